@@ -1,0 +1,36 @@
+# Shared build settings and helpers for every layer.
+
+set(ORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wswitch-enum -Werror=switch -Wno-missing-field-initializers)
+
+add_library(orvane_build_flags INTERFACE)
+target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${ORVANE_WARNINGS}>)
+if(ORVANE_SANITIZE)
+    target_compile_options(orvane_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                        -fno-sanitize-recover=undefined)
+    target_link_options(orvane_build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+# orvane_library(<target> <dir> [DEPS ...] [PRIVATE_DEPS ...])
+# A layer library from <dir>/include (dir relative to the top of the tree) and every source under <dir>/src.
+function(orvane_library target dir)
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    set(dir ${PROJECT_SOURCE_DIR}/${dir})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/src/*.cpp ${dir}/src/*.c ${dir}/src/*.S)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${dir}/include PRIVATE ${dir}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} orvane_build_flags PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# orvane_tests(<target> <glob...> DEPS ...): one GoogleTest executable registered with CTest.
+# LABELS marks suites that need a display or GL, so scripts/test can run them under Xvfb.
+function(orvane_tests target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main orvane_build_flags)
+    include(GoogleTest)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}")
+endfunction()

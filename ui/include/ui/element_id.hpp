@@ -1,0 +1,58 @@
+#pragma once
+// The id of an element: a name, an integer, a name with an integer, or a named child of another id.
+// Ids compare structurally and hash by structure, so equal derivations in different frames give
+// equal ids; that is what lets state slots and focus handles survive from frame to frame.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/shared_string.hpp"
+
+namespace ui {
+
+class ElementId {
+public:
+    enum class Kind : std::uint8_t { Name, Integer, NamedInteger, Child };
+
+    ElementId() : ElementId(SharedString()) {}
+    ElementId(SharedString name);  // NOLINT(google-explicit-constructor)
+    template <std::size_t N>
+    ElementId(const char (&literal)[N]) : ElementId(SharedString(literal)) {}  // NOLINT: a literal name
+    ElementId(std::string_view name) : ElementId(SharedString(name)) {}      // NOLINT
+    ElementId(const std::string& name) : ElementId(SharedString(name)) {}    // NOLINT
+    ElementId(int integer) : ElementId(static_cast<std::uint64_t>(integer)) {}  // NOLINT
+    ElementId(std::uint64_t integer);                                        // NOLINT
+    ElementId(SharedString name, std::uint64_t integer);
+
+    // The named child of `parent`: nesting, not text joining, makes the id.
+    static ElementId child(const ElementId& parent, SharedString name);
+
+    [[nodiscard]] Kind kind() const noexcept { return kind_; }
+    // The name of a Name, NamedInteger or Child id; empty for an Integer id.
+    [[nodiscard]] const SharedString& name() const noexcept { return name_; }
+    [[nodiscard]] std::uint64_t integer() const noexcept { return integer_; }
+    // The parent of a Child id; null otherwise.
+    [[nodiscard]] const ElementId* parent() const noexcept { return parent_.get(); }
+    [[nodiscard]] std::size_t hash() const noexcept { return hash_; }
+
+    // Stable text form: "name", "7", "name#7", and "parent/name" for a child.
+    [[nodiscard]] std::string to_string() const;
+
+    friend bool operator==(const ElementId& a, const ElementId& b) noexcept;
+
+private:
+    Kind kind_;
+    SharedString name_;
+    std::uint64_t integer_ = 0;
+    std::shared_ptr<const ElementId> parent_;
+    std::size_t hash_ = 0;
+};
+
+}  // namespace ui
+
+template <>
+struct std::hash<ui::ElementId> {
+    std::size_t operator()(const ui::ElementId& id) const noexcept { return id.hash(); }
+};

@@ -1,0 +1,137 @@
+#pragma once
+// What a frame paints: primitives in paint order, each with the clip rectangle in force. Everything
+// drawn lowers to these few kinds; the renderer batches runs of one kind. Coordinates are logical
+// pixels of the window; the renderer applies the scale factor. Opacity is already multiplied into
+// the colours by the time a primitive lands here.
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/atlas.hpp"
+#include "ui/color.hpp"
+#include "ui/geometry.hpp"
+
+namespace ui {
+
+struct ContentMask {
+    Bounds bounds;
+    friend constexpr bool operator==(const ContentMask&, const ContentMask&) = default;
+};
+
+// A solid colour or a two-stop linear gradient at an angle (degrees, CSS convention: 0 points up,
+// 90 to the right), with the stops' positions along the gradient line (0..1).
+struct Background {
+    enum class Kind : std::uint8_t { Solid, LinearGradient };
+    Kind kind = Kind::Solid;
+    Hsla color;        // the solid colour, or the first stop
+    Hsla color2;       // the second stop
+    float angle = 180; // towards the bottom
+    float stop1 = 0, stop2 = 1;
+
+    static Background solid(Hsla c) { return {Kind::Solid, c, c, 180, 0, 1}; }
+    static Background linear_gradient(float angle_deg, Hsla from, float from_at, Hsla to, float to_at) {
+        return {Kind::LinearGradient, from, to, angle_deg, from_at, to_at};
+    }
+    [[nodiscard]] bool is_transparent() const noexcept {
+        return color.a == 0 && (kind == Kind::Solid || color2.a == 0);
+    }
+    friend constexpr bool operator==(const Background&, const Background&) = default;
+};
+
+struct Quad {
+    Bounds bounds;
+    ContentMask clip;
+    Background background;
+    Hsla border_color;
+    Edges<float> border_widths;
+    Corners<float> corner_radii;  // clamped to half the shorter side when painted
+};
+
+// A gaussian box shadow; `bounds` already include the offset and the spread.
+struct Shadow {
+    Bounds bounds;
+    ContentMask clip;
+    Corners<float> corner_radii;
+    Hsla color;
+    float blur_radius = 0;
+};
+
+struct MonochromeSprite {
+    Bounds bounds;
+    ContentMask clip;
+    Hsla color;
+    AtlasTile tile;
+    float rotation = 0;  // radians, about the centre
+};
+
+struct PolychromeSprite {
+    Bounds bounds;
+    ContentMask clip;
+    Corners<float> corner_radii;
+    AtlasTile tile;
+    float opacity = 1;
+    bool grayscale = false;
+};
+
+struct Underline {
+    Point origin;
+    float width = 0;
+    float thickness = 1;
+    Hsla color;
+    bool wavy = false;
+    ContentMask clip;
+};
+
+// A vector path in window coordinates: contours of straight segments, filled (non-zero) or
+// stroked with `stroke_width`. Curves are flattened by PathBuilder before they get here.
+struct Path {
+    struct Contour {
+        std::uint32_t first = 0;  // index into points
+        std::uint32_t count = 0;
+        bool closed = false;
+    };
+    std::vector<Point> points;
+    std::vector<Contour> contours;
+    Bounds bounds;
+    ContentMask clip;
+    Hsla color;
+    float stroke_width = 0;  // 0: fill
+};
+
+enum class PrimitiveKind : std::uint8_t { Quad, Shadow, MonochromeSprite, PolychromeSprite, Underline, Path };
+
+class Scene {
+public:
+    struct Entry {
+        PrimitiveKind kind;
+        std::uint32_t index;  // into the vector of that kind
+    };
+
+    void clear();
+    void push(const Quad& q);
+    void push(const Shadow& s);
+    void push(const MonochromeSprite& s);
+    void push(const PolychromeSprite& s);
+    void push(const Underline& u);
+    void push(Path&& p);
+
+    // Paint order.
+    [[nodiscard]] const std::vector<Entry>& order() const noexcept { return order_; }
+    [[nodiscard]] const std::vector<Quad>& quads() const noexcept { return quads_; }
+    [[nodiscard]] const std::vector<Shadow>& shadows() const noexcept { return shadows_; }
+    [[nodiscard]] const std::vector<MonochromeSprite>& monochrome_sprites() const noexcept { return mono_; }
+    [[nodiscard]] const std::vector<PolychromeSprite>& polychrome_sprites() const noexcept { return poly_; }
+    [[nodiscard]] const std::vector<Underline>& underlines() const noexcept { return underlines_; }
+    [[nodiscard]] const std::vector<Path>& paths() const noexcept { return paths_; }
+
+private:
+    std::vector<Entry> order_;
+    std::vector<Quad> quads_;
+    std::vector<Shadow> shadows_;
+    std::vector<MonochromeSprite> mono_;
+    std::vector<PolychromeSprite> poly_;
+    std::vector<Underline> underlines_;
+    std::vector<Path> paths_;
+};
+
+}  // namespace ui

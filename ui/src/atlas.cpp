@@ -1,0 +1,76 @@
+#include "ui/atlas.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+// Shelf packing: tiles of similar height share a row; a new shelf opens below the last one.
+struct Atlas::Shelf {
+    int y = 0, height = 0, used_width = 0;
+};
+
+Atlas::Atlas(AtlasKind kind, int page_size) : kind_(kind), page_size_(std::max(64, page_size)) {}
+Atlas::~Atlas() = default;
+
+std::span<const Atlas::Page> Atlas::pages() const noexcept { return pages_; }
+
+void Atlas::clear() {
+    pages_.clear();
+    shelves_.clear();
+}
+
+std::optional<AtlasTile> Atlas::insert(int width, int height, std::span<const std::uint8_t> pixels, int stride) {
+    constexpr int gutter = 1;
+    const int bpp = bytes_per_pixel();
+    if (width <= 0 || height <= 0 || width + gutter > page_size_ || height + gutter > page_size_) return {};
+    if (stride < width * bpp || pixels.size() < static_cast<std::size_t>(stride) * (height - 1) + width * bpp) {
+        return {};
+    }
+    const int w = width + gutter, h = height + gutter;
+
+    auto place = [&](std::size_t page_index) -> std::optional<std::pair<int, int>> {
+        auto& shelves = shelves_[page_index];
+        Shelf* best = nullptr;
+        for (auto& shelf : shelves) {
+            if (shelf.height >= h && shelf.height <= h + h / 2 + 2 && shelf.used_width + w <= page_size_ &&
+                (!best || shelf.height < best->height)) {
+                best = &shelf;
+            }
+        }
+        if (!best) {
+            const int next_y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+            if (next_y + h > page_size_) return {};
+            shelves.push_back({next_y, h, 0});
+            best = &shelves.back();
+        }
+        const int x = best->used_width;
+        best->used_width += w;
+        return std::pair{x, best->y};
+    };
+
+    std::optional<std::pair<int, int>> spot;
+    std::size_t page_index = 0;
+    for (; page_index < pages_.size() && !spot; ++page_index) spot = place(page_index);
+    if (spot) {
+        --page_index;
+    } else {
+        pages_.push_back({page_size_, page_size_,
+                          std::vector<std::uint8_t>(static_cast<std::size_t>(page_size_) * page_size_ * bpp), 0});
+        shelves_.emplace_back();
+        page_index = pages_.size() - 1;
+        spot = place(page_index);
+    }
+
+    Page& page = pages_[page_index];
+    for (int row = 0; row < height; ++row) {
+        std::memcpy(&page.pixels[(static_cast<std::size_t>(spot->second + row) * page_size_ + spot->first) * bpp],
+                    &pixels[static_cast<std::size_t>(row) * stride], static_cast<std::size_t>(width) * bpp);
+    }
+    ++page.version;
+    return AtlasTile{kind_, static_cast<std::uint16_t>(page_index), static_cast<std::uint16_t>(spot->first),
+                     static_cast<std::uint16_t>(spot->second), static_cast<std::uint16_t>(width),
+                     static_cast<std::uint16_t>(height)};
+}
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "ui/element_id.hpp"
+
+#include <fmt/format.h>
+
+namespace ui {
+namespace {
+
+std::size_t mix(std::size_t seed, std::size_t value) noexcept {
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+ElementId::ElementId(SharedString name)
+    : kind_(Kind::Name), name_(std::move(name)), hash_(mix(1, hash_bytes(name_.view()))) {}
+
+ElementId::ElementId(std::uint64_t integer)
+    : kind_(Kind::Integer), integer_(integer), hash_(mix(2, std::hash<std::uint64_t>{}(integer))) {}
+
+ElementId::ElementId(SharedString name, std::uint64_t integer)
+    : kind_(Kind::NamedInteger),
+      name_(std::move(name)),
+      integer_(integer),
+      hash_(mix(mix(3, hash_bytes(name_.view())), std::hash<std::uint64_t>{}(integer))) {}
+
+ElementId ElementId::child(const ElementId& parent, SharedString name) {
+    ElementId id(std::move(name));
+    id.kind_ = Kind::Child;
+    id.parent_ = std::make_shared<const ElementId>(parent);
+    id.hash_ = mix(mix(4, parent.hash_), hash_bytes(id.name_.view()));
+    return id;
+}
+
+bool operator==(const ElementId& a, const ElementId& b) noexcept {
+    if (a.hash_ != b.hash_ || a.kind_ != b.kind_) return false;
+    switch (a.kind_) {
+        case ElementId::Kind::Name:
+            return a.name_ == b.name_;
+        case ElementId::Kind::Integer:
+            return a.integer_ == b.integer_;
+        case ElementId::Kind::NamedInteger:
+            return a.integer_ == b.integer_ && a.name_ == b.name_;
+        case ElementId::Kind::Child:
+            return a.name_ == b.name_ && (a.parent_ == b.parent_ || *a.parent_ == *b.parent_);
+    }
+    return false;
+}
+
+std::string ElementId::to_string() const {
+    switch (kind_) {
+        case Kind::Name:
+            return name_.str();
+        case Kind::Integer:
+            return fmt::format("{}", integer_);
+        case Kind::NamedInteger:
+            return fmt::format("{}#{}", name_.view(), integer_);
+        case Kind::Child:
+            return fmt::format("{}/{}", parent_->to_string(), name_.view());
+    }
+    return {};
+}
+
+}  // namespace ui
