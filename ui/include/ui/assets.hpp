@@ -21,7 +21,8 @@ public:
     }
     static AssetBytes owned(std::string bytes) {
         auto block = std::make_shared<const std::string>(std::move(bytes));
-        return AssetBytes({reinterpret_cast<const std::uint8_t*>(block->data()), block->size()}, std::move(block));
+        const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(block->data()), block->size());
+        return AssetBytes(view, std::move(block));
     }
     [[nodiscard]] std::span<const std::uint8_t> bytes() const noexcept { return view_; }
     [[nodiscard]] std::string_view text() const noexcept {
