@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "orvane/element_id.hpp"
+#include "orvane/enum_format.hpp"
 #include "orvane/types.hpp"
 
 namespace {
@@ -23,6 +26,13 @@ TEST(ValueTypes, ListsHoldEveryMemberInDeclarationOrder) {
     static_assert(SelectionMode::ALL[0] == SelectionMode::None && SelectionBehavior::ALL[0] == SelectionBehavior::Toggle);
     EXPECT_EQ(Variant(Variant::DangerSoft).name(), "DangerSoft");
     EXPECT_EQ(Placement(Placement::BottomStart).name(), "BottomStart");
+}
+
+TEST(ValueTypes, FormatAsTheirMemberName) {
+    EXPECT_EQ(fmt::format("{}", Size::Md), "Md");
+    EXPECT_EQ(fmt::format("{}", Variant(Variant::DangerSoft)), "DangerSoft");
+    EXPECT_EQ(fmt::format("btn-v-{}", Variant::ALL[6]), "btn-v-DangerSoft");
+    EXPECT_EQ(fmt::format("[{:>8}]", Backdrop::Blur), "[    Blur]");
 }
 
 TEST(ValueTypes, Labels) {
