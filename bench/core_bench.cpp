@@ -39,7 +39,8 @@ void BM_SoftMix(benchmark::State& state) {
 BENCHMARK(BM_SoftMix);
 
 void BM_ContrastForeground(benchmark::State& state) {
-    const std::array<ui::Hsla, 4> backgrounds{orvane::oklch(0.21f, 0.006f, 285.9f), orvane::oklch(0.62f, 0.195f, 253.8f),
+    const std::array<ui::Hsla, 4> backgrounds{orvane::oklch(0.21f, 0.006f, 285.9f),
+                                              orvane::oklch(0.62f, 0.195f, 253.8f),
                                               orvane::oklch(0.78f, 0.16f, 72.3f), ui::white()};
     std::size_t i = 0;
     for (auto _ : state) {

@@ -18,25 +18,11 @@ struct UnitEntry {
 };
 
 constexpr std::array<UnitEntry, 19> kUnitSuffixes{{
-    {"byte", "byte"},
-    {"kilobyte", "kB"},
-    {"megabyte", "MB"},
-    {"gigabyte", "GB"},
-    {"second", "sec"},
-    {"minute", "min"},
-    {"hour", "hr"},
-    {"day", "day"},
-    {"celsius", "\u00B0C"},
-    {"fahrenheit", "\u00B0F"},
-    {"percent", "%"},
-    {"meter", "m"},
-    {"centimeter", "cm"},
-    {"kilometer", "km"},
-    {"mile", "mi"},
-    {"liter", "L"},
-    {"gram", "g"},
-    {"kilogram", "kg"},
-    {"pound", "lb"},
+    {"byte", "byte"},       {"kilobyte", "kB"},        {"megabyte", "MB"}, {"gigabyte", "GB"},
+    {"second", "sec"},      {"minute", "min"},         {"hour", "hr"},     {"day", "day"},
+    {"celsius", "\u00B0C"}, {"fahrenheit", "\u00B0F"}, {"percent", "%"},   {"meter", "m"},
+    {"centimeter", "cm"},   {"kilometer", "km"},       {"mile", "mi"},     {"liter", "L"},
+    {"gram", "g"},          {"kilogram", "kg"},        {"pound", "lb"},
 }};
 
 std::string_view currency_symbol(std::string_view code) noexcept {
@@ -52,8 +38,8 @@ std::string_view currency_symbol(std::string_view code) noexcept {
 std::string_view fixed_text(double magnitude, int precision, std::array<char, kFixedBufferSize>& buffer) {
     if (std::isnan(magnitude)) return "NaN";
     if (std::isinf(magnitude)) return "inf";
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, precision);
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                         std::chars_format::fixed, precision);
     if (ec != std::errc{}) return "NaN";  // unreachable: the buffer fits every finite double
     return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }

@@ -50,7 +50,8 @@ TEST(NumberFormat, ReferenceTable) {
         {kKilogram.unit_display(UnitDisplay::Narrow), 5, "5kg"},
         {kKilogram.unit_display(UnitDisplay::Long), 5, "5 kilograms"},
         {kKilogram.unit_display(UnitDisplay::Long), 1, "1 kilogram"},
-        {kKilogram.unit_display(UnitDisplay::Long), 1.0004, "1 kilograms"},  // plural from the unrounded value
+        {kKilogram.unit_display(UnitDisplay::Long), 1.0004,
+         "1 kilograms"},  // plural from the unrounded value
         {NumberFormat::unit("inch").unit_display(UnitDisplay::Long), 2, "2 inches"},
         {NumberFormat::unit("MB").unit_display(UnitDisplay::Long), 2, "2 MBs"},
         {NumberFormat::unit("MB"), 5, "5 MB"},
@@ -61,15 +62,15 @@ TEST(NumberFormat, ReferenceTable) {
 TEST(NumberFormat, RoundsTiesToEvenFromTheBinaryValue) {
     const NumberFormat two = kDecimal.maximum_fraction_digits(2);
     expect_all({
-        {kDecimal.maximum_fraction_digits(0), 0.5, "0"},   // exact tie: even
+        {kDecimal.maximum_fraction_digits(0), 0.5, "0"},  // exact tie: even
         {kDecimal.maximum_fraction_digits(0), 1.5, "2"},
         {kDecimal.maximum_fraction_digits(0), 2.5, "2"},
         {kDecimal.maximum_fraction_digits(0), -2.5, "-2"},
         {kDecimal.maximum_fraction_digits(1), 0.25, "0.2"},  // 0.25 is exact
         {kDecimal.maximum_fraction_digits(1), 0.35, "0.3"},  // 0.34999999999999997...
-        {two, 1.005, "1"},                                 // 1.00499999999999989...
-        {two, 1.015, "1.01"},                              // 1.01499999999999990...
-        {two, 1.025, "1.02"},                              // 1.02499999999999991...
+        {two, 1.005, "1"},                                   // 1.00499999999999989...
+        {two, 1.015, "1.01"},                                // 1.01499999999999990...
+        {two, 1.025, "1.02"},                                // 1.02499999999999991...
         {two, 2.675, "2.67"},
         {kDecimal, 999.9996, "1,000"},  // rounding carries into a new group
         {kUsd, 0.125, "$0.12"},
@@ -84,9 +85,9 @@ TEST(NumberFormat, TrimsOnlyDownToTheMinimum) {
         {kDecimal.minimum_fraction_digits(2).maximum_fraction_digits(4), 1.23456, "1.2346"},
         {kDecimal.minimum_fraction_digits(2).maximum_fraction_digits(4), 1.2, "1.20"},
         {kDecimal.minimum_fraction_digits(2).maximum_fraction_digits(2), 10, "10.00"},
-        {kDecimal.maximum_fraction_digits(0), 10, "10"},   // zeros of the integer part stay
+        {kDecimal.maximum_fraction_digits(0), 10, "10"},  // zeros of the integer part stay
         {kDecimal.maximum_fraction_digits(2), 100.001, "100"},
-        {kUsd.minimum_fraction_digits(0), 5, "$5"},        // maximum stays 2
+        {kUsd.minimum_fraction_digits(0), 5, "$5"},  // maximum stays 2
         {kUsd.minimum_fraction_digits(0), 5.5, "$5.5"},
         {kUsd.maximum_fraction_digits(0), 5.5, "$5.50"},  // the larger of minimum 2 and maximum 0
     });
@@ -115,7 +116,7 @@ TEST(NumberFormat, CurrencyAndUnitWithoutASymbolOrSuffix) {
         {kDecimal.style(NumberStyle::Unit), 5, "5"},         // no unit: number alone
         {NumberFormat::currency("usd"), 5, "usd 5.00"},      // symbols match the exact code
         {NumberFormat::currency("EUR").accounting(false), -1, "-\u20AC1.00"},
-        {kKilogram.accounting(true), -3, "-3 kg"},           // accounting is for money only
+        {kKilogram.accounting(true), -3, "-3 kg"},  // accounting is for money only
         {NumberFormat::unit("celsius"), -4.5, "-4.5 \u00B0C"},
         {NumberFormat::unit("megabyte"), 2.25, "2.25 MB"},
         {NumberFormat::unit("second").unit_display(UnitDisplay::Narrow), 30, "30sec"},
@@ -176,7 +177,8 @@ TEST(NumberFormat, ConstructorsSettersAndEquality) {
     EXPECT_NE(usd, NumberFormat::currency("EUR"));
     EXPECT_NE(usd, usd.accounting(true));
     EXPECT_EQ(usd.accounting(true).accounting(false), usd);
-    EXPECT_NE(NumberFormat::decimal(), NumberFormat::decimal().maximum_fraction_digits(3));  // set differs from unset
+    EXPECT_NE(NumberFormat::decimal(),
+              NumberFormat::decimal().maximum_fraction_digits(3));  // set differs from unset
     EXPECT_EQ(NumberFormat(), NumberFormat::decimal());
     EXPECT_EQ(orvane::format(usd, 1), "$1.00");
 }

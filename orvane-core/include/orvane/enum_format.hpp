@@ -16,7 +16,7 @@ namespace orvane::enum_detail {
 template <class E>
 concept OrvaneEnum = requires(const E e) {
     typename E::Value;
-    { E::NAMES };
+    {E::NAMES};
     { e.name() } -> std::same_as<std::string_view>;
 };
 

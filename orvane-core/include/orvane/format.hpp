@@ -37,8 +37,12 @@ public:
     [[nodiscard]] const std::optional<ui::SharedString>& unit() const noexcept { return unit_; }
     [[nodiscard]] NumberStyle style() const noexcept { return style_; }
     [[nodiscard]] UnitDisplay unit_display() const noexcept { return unit_display_; }
-    [[nodiscard]] std::optional<std::uint8_t> minimum_fraction_digits() const noexcept { return min_fraction_; }
-    [[nodiscard]] std::optional<std::uint8_t> maximum_fraction_digits() const noexcept { return max_fraction_; }
+    [[nodiscard]] std::optional<std::uint8_t> minimum_fraction_digits() const noexcept {
+        return min_fraction_;
+    }
+    [[nodiscard]] std::optional<std::uint8_t> maximum_fraction_digits() const noexcept {
+        return max_fraction_;
+    }
     [[nodiscard]] bool accounting() const noexcept { return accounting_; }
     [[nodiscard]] bool use_grouping() const noexcept { return use_grouping_; }
 
@@ -47,7 +51,9 @@ public:
         style_ = v;
         return std::move(*this);
     }
-    [[nodiscard]] NumberFormat unit_display(UnitDisplay v) const& { return NumberFormat(*this).unit_display(v); }
+    [[nodiscard]] NumberFormat unit_display(UnitDisplay v) const& {
+        return NumberFormat(*this).unit_display(v);
+    }
     [[nodiscard]] NumberFormat&& unit_display(UnitDisplay v) && {
         unit_display_ = v;
         return std::move(*this);
