@@ -131,7 +131,9 @@ ThemeColors ThemeColors::dark() {
 
 namespace {
 
-BoxShadow black_shadow(float alpha, float offset_y, float blur) { return {ui::hsla(0, 0, 0, alpha), 0, offset_y, blur, 0}; }
+BoxShadow black_shadow(float alpha, float offset_y, float blur) {
+    return {ui::hsla(0, 0, 0, alpha), {0, offset_y}, blur, 0};
+}
 
 }  // namespace
 

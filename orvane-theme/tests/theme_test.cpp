@@ -179,9 +179,9 @@ TEST(LayoutTheme, EveryTokenOfBothBuiltIns) {
     }
     const LayoutTheme light = LayoutTheme::light(), dark = LayoutTheme::dark();
     auto black = [](float a) { return ui::hsla(0, 0, 0, a); };
-    const std::vector<BoxShadow> surface = {{black(0.04f), 0, 2, 4, 0}, {black(0.06f), 0, 1, 2, 0}, {black(0.06f), 0, 0, 1, 0}};
+    const std::vector<BoxShadow> surface = {{black(0.04f), {0, 2}, 4, 0}, {black(0.06f), {0, 1}, 2, 0}, {black(0.06f), {0, 0}, 1, 0}};
     const std::vector<BoxShadow> overlay = {
-        {black(0.06f), 0, 2, 8, 0}, {black(0.03f), 0, -6, 12, 0}, {black(0.08f), 0, 14, 28, 0}};
+        {black(0.06f), {0, 2}, 8, 0}, {black(0.03f), {0, -6}, 12, 0}, {black(0.08f), {0, 14}, 28, 0}};
     EXPECT_EQ(light.surface_shadow, surface);
     EXPECT_EQ(light.field_shadow, surface);
     EXPECT_EQ(light.overlay_shadow, overlay);

@@ -5,6 +5,7 @@
 // literal colour or a colour of the palette, and are resolved against the active palette on every render,
 // so a recipe that names a palette colour follows every theme switch.
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +19,9 @@
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/color.hpp"
+#include "ui/element.hpp"
 #include "ui/shared_string.hpp"
+#include "ui/style.hpp"
 
 namespace orvane {
 
@@ -74,6 +77,12 @@ template <class T>
 void refine_field(std::optional<T>& mine, const std::optional<T>& other) {
     if (other) mine = other;
 }
+// A style refinement is laid over property by property rather than replaced.
+inline void refine_field(std::optional<ui::PartialStyle>& mine, const std::optional<ui::PartialStyle>& other) {
+    if (!other) return;
+    if (!mine) mine.emplace();
+    mine->refine(*other);
+}
 }  // namespace style_detail
 
 // Every style type is generated from one field list, so its members, setters, `refine` and
@@ -116,7 +125,8 @@ void refine_field(std::optional<T>& mine, const std::optional<T>& other) {
     X(::orvane::StyleColor, hover_foreground) \
     X(::orvane::StyleColor, pressed_bg)    \
     X(::orvane::StyleColor, pressed_foreground) \
-    X(::orvane::StyleColor, disabled_foreground)
+    X(::orvane::StyleColor, disabled_foreground) \
+    X(::ui::PartialStyle, style)
 
 #define ORVANE_MENU_STYLE_FIELDS(X)             \
     X(float, panel_min_width)                   \
@@ -206,7 +216,16 @@ void refine_field(std::optional<T>& mine, const std::optional<T>& other) {
     X(float, list_padding)                \
     X(float, vertical_tab_min_width)
 
-ORVANE_STYLE(ButtonStyle, ORVANE_BUTTON_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(ButtonStyle, ORVANE_BUTTON_STYLE_FIELDS,
+             // Keeps the refinement a styling function (a fresh plain element in, the styled element out)
+             // produces; everything else the function does to the element is dropped with it.
+             template <class StyleFn>
+                 requires std::invocable<StyleFn, ui::Div>
+             Self&& with_style(StyleFn&& fn)&& {
+                 ui::Div styled = std::forward<StyleFn>(fn)(ui::div());
+                 style = std::move(styled.style_refinement());
+                 return std::move(*this);
+             });
 ORVANE_STYLE(MenuStyle, ORVANE_MENU_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
 ORVANE_STYLE(SelectStyle, ORVANE_SELECT_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
 ORVANE_STYLE(SliderStyle, ORVANE_RADIUS_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);

@@ -22,6 +22,13 @@ namespace orvane {
 
 class ThemeProvider {
 public:
+    // Installs `with_theme(theme)` as the app-wide provider, replacing any provider installed before.
+    static void init_with(Theme theme, ui::App& cx);
+    // The installed provider; both stop the program when none is installed. `global_mut` marks the
+    // global changed so its observers run.
+    static const ThemeProvider& global(const ui::App& cx);
+    static ThemeProvider& global_mut(ui::App& cx);
+
     // A provider holding the built-in "light" and "dark" themes and `theme` (which replaces a built-in of
     // the same name), with `theme` active.
     static ThemeProvider with_theme(Theme theme);
@@ -47,6 +54,27 @@ private:
 
     ui::SharedString active_;
     std::unordered_map<ui::SharedString, Theme, NameHash, std::equal_to<>> themes_;
+};
+
+// Activates the registered theme `name` and redraws every window. An unknown name changes nothing and
+// is handed back to the caller. Literals, string views and owned strings all convert to the name.
+std::optional<ui::SharedString> use_theme(ui::SharedString name, ui::App& cx);
+// Registers `theme`, makes it active and redraws.
+void set_theme(Theme theme, ui::App& cx);
+// Switches to the built-in "dark" theme unless the active one is dark, then to "light".
+void toggle_light_dark(ui::App& cx);
+void set_reduce_motion(bool on, ui::App& cx);
+void toggle_reduce_motion(ui::App& cx);
+
+// The active theme as every render reads it. References are borrowed from the provider: copy what must
+// outlive a change of it.
+struct ActiveTheme {
+    static const Theme& theme(const ui::App& cx);
+    static const ThemeColors& colors(const ui::App& cx);
+    static const LayoutTheme& layout(const ui::App& cx);
+    static const RoleColor& role(const ui::App& cx, Color color);
+    static Appearance appearance(const ui::App& cx);
+    static bool reduce_motion(const ui::App& cx);
 };
 
 }  // namespace orvane
