@@ -279,8 +279,14 @@ decltype(auto) with_unknown_recipe_diagnostic_handler(std::function<void(const U
     return std::forward<Fn>(fn)();
 }
 
-// One component kind's entry: the style every instance starts from, and named partial styles.
+// What every style type offers: unset by default, copyable, and `refine` to lay another over it.
 template <class S>
+concept ComponentStyle = std::default_initializable<S> && std::copyable<S> && requires(S& style, const S& other) {
+    style.refine(other);
+};
+
+// One component kind's entry: the style every instance starts from, and named partial styles.
+template <ComponentStyle S>
 struct ComponentTheme {
     S defaults;
     // Names compare byte for byte; iteration order is unspecified and nothing depends on it.

@@ -46,6 +46,8 @@ public:
     bool activate(std::string_view name);
 
 private:
+    ThemeProvider() = default;
+
     // Keyed by text, with lookup by any string view (no key is built to look a name up).
     struct NameHash {
         using is_transparent = void;
