@@ -238,6 +238,21 @@ ORVANE_STYLE(TooltipStyle, ORVANE_TOOLTIP_STYLE_FIELDS, friend bool operator==(c
 ORVANE_STYLE(PopoverStyle, ORVANE_POPOVER_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
 ORVANE_STYLE(TabsStyle, ORVANE_TABS_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
 
+#undef ORVANE_STYLE
+#undef ORVANE_STYLE_MEMBER
+#undef ORVANE_STYLE_SETTER
+#undef ORVANE_STYLE_REFINE
+#undef ORVANE_STYLE_VISIT
+#undef ORVANE_BUTTON_STYLE_FIELDS
+#undef ORVANE_MENU_STYLE_FIELDS
+#undef ORVANE_SELECT_STYLE_FIELDS
+#undef ORVANE_RADIUS_STYLE_FIELDS
+#undef ORVANE_TEXT_FIELD_STYLE_FIELDS
+#undef ORVANE_TEXT_AREA_STYLE_FIELDS
+#undef ORVANE_TOOLTIP_STYLE_FIELDS
+#undef ORVANE_POPOVER_STYLE_FIELDS
+#undef ORVANE_TABS_STYLE_FIELDS
+
 // What a diagnostic handler learns about a requested recipe name the entry does not hold.
 struct UnknownRecipe {
     ui::SharedString component;            // the kind name the component passed ("select", ...)
