@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +19,9 @@ class App;
 
 namespace orvane {
 
+// The registered themes by name and the name of the active one. "light" and "dark" are always
+// registered; themes are added or replaced, never removed. The active name need not be registered:
+// reads then fall back to "light".
 class ThemeProvider {
 public:
     // Installs `with_theme(theme)` as the app-wide provider, replacing any provider installed before.
@@ -63,8 +65,10 @@ private:
 std::optional<ui::SharedString> use_theme(ui::SharedString name, ui::App& cx);
 // Registers `theme`, makes it active and redraws.
 void set_theme(Theme theme, ui::App& cx);
-// Switches to the built-in "dark" theme unless the active one is dark, then to "light".
+// Switches to the built-in "light" theme when the active one is dark, else to "dark", even from a
+// custom theme.
 void toggle_light_dark(ui::App& cx);
+// Reduced motion is the framework's app-wide flag, not the provider's; both redraw every window.
 void set_reduce_motion(bool on, ui::App& cx);
 void toggle_reduce_motion(ui::App& cx);
 
