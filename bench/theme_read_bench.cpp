@@ -25,8 +25,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -39,7 +43,8 @@ struct Fixture {
         ThemeProvider::init_with(Theme::light(), window.app());
         for (const char* name : {"ocean", "forest", "midnight", "rose"}) {
             ThemeProvider::global_mut(window.app())
-                .register_theme(Theme::builder(ui::SharedString(std::string_view(name)), Theme::dark()).build());
+                .register_theme(
+                    Theme::builder(ui::SharedString(std::string_view(name)), Theme::dark()).build());
         }
         (void)use_theme("rose", window.app());
     }

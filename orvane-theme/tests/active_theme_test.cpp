@@ -49,7 +49,8 @@ TEST_F(ActiveThemeTest, ToggleLightDarkRoundTrips) {
 
 TEST_F(ActiveThemeTest, InitWithACustomThemeActivatesIt) {
     ThemeProvider::init_with(Theme::builder("ocean", Theme::dark()).radius(10).build(), cx());
-    EXPECT_EQ(ThemeProvider::global(cx()).theme_names(), (std::vector<ui::SharedString>{"dark", "light", "ocean"}));
+    EXPECT_EQ(ThemeProvider::global(cx()).theme_names(),
+              (std::vector<ui::SharedString>{"dark", "light", "ocean"}));
     EXPECT_EQ(ActiveTheme::theme(cx()).name, "ocean");
     EXPECT_EQ(ActiveTheme::layout(cx()).field_radius, 15.0f);
     // A dark custom theme toggles to the built-in light one.
@@ -123,10 +124,10 @@ TEST_F(ActiveThemeTest, RadiiScaleTheBaseRadiusUpTo32) {
         Fn fn;
         float at8, at20;
     } cases[] = {
-        {"control", util::control_radius, 24, 32},   {"container", util::container_radius, 24, 32},
-        {"picker", util::picker_radius, 22, 32},     {"soft", util::soft_radius, 16, 32},
-        {"small", util::small_radius, 12, 30},       {"key", util::key_radius, 8, 20},
-        {"mark", util::mark_radius, 6, 15},          {"hairline", util::hairline_radius, 4, 10},
+        {"control", util::control_radius, 24, 32}, {"container", util::container_radius, 24, 32},
+        {"picker", util::picker_radius, 22, 32},   {"soft", util::soft_radius, 16, 32},
+        {"small", util::small_radius, 12, 30},     {"key", util::key_radius, 8, 20},
+        {"mark", util::mark_radius, 6, 15},        {"hairline", util::hairline_radius, 4, 10},
         {"micro", util::micro_radius, 2, 5},
     };
     ThemeProvider::init_with(Theme::light(), cx());
