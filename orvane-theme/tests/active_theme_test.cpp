@@ -77,6 +77,17 @@ TEST_F(ActiveThemeTest, UseThemeOfAnUnknownNameChangesNothing) {
     EXPECT_EQ(new_frames(), 1);
 }
 
+TEST_F(ActiveThemeTest, AccessorsFallBackToLightForAnUnregisteredActiveName) {
+    ThemeProvider::init_with(Theme::dark(), cx());
+    ThemeProvider::global_mut(cx()).set_active_name("missing");
+    EXPECT_EQ(ActiveTheme::theme(cx()).name, "light");
+    EXPECT_EQ(ActiveTheme::appearance(cx()), Appearance::Light);
+    EXPECT_EQ(ActiveTheme::colors(cx()), ThemeColors::light());
+    EXPECT_EQ(util::control_radius(cx()), 24.0f);
+    toggle_light_dark(cx());  // from the fallback, which reads as light
+    EXPECT_EQ(ActiveTheme::theme(cx()).name, "dark");
+}
+
 TEST_F(ActiveThemeTest, SetThemeRegistersActivatesAndRedraws) {
     ThemeProvider::init_with(Theme::light(), cx());
     new_frames();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "orvane/theme/theme.hpp"
@@ -38,6 +39,8 @@ public:
     // The theme registered under the active name, else the one registered as "light".
     [[nodiscard]] const Theme& active() const;
     [[nodiscard]] const ui::SharedString& active_name() const noexcept { return active_; }
+    // Sets the active name as is: it need not be registered (reads then fall back to "light").
+    void set_active_name(ui::SharedString name) noexcept { active_ = std::move(name); }
     // Every registered name, sorted byte-wise.
     [[nodiscard]] std::vector<ui::SharedString> theme_names() const;
     [[nodiscard]] const Theme* find(std::string_view name) const;
