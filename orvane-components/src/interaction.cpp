@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/theme/provider.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::util {
@@ -122,6 +123,8 @@ PressStyle split_press_style(const ui::PartialStyle& style) {
     }
     return out;
 }
+
+ui::CursorStyle interactive_cursor(const ui::App& app) { return ActiveTheme::layout(app).cursor_interactive; }
 
 std::vector<ui::FontFeature> tabular_font_features() { return {ui::FontFeature::make("tnum", 1)}; }
 

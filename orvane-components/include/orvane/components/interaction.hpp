@@ -95,6 +95,13 @@ using FillPair = std::pair<ui::Hsla, ui::Hsla>;
 [[nodiscard]] std::optional<FillPair> fade_endpoints(std::optional<FillPair> fills, std::optional<ui::Hsla> background,
                                                      std::optional<ui::Hsla> hover);
 
+// The pointer shape the active theme gives interactive parts, and an element showing it on hover.
+[[nodiscard]] ui::CursorStyle interactive_cursor(const ui::App& app);
+template <class E>
+[[nodiscard]] E cursor_interactive(E element, const ui::App& app) {
+    return std::move(element).cursor(interactive_cursor(app));
+}
+
 // The shared, reference-counted callback that handlers, listeners and delayed work all hold.
 template <class Sig = void(ui::Window&, ui::App&), class F>
 [[nodiscard]] ui::Callback<Sig> shared(F&& fn) {
