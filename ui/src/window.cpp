@@ -92,10 +92,8 @@ void Window::draw() {
     cursors_.clear();
     mouse_listeners_.clear();
     key_listeners_.clear();
-    dispatch_nodes_.clear();
     dispatch_stack_.clear();
     clicks_.clear();
-    focusables_.clear();
     hover_listeners_.clear();
     pressables_.clear();
     scene_.clear();
@@ -113,6 +111,9 @@ void Window::draw() {
         const layout::NodeId node = root.request_layout(*this, *app_);
         engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
                         layout::AvailableSpace::definite(viewport_.height));
+        // Renders ask focus questions about the last frame's tree; the new one is built from here.
+        dispatch_nodes_.clear();
+        focusables_.clear();
         root.prepaint(Point{0, 0}, *this, *app_);
 
         // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
