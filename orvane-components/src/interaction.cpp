@@ -94,6 +94,44 @@ void end_keyboard_press(std::optional<std::string_view> key, const ui::Window& w
 
 void end_all_keyboard_presses(const ui::Window& window, ui::App& app) { end_keyboard_press(std::nullopt, window, app); }
 
+ui::Div track_interaction(ui::Div element, const InteractionHandle& slot) {
+    return track_interaction_on_mouse_down(std::move(element), slot, nullptr);
+}
+
+ui::Div track_interaction_on_mouse_down(ui::Div element, const InteractionHandle& slot,
+                                        ui::Listener<ui::MouseDownEvent> on_press) {
+    // Registered again every frame at paint: a press released outside the part still ends.
+    auto release_anywhere = ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
+                                       [slot](ui::Bounds, ui::Window& w, ui::App&) {
+                                           w.on_mouse_event<ui::MouseUpEvent>(
+                                               ui::DispatchPhase::Capture,
+                                               [slot](const ui::MouseUpEvent& e, ui::Window& win, ui::App& app) {
+                                                   if (e.button == ui::MouseButton::Left)
+                                                       release_pointer_press(slot, win, app);
+                                               });
+                                       });
+    return std::move(element)
+        .on_hover([slot](bool hovered, ui::Window&, ui::App& app) { set_hovered(slot, hovered, app); })
+        .on_mouse_down(ui::MouseButton::Left,
+                       [slot, on_press](const ui::MouseDownEvent& e, ui::Window& w, ui::App& app) {
+                           set_pressed(slot, true, app);
+                           if (on_press) on_press(e, w, app);
+                       })
+        .on_mouse_up(ui::MouseButton::Left,
+                     [slot](const ui::MouseUpEvent&, ui::Window& w, ui::App& app) { release_pointer_press(slot, w, app); })
+        .on_key_down([slot](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) {
+            begin_keyboard_press(slot, e, w, app);
+        })
+        .capture_key_up([slot](const ui::KeyUpEvent& e, ui::Window& w, ui::App& app) {
+            release_keyboard_press(slot, e.keystroke.key, w, app);
+            end_keyboard_press(std::string_view(e.keystroke.key), w, app);
+        })
+        .on_key_up([slot](const ui::KeyUpEvent& e, ui::Window& w, ui::App& app) {
+            release_keyboard_press(slot, e.keystroke.key, w, app);
+        })
+        .child(std::move(release_anywhere).absolute().inset(ui::px(0)));
+}
+
 PressStyle split_press_style(const ui::PartialStyle& style) {
     PressStyle out{style, {}};
     auto move_to_slot = [&](auto field) {

@@ -10,7 +10,9 @@
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
 #include "ui/color.hpp"
+#include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/events.hpp"
 #include "ui/input.hpp"
 #include "ui/shared_string.hpp"
 #include "ui/style.hpp"
@@ -78,6 +80,15 @@ void release_keyboard_press(const InteractionHandle& slot, std::string_view key,
 // Ends the window's presses by `key`, or all of them when no key is given.
 void end_keyboard_press(std::optional<std::string_view> key, const ui::Window& window, ui::App& app);
 void end_all_keyboard_presses(const ui::Window& window, ui::App& app);
+
+// ---- listeners
+
+// Keeps the slot current: hover, left press and release (also a release anywhere in the window),
+// and Enter/Space held while the part is on the focus path.
+[[nodiscard]] ui::Div track_interaction(ui::Div element, const InteractionHandle& slot);
+// The same, with `on_press` run on the left mouse-down after the slot is pressed.
+[[nodiscard]] ui::Div track_interaction_on_mouse_down(ui::Div element, const InteractionHandle& slot,
+                                                      ui::Listener<ui::MouseDownEvent> on_press);
 
 // Splits a pressable part's style: the skin (its own box) and the slot (the outer box its row lays
 // out). Placement moves to the slot; sizes are copied, and a fractional size on the skin becomes 100 %.
