@@ -4,6 +4,7 @@
 #include <chrono>
 #include <limits>
 
+#include "ui/style.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::util {
@@ -182,6 +183,45 @@ OverlayPhase overlay_phase(ui::Window& window, ui::App& app, const ui::ElementId
         return OverlayPhase::Exiting;
     }
     return state.exiting ? OverlayPhase::Exiting : OverlayPhase::Closed;
+}
+
+namespace {
+
+// Lays its child out where it stands (an absolute, empty box, so the page is undisturbed) but places
+// it at the window's origin.
+class WindowAnchored final : public ui::Element {
+public:
+    explicit WindowAnchored(ui::AnyElement child) : child_(std::move(child)) {}
+    ui::layout::NodeId request_layout(ui::Window& window, ui::App& app) override {
+        const ui::layout::NodeId child = child_.request_layout(window, app);
+        ui::PartialStyle style;
+        style.position = ui::Position::Absolute;
+        style.inset_top = ui::px(0);
+        style.inset_left = ui::px(0);
+        style.width = ui::px(0);
+        style.height = ui::px(0);
+        return window.request_layout(style.resolve(), std::span(&child, 1));
+    }
+    void prepaint(ui::Bounds, ui::Window& window, ui::App& app) override {
+        child_.prepaint_at({{0, 0}, window.layout_box(child_.layout_node()).size}, window, app);
+    }
+    void paint(ui::Bounds, ui::Window& window, ui::App& app) override { child_.paint(window, app); }
+    void* find(const void* tag) noexcept override {
+        if (void* self = Element::find(tag)) return self;
+        return child_.empty() ? nullptr : child_.get()->find(tag);
+    }
+
+private:
+    ui::AnyElement child_;
+};
+
+}  // namespace
+
+ui::Deferred window_overlay(ui::AnyElement overlay, ui::Window& window) {
+    const ui::Size viewport = window.viewport_size();
+    ui::Div layer =
+        ui::div().relative().w(ui::px(viewport.width)).h(ui::px(viewport.height)).flex_shrink_0().child(std::move(overlay));
+    return ui::Deferred(ui::AnyElement::make<WindowAnchored>(ui::AnyElement(std::move(layer)))).priority(0);
 }
 
 ui::Deferred floating(ui::AnyElement element) { return ui::Deferred(std::move(element)).priority(0); }

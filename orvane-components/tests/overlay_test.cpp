@@ -223,4 +223,22 @@ TEST(PanelPhase, ExitRunsAreVoidedByReopensAndByLaterCloses) {
     EXPECT_EQ(frame(false, true), OverlayPhase::Closed);
 }
 
+TEST(OverlayLayers, AWindowOverlayFillsTheWindowFromItsCornerAboveThePage) {
+    ui::TestWindow t({300, 200});
+    t.render([](Window& w, App&) -> AnyElement {
+        return ui::div()
+            .size_full()
+            .p(ui::px(40))
+            .child(ui::div().id("host").w(ui::px(50)).h(ui::px(20)).child(util::window_overlay(
+                ui::div().id("backdrop").absolute().inset(ui::px(0)).bg(ui::rgb(0x000000)), w)))
+            .child(ui::div().id("after").w(ui::px(50)).h(ui::px(20)).bg(ui::rgb(0xff0000)));
+    });
+    t.draw();
+    EXPECT_EQ(t.bounds_of("backdrop"), (ui::Bounds{{0, 0}, {300, 200}}));
+    EXPECT_EQ(t.bounds_of("after"), (ui::Bounds{{40, 60}, {50, 20}}));  // the page is laid out as without it
+    const auto& quads = t.scene().quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads.back().background.color, ui::rgb(0x000000));  // painted last, above the page
+}
+
 }  // namespace

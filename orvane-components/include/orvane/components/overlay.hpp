@@ -84,6 +84,10 @@ bool route_escape_capture(ui::Window& window, ui::App& app);
 OverlayPhase overlay_phase(ui::Window& window, ui::App& app, const ui::ElementId& key, bool is_open,
                            bool keep_exiting, std::uint64_t exit_ms);
 
+// A full-window overlay (modal, drawer, sheet, command palette): a box the size of the window's
+// viewport at the window's top-left corner, painted after the page, holding `overlay` as its only child.
+[[nodiscard]] ui::Deferred window_overlay(ui::AnyElement overlay, ui::Window& window);
+
 // An anchored panel lifted above the page: painted after the window's tree, at priority 0.
 [[nodiscard]] ui::Deferred floating(ui::AnyElement element);
 
