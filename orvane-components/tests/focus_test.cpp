@@ -120,6 +120,22 @@ TEST_F(Page, APressablePartTracksHoverPointerAndKeyPresses) {
     EXPECT_FALSE(bits().pressed);
 }
 
+TEST_F(Page, AMouseDownHookRunsAfterThePressIsRecorded) {
+    std::vector<bool> pressed_when_run;
+    content = [&](Window& win, App& a) {
+        auto slot = util::interaction("swatch-ix", win, a);
+        return util::track_interaction_on_mouse_down(
+            box("swatch"), slot, [&, slot](const ui::MouseDownEvent&, Window&, App& app) {
+                pressed_when_run.push_back(slot.read(app).pressed);
+            });
+    };
+    t.redraw();
+    t.click("swatch");
+    t.mouse_down(center("swatch"), ui::MouseButton::Right);
+    EXPECT_EQ(pressed_when_run, std::vector<bool>{true});
+    EXPECT_FALSE(util::interaction("swatch-ix", w, app).read(app).pressed);
+}
+
 TEST_F(Page, FocusOnceFocusesOnTheFirstFrameAndAgainWhenRearmed) {
     int frames = 0;
     content = [&](Window& win, App& a) {
