@@ -120,6 +120,27 @@ TEST_F(Page, APressablePartTracksHoverPointerAndKeyPresses) {
     EXPECT_FALSE(bits().pressed);
 }
 
+TEST_F(Page, KeyPressesEndWhenTheWindowDeactivatesOrFocusLeavesTheRoot) {
+    content = [this](Window& win, App& a) {
+        return util::track_interaction(box("btn", stop("btn")), util::interaction("btn-ix", win, a));
+    };
+    t.redraw();
+    auto pressed = [&] { return util::interaction("btn-ix", w, app).read(app).pressed; };
+    t.click("btn");
+    t.key_down("space");
+    ASSERT_TRUE(pressed());
+    t.platform_window().set_active(false);
+    t.draw();
+    EXPECT_FALSE(pressed());
+
+    t.platform_window().set_active(true);
+    t.key_down("enter");
+    ASSERT_TRUE(pressed());
+    w.blur();  // the focus left the root's subtree
+    t.draw();
+    EXPECT_FALSE(pressed());
+}
+
 TEST_F(Page, AMouseDownHookRunsAfterThePressIsRecorded) {
     std::vector<bool> pressed_when_run;
     content = [&](Window& win, App& a) {
