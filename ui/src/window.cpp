@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -43,7 +44,7 @@ void Window::close() { app_->close_window(id_); }
 void Window::refresh() {
     if (drawing_) {
         // A change during the frame asks for exactly one more.
-        animation_requested_ = true;
+        refresh_after_draw_ = true;
         return;
     }
     if (!dirty_ && platform_) platform_->request_frame();
@@ -161,10 +162,7 @@ void Window::draw() {
         focused_.reset();
         focus_changed(was);
     }
-    if (animation_requested_) {
-        animation_requested_ = false;
-        refresh();
-    }
+    if (std::exchange(refresh_after_draw_, false)) refresh();
     auto callbacks = std::move(after_frame_);
     after_frame_.clear();
     for (auto& fn : callbacks) app_->defer_for_window(id_, [id = id_, fn = std::move(fn)](App& app) {
@@ -407,6 +405,7 @@ bool Window::depends_on(EntityId entity) const {
 // ------------------------------------------------------------------------------------------ platform
 
 void Window::on_frame() {
+    begin_animation_tick();
     if (dirty_) draw();
 }
 

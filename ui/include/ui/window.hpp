@@ -341,7 +341,8 @@ private:
     bool active_ = false;
     bool dirty_ = true;
     bool closing_ = false;
-    bool animation_requested_ = false;
+    bool animation_requested_ = false;  // a frame at the next tick of the display or the clock
+    bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
     bool drawing_ = false;
     std::uint64_t frame_ = 0;
 
