@@ -186,7 +186,7 @@ std::vector<WindowHandle> App::windows() const {
 void App::close_window(std::uint64_t id) {
     const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w->id() == id; });
     if (it == windows_.end()) return;
-    if (drawing_ == it->get() || flushing_ || update_depth_ > 0) {
+    if (drawing_ == it->get() || flushing_ || update_depth_ > 0 || (*it)->is_drawing()) {
         // Closing from inside its own frame or an update: finish after it.
         (*it)->mark_closing();
         executor_.post([this, id] { close_window(id); });

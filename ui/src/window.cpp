@@ -427,6 +427,12 @@ void Window::on_active_changed(bool active) {
     });
 }
 
-bool Window::on_close_requested() { return true; }
+bool Window::on_close_requested() {
+    // Closed after the platform's callback returns: the platform window must outlive this call.
+    mark_closing();
+    app_->executor().post([app = app_, id = id_] { app->close_window(id); });
+    app_->platform().wake();
+    return true;
+}
 
 }  // namespace ui

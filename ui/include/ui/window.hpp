@@ -235,6 +235,7 @@ public:
     void attach(std::unique_ptr<PlatformWindow> platform_window);
     void mark_closing() noexcept { closing_ = true; }
     [[nodiscard]] bool is_closing() const noexcept { return closing_; }
+    [[nodiscard]] bool is_drawing() const noexcept { return drawing_; }
     void begin_animation_tick();
 
 private:
