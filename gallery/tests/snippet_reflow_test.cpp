@@ -22,6 +22,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cpp, ReflowTable,
     testing::Values(
         Case{"empty", "  \n\t ", ""},
+        Case{"unicode_white_space_is_trimmed", "\u3000\u00A0f( a )\u2003 \n", "f(a)"},
+        Case{"non_ascii_before_trailing_space_is_kept", "f(\"\u00E9\")\u00A0", "f(\"\u00E9\")"},
         Case{"short_multi_line_text_is_kept_but_trimmed", "\n  o::row(\n    a,\n    b)\n\n",
              "o::row(\n    a,\n    b)"},
         Case{"one_line_is_respaced", R"--(o::Button( "x" ).label("Save")  .variant(o::Variant::Primary))--",

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
+
+#include <unicode/utf8.h>
 
 #include "highlight/lex.hpp"
 #include "text_util.hpp"
@@ -46,6 +49,30 @@ std::size_t char_count(std::string_view s) {
 std::size_t utf8_length(char lead) {
     const auto b = static_cast<unsigned char>(lead);
     return b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+}
+
+// Trims Unicode white space at both ends, reading only the characters it removes (ill-formed bytes
+// read as U+FFFD, which is not white space).
+std::string_view trim_white_space(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    std::int32_t begin = 0;
+    while (begin < length) {
+        std::int32_t next = begin;
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, next, length, c);
+        if (!gallery::text::is_white_space(static_cast<char32_t>(c))) break;
+        begin = next;
+    }
+    std::int32_t end = length;
+    while (end > begin) {
+        std::int32_t start = end;
+        UChar32 c = 0;
+        U8_PREV_OR_FFFD(bytes, begin, start, c);
+        if (!gallery::text::is_white_space(static_cast<char32_t>(c))) break;
+        end = start;
+    }
+    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
 }
 
 bool short_lines_only(std::string_view text) {
@@ -147,7 +174,7 @@ void collect_tokens(std::vector<CodeToken>& tokens) {
 }
 
 std::string reflow_code(std::string_view text) {
-    const std::string_view trimmed = gallery::text::trim(text);
+    const std::string_view trimmed = trim_white_space(text);
     if (trimmed.find('\n') != std::string_view::npos && short_lines_only(trimmed)) return std::string(trimmed);
 
     std::vector<CodeToken> tokens = tokenize_code(trimmed);

@@ -22,7 +22,13 @@ bool is_tag_marker(std::string_view marker) {
     return marker == "<Button" || marker == "<Slider" || marker == "<InputGroup";
 }
 
+// The first bytes of JSX_MARKERS: most positions are ruled out by one comparison.
+constexpr bool may_start_marker(char c) {
+    return c == '<' || c == 'c' || c == 'i' || c == 'f' || c == 'R' || c == 'u' || c == 'd' || c == 'k';
+}
+
 bool marker_at(std::string_view text, std::size_t p) {
+    if (!may_start_marker(text[p])) return false;
     const std::string_view rest = text.substr(p);
     for (std::string_view marker : JSX_MARKERS) {
         if (!rest.starts_with(marker)) continue;
