@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"template_references_and_lambdas_keep_their_spacing",
              "std::optional<Button>  b = f(a ,b)[0]; g([](auto&, auto&) { /* ... */ });",
              "std::optional<Button> b = f(a, b)[0]; g([](auto&, auto&) { /* ... */ });"},
+        Case{"arrows_and_scopes", "auto f = [](int x) -> int { return ::g(x); }; p->x = std :: vector<int>::size_type();",
+             "auto f = [](int x) -> int { return ::g(x); }; p->x = std::vector<int>::size_type();"},
         Case{"keywords_keep_a_space_before_parens", "if(x&&!y){return -1;}", "if (x&&!y){return -1;}"},
         Case{"literals_are_single_tokens",
              R"--(auto n = 1'000'000 + 0x1Fu; char c = 'x'; auto s = R"d(a,  b)d"; x = a < b ? -c : *d;)--",

@@ -24,7 +24,7 @@ constexpr auto SPACED_WORDS =
                                      "co_await", "requires"});
 // Tokens whose spacing depends on grammar: the input decides the space before and after them.
 constexpr auto SOURCE_SPACED = std::to_array<std::string_view>(
-    {"<", ">", "*", "&", "&&", "+", "-", "++", "--", "{", "}", ":", "<<", ">>"});
+    {"<", ">", "*", "&", "&&", "+", "-", "++", "--", "{", "}", ":", "->"});
 
 bool is_punct(const CodeToken& t, std::string_view s) { return t.kind == TokenKind::Punct && t.text == s; }
 
@@ -152,9 +152,14 @@ std::vector<CodeToken> tokenize_code(std::string_view text) {
 }
 
 bool needs_space(const CodeToken& prev, const CodeToken& token) {
-    static constexpr auto TIGHT_AFTER = std::to_array<std::string_view>({"::", "->", ".", "(", "[", "!", "~"});
-    static constexpr auto TIGHT_BEFORE = std::to_array<std::string_view>({"::", "->", ".", ")", "]", ",", ";", "..."});
+    static constexpr auto TIGHT_AFTER = std::to_array<std::string_view>({"::", ".", "(", "[", "!", "~"});
+    static constexpr auto TIGHT_BEFORE = std::to_array<std::string_view>({".", ")", "]", ",", ";", "..."});
     if (punct_in(prev, TIGHT_AFTER) || punct_in(token, TIGHT_BEFORE)) return false;
+    if (is_punct(token, "::")) {
+        // A scope after a name or a template's ">"; a leading "::" (the global scope) keeps the input's space.
+        const bool qualifies = (prev.kind == TokenKind::Word && !is_spaced_word(prev)) || is_punct(prev, ">");
+        return !qualifies && token.spaced_in_source;
+    }
     if (is_punct(token, "(")) {
         if (prev.kind == TokenKind::Word) return is_spaced_word(prev);
         return !(is_punct(prev, ")") || is_punct(prev, "]") || is_punct(prev, ">"));
