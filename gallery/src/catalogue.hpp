@@ -49,6 +49,8 @@ struct Page : detail::PageValue {
     static std::optional<Page> from_title(std::string_view title) noexcept;
 };
 
+static_assert(sizeof(Page) == 1, "a page is stored as one byte");
+
 // One sidebar group. Names repeat ("Overview" heads one group in two tabs).
 struct NavGroup {
     std::string_view name;

@@ -6,6 +6,7 @@
 
 #include "control/channel.hpp"
 #include "control_files.hpp"
+#include "fake_env.hpp"
 
 namespace {
 
@@ -177,6 +178,24 @@ TEST(ControlChannel, AFailedAcknowledgementIsRetriedEveryTick) {
     std::filesystem::create_directory(dir.file("out"));
     EXPECT_EQ(channel.settle(), ChannelNext::Answered);
     EXPECT_EQ(read_file(paths.ack), "42");
+}
+
+TEST(ControlChannel, PathsFromEnvironment) {
+    using gallery_test::env;
+    std::vector<std::string> lines;
+    const Diagnostics collect = [&](std::string_view line) { lines.emplace_back(line); };
+    EXPECT_FALSE(channel_paths_from_env(env({}), collect));
+    EXPECT_FALSE(channel_paths_from_env(env({{"ORVANE_CONTROL", "/tmp/r\xFF.txt"}}), collect));
+    EXPECT_TRUE(lines.empty());  // silently absent
+
+    const auto paths = channel_paths_from_env(env({{"ORVANE_CONTROL", "/tmp/r.txt"}}), collect);
+    ASSERT_TRUE(paths);
+    EXPECT_EQ(paths->ack, "/tmp/r.ack");
+
+    for (const char* refused : {"/tmp/r.error", "/tmp/r.ack", ""}) {
+        EXPECT_FALSE(channel_paths_from_env(env({{"ORVANE_CONTROL", refused}}), collect)) << refused;
+    }
+    EXPECT_EQ(lines, std::vector<std::string>(3, "ORVANE_CONTROL must use a different extension from .ack and .error"));
 }
 
 TEST(ControlChannel, WaitDelaysSaturate) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <string>
 
 #include "environment.hpp"
+#include "fake_env.hpp"
 
 namespace {
 
@@ -12,14 +12,7 @@ using gallery::EnvLookup;
 using gallery::Page;
 using gallery::StartTheme;
 
-// A fake environment: only the variables given are set.
-EnvLookup env(std::map<std::string, std::string, std::less<>> vars) {
-    return [vars = std::move(vars)](std::string_view name) -> std::optional<std::string> {
-        const auto it = vars.find(name);
-        if (it == vars.end()) return std::nullopt;
-        return it->second;
-    };
-}
+using gallery_test::env;
 
 const std::string NOT_UTF8 = "dar\xFFk";
 

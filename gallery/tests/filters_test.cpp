@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "control/filters.hpp"
+#include "fake_env.hpp"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST(SectionFilter, WantMarksEveryContainedFragmentMatchesMarksNothing) {
     SectionFilter none("");
     EXPECT_TRUE(none.want("Anything"));
     EXPECT_TRUE(none.matches("Anything"));
+}
+
+TEST(Filters, FromEnvironment) {
+    using gallery_test::env;
+    EXPECT_TRUE(section_filter_from_env(env({})).empty());
+    EXPECT_EQ(section_filter_from_env(env({{"ORVANE_SECTION", "Sizes,States"}})).fragments(),
+              (std::vector<std::string>{"sizes", "states"}));
+    EXPECT_TRUE(section_filter_from_env(env({{"ORVANE_SECTION", "Sizes\xFF"}})).empty());
+
+    EXPECT_FALSE(specimen_filter_from_env(env({})).requested().has_value());
+    EXPECT_FALSE(specimen_filter_from_env(env({{"ORVANE_SPECIMEN", ""}})).requested().has_value());
+    EXPECT_EQ(specimen_filter_from_env(env({{"ORVANE_SPECIMEN", " btn "}})).requested(), " btn ");
 }
 
 TEST(SpecimenFilter, ExactIdsAndFoundMark) {

@@ -34,7 +34,7 @@ TEST(Replay, PointerSteps) {
 TEST(Replay, KeyStepsTypeThenRelease) {
     const auto events = replay_events(StepKey{"ctrl-k"});
     ASSERT_EQ(events.size(), 1u);
-    const auto& k = as<Keystroke>(events[0]);
+    const auto& k = as<KeyPress>(events[0]);
     EXPECT_EQ(k.notation, "ctrl-k");
     EXPECT_FALSE(k.typed.has_value());
     EXPECT_TRUE(k.then_key_up);
@@ -47,12 +47,12 @@ TEST(Replay, TypeStepsSendOneKeystrokePerCharacterWithSpacesNamed) {
         {"a", "a"}, {"space", " "}, {"\xC3\xA9", "\xC3\xA9"}, {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}};
     ASSERT_EQ(events.size(), expected.size());
     for (std::size_t i = 0; i < events.size(); ++i) {
-        const auto& k = as<Keystroke>(events[i]);
+        const auto& k = as<KeyPress>(events[i]);
         EXPECT_EQ(k.notation, expected[i].first);
         EXPECT_EQ(k.typed, expected[i].second);
         EXPECT_FALSE(k.then_key_up);
     }
-    EXPECT_EQ(as<Keystroke>(events[2]).failure_message("no such key"), "bad character \xC3\xA9: no such key");
+    EXPECT_EQ(as<KeyPress>(events[2]).failure_message("no such key"), "bad character \xC3\xA9: no such key");
 }
 
 }  // namespace

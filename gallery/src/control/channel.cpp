@@ -7,6 +7,17 @@
 
 namespace gallery::control {
 
+std::optional<ChannelPaths> channel_paths_from_env(const EnvLookup& env, const Diagnostics& diagnostics) {
+    const auto request_path = env_option(env, "ORVANE_CONTROL");
+    if (!request_path) return std::nullopt;
+    auto paths = channel_paths(*request_path);
+    if (!paths) {
+        diagnostics(paths.error());
+        return std::nullopt;
+    }
+    return std::move(*paths);
+}
+
 ControlChannel::ControlChannel(ChannelPaths paths, Diagnostics diagnostics)
     : paths_(std::move(paths)), diagnostics_(std::move(diagnostics)) {}
 

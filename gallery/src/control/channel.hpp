@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "control/filters.hpp"
+#include "environment.hpp"
 #include "control/reply.hpp"
 #include "control/request.hpp"
 
@@ -38,6 +39,10 @@ enum class ChannelNext {
     Retry,     // the acknowledgement could not be written; the next tick tries again
     RunSteps,  // satisfied with input steps to run
 };
+
+// The channel's paths from ORVANE_CONTROL. Unset or not UTF-8: no channel, silently. A request path
+// that is one of its own reply paths: no channel, and REFUSAL on `diagnostics`.
+std::optional<ChannelPaths> channel_paths_from_env(const EnvLookup& env, const Diagnostics& diagnostics);
 
 class ControlChannel {
 public:

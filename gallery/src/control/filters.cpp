@@ -63,6 +63,14 @@ void SpecimenFilter::begin_frame() {
     }
 }
 
+SectionFilter section_filter_from_env(const EnvLookup& env) {
+    return SectionFilter(env_option(env, "ORVANE_SECTION").value_or(std::string()));
+}
+
+SpecimenFilter specimen_filter_from_env(const EnvLookup& env) {
+    return SpecimenFilter(env_option(env, "ORVANE_SPECIMEN"));
+}
+
 FrameCheck hand_request_to_frame(OutcomeCell outcome, SectionFilter& sections, SpecimenFilter* specimen) {
     // The render that follows writes into these cells; the check reads them even if a newer request
     // replaces the filters before it runs.

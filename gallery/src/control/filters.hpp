@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "environment.hpp"
 #include "orvane/enum.hpp"
 
 namespace gallery::control {
@@ -63,6 +64,11 @@ private:
     std::optional<std::string> requested_;
     Mark found_ = std::make_shared<bool>(false);
 };
+
+// The filters the launch step starts with: ORVANE_SECTION (absent reads as no filter) and
+// ORVANE_SPECIMEN (not trimmed; absent or empty reads as no filter).
+SectionFilter section_filter_from_env(const EnvLookup& env);
+SpecimenFilter specimen_filter_from_env(const EnvLookup& env);
 
 // Shows the requested specimen alone, without the gallery's shell. Absent reads as off.
 struct PreviewMode {

@@ -6,7 +6,7 @@
 
 namespace gallery::control {
 
-std::string Keystroke::failure_message(std::string_view parser_description) const {
+std::string KeyPress::failure_message(std::string_view parser_description) const {
     if (typed) return fmt::format("bad character {}: {}", *typed, parser_description);
     return fmt::format("bad key {}: {}", notation, parser_description);
 }
@@ -22,13 +22,13 @@ std::vector<ReplayEvent> replay_events(const InputStep& step) {
         }
         std::vector<ReplayEvent> operator()(const StepScroll& s) const { return {Wheel{s.at, 0.0f, s.dy}}; }
         std::vector<ReplayEvent> operator()(const StepKey& s) const {
-            return {Keystroke{s.keystroke, std::nullopt, true}};
+            return {KeyPress{s.keystroke, std::nullopt, true}};
         }
         std::vector<ReplayEvent> operator()(const StepType& s) const {
             std::vector<ReplayEvent> events;
             for (const text::Scalar& c : text::scalars(s.text)) {
                 std::string notation = c.value == U' ' ? std::string("space") : std::string(c.bytes);
-                events.emplace_back(Keystroke{std::move(notation), std::string(c.bytes), false});
+                events.emplace_back(KeyPress{std::move(notation), std::string(c.bytes), false});
             }
             return events;
         }

@@ -30,7 +30,7 @@ struct Wheel {
 struct PointerExit {};
 // A keystroke in the framework's notation, dispatched as typed (key down, then the typed character to
 // the focused input handler unless a handler stopped it).
-struct Keystroke {
+struct KeyPress {
     std::string notation;
     // Set for typed text: the character the keystroke types, whatever the parser made of it.
     std::optional<std::string> typed;
@@ -41,7 +41,7 @@ struct Keystroke {
     [[nodiscard]] std::string failure_message(std::string_view parser_description) const;
 };
 
-using ReplayEvent = std::variant<PointerMove, PointerDown, PointerUp, Wheel, PointerExit, Keystroke>;
+using ReplayEvent = std::variant<PointerMove, PointerDown, PointerUp, Wheel, PointerExit, KeyPress>;
 
 // The events of one step; a wait has none.
 std::vector<ReplayEvent> replay_events(const InputStep& step);
