@@ -25,8 +25,9 @@ std::string row_snippet(int n) {
 std::string forty_lines() {
     std::string text = "#include <orvane/prelude.hpp> // Button, Size, Variant\n\n";
     for (int i = 0; i < 19; ++i) {
-        text += fmt::format("o::Button(\"item-{0}\").label(\"Item {0}\").size(o::Size::Sm).tooltip(1'000 + {0}) // #{0}\n",
-                            i);
+        text += fmt::format(
+            "o::Button(\"item-{0}\").label(\"Item {0}\").size(o::Size::Sm).tooltip(1'000 + {0}) // #{0}\n",
+            i);
         text += fmt::format("    .on_press([&count](auto&, auto&, auto&) {{ count += 0x{0:x}; }});\n", i);
     }
     return text;

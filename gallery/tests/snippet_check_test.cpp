@@ -25,18 +25,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Web markup.
         Case{"button_element", R"(<Button variant="primary">Save</Button>)", true},
-        Case{"tag_after_return", "return <Button>", true},
-        Case{"tag_after_paren", "render(<Card>)", true},
-        Case{"tag_at_start", "<Card>", true},
-        Case{"self_closing_tag", "x = f(a, <Card.Header/>)", true},
-        Case{"attribute_assignment", R"(f(<Card title="x">))", true},
-        Case{"closing_tag", "a</Card>", true},
+        Case{"tag_after_return", "return <Button>", true}, Case{"tag_after_paren", "render(<Card>)", true},
+        Case{"tag_at_start", "<Card>", true}, Case{"self_closing_tag", "x = f(a, <Card.Header/>)", true},
+        Case{"attribute_assignment", R"(f(<Card title="x">))", true}, Case{"closing_tag", "a</Card>", true},
         Case{"class_name", R"(div className="x")", true},
         Case{"hook_in_code", "auto [v, set] = useState(0);", true},
         Case{"hook_as_prefix_of_identifier", "useStateful(1)", true},
         Case{"react_import", "import React from 'react';", true},
-        Case{"react_member", "React.useEffect(f)", true},
-        Case{"key_attribute", "key={id}", true},
+        Case{"react_member", "React.useEffect(f)", true}, Case{"key_attribute", "key={id}", true},
         Case{"data_attribute", "data-[state=open]", true},
         Case{"marker_after_digit_separators", "n = 1'000; auto e = useState(0);", true},
         // C++ that only looks like it.
@@ -49,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"template_keyword", "template <Concept T> void f();", false},
         Case{"markup_inside_string", R"(o::Text("<Button>Save</Button>").label("className="))", false},
         Case{"markup_inside_char_literals", "c == '<' || c == '/'", false},
-        Case{"markup_inside_raw_string", R"--(auto s = R"(</div>)"; auto t = R"x(<Button a="b">)x";)--", false},
+        Case{"markup_inside_raw_string", R"--(auto s = R"(</div>)"; auto t = R"x(<Button a="b">)x";)--",
+             false},
         Case{"hook_inside_line_comment", "// useState\no::Button(\"x\")", false},
         Case{"hook_inside_block_comment", "/* React. */ f()", false},
         Case{"less_than_before_comment", "a </* note */ b", false},
@@ -66,9 +63,9 @@ TEST(LooksLikeTagOpen, JudgesByWhatPrecedes) {
         std::string_view text;
         bool tag;
     } const cases[] = {
-        {"<A>", true},       {"  \n<A>", true},       {"return <A>", true}, {"(<A>", true},  {", <A>", true},
-        {"optional<A>", false}, {"x <A>", false},    {"std::<A>", false},  {"returns<A>", false},
-        {"1<A>", false},
+        {"<A>", true},         {"  \n<A>", true},      {"return <A>", true}, {"(<A>", true},
+        {", <A>", true},       {"optional<A>", false}, {"x <A>", false},     {"std::<A>", false},
+        {"returns<A>", false}, {"1<A>", false},
     };
     for (const auto& c : cases) EXPECT_EQ(looks_like_tag_open(c.text, c.text.find('<')), c.tag) << c.text;
 }

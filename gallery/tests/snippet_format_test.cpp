@@ -18,7 +18,9 @@ struct Case {
 
 class FormatSnippetTable : public testing::TestWithParam<Case> {
 protected:
-    void SetUp() override { ASSERT_TRUE(cpp_formatter_available()) << "the C++ formatting library is missing"; }
+    void SetUp() override {
+        ASSERT_TRUE(cpp_formatter_available()) << "the C++ formatting library is missing";
+    }
 };
 
 TEST_P(FormatSnippetTable, PrettyPrintsInTheProjectStyle) {
@@ -28,21 +30,24 @@ TEST_P(FormatSnippetTable, PrettyPrintsInTheProjectStyle) {
 INSTANTIATE_TEST_SUITE_P(
     Snippets, FormatSnippetTable,
     testing::Values(
-        Case{"short_chain_stays_on_one_line", R"(o::Button("save").label("Save").variant(o::Variant::Primary))",
+        Case{"short_chain_stays_on_one_line",
+             R"(o::Button("save").label("Save").variant(o::Variant::Primary))",
              R"(o::Button("save").label("Save").variant(o::Variant::Primary))"},
         Case{"spacing_is_normalised", R"(o::Button( "x" ) .label("Y")  .is_disabled( true ))",
              R"(o::Button("x").label("Y").is_disabled(true))"},
-        Case{"row_of_buttons_breaks_at_110_columns",
-             R"--(o::row(o::Button("save").label("Save").variant(o::Variant::Primary), o::Button("cancel").label("Cancel").variant(o::Variant::Secondary), o::Button("delete").label("Delete").variant(o::Variant::Danger).on_press([](auto&, auto&, auto&) { /* ... */ })))--",
-             "o::row(o::Button(\"save\").label(\"Save\").variant(o::Variant::Primary),\n"
-             "       o::Button(\"cancel\").label(\"Cancel\").variant(o::Variant::Secondary),\n"
-             "       o::Button(\"delete\")\n"
-             "           .label(\"Delete\")\n"
-             "           .variant(o::Variant::Danger)\n"
-             "           .on_press([](auto&, auto&, auto&) { /* ... */ }))"},
+        Case{
+            "row_of_buttons_breaks_at_110_columns",
+            R"--(o::row(o::Button("save").label("Save").variant(o::Variant::Primary), o::Button("cancel").label("Cancel").variant(o::Variant::Secondary), o::Button("delete").label("Delete").variant(o::Variant::Danger).on_press([](auto&, auto&, auto&) { /* ... */ })))--",
+            "o::row(o::Button(\"save\").label(\"Save\").variant(o::Variant::Primary),\n"
+            "       o::Button(\"cancel\").label(\"Cancel\").variant(o::Variant::Secondary),\n"
+            "       o::Button(\"delete\")\n"
+            "           .label(\"Delete\")\n"
+            "           .variant(o::Variant::Danger)\n"
+            "           .on_press([](auto&, auto&, auto&) { /* ... */ }))"},
         Case{"statements_keep_their_lines", "auto b = o::Button(\"x\");\nb = std::move(b).label(\"y\");",
              "auto b = o::Button(\"x\");\nb = std::move(b).label(\"y\");"},
-        Case{"comments_are_kept", "o::Button(\"x\")  // the primary action", "o::Button(\"x\")  // the primary action"},
+        Case{"comments_are_kept", "o::Button(\"x\")  // the primary action",
+             "o::Button(\"x\")  // the primary action"},
         Case{"notice_stays_one_comment_line", std::string(SNIPPET_NOTICE), std::string(SNIPPET_NOTICE)}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

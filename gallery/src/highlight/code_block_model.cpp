@@ -33,6 +33,8 @@ CodeBody code_body(std::string_view code) {
     return body;
 }
 
-std::string_view toggle_label(bool expanded) noexcept { return expanded ? "Collapse code" : "Expand code"; }
+std::string_view toggle_label(bool expanded) noexcept {
+    return expanded ? "Collapse code" : "Expand code";
+}
 
 }  // namespace gallery

@@ -11,22 +11,20 @@ namespace {
 
 // Sorted, so lookup is a binary search.
 constexpr auto KEYWORDS = std::to_array<std::string_view>({
-    "alignas",     "alignof",      "and",          "and_eq",    "asm",         "auto",
-    "bitand",      "bitor",        "bool",         "break",     "case",        "catch",
-    "char",        "char16_t",     "char32_t",     "char8_t",   "class",       "co_await",
-    "co_return",   "co_yield",     "compl",        "concept",   "const",       "const_cast",
-    "consteval",   "constexpr",    "constinit",    "continue",  "decltype",    "default",
-    "delete",      "do",           "double",       "dynamic_cast", "else",     "enum",
-    "explicit",    "export",       "extern",       "false",     "float",       "for",
-    "friend",      "goto",         "if",           "inline",    "int",         "long",
-    "mutable",     "namespace",    "new",          "noexcept",  "not",         "not_eq",
-    "nullptr",     "operator",     "or",           "or_eq",     "private",     "protected",
-    "public",      "register",     "reinterpret_cast", "requires", "return",   "short",
-    "signed",      "sizeof",       "static",       "static_assert", "static_cast", "struct",
-    "switch",      "template",     "this",         "thread_local", "throw",    "true",
-    "try",         "typedef",      "typeid",       "typename",  "union",       "unsigned",
-    "using",       "virtual",      "void",         "volatile",  "wchar_t",     "while",
-    "xor",         "xor_eq",
+    "alignas",     "alignof",  "and",        "and_eq",    "asm",       "auto",         "bitand",
+    "bitor",       "bool",     "break",      "case",      "catch",     "char",         "char16_t",
+    "char32_t",    "char8_t",  "class",      "co_await",  "co_return", "co_yield",     "compl",
+    "concept",     "const",    "const_cast", "consteval", "constexpr", "constinit",    "continue",
+    "decltype",    "default",  "delete",     "do",        "double",    "dynamic_cast", "else",
+    "enum",        "explicit", "export",     "extern",    "false",     "float",        "for",
+    "friend",      "goto",     "if",         "inline",    "int",       "long",         "mutable",
+    "namespace",   "new",      "noexcept",   "not",       "not_eq",    "nullptr",      "operator",
+    "or",          "or_eq",    "private",    "protected", "public",    "register",     "reinterpret_cast",
+    "requires",    "return",   "short",      "signed",    "sizeof",    "static",       "static_assert",
+    "static_cast", "struct",   "switch",     "template",  "this",      "thread_local", "throw",
+    "true",        "try",      "typedef",    "typeid",    "typename",  "union",        "unsigned",
+    "using",       "virtual",  "void",       "volatile",  "wchar_t",   "while",        "xor",
+    "xor_eq",
 });
 static_assert(std::ranges::is_sorted(KEYWORDS));
 
@@ -39,20 +37,30 @@ void push(std::vector<HighlightSpan>& spans, std::size_t start, std::size_t end,
 HighlightStyle token_style(TokenClass token) {
     switch (token) {
         case TokenClass::String:
-        case TokenClass::Char: return {ui::rgb(0x98C379)};
-        case TokenClass::Comment: return {ui::rgb(0x7F848E), true};
-        case TokenClass::Number: return {ui::rgb(0xD19A66)};
+        case TokenClass::Char:
+            return {ui::rgb(0x98C379)};
+        case TokenClass::Comment:
+            return {ui::rgb(0x7F848E), true};
+        case TokenClass::Number:
+            return {ui::rgb(0xD19A66)};
         case TokenClass::Preprocessor:
-        case TokenClass::Call: return {ui::rgb(0x61AFEF)};
-        case TokenClass::Keyword: return {ui::rgb(0xC678DD)};
-        case TokenClass::Type: return {ui::rgb(0xE5C07B)};
+        case TokenClass::Call:
+            return {ui::rgb(0x61AFEF)};
+        case TokenClass::Keyword:
+            return {ui::rgb(0xC678DD)};
+        case TokenClass::Type:
+            return {ui::rgb(0xE5C07B)};
     }
     return {};
 }
 
-std::span<const std::string_view> highlight_keywords() { return KEYWORDS; }
+std::span<const std::string_view> highlight_keywords() {
+    return KEYWORDS;
+}
 
-bool is_highlight_keyword(std::string_view word) { return std::ranges::binary_search(KEYWORDS, word); }
+bool is_highlight_keyword(std::string_view word) {
+    return std::ranges::binary_search(KEYWORDS, word);
+}
 
 QuoteToken scan_quote(std::string_view text, std::size_t p) {
     lex::Literal literal;

@@ -7,8 +7,8 @@ namespace {
 constexpr std::size_t MAX_RAW_DELIMITER = 16;
 
 bool is_raw_delimiter_char(char c) {
-    return c != ' ' && c != '(' && c != ')' && c != '\\' && c != '\t' && c != '\v' && c != '\f' && c != '\n' &&
-           c != '\r' && c != '"';
+    return c != ' ' && c != '(' && c != ')' && c != '\\' && c != '\t' && c != '\v' && c != '\f' &&
+           c != '\n' && c != '\r' && c != '"';
 }
 
 std::size_t with_suffix(std::string_view text, std::size_t end) {
@@ -134,8 +134,8 @@ std::size_t number_end(std::string_view text, std::size_t p) {
     std::size_t i = p + 1;
     while (i < text.size()) {
         const char c = text[i];
-        if ((c == '+' || c == '-') && (text[i - 1] == 'e' || text[i - 1] == 'E' || text[i - 1] == 'p' ||
-                                       text[i - 1] == 'P')) {
+        if ((c == '+' || c == '-') &&
+            (text[i - 1] == 'e' || text[i - 1] == 'E' || text[i - 1] == 'p' || text[i - 1] == 'P')) {
             ++i;
         } else if (c == '\'' && i + 1 < text.size() && is_ident_char(text[i + 1])) {
             i += 2;

@@ -7,19 +7,33 @@
 
 namespace gallery::lex {
 
-constexpr bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
-constexpr bool is_ident_start(char c) { return is_ascii_letter(c) || c == '_'; }
-constexpr bool is_ident_char(char c) { return is_ident_start(c) || is_ascii_digit(c); }
+constexpr bool is_ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+constexpr bool is_ascii_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+constexpr bool is_ascii_upper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+constexpr bool is_ident_start(char c) {
+    return is_ascii_letter(c) || c == '_';
+}
+constexpr bool is_ident_char(char c) {
+    return is_ident_start(c) || is_ascii_digit(c);
+}
 // Space, tab, line feed, carriage return: what separates tokens.
-constexpr bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+constexpr bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // End of the run of identifier characters starting at `p`.
 std::size_t ident_end(std::string_view text, std::size_t p);
 
 // True when `p` starts a token rather than continuing an identifier or a number.
-inline bool at_word_start(std::string_view text, std::size_t p) { return p == 0 || !is_ident_char(text[p - 1]); }
+inline bool at_word_start(std::string_view text, std::size_t p) {
+    return p == 0 || !is_ident_char(text[p - 1]);
+}
 
 enum class LiteralKind { String, Char };
 

@@ -15,18 +15,20 @@ namespace gallery {
 namespace {
 
 constexpr auto OPERATORS_3 = std::to_array<std::string_view>({"...", "<=>", "->*"});
-constexpr auto OPERATORS_2 = std::to_array<std::string_view>({"::", "->", "==", "!=", "<=", ">=", "&&", "||", "++",
-                                                              "--", "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|="});
+constexpr auto OPERATORS_2 =
+    std::to_array<std::string_view>({"::", "->", "==", "!=", "<=", ">=", "&&", "||", "++", "--",
+                                     "+=", "-=", "*=", "/=", "%=", "^=", "&=", "|="});
 // Words that keep a space before "(" or "[".
-constexpr auto SPACED_WORDS =
-    std::to_array<std::string_view>({"if", "for", "while", "switch", "return", "catch", "throw", "case", "else",
-                                     "do", "new", "delete", "and", "or", "not", "co_return", "co_yield",
-                                     "co_await", "requires"});
+constexpr auto SPACED_WORDS = std::to_array<std::string_view>(
+    {"if", "for", "while", "switch", "return", "catch", "throw", "case", "else", "do", "new", "delete", "and",
+     "or", "not", "co_return", "co_yield", "co_await", "requires"});
 // Tokens whose spacing depends on grammar: the input decides the space before and after them.
-constexpr auto SOURCE_SPACED = std::to_array<std::string_view>(
-    {"<", ">", "*", "&", "&&", "+", "-", "++", "--", "{", "}", ":", "->"});
+constexpr auto SOURCE_SPACED =
+    std::to_array<std::string_view>({"<", ">", "*", "&", "&&", "+", "-", "++", "--", "{", "}", ":", "->"});
 
-bool is_punct(const CodeToken& t, std::string_view s) { return t.kind == TokenKind::Punct && t.text == s; }
+bool is_punct(const CodeToken& t, std::string_view s) {
+    return t.kind == TokenKind::Punct && t.text == s;
+}
 
 template <std::size_t N>
 bool punct_in(const CodeToken& t, const std::array<std::string_view, N>& set) {
@@ -156,7 +158,8 @@ bool needs_space(const CodeToken& prev, const CodeToken& token) {
     static constexpr auto TIGHT_BEFORE = std::to_array<std::string_view>({".", ")", "]", ",", ";", "..."});
     if (punct_in(prev, TIGHT_AFTER) || punct_in(token, TIGHT_BEFORE)) return false;
     if (is_punct(token, "::")) {
-        // A scope after a name or a template's ">"; a leading "::" (the global scope) keeps the input's space.
+        // A scope after a name or a template's ">"; a leading "::" (the global scope) keeps the input's
+        // space.
         const bool qualifies = (prev.kind == TokenKind::Word && !is_spaced_word(prev)) || is_punct(prev, ">");
         return !qualifies && token.spaced_in_source;
     }
@@ -166,8 +169,8 @@ bool needs_space(const CodeToken& prev, const CodeToken& token) {
     }
     if (is_punct(token, "[")) {
         // A subscript follows a value; a lambda introducer follows anything else.
-        const bool subscript = (prev.kind == TokenKind::Word && !is_spaced_word(prev)) || is_punct(prev, ")") ||
-                               is_punct(prev, "]");
+        const bool subscript = (prev.kind == TokenKind::Word && !is_spaced_word(prev)) ||
+                               is_punct(prev, ")") || is_punct(prev, "]");
         return !subscript;
     }
     if (punct_in(prev, SOURCE_SPACED) || punct_in(token, SOURCE_SPACED)) return token.spaced_in_source;
@@ -175,12 +178,14 @@ bool needs_space(const CodeToken& prev, const CodeToken& token) {
 }
 
 void collect_tokens(std::vector<CodeToken>& tokens) {
-    for (std::size_t i = 1; i < tokens.size(); ++i) tokens[i].space_before = needs_space(tokens[i - 1], tokens[i]);
+    for (std::size_t i = 1; i < tokens.size(); ++i)
+        tokens[i].space_before = needs_space(tokens[i - 1], tokens[i]);
 }
 
 std::string reflow_code(std::string_view text) {
     const std::string_view trimmed = trim_white_space(text);
-    if (trimmed.find('\n') != std::string_view::npos && short_lines_only(trimmed)) return std::string(trimmed);
+    if (trimmed.find('\n') != std::string_view::npos && short_lines_only(trimmed))
+        return std::string(trimmed);
 
     std::vector<CodeToken> tokens = tokenize_code(trimmed);
     if (tokens.empty()) return {};
@@ -233,13 +238,17 @@ std::string reflow_code(std::string_view text) {
             switch (token.text[0]) {
                 case '(':
                 case '[':
-                case '{': ++depth; break;
+                case '{':
+                    ++depth;
+                    break;
                 case ')':
                 case ']':
-                case '}': depth = std::max(depth - 1, 0); break;
+                case '}':
+                    depth = std::max(depth - 1, 0);
+                    break;
                 case ',':
-                    if (depth > 0 && has_next && !is_punct(tokens[i + 1], ")") && !is_punct(tokens[i + 1], "]") &&
-                        !is_punct(tokens[i + 1], "}")) {
+                    if (depth > 0 && has_next && !is_punct(tokens[i + 1], ")") &&
+                        !is_punct(tokens[i + 1], "]") && !is_punct(tokens[i + 1], "}")) {
                         break_point = BreakPoint{indent_for(depth), i + 1, line.size(), depth};
                     }
                     break;
@@ -248,7 +257,8 @@ std::string reflow_code(std::string_view text) {
                         break_point = BreakPoint{indent_for(depth), i, line.size() - 1, depth};
                     }
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         line_has_tokens = true;

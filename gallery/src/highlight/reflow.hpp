@@ -20,7 +20,7 @@ ORVANE_ENUM(TokenKind, Word, Str, Char, Punct, Comment, Directive);
 struct CodeToken {
     std::string_view text;  // the exact characters of the input
     TokenKind kind;
-    bool space_before = false;     // one space separates it from the previous token on the same line
+    bool space_before = false;      // one space separates it from the previous token on the same line
     bool spaced_in_source = false;  // white space preceded it in the input
 };
 

@@ -42,7 +42,8 @@ bool marker_at(std::string_view text, std::size_t p) {
 
 // A lone "=" (not part of ==, !=, <=, >=).
 bool is_assignment(std::string_view text, std::size_t q) {
-    const bool before = q > 0 && (text[q - 1] == '=' || text[q - 1] == '!' || text[q - 1] == '<' || text[q - 1] == '>');
+    const bool before =
+        q > 0 && (text[q - 1] == '=' || text[q - 1] == '!' || text[q - 1] == '<' || text[q - 1] == '>');
     const bool after = q + 1 < text.size() && text[q + 1] == '=';
     return !before && !after;
 }
@@ -146,7 +147,9 @@ std::string check_snippet(std::string_view text) {
     return tag_seen ? std::string(SNIPPET_NOTICE) : std::string(text);
 }
 
-std::string_view dedent_line(std::string_view line) { return line.starts_with("    ") ? line.substr(4) : line; }
+std::string_view dedent_line(std::string_view line) {
+    return line.starts_with("    ") ? line.substr(4) : line;
+}
 
 bool is_balanced_snippet(std::string_view text) {
     std::vector<char> open;
@@ -189,7 +192,9 @@ bool is_balanced_snippet(std::string_view text) {
 }
 
 std::optional<std::string> unwrap_formatted(std::string_view printed) {
-    auto strip_cr = [](std::string_view line) { return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line; };
+    auto strip_cr = [](std::string_view line) {
+        return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    };
     const std::size_t first_lf = printed.find('\n');
     if (first_lf == std::string_view::npos || strip_cr(printed.substr(0, first_lf)) != SNIPPET_WRAPPER) {
         return std::nullopt;

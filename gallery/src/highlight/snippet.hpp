@@ -16,8 +16,8 @@ inline constexpr std::string_view SNIPPET_NOTICE = "// This example contains uns
 // Tested in this order at every position outside literals and comments. The three tag openings count
 // only where `looks_like_tag_open` holds, so `std::optional<Button>` is a template argument, not markup.
 inline constexpr std::array<std::string_view, 13> JSX_MARKERS = {
-    "className=", "<Button", "</", "<Slider", "<InputGroup", "import {", "import React", "from \"react\"",
-    "from 'react'", "React.", "useState", "data-[", "key={",
+    "className=",     "<Button",      "</",     "<Slider",  "<InputGroup", "import {", "import React",
+    "from \"react\"", "from 'react'", "React.", "useState", "data-[",      "key={",
 };
 
 // The snippet is formatted as the body of this function.

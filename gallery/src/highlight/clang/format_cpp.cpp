@@ -17,7 +17,8 @@
 
 // Without these checks an llvm::Error may be dropped unread, which keeps this file free of any other
 // LLVM symbol that would have to be resolved by hand.
-static_assert(LLVM_ENABLE_ABI_BREAKING_CHECKS == 0, "the formatter expects LLVM built without ABI-breaking checks");
+static_assert(LLVM_ENABLE_ABI_BREAKING_CHECKS == 0,
+              "the formatter expects LLVM built without ABI-breaking checks");
 
 namespace gallery {
 
@@ -88,7 +89,9 @@ const std::optional<Formatter>& formatter() {
 
 }  // namespace
 
-bool cpp_formatter_available() { return formatter().has_value(); }
+bool cpp_formatter_available() {
+    return formatter().has_value();
+}
 
 std::optional<std::string> format_cpp_source(std::string_view source) {
     const std::optional<Formatter>& f = formatter();
