@@ -269,6 +269,7 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 }  // namespace
 
 void Window::paint_quad(Quad quad) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(quad.bounds, mask)) return;
@@ -287,6 +288,7 @@ void Window::paint_quad(Quad quad) {
 }
 
 void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(bounds)) return;
     const Bounds mask = masks_.back();
     const float o = opacities_.back();
@@ -313,6 +315,7 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
 }
 
 void Window::paint_path(Path path) {
+    if (opacities_.back() <= 0) return;
     if (path.contours.empty() || !finite_bounds(path.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(path.bounds, mask) && !(path.bounds.size.width == 0 || path.bounds.size.height == 0)) return;
@@ -323,6 +326,7 @@ void Window::paint_path(Path path) {
 }
 
 void Window::paint_underline(Underline underline) {
+    if (opacities_.back() <= 0) return;
     if (!std::isfinite(underline.origin.x) || !std::isfinite(underline.origin.y)) return;
     underline.width = sanitize_length(underline.width);
     underline.thickness = sanitize_length(underline.thickness);
@@ -335,6 +339,7 @@ void Window::paint_underline(Underline underline) {
 }
 
 void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
@@ -345,6 +350,7 @@ void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
