@@ -19,7 +19,13 @@ TestWindow::TestWindow(Size size) {
     options.size = size;
     const auto handle = app_->open_window(options, root_);
     if (!handle) fatal("the headless platform refused a test window");
-    window_ = app_->window(handle->window_id());
+    window_id_ = handle->window_id();
+}
+
+Window& TestWindow::window() {
+    Window* w = app_->window(window_id_);
+    if (!w) fatal("the test window was closed");
+    return *w;
 }
 
 TestWindow::~TestWindow() {
@@ -28,7 +34,7 @@ TestWindow::~TestWindow() {
 }
 
 HeadlessWindow& TestWindow::platform_window() noexcept {
-    return static_cast<HeadlessWindow&>(window_->platform_window());
+    return static_cast<HeadlessWindow&>(window().platform_window());
 }
 
 void TestWindow::render(std::function<AnyElement(Window&, App&)> content) {
@@ -40,14 +46,17 @@ void TestWindow::render(std::function<AnyElement(Window&, App&)> content) {
 
 const Scene& TestWindow::draw() {
     app_->run_until_parked();
-    if (window_->needs_frame()) window_->draw();
+    Window* w = app_->window(window_id_);
+    if (!w) return empty_scene_;
+    if (w->needs_frame()) w->draw();
     app_->run_until_parked();
-    return window_->scene();
+    w = app_->window(window_id_);
+    return w ? w->scene() : empty_scene_;
 }
 
 const Scene& TestWindow::redraw() {
     app_->run_until_parked();
-    window_->refresh();
+    if (Window* w = app_->window(window_id_)) w->refresh();
     return draw();
 }
 
@@ -57,7 +66,7 @@ void TestWindow::resize(Size size) { platform_window().resize(size); }
 
 void TestWindow::send(const PlatformInput& input) {
     draw();
-    window_->on_input(input);
+    if (Window* w = app_->window(window_id_)) w->on_input(input);
     draw();
 }
 
@@ -81,7 +90,7 @@ void TestWindow::click_at(Point position, Modifiers modifiers) {
 
 void TestWindow::click(const ElementId& id, Modifiers modifiers) {
     draw();
-    const auto bounds = window_->bounds_of(id);
+    const auto bounds = window().bounds_of(id);
     if (!bounds) fatal("no element with the id \"" + id.to_string() + "\" was drawn in the last frame");
     click_at(bounds->center(), modifiers);
 }

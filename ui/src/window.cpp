@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -43,7 +44,7 @@ void Window::close() { app_->close_window(id_); }
 void Window::refresh() {
     if (drawing_) {
         // A change during the frame asks for exactly one more.
-        animation_requested_ = true;
+        refresh_after_draw_ = true;
         return;
     }
     if (!dirty_ && platform_) platform_->request_frame();
@@ -162,10 +163,7 @@ void Window::draw() {
         focused_.reset();
         focus_changed(was);
     }
-    if (animation_requested_) {
-        animation_requested_ = false;
-        refresh();
-    }
+    if (std::exchange(refresh_after_draw_, false)) refresh();
     auto callbacks = std::move(after_frame_);
     after_frame_.clear();
     for (auto& fn : callbacks) app_->defer_for_window(id_, [id = id_, fn = std::move(fn)](App& app) {
@@ -181,7 +179,10 @@ void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
 }
 
 void Window::expire_slots() {
-    std::erase_if(slots_, [&](const auto& entry) { return entry.second.last_frame != frame_; });
+    // Touched through keyed_state or an element with its id, or read through a handle this frame.
+    std::erase_if(slots_, [&](const auto& entry) {
+        return entry.second.last_frame != frame_ && !depends_on(entry.second.entity->id);
+    });
 }
 
 // ------------------------------------------------------------------------------------------ slots and ids
@@ -269,6 +270,7 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 }  // namespace
 
 void Window::paint_quad(Quad quad) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(quad.bounds, mask)) return;
@@ -287,6 +289,7 @@ void Window::paint_quad(Quad quad) {
 }
 
 void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(bounds)) return;
     const Bounds mask = masks_.back();
     const float o = opacities_.back();
@@ -313,6 +316,7 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
 }
 
 void Window::paint_path(Path path) {
+    if (opacities_.back() <= 0) return;
     if (path.contours.empty() || !finite_bounds(path.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(path.bounds, mask) && !(path.bounds.size.width == 0 || path.bounds.size.height == 0)) return;
@@ -323,6 +327,7 @@ void Window::paint_path(Path path) {
 }
 
 void Window::paint_underline(Underline underline) {
+    if (opacities_.back() <= 0) return;
     if (!std::isfinite(underline.origin.x) || !std::isfinite(underline.origin.y)) return;
     underline.width = sanitize_length(underline.width);
     underline.thickness = sanitize_length(underline.thickness);
@@ -335,6 +340,7 @@ void Window::paint_underline(Underline underline) {
 }
 
 void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
@@ -345,6 +351,7 @@ void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
@@ -408,6 +415,7 @@ bool Window::depends_on(EntityId entity) const {
 // ------------------------------------------------------------------------------------------ platform
 
 void Window::on_frame() {
+    begin_animation_tick();
     if (dirty_) draw();
 }
 
@@ -429,6 +437,12 @@ void Window::on_active_changed(bool active) {
     });
 }
 
-bool Window::on_close_requested() { return true; }
+bool Window::on_close_requested() {
+    // Closed after the platform's callback returns: the platform window must outlive this call.
+    mark_closing();
+    app_->executor().post([app = app_, id = id_] { app->close_window(id); });
+    app_->platform().wake();
+    return true;
+}
 
 }  // namespace ui

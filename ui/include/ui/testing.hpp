@@ -28,7 +28,8 @@ public:
 
     [[nodiscard]] App& app() noexcept { return *app_; }
     [[nodiscard]] HeadlessPlatform& platform() noexcept { return *platform_; }
-    [[nodiscard]] Window& window() noexcept { return *window_; }
+    // The test window; stops the test if it was closed.
+    [[nodiscard]] Window& window();
     [[nodiscard]] HeadlessWindow& platform_window() noexcept;
     [[nodiscard]] ManualClock& clock() noexcept { return platform_->clock(); }
 
@@ -68,17 +69,16 @@ public:
     // Delivers any platform input.
     void send(const PlatformInput& input);
 
-    [[nodiscard]] const Scene& scene() const noexcept { return window_->scene(); }
-    [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) const { return window_->bounds_of(id); }
-    [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) const {
-        return window_->bounds_for_selector(s);
-    }
+    [[nodiscard]] const Scene& scene() { return window().scene(); }
+    [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) { return window().bounds_of(id); }
+    [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) { return window().bounds_for_selector(s); }
 
 private:
     HeadlessPlatform* platform_;
     std::unique_ptr<App> app_;
     Handle<FunctionView> root_;
-    Window* window_ = nullptr;
+    std::uint64_t window_id_ = 0;
+    Scene empty_scene_;
 };
 
 }  // namespace ui
