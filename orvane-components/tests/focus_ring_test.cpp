@@ -51,7 +51,7 @@ TEST_F(Rings, WithFocusRingAppendsTheRingOrKeepsWhatTheElementHas) {
         ui::Div d = util::with_focus_ring(ui::div().shadow({existing}), c.show, true, c.callers, app);
         const auto& shadows = *d.style_refinement().box_shadows;
         ASSERT_EQ(shadows.size(), c.count);
-        EXPECT_EQ(shadows.front(), c.first);
+        EXPECT_EQ(shadows[0], c.first);
     }
 }
 
