@@ -12,7 +12,9 @@ constexpr float kDegreesToRadians = 0.017453292f;
 // matrices); a spread below 2^-16, far under one 8-bit step, counts as neutral so greys keep hue 0.
 constexpr float kNeutralSpread = 1.0f / 65536.0f;
 
-Srgb srgb_of(const ui::Rgba& rgba) noexcept { return {rgba.r, rgba.g, rgba.b}; }
+Srgb srgb_of(const ui::Rgba& rgba) noexcept {
+    return {rgba.r, rgba.g, rgba.b};
+}
 
 }  // namespace
 
@@ -75,7 +77,9 @@ ui::Hsla oklch_alpha(float l, float c, float h, float alpha) noexcept {
     return srgb_to_hsla(oklab_to_srgb({l, c * std::cos(hue), c * std::sin(hue)}), alpha);
 }
 
-ui::Hsla oklch(float l, float c, float h) noexcept { return oklch_alpha(l, c, h, 1.0f); }
+ui::Hsla oklch(float l, float c, float h) noexcept {
+    return oklch_alpha(l, c, h, 1.0f);
+}
 
 ui::Hsla mix_oklab(ui::Hsla a, ui::Hsla b, float t) noexcept {
     const ui::Rgba rgba_a = a.to_rgb(), rgba_b = b.to_rgb();
@@ -92,13 +96,18 @@ ui::Hsla mix_oklab(ui::Hsla a, ui::Hsla b, float t) noexcept {
     return srgb_to_hsla(oklab_to_srgb(mixed), alpha);
 }
 
-ui::Hsla soft_mix(ui::Hsla color, float w) noexcept { return mix_oklab(color, ui::transparent_black(), 1.0f - w); }
+ui::Hsla soft_mix(ui::Hsla color, float w) noexcept {
+    return mix_oklab(color, ui::transparent_black(), 1.0f - w);
+}
 
-ui::Hsla with_alpha(ui::Hsla color, float alpha) noexcept { return {color.h, color.s, color.l, alpha}; }
+ui::Hsla with_alpha(ui::Hsla color, float alpha) noexcept {
+    return {color.h, color.s, color.l, alpha};
+}
 
 ui::Hsla contrast_foreground(ui::Hsla background) noexcept {
     const ui::Rgba rgb = background.to_rgb();
-    const float y = 0.2126f * srgb_decode(rgb.r) + 0.7152f * srgb_decode(rgb.g) + 0.0722f * srgb_decode(rgb.b);
+    const float y =
+        0.2126f * srgb_decode(rgb.r) + 0.7152f * srgb_decode(rgb.g) + 0.0722f * srgb_decode(rgb.b);
     const float k = y + 0.05f;
     return 1.05f / k > k / 0.05f ? ui::Hsla(0, 0, 1, 1) : ui::Hsla(0, 0, 0, 1);
 }

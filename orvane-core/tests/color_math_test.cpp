@@ -69,8 +69,13 @@ TEST(ColorMath, OklchEndpointsAndAlpha) {
     expect_near(oklch(0, 0, 0), kBlack);
     expect_near(oklch(1, 0, 0), kWhite);
     EXPECT_FLOAT_EQ(oklch_alpha(0.5f, 0.1f, 200, 0.25f).a, 0.25f);
+    // Alpha is kept inside the framework colour's 0..1 range like every other component.
+    EXPECT_EQ(oklch_alpha(0.5f, 0.1f, 200, 1.5f).a, 1.0f);
+    EXPECT_EQ(oklch_alpha(0.5f, 0.1f, 200, -0.5f).a, 0.0f);
+    EXPECT_EQ(oklch_alpha(0.5f, 0.1f, 200, std::numeric_limits<float>::quiet_NaN()).a, 0.0f);
     // The red of the reference table, back through OKLCH.
-    const Hsla red = oklch(0.62796f, std::hypot(0.22486f, 0.12585f), std::atan2(0.12585f, 0.22486f) * 57.29578f);
+    const Hsla red =
+        oklch(0.62796f, std::hypot(0.22486f, 0.12585f), std::atan2(0.12585f, 0.22486f) * 57.29578f);
     expect_near(red, kRed, 1e-3f);
 }
 
@@ -84,7 +89,8 @@ TEST(ColorMath, MixOklab) {
     expect_near(mix_oklab(kRed, kBlue, 1), kBlue);
     // Mixing toward transparent lowers alpha only: red at half opacity, not a darkened red.
     expect_near(mix_oklab(kRed, ui::transparent_black(), 0.5f), Hsla(0, 1, 0.5f, 0.5f));
-    for (float t : {0.0f, 0.3f, 1.0f}) EXPECT_EQ(mix_oklab(Hsla(0.3f, 1, 0.5f, 0), Hsla(0.6f, 1, 0.2f, 0), t), Hsla());
+    for (float t : {0.0f, 0.3f, 1.0f})
+        EXPECT_EQ(mix_oklab(Hsla(0.3f, 1, 0.5f, 0), Hsla(0.6f, 1, 0.2f, 0), t), Hsla());
 }
 
 TEST(ColorMath, GreysStayGreyWithHueZero) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "orvane/element_id.hpp"
+#include "orvane/enum_format.hpp"
 #include "orvane/types.hpp"
 
 namespace {
@@ -13,16 +16,25 @@ using ui::ElementId;
 using ui::SharedString;
 
 TEST(ValueTypes, ListsHoldEveryMemberInDeclarationOrder) {
-    static_assert(Color::ALL.size() == 5 && Color::ALL[0] == Color::Default && Color::ALL[4] == Color::Danger);
+    static_assert(Color::ALL.size() == 5 && Color::ALL[0] == Color::Default &&
+                  Color::ALL[4] == Color::Danger);
     static_assert(Placement::ALL.size() == 22 && Placement::ALL[0] == Placement::Bottom);
     static_assert(Placement::ALL[5] == Placement::Top && Placement::ALL[21] == Placement::EndBottom);
     static_assert(Backdrop::ALL.size() == 3 && Backdrop::ALL[1] == Backdrop::Blur);
     static_assert(Size::ALL.size() == 3 && SizeXl::ALL.size() == 5 && FieldVariant::ALL.size() == 2);
     static_assert(Variant::ALL.size() == 7 && Variant::GROUP == Variant::ALL);
     static_assert(Variant(Variant::DangerSoft).index() == 6);
-    static_assert(SelectionMode::ALL[0] == SelectionMode::None && SelectionBehavior::ALL[0] == SelectionBehavior::Toggle);
+    static_assert(SelectionMode::ALL[0] == SelectionMode::None &&
+                  SelectionBehavior::ALL[0] == SelectionBehavior::Toggle);
     EXPECT_EQ(Variant(Variant::DangerSoft).name(), "DangerSoft");
     EXPECT_EQ(Placement(Placement::BottomStart).name(), "BottomStart");
+}
+
+TEST(ValueTypes, FormatAsTheirMemberName) {
+    EXPECT_EQ(fmt::format("{}", Size::Md), "Md");
+    EXPECT_EQ(fmt::format("{}", Variant(Variant::DangerSoft)), "DangerSoft");
+    EXPECT_EQ(fmt::format("btn-v-{}", Variant::ALL[6]), "btn-v-DangerSoft");
+    EXPECT_EQ(fmt::format("[{:>8}]", Backdrop::Blur), "[    Blur]");
 }
 
 TEST(ValueTypes, Labels) {
@@ -71,8 +83,10 @@ TEST(Placement, QueriesFollowTheMemberNames) {
         const bool aligned_start = n.ends_with("Start") && n != "Start";
         const bool aligned_end = n.ends_with("End") && n != "End";
         PlacementAlign expected = PlacementAlign::Center;
-        if (aligned_start || n.ends_with("Left") || (p.is_side() && n.ends_with("Top"))) expected = PlacementAlign::Start;
-        if (aligned_end || n.ends_with("Right") || (p.is_side() && n.ends_with("Bottom"))) expected = PlacementAlign::End;
+        if (aligned_start || n.ends_with("Left") || (p.is_side() && n.ends_with("Top")))
+            expected = PlacementAlign::Start;
+        if (aligned_end || n.ends_with("Right") || (p.is_side() && n.ends_with("Bottom")))
+            expected = PlacementAlign::End;
         if (n == "Left" || n == "Right") expected = PlacementAlign::Center;
         EXPECT_EQ(p.align(), expected) << n;
     }

@@ -71,6 +71,8 @@ constexpr std::array<E, N> make_all() {
         [[nodiscard]] constexpr std::size_t index() const noexcept { return value_; }                   \
         [[nodiscard]] constexpr std::string_view name() const noexcept { return NAMES[value_]; }       \
         [[nodiscard]] std::string_view label() const noexcept;                                          \
+        /* Found by argument-dependent lookup from a bare member such as Size::Md. */                   \
+        friend constexpr Name orvane_enum_of(Value v) noexcept { return Name(v); }                      \
         __VA_ARGS__                                                                                     \
                                                                                                         \
     private:                                                                                            \

@@ -33,8 +33,9 @@ ORVANE_ENUM_EXT(Variant, (Primary, Secondary, Tertiary, Outline, Ghost, Danger, 
 // The chrome of a field-like control: `Primary` on the page, `Secondary` flat on a surface.
 ORVANE_ENUM(FieldVariant, Primary, Secondary);
 
-ORVANE_ENUM_EXT(Orientation, (Horizontal, Vertical),
-                [[nodiscard]] constexpr bool is_horizontal() const noexcept { return value_ == Horizontal; });
+ORVANE_ENUM_EXT(
+    Orientation, (Horizontal, Vertical),
+    [[nodiscard]] constexpr bool is_horizontal() const noexcept { return value_ == Horizontal; });
 
 // The alignment of a popup along its trigger's edge.
 ORVANE_ENUM(PlacementAlign, Start, Center, End);
@@ -63,38 +64,52 @@ ORVANE_ENUM(SelectionBehavior, Toggle, Replace);
 
 constexpr float Size::control_height() const noexcept {
     switch (value_) {
-        case Sm: return 32;
-        case Md: return 36;
-        case Lg: return 40;
+        case Sm:
+            return 32;
+        case Md:
+            return 36;
+        case Lg:
+            return 40;
     }
     return 36;
 }
 
 constexpr float Size::icon_control_size() const noexcept {
     switch (value_) {
-        case Sm: return 32;
-        case Md: return 36;
-        case Lg: return 40;
+        case Sm:
+            return 32;
+        case Md:
+            return 36;
+        case Lg:
+            return 40;
     }
     return 36;
 }
 
 constexpr float Size::text_size() const noexcept {
     switch (value_) {
-        case Sm: return 12;
-        case Md: return 14;
-        case Lg: return 16;
+        case Sm:
+            return 12;
+        case Md:
+            return 14;
+        case Lg:
+            return 16;
     }
     return 14;
 }
 
 constexpr float SizeXl::swatch_px() const noexcept {
     switch (value_) {
-        case Xs: return 16;
-        case Sm: return 24;
-        case Md: return 32;
-        case Lg: return 36;
-        case Xl: return 40;
+        case Xs:
+            return 16;
+        case Sm:
+            return 24;
+        case Md:
+            return 32;
+        case Lg:
+            return 36;
+        case Xl:
+            return 40;
     }
     return 32;
 }
@@ -132,9 +147,13 @@ constexpr PlacementAlign Placement::align() const noexcept {
     return PlacementAlign::Center;
 }
 
-constexpr bool Placement::is_above() const noexcept { return value_ >= Top && value_ <= TopRight; }
+constexpr bool Placement::is_above() const noexcept {
+    return value_ >= Top && value_ <= TopRight;
+}
 
-constexpr bool Placement::is_side() const noexcept { return value_ >= Left; }
+constexpr bool Placement::is_side() const noexcept {
+    return value_ >= Left;
+}
 
 constexpr bool Placement::is_start_side() const noexcept {
     return (value_ >= Left && value_ <= LeftBottom) || (value_ >= Start && value_ <= StartBottom);
