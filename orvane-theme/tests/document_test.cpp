@@ -1,4 +1,4 @@
-#include "orvane/theme/document.hpp"
+#include "orvane/theme/theme_registry.hpp"
 
 #include <cmath>
 #include <limits>

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "document/document_core.hpp"
 #include "document/json_reader.hpp"
 
 namespace orvane {
@@ -95,7 +96,7 @@ bool read_roles(Reader& r, Roles& out) {
     return r.read_record(roles_record, [&](std::size_t i) { return read_optional(r, *slots[i], read_override); });
 }
 
-bool read_document(Reader& r, ThemeDocument& d) {
+bool read_document_record(Reader& r, ThemeDocument& d) {
     return r.read_record(document_record, [&](std::size_t i) {
         switch (i) {
             case 0: return read_text(r, d.id);
@@ -136,14 +137,13 @@ bool read_document(Reader& r, ThemeDocument& d) {
 
 }  // namespace
 
-std::expected<ThemeDocument, ThemeDocumentError> read_theme_document(std::string_view text) {
+bool document_core::read_document(std::string_view text, ThemeDocument& out, ThemeDocumentError::Json& error) {
     Reader reader(text);
-    ThemeDocument doc{};
-    if (!read_document(reader, doc) || !reader.finish()) {
-        const json::Error& e = reader.error();
-        return std::unexpected(ThemeDocumentError::Json{e.message, e.line, e.column});
-    }
-    return doc;
+    out = ThemeDocument{};
+    if (read_document_record(reader, out) && reader.finish()) return true;
+    const json::Error& e = reader.error();
+    error = ThemeDocumentError::Json{e.message, e.line, e.column};
+    return false;
 }
 
 std::string quote_text(std::string_view text) {

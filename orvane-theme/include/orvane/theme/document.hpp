@@ -1,25 +1,23 @@
 #pragma once
-// Theme documents: one JSON text describing a named theme as overrides over a built-in one.
-// `read_theme_document` turns the text into the typed record; colours stay text until applied so
-// that a bad colour can name its key path.
+// Theme documents: one JSON text describing a named theme as overrides over a built-in one. This
+// header holds the typed record and the error type; reading, applying and registering documents are in
+// theme_registry.hpp. Colours stay text in the record until applied, so that a bad colour can name
+// its key path.
 
 #include <cstddef>
 #include <cstdint>
-#include <expected>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "orvane/enum.hpp"
+#include "orvane/theme/appearance.hpp"
 
 namespace orvane {
 
-// Whether a theme is light or dark; also the built-in theme a document starts from.
-ORVANE_ENUM(Appearance, Light, Dark);
-
-// The mouse cursor names a document may give for `cursor_interactive`, spelled as the framework's
-// cursor styles.
+// The cursor names a document may give for `cursor_interactive`. Applying a document maps each to
+// the nearest cursor the platform layer draws.
 ORVANE_ENUM(DocumentCursor, Arrow, IBeam, Crosshair, ClosedHand, OpenHand, PointingHand, ResizeLeft, ResizeRight,
             ResizeLeftRight, ResizeUp, ResizeDown, ResizeUpDown, ResizeUpLeftDownRight, ResizeUpRightDownLeft,
             ResizeColumn, ResizeRow, IBeamCursorForVerticalLayout, OperationNotAllowed, DragLink, DragCopy,
@@ -126,9 +124,6 @@ public:
 private:
     Variant v_;
 };
-
-// Reads one document text. Only the Json variant comes back from here.
-[[nodiscard]] std::expected<ThemeDocument, ThemeDocumentError> read_theme_document(std::string_view text);
 
 // Text in double quotes with quotes, backslashes and control characters escaped.
 [[nodiscard]] std::string quote_text(std::string_view text);
