@@ -127,9 +127,9 @@ Path PathBuilder::build(Hsla color, float stroke_width) {
     return std::move(path_);
 }
 
-Path PathBuilder::fill(Hsla color) && { return build(color, 0); }
+Path PathBuilder::fill(Hsla color) { return build(color, 0); }
 
-Path PathBuilder::stroke(float width, Hsla color) && { return build(color, sanitize_length(width)); }
+Path PathBuilder::stroke(float width, Hsla color) { return build(color, sanitize_length(width)); }
 
 }  // namespace ui
 

@@ -26,8 +26,9 @@ public:
     PathBuilder& circle(Point center, float radius);
 
     // The path, filled (stroke_width 0) or stroked; empty contours and non-finite points are dropped.
-    [[nodiscard]] Path fill(Hsla color) &&;
-    [[nodiscard]] Path stroke(float width, Hsla color) &&;
+    // Takes the path out of the builder.
+    [[nodiscard]] Path fill(Hsla color);
+    [[nodiscard]] Path stroke(float width, Hsla color);
 
 private:
     Path build(Hsla color, float stroke_width);

@@ -233,9 +233,9 @@ public:
     D&& w(Length v) && { sty().width = v; return done(); }
     D&& h(Length v) && { sty().height = v; return done(); }
     D&& size(Length v) && { sty().width = v; sty().height = v; return done(); }
-    D&& w_full() && { sty().width = relative(1); return done(); }
-    D&& h_full() && { sty().height = relative(1); return done(); }
-    D&& size_full() && { sty().width = relative(1); sty().height = relative(1); return done(); }
+    D&& w_full() && { sty().width = ::ui::relative(1); return done(); }
+    D&& h_full() && { sty().height = ::ui::relative(1); return done(); }
+    D&& size_full() && { sty().width = ::ui::relative(1); sty().height = ::ui::relative(1); return done(); }
     D&& w_auto() && { sty().width = auto_length(); return done(); }
     D&& h_auto() && { sty().height = auto_length(); return done(); }
     D&& min_w(Length v) && { sty().min_width = v; return done(); }
@@ -285,7 +285,7 @@ public:
     D&& flex_shrink_0() && { sty().flex_shrink = 0; return done(); }
     D&& flex_basis(Length v) && { sty().flex_basis = v; return done(); }
     // flex: 1 1 0%.
-    D&& flex_1() && { sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = relative(0); return done(); }
+    D&& flex_1() && { sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = ::ui::relative(0); return done(); }
     D&& flex_auto() && { sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = auto_length(); return done(); }
     D&& flex_none() && { sty().flex_grow = 0; sty().flex_shrink = 0; return done(); }
     D&& items_start() && { sty().align_items = AlignItems::Start; return done(); }
