@@ -46,35 +46,59 @@ void AnyElement::paint(Window& window, App& app) {
 }
 
 layout::NodeId request_leaf_layout(Window& window, const Style& style) { return window.request_layout(style, {}); }
+layout::NodeId request_leaf_layout(Window& window, const layout::Style& style) {
+    return window.request_layout(style, {});
+}
 
 // ------------------------------------------------------------------------------------------ Div
 
 Div::Div() : children_(FrameArena::current()) {}
 Div::~Div() = default;
 
+Div& Div::operator=(Div&& other) noexcept {
+    if (this == &other) return *this;
+    style_ = std::move(other.style_);
+    id_ = std::move(other.id_);
+    debug_selector_ = std::move(other.debug_selector_);
+    children_ = std::move(other.children_);
+    extras_ = std::move(other.extras_);
+    has_text_style_ = other.has_text_style_;
+    return *this;
+}
+
 layout::NodeId Div::request_layout(Window& window, App& app) {
-    resolved_.refine(style_);
+    has_text_style_ = !style_.text.empty();
     if (id_) {
         window.touch_slot(*id_);
         window.push_element_id(*id_);
     }
-    const bool has_text = !resolved_.text.empty();
-    if (has_text) window.push_text_style(resolved_.text);
+    const bool has_text = has_text_style_;
+    if (has_text) window.push_text_style(style_.text);
 
     std::pmr::vector<layout::NodeId> nodes(children_.size(), FrameArena::current());
     for (std::size_t i = 0; i < children_.size(); ++i) nodes[i] = children_[i].request_layout(window, app);
 
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
-    return window.request_layout(resolved_, nodes);
+    return window.request_layout(style_.to_layout(), nodes);
 }
 
+namespace {
+const Style& default_style() {
+    static const Style defaults;
+    return defaults;
+}
+}  // namespace
+
+// The value of a box property: set, or the default.
+#define UI_STYLE(name) (style_.name ? *style_.name : default_style().name)
+
 void Div::prepaint(Bounds bounds, Window& window, App& app) {
-    if (resolved_.display == Display::None) return;
+    if (UI_STYLE(display) == Display::None) return;
     if (id_ || !debug_selector_.empty()) window.record_bounds(id_ ? &*id_ : nullptr, debug_selector_, bounds);
     if (id_) window.push_element_id(*id_);
-    const bool has_text = !resolved_.text.empty();
-    if (has_text) window.push_text_style(resolved_.text);
+    const bool has_text = has_text_style_;
+    if (has_text) window.push_text_style(style_.text);
 
     for (auto& child : children_) child.prepaint(bounds.origin, window, app);
     if (extras_ && extras_->on_children_prepainted) {
@@ -99,41 +123,44 @@ Corners<float> resolve_radii(const Corners<AbsoluteLength>& r, Bounds bounds, fl
 }  // namespace
 
 void Div::paint(Bounds bounds, Window& window, App& app) {
-    if (resolved_.display == Display::None || !resolved_.visible) return;
-    const float opacity = clamp_unit(resolved_.opacity);
+    if (UI_STYLE(display) == Display::None || !UI_STYLE(visible)) return;
+    const float opacity = clamp_unit(UI_STYLE(opacity));
     if (opacity <= 0) return;
     if (id_) window.push_element_id(*id_);
-    const bool has_text = !resolved_.text.empty();
-    if (has_text) window.push_text_style(resolved_.text);
+    const bool has_text = has_text_style_;
+    if (has_text) window.push_text_style(style_.text);
     const bool faded = opacity < 1;
     if (faded) window.push_opacity(opacity);
 
-    const Corners<float> radii = resolve_radii(resolved_.corner_radii, bounds, window.rem_size());
-    if (!resolved_.box_shadows.empty()) window.paint_shadows(bounds, radii, resolved_.box_shadows);
-    const Edges<float>& bw = resolved_.border_widths;
+    const Corners<float> radii = resolve_radii(UI_STYLE(corner_radii), bounds, window.rem_size());
+    if (style_.box_shadows && !style_.box_shadows->empty()) window.paint_shadows(bounds, radii, *style_.box_shadows);
+    const Edges<float>& bw = UI_STYLE(border_widths);
+    const Hsla border_color = UI_STYLE(border_color);
+    const std::optional<Background>& background = UI_STYLE(background);
     const Edges<float> borders{sanitize_length(bw.top), sanitize_length(bw.right), sanitize_length(bw.bottom),
                                sanitize_length(bw.left)};
     const bool has_border = (borders.top > 0 || borders.right > 0 || borders.bottom > 0 || borders.left > 0) &&
-                            !resolved_.border_color.is_transparent();
-    const bool has_background = resolved_.background && !resolved_.background->is_transparent();
+                            !border_color.is_transparent();
+    const bool has_background = background && !background->is_transparent();
     if (has_background || has_border) {
         Quad quad;
         quad.bounds = bounds;
-        quad.background = has_background ? *resolved_.background : Background::solid(transparent_black());
-        quad.border_color = resolved_.border_color;
+        quad.background = has_background ? *background : Background::solid(transparent_black());
+        quad.border_color = border_color;
         quad.border_widths = has_border ? borders : Edges<float>{};
         quad.corner_radii = radii;
         window.paint_quad(quad);
     }
 
-    const bool clips = resolved_.overflow_x != Overflow::Visible || resolved_.overflow_y != Overflow::Visible;
+    const Overflow overflow_x = UI_STYLE(overflow_x), overflow_y = UI_STYLE(overflow_y);
+    const bool clips = overflow_x != Overflow::Visible || overflow_y != Overflow::Visible;
     if (clips) {
         // Children clip to the padding box; an axis left visible stays unbounded.
         Bounds clip{{bounds.origin.x + borders.left, bounds.origin.y + borders.top},
                     {bounds.size.width - borders.left - borders.right, bounds.size.height - borders.top - borders.bottom}};
         constexpr float far = 1e9f;
-        if (resolved_.overflow_x == Overflow::Visible) clip = {{-far, clip.origin.y}, {2 * far, clip.size.height}};
-        if (resolved_.overflow_y == Overflow::Visible) clip = {{clip.origin.x, -far}, {clip.size.width, 2 * far}};
+        if (overflow_x == Overflow::Visible) clip = {{-far, clip.origin.y}, {2 * far, clip.size.height}};
+        if (overflow_y == Overflow::Visible) clip = {{clip.origin.x, -far}, {clip.size.width, 2 * far}};
         window.push_content_mask(clip);
     }
     for (auto& child : children_) child.paint(window, app);
@@ -143,6 +170,8 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
 }
+
+#undef UI_STYLE
 
 // ------------------------------------------------------------------------------------------ Deferred
 

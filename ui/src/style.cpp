@@ -1,6 +1,7 @@
 #include "ui/style.hpp"
 
 #include <cmath>
+#include <type_traits>
 
 namespace ui {
 
@@ -34,6 +35,13 @@ void TextStyleRefinement::refine(const TextStyleRefinement& r) {
 #undef UI_FIELD
 }
 
+void TextStyleRefinement::refine(TextStyleRefinement&& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = std::move(r.name);
+    UI_TEXT_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+}
+
 bool TextStyleRefinement::empty() const noexcept {
 #define UI_FIELD(type, name, init) \
     if (name) return false;
@@ -48,6 +56,14 @@ void Style::refine(const PartialStyle& r) {
     UI_BOX_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
     text.refine(r.text);
+}
+
+void Style::refine(PartialStyle&& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = std::move(*r.name);
+    UI_BOX_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+    text.refine(std::move(r.text));
 }
 
 void PartialStyle::refine(const PartialStyle& r) {
@@ -81,42 +97,65 @@ float factor(float v, float fallback) noexcept { return finite(v) && v >= 0 && v
 
 }  // namespace
 
-layout::Style Style::to_layout() const noexcept {
+namespace {
+
+// The engine's style from any source of the box fields: `get(&Style::f, &PartialStyle::f)` gives f.
+template <class Get>
+layout::Style convert(Get&& get) noexcept {
+#define G(name) get(&Style::name, &PartialStyle::name)
     layout::Style s;
-    s.display = display;
-    s.position = position;
-    s.visible = visible;
-    s.overflow_x = overflow_x;
-    s.overflow_y = overflow_y;
-    s.flex_direction = flex_direction;
-    s.flex_wrap = flex_wrap;
-    s.align_items = align_items;
-    s.align_self = align_self;
-    s.align_content = align_content;
-    s.justify_content = justify_content;
-    s.flex_grow = factor(flex_grow, 0);
-    s.flex_shrink = factor(flex_shrink, 1);
-    s.flex_basis = size_length(flex_basis);
-    s.width = size_length(width);
-    s.height = size_length(height);
-    s.min_width = size_length(min_width);
-    s.min_height = size_length(min_height);
-    s.max_width = size_length(max_width);
-    s.max_height = size_length(max_height);
-    s.aspect_ratio = factor(aspect_ratio, 0);
+    s.display = G(display);
+    s.position = G(position);
+    s.visible = G(visible);
+    s.overflow_x = G(overflow_x);
+    s.overflow_y = G(overflow_y);
+    s.flex_direction = G(flex_direction);
+    s.flex_wrap = G(flex_wrap);
+    s.align_items = G(align_items);
+    s.align_self = G(align_self);
+    s.align_content = G(align_content);
+    s.justify_content = G(justify_content);
+    s.flex_grow = factor(G(flex_grow), 0);
+    s.flex_shrink = factor(G(flex_shrink), 1);
+    s.flex_basis = size_length(G(flex_basis));
+    s.width = size_length(G(width));
+    s.height = size_length(G(height));
+    s.min_width = size_length(G(min_width));
+    s.min_height = size_length(G(min_height));
+    s.max_width = size_length(G(max_width));
+    s.max_height = size_length(G(max_height));
+    s.aspect_ratio = factor(G(aspect_ratio), 0);
     const Length zero = Length::px(0);
-    s.margin = {signed_length(margin_top, zero), signed_length(margin_right, zero),
-                signed_length(margin_bottom, zero), signed_length(margin_left, zero)};
-    s.padding = {nonnegative(padding_top), nonnegative(padding_right), nonnegative(padding_bottom),
-                 nonnegative(padding_left)};
-    s.border = {sanitize_length(border_widths.top), sanitize_length(border_widths.right),
-                sanitize_length(border_widths.bottom), sanitize_length(border_widths.left)};
+    s.margin = {signed_length(G(margin_top), zero), signed_length(G(margin_right), zero),
+                signed_length(G(margin_bottom), zero), signed_length(G(margin_left), zero)};
+    s.padding = {nonnegative(G(padding_top)), nonnegative(G(padding_right)), nonnegative(G(padding_bottom)),
+                 nonnegative(G(padding_left))};
+    const Edges<float> border = G(border_widths);
+    s.border = {sanitize_length(border.top), sanitize_length(border.right), sanitize_length(border.bottom),
+                sanitize_length(border.left)};
     const Length none = Length::auto_();
-    s.inset = {signed_length(inset_top, none), signed_length(inset_right, none), signed_length(inset_bottom, none),
-               signed_length(inset_left, none)};
-    s.row_gap = nonnegative(row_gap);
-    s.column_gap = nonnegative(column_gap);
+    s.inset = {signed_length(G(inset_top), none), signed_length(G(inset_right), none),
+               signed_length(G(inset_bottom), none), signed_length(G(inset_left), none)};
+    s.row_gap = nonnegative(G(row_gap));
+    s.column_gap = nonnegative(G(column_gap));
     return s;
+#undef G
+}
+
+}  // namespace
+
+layout::Style Style::to_layout() const noexcept {
+    return convert([this](auto Style::*field, auto) { return this->*field; });
+}
+
+layout::Style PartialStyle::to_layout() const noexcept {
+    return convert([this](auto Style::*field, auto PartialStyle::*partial) {
+        const auto& value = this->*partial;
+        using T = std::remove_cvref_t<decltype(*value)>;
+        if (value) return T(*value);
+        static const Style defaults;
+        return T(defaults.*field);
+    });
 }
 
 }  // namespace ui

@@ -379,11 +379,12 @@ TEST(Frame, PrepaintWritesThatChangeStateScheduleExactlyOneMoreFrame) {
 TEST(Frame, ElementsComeFromTheFrameArena) {
     ui::TestWindow t;
     t.render([](Window&, App&) -> AnyElement {
-        auto root = div();
-        for (int i = 0; i < 100; ++i) root = std::move(root).child(div().w(px(1)).h(px(1)));
+        // Reassigning a builder to itself keeps what it had.
+        auto root = div().flex_col();
+        for (int i = 0; i < 100; ++i) root = std::move(root).child(div().w(px(1)).h(px(1)).bg(red));
         return root;
     });
-    t.draw();
+    EXPECT_EQ(t.draw().quads().size(), 100u);
     // Building outside a frame falls back to the heap; inside, the arena serves it.
     EXPECT_EQ(ui::FrameArena::current(), std::pmr::new_delete_resource());
     ui::FrameArena arena(1024);

@@ -233,14 +233,13 @@ class [[nodiscard]] Div final : public Element, public StyleSetters<Div> {
 public:
     Div();
     Div(Div&&) noexcept = default;
-    Div& operator=(Div&&) noexcept = default;
+    // Safe when `d = std::move(d).child(x)` assigns a Div to itself.
+    Div& operator=(Div&& other) noexcept;
     ~Div() override;
 
     // Style.
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }
     [[nodiscard]] const PartialStyle& style_refinement() const noexcept { return style_; }
-    // The style as resolved for layout (after request_layout).
-    [[nodiscard]] const Style& resolved_style() const noexcept { return resolved_; }
 
     Div&& id(ElementId id) && {
         id_ = std::move(id);
@@ -333,11 +332,11 @@ private:
     }
 
     PartialStyle style_;
-    Style resolved_;
     std::optional<ElementId> id_;
     SharedString debug_selector_;
     std::pmr::vector<AnyElement> children_;
     std::unique_ptr<Extras> extras_;
+    bool has_text_style_ = false;
 };
 
 [[nodiscard]] inline Div div() { return Div(); }
@@ -414,10 +413,11 @@ template <class P, class Q>
 
 // Lays a root element out with no style of its own: used by canvases and custom elements.
 layout::NodeId request_leaf_layout(Window& window, const Style& style);
+layout::NodeId request_leaf_layout(Window& window, const layout::Style& style);
 
 template <class P, class Q>
 layout::NodeId Canvas<P, Q>::request_layout(Window& window, App&) {
-    return request_leaf_layout(window, style_.resolve());
+    return request_leaf_layout(window, style_.to_layout());
 }
 
 template <class V>

@@ -137,6 +137,7 @@ struct TextStyleRefinement {
     UI_TEXT_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
     void refine(const TextStyleRefinement& r);
+    void refine(TextStyleRefinement&& r);
     [[nodiscard]] bool empty() const noexcept;
     friend bool operator==(const TextStyleRefinement&, const TextStyleRefinement&) = default;
 };
@@ -206,6 +207,8 @@ struct Style {
     TextStyleRefinement text;
 
     void refine(const PartialStyle& r);
+    // The same, taking what it can (shadow lists, strings) from `r`.
+    void refine(PartialStyle&& r);
     // The layout engine's view of this style (invalid numbers become auto or zero).
     [[nodiscard]] layout::Style to_layout() const noexcept;
 };
@@ -217,6 +220,8 @@ struct PartialStyle {
     TextStyleRefinement text;
 
     void refine(const PartialStyle& r);
+    // The engine's view of the box this refines from the defaults.
+    [[nodiscard]] layout::Style to_layout() const noexcept;
     [[nodiscard]] Style resolve() const {
         Style s;
         s.refine(*this);

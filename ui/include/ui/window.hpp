@@ -89,6 +89,9 @@ public:
     // ---- layout (during a frame)
     [[nodiscard]] layout::Engine& layout_engine() noexcept { return engine_; }
     layout::NodeId request_layout(const Style& style, std::span<const layout::NodeId> children);
+    layout::NodeId request_layout(const layout::Style& style, std::span<const layout::NodeId> children) {
+        return engine_.add_node(style, children);
+    }
     layout::NodeId request_measured_layout(const Style& style, layout::MeasureFn measure, void* context);
     [[nodiscard]] const layout::LayoutBox& layout_box(layout::NodeId node) const { return engine_.box(node); }
 
