@@ -104,6 +104,11 @@ TEST_F(ThemeWatch, FollowsAddsEditsBreakagesFixesAndRemovals) {
     EXPECT_EQ(reports.take(), std::vector<std::string>{"alpha |"});
     EXPECT_EQ(provider().active().colors.background, color("#303030"));
 
+    dir.write("c.json", "{\"id\":\"gamma\",\"base\":\"dark\",\"muted\":\"\xFF\"}");  // unreadable as text
+    poll();
+    EXPECT_TRUE(reports.take().empty());  // skipped without a message while watching
+    EXPECT_EQ(provider().find("gamma")->appearance, orvane::Appearance::Light);
+
     fs::remove(dir / "a.json");
     poll();
     EXPECT_TRUE(reports.take().empty());
