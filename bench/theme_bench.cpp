@@ -34,7 +34,8 @@ void BM_BuiltInThemeCopy(benchmark::State& state) {
 BENCHMARK(BM_BuiltInThemeCopy);
 
 void BM_ParseColor(benchmark::State& state) {
-    static constexpr std::string_view texts[] = {"#0485f7", "oklch(0.58 0.15 230)", "oklch(58% 0.15 230 / 50%)"};
+    static constexpr std::string_view texts[] = {"#0485f7", "oklch(0.58 0.15 230)",
+                                                 "oklch(58% 0.15 230 / 50%)"};
     const std::string_view text = texts[state.range(0)];
     state.SetLabel(std::string(text));
     for (auto _ : state) benchmark::DoNotOptimize(orvane::parse_theme_color("accent", text));

@@ -28,10 +28,13 @@ std::string error_of(std::string_view text) {
     return t ? "<ok>" : t.error().to_string();
 }
 
-ui::Hsla color(std::string_view text) { return *orvane::parse_theme_color("x", text); }
+ui::Hsla color(std::string_view text) {
+    return *orvane::parse_theme_color("x", text);
+}
 
 TEST(ApplyThemeDocument, IdAndBaseCopyTheBuiltInTheme) {
-    for (const auto& [base, built_in] : {std::pair{"light", Theme::light()}, std::pair{"dark", Theme::dark()}}) {
+    for (const auto& [base, built_in] :
+         {std::pair{"light", Theme::light()}, std::pair{"dark", Theme::dark()}}) {
         const Theme t = applied(std::string(R"t({"id":"copy","base":")t") + base + "\"}");
         EXPECT_EQ(t.name, "copy");
         EXPECT_EQ(t.appearance, built_in.appearance);
@@ -63,9 +66,10 @@ TEST(ApplyThemeDocument, LayoutTokens) {
         EXPECT_EQ(t.layout.field_radius, c.field_radius) << c.members;
         EXPECT_EQ(t.layout.tabs_hover_opacity, c.tabs_hover_opacity) << c.members;
     }
-    const Theme t = applied(R"t({"id":"t","base":"dark","disabled_opacity":2,"border_width":3,)t"
-                            R"t("cursor_interactive":{"IBeam":null},"tooltip_cooldown_ms":1,"long_press_ms":2,)t"
-                            R"t("hover_fade_ms":3,"tooltip_delay_ms":4,"tooltip_close_delay_ms":5})t");
+    const Theme t =
+        applied(R"t({"id":"t","base":"dark","disabled_opacity":2,"border_width":3,)t"
+                R"t("cursor_interactive":{"IBeam":null},"tooltip_cooldown_ms":1,"long_press_ms":2,)t"
+                R"t("hover_fade_ms":3,"tooltip_delay_ms":4,"tooltip_close_delay_ms":5})t");
     EXPECT_EQ(t.layout.disabled_opacity, 2);  // not clamped
     EXPECT_EQ(t.layout.border_width, 3);
     EXPECT_EQ(t.layout.field_border_width, Theme::dark().layout.field_border_width);
@@ -78,10 +82,11 @@ TEST(ApplyThemeDocument, LayoutTokens) {
 }
 
 TEST(ApplyThemeDocument, ColourWritesAndTheirOrder) {
-    const Theme t = applied(R"t({"id":"t","base":"light","focus":"#ff0000","accent":"#00ff00","foreground":"#123456",)t"
-                            R"t("surface":{"background":"#010101","foreground":"#020202"},)t"
-                            R"t("surface_levels":{"secondary":"#030303","tertiary":"#040404"},)t"
-                            R"t("segment":["#050505","#060606"],"backdrop":"#00000080"})t");
+    const Theme t =
+        applied(R"t({"id":"t","base":"light","focus":"#ff0000","accent":"#00ff00","foreground":"#123456",)t"
+                R"t("surface":{"background":"#010101","foreground":"#020202"},)t"
+                R"t("surface_levels":{"secondary":"#030303","tertiary":"#040404"},)t"
+                R"t("segment":["#050505","#060606"],"backdrop":"#00000080"})t");
     EXPECT_EQ(t.colors.focus, color("#00ff00"));  // the accent replaces the focus key
     EXPECT_EQ(t.colors.accent.color, color("#00ff00"));
     EXPECT_EQ(t.colors.accent.foreground, orvane::contrast_foreground(color("#00ff00")));
@@ -98,9 +103,10 @@ TEST(ApplyThemeDocument, ColourWritesAndTheirOrder) {
 }
 
 TEST(ApplyThemeDocument, RolesAndField) {
-    const Theme t = applied(R"t({"id":"t","base":"light","roles":{"default":{"color":"#111","foreground":"#222"},)t"
-                            R"t("accent":{"color":"#333","foreground":"#444","hover":"#555"},)t"
-                            R"t("warning":{"color":"#666","foreground":"#777"}}})t");
+    const Theme t =
+        applied(R"t({"id":"t","base":"light","roles":{"default":{"color":"#111","foreground":"#222"},)t"
+                R"t("accent":{"color":"#333","foreground":"#444","hover":"#555"},)t"
+                R"t("warning":{"color":"#666","foreground":"#777"}}})t");
     EXPECT_EQ(t.colors.default_.color, color("#111"));
     EXPECT_EQ(t.colors.field.background, color("#111"));  // the default role also fills fields
     EXPECT_EQ(t.colors.accent.foreground, color("#444"));
@@ -111,9 +117,10 @@ TEST(ApplyThemeDocument, RolesAndField) {
     EXPECT_FALSE(t.colors.warning.hover_color);
     EXPECT_EQ(t.colors.danger, Theme::light().colors.danger);
 
-    const Theme f = applied(R"t({"id":"t","base":"light","roles":{"default":{"color":"#111","foreground":"#222"}},)t"
-                            R"t("field":{"background":"#888","foreground":"#999"},"field_placeholder":"#aaa",)t"
-                            R"t("field_border":"#bbb"})t");
+    const Theme f =
+        applied(R"t({"id":"t","base":"light","roles":{"default":{"color":"#111","foreground":"#222"}},)t"
+                R"t("field":{"background":"#888","foreground":"#999"},"field_placeholder":"#aaa",)t"
+                R"t("field_border":"#bbb"})t");
     EXPECT_EQ(f.colors.field.background, color("#888"));  // the field pair wins over the default role
     EXPECT_EQ(f.colors.field.foreground, color("#999"));
     EXPECT_EQ(f.colors.field.placeholder, color("#aaa"));

@@ -45,7 +45,7 @@ TEST(ThemeColorSyntax, AcceptedForms) {
         {"oklcha(0.5 0.1 200 / .25)", oklch_alpha(0.5f, 0.1f, 200, 0.25f)},
         {"oklch(  .5\t5.e-1  +2e2%%  )", oklch_alpha(0.5f, 0.5f, 2, 1)},
         {"oklch(0.5 -0.1 400)", oklch_alpha(0.5f, -0.1f, 400, 1)},  // nothing clamped or wrapped here
-        {"oklch(0.5 0.1 1e-50)", oklch_alpha(0.5f, 0.1f, 0, 1)},     // underflow reads as zero
+        {"oklch(0.5 0.1 1e-50)", oklch_alpha(0.5f, 0.1f, 0, 1)},    // underflow reads as zero
     };
     for (const auto& c : cases) EXPECT_EQ(parsed(c.text), c.color) << c.text;
 }
@@ -104,8 +104,8 @@ TEST(ThemeColorSyntax, NumberTokens) {
         float value;
     };
     const Case cases[] = {
-        {"1", true, 1}, {"1.5", true, 0.015f}, {"1.5", false, 1.5f}, {"50%", false, 0.5f},
-        {"50%%%", false, 0.5f}, {"-2", false, -2}, {"5.", false, 5}, {"1e-3", false, 0.001f},
+        {"1", true, 1},         {"1.5", true, 0.015f}, {"1.5", false, 1.5f}, {"50%", false, 0.5f},
+        {"50%%%", false, 0.5f}, {"-2", false, -2},     {"5.", false, 5},     {"1e-3", false, 0.001f},
     };
     for (const auto& c : cases) {
         auto r = orvane::parse_oklch_number("link", "oklch(x)", c.token, c.lightness);

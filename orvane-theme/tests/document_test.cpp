@@ -32,8 +32,10 @@ std::string error_of(std::string_view text) {
 const std::string all_keys =
     "one of `id`, `base`, `appearance`, `radius`, `field_radius`, `border_width`, `disabled_opacity`, "
     "`cursor_interactive`, `tabs_hover_opacity`, `tooltip_cooldown_ms`, `long_press_ms`, `hover_fade_ms`, "
-    "`tooltip_delay_ms`, `tooltip_close_delay_ms`, `background`, `foreground`, `muted`, `border`, `separator`, "
-    "`focus`, `link`, `backdrop`, `surface`, `surface_levels`, `overlay`, `segment`, `accent`, `roles`, `field`, "
+    "`tooltip_delay_ms`, `tooltip_close_delay_ms`, `background`, `foreground`, `muted`, `border`, "
+    "`separator`, "
+    "`focus`, `link`, `backdrop`, `surface`, `surface_levels`, `overlay`, `segment`, `accent`, `roles`, "
+    "`field`, "
     "`field_placeholder`, `field_border`, `vibrant_palette`";
 
 struct ErrorCase {
@@ -54,18 +56,22 @@ TEST(ThemeDocumentRead, StructuralErrorsNameTheKeyAndPosition) {
         {doc(R"("surface":{"background":"#fff","shade":"#000"})"),
          "unknown field `shade`, expected `background` or `foreground` at line 1 column 63"},
         {doc(R"("roles":{"primary":null})"),
-         "unknown field `primary`, expected one of `default`, `accent`, `success`, `warning`, `danger` at line 1 "
+         "unknown field `primary`, expected one of `default`, `accent`, `success`, `warning`, `danger` at "
+         "line 1 "
          "column 43"},
         {doc(R"("roles":{"accent":{"color":"#fff","foreground":"#000","tint":"#111"}})"),
          "unknown field `tint`, expected one of `color`, `foreground`, `hover` at line 1 column 85"},
-        {R"(["t","light"])", "invalid length 2, expected struct ThemeDocument with 32 elements at line 1 column 13"},
-        {doc(R"("surface":["#fff"])"), "invalid length 1, expected struct ColorPair with 2 elements at line 1 column 43"},
+        {R"(["t","light"])",
+         "invalid length 2, expected struct ThemeDocument with 32 elements at line 1 column 13"},
+        {doc(R"("surface":["#fff"])"),
+         "invalid length 1, expected struct ColorPair with 2 elements at line 1 column 43"},
         {doc(R"("surface_levels":[])"),
          "invalid length 0, expected struct SurfaceLevels with 2 elements at line 1 column 44"},
         {doc(R"("roles":{"danger":["#fff","#000"]})"),
          "invalid length 2, expected struct RoleOverride with 3 elements at line 1 column 58"},
         // Multi-line text: the position counts lines from 1.
-        {"{\n  \"id\": \"x\",\n  \"base\": \"Dark\"\n}", "unknown variant `Dark`, expected `light` or `dark` at line 3 column 16"},
+        {"{\n  \"id\": \"x\",\n  \"base\": \"Dark\"\n}",
+         "unknown variant `Dark`, expected `light` or `dark` at line 3 column 16"},
     };
     for (const auto& c : cases) EXPECT_EQ(error_of(c.text), "theme document: " + c.message) << c.text;
 }
@@ -73,18 +79,24 @@ TEST(ThemeDocumentRead, StructuralErrorsNameTheKeyAndPosition) {
 TEST(ThemeDocumentRead, ValueErrors) {
     const std::string cursors =
         "one of `Arrow`, `IBeam`, `Crosshair`, `ClosedHand`, `OpenHand`, `PointingHand`, `ResizeLeft`, "
-        "`ResizeRight`, `ResizeLeftRight`, `ResizeUp`, `ResizeDown`, `ResizeUpDown`, `ResizeUpLeftDownRight`, "
-        "`ResizeUpRightDownLeft`, `ResizeColumn`, `ResizeRow`, `IBeamCursorForVerticalLayout`, `OperationNotAllowed`, "
+        "`ResizeRight`, `ResizeLeftRight`, `ResizeUp`, `ResizeDown`, `ResizeUpDown`, "
+        "`ResizeUpLeftDownRight`, "
+        "`ResizeUpRightDownLeft`, `ResizeColumn`, `ResizeRow`, `IBeamCursorForVerticalLayout`, "
+        "`OperationNotAllowed`, "
         "`DragLink`, `DragCopy`, `ContextualMenu`";
     const ErrorCase cases[] = {
-        {R"({"id":"t","base":"Dark"})", "unknown variant `Dark`, expected `light` or `dark` at line 1 column 23"},
-        {doc(R"("appearance":"DARK")"), "unknown variant `DARK`, expected `light` or `dark` at line 1 column 44"},
-        {doc(R"("cursor_interactive":"Pointer")"), "unknown variant `Pointer`, expected " + cursors + " at line 1 column 55"},
+        {R"({"id":"t","base":"Dark"})",
+         "unknown variant `Dark`, expected `light` or `dark` at line 1 column 23"},
+        {doc(R"("appearance":"DARK")"),
+         "unknown variant `DARK`, expected `light` or `dark` at line 1 column 44"},
+        {doc(R"("cursor_interactive":"Pointer")"),
+         "unknown variant `Pointer`, expected " + cursors + " at line 1 column 55"},
         {R"({"id":"t","base":1})", "expected value at line 1 column 18"},
         {R"({"id":"t","base":null})", "expected value at line 1 column 18"},
         {R"({"id":"t","base":["dark"]})", "expected value at line 1 column 18"},
         {R"({"id":"t","base":{"dark":1}})", "invalid type: integer `1`, expected unit at line 1 column 26"},
-        {R"({"id":"t","base":{"dim":null}})", "unknown variant `dim`, expected `light` or `dark` at line 1 column 23"},
+        {R"({"id":"t","base":{"dim":null}})",
+         "unknown variant `dim`, expected `light` or `dark` at line 1 column 23"},
         {R"({"id":"t","base":{"dark":null,"light":null}})", "expected value at line 1 column 29"},
         {R"({"id":null,"base":"dark"})", "invalid type: null, expected a string at line 1 column 10"},
         {R"({"id":7,"base":"dark"})", "invalid type: integer `7`, expected a string at line 1 column 7"},
@@ -92,18 +104,24 @@ TEST(ThemeDocumentRead, ValueErrors) {
         {doc(R"("radius":"8")"), "invalid type: string \"8\", expected f32 at line 1 column 37"},
         {doc(R"("radius":true)"), "invalid type: boolean `true`, expected f32 at line 1 column 38"},
         {doc(R"("radius":{})"), "invalid type: map, expected f32 at line 1 column 34"},
-        {doc(R"("hover_fade_ms":150.0)"), "invalid type: floating point `150.0`, expected u64 at line 1 column 46"},
-        {doc(R"("hover_fade_ms":1e3)"), "invalid type: floating point `1000.0`, expected u64 at line 1 column 44"},
+        {doc(R"("hover_fade_ms":150.0)"),
+         "invalid type: floating point `150.0`, expected u64 at line 1 column 46"},
+        {doc(R"("hover_fade_ms":1e3)"),
+         "invalid type: floating point `1000.0`, expected u64 at line 1 column 44"},
         {doc(R"("hover_fade_ms":-1)"), "invalid value: integer `-1`, expected u64 at line 1 column 43"},
         {doc(R"("hover_fade_ms":18446744073709551616)"),
          "invalid type: floating point `18446744073709552000.0`, expected u64 at line 1 column 61"},
         {doc(R"("long_press_ms":"500")"), "invalid type: string \"500\", expected u64 at line 1 column 46"},
-        {doc(R"("vibrant_palette":"yes")"), "invalid type: string \"yes\", expected a boolean at line 1 column 48"},
+        {doc(R"("vibrant_palette":"yes")"),
+         "invalid type: string \"yes\", expected a boolean at line 1 column 48"},
         {doc(R"("vibrant_palette":1)"), "invalid type: integer `1`, expected a boolean at line 1 column 44"},
         {doc(R"("accent":5.5)"), "invalid type: floating point `5.5`, expected a string at line 1 column 37"},
-        {doc(R"("roles":"accent")"), "invalid type: string \"accent\", expected struct Roles at line 1 column 41"},
-        {doc(R"("surface":"#fff")"), "invalid type: string \"#fff\", expected struct ColorPair at line 1 column 41"},
-        {doc(R"("roles":{"accent":true})"), "invalid type: boolean `true`, expected struct RoleOverride at line 1 column 47"},
+        {doc(R"("roles":"accent")"),
+         "invalid type: string \"accent\", expected struct Roles at line 1 column 41"},
+        {doc(R"("surface":"#fff")"),
+         "invalid type: string \"#fff\", expected struct ColorPair at line 1 column 41"},
+        {doc(R"("roles":{"accent":true})"),
+         "invalid type: boolean `true`, expected struct RoleOverride at line 1 column 47"},
         {"5", "invalid type: integer `5`, expected struct ThemeDocument at line 1 column 1"},
         {"\"theme\"", "invalid type: string \"theme\", expected struct ThemeDocument at line 1 column 7"},
         {doc(R"("radius":1e400)"), "number out of range at line 1 column 39"},
@@ -134,7 +152,8 @@ TEST(ThemeDocumentRead, SyntaxErrors) {
         {R"({"id":"\uDC00"})", "lone leading surrogate in hex escape at line 1 column 13"},
         {R"({"id":"\uD800x"})", "unexpected end of hex escape at line 1 column 14"},
         {R"({"id":"\uD800\u0041"})", "lone leading surrogate in hex escape at line 1 column 19"},
-        {"{\"id\":\"a\tb\"}", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 9"},
+        {"{\"id\":\"a\tb\"}",
+         "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 9"},
         {"{\"id\":\"a\xFF\"}", "invalid unicode code point at line 1 column 9"},
         {R"({"id":tru})", "expected ident at line 1 column 10"},
         {R"({"id":nul)", "EOF while parsing a value at line 1 column 9"},
@@ -214,13 +233,15 @@ TEST(ThemeDocumentRead, ReadsEveryKeyInBothForms) {
 }
 
 TEST(ThemeDocumentRead, StringsAndNumbers) {
-    auto r = read_theme_document(R"({"\u0069d":"\ud83d\ude00 \"q\" \\ \/ \b\f\n\r\t é","base":"light","radius":-0,)"
-                                 R"("border_width":2.5e-1,"disabled_opacity":1e-400,"id2":1})");
+    auto r = read_theme_document(
+        R"({"\u0069d":"\ud83d\ude00 \"q\" \\ \/ \b\f\n\r\t é","base":"light","radius":-0,)"
+        R"("border_width":2.5e-1,"disabled_opacity":1e-400,"id2":1})");
     ASSERT_FALSE(r);  // `id2` is unknown, but only after the escaped key `id` was accepted
     EXPECT_NE(r.error().to_string().find("unknown field `id2`"), std::string::npos);
 
-    auto ok = read_theme_document(R"({"\u0069d":"\ud83d\ude00 \"q\" \\ \/ \b\f\n\r\t é","base":"light","radius":-0,)"
-                                  R"("border_width":2.5e-1,"disabled_opacity":1e-400, "id" : null})");
+    auto ok = read_theme_document(
+        R"({"\u0069d":"\ud83d\ude00 \"q\" \\ \/ \b\f\n\r\t é","base":"light","radius":-0,)"
+        R"("border_width":2.5e-1,"disabled_opacity":1e-400, "id" : null})");
     ASSERT_FALSE(ok);
     EXPECT_NE(ok.error().to_string().find("duplicate field `id`"), std::string::npos);
 
@@ -235,8 +256,9 @@ TEST(ThemeDocumentRead, StringsAndNumbers) {
 }
 
 TEST(ThemeDocumentRead, NullMeansAbsentAndEmptyIdIsAllowed) {
-    auto r = read_theme_document(R"({"id":"","base":"light","accent":null,"appearance":null,"surface":null,)"
-                                 R"("roles":{"accent":{"color":"a","foreground":"b","hover":null}},"vibrant_palette":null})");
+    auto r = read_theme_document(
+        R"({"id":"","base":"light","accent":null,"appearance":null,"surface":null,)"
+        R"("roles":{"accent":{"color":"a","foreground":"b","hover":null}},"vibrant_palette":null})");
     ASSERT_TRUE(r) << r.error().to_string();
     EXPECT_EQ(r->id, "");
     EXPECT_FALSE(r->accent);
@@ -257,12 +279,15 @@ TEST(ThemeDocumentRead, DeepNestingFailsWithoutRecursing) {
 
 TEST(ThemeDocumentError, PrintedAndDebugForms) {
     using E = orvane::ThemeDocumentError;
-    const E color = E::Color{"roles.warning.hover", "oklch(1 \"2\"\n)", "oklch takes L C H, optionally / alpha"};
+    const E color =
+        E::Color{"roles.warning.hover", "oklch(1 \"2\"\n)", "oklch takes L C H, optionally / alpha"};
     EXPECT_EQ(color.to_string(),
-              "theme document: roles.warning.hover value \"oklch(1 \\\"2\\\"\\n)\" is not a colour (oklch takes L C H, "
+              "theme document: roles.warning.hover value \"oklch(1 \\\"2\\\"\\n)\" is not a colour (oklch "
+              "takes L C H, "
               "optionally / alpha)");
     EXPECT_EQ(color.debug_string(),
-              "Color { field: \"roles.warning.hover\", value: \"oklch(1 \\\"2\\\"\\n)\", detail: \"oklch takes L C H, "
+              "Color { field: \"roles.warning.hover\", value: \"oklch(1 \\\"2\\\"\\n)\", detail: \"oklch "
+              "takes L C H, "
               "optionally / alpha\" }");
     const E conflict = E::AccentConflict{};
     EXPECT_EQ(conflict.to_string(), "theme document: `accent` and `roles.accent` cannot both be set");
@@ -270,7 +295,8 @@ TEST(ThemeDocumentError, PrintedAndDebugForms) {
     const E json = E::Json{"missing field `id`", 1, 2};
     EXPECT_EQ(json.to_string(), "theme document: missing field `id` at line 1 column 2");
     EXPECT_EQ(json.debug_string(), "Json { message: \"missing field `id`\", line: 1, column: 2 }");
-    EXPECT_EQ(orvane::quote_text(std::string_view("a\x01\x7f\xc2\x85\\", 6)), "\"a\\u{1}\\u{7f}\\u{85}\\\\\"");
+    EXPECT_EQ(orvane::quote_text(std::string_view("a\x01\x7f\xc2\x85\\", 6)),
+              "\"a\\u{1}\\u{7f}\\u{85}\\\\\"");
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(LoadTheme, AFailedLoadRegistersNothing) {
     ASSERT_TRUE(orvane::load_theme_source(theme_text("mine", "#111"), t.app()));
     const auto names = provider().theme_names();
     const auto before = provider().find("mine")->colors;
-    for (const std::string& text : {theme_text("mine", "nope"), std::string("{\"id\":\"mine\""), std::string("")}) {
+    for (const std::string& text :
+         {theme_text("mine", "nope"), std::string("{\"id\":\"mine\""), std::string("")}) {
         EXPECT_FALSE(orvane::load_theme_source(text, t.app())) << text;
         EXPECT_EQ(provider().theme_names(), names);
         EXPECT_EQ(provider().find("mine")->colors, before);
@@ -88,7 +89,8 @@ TEST_F(LoadTheme, AFailedLoadRegistersNothing) {
 }
 
 TEST_F(LoadTheme, ErrorsNameTheFileWhenThereIsOne) {
-    const std::string text = R"({"id":"x","base":"light","accent":"#fff","roles":{"accent":{"color":"#000","foreground":"#fff"}}})";
+    const std::string text =
+        R"({"id":"x","base":"light","accent":"#fff","roles":{"accent":{"color":"#000","foreground":"#fff"}}})";
     const std::string conflict = "theme document: `accent` and `roles.accent` cannot both be set";
     auto from_source = orvane::load_theme_source(text, t.app());
     ASSERT_FALSE(from_source);
@@ -98,24 +100,28 @@ TEST_F(LoadTheme, ErrorsNameTheFileWhenThereIsOne) {
     auto from_file = orvane::load_theme_file("/themes/x.json", text, t.app());
     ASSERT_FALSE(from_file);
     EXPECT_EQ(from_file.error().to_string(), "/themes/x.json: " + conflict);
-    EXPECT_EQ(from_file.error().debug_string(), "Document { path: Some(\"/themes/x.json\"), source: AccentConflict }");
+    EXPECT_EQ(from_file.error().debug_string(),
+              "Document { path: Some(\"/themes/x.json\"), source: AccentConflict }");
 
     auto json = orvane::load_theme_file("/themes/y.json", "{}", t.app());
-    EXPECT_EQ(json.error().to_string(), "/themes/y.json: theme document: missing field `id` at line 1 column 2");
+    EXPECT_EQ(json.error().to_string(),
+              "/themes/y.json: theme document: missing field `id` at line 1 column 2");
 
-    const orvane::ThemeLoadError io = orvane::ThemeLoadError::Io{
-        fs::path(std::string("/themes/\xFF.json")), std::make_error_code(std::errc::no_such_file_or_directory)};
+    const orvane::ThemeLoadError io =
+        orvane::ThemeLoadError::Io{fs::path(std::string("/themes/\xFF.json")),
+                                   std::make_error_code(std::errc::no_such_file_or_directory)};
     EXPECT_EQ(io.to_string(), "/themes/\xEF\xBF\xBD.json: No such file or directory");
     EXPECT_EQ(io.debug_string(),
-              "Io { path: \"/themes/\xEF\xBF\xBD.json\", source: Os { code: 2, message: \"No such file or directory\" } }");
+              "Io { path: \"/themes/\xEF\xBF\xBD.json\", source: Os { code: 2, message: \"No such file or "
+              "directory\" } }");
 }
 
 TEST_F(LoadTheme, PresetsRegisterInOrder) {
     ASSERT_TRUE(orvane::load_theme_source(theme_text("custom"), t.app()));
     const auto names = orvane::register_presets(t.app());
     EXPECT_EQ(names, (std::vector<ui::SharedString>{"ocean", "forest", "midnight", "rose"}));
-    EXPECT_EQ(provider().theme_names(),
-              (std::vector<ui::SharedString>{"custom", "dark", "forest", "light", "midnight", "ocean", "rose"}));
+    EXPECT_EQ(provider().theme_names(), (std::vector<ui::SharedString>{"custom", "dark", "forest", "light",
+                                                                       "midnight", "ocean", "rose"}));
     EXPECT_EQ(provider().find("midnight")->layout.radius, 8);
     EXPECT_EQ(provider().active_name(), "light");
 }

@@ -16,7 +16,9 @@ using orvane::ThemeProvider;
 using orvane_test::TempDir;
 using orvane_test::theme_text;
 
-ui::Hsla color(std::string_view text) { return *orvane::parse_theme_color("x", text); }
+ui::Hsla color(std::string_view text) {
+    return *orvane::parse_theme_color("x", text);
+}
 
 // Each report as "names | errors" so a pass reads as one line.
 struct Reports {
@@ -92,9 +94,10 @@ TEST_F(ThemeWatch, FollowsAddsEditsBreakagesFixesAndRemovals) {
     dir.write("a.json", theme_text("alpha", "#20202"));
     poll();
     EXPECT_EQ(reports.take(),
-              std::vector<std::string>{"| " + path("a.json") +
-                                       ": theme document: background value \"#20202\" is not a colour (hex is #RGB, "
-                                       "#RGBA, #RRGGBB or #RRGGBBAA)"});
+              std::vector<std::string>{
+                  "| " + path("a.json") +
+                  ": theme document: background value \"#20202\" is not a colour (hex is #RGB, "
+                  "#RGBA, #RRGGBB or #RRGGBBAA)"});
     EXPECT_EQ(provider().active().colors.background, color("#202020"));  // the previous version stays
     poll();
     EXPECT_TRUE(reports.take().empty());  // a broken text is reported once
@@ -143,10 +146,10 @@ TEST_F(ThemeWatch, StartUpLoadsWhatItCanAndReportsEachFailureOnce) {
     dir.write("c.json", "{\"id\":\"\xFF\"}");  // not UTF-8
     dir.write("d.json", theme_text("delta"));
     start();
-    EXPECT_EQ(reports.take(),
-              std::vector<std::string>{"beta delta | " + path("a.json") +
-                                       ": theme document: missing field `base` at line 1 column 14 " +
-                                       path("c.json") + ": Invalid or incomplete multibyte or wide character"});
+    EXPECT_EQ(reports.take(), std::vector<std::string>{
+                                  "beta delta | " + path("a.json") +
+                                  ": theme document: missing field `base` at line 1 column 14 " +
+                                  path("c.json") + ": Invalid or incomplete multibyte or wide character"});
     EXPECT_EQ(provider().active_name(), "beta");
     poll();
     EXPECT_TRUE(reports.take().empty());  // the broken text was read at start and is not reported again
@@ -162,7 +165,8 @@ TEST_F(ThemeWatch, AMissingDirectoryIsReportedOnceAndStartsNothing) {
     const fs::path missing = dir / "missing";
     orvane::watch_theme_dir_at(missing, t.app(), reports.fn());
     t.draw();
-    EXPECT_EQ(reports.take(), std::vector<std::string>{"| " + missing.string() + ": No such file or directory"});
+    EXPECT_EQ(reports.take(),
+              std::vector<std::string>{"| " + missing.string() + ": No such file or directory"});
     EXPECT_FALSE(t.app().has_global<orvane::ThemeDirWatch>());
     EXPECT_EQ(provider().active_name(), "light");
 }
@@ -200,7 +204,8 @@ TEST(ThemeWatchReport, PrintsOneLinePerError) {
     ui::TestWindow t;
     orvane::ThemeWatchReport report;
     report.names.push_back("quiet");
-    report.errors.emplace_back(orvane::ThemeLoadError::Io{"/t", std::make_error_code(std::errc::permission_denied)});
+    report.errors.emplace_back(
+        orvane::ThemeLoadError::Io{"/t", std::make_error_code(std::errc::permission_denied)});
     report.errors.emplace_back(orvane::ThemeLoadError::Document{
         std::nullopt, orvane::ThemeDocumentError(orvane::ThemeDocumentError::AccentConflict{})});
     ::testing::internal::CaptureStderr();

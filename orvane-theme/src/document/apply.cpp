@@ -16,27 +16,42 @@ namespace {
 // The platform layer draws fewer cursors than a document may name; each name maps to the nearest.
 CursorStyle platform_cursor(DocumentCursor cursor) {
     switch (cursor) {
-        case DocumentCursor::Arrow: return CursorStyle::Arrow;
-        case DocumentCursor::IBeam: return CursorStyle::IBeam;
-        case DocumentCursor::Crosshair: return CursorStyle::Crosshair;
-        case DocumentCursor::ClosedHand: return CursorStyle::Grabbing;
-        case DocumentCursor::OpenHand: return CursorStyle::Grab;
-        case DocumentCursor::PointingHand: return CursorStyle::PointingHand;
+        case DocumentCursor::Arrow:
+            return CursorStyle::Arrow;
+        case DocumentCursor::IBeam:
+            return CursorStyle::IBeam;
+        case DocumentCursor::Crosshair:
+            return CursorStyle::Crosshair;
+        case DocumentCursor::ClosedHand:
+            return CursorStyle::Grabbing;
+        case DocumentCursor::OpenHand:
+            return CursorStyle::Grab;
+        case DocumentCursor::PointingHand:
+            return CursorStyle::PointingHand;
         case DocumentCursor::ResizeLeft:
         case DocumentCursor::ResizeRight:
-        case DocumentCursor::ResizeLeftRight: return CursorStyle::ResizeLeftRight;
+        case DocumentCursor::ResizeLeftRight:
+            return CursorStyle::ResizeLeftRight;
         case DocumentCursor::ResizeUp:
         case DocumentCursor::ResizeDown:
-        case DocumentCursor::ResizeUpDown: return CursorStyle::ResizeUpDown;
+        case DocumentCursor::ResizeUpDown:
+            return CursorStyle::ResizeUpDown;
         case DocumentCursor::ResizeUpLeftDownRight:
-        case DocumentCursor::ResizeUpRightDownLeft: return CursorStyle::Crosshair;
-        case DocumentCursor::ResizeColumn: return CursorStyle::ResizeColumn;
-        case DocumentCursor::ResizeRow: return CursorStyle::ResizeRow;
-        case DocumentCursor::IBeamCursorForVerticalLayout: return CursorStyle::IBeam;
-        case DocumentCursor::OperationNotAllowed: return CursorStyle::NotAllowed;
+        case DocumentCursor::ResizeUpRightDownLeft:
+            return CursorStyle::Crosshair;
+        case DocumentCursor::ResizeColumn:
+            return CursorStyle::ResizeColumn;
+        case DocumentCursor::ResizeRow:
+            return CursorStyle::ResizeRow;
+        case DocumentCursor::IBeamCursorForVerticalLayout:
+            return CursorStyle::IBeam;
+        case DocumentCursor::OperationNotAllowed:
+            return CursorStyle::NotAllowed;
         case DocumentCursor::DragLink:
-        case DocumentCursor::DragCopy: return CursorStyle::Grabbing;
-        case DocumentCursor::ContextualMenu: return CursorStyle::Arrow;
+        case DocumentCursor::DragCopy:
+            return CursorStyle::Grabbing;
+        case DocumentCursor::ContextualMenu:
+            return CursorStyle::Arrow;
     }
     return CursorStyle::Arrow;
 }
@@ -115,15 +130,18 @@ std::expected<Theme, ThemeDocumentError> apply_theme_document(ThemeDocument d) {
     if (!steps.set("focus", d.focus, colors.focus)) return failed();
     if (!steps.set("link", d.link, colors.link)) return failed();
     if (!steps.set("backdrop", d.backdrop, colors.backdrop)) return failed();
-    if (!steps.set_pair("surface", d.surface, colors.surface.background, colors.surface.foreground)) return failed();
+    if (!steps.set_pair("surface", d.surface, colors.surface.background, colors.surface.foreground))
+        return failed();
     if (d.surface_levels) {
         if (!steps.set("surface_levels.secondary", d.surface_levels->secondary, colors.surface_secondary))
             return failed();
         if (!steps.set("surface_levels.tertiary", d.surface_levels->tertiary, colors.surface_tertiary))
             return failed();
     }
-    if (!steps.set_pair("overlay", d.overlay, colors.overlay.background, colors.overlay.foreground)) return failed();
-    if (!steps.set_pair("segment", d.segment, colors.segment.background, colors.segment.foreground)) return failed();
+    if (!steps.set_pair("overlay", d.overlay, colors.overlay.background, colors.overlay.foreground))
+        return failed();
+    if (!steps.set_pair("segment", d.segment, colors.segment.background, colors.segment.foreground))
+        return failed();
 
     if (d.accent) {
         if (d.roles && d.roles->accent) return std::unexpected(ThemeDocumentError::AccentConflict{});
@@ -135,8 +153,8 @@ std::expected<Theme, ThemeDocumentError> apply_theme_document(ThemeDocument d) {
     }
 
     if (d.roles) {
-        const std::optional<RoleOverride>* overrides[] = {&d.roles->default_, &d.roles->accent, &d.roles->success,
-                                                          &d.roles->warning, &d.roles->danger};
+        const std::optional<RoleOverride>* overrides[] = {
+            &d.roles->default_, &d.roles->accent, &d.roles->success, &d.roles->warning, &d.roles->danger};
         constexpr std::string_view keys[] = {"default", "accent", "success", "warning", "danger"};
         for (const Color role : Color::ALL) {
             const std::optional<RoleOverride>& o = *overrides[role.index()];

@@ -98,8 +98,10 @@ bool parse_decimal(std::string_view s, float& out) {
         ++k;
         while (k < body.size() && body[k] >= '0' && body[k] <= '9') {
             if (!nonzero) {
-                if (body[k] != '0') nonzero = true;
-                else --lead_exponent;
+                if (body[k] != '0')
+                    nonzero = true;
+                else
+                    --lead_exponent;
             }
             ++k, ++digits;
         }
@@ -131,7 +133,8 @@ bool parse_decimal(std::string_view s, float& out) {
     return true;
 }
 
-bool fail(ThemeDocumentError::Color& error, std::string_view path, std::string_view value, std::string detail) {
+bool fail(ThemeDocumentError::Color& error, std::string_view path, std::string_view value,
+          std::string detail) {
     error = ThemeDocumentError::Color{std::string(path), std::string(value), std::move(detail)};
     return false;
 }
@@ -151,7 +154,8 @@ std::string_view trim_white_space(std::string_view text) {
     return text;
 }
 
-bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out, ThemeDocumentError::Color& error) {
+bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out,
+                 ThemeDocumentError::Color& error) {
     const std::string_view value = trim_white_space(text);
     if (value.empty()) return fail(error, path, value, std::string(no_notation));
 
@@ -163,10 +167,14 @@ bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out, Th
         std::array<int, 8> d{};
         for (std::size_t i = 0; i < n; ++i) {
             const char c = digits[i];
-            if (c >= '0' && c <= '9') d[i] = c - '0';
-            else if (c >= 'a' && c <= 'f') d[i] = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') d[i] = c - 'A' + 10;
-            else return fail(error, path, value, "hex digit is not 0-9A-F");
+            if (c >= '0' && c <= '9')
+                d[i] = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                d[i] = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                d[i] = c - 'A' + 10;
+            else
+                return fail(error, path, value, "hex digit is not 0-9A-F");
         }
         std::array<int, 4> ch{0, 0, 0, 255};
         if (n <= 4) {
@@ -182,8 +190,8 @@ bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out, Th
 
     for (const std::string_view prefix : {std::string_view("oklch("), std::string_view("oklcha(")}) {
         if (value.size() > prefix.size() && value.starts_with(prefix) && value.ends_with(')'))
-            return parse_oklch_args(path, value, value.substr(prefix.size(), value.size() - prefix.size() - 1), out,
-                                    error);
+            return parse_oklch_args(
+                path, value, value.substr(prefix.size(), value.size() - prefix.size() - 1), out, error);
     }
     return fail(error, path, value, std::string(no_notation));
 }
@@ -213,8 +221,8 @@ bool parse_oklch_args(std::string_view path, std::string_view value, std::string
     return true;
 }
 
-bool parse_oklch_number(std::string_view path, std::string_view value, std::string_view token, bool is_lightness,
-                        float& out, ThemeDocumentError::Color& error) {
+bool parse_oklch_number(std::string_view path, std::string_view value, std::string_view token,
+                        bool is_lightness, float& out, ThemeDocumentError::Color& error) {
     const bool percent = token.ends_with('%');
     std::string_view number = token;
     while (number.ends_with('%')) number.remove_suffix(1);

@@ -11,11 +11,12 @@ namespace orvane::document_core {
 
 bool read_document(std::string_view text, ThemeDocument& out, ThemeDocumentError::Json& error);
 
-bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out, ThemeDocumentError::Color& error);
+bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out,
+                 ThemeDocumentError::Color& error);
 bool parse_oklch_args(std::string_view path, std::string_view value, std::string_view args, ui::Hsla& out,
                       ThemeDocumentError::Color& error);
-bool parse_oklch_number(std::string_view path, std::string_view value, std::string_view token, bool is_lightness,
-                        float& out, ThemeDocumentError::Color& error);
+bool parse_oklch_number(std::string_view path, std::string_view value, std::string_view token,
+                        bool is_lightness, float& out, ThemeDocumentError::Color& error);
 
 // Unicode White_Space handling on UTF-8 text; malformed bytes are never white space.
 std::string_view trim_white_space(std::string_view text);

@@ -13,8 +13,12 @@ namespace orvane::json {
 
 namespace {
 
-bool is_ws(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_ws(int c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
 
 int hex_value(int c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -82,10 +86,14 @@ std::string_view find_word(std::span<const std::string_view> words, std::string_
 
 std::string list_names(std::span<const std::string_view> names) {
     switch (names.size()) {
-        case 0: return "there are no fields";
-        case 1: return fmt::format("`{}`", names[0]);
-        case 2: return fmt::format("`{}` or `{}`", names[0], names[1]);
-        default: break;
+        case 0:
+            return "there are no fields";
+        case 1:
+            return fmt::format("`{}`", names[0]);
+        case 2:
+            return fmt::format("`{}` or `{}`", names[0], names[1]);
+        default:
+            break;
     }
     std::string out = "one of ";
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -146,7 +154,9 @@ bool Reader::fail_at(std::string message, std::size_t offset) {
     return false;
 }
 
-bool Reader::fail(std::string message) { return fail_at(std::move(message), pos_); }
+bool Reader::fail(std::string message) {
+    return fail_at(std::move(message), pos_);
+}
 
 bool Reader::fail_peek(std::string message) {
     return fail_at(std::move(message), pos_ < text_.size() ? pos_ + 1 : text_.size());
@@ -241,14 +251,30 @@ bool Reader::read_string_body(std::string& out) {
         if (pos_ >= text_.size()) return fail("EOF while parsing a string");
         const char e = text_[pos_++];
         switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 std::uint32_t n1 = 0;
                 if (!read_hex4(n1)) return false;
@@ -274,7 +300,8 @@ bool Reader::read_string_body(std::string& out) {
                 append_utf8(out, n1);
                 break;
             }
-            default: return fail("invalid escape");
+            default:
+                return fail("invalid escape");
         }
     }
 }
@@ -302,7 +329,8 @@ bool Reader::read_number(bool positive, Number& out) {
     } else {
         while (is_digit(peek())) {
             const auto d = static_cast<std::uint64_t>(text_[pos_] - '0');
-            if (!overflow && significand > (std::numeric_limits<std::uint64_t>::max() - d) / 10) overflow = true;
+            if (!overflow && significand > (std::numeric_limits<std::uint64_t>::max() - d) / 10)
+                overflow = true;
             if (!overflow) significand = significand * 10 + d;
             ++pos_;
         }
@@ -327,13 +355,16 @@ bool Reader::read_number(bool positive, Number& out) {
         const std::size_t frac_start = pos_;
         while (is_digit(peek())) {
             if (!nonzero) {
-                if (text_[pos_] != '0') nonzero = true;
-                else --lead_exponent;
+                if (text_[pos_] != '0')
+                    nonzero = true;
+                else
+                    --lead_exponent;
             }
             ++pos_;
         }
         if (!nonzero) lead_exponent = 0;
-        if (pos_ == frac_start) return peek() < 0 ? fail_peek("EOF while parsing a value") : fail_peek("invalid number");
+        if (pos_ == frac_start)
+            return peek() < 0 ? fail_peek("EOF while parsing a value") : fail_peek("invalid number");
     }
     if (peek() == 'e' || peek() == 'E') {
         is_float = true;
@@ -390,14 +421,22 @@ bool Reader::read_f32(float& out) {
     if (!read_number_value(n, "f32")) return false;
     double d = 0;
     switch (n.kind) {
-        case NumberKind::U64: d = static_cast<double>(n.u); break;
-        case NumberKind::I64: d = static_cast<double>(n.i); break;
-        case NumberKind::F64: d = n.f; break;
+        case NumberKind::U64:
+            d = static_cast<double>(n.u);
+            break;
+        case NumberKind::I64:
+            d = static_cast<double>(n.i);
+            break;
+        case NumberKind::F64:
+            d = n.f;
+            break;
     }
     // Round to the nearest float; beyond the float range (half an ulp above the largest) is infinite.
     constexpr double limit = 0x1.ffffffp127;
-    if (std::fabs(d) >= limit) out = d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    else out = static_cast<float>(d);
+    if (std::fabs(d) >= limit)
+        out = d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    else
+        out = static_cast<float>(d);
     return true;
 }
 
@@ -405,8 +444,11 @@ bool Reader::read_u64(std::uint64_t& out) {
     Number n;
     if (!read_number_value(n, "u64")) return false;
     switch (n.kind) {
-        case NumberKind::U64: out = n.u; return true;
-        case NumberKind::I64: return fail(fmt::format("invalid value: integer `{}`, expected u64", n.i));
+        case NumberKind::U64:
+            out = n.u;
+            return true;
+        case NumberKind::I64:
+            return fail(fmt::format("invalid value: integer `{}`, expected u64", n.i));
         case NumberKind::F64:
             return fail(fmt::format("invalid type: floating point `{}`, expected u64", render_float(n.f)));
     }
@@ -443,15 +485,30 @@ bool Reader::invalid_type(std::string_view expected) {
             found = "boolean `false`";
             break;
         case '-':
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9': {
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9': {
             const bool positive = peek() != '-';
             if (!positive) ++pos_;
             Number n;
             if (!read_number(positive, n)) return false;
             switch (n.kind) {
-                case NumberKind::U64: found = fmt::format("integer `{}`", n.u); break;
-                case NumberKind::I64: found = fmt::format("integer `{}`", n.i); break;
-                case NumberKind::F64: found = fmt::format("floating point `{}`", render_float(n.f)); break;
+                case NumberKind::U64:
+                    found = fmt::format("integer `{}`", n.u);
+                    break;
+                case NumberKind::I64:
+                    found = fmt::format("integer `{}`", n.i);
+                    break;
+                case NumberKind::F64:
+                    found = fmt::format("floating point `{}`", render_float(n.f));
+                    break;
             }
             break;
         }
@@ -460,9 +517,14 @@ bool Reader::invalid_type(std::string_view expected) {
             if (!read_string_body(scratch_)) return false;
             found = "string " + quote_text(scratch_);
             break;
-        case '[': found = "sequence"; break;
-        case '{': found = "map"; break;
-        default: return fail_peek("expected value");
+        case '[':
+            found = "sequence";
+            break;
+        case '{':
+            found = "map";
+            break;
+        default:
+            return fail_peek("expected value");
     }
     return fail(fmt::format("invalid type: {}, expected {}", found, expected));
 }
@@ -516,7 +578,8 @@ bool Reader::read_record_impl(const Record& record, FieldFn field) {
     ++pos_;
     std::uint64_t seen = 0;
     pending_structural_ = false;
-    const bool ok = array_form ? read_array_members(record, field, seen) : read_object_members(record, field, seen);
+    const bool ok =
+        array_form ? read_array_members(record, field, seen) : read_object_members(record, field, seen);
     leave();
     if (!ok) {
         if (pending_structural_) settle_after_record(array_form);
@@ -567,7 +630,8 @@ bool Reader::read_object_members(const Record& record, FieldFn field, std::uint6
         std::size_t index = 0;
         const std::string_view key = find_word(record.keys, scratch_, index);
         if (index == record.keys.size())
-            return structural(fmt::format("unknown field `{}`, expected {}", scratch_, list_names(record.keys)));
+            return structural(
+                fmt::format("unknown field `{}`, expected {}", scratch_, list_names(record.keys)));
         const std::uint64_t bit = std::uint64_t{1} << index;
         if (seen & bit) return structural(fmt::format("duplicate field `{}`", key));
         seen |= bit;
@@ -587,8 +651,8 @@ bool Reader::read_array_members(const Record& record, FieldFn field, std::uint64
         int c = skip_ws();
         if (c == ']') {
             if (record.short_array_ok) return true;
-            return structural(fmt::format("invalid length {}, expected struct {} with {} elements", i, record.name,
-                                          record.keys.size()));
+            return structural(fmt::format("invalid length {}, expected struct {} with {} elements", i,
+                                          record.name, record.keys.size()));
         }
         if (c < 0) return fail_peek("EOF while parsing a list");
         if (c == ',' && !first) {

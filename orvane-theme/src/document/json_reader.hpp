@@ -40,8 +40,8 @@ public:
     template <class F>
     bool read_record(const Record& record, F&& field) {
         using Fn = std::remove_reference_t<F>;
-        return read_record_impl(record,
-                                FieldFn{&field, [](void* f, std::size_t i) { return (*static_cast<Fn*>(f))(i); }});
+        return read_record_impl(
+            record, FieldFn{&field, [](void* f, std::size_t i) { return (*static_cast<Fn*>(f))(i); }});
     }
 
     // For optional values: consumes a null and sets `is_null`; leaves anything else in place.

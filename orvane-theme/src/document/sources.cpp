@@ -69,7 +69,9 @@ bool is_utf8(std::string_view s) {
 
 }  // namespace
 
-std::string path_text(const std::filesystem::path& path) { return lossy_utf8(path.native()); }
+std::string path_text(const std::filesystem::path& path) {
+    return lossy_utf8(path.native());
+}
 
 std::string ThemeLoadError::to_string() const {
     if (const Io* e = io()) return fmt::format("{}: {}", path_text(e->path), e->source.message());
@@ -80,8 +82,9 @@ std::string ThemeLoadError::to_string() const {
 
 std::string ThemeLoadError::debug_string() const {
     if (const Io* e = io())
-        return fmt::format("Io {{ path: {}, source: Os {{ code: {}, message: {} }} }}", quote_text(path_text(e->path)),
-                           e->source.value(), quote_text(e->source.message()));
+        return fmt::format("Io {{ path: {}, source: Os {{ code: {}, message: {} }} }}",
+                           quote_text(path_text(e->path)), e->source.value(),
+                           quote_text(e->source.message()));
     const Document& d = std::get<Document>(v_);
     return fmt::format("Document {{ path: {}, source: {} }}",
                        d.path ? fmt::format("Some({})", quote_text(path_text(*d.path))) : std::string("None"),
@@ -90,7 +93,8 @@ std::string ThemeLoadError::debug_string() const {
 
 std::expected<ui::SharedString, ThemeLoadError> load_theme_source(std::string_view text, ui::App& cx) {
     auto document = read_theme_document(text);
-    if (!document) return std::unexpected(ThemeLoadError::Document{std::nullopt, std::move(document.error())});
+    if (!document)
+        return std::unexpected(ThemeLoadError::Document{std::nullopt, std::move(document.error())});
     auto theme = apply_theme_document(std::move(*document));
     if (!theme) return std::unexpected(ThemeLoadError::Document{std::nullopt, std::move(theme.error())});
     ui::SharedString name = theme->name;
@@ -141,7 +145,8 @@ std::expected<std::string, std::error_code> read_theme_file(const std::filesyste
         const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
         text.append(buffer, n);
         if (n < sizeof buffer) {
-            if (std::ferror(file.get())) return std::unexpected(std::error_code(errno ? errno : EIO, std::generic_category()));
+            if (std::ferror(file.get()))
+                return std::unexpected(std::error_code(errno ? errno : EIO, std::generic_category()));
             break;
         }
     }

@@ -22,7 +22,8 @@ std::expected<ui::Hsla, ThemeDocumentError> parse_oklch_args(std::string_view pa
                                                              std::string_view args) {
     ui::Hsla color;
     ThemeDocumentError::Color error;
-    if (!document_core::parse_oklch_args(path, value, args, color, error)) return std::unexpected(std::move(error));
+    if (!document_core::parse_oklch_args(path, value, args, color, error))
+        return std::unexpected(std::move(error));
     return color;
 }
 

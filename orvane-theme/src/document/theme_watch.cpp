@@ -23,9 +23,11 @@ constexpr auto poll_period = 500ms;
 bool is_valid_text(std::string_view s) {
     for (std::size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80 ? 1 : (c >= 0xC2 && c <= 0xDF) ? 2 : (c >= 0xE0 && c <= 0xEF) ? 3
-                                        : (c >= 0xF0 && c <= 0xF4)                             ? 4
-                                                                                               : 0;
+        std::size_t n = c < 0x80                   ? 1
+                        : (c >= 0xC2 && c <= 0xDF) ? 2
+                        : (c >= 0xE0 && c <= 0xEF) ? 3
+                        : (c >= 0xF0 && c <= 0xF4) ? 4
+                                                   : 0;
         if (n == 0 || s.size() - i < n) return false;
         for (std::size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -51,7 +53,8 @@ ui::Task<void> theme_watch_task(ui::AsyncApp cx, ThemeWatchState state) {
 
 }  // namespace
 
-std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(const std::filesystem::path& dir) {
+std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
+    const std::filesystem::path& dir) {
     auto listed = list_theme_files(dir);
     if (!listed) return std::unexpected(listed.error());
     std::vector<ThemeFileRead> files;
@@ -69,8 +72,8 @@ void report_theme_errors(const ThemeWatchReport& report, ui::App&) {
     std::fflush(stderr);
 }
 
-void theme_watch_apply(ThemeWatchState& state, std::expected<std::vector<ThemeFileRead>, std::error_code> files,
-                       ui::App& cx) {
+void theme_watch_apply(ThemeWatchState& state,
+                       std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& cx) {
     ThemeWatchReport report;
     if (!files) {
         if (!state.listing_failure_reported) {
@@ -85,8 +88,10 @@ void theme_watch_apply(ThemeWatchState& state, std::expected<std::vector<ThemeFi
             if (known != state.snapshot.end() && known->second == *file.text) continue;
             // Remembered whether it loads or not, so a broken text is reported once until it changes.
             auto loaded = load_theme_file(file.path, *file.text, cx);
-            if (loaded) report.names.push_back(std::move(*loaded));
-            else report.errors.push_back(std::move(loaded.error()));
+            if (loaded)
+                report.names.push_back(std::move(*loaded));
+            else
+                report.errors.push_back(std::move(loaded.error()));
             state.snapshot.insert_or_assign(std::move(file.path), std::move(*file.text));
         }
         // Files that vanished keep their snapshot entry and their theme stays registered.
@@ -116,8 +121,10 @@ void watch_theme_dir_at(std::filesystem::path dir, ui::App& cx, ThemeReportFn re
             continue;
         }
         auto loaded = load_theme_file(file.path, *file.text, cx);
-        if (loaded) start.names.push_back(std::move(*loaded));
-        else start.errors.push_back(std::move(loaded.error()));
+        if (loaded)
+            start.names.push_back(std::move(*loaded));
+        else
+            start.errors.push_back(std::move(loaded.error()));
         state.snapshot.insert_or_assign(std::move(file.path), std::move(*file.text));
     }
     if (!start.names.empty()) use_theme(start.names.front(), cx);

@@ -18,10 +18,10 @@ namespace orvane {
 
 // The cursor names a document may give for `cursor_interactive`. Applying a document maps each to
 // the nearest cursor the platform layer draws.
-ORVANE_ENUM(DocumentCursor, Arrow, IBeam, Crosshair, ClosedHand, OpenHand, PointingHand, ResizeLeft, ResizeRight,
-            ResizeLeftRight, ResizeUp, ResizeDown, ResizeUpDown, ResizeUpLeftDownRight, ResizeUpRightDownLeft,
-            ResizeColumn, ResizeRow, IBeamCursorForVerticalLayout, OperationNotAllowed, DragLink, DragCopy,
-            ContextualMenu);
+ORVANE_ENUM(DocumentCursor, Arrow, IBeam, Crosshair, ClosedHand, OpenHand, PointingHand, ResizeLeft,
+            ResizeRight, ResizeLeftRight, ResizeUp, ResizeDown, ResizeUpDown, ResizeUpLeftDownRight,
+            ResizeUpRightDownLeft, ResizeColumn, ResizeRow, IBeamCursorForVerticalLayout, OperationNotAllowed,
+            DragLink, DragCopy, ContextualMenu);
 
 struct ColorPair {
     std::string background;
@@ -105,14 +105,16 @@ public:
     };
     using Variant = std::variant<Json, Color, AccentConflict>;
 
-    ThemeDocumentError(Json e) : v_(std::move(e)) {}            // NOLINT(google-explicit-constructor)
-    ThemeDocumentError(Color e) : v_(std::move(e)) {}           // NOLINT(google-explicit-constructor)
-    ThemeDocumentError(AccentConflict e) : v_(e) {}             // NOLINT(google-explicit-constructor)
+    ThemeDocumentError(Json e) : v_(std::move(e)) {}   // NOLINT(google-explicit-constructor)
+    ThemeDocumentError(Color e) : v_(std::move(e)) {}  // NOLINT(google-explicit-constructor)
+    ThemeDocumentError(AccentConflict e) : v_(e) {}    // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] const Variant& variant() const noexcept { return v_; }
     [[nodiscard]] const Json* json() const noexcept { return std::get_if<Json>(&v_); }
     [[nodiscard]] const Color* color() const noexcept { return std::get_if<Color>(&v_); }
-    [[nodiscard]] bool is_accent_conflict() const noexcept { return std::holds_alternative<AccentConflict>(v_); }
+    [[nodiscard]] bool is_accent_conflict() const noexcept {
+        return std::holds_alternative<AccentConflict>(v_);
+    }
 
     // "theme document: ..." as the user sees it.
     [[nodiscard]] std::string to_string() const;

@@ -38,7 +38,8 @@ namespace orvane {
 // One OKLCH number token; a trailing "%" (or a lightness above 1) divides it by 100.
 [[nodiscard]] std::expected<float, ThemeDocumentError> parse_oklch_number(std::string_view path,
                                                                           std::string_view value,
-                                                                          std::string_view token, bool is_lightness);
+                                                                          std::string_view token,
+                                                                          bool is_lightness);
 
 // The theme a document describes, built over a fresh built-in theme. Touches no global state: the
 // caller registers the result. Fails with the first bad colour or with AccentConflict.

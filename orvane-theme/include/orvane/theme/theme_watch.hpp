@@ -52,8 +52,8 @@ struct ThemeWatchState {
 
 // Applies one poll's result on the main thread: loads new and changed texts, reports once per
 // listing failure, and never changes the active theme.
-void theme_watch_apply(ThemeWatchState& state, std::expected<std::vector<ThemeFileRead>, std::error_code> files,
-                       ui::App& cx);
+void theme_watch_apply(ThemeWatchState& state,
+                       std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& cx);
 
 // The app-wide owner of the watcher task: replacing or dropping it cancels the task.
 struct ThemeDirWatch {
