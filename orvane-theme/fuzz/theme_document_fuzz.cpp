@@ -1,6 +1,8 @@
 // libFuzzer entry for theme documents and colour strings. Built only with ORVANE_FUZZ=ON (clang).
 //   cmake --preset dev -DORVANE_FUZZ=ON && cmake --build --preset dev --target theme_document_fuzz
-//   build/dev/orvane-theme/fuzz/theme-document-fuzzer orvane-theme/tests/corpus -max_len=4096
+//   mkdir -p /tmp/theme-corpus
+//   build/dev/orvane-theme/fuzz/theme-document-fuzzer /tmp/theme-corpus orvane-theme/tests/corpus
+// New inputs go to the first directory, so the fixed corpus stays as committed.
 
 #include <cstddef>
 #include <cstdint>
