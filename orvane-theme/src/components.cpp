@@ -10,22 +10,38 @@ namespace orvane {
 
 ui::Hsla StyleColor::resolve(const ThemeColors& colors) const noexcept {
     switch (kind_) {
-        case StyleColorKind::Custom: return custom_;
-        case StyleColorKind::Background: return colors.background;
-        case StyleColorKind::Foreground: return colors.foreground;
-        case StyleColorKind::Muted: return colors.muted;
-        case StyleColorKind::Surface: return colors.surface.background;
-        case StyleColorKind::SurfaceForeground: return colors.surface.foreground;
-        case StyleColorKind::SurfaceSecondary: return colors.surface_secondary;
-        case StyleColorKind::SurfaceTertiary: return colors.surface_tertiary;
-        case StyleColorKind::Border: return colors.border;
-        case StyleColorKind::Field: return colors.field.background;
-        case StyleColorKind::FieldForeground: return colors.field.foreground;
-        case StyleColorKind::FieldPlaceholder: return colors.field.placeholder;
-        case StyleColorKind::Role: return colors.role(role_).color;
-        case StyleColorKind::RoleForeground: return colors.role(role_).foreground;
-        case StyleColorKind::RoleHover: return colors.role(role_).hover();
-        case StyleColorKind::RoleSoft: return colors.role(role_).soft();
+        case StyleColorKind::Custom:
+            return custom_;
+        case StyleColorKind::Background:
+            return colors.background;
+        case StyleColorKind::Foreground:
+            return colors.foreground;
+        case StyleColorKind::Muted:
+            return colors.muted;
+        case StyleColorKind::Surface:
+            return colors.surface.background;
+        case StyleColorKind::SurfaceForeground:
+            return colors.surface.foreground;
+        case StyleColorKind::SurfaceSecondary:
+            return colors.surface_secondary;
+        case StyleColorKind::SurfaceTertiary:
+            return colors.surface_tertiary;
+        case StyleColorKind::Border:
+            return colors.border;
+        case StyleColorKind::Field:
+            return colors.field.background;
+        case StyleColorKind::FieldForeground:
+            return colors.field.foreground;
+        case StyleColorKind::FieldPlaceholder:
+            return colors.field.placeholder;
+        case StyleColorKind::Role:
+            return colors.role(role_).color;
+        case StyleColorKind::RoleForeground:
+            return colors.role(role_).foreground;
+        case StyleColorKind::RoleHover:
+            return colors.role(role_).hover();
+        case StyleColorKind::RoleSoft:
+            return colors.role(role_).soft();
     }
     return custom_;
 }
@@ -48,7 +64,8 @@ thread_local UnknownRecipeHandler scoped_slot;
 
 void set_unknown_recipe_diagnostic_handler(std::function<void(const UnknownRecipe&)> handler) {
     UnknownRecipeHandler shared;
-    if (handler) shared = std::make_shared<const std::function<void(const UnknownRecipe&)>>(std::move(handler));
+    if (handler)
+        shared = std::make_shared<const std::function<void(const UnknownRecipe&)>>(std::move(handler));
     ProcessSlot& slot = process_slot();
     std::unique_lock guard(slot.lock);
     slot.handler.swap(shared);

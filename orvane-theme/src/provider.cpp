@@ -23,7 +23,8 @@ const Theme* ThemeProvider::find(std::string_view name) const {
 const Theme& ThemeProvider::active() const {
     if (const auto it = themes_.find(active_.view()); it != themes_.end()) return it->second;
     const auto light = themes_.find(std::string_view("light"));
-    ORVANE_INVARIANT(light != themes_.end(), "the built-in light theme is registered by `init_with` and never removed");
+    ORVANE_INVARIANT(light != themes_.end(),
+                     "the built-in light theme is registered by `init_with` and never removed");
     return light->second;
 }
 

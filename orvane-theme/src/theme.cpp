@@ -4,38 +4,57 @@
 
 namespace orvane {
 
-ui::Hsla white() noexcept { return oklch(1, 0, 0); }
+ui::Hsla white() noexcept {
+    return oklch(1, 0, 0);
+}
 
 ui::Hsla RoleColor::hover() const noexcept {
     return hover_color ? *hover_color : mix_oklab(color, foreground, hover_weight);
 }
 
-ui::Hsla RoleColor::soft() const noexcept { return soft_mix(color, soft_weight); }
+ui::Hsla RoleColor::soft() const noexcept {
+    return soft_mix(color, soft_weight);
+}
 
-ui::Hsla RoleColor::soft_hover() const noexcept { return soft_mix(color, soft_hover_weight); }
+ui::Hsla RoleColor::soft_hover() const noexcept {
+    return soft_mix(color, soft_hover_weight);
+}
 
 ui::Hsla RoleColor::soft_foreground(ui::Hsla page_foreground) const noexcept {
     if (!soft_foreground_mix) return foreground;
-    const float t = vibrant ? 0.08f
-                            : soft_foreground_mix->page / (soft_foreground_mix->role + soft_foreground_mix->page);
+    const float t =
+        vibrant ? 0.08f : soft_foreground_mix->page / (soft_foreground_mix->role + soft_foreground_mix->page);
     return mix_oklab(color, page_foreground, t);
 }
 
-ui::Hsla RoleColor::with_alpha(float alpha) const noexcept { return orvane::with_alpha(color, alpha); }
+ui::Hsla RoleColor::with_alpha(float alpha) const noexcept {
+    return orvane::with_alpha(color, alpha);
+}
 
-ui::Hsla SurfaceColors::hover() const noexcept { return mix_oklab(background, foreground, 0.08f); }
+ui::Hsla SurfaceColors::hover() const noexcept {
+    return mix_oklab(background, foreground, 0.08f);
+}
 
-ui::Hsla FieldColors::hover() const noexcept { return mix_oklab(background, foreground, 2.0f / 92.0f); }
+ui::Hsla FieldColors::hover() const noexcept {
+    return mix_oklab(background, foreground, 2.0f / 92.0f);
+}
 
-ui::Hsla FieldColors::border_hover() const noexcept { return mix_oklab(border, foreground, 10.0f / 98.0f); }
+ui::Hsla FieldColors::border_hover() const noexcept {
+    return mix_oklab(border, foreground, 10.0f / 98.0f);
+}
 
 const RoleColor& ThemeColors::role(Color color) const noexcept {
     switch (color) {
-        case Color::Default: return default_;
-        case Color::Accent: return accent;
-        case Color::Success: return success;
-        case Color::Warning: return warning;
-        case Color::Danger: return danger;
+        case Color::Default:
+            return default_;
+        case Color::Accent:
+            return accent;
+        case Color::Success:
+            return success;
+        case Color::Warning:
+            return warning;
+        case Color::Danger:
+            return danger;
     }
     return default_;
 }
@@ -57,7 +76,7 @@ namespace {
 using Mix = RoleColor::SoftForegroundMix;
 
 RoleColor make_role(ui::Hsla color, ui::Hsla foreground, float hover, float soft, float soft_hover,
-               std::optional<Mix> soft_foreground) {
+                    std::optional<Mix> soft_foreground) {
     RoleColor r;
     r.color = color;
     r.foreground = foreground;
@@ -68,7 +87,9 @@ RoleColor make_role(ui::Hsla color, ui::Hsla foreground, float hover, float soft
     return r;
 }
 
-ui::Hsla transparent() { return ui::hsla(0, 0, 0, 0); }
+ui::Hsla transparent() {
+    return ui::hsla(0, 0, 0, 0);
+}
 
 }  // namespace
 
@@ -131,7 +152,9 @@ ThemeColors ThemeColors::dark() {
 
 namespace {
 
-BoxShadow black_shadow(float alpha, float offset_y, float blur) { return {ui::hsla(0, 0, 0, alpha), 0, offset_y, blur, 0}; }
+BoxShadow black_shadow(float alpha, float offset_y, float blur) {
+    return {ui::hsla(0, 0, 0, alpha), {0, offset_y}, blur, 0};
+}
 
 }  // namespace
 
@@ -149,9 +172,13 @@ LayoutTheme LayoutTheme::dark() {
     return l;
 }
 
-Theme Theme::light() { return {"light", Appearance::Light, ThemeColors::light(), LayoutTheme::light(), {}}; }
+Theme Theme::light() {
+    return {"light", Appearance::Light, ThemeColors::light(), LayoutTheme::light(), {}};
+}
 
-Theme Theme::dark() { return {"dark", Appearance::Dark, ThemeColors::dark(), LayoutTheme::dark(), {}}; }
+Theme Theme::dark() {
+    return {"dark", Appearance::Dark, ThemeColors::dark(), LayoutTheme::dark(), {}};
+}
 
 ThemeBuilder Theme::builder(ui::SharedString name, const Theme& base) {
     Theme theme = base;

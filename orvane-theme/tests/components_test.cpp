@@ -54,15 +54,30 @@ TEST_F(Recipes, LaterRecipesWinFieldByField) {
         {{"roomy", "compact"}, SelectStyle{base}.with_height(28).with_radius(6).with_is_bare(true)},
         {{"roomy", "nope", "compact"}, SelectStyle{base}.with_height(28).with_radius(6).with_is_bare(true)},
     };
-    for (const Case& c : cases) EXPECT_EQ(entry.resolve_named("select", c.names), c.expected) << c.names.size();
+    for (const Case& c : cases)
+        EXPECT_EQ(entry.resolve_named("select", c.names), c.expected) << c.names.size();
+}
+
+template <class S>
+bool is_unset(const S& style) {
+    bool unset = true;
+    style.visit_fields([&](std::string_view, const auto& field) { unset = unset && !field.has_value(); });
+    return unset;
 }
 
 TEST_F(Recipes, EmptyTablesResolveToUnsetStyles) {
     const ComponentThemes table = Theme::light().components;
     const Names names = {"compact"};
-    EXPECT_EQ(table.button.resolve_named("button", names), ButtonStyle{});
-    EXPECT_EQ(table.select.resolve_named("select", names), SelectStyle{});
-    EXPECT_EQ(table.tabs.resolve_named("tabs", {}), TabsStyle{});
+    EXPECT_TRUE(is_unset(table.button.resolve_named("button", names)));
+    EXPECT_TRUE(is_unset(table.menu.resolve_named("menu", names)));
+    EXPECT_TRUE(is_unset(table.select.resolve_named("select", names)));
+    EXPECT_TRUE(is_unset(table.slider.resolve_named("slider", names)));
+    EXPECT_TRUE(is_unset(table.switch_.resolve_named("switch", names)));
+    EXPECT_TRUE(is_unset(table.text_field.resolve_named("text_field", names)));
+    EXPECT_TRUE(is_unset(table.tooltip.resolve_named("tooltip", names)));
+    EXPECT_TRUE(is_unset(table.popover.resolve_named("popover", names)));
+    EXPECT_TRUE(is_unset(table.textarea.resolve_named("textarea", names)));
+    EXPECT_TRUE(is_unset(table.tabs.resolve_named("tabs", {})));
 }
 
 TEST_F(Recipes, UnknownNamesAreReportedWithTheSortedKnownList) {
@@ -93,13 +108,15 @@ TEST_F(Recipes, ScopedHandlerOverridesProcessWideOnItsThreadOnly) {
     set_unknown_recipe_diagnostic_handler([&](const UnknownRecipe&) { ++process; });
     const auto entry = select_entry();
     const Names unknown = {"x"};
-    with_unknown_recipe_diagnostic_handler([&](const UnknownRecipe&) { ++scoped; }, [&] {
-        (void)entry.resolve_named("select", unknown);
-        with_unknown_recipe_diagnostic_handler([&](const UnknownRecipe&) { ++inner; },
-                                               [&] { (void)entry.resolve_named("select", unknown); });
-        (void)entry.resolve_named("select", unknown);  // the outer scope is back
-        std::thread([&] { (void)entry.resolve_named("select", unknown); }).join();
-    });
+    with_unknown_recipe_diagnostic_handler(
+        [&](const UnknownRecipe&) { ++scoped; },
+        [&] {
+            (void)entry.resolve_named("select", unknown);
+            with_unknown_recipe_diagnostic_handler([&](const UnknownRecipe&) { ++inner; },
+                                                   [&] { (void)entry.resolve_named("select", unknown); });
+            (void)entry.resolve_named("select", unknown);  // the outer scope is back
+            std::thread([&] { (void)entry.resolve_named("select", unknown); }).join();
+        });
     EXPECT_EQ(scoped, 2);
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(process, 1);
@@ -122,12 +139,33 @@ TEST_F(Recipes, HandlerMayResolveAndReinstallWhileRunning) {
     EXPECT_EQ(calls, 11);
 }
 
-TEST_F(Recipes, ButtonRecipesLayOverDefaults) {
-    const auto entry = ComponentTheme<ButtonStyle>(ButtonStyle{}.with_variant(Variant::Ghost))
-                           .recipe("compact", ButtonStyle{}.with_size(Size::Sm));
-    const ButtonStyle s = entry.resolve_named("button", Names{"compact"});
+TEST_F(Recipes, ButtonStyleRefinementsMergeByProperty) {
+    const auto entry =
+        ComponentTheme<ButtonStyle>(ButtonStyle{}.with_variant(Variant::Ghost).with_style([](ui::Div d) {
+            return std::move(d).h(ui::px(28));
+        }))
+            .recipe("compact", ButtonStyle{}.with_size(Size::Sm).with_style([](ui::Div d) {
+                return std::move(d).px(ui::px(10)).bg(ui::black());  // only its style survives
+            }))
+            .recipe("plain", ButtonStyle{}.with_foreground(StyleColor::muted()));
+    const ButtonStyle s = entry.resolve_named("button", Names{"compact", "plain"});
     EXPECT_EQ(s.variant, Variant::Ghost);
     EXPECT_EQ(s.size, Size::Sm);
+    EXPECT_EQ(s.foreground, StyleColor::muted());
+    ASSERT_TRUE(s.style.has_value());
+    EXPECT_EQ(s.style->height, ui::px(28));
+    EXPECT_EQ(s.style->padding_left, ui::px(10));
+    EXPECT_EQ(s.style->padding_right, ui::px(10));
+    EXPECT_FALSE(s.style->width.has_value());
+    // The defaults' own refinement is untouched by resolution.
+    EXPECT_FALSE(entry.defaults.style->padding_left.has_value());
+
+    const ButtonStyle only_recipe =
+        ComponentTheme<ButtonStyle>()
+            .recipe("r", ButtonStyle{}.with_style([](ui::Div d) { return std::move(d).w(ui::px(5)); }))
+            .resolve_named("button", Names{"r"});
+    ASSERT_TRUE(only_recipe.style.has_value());
+    EXPECT_EQ(only_recipe.style->width, ui::px(5));
 }
 
 // Sets every field to a value different from unset, whatever its type.
@@ -168,26 +206,32 @@ void expect_refine_copies_every_field() {
 
 TEST(StyleTypes, FieldsInRefineOrder) {
     using V = std::vector<std::string_view>;
-    EXPECT_EQ(field_names<MenuStyle>(),
-              (V{"panel_min_width", "panel_max_width", "panel_max_height", "panel_padding", "panel_gap", "row_height",
-                 "row_padding_x", "row_padding_y", "row_text_size", "row_gap", "row_hover_bg", "row_hover_foreground",
-                 "radius", "separator_inset", "separator_thickness", "animate_entry"}));
+    EXPECT_EQ(field_names<ButtonStyle>(),
+              (V{"variant", "size", "radius", "background", "foreground", "hover_bg", "hover_foreground",
+                 "pressed_bg", "pressed_foreground", "disabled_foreground", "style"}));
+    EXPECT_EQ(
+        field_names<MenuStyle>(),
+        (V{"panel_min_width", "panel_max_width", "panel_max_height", "panel_padding", "panel_gap",
+           "row_height", "row_padding_x", "row_padding_y", "row_text_size", "row_gap", "row_hover_bg",
+           "row_hover_foreground", "radius", "separator_inset", "separator_thickness", "animate_entry"}));
     EXPECT_EQ(field_names<SelectStyle>(),
-              (V{"variant", "height", "padding_x", "padding_y", "trigger_text_size", "row_height", "row_padding_x",
-                 "row_padding_y", "row_text_size", "panel_padding", "panel_gap", "panel_min_width", "radius",
-                 "row_hover_bg", "is_bare"}));
+              (V{"variant", "height", "padding_x", "padding_y", "trigger_text_size", "row_height",
+                 "row_padding_x", "row_padding_y", "row_text_size", "panel_padding", "panel_gap",
+                 "panel_min_width", "radius", "row_hover_bg", "is_bare"}));
     EXPECT_EQ(field_names<SliderStyle>(), (V{"radius"}));
     EXPECT_EQ(field_names<SwitchStyle>(), (V{"radius"}));
-    EXPECT_EQ(field_names<TextFieldStyle>(), (V{"variant", "height", "padding_x", "text_size", "radius", "is_bare",
-                                                "focus_ring", "background", "foreground", "placeholder"}));
+    EXPECT_EQ(field_names<TextFieldStyle>(),
+              (V{"variant", "height", "padding_x", "text_size", "radius", "is_bare", "focus_ring",
+                 "background", "foreground", "placeholder"}));
     EXPECT_EQ(field_names<TextAreaStyle>(), (V{"variant", "padding_x", "text_size", "radius", "is_bare",
                                                "focus_ring", "background", "foreground", "placeholder"}));
     EXPECT_EQ(field_names<TooltipStyle>(), (V{"radius", "offset", "delay_ms", "close_delay_ms", "padding",
                                               "text_size", "background", "foreground"}));
     EXPECT_EQ(field_names<PopoverStyle>(),
               (V{"radius", "padding", "offset", "panel_width", "background", "foreground"}));
-    EXPECT_EQ(field_names<TabsStyle>(), (V{"radius", "list_bg", "indicator_bg", "indicator_shadow", "text_size",
-                                           "hover_fill", "list_padding", "vertical_tab_min_width"}));
+    EXPECT_EQ(field_names<TabsStyle>(),
+              (V{"radius", "list_bg", "indicator_bg", "indicator_shadow", "text_size", "hover_fill",
+                 "list_padding", "vertical_tab_min_width"}));
 }
 
 TEST(StyleTypes, RefineCopiesEverySetFieldAndKeepsTheRest) {
@@ -232,7 +276,8 @@ TEST(StyleColor, ResolvesAgainstThePalette) {
 TEST(StyleColor, RoleHoverFollowsTheTheme) {
     const StyleColor hover = StyleColor::role_hover(Color::Accent);
     const ThemeColors light = ThemeColors::light();
-    const ThemeColors rose = Theme::builder("rose", Theme::light()).accent(oklch(0.65f, 0.2f, 10)).build().colors;
+    const ThemeColors rose =
+        Theme::builder("rose", Theme::light()).accent(oklch(0.65f, 0.2f, 10)).build().colors;
     EXPECT_NE(hover.resolve(light), hover.resolve(rose));
     EXPECT_EQ(hover.resolve(rose), rose.accent.hover());
 }

@@ -35,11 +35,24 @@ TEST(ThemeProvider, ACustomLightReplacesTheBuiltInAndIsTheFallback) {
 TEST(ThemeProvider, UnknownActiveNameFallsBackToLight) {
     ThemeProvider p = ThemeProvider::with_theme(named("ocean", Theme::dark()));
     EXPECT_EQ(p.active().appearance, Appearance::Dark);
-    // The active name may name nothing registered, as after loading a document under another name.
+    p.set_active_name("gone");
+    EXPECT_EQ(p.active_name(), "gone");
+    EXPECT_EQ(p.active().name, "light");
+    EXPECT_EQ(p.active().colors, ThemeColors::light());
+    // The fallback is whatever is registered as "light", a replacement included.
+    p.register_theme(named("light"));
+    EXPECT_EQ(p.active().layout.radius, 3.0f);
+    // A name registered later becomes the active theme without any switch.
+    p.register_theme(named("gone", Theme::dark()));
+    EXPECT_EQ(p.active().appearance, Appearance::Dark);
+}
+
+TEST(ThemeProvider, ActivateRefusesUnknownNames) {
     ThemeProvider q = ThemeProvider::with_theme(Theme::dark());
     EXPECT_FALSE(q.activate("nope"));
     EXPECT_EQ(q.active_name(), "dark");
-    EXPECT_EQ(q.active().name, "dark");
+    EXPECT_TRUE(q.activate("light"));
+    EXPECT_EQ(q.active().name, "light");
 }
 
 TEST(ThemeProvider, RegisterReplacesByName) {

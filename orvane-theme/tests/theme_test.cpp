@@ -119,10 +119,12 @@ TEST(ThemeColors, RoleLooksUpInColorOrder) {
 
 TEST(RoleColor, DerivedShades) {
     const ThemeColors light = ThemeColors::light(), dark = ThemeColors::dark();
-    expect_color_near(light.accent.soft_foreground(light.foreground), mix_oklab(light.accent.color, light.foreground, 0.3f));
+    expect_color_near(light.accent.soft_foreground(light.foreground),
+                      mix_oklab(light.accent.color, light.foreground, 0.3f));
     RoleColor vibrant = light.accent;
     vibrant.vibrant = true;
-    expect_color_near(vibrant.soft_foreground(light.foreground), mix_oklab(light.accent.color, light.foreground, 0.08f));
+    expect_color_near(vibrant.soft_foreground(light.foreground),
+                      mix_oklab(light.accent.color, light.foreground, 0.08f));
     EXPECT_EQ(light.default_.soft_foreground(ui::hsla(0.5f, 1, 0.5f, 1)), light.default_.foreground);
 
     EXPECT_NEAR(light.default_.soft().a, 0.5f, 1e-6f);
@@ -150,8 +152,10 @@ TEST(ThemeColors, SurfaceAndFieldShades) {
         EXPECT_NEAR(border_hover.a, 10.0f / 98.0f, 1e-5f);
         EXPECT_NEAR(border_hover.l, c.foreground.l, 1e-3f);
         expect_color_near(c.surface.hover(), mix_oklab(c.surface.background, c.surface.foreground, 0.08f));
-        expect_color_near(c.separator_secondary(), mix_oklab(c.surface.background, c.surface.foreground, 0.15f));
-        expect_color_near(c.separator_tertiary(), mix_oklab(c.surface.background, c.surface.foreground, 0.19f));
+        expect_color_near(c.separator_secondary(),
+                          mix_oklab(c.surface.background, c.surface.foreground, 0.15f));
+        expect_color_near(c.separator_tertiary(),
+                          mix_oklab(c.surface.background, c.surface.foreground, 0.19f));
         EXPECT_EQ(c.surface_secondary_foreground(), c.foreground);
         EXPECT_EQ(c.surface_tertiary_foreground(), c.foreground);
     }
@@ -179,9 +183,10 @@ TEST(LayoutTheme, EveryTokenOfBothBuiltIns) {
     }
     const LayoutTheme light = LayoutTheme::light(), dark = LayoutTheme::dark();
     auto black = [](float a) { return ui::hsla(0, 0, 0, a); };
-    const std::vector<BoxShadow> surface = {{black(0.04f), 0, 2, 4, 0}, {black(0.06f), 0, 1, 2, 0}, {black(0.06f), 0, 0, 1, 0}};
+    const std::vector<BoxShadow> surface = {
+        {black(0.04f), {0, 2}, 4, 0}, {black(0.06f), {0, 1}, 2, 0}, {black(0.06f), {0, 0}, 1, 0}};
     const std::vector<BoxShadow> overlay = {
-        {black(0.06f), 0, 2, 8, 0}, {black(0.03f), 0, -6, 12, 0}, {black(0.08f), 0, 14, 28, 0}};
+        {black(0.06f), {0, 2}, 8, 0}, {black(0.03f), {0, -6}, 12, 0}, {black(0.08f), {0, 14}, 28, 0}};
     EXPECT_EQ(light.surface_shadow, surface);
     EXPECT_EQ(light.field_shadow, surface);
     EXPECT_EQ(light.overlay_shadow, overlay);
@@ -193,9 +198,7 @@ TEST(LayoutTheme, EveryTokenOfBothBuiltIns) {
 }
 
 TEST(LayoutTheme, Capped) {
-    const struct {
-        float in, out;
-    } cases[] = {{40, 32}, {20, 20}, {32, 32}, {0, 0}};
+    const struct { float in, out; } cases[] = {{40, 32}, {20, 20}, {32, 32}, {0, 0}};
     for (auto c : cases) EXPECT_EQ(LayoutTheme::capped(c.in), c.out) << c.in;
 }
 

@@ -5,6 +5,7 @@
 // literal colour or a colour of the palette, and are resolved against the active palette on every render,
 // so a recipe that names a palette colour follows every theme switch.
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,21 +19,24 @@
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/color.hpp"
+#include "ui/element.hpp"
 #include "ui/shared_string.hpp"
+#include "ui/style.hpp"
 
 namespace orvane {
 
 struct ThemeColors;
 
-ORVANE_ENUM(StyleColorKind, Custom, Background, Foreground, Muted, Surface, SurfaceForeground, SurfaceSecondary,
-            SurfaceTertiary, Border, Field, FieldForeground, FieldPlaceholder, Role, RoleForeground, RoleHover,
-            RoleSoft);
+ORVANE_ENUM(StyleColorKind, Custom, Background, Foreground, Muted, Surface, SurfaceForeground,
+            SurfaceSecondary, SurfaceTertiary, Border, Field, FieldForeground, FieldPlaceholder, Role,
+            RoleForeground, RoleHover, RoleSoft);
 
 // The colour of a style field: a literal colour, or a reference into the palette resolved on every render.
 class StyleColor {
 public:
     // A literal colour.
-    constexpr StyleColor(ui::Hsla color) noexcept : kind_(StyleColorKind::Custom), custom_(color) {}  // NOLINT
+    constexpr StyleColor(ui::Hsla color) noexcept
+        : kind_(StyleColorKind::Custom), custom_(color) {}  // NOLINT
 
     static constexpr StyleColor custom(ui::Hsla color) noexcept { return {color}; }
     static constexpr StyleColor background() noexcept { return {StyleColorKind::Background}; }
@@ -47,7 +51,9 @@ public:
     static constexpr StyleColor field_foreground() noexcept { return {StyleColorKind::FieldForeground}; }
     static constexpr StyleColor field_placeholder() noexcept { return {StyleColorKind::FieldPlaceholder}; }
     static constexpr StyleColor role(Color role) noexcept { return {StyleColorKind::Role, role}; }
-    static constexpr StyleColor role_foreground(Color role) noexcept { return {StyleColorKind::RoleForeground, role}; }
+    static constexpr StyleColor role_foreground(Color role) noexcept {
+        return {StyleColorKind::RoleForeground, role};
+    }
     static constexpr StyleColor role_hover(Color role) noexcept { return {StyleColorKind::RoleHover, role}; }
     static constexpr StyleColor role_soft(Color role) noexcept { return {StyleColorKind::RoleSoft, role}; }
 
@@ -62,7 +68,8 @@ public:
     friend constexpr bool operator==(const StyleColor&, const StyleColor&) = default;
 
 private:
-    constexpr StyleColor(StyleColorKind kind, Color role = Color::Default) noexcept : kind_(kind), role_(role) {}
+    constexpr StyleColor(StyleColorKind kind, Color role = Color::Default) noexcept
+        : kind_(kind), role_(role) {}
 
     StyleColorKind kind_;
     Color role_ = Color::Default;
@@ -74,66 +81,72 @@ template <class T>
 void refine_field(std::optional<T>& mine, const std::optional<T>& other) {
     if (other) mine = other;
 }
+// A style refinement is laid over property by property rather than replaced.
+inline void refine_field(std::optional<ui::PartialStyle>& mine,
+                         const std::optional<ui::PartialStyle>& other) {
+    if (!other) return;
+    if (!mine) mine.emplace();
+    mine->refine(*other);
+}
 }  // namespace style_detail
 
 // Every style type is generated from one field list, so its members, setters, `refine` and
 // `visit_fields` cannot drift apart. Fields are optional: unset means the style says nothing about it.
 // Setters take a `with_` prefix because a C++ member function cannot share its field's name.
+// clang-format off
 #define ORVANE_STYLE_MEMBER(Type, name) std::optional<Type> name;
-#define ORVANE_STYLE_SETTER(Type, name)            \
-    Self&& with_##name(Type value) && {            \
-        name = std::move(value);                   \
-        return std::move(*this);                   \
+#define ORVANE_STYLE_SETTER(Type, name)     \
+    Self&& with_##name(Type value) && {     \
+        name = std::move(value);            \
+        return std::move(*this);            \
     }
 #define ORVANE_STYLE_REFINE(Type, name) ::orvane::style_detail::refine_field(name, other.name);
 #define ORVANE_STYLE_VISIT(Type, name) visit(std::string_view(#name), name);
-#define ORVANE_STYLE(Name, FIELDS, ...)                                                                  \
-    struct Name {                                                                                       \
-        using Self = Name;                                                                              \
-        FIELDS(ORVANE_STYLE_MEMBER)                                                                     \
-        FIELDS(ORVANE_STYLE_SETTER)                                                                     \
-        /* Overlays `other` onto this style in field order: set fields replace, unset ones keep. */     \
-        void refine(const Name& other) { FIELDS(ORVANE_STYLE_REFINE) }                                  \
-        /* Calls visit(field name, field) for every field in declaration order. */                      \
-        template <class Visit>                                                                          \
-        void visit_fields(Visit&& visit) const {                                                        \
-            FIELDS(ORVANE_STYLE_VISIT)                                                                  \
-        }                                                                                               \
-        template <class Visit>                                                                          \
-        void visit_fields(Visit&& visit) {                                                              \
-            FIELDS(ORVANE_STYLE_VISIT)                                                                  \
-        }                                                                                               \
-        __VA_ARGS__                                                                                     \
+#define ORVANE_STYLE(Name, FIELDS, ...)                                                             \
+    struct Name {                                                                                   \
+        using Self = Name;                                                                          \
+        FIELDS(ORVANE_STYLE_MEMBER)                                                                 \
+        FIELDS(ORVANE_STYLE_SETTER)                                                                 \
+        /* Overlays `other` onto this style in field order: set fields replace, unset ones keep. */ \
+        void refine(const Name& other) { FIELDS(ORVANE_STYLE_REFINE) }                              \
+        /* Calls visit(field name, field) for every field in declaration order. */                  \
+        template <class Visit>                                                                      \
+        void visit_fields(Visit&& visit) const { FIELDS(ORVANE_STYLE_VISIT) }                       \
+        template <class Visit>                                                                      \
+        void visit_fields(Visit&& visit) { FIELDS(ORVANE_STYLE_VISIT) }                             \
+        __VA_ARGS__                                                                                 \
     }
+// clang-format on
 
-#define ORVANE_BUTTON_STYLE_FIELDS(X)      \
-    X(::orvane::Variant, variant)          \
-    X(::orvane::Size, size)                \
-    X(float, radius)                       \
-    X(::orvane::StyleColor, background)    \
-    X(::orvane::StyleColor, foreground)    \
-    X(::orvane::StyleColor, hover_bg)      \
-    X(::orvane::StyleColor, hover_foreground) \
-    X(::orvane::StyleColor, pressed_bg)    \
-    X(::orvane::StyleColor, pressed_foreground) \
-    X(::orvane::StyleColor, disabled_foreground)
+#define ORVANE_BUTTON_STYLE_FIELDS(X)            \
+    X(::orvane::Variant, variant)                \
+    X(::orvane::Size, size)                      \
+    X(float, radius)                             \
+    X(::orvane::StyleColor, background)          \
+    X(::orvane::StyleColor, foreground)          \
+    X(::orvane::StyleColor, hover_bg)            \
+    X(::orvane::StyleColor, hover_foreground)    \
+    X(::orvane::StyleColor, pressed_bg)          \
+    X(::orvane::StyleColor, pressed_foreground)  \
+    X(::orvane::StyleColor, disabled_foreground) \
+    X(::ui::PartialStyle, style)
 
-#define ORVANE_MENU_STYLE_FIELDS(X)             \
-    X(float, panel_min_width)                   \
-    X(float, panel_max_width)                   \
-    X(float, panel_max_height)                  \
-    X(float, panel_padding)                     \
-    X(float, panel_gap)                         \
-    X(float, row_height)                        \
-    X(float, row_padding_x)                     \
-    X(float, row_padding_y)                     \
-    X(float, row_text_size)                     \
-    X(float, row_gap)                           \
-    X(::orvane::StyleColor, row_hover_bg)       \
+#define ORVANE_MENU_STYLE_FIELDS(X)               \
+    X(float, panel_min_width)                     \
+    X(float, panel_max_width)                     \
+    X(float, panel_max_height)                    \
+    X(float, panel_padding)                       \
+    X(float, panel_gap)                           \
+    X(float, row_height)                          \
+    X(float, row_padding_x)                       \
+    X(float, row_padding_y)                       \
+    X(float, row_text_size)                       \
+    X(float, row_gap)                             \
+    X(::orvane::StyleColor, row_hover_bg)         \
     X(::orvane::StyleColor, row_hover_foreground) \
-    X(float, radius)                            \
-    X(float, separator_inset)                   \
-    X(float, separator_thickness)               \
+    X(float, radius)                              \
+    X(float, separator_inset)                     \
+    X(float, separator_thickness)                 \
     X(bool, animate_entry)
 
 #define ORVANE_SELECT_STYLE_FIELDS(X)     \
@@ -206,24 +219,54 @@ void refine_field(std::optional<T>& mine, const std::optional<T>& other) {
     X(float, list_padding)                \
     X(float, vertical_tab_min_width)
 
-ORVANE_STYLE(ButtonStyle, ORVANE_BUTTON_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(MenuStyle, ORVANE_MENU_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(SelectStyle, ORVANE_SELECT_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(SliderStyle, ORVANE_RADIUS_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(SwitchStyle, ORVANE_RADIUS_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(
+    ButtonStyle, ORVANE_BUTTON_STYLE_FIELDS,
+    // Keeps the refinement a styling function (a fresh plain element in, the styled element out)
+    // produces; everything else the function does to the element is dropped with it.
+    template <class StyleFn> requires std::invocable<StyleFn, ui::Div> Self&& with_style(StyleFn&& fn) && {
+        ui::Div styled = std::forward<StyleFn>(fn)(ui::div());
+        style = std::move(styled.style_refinement());
+        return std::move(*this);
+    });
+ORVANE_STYLE(MenuStyle, ORVANE_MENU_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(SelectStyle, ORVANE_SELECT_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(SliderStyle, ORVANE_RADIUS_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(SwitchStyle, ORVANE_RADIUS_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
 ORVANE_STYLE(TextFieldStyle, ORVANE_TEXT_FIELD_STYLE_FIELDS,
              friend bool operator==(const Self&, const Self&) = default;);
 ORVANE_STYLE(TextAreaStyle, ORVANE_TEXT_AREA_STYLE_FIELDS,
              friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(TooltipStyle, ORVANE_TOOLTIP_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(PopoverStyle, ORVANE_POPOVER_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
-ORVANE_STYLE(TabsStyle, ORVANE_TABS_STYLE_FIELDS, friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(TooltipStyle, ORVANE_TOOLTIP_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(PopoverStyle, ORVANE_POPOVER_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
+ORVANE_STYLE(TabsStyle, ORVANE_TABS_STYLE_FIELDS,
+             friend bool operator==(const Self&, const Self&) = default;);
+
+#undef ORVANE_STYLE
+#undef ORVANE_STYLE_MEMBER
+#undef ORVANE_STYLE_SETTER
+#undef ORVANE_STYLE_REFINE
+#undef ORVANE_STYLE_VISIT
+#undef ORVANE_BUTTON_STYLE_FIELDS
+#undef ORVANE_MENU_STYLE_FIELDS
+#undef ORVANE_SELECT_STYLE_FIELDS
+#undef ORVANE_RADIUS_STYLE_FIELDS
+#undef ORVANE_TEXT_FIELD_STYLE_FIELDS
+#undef ORVANE_TEXT_AREA_STYLE_FIELDS
+#undef ORVANE_TOOLTIP_STYLE_FIELDS
+#undef ORVANE_POPOVER_STYLE_FIELDS
+#undef ORVANE_TABS_STYLE_FIELDS
 
 // What a diagnostic handler learns about a requested recipe name the entry does not hold.
 struct UnknownRecipe {
-    ui::SharedString component;            // the kind name the component passed ("select", ...)
-    ui::SharedString recipe;               // the requested name
-    std::vector<ui::SharedString> known;   // every name the entry holds, sorted byte-wise
+    ui::SharedString component;           // the kind name the component passed ("select", ...)
+    ui::SharedString recipe;              // the requested name
+    std::vector<ui::SharedString> known;  // every name the entry holds, sorted byte-wise
 };
 
 using UnknownRecipeHandler = std::shared_ptr<const std::function<void(const UnknownRecipe&)>>;
@@ -240,7 +283,8 @@ void report(const std::function<void(const UnknownRecipe&)>& handler, ui::Shared
 
 class ScopedHandler {
 public:
-    explicit ScopedHandler(UnknownRecipeHandler handler) : previous_(exchange_scoped_handler(std::move(handler))) {}
+    explicit ScopedHandler(UnknownRecipeHandler handler)
+        : previous_(exchange_scoped_handler(std::move(handler))) {}
     ~ScopedHandler() { exchange_scoped_handler(std::move(previous_)); }
     ScopedHandler(const ScopedHandler&) = delete;
     ScopedHandler& operator=(const ScopedHandler&) = delete;
@@ -253,15 +297,24 @@ private:
 // Runs `fn` with `handler` in the calling thread's slot; the slot's previous content (an outer scoped
 // handler, or nothing) comes back when `fn` returns or throws.
 template <class Fn>
-decltype(auto) with_unknown_recipe_diagnostic_handler(std::function<void(const UnknownRecipe&)> handler, Fn&& fn) {
+decltype(auto) with_unknown_recipe_diagnostic_handler(std::function<void(const UnknownRecipe&)> handler,
+                                                      Fn&& fn) {
     UnknownRecipeHandler shared;
-    if (handler) shared = std::make_shared<const std::function<void(const UnknownRecipe&)>>(std::move(handler));
+    if (handler)
+        shared = std::make_shared<const std::function<void(const UnknownRecipe&)>>(std::move(handler));
     recipe_detail::ScopedHandler scope(std::move(shared));
     return std::forward<Fn>(fn)();
 }
 
-// One component kind's entry: the style every instance starts from, and named partial styles.
+// What every style type offers: unset by default, copyable, and `refine` to lay another over it.
 template <class S>
+concept ComponentStyle = std::default_initializable<S> && std::copyable<S> &&
+    requires(S& style, const S& other) {
+    style.refine(other);
+};
+
+// One component kind's entry: the style every instance starts from, and named partial styles.
+template <ComponentStyle S>
 struct ComponentTheme {
     S defaults;
     // Names compare byte for byte; iteration order is unspecified and nothing depends on it.
@@ -316,16 +369,28 @@ struct ComponentThemes {
     ComponentTheme<TextAreaStyle> textarea;
     ComponentTheme<TabsStyle> tabs;
 
-    ComponentThemes&& with_button(ComponentTheme<ButtonStyle> entry) && { return set(button, std::move(entry)); }
+    ComponentThemes&& with_button(ComponentTheme<ButtonStyle> entry) && {
+        return set(button, std::move(entry));
+    }
     ComponentThemes&& with_menu(ComponentTheme<MenuStyle> entry) && { return set(menu, std::move(entry)); }
-    ComponentThemes&& with_select(ComponentTheme<SelectStyle> entry) && { return set(select, std::move(entry)); }
-    ComponentThemes&& with_slider(ComponentTheme<SliderStyle> entry) && { return set(slider, std::move(entry)); }
-    ComponentThemes&& with_switch(ComponentTheme<SwitchStyle> entry) && { return set(switch_, std::move(entry)); }
+    ComponentThemes&& with_select(ComponentTheme<SelectStyle> entry) && {
+        return set(select, std::move(entry));
+    }
+    ComponentThemes&& with_slider(ComponentTheme<SliderStyle> entry) && {
+        return set(slider, std::move(entry));
+    }
+    ComponentThemes&& with_switch(ComponentTheme<SwitchStyle> entry) && {
+        return set(switch_, std::move(entry));
+    }
     ComponentThemes&& with_text_field(ComponentTheme<TextFieldStyle> entry) && {
         return set(text_field, std::move(entry));
     }
-    ComponentThemes&& with_tooltip(ComponentTheme<TooltipStyle> entry) && { return set(tooltip, std::move(entry)); }
-    ComponentThemes&& with_popover(ComponentTheme<PopoverStyle> entry) && { return set(popover, std::move(entry)); }
+    ComponentThemes&& with_tooltip(ComponentTheme<TooltipStyle> entry) && {
+        return set(tooltip, std::move(entry));
+    }
+    ComponentThemes&& with_popover(ComponentTheme<PopoverStyle> entry) && {
+        return set(popover, std::move(entry));
+    }
     ComponentThemes&& with_textarea(ComponentTheme<TextAreaStyle> entry) && {
         return set(textarea, std::move(entry));
     }

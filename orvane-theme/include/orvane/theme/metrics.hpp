@@ -5,7 +5,30 @@
 
 #include <optional>
 
+namespace ui {
+class App;
+}
+
 namespace orvane::util {
+
+// Three times the base radius: rounded controls and attached bars (24 px with the built-in themes).
+float control_radius(const ui::App& cx);
+// Three times the base radius: cards, panels, toasts, tables.
+float container_radius(const ui::App& cx);
+// Twice the base radius plus 6 px: floating picker panels.
+float picker_radius(const ui::App& cx);
+// Twice the base radius: list rows, menu items, small avatars.
+float soft_radius(const ui::App& cx);
+// 1.5 times the base radius: small buttons and close buttons.
+float small_radius(const ui::App& cx);
+// The base radius itself: small key-like parts.
+float key_radius(const ui::App& cx);
+// 0.75 times the base radius: small marks.
+float mark_radius(const ui::App& cx);
+// Half the base radius: thin bars such as separators, handles and carets.
+float hairline_radius(const ui::App& cx);
+// A quarter of the base radius: the smallest marks.
+float micro_radius(const ui::App& cx);
 
 // The radius of a fill inset by a border: the radius less the border width, never below 0.
 constexpr float inner_fill_radius(float radius, float border_width) noexcept {

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "orvane/theme/theme.hpp"
@@ -20,8 +20,18 @@ class App;
 
 namespace orvane {
 
+// The registered themes by name and the name of the active one. "light" and "dark" are always
+// registered; themes are added or replaced, never removed. The active name need not be registered:
+// reads then fall back to "light".
 class ThemeProvider {
 public:
+    // Installs `with_theme(theme)` as the app-wide provider, replacing any provider installed before.
+    static void init_with(Theme theme, ui::App& cx);
+    // The installed provider; both stop the program when none is installed. `global_mut` marks the
+    // global changed so its observers run.
+    static const ThemeProvider& global(const ui::App& cx);
+    static ThemeProvider& global_mut(ui::App& cx);
+
     // A provider holding the built-in "light" and "dark" themes and `theme` (which replaces a built-in of
     // the same name), with `theme` active.
     static ThemeProvider with_theme(Theme theme);
@@ -29,6 +39,8 @@ public:
     // The theme registered under the active name, else the one registered as "light".
     [[nodiscard]] const Theme& active() const;
     [[nodiscard]] const ui::SharedString& active_name() const noexcept { return active_; }
+    // Sets the active name as is: it need not be registered (reads then fall back to "light").
+    void set_active_name(ui::SharedString name) noexcept { active_ = std::move(name); }
     // Every registered name, sorted byte-wise.
     [[nodiscard]] std::vector<ui::SharedString> theme_names() const;
     [[nodiscard]] const Theme* find(std::string_view name) const;
@@ -39,6 +51,8 @@ public:
     bool activate(std::string_view name);
 
 private:
+    ThemeProvider() = default;
+
     // Keyed by text, with lookup by any string view (no key is built to look a name up).
     struct NameHash {
         using is_transparent = void;
@@ -47,6 +61,29 @@ private:
 
     ui::SharedString active_;
     std::unordered_map<ui::SharedString, Theme, NameHash, std::equal_to<>> themes_;
+};
+
+// Activates the registered theme `name` and redraws every window. An unknown name changes nothing and
+// is handed back to the caller. Literals, string views and owned strings all convert to the name.
+std::optional<ui::SharedString> use_theme(ui::SharedString name, ui::App& cx);
+// Registers `theme`, makes it active and redraws.
+void set_theme(Theme theme, ui::App& cx);
+// Switches to the built-in "light" theme when the active one is dark, else to "dark", even from a
+// custom theme.
+void toggle_light_dark(ui::App& cx);
+// Reduced motion is the framework's app-wide flag, not the provider's; both redraw every window.
+void set_reduce_motion(bool on, ui::App& cx);
+void toggle_reduce_motion(ui::App& cx);
+
+// The active theme as every render reads it. References are borrowed from the provider: copy what must
+// outlive a change of it.
+struct ActiveTheme {
+    static const Theme& theme(const ui::App& cx);
+    static const ThemeColors& colors(const ui::App& cx);
+    static const LayoutTheme& layout(const ui::App& cx);
+    static const RoleColor& role(const ui::App& cx, Color color);
+    static Appearance appearance(const ui::App& cx);
+    static bool reduce_motion(const ui::App& cx);
 };
 
 }  // namespace orvane

@@ -33,7 +33,7 @@ struct RoleColor {
 
     ui::Hsla color;
     ui::Hsla foreground;
-    std::optional<ui::Hsla> hover_color;  // when set, the hover fill as is: no mixing
+    std::optional<ui::Hsla> hover_color;                   // when set, the hover fill as is: no mixing
     std::optional<SoftForegroundMix> soft_foreground_mix;  // absent for the default role
     float hover_weight = 0;
     float soft_weight = 0;
