@@ -56,8 +56,8 @@ TEST(ReadThemeFile, WholeTextOrTheReason) {
 
 class LoadTheme : public ::testing::Test {
 protected:
-    LoadTheme() { t.app().set_global(ThemeProvider::with_theme(Theme::light())); }
-    const ThemeProvider& provider() { return t.app().global<ThemeProvider>(); }
+    LoadTheme() { ThemeProvider::init_with(Theme::light(), t.app()); }
+    const ThemeProvider& provider() { return ThemeProvider::global(t.app()); }
     ui::TestWindow t;
 };
 
@@ -68,6 +68,8 @@ TEST_F(LoadTheme, RegistersUnderTheDocumentIdWithoutActivating) {
     EXPECT_EQ(provider().find("dark")->colors.background, *orvane::parse_theme_color("x", "#123456"));
     EXPECT_EQ(provider().find("dark")->appearance, orvane::Appearance::Light);  // the document's own base
     EXPECT_EQ(provider().active_name(), "light");
+    orvane::toggle_light_dark(t.app());  // the replaced built-in is the one switched to
+    EXPECT_EQ(provider().active().colors.background, *orvane::parse_theme_color("x", "#123456"));
 
     // Loading the same text again replaces the theme and gives the same name.
     auto again = orvane::load_theme_source(theme_text("dark", "#123456"), t.app());

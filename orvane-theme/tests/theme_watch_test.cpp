@@ -37,8 +37,8 @@ struct Reports {
 
 class ThemeWatch : public ::testing::Test {
 protected:
-    ThemeWatch() { t.app().set_global(ThemeProvider::with_theme(Theme::light())); }
-    const ThemeProvider& provider() { return t.app().global<ThemeProvider>(); }
+    ThemeWatch() { ThemeProvider::init_with(Theme::light(), t.app()); }
+    const ThemeProvider& provider() { return ThemeProvider::global(t.app()); }
     void start() {
         orvane::watch_theme_dir_at(dir.path(), t.app(), reports.fn());
         t.draw();
@@ -186,7 +186,7 @@ TEST_F(ThemeWatch, ReplacingTheGlobalStopsTheOldWatcher) {
 
 TEST(ThemeWatchEnvironment, UnsetVariableDoesNothing) {
     ui::TestWindow t;
-    t.app().set_global(ThemeProvider::with_theme(Theme::light()));
+    ThemeProvider::init_with(Theme::light(), t.app());
     ::unsetenv("ORVANE_THEME_DIR");
     orvane::watch_theme_dir(t.app());
     EXPECT_FALSE(t.app().has_global<orvane::ThemeDirWatch>());
@@ -197,7 +197,7 @@ TEST(ThemeWatchEnvironment, UnsetVariableDoesNothing) {
     orvane::watch_theme_dir(t.app());
     ::unsetenv("ORVANE_THEME_DIR");
     EXPECT_TRUE(t.app().has_global<orvane::ThemeDirWatch>());
-    EXPECT_EQ(t.app().global<ThemeProvider>().active_name(), "xray");
+    EXPECT_EQ(ThemeProvider::global(t.app()).active_name(), "xray");
 }
 
 TEST(ThemeWatchReport, PrintsOneLinePerError) {

@@ -98,7 +98,7 @@ std::expected<ui::SharedString, ThemeLoadError> load_theme_source(std::string_vi
     auto theme = apply_theme_document(std::move(*document));
     if (!theme) return std::unexpected(ThemeLoadError::Document{std::nullopt, std::move(theme.error())});
     ui::SharedString name = theme->name;
-    cx.global_mut<ThemeProvider>().register_theme(std::move(*theme));
+    ThemeProvider::global_mut(cx).register_theme(std::move(*theme));
     cx.refresh_windows();
     return name;
 }

@@ -36,10 +36,6 @@ bool is_valid_text(std::string_view s) {
     return true;
 }
 
-void use_theme(const ui::SharedString& name, ui::App& cx) {
-    if (cx.global_mut<ThemeProvider>().activate(name)) cx.refresh_windows();
-}
-
 ui::Task<void> theme_watch_task(ui::AsyncApp cx, ThemeWatchState state) {
     for (;;) {
         auto timer = cx.timer(poll_period);
@@ -127,7 +123,7 @@ void watch_theme_dir_at(std::filesystem::path dir, ui::App& cx, ThemeReportFn re
             start.errors.push_back(std::move(loaded.error()));
         state.snapshot.insert_or_assign(std::move(file.path), std::move(*file.text));
     }
-    if (!start.names.empty()) use_theme(start.names.front(), cx);
+    if (!start.names.empty()) (void)use_theme(start.names.front(), cx);
     if ((!start.names.empty() || !start.errors.empty()) && state.report) state.report(start, cx);
 
     std::filesystem::path watched = state.dir;
