@@ -25,6 +25,8 @@ App::App(std::unique_ptr<Platform> platform)
       assets_(std::make_shared<ChainedAssetSource>()) {}
 
 App::~App() {
+    // No effects run from here on: release observers and deferred work die with the app.
+    shutting_down_ = true;
     // Windows first (their slots and views hold entities), then tasks, then everything else. Weak
     // handles fail from here on.
     windows_.clear();
@@ -39,12 +41,12 @@ void App::record_read(EntityId entity) const {
 
 void App::notify(EntityId entity) {
     effects_.push_back({.kind = Effect::Kind::Notify, .entity = entity});
-    if (update_depth_ == 0) flush_effects();
+    if (update_depth_ == 0 && !drawing_) flush_effects();
 }
 
 void App::queue_emit(EntityId entity, std::type_index type, std::shared_ptr<const void> event) {
     effects_.push_back({.kind = Effect::Kind::Emit, .entity = entity, .type = type, .event = std::move(event)});
-    if (update_depth_ == 0) flush_effects();
+    if (update_depth_ == 0 && !drawing_) flush_effects();
 }
 
 void App::entity_released(std::unique_ptr<detail::EntityBase> entity, void* value) {
@@ -94,7 +96,7 @@ void App::dispatch(const ListenerKey& key, const void* payload) {
 }
 
 void App::flush_effects() {
-    if (flushing_) return;
+    if (flushing_ || shutting_down_) return;
     flushing_ = true;
     ++update_depth_;  // listeners' own updates queue effects instead of flushing recursively
     for (std::size_t i = 0; i < effects_.size(); ++i) {
@@ -128,6 +130,20 @@ void App::flush_effects() {
     effects_.clear();
     --update_depth_;
     flushing_ = false;
+}
+
+Subscription App::intercept_keystrokes(Listener<KeyDownEvent> fn) {
+    auto listener = std::make_shared<detail::Listener>();
+    std::erase_if(interceptors_, [](const auto& i) { return !i.first->active; });
+    interceptors_.emplace_back(listener, std::move(fn));
+    return Subscription(std::move(listener));
+}
+
+std::vector<Listener<KeyDownEvent>> App::keystroke_interceptors() {
+    std::vector<Listener<KeyDownEvent>> out;
+    for (const auto& [listener, fn] : interceptors_)
+        if (listener->active) out.push_back(fn);
+    return out;
 }
 
 void App::set_reduced_motion(bool reduced) {
@@ -172,7 +188,7 @@ std::vector<WindowHandle> App::windows() const {
 void App::close_window(std::uint64_t id) {
     const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w->id() == id; });
     if (it == windows_.end()) return;
-    if (drawing_ == it->get() || flushing_ || update_depth_ > 0) {
+    if (drawing_ == it->get() || flushing_ || update_depth_ > 0 || (*it)->is_drawing()) {
         // Closing from inside its own frame or an update: finish after it.
         (*it)->mark_closing();
         executor_.post([this, id] { close_window(id); });
