@@ -265,6 +265,36 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         return before[ib] - before[ia];
     };
 
+    // Left-to-right text keeps its glyphs in logical order, so a line is a slice of the paragraph;
+    // mixed directions reorder per line and are shaped line by line.
+    const bool rtl = std::any_of(stops.begin(), stops.end(), [](const CaretStop& s) { return s.rtl; });
+    auto make_line = [&](std::size_t a, std::size_t b) {
+        if (rtl) return shaper.shape(text, a, b, runs, size);
+        ShapedLine l;
+        l.start = static_cast<std::uint32_t>(a);
+        l.end = static_cast<std::uint32_t>(b);
+        l.ascent = full.ascent;
+        l.descent = full.descent;
+        l.font_size = full.font_size;
+        const std::size_t ia = stop_at(a), ib = stop_at(b);
+        const float x0 = ia < stops.size() ? stops[ia].left : full.width;
+        const float x1 = ib < stops.size() ? stops[ib].left : full.width;
+        for (const ShapedGlyph& g : full.glyphs) {
+            if (g.byte_index < a || g.byte_index >= b) continue;
+            ShapedGlyph shifted = g;
+            shifted.x -= x0;
+            l.glyphs.push_back(shifted);
+        }
+        for (std::size_t i = ia; i < ib; ++i) {
+            CaretStop st = stops[i];
+            st.left -= x0;
+            st.right -= x0;
+            l.stops.push_back(st);
+        }
+        l.width = x1 - x0;
+        return l;
+    };
+
     std::vector<std::size_t> breaks = line_break_opportunities(text.substr(start, end - start));
     std::size_t line_start = start;
     std::optional<std::size_t> fit;
@@ -279,12 +309,12 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         // the first word is too wide (a word is never broken).
         const std::size_t cut = fit.value_or(at);
         if (cut >= end) break;
-        emit(shaper.shape(text, line_start, cut, runs, size));
+        emit(make_line(line_start, cut));
         line_start = cut;
         fit.reset();
         if (cut == at) ++k;
     }
-    emit(shaper.shape(text, line_start, end, runs, size));
+    emit(make_line(line_start, end));
 }
 
 std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view text, std::span<const RunRef> runs,
