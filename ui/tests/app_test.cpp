@@ -189,3 +189,52 @@ TEST(App, AfterNextFrameSchedulesThatFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Label {
+    int renders = 0;
+    ui::AnyElement render(ui::Window&, ui::Context<Label>& cx) {
+        ++renders;
+        (void)cx;
+        return ui::div().id("label").w(ui::px(10)).h(ui::px(10));
+    }
+};
+
+TEST(Views, AViewInsideTheTreeRendersEveryFrameAndItsNotifyRedraws) {
+    ui::TestWindow t;
+    auto label = t.app().make<Label>();
+    t.render([&](ui::Window&, App&) { return ui::AnyElement(ui::div().child(label)); });
+    t.draw();
+    EXPECT_EQ(label.read(t.app()).renders, 1);
+    EXPECT_TRUE(t.bounds_of("label").has_value());
+    label.update(t.app(), [](Label&, ui::Context<Label>& cx) { cx.notify(); });
+    EXPECT_TRUE(t.window().needs_frame());
+    t.draw();
+    EXPECT_EQ(label.read(t.app()).renders, 2);
+}
+
+TEST(Windows, PopupsReportFailureAndAnimationFramesComeWithTheClock) {
+    ui::TestWindow t;
+    ui::WindowOptions popup;
+    popup.kind = ui::WindowKind::Popup;
+    popup.position = ui::Point{100, 100};
+    t.platform().fail_popups("no compositor");
+    auto failed = t.app().open_window(popup, t.app().make<Label>());
+    ASSERT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.error(), "no compositor");
+    t.platform().fail_popups(std::nullopt);
+    auto opened = t.app().open_window(popup, t.app().make<Label>());
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_TRUE(t.platform_window().is_active());  // a popup never takes focus
+
+    t.draw();
+    const auto frames = t.window().frame_count();
+    t.window().request_animation_frame();
+    t.advance(16);
+    EXPECT_EQ(t.window().frame_count(), frames + 1);
+    t.advance(16);
+    EXPECT_EQ(t.window().frame_count(), frames + 1);  // nobody asked again
+}
+
+}  // namespace
