@@ -1,5 +1,7 @@
 #include "ui/window.hpp"
 
+#include "ui/text_elements.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +80,7 @@ void Window::draw() {
     drawing_ = true;
     dirty_ = false;
     ++frame_;
+    detail::begin_text_frame(*app_);
     Window* previous = app_->drawing_window();
     app_->set_drawing_window(this);
     dependencies_.clear();
@@ -122,6 +125,7 @@ void Window::draw() {
     std::sort(dependencies_.begin(), dependencies_.end());
     dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
     expire_slots();
+    detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
     if (animation_requested_) {
