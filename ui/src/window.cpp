@@ -81,6 +81,7 @@ void Window::draw() {
     dirty_ = false;
     ++frame_;
     detail::begin_text_frame(*app_);
+    input_handler_.reset();
     Window* previous = app_->drawing_window();
     app_->set_drawing_window(this);
     dependencies_.clear();
@@ -388,7 +389,9 @@ void Window::on_active_changed(bool active) {
     refresh();
 }
 
-void Window::on_input(const PlatformInput&) {
+void Window::on_input(const PlatformInput& input) {
+    // Committed and composing text go to the input-method handler of the focused element.
+    if (auto handler = input_handler_; handler && deliver_text_event(*handler, input, *this, *app_)) return;
     // Dispatch arrives with the input layer.
 }
 
