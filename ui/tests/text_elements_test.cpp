@@ -81,6 +81,16 @@ TEST(TextElement, TruncateShowsOneLineEndingInAnEllipsis) {
     EXPECT_GT(last.bounds.size.width, 6);
 }
 
+TEST(TextElement, TruncatedTextShrinksAsAFlexItem) {
+    ui::TestWindow t({400, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().flex_row().w(px(120)).truncate().child(ui::Text(PANGRAM)).child(div().flex_none().w(px(40)).h(px(10)));
+    });
+    const ui::Scene& scene = t.draw();
+    EXPECT_LE(right_edge(scene), 80.5f);
+    EXPECT_GT(right_edge(scene), 60.0f);
+}
+
 TEST(TextElement, LineClampKeepsThatManyLines) {
     ui::TestWindow t({400, 300});
     t.render([](Window&, App&) -> AnyElement {

@@ -100,6 +100,9 @@ public:
 text::TextSystem& text_system(App& app);
 Atlas& monochrome_atlas(App& app);
 
+// The font a text style asks for (family, weight, italic, features), for shaping outside elements.
+text::Font text_font(const TextStyle& style);
+
 namespace detail {
 // The window's frame bracket for the text caches (nothing happens before text is first used).
 void begin_text_frame(App& app);

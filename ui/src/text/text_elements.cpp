@@ -15,7 +15,9 @@ struct TextGlobal {
     std::unique_ptr<text::TextSystem> system = std::make_unique<text::TextSystem>(*atlas);
 };
 
-text::Font font_of(const TextStyle& style) {
+}  // namespace
+
+text::Font text_font(const TextStyle& style) {
     text::Font font;
     font.family = style.font_family;
     font.weight = text::FontWeight{style.font_weight.value};
@@ -23,6 +25,8 @@ text::Font font_of(const TextStyle& style) {
     for (const FontFeature& f : style.font_features) font.features.set(f.tag_view(), f.value);
     return font;
 }
+
+namespace {
 
 text::TextAlign align_of(TextAlign a) {
     switch (a) {
@@ -81,7 +85,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     background_ = style.background_color;
 
     // Font runs and colour spans from the highlights.
-    const text::Font base = font_of(style);
+    const text::Font base = text_font(style);
     const std::string_view s = text_.view();
     runs_.clear();
     spans_.clear();
@@ -139,6 +143,10 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);
     layout::MeasureOutput out;
     out.size.width = std::isnan(input.known_width) ? laid->width : input.known_width;
+    // Text that ends in an ellipsis when cut can shrink to nothing.
+    if (t.ellipsis_ && std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent) {
+        out.size.width = 0;
+    }
     out.size.height = laid->line_height * static_cast<float>(lines);
     out.first_baseline = laid->first_baseline();
     return out;
