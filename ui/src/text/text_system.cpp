@@ -30,8 +30,8 @@ struct KeyView {
     std::span<const RunRef> runs;
     float size = 0;
     float a = 0, b = 0;  // lines: the truncation width; layouts: the wrap width and the line height
-    std::uint8_t flags = 0;
-    std::string_view extra;
+    std::uint8_t flags = 0;  // lines: the Kind; layouts: the alignment
+    std::string_view extra;  // the ellipsis of a truncated line
 };
 
 struct Key {
