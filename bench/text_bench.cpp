@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/testing.hpp"
 #include "ui/text.hpp"
+#include "ui/text_elements.hpp"
 
 namespace {
 
@@ -122,6 +124,26 @@ void BM_CachedPageRelayout(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(scene.monochrome_sprites().size());
 }
 BENCHMARK(BM_CachedPageRelayout)->Arg(0)->Arg(1)->ArgName("paint");
+
+// The element path: a window of 300 labels and 20 wrapped paragraphs redrawn unchanged (build, layout
+// with text measurement, prepaint, paint).
+void BM_TextElementsFrame(benchmark::State& state) {
+    ui::TestWindow window({1200, 8000});
+    std::vector<std::string> labels;
+    for (int i = 0; i < 300; ++i) labels.push_back(fmt::format("Label number {} of the page", i));
+    window.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+        auto column = ui::div().flex_col().w(ui::px(1200)).text_size(13);
+        for (const std::string& label : labels) column = std::move(column).child(ui::Text(ui::SharedString(label)));
+        for (int p = 0; p < 20; ++p) {
+            column = std::move(column).child(ui::div().w(ui::px(300.0f + static_cast<float>(p))).child(ui::Text(PARAGRAPH)));
+        }
+        return column;
+    });
+    window.redraw();
+    for (auto _ : state) window.redraw();
+    state.counters["sprites"] = static_cast<double>(window.scene().monochrome_sprites().size());
+}
+BENCHMARK(BM_TextElementsFrame);
 
 }  // namespace
 

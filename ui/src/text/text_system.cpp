@@ -119,18 +119,65 @@ struct GlyphKey {
     std::uint32_t glyph;
     std::uint32_t size64;  // device pixels in 1/64
     std::uint8_t variant;  // quarter-pixel horizontal offset
-    bool operator==(const GlyphKey&) const = default;
-};
 
-struct GlyphKeyHash {
-    std::size_t operator()(const GlyphKey& k) const noexcept {
-        return mix(mix(mix(k.face, k.glyph), k.size64), k.variant);
+    // Faces are few and OpenType glyph ids 16-bit; sizes are capped below 2^20 / 64 px.
+    [[nodiscard]] std::uint64_t packed() const noexcept {
+        return (static_cast<std::uint64_t>(face & 0xFFFFF) << 38) | (static_cast<std::uint64_t>(glyph & 0xFFFF) << 22) |
+               (static_cast<std::uint64_t>(size64 & 0xFFFFF) << 2) | (variant & 3u);
     }
 };
 
 struct GlyphEntry {
     std::optional<AtlasTile> tile;
     int left = 0, top = 0;  // bitmap offset from the pen, device pixels (top is upwards)
+};
+
+// Open addressing over packed keys: painting looks up every glyph every frame.
+class GlyphTable {
+public:
+    GlyphTable() { clear(); }
+    const GlyphEntry* find(std::uint64_t key) const noexcept {
+        for (std::size_t i = slot_of(key);; i = (i + 1) & mask_) {
+            if (slots_[i].key == key) return &slots_[i].entry;
+            if (slots_[i].key == EMPTY) return nullptr;
+        }
+    }
+    const GlyphEntry& insert(std::uint64_t key, const GlyphEntry& entry) {
+        if ((count_ + 1) * 4 > slots_.size() * 3) grow();
+        std::size_t i = slot_of(key);
+        while (slots_[i].key != EMPTY && slots_[i].key != key) i = (i + 1) & mask_;
+        if (slots_[i].key == EMPTY) ++count_;
+        slots_[i] = {key, entry};
+        return slots_[i].entry;
+    }
+    void clear() {
+        slots_.assign(1024, Slot{});
+        mask_ = slots_.size() - 1;
+        count_ = 0;
+    }
+    [[nodiscard]] std::size_t size() const noexcept { return count_; }
+
+private:
+    static constexpr std::uint64_t EMPTY = ~std::uint64_t{0};
+    struct Slot {
+        std::uint64_t key = EMPTY;
+        GlyphEntry entry;
+    };
+    [[nodiscard]] std::size_t slot_of(std::uint64_t key) const noexcept {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask_;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        count_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.key != EMPTY) insert(slot.key, slot.entry);
+        }
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+    std::size_t count_ = 0;
 };
 
 constexpr int SUBPIXEL_VARIANTS = 4;
@@ -156,7 +203,7 @@ struct TextSystem::Impl {
     std::uint64_t frame = 0;
     Cache<ShapedLine> lines;
     Cache<WrappedText> layouts;
-    std::unordered_map<GlyphKey, GlyphEntry, GlyphKeyHash> glyphs;
+    GlyphTable glyphs;
     std::unordered_map<std::uint32_t, std::uint32_t> ft_sizes;  // file -> size64 currently set
     std::vector<RunRef> refs;
 
@@ -416,7 +463,8 @@ std::shared_ptr<const ShapedLine> TextSystem::Impl::truncated(std::string_view t
 }
 
 const GlyphEntry& TextSystem::Impl::rasterize(const GlyphKey& key) {
-    if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    const std::uint64_t packed = key.packed();
+    if (const GlyphEntry* found = glyphs.find(packed)) return *found;
     GlyphEntry entry;
     const detail::Face& face = fonts.face(key.face);
     const detail::FaceFile& file = fonts.file(key.face);
@@ -446,7 +494,7 @@ const GlyphEntry& TextSystem::Impl::rasterize(const GlyphKey& key) {
             }
         }
     }
-    return glyphs.emplace(key, entry).first->second;
+    return glyphs.insert(packed, entry);
 }
 
 TextSystem::TextSystem(Atlas& glyph_atlas, FontSettings settings)
@@ -528,12 +576,12 @@ std::optional<MonochromeSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyp
     const float dy = std::round((origin.y + glyph.y) * scale);
     if (!std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
     float ix = std::floor(dx);
-    int variant = static_cast<int>(std::lround((dx - ix) * SUBPIXEL_VARIANTS));
+    int variant = static_cast<int>((dx - ix) * SUBPIXEL_VARIANTS + 0.5f);
     if (variant == SUBPIXEL_VARIANTS) {
         variant = 0;
         ix += 1;
     }
-    const GlyphKey key{glyph.face, glyph.glyph, static_cast<std::uint32_t>(std::lround(device_size * 64)),
+    const GlyphKey key{glyph.face, glyph.glyph, static_cast<std::uint32_t>(device_size * 64 + 0.5f),
                        static_cast<std::uint8_t>(variant)};
     const GlyphEntry& entry = impl_->rasterize(key);
     if (!entry.tile) return std::nullopt;
