@@ -373,6 +373,26 @@ TEST_F(TextSystemTest, PaintsGlyphSpritesFromTheAtlas) {
     EXPECT_EQ(text.stats().glyphs, tiles);
 }
 
+TEST_F(TextSystemTest, GlyphTilesAreRememberedPerFaceGlyphSizeAndSubpixelOffset) {
+    // Enough distinct sizes to grow the tile table several times over.
+    auto paint_all = [&] {
+        std::vector<ui::AtlasTile> tiles;
+        for (int i = 0; i < 1200; ++i) {
+            const float size = 6 + static_cast<float>(i) * 0.05f;
+            ui::Scene scene;
+            text.paint_line(scene, *text.shape_line("ab", ui_font, size), {0.25f * static_cast<float>(i % 4), 10},
+                            ui::black(), {}, 1);
+            for (const auto& sprite : scene.monochrome_sprites()) tiles.push_back(sprite.tile);
+        }
+        return tiles;
+    };
+    const auto first = paint_all();
+    const std::size_t entries = text.stats().glyphs;
+    EXPECT_GE(entries, 2000u);
+    EXPECT_EQ(paint_all(), first);
+    EXPECT_EQ(text.stats().glyphs, entries);
+}
+
 TEST_F(TextSystemTest, StyledRunsShapeEachRangeInItsFont) {
     const std::string s = "plain bold";
     const FontRun runs[] = {{6, ui_font}, {4, Font{"Inter", FontWeight::bold()}}};
