@@ -130,6 +130,20 @@ void App::flush_effects() {
     flushing_ = false;
 }
 
+Subscription App::intercept_keystrokes(Listener<KeyDownEvent> fn) {
+    auto listener = std::make_shared<detail::Listener>();
+    std::erase_if(interceptors_, [](const auto& i) { return !i.first->active; });
+    interceptors_.emplace_back(listener, std::move(fn));
+    return Subscription(std::move(listener));
+}
+
+std::vector<Listener<KeyDownEvent>> App::keystroke_interceptors() {
+    std::vector<Listener<KeyDownEvent>> out;
+    for (const auto& [listener, fn] : interceptors_)
+        if (listener->active) out.push_back(fn);
+    return out;
+}
+
 void App::set_reduced_motion(bool reduced) {
     if (reduced == reduced_motion_) return;
     reduced_motion_ = reduced;

@@ -63,6 +63,9 @@ Div& Div::operator=(Div&& other) noexcept {
     children_ = std::move(other.children_);
     extras_ = std::move(other.extras_);
     has_text_style_ = other.has_text_style_;
+    hitbox_ = other.hitbox_;
+    identity_ = other.identity_;
+    dispatch_node_ = other.dispatch_node_;
     return *this;
 }
 
@@ -93,12 +96,37 @@ const Style& default_style() {
 // The value of a box property: set, or the default.
 #define UI_STYLE(name) (style_.name ? *style_.name : default_style().name)
 
+bool Div::needs_hitbox() const noexcept {
+    if (style_.cursor && *style_.cursor) return true;
+    if (!extras_) return false;
+    const Extras& e = *extras_;
+    return e.hover || e.active || e.group || !e.mouse.empty() || !e.click.empty() || e.hover_listener ||
+           e.focus_handle || e.occlusion;
+}
+
 void Div::prepaint(Bounds bounds, Window& window, App& app) {
+    hitbox_ = NO_HITBOX;
+    dispatch_node_ = Window::NO_NODE;
     if (UI_STYLE(display) == Display::None) return;
     if (id_ || !debug_selector_.empty()) window.record_bounds(id_ ? &*id_ : nullptr, debug_selector_, bounds);
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(style_.text);
+    if (needs_hitbox())
+        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal);
+    if (extras_ && (extras_->active || !extras_->click.empty())) identity_ = window.element_identity(id_.has_value(), hitbox_);
+    const bool dispatches =
+        extras_ && (extras_->focus_handle || !extras_->keys.empty() || !extras_->key_context.empty() || !extras_->click.empty());
+    if (dispatches) {
+        const FocusHandle* focus = extras_->focus_handle ? &*extras_->focus_handle : nullptr;
+        dispatch_node_ = window.push_dispatch_node(focus, extras_->key_context, hitbox_);
+        if (focus) window.register_focusable(*focus, dispatch_node_, hitbox_);
+    }
+    const bool grouped = extras_ && extras_->group;
+    if (grouped) window.push_group(*extras_->group, hitbox_);
+    const Overflow overflow_x = UI_STYLE(overflow_x), overflow_y = UI_STYLE(overflow_y);
+    const bool clips = overflow_x != Overflow::Visible || overflow_y != Overflow::Visible;
+    if (clips) window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y));
 
     for (auto& child : children_) child.prepaint(bounds.origin, window, app);
     if (extras_ && extras_->on_children_prepainted) {
@@ -108,8 +136,54 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
         extras_->on_children_prepainted(std::span<const Bounds>(laid_out), window, app);
     }
 
+    if (clips) window.pop_content_mask();
+    if (grouped) window.pop_group();
+    if (dispatches) window.pop_dispatch_node();
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
+}
+
+Bounds Div::clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y) const {
+    // Children clip to the padding box; an axis left visible stays unbounded.
+    const Edges<float>& bw = UI_STYLE(border_widths);
+    const Edges<float> b{sanitize_length(bw.top), sanitize_length(bw.right), sanitize_length(bw.bottom),
+                         sanitize_length(bw.left)};
+    Bounds clip{{bounds.origin.x + b.left, bounds.origin.y + b.top},
+                {bounds.size.width - b.left - b.right, bounds.size.height - b.top - b.bottom}};
+    constexpr float far = 1e9f;
+    if (overflow_x == Overflow::Visible) clip = {{-far, clip.origin.y}, {2 * far, clip.size.height}};
+    if (overflow_y == Overflow::Visible) clip = {{clip.origin.x, -far}, {clip.size.width, 2 * far}};
+    return clip;
+}
+
+PartialStyle Div::effective_style(Window& window) const {
+    PartialStyle style = style_;
+    const Extras& e = *extras_;
+    for (const GroupHover& g : e.group_hover)
+        if (window.is_hovered(window.group_hitbox(g.group))) style.refine(g.style);
+    if (e.hover && window.is_hovered(hitbox_)) style.refine(*e.hover);
+    if (e.focus && e.focus_handle && e.focus_handle->is_focused(window)) style.refine(*e.focus);
+    if (e.active && window.is_pressed(identity_)) style.refine(*e.active);
+    return style;
+}
+
+void Div::register_input(Bounds bounds, Window& window, App&) {
+    if (style_.cursor && *style_.cursor && hitbox_ != NO_HITBOX) window.set_cursor_style(**style_.cursor, hitbox_);
+    if (!extras_) return;
+    Extras& e = *extras_;
+    for (const MouseHandler& handler : e.mouse) window.on_element_mouse_event(hitbox_, handler);
+    for (const KeyHandler& handler : e.keys) {
+        if (const auto* down = std::get_if<Listener<KeyDownEvent>>(&handler.fn))
+            window.on_key_event<KeyDownEvent>(handler.phase, *down);
+        else if (const auto* up = std::get_if<Listener<KeyUpEvent>>(&handler.fn))
+            window.on_key_event<KeyUpEvent>(handler.phase, *up);
+    }
+    if (!e.click.empty() || e.active) {
+        window.mark_pressable(hitbox_, identity_);
+        for (const auto& fn : e.click) window.on_click_event(hitbox_, identity_, fn);
+    }
+    if (e.hover_listener) window.on_hover_change(hitbox_, e.hover_listener);
+    (void)bounds;
 }
 
 namespace {
@@ -123,20 +197,31 @@ Corners<float> resolve_radii(const Corners<AbsoluteLength>& r, Bounds bounds, fl
 }  // namespace
 
 void Div::paint(Bounds bounds, Window& window, App& app) {
-    if (UI_STYLE(display) == Display::None || !UI_STYLE(visible)) return;
-    const float opacity = clamp_unit(UI_STYLE(opacity));
+    if (UI_STYLE(display) == Display::None) return;
+    // Interaction states restyle paint properties; layout was settled from the base style.
+    std::optional<PartialStyle> restyled;
+    if (extras_ && (extras_->hover || extras_->active || extras_->focus || !extras_->group_hover.empty()))
+        restyled = effective_style(window);
+    const PartialStyle& style = restyled ? *restyled : style_;
+#define UI_PAINT(name) (style.name ? *style.name : default_style().name)
+    if (!UI_PAINT(visible)) return;
+    const float opacity = clamp_unit(UI_PAINT(opacity));
     if (opacity <= 0) return;
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
-    if (has_text) window.push_text_style(style_.text);
+    if (has_text) window.push_text_style(style.text);
     const bool faded = opacity < 1;
     if (faded) window.push_opacity(opacity);
+    if (dispatch_node_ != Window::NO_NODE) window.enter_dispatch_node(dispatch_node_);
+    const bool grouped = extras_ && extras_->group;
+    if (grouped) window.push_group(*extras_->group, hitbox_);
+    register_input(bounds, window, app);
 
-    const Corners<float> radii = resolve_radii(UI_STYLE(corner_radii), bounds, window.rem_size());
-    if (style_.box_shadows && !style_.box_shadows->empty()) window.paint_shadows(bounds, radii, *style_.box_shadows);
-    const Edges<float>& bw = UI_STYLE(border_widths);
-    const Hsla border_color = UI_STYLE(border_color);
-    const std::optional<Background>& background = UI_STYLE(background);
+    const Corners<float> radii = resolve_radii(UI_PAINT(corner_radii), bounds, window.rem_size());
+    if (style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, *style.box_shadows);
+    const Edges<float>& bw = UI_PAINT(border_widths);
+    const Hsla border_color = UI_PAINT(border_color);
+    const std::optional<Background>& background = UI_PAINT(background);
     const Edges<float> borders{sanitize_length(bw.top), sanitize_length(bw.right), sanitize_length(bw.bottom),
                                sanitize_length(bw.left)};
     const bool has_border = (borders.top > 0 || borders.right > 0 || borders.bottom > 0 || borders.left > 0) &&
@@ -151,21 +236,16 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
         quad.corner_radii = radii;
         window.paint_quad(quad);
     }
+#undef UI_PAINT
 
     const Overflow overflow_x = UI_STYLE(overflow_x), overflow_y = UI_STYLE(overflow_y);
     const bool clips = overflow_x != Overflow::Visible || overflow_y != Overflow::Visible;
-    if (clips) {
-        // Children clip to the padding box; an axis left visible stays unbounded.
-        Bounds clip{{bounds.origin.x + borders.left, bounds.origin.y + borders.top},
-                    {bounds.size.width - borders.left - borders.right, bounds.size.height - borders.top - borders.bottom}};
-        constexpr float far = 1e9f;
-        if (overflow_x == Overflow::Visible) clip = {{-far, clip.origin.y}, {2 * far, clip.size.height}};
-        if (overflow_y == Overflow::Visible) clip = {{clip.origin.x, -far}, {clip.size.width, 2 * far}};
-        window.push_content_mask(clip);
-    }
+    if (clips) window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y));
     for (auto& child : children_) child.paint(window, app);
     if (clips) window.pop_content_mask();
 
+    if (grouped) window.pop_group();
+    if (dispatch_node_ != Window::NO_NODE) window.pop_dispatch_node();
     if (faded) window.pop_opacity();
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
@@ -175,6 +255,6 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
 
 // ------------------------------------------------------------------------------------------ Deferred
 
-void Deferred::paint(Bounds, Window& window, App&) { window.defer_paint(child_, priority_); }
+void Deferred::prepaint(Bounds bounds, Window& window, App&) { window.defer_prepaint(child_, bounds, priority_); }
 
 }  // namespace ui

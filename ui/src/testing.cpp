@@ -1,5 +1,7 @@
 #include "ui/testing.hpp"
 
+#include <string>
+
 namespace ui {
 
 AnyElement FunctionView::render(Window& window, Context<FunctionView>& cx) {
@@ -17,7 +19,13 @@ TestWindow::TestWindow(Size size) {
     options.size = size;
     const auto handle = app_->open_window(options, root_);
     if (!handle) fatal("the headless platform refused a test window");
-    window_ = app_->window(handle->window_id());
+    window_id_ = handle->window_id();
+}
+
+Window& TestWindow::window() {
+    Window* w = app_->window(window_id_);
+    if (!w) fatal("the test window was closed");
+    return *w;
 }
 
 TestWindow::~TestWindow() {
@@ -26,7 +34,7 @@ TestWindow::~TestWindow() {
 }
 
 HeadlessWindow& TestWindow::platform_window() noexcept {
-    return static_cast<HeadlessWindow&>(window_->platform_window());
+    return static_cast<HeadlessWindow&>(window().platform_window());
 }
 
 void TestWindow::render(std::function<AnyElement(Window&, App&)> content) {
@@ -38,19 +46,99 @@ void TestWindow::render(std::function<AnyElement(Window&, App&)> content) {
 
 const Scene& TestWindow::draw() {
     app_->run_until_parked();
-    if (window_->needs_frame()) window_->draw();
+    Window* w = app_->window(window_id_);
+    if (!w) return empty_scene_;
+    if (w->needs_frame()) w->draw();
     app_->run_until_parked();
-    return window_->scene();
+    w = app_->window(window_id_);
+    return w ? w->scene() : empty_scene_;
 }
 
 const Scene& TestWindow::redraw() {
     app_->run_until_parked();
-    window_->refresh();
+    if (Window* w = app_->window(window_id_)) w->refresh();
     return draw();
 }
 
 void TestWindow::advance(double ms) { app_->advance_clock(ms); }
 
 void TestWindow::resize(Size size) { platform_window().resize(size); }
+
+void TestWindow::send(const PlatformInput& input) {
+    draw();
+    if (Window* w = app_->window(window_id_)) w->on_input(input);
+    draw();
+}
+
+void TestWindow::mouse_move(Point position, Modifiers modifiers) {
+    send(MouseMoveInput{position, std::nullopt, modifiers});
+}
+
+void TestWindow::mouse_down(Point position, MouseButton button, Modifiers modifiers, int click_count) {
+    send(MouseDownInput{button, position, modifiers, click_count});
+}
+
+void TestWindow::mouse_up(Point position, MouseButton button, Modifiers modifiers, int click_count) {
+    send(MouseUpInput{button, position, modifiers, click_count});
+}
+
+void TestWindow::click_at(Point position, Modifiers modifiers) {
+    mouse_move(position, modifiers);
+    mouse_down(position, MouseButton::Left, modifiers);
+    mouse_up(position, MouseButton::Left, modifiers);
+}
+
+void TestWindow::click(const ElementId& id, Modifiers modifiers) {
+    draw();
+    const auto bounds = window().bounds_of(id);
+    if (!bounds) fatal("no element with the id \"" + id.to_string() + "\" was drawn in the last frame");
+    click_at(bounds->center(), modifiers);
+}
+
+void TestWindow::scroll(Point position, Point delta, ScrollDelta::Unit unit, Modifiers modifiers) {
+    send(ScrollWheelInput{position, ScrollDelta{unit, delta}, modifiers});
+}
+
+namespace {
+Keystroke parse_or_stop(std::string_view text) {
+    auto parsed = parse_keystroke(text);
+    if (!parsed) fatal(parsed.error());
+    return std::move(*parsed);
+}
+}  // namespace
+
+void TestWindow::key_down(std::string_view keystroke, bool is_held) {
+    send(KeyDownInput{parse_or_stop(keystroke), is_held});
+}
+
+void TestWindow::key_up(std::string_view keystroke) { send(KeyUpInput{parse_or_stop(keystroke)}); }
+
+void TestWindow::press(std::string_view keystroke) {
+    key_down(keystroke);
+    key_up(keystroke);
+}
+
+void TestWindow::type_text(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+        const std::string_view ch = text.substr(i, length);
+        Keystroke k;
+        if (ch == " ") {
+            k.key = "space";
+        } else if (ch.size() == 1 && ch[0] >= 'A' && ch[0] <= 'Z') {
+            k.key = SharedString(std::string(1, static_cast<char>(ch[0] - 'A' + 'a')));
+            k.modifiers.shift = true;
+        } else {
+            k.key = SharedString(ch);
+        }
+        k.key_char = std::string(ch);
+        send(KeyDownInput{k, false});
+        send(KeyUpInput{k});
+        i += length;
+    }
+    send(TextInput{std::string(text)});
+}
 
 }  // namespace ui

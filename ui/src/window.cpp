@@ -81,7 +81,7 @@ void Window::draw() {
     dirty_ = false;
     ++frame_;
     detail::begin_text_frame(*app_);
-    input_handler_.reset();
+    input_handlers_.clear();
     Window* previous = app_->drawing_window();
     app_->set_drawing_window(this);
     dependencies_.clear();
@@ -89,8 +89,19 @@ void Window::draw() {
     rendered_path_.clear();
     rendered_.clear();
     selectors_.clear();
-    deferred_.clear();
+    deferred_prepaint_.clear();
     deferred_text_styles_.clear();
+    hitboxes_.clear();
+    groups_.clear();
+    cursors_.clear();
+    mouse_listeners_.clear();
+    key_listeners_.clear();
+    dispatch_nodes_.clear();
+    dispatch_stack_.clear();
+    clicks_.clear();
+    focusables_.clear();
+    hover_listeners_.clear();
+    pressables_.clear();
     scene_.clear();
     engine_.clear();
     engine_.set_rem_size(rem_size_);
@@ -107,28 +118,54 @@ void Window::draw() {
         engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
                         layout::AvailableSpace::definite(viewport_.height));
         root.prepaint(Point{0, 0}, *this, *app_);
-        root.paint(*this, *app_);
 
-        std::stable_sort(deferred_.begin(), deferred_.end(),
-                         [](const DeferredPaint& a, const DeferredPaint& b) { return a.priority < b.priority; });
-        for (std::size_t i = 0; i < deferred_.size(); ++i) {
-            const DeferredPaint d = deferred_[i];
+        // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
+        // lowest priority first; layers they defer in turn come after them.
+        std::stable_sort(deferred_prepaint_.begin(), deferred_prepaint_.end(),
+                         [](const DeferredPrepaint& a, const DeferredPrepaint& b) { return a.priority < b.priority; });
+        const auto enter_layer = [&](const DeferredPrepaint& d) {
             masks_.assign(1, Bounds{{0, 0}, viewport_});
             opacities_.assign(1, 1.0f);
             text_styles_.resize(1);
             text_styles_.push_back(deferred_text_styles_[d.text_style]);
+            dispatch_stack_.clear();
+            if (d.dispatch_parent != NO_NODE) dispatch_stack_.push_back(d.dispatch_parent);
+        };
+        for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
+            const DeferredPrepaint d = deferred_prepaint_[i];
+            enter_layer(d);
+            d.child->prepaint_at(d.bounds, *this, *app_);
+        }
+        hit_test();
+
+        masks_.assign(1, Bounds{{0, 0}, viewport_});
+        opacities_.assign(1, 1.0f);
+        text_styles_.resize(1);
+        dispatch_stack_.clear();
+        root.paint(*this, *app_);
+        for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
+            const DeferredPrepaint d = deferred_prepaint_[i];
+            enter_layer(d);
             d.child->paint(*this, *app_);
         }
-        deferred_.clear();
+        deferred_prepaint_.clear();
+        dispatch_stack_.clear();
+        text_styles_.resize(1);
         root.reset();  // the tree lives in the arena: gone before the next reset
     }
 
     std::sort(dependencies_.begin(), dependencies_.end());
     dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
     expire_slots();
+    update_cursor();
     detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
+    if (focused_ && !focused_state_.lock()) {
+        const auto was = focused_;
+        focused_.reset();
+        focus_changed(was);
+    }
     if (animation_requested_) {
         animation_requested_ = false;
         refresh();
@@ -139,6 +176,12 @@ void Window::draw() {
         if (Window* w = app.window(id)) fn(*w, app);
     });
     app_->flush_effects();
+}
+
+void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
+    deferred_text_styles_.push_back(text_styles_.back());
+    deferred_prepaint_.push_back({&child, bounds, priority, static_cast<std::uint32_t>(deferred_text_styles_.size() - 1),
+                                  current_dispatch_node()});
 }
 
 void Window::expire_slots() {
@@ -315,12 +358,6 @@ void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
     scene_.push(sprite);
 }
 
-void Window::defer_paint(AnyElement& child, int priority) {
-    deferred_text_styles_.push_back(text_styles_.back());
-    deferred_.push_back({&child, priority, static_cast<std::uint32_t>(deferred_.size()), {masks_.back()},
-                         static_cast<std::uint32_t>(deferred_text_styles_.size() - 1)});
-}
-
 // ------------------------------------------------------------------------------------------ queries
 
 void Window::record_bounds(const ElementId* id, const SharedString& selector, Bounds bounds) {
@@ -385,14 +422,15 @@ void Window::on_resize(Size size, float scale_factor) {
 }
 
 void Window::on_active_changed(bool active) {
+    if (active_ == active) return;
     active_ = active;
     refresh();
-}
-
-void Window::on_input(const PlatformInput& input) {
-    // Committed and composing text go to the input-method handler of the focused element.
-    if (auto handler = input_handler_; handler && deliver_text_event(*handler, input, *this, *app_)) return;
-    // Dispatch arrives with the input layer.
+    std::erase_if(activation_, [](const auto& a) { return !a.first->active; });
+    const auto listeners = activation_;
+    app_->update([&](App& app) {
+        for (const auto& [listener, fn] : listeners)
+            if (listener->active) fn(active, *this, app);
+    });
 }
 
 bool Window::on_close_requested() { return true; }

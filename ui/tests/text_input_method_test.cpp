@@ -85,21 +85,25 @@ private:
 class InputMethodTest : public ::testing::Test {
 protected:
     InputMethodTest() {
+        focus = window.window().focus_handle();
+        other = window.window().focus_handle();
         window.render([this](Window&, App&) -> AnyElement {
             return ui::canvas([](ui::Bounds, Window&, App&) {},
                               [this](ui::Bounds, Window& w, App&) {
-                                  if (focused) w.handle_input(std::make_shared<ModelHandler>(model));
+                                  if (installed) w.handle_input(focus, std::make_shared<ModelHandler>(model));
                               })
                 .size_full();
         });
+        window.window().focus(focus);
         window.draw();
     }
     void type(std::string text) { window.window().on_input(ui::TextInput{std::move(text)}); }
     void compose(std::string text, int cursor) { window.window().on_input(ui::TextEditingInput{std::move(text), cursor}); }
 
     Model model;
-    bool focused = true;
+    bool installed = true;
     ui::TestWindow window{{200, 100}};
+    ui::FocusHandle focus, other;
 };
 
 TEST_F(InputMethodTest, TypedTextReachesTheHandlerInstalledAtPaint) {
@@ -156,15 +160,33 @@ TEST_F(InputMethodTest, NothingArrivesWhenInputIsRefusedOrNoHandlerIsInstalled) 
     EXPECT_EQ(model.edits, 0);
     model.accepts = true;
     // The handler lives until the next frame; a frame that installs none leaves text unrouted.
-    focused = false;
+    installed = false;
     window.redraw();
     EXPECT_EQ(window.window().input_handler(), nullptr);
     type("c");
     EXPECT_EQ(model.value, "");
-    focused = true;
+    installed = true;
     window.redraw();
     type("d");
     EXPECT_EQ(model.value, "d");
+}
+
+TEST_F(InputMethodTest, OnlyTheFocusedElementsHandlerIsConsulted) {
+    window.window().focus(other);
+    type("x");
+    EXPECT_EQ(model.value, "");
+    window.window().blur();
+    type("y");
+    EXPECT_EQ(model.value, "");
+    // Focus coming back reaches the handler installed in the last frame, before any redraw.
+    window.window().focus(focus);
+    type("z");
+    EXPECT_EQ(model.value, "z");
+}
+
+TEST_F(InputMethodTest, TypingThroughTheTestWindowCommitsTheText) {
+    window.type_text("Hi \xC3\xA9");
+    EXPECT_EQ(model.value, "Hi \xC3\xA9");
 }
 
 TEST(InputHandlerDefaults, ClipboardTextReplacesTheSelection) {

@@ -22,6 +22,7 @@
 
 #include "ui/assets.hpp"
 #include "ui/callback.hpp"
+#include "ui/events.hpp"
 #include "ui/fatal.hpp"
 #include "ui/platform.hpp"
 #include "ui/task.hpp"
@@ -266,6 +267,11 @@ public:
     [[nodiscard]] bool is_macos() const noexcept { return is_macos_; }
     void set_is_macos_for_tests(bool macos) noexcept { is_macos_ = macos; }
 
+    // Runs fn before any window dispatches a key-down; it may stop propagation through the window.
+    Subscription intercept_keystrokes(Listener<KeyDownEvent> fn);
+    // The interceptors still registered, in registration order.
+    [[nodiscard]] std::vector<Listener<KeyDownEvent>> keystroke_interceptors();
+
     // ---- executors
     // Starts fn(AsyncApp, args...) on the main thread after the current update. fn and args are kept
     // in the task's frame, so fn may be a capturing lambda that is not itself a coroutine lambda.
@@ -346,6 +352,7 @@ private:
     std::unordered_map<ListenerKey, std::vector<std::shared_ptr<detail::Listener>>, ListenerKeyHash> listeners_;
     std::unordered_map<std::type_index, std::unique_ptr<GlobalBase>> globals_;
     std::vector<Effect> effects_;
+    std::vector<std::pair<std::shared_ptr<detail::Listener>, Listener<KeyDownEvent>>> interceptors_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::uint64_t next_window_ = 1;
     Window* drawing_ = nullptr;

@@ -15,12 +15,14 @@
 #include <span>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/callback.hpp"
 #include "ui/element_id.hpp"
+#include "ui/events.hpp"
 #include "ui/layout.hpp"
 #include "ui/style.hpp"
 
@@ -43,6 +45,10 @@ enum class ElementKind : std::uint8_t {
     List,
     Custom,
 };
+
+using HitboxId = std::uint32_t;
+constexpr HitboxId NO_HITBOX = 0xffffffffu;
+enum class HitboxBehavior : std::uint8_t { Normal, BlockMouse, BlockMouseExceptScroll };
 
 namespace detail {
 template <class T>
@@ -301,6 +307,89 @@ public:
         return std::move(*this);
     }
 
+    // ---- input. Mouse listeners run when the pointer is over this box (bubble phase unless named
+    // capture); key listeners run when the focused element is this box or inside it.
+    Div&& on_mouse_down(MouseButton button, Listener<MouseDownEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, button, std::move(fn));
+    }
+    Div&& on_any_mouse_down(Listener<MouseDownEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    Div&& capture_any_mouse_down(Listener<MouseDownEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    Div&& on_mouse_up(MouseButton button, Listener<MouseUpEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, button, std::move(fn));
+    }
+    Div&& on_any_mouse_up(Listener<MouseUpEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    Div&& capture_any_mouse_up(Listener<MouseUpEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    // A release anywhere outside this box (capture phase).
+    Div&& on_mouse_up_out(MouseButton button, Listener<MouseUpEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Outside, button, std::move(fn));
+    }
+    // A press anywhere outside this box (capture phase).
+    Div&& on_mouse_down_outside(Listener<MouseDownEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Outside, std::nullopt, std::move(fn));
+    }
+    Div&& on_mouse_move(Listener<MouseMoveEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    Div&& capture_mouse_move(Listener<MouseMoveEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    Div&& on_scroll_wheel(Listener<ScrollWheelEvent> fn) && {
+        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
+    }
+    // Left press and release on this box, or Enter/Space released while it holds focus.
+    Div&& on_click(Listener<ClickEvent> fn) && {
+        extras().click.push_back(std::move(fn));
+        return std::move(*this);
+    }
+    // Called with true when the pointer enters this box and false when it leaves.
+    Div&& on_hover(Callback<void(bool, Window&, App&)> fn) && {
+        extras().hover_listener = std::move(fn);
+        return std::move(*this);
+    }
+    Div&& on_key_down(Listener<KeyDownEvent> fn) && {
+        extras().keys.push_back({DispatchPhase::Bubble, std::move(fn)});
+        return std::move(*this);
+    }
+    Div&& capture_key_down(Listener<KeyDownEvent> fn) && {
+        extras().keys.push_back({DispatchPhase::Capture, std::move(fn)});
+        return std::move(*this);
+    }
+    Div&& on_key_up(Listener<KeyUpEvent> fn) && {
+        extras().keys.push_back({DispatchPhase::Bubble, std::move(fn)});
+        return std::move(*this);
+    }
+    Div&& capture_key_up(Listener<KeyUpEvent> fn) && {
+        extras().keys.push_back({DispatchPhase::Capture, std::move(fn)});
+        return std::move(*this);
+    }
+    // This box is the element of `handle`: focusing it targets key events here.
+    Div&& track_focus(const FocusHandle& handle) && {
+        extras().focus_handle = handle;
+        return std::move(*this);
+    }
+    Div&& key_context(SharedString context) && {
+        extras().key_context = std::move(context);
+        return std::move(*this);
+    }
+    // Blocks hover, presses and the wheel from reaching what lies beneath.
+    Div&& occlude() && {
+        extras().occlusion = HitboxBehavior::BlockMouse;
+        return std::move(*this);
+    }
+    // Blocks hover and presses beneath, letting the wheel through.
+    Div&& block_mouse_except_scroll() && {
+        extras().occlusion = HitboxBehavior::BlockMouseExceptScroll;
+        return std::move(*this);
+    }
+
     // A refinement written by chained setters (what hover/active/focus/group_hover callbacks get).
     struct PartialStyleBuilder : StyleSetters<PartialStyleBuilder> {
         PartialStyle style;
@@ -310,11 +399,32 @@ public:
         SharedString group;
         PartialStyle style;
     };
+    enum class HitFilter : std::uint8_t { Hit, Outside };
+    using AnyMouseListener = std::variant<Listener<MouseDownEvent>, Listener<MouseUpEvent>,
+                                          Listener<MouseMoveEvent>, Listener<ScrollWheelEvent>>;
+    struct MouseHandler {
+        DispatchPhase phase;
+        HitFilter filter;
+        std::optional<MouseButton> button;
+        AnyMouseListener fn;
+    };
+    using AnyKeyListener = std::variant<Listener<KeyDownEvent>, Listener<KeyUpEvent>>;
+    struct KeyHandler {
+        DispatchPhase phase;
+        AnyKeyListener fn;
+    };
     struct Extras {
         std::optional<PartialStyle> hover, active, focus;
         std::optional<SharedString> group;
         std::vector<GroupHover> group_hover;
         ChildrenBoundsCallback on_children_prepainted;
+        std::vector<MouseHandler> mouse;
+        std::vector<Listener<ClickEvent>> click;
+        Callback<void(bool, Window&, App&)> hover_listener;
+        std::vector<KeyHandler> keys;
+        std::optional<FocusHandle> focus_handle;
+        SharedString key_context;
+        std::optional<HitboxBehavior> occlusion;
     };
     // Null when none of the interaction extras were set.
     [[nodiscard]] const Extras* extras_if_any() const noexcept { return extras_.get(); }
@@ -330,6 +440,15 @@ private:
         if (!extras_) extras_ = std::make_unique<Extras>();
         return *extras_;
     }
+    template <class E>
+    Div&& mouse(DispatchPhase phase, HitFilter filter, std::optional<MouseButton> button, Listener<E> fn) && {
+        extras().mouse.push_back({phase, filter, button, AnyMouseListener(std::move(fn))});
+        return std::move(*this);
+    }
+    bool needs_hitbox() const noexcept;
+    Bounds clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y) const;
+    PartialStyle effective_style(Window& window) const;
+    void register_input(Bounds bounds, Window& window, App& app);
 
     PartialStyle style_;
     std::optional<ElementId> id_;
@@ -337,6 +456,9 @@ private:
     std::pmr::vector<AnyElement> children_;
     std::unique_ptr<Extras> extras_;
     bool has_text_style_ = false;
+    std::uint32_t hitbox_ = NO_HITBOX;
+    std::uint32_t dispatch_node_ = 0xffffffffu;
+    std::uint64_t identity_ = 0;
 };
 
 [[nodiscard]] inline Div div() { return Div(); }
@@ -355,8 +477,8 @@ public:
     [[nodiscard]] int priority() const noexcept { return priority_; }
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::Deferred; }
     layout::NodeId request_layout(Window& window, App& app) override { return child_.request_layout(window, app); }
-    void prepaint(Bounds bounds, Window& window, App& app) override { child_.prepaint_at(bounds, window, app); }
-    void paint(Bounds bounds, Window& window, App& app) override;
+    // The child prepaints and paints after the whole tree, so its hitboxes are on top too.
+    void prepaint(Bounds bounds, Window& window, App& app) override;
     void* find(const void* tag) noexcept override {
         if (void* self = Element::find(tag)) return self;
         return child_.empty() ? nullptr : child_.get()->find(tag);

@@ -28,7 +28,8 @@ public:
 
     [[nodiscard]] App& app() noexcept { return *app_; }
     [[nodiscard]] HeadlessPlatform& platform() noexcept { return *platform_; }
-    [[nodiscard]] Window& window() noexcept { return *window_; }
+    // The test window; stops the test if it was closed.
+    [[nodiscard]] Window& window();
     [[nodiscard]] HeadlessWindow& platform_window() noexcept;
     [[nodiscard]] ManualClock& clock() noexcept { return platform_->clock(); }
 
@@ -47,17 +48,37 @@ public:
     void advance(double ms);
     void resize(Size size);
 
-    [[nodiscard]] const Scene& scene() const noexcept { return window_->scene(); }
-    [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) const { return window_->bounds_of(id); }
-    [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) const {
-        return window_->bounds_for_selector(s);
-    }
+    // ---- simulated input. Each draws first if a frame is due (so hitboxes are current), delivers the
+    // input as the platform would, then settles and draws.
+    void mouse_move(Point position, Modifiers modifiers = {});
+    void mouse_down(Point position, MouseButton button = MouseButton::Left, Modifiers modifiers = {}, int click_count = 1);
+    void mouse_up(Point position, MouseButton button = MouseButton::Left, Modifiers modifiers = {}, int click_count = 1);
+    // Move, press and release the left button at a point.
+    void click_at(Point position, Modifiers modifiers = {});
+    // Clicks the centre of the element with this id in the last frame; stops the test if there is none.
+    void click(const ElementId& id, Modifiers modifiers = {});
+    void scroll(Point position, Point delta, ScrollDelta::Unit unit = ScrollDelta::Unit::Pixels, Modifiers modifiers = {});
+    // Keystrokes in the notation "ctrl-k", "shift-tab", "enter", "a"; a malformed one stops the test
+    // with the parser's message.
+    void key_down(std::string_view keystroke, bool is_held = false);
+    void key_up(std::string_view keystroke);
+    // Key down then key up.
+    void press(std::string_view keystroke);
+    // Each character as a key press that types it, then the text as committed input.
+    void type_text(std::string_view text);
+    // Delivers any platform input.
+    void send(const PlatformInput& input);
+
+    [[nodiscard]] const Scene& scene() { return window().scene(); }
+    [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) { return window().bounds_of(id); }
+    [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) { return window().bounds_for_selector(s); }
 
 private:
     HeadlessPlatform* platform_;
     std::unique_ptr<App> app_;
     Handle<FunctionView> root_;
-    Window* window_ = nullptr;
+    std::uint64_t window_id_ = 0;
+    Scene empty_scene_;
 };
 
 }  // namespace ui

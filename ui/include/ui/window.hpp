@@ -18,6 +18,7 @@
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/events.hpp"
 #include "ui/input_handler.hpp"
 #include "ui/layout.hpp"
 #include "ui/path.hpp"
@@ -138,11 +139,11 @@ public:
     void paint_underline(Underline underline);
     void paint_monochrome_sprite(MonochromeSprite sprite);
     void paint_polychrome_sprite(PolychromeSprite sprite);
-    // Queues a deferred element's child to paint after the tree (see Deferred).
-    void defer_paint(AnyElement& child, int priority);
-    // Installs the focused text element's input-method handler until the next frame (at paint).
-    void handle_input(std::shared_ptr<InputHandler> handler) { input_handler_ = std::move(handler); }
-    [[nodiscard]] const std::shared_ptr<InputHandler>& input_handler() const noexcept { return input_handler_; }
+    // Installs a text element's input-method handler until the next frame (at paint); the window
+    // consults it only while `focus` has focus.
+    void handle_input(const FocusHandle& focus, std::shared_ptr<InputHandler> handler);
+    // The installed handler whose focus handle has focus now, if any.
+    [[nodiscard]] std::shared_ptr<InputHandler> input_handler() const;
 
     // ---- queries about the last frame
     // Bounds of the element whose own id is `id` (the last drawn wins when several share it).
@@ -155,6 +156,75 @@ public:
     void record_bounds(const ElementId* id, const SharedString& selector, Bounds bounds);
     // Called by elements with an id during request_layout: keeps slots under it alive.
     void touch_slot(const ElementId& id);
+
+    static constexpr std::uint32_t NO_NODE = 0xffffffffu;
+
+    // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
+    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal);
+    // Whether the pointer is over this hitbox and nothing above it blocks it.
+    [[nodiscard]] bool is_hovered(HitboxId hitbox) const;
+    [[nodiscard]] Point mouse_position() const noexcept { return mouse_position_; }
+    [[nodiscard]] Modifiers modifiers() const noexcept { return modifiers_; }
+    // Named hover groups (Div::group) in force while prepainting and painting a subtree.
+    void push_group(const SharedString& name, HitboxId hitbox);
+    void pop_group();
+    [[nodiscard]] HitboxId group_hitbox(const SharedString& name) const;
+    // The pointer's shape while it is over `hitbox` (the topmost such area wins).
+    void set_cursor_style(CursorStyle cursor, HitboxId hitbox);
+
+    // ---- listeners, registered during paint for this frame
+    // Window-level mouse listeners: run in their phase for every such event, wherever the pointer is.
+    template <class E>
+    void on_mouse_event(DispatchPhase phase, Listener<E> fn) {
+        mouse_listeners_.push_back({phase, Div::HitFilter::Hit, NO_HITBOX, std::nullopt, Div::AnyMouseListener(std::move(fn))});
+    }
+    // An element's mouse listener: `hitbox` decides whether it applies.
+    void on_element_mouse_event(HitboxId hitbox, const Div::MouseHandler& handler);
+    // Key listeners of the element being painted (the window itself outside any focusable element).
+    template <class E>
+    void on_key_event(DispatchPhase phase, Listener<E> fn) {
+        key_listeners_.push_back({current_dispatch_node(), phase, Div::AnyKeyListener(std::move(fn))});
+    }
+    // Dispatch nodes: elements that can be on the focus path (focusable, key listeners, contexts).
+    // Creates a node under the current one (prepaint) and enters it; returns its index.
+    std::uint32_t push_dispatch_node(const FocusHandle* focus, const SharedString& key_context, HitboxId hitbox);
+    // Re-enters a node created in prepaint (paint).
+    void enter_dispatch_node(std::uint32_t node) { dispatch_stack_.push_back(node); }
+    void pop_dispatch_node();
+    [[nodiscard]] std::uint32_t current_dispatch_node() const noexcept;
+    void on_click_event(HitboxId hitbox, std::uint64_t identity, const Listener<ClickEvent>& fn);
+    void on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)> fn);
+    // A stable identity across frames for the element being prepainted: its global id when it has
+    // one (pushed as the last of the id path), else its hitbox in this frame.
+    [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox) const;
+    // Whether the pointer was pressed on the element with this identity and is still held.
+    [[nodiscard]] bool is_pressed(std::uint64_t identity) const;
+    void mark_pressable(HitboxId hitbox, std::uint64_t identity);
+
+    // ---- dispatch control, for listeners
+    void stop_propagation() noexcept { propagate_ = false; }
+    void prevent_default() noexcept { default_prevented_ = true; }
+    [[nodiscard]] bool default_prevented() const noexcept { return default_prevented_; }
+    [[nodiscard]] bool propagation_stopped() const noexcept { return !propagate_; }
+
+    // ---- focus
+    [[nodiscard]] FocusHandle focus_handle();
+    void focus(const FocusHandle& handle);
+    void blur();
+    [[nodiscard]] std::optional<FocusId> focused_id() const noexcept { return focused_; }
+    // The focused handle if its element rendered in the last frame or it is still alive.
+    [[nodiscard]] std::optional<FocusHandle> focused() const;
+    // Moves focus to the next / previous tab stop in tree order, wrapping; from nothing, the first / last.
+    void focus_next();
+    void focus_prev();
+    // Whether `ancestor`'s element contains `descendant`'s (or is it) in the last frame.
+    [[nodiscard]] bool focus_contains(FocusId ancestor, FocusId descendant) const;
+    // fn runs after focus leaves the subtree of `handle`'s element.
+    Subscription on_focus_out(const FocusHandle& handle, Callback<void(Window&, App&)> fn);
+    // fn runs when the window becomes active or inactive.
+    Subscription on_activation_change(Callback<void(bool, Window&, App&)> fn);
+    // Key contexts along the focus path, outermost first.
+    [[nodiscard]] std::vector<SharedString> context_stack() const;
 
     // ---- dependencies
     void record_dependency(EntityId entity);
@@ -203,13 +273,64 @@ private:
         std::uint32_t offset, length;  // into rendered_path_
         Bounds bounds;
     };
-    struct DeferredPaint {
-        AnyElement* child;
-        int priority;
-        std::uint32_t order;
-        ContentMask mask;  // unused for now: deferred content paints unclipped
-        std::uint32_t text_style;  // index into deferred_text_styles_
+
+    struct Hitbox {
+        Bounds bounds;
+        HitboxBehavior behavior;
     };
+    struct MouseRecord {
+        DispatchPhase phase;
+        Div::HitFilter filter;
+        HitboxId hitbox;  // NO_HITBOX: window-level
+        std::optional<MouseButton> button;
+        Div::AnyMouseListener fn;
+    };
+    struct KeyRecord {
+        std::uint32_t node;  // dispatch node, or NO_NODE for the window
+        DispatchPhase phase;
+        Div::AnyKeyListener fn;
+    };
+    struct DispatchNode {
+        std::uint32_t parent;
+        FocusId focus = 0;
+        SharedString context;
+        HitboxId hitbox = NO_HITBOX;
+    };
+    struct ClickRecord {
+        HitboxId hitbox;
+        std::uint64_t identity;
+        std::uint32_t node;
+        Listener<ClickEvent> fn;
+    };
+    struct FocusRecord {
+        FocusHandle handle;
+        std::uint32_t node;
+        HitboxId hitbox;
+    };
+public:
+    // Records a focusable element of this frame (prepaint).
+    void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox) {
+        focusables_.push_back({handle, node, hitbox});
+    }
+
+private:
+    struct PendingKeyClick {
+        FocusId focus;
+        SharedString key;
+    };
+
+    void dispatch_mouse(const PlatformInput& input);
+    template <class E>
+    void run_mouse_listeners(const E& event, Point position, bool scroll);
+    template <class E>
+    void dispatch_key(const E& event);
+    void hit_test();
+    [[nodiscard]] std::vector<HitboxId> hits_at(Point p, bool scroll) const;
+    [[nodiscard]] std::vector<std::uint32_t> focus_path() const;
+    [[nodiscard]] std::uint32_t node_of_focus(FocusId id) const;
+    void focus_changed(std::optional<FocusId> previous);
+    void update_cursor();
+    void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
 
     Slot* find_slot(const ElementId& id);
     [[noreturn]] void slot_type_mismatch(const ElementId& id, std::string_view stored, std::string_view wanted) const;
@@ -237,7 +358,6 @@ private:
     std::vector<TextStyle> text_styles_;
     std::vector<Bounds> masks_;
     std::vector<float> opacities_;
-    std::vector<DeferredPaint> deferred_;
     std::vector<TextStyle> deferred_text_styles_;
     std::vector<EntityId> dependencies_;
     std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq> slots_;
@@ -245,7 +365,47 @@ private:
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     std::vector<std::function<void(Window&, App&)>> after_frame_;
-    std::shared_ptr<InputHandler> input_handler_;
+    std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
+
+    // Input state. Hitboxes and listeners describe the last frame.
+    std::vector<Hitbox> hitboxes_;
+    std::vector<HitboxId> hovered_;  // sorted
+    std::vector<std::pair<SharedString, HitboxId>> groups_;
+    std::vector<std::pair<HitboxId, CursorStyle>> cursors_;
+    std::vector<MouseRecord> mouse_listeners_;
+    std::vector<KeyRecord> key_listeners_;
+    std::vector<DispatchNode> dispatch_nodes_;
+    std::vector<std::uint32_t> dispatch_stack_;
+    std::vector<ClickRecord> clicks_;
+    std::vector<FocusRecord> focusables_;
+    std::vector<std::pair<HitboxId, Callback<void(bool, Window&, App&)>>> hover_listeners_;
+    std::vector<std::pair<HitboxId, std::uint64_t>> pressables_;
+    std::vector<std::uint64_t> pressed_;  // identities under the held button
+    std::optional<std::pair<std::uint64_t, MouseDownEvent>> pending_click_;
+    std::optional<PendingKeyClick> pending_key_click_;
+    Point mouse_position_{-1e9f, -1e9f};
+    Modifiers modifiers_;
+    bool propagate_ = true;
+    bool default_prevented_ = false;
+    std::optional<FocusId> focused_;
+    std::weak_ptr<detail::FocusState> focused_state_;
+    struct FocusOut {
+        FocusId handle;
+        std::shared_ptr<detail::Listener> listener;
+        Callback<void(Window&, App&)> fn;
+    };
+    std::vector<FocusOut> focus_out_;
+    std::vector<std::pair<std::shared_ptr<detail::Listener>, Callback<void(bool, Window&, App&)>>> activation_;
+    struct DeferredPrepaint {
+        AnyElement* child;
+        Bounds bounds;
+        int priority;
+        std::uint32_t text_style;
+        std::uint32_t dispatch_parent;
+    };
+    std::vector<DeferredPrepaint> deferred_prepaint_;
+    friend class Deferred;
+    void defer_prepaint(AnyElement& child, Bounds bounds, int priority);
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/text/unicode.hpp"
+#include "ui/window.hpp"
 
 namespace ui {
 
@@ -43,6 +44,17 @@ bool deliver_text_event(InputHandler& handler, const PlatformInput& input, Windo
         return true;
     }
     return false;
+}
+
+void Window::handle_input(const FocusHandle& focus, std::shared_ptr<InputHandler> handler) {
+    if (handler) input_handlers_.emplace_back(focus, std::move(handler));
+}
+
+std::shared_ptr<InputHandler> Window::input_handler() const {
+    for (const auto& [focus, handler] : input_handlers_) {
+        if (focus.is_focused(*this)) return handler;
+    }
+    return nullptr;
 }
 
 }  // namespace ui

@@ -1,0 +1,420 @@
+// Hit testing, event dispatch and focus for a window, over the hitboxes, listeners and dispatch nodes
+// its last frame registered.
+
+#include <algorithm>
+#include <atomic>
+
+#include "ui/window.hpp"
+
+namespace ui {
+
+// ------------------------------------------------------------------------------------------ focus handles
+
+void FocusHandle::focus(Window& window) const { window.focus(*this); }
+
+bool FocusHandle::is_focused(const Window& window) const { return state_ && window.focused_id() == id(); }
+
+bool FocusHandle::contains_focused(const Window& window) const {
+    const auto focused = window.focused_id();
+    return state_ && focused && window.focus_contains(id(), *focused);
+}
+
+bool FocusHandle::contains(const FocusHandle& other, const Window& window) const {
+    return state_ && other.state_ && window.focus_contains(id(), other.id());
+}
+
+// ------------------------------------------------------------------------------------------ hitboxes
+
+HitboxId Window::insert_hitbox(Bounds bounds, HitboxBehavior behavior) {
+    const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
+                        std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
+    hitboxes_.push_back({finite ? bounds.intersect(masks_.back()) : Bounds{}, behavior});
+    return static_cast<HitboxId>(hitboxes_.size() - 1);
+}
+
+std::vector<HitboxId> Window::hits_at(Point p, bool scroll) const {
+    std::vector<HitboxId> hits;
+    for (std::size_t i = hitboxes_.size(); i-- > 0;) {
+        const Hitbox& h = hitboxes_[i];
+        if (!h.bounds.contains(p)) continue;
+        hits.push_back(static_cast<HitboxId>(i));
+        if (h.behavior == HitboxBehavior::BlockMouse || (h.behavior == HitboxBehavior::BlockMouseExceptScroll && !scroll))
+            break;
+    }
+    std::sort(hits.begin(), hits.end());
+    return hits;
+}
+
+void Window::hit_test() { hovered_ = hits_at(mouse_position_, false); }
+
+bool Window::is_hovered(HitboxId hitbox) const {
+    return hitbox != NO_HITBOX && std::binary_search(hovered_.begin(), hovered_.end(), hitbox);
+}
+
+void Window::push_group(const SharedString& name, HitboxId hitbox) { groups_.emplace_back(name, hitbox); }
+void Window::pop_group() {
+    if (!groups_.empty()) groups_.pop_back();
+}
+HitboxId Window::group_hitbox(const SharedString& name) const {
+    for (auto it = groups_.rbegin(); it != groups_.rend(); ++it)
+        if (it->first == name) return it->second;
+    return NO_HITBOX;
+}
+
+void Window::set_cursor_style(CursorStyle cursor, HitboxId hitbox) { cursors_.emplace_back(hitbox, cursor); }
+
+void Window::update_cursor() {
+    if (!platform_) return;
+    for (auto it = cursors_.rbegin(); it != cursors_.rend(); ++it) {
+        if (is_hovered(it->first)) {
+            platform_->set_cursor(it->second);
+            return;
+        }
+    }
+    platform_->set_cursor(CursorStyle::Arrow);
+}
+
+// ------------------------------------------------------------------------------------------ registration
+
+void Window::on_element_mouse_event(HitboxId hitbox, const Div::MouseHandler& handler) {
+    if (hitbox == NO_HITBOX) return;
+    mouse_listeners_.push_back({handler.phase, handler.filter, hitbox, handler.button, handler.fn});
+}
+
+std::uint32_t Window::push_dispatch_node(const FocusHandle* focus, const SharedString& key_context, HitboxId hitbox) {
+    dispatch_nodes_.push_back({current_dispatch_node(), focus ? focus->id() : 0, key_context, hitbox});
+    const auto node = static_cast<std::uint32_t>(dispatch_nodes_.size() - 1);
+    dispatch_stack_.push_back(node);
+    return node;
+}
+
+void Window::pop_dispatch_node() {
+    if (!dispatch_stack_.empty()) dispatch_stack_.pop_back();
+}
+
+std::uint32_t Window::current_dispatch_node() const noexcept {
+    return dispatch_stack_.empty() ? NO_NODE : dispatch_stack_.back();
+}
+
+void Window::on_click_event(HitboxId hitbox, std::uint64_t identity, const Listener<ClickEvent>& fn) {
+    clicks_.push_back({hitbox, identity, current_dispatch_node(), fn});
+}
+
+void Window::on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)> fn) {
+    hover_listeners_.emplace_back(hitbox, std::move(fn));
+}
+
+std::uint64_t Window::element_identity(bool has_id, HitboxId hitbox) const {
+    if (has_id) return GlobalElementId::hash_path(id_path_) | 1u;
+    return (frame_ << 33) | (std::uint64_t{hitbox} << 1);  // even: valid for this frame only
+}
+
+bool Window::is_pressed(std::uint64_t identity) const {
+    return std::find(pressed_.begin(), pressed_.end(), identity) != pressed_.end();
+}
+
+void Window::mark_pressable(HitboxId hitbox, std::uint64_t identity) { pressables_.emplace_back(hitbox, identity); }
+
+// ------------------------------------------------------------------------------------------ dispatch
+
+namespace {
+template <class E>
+std::optional<MouseButton> button_of(const E& e) {
+    if constexpr (requires { e.button; }) {
+        return e.button;
+    } else {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+template <class E>
+void Window::run_mouse_listeners(const E& event, Point position, bool scroll) {
+    const std::vector<HitboxId> hits = scroll ? hits_at(position, true) : hovered_;
+    const auto hit = [&](HitboxId h) { return std::binary_search(hits.begin(), hits.end(), h); };
+    const auto applies = [&](const MouseRecord& r) {
+        if (!std::holds_alternative<Listener<E>>(r.fn)) return false;
+        if (r.button && button_of(event) != r.button) return false;
+        if (r.hitbox == NO_HITBOX) return true;
+        if (r.filter == Div::HitFilter::Outside) return !hitboxes_[r.hitbox].bounds.contains(position);
+        return hit(r.hitbox);
+    };
+    const std::size_t count = mouse_listeners_.size();
+    for (std::size_t i = 0; i < count && propagate_ && i < mouse_listeners_.size(); ++i) {
+        const MouseRecord r = mouse_listeners_[i];
+        if (r.phase == DispatchPhase::Capture && applies(r)) std::get<Listener<E>>(r.fn)(event, *this, *app_);
+    }
+    for (std::size_t i = std::min(count, mouse_listeners_.size()); i-- > 0 && propagate_;) {
+        const MouseRecord r = mouse_listeners_[i];
+        if (r.phase == DispatchPhase::Bubble && applies(r)) std::get<Listener<E>>(r.fn)(event, *this, *app_);
+    }
+}
+
+void Window::on_input(const PlatformInput& input) {
+    if (closing_) return;
+    app_->update([&](App&) {
+        propagate_ = true;
+        default_prevented_ = false;
+        if (const auto* key_down = std::get_if<KeyDownInput>(&input)) {
+            modifiers_ = key_down->keystroke.modifiers;
+            dispatch_key(*key_down);
+        } else if (const auto* key_up = std::get_if<KeyUpInput>(&input)) {
+            modifiers_ = key_up->keystroke.modifiers;
+            dispatch_key(*key_up);
+        } else if (std::holds_alternative<TextInput>(input) || std::holds_alternative<TextEditingInput>(input)) {
+            // Committed and composed text goes to the focused input handler, which the text system installs.
+            if (const auto handler = input_handler()) deliver_text_event(*handler, input, *this, *app_);
+        } else {
+            dispatch_mouse(input);
+        }
+    });
+}
+
+void Window::dispatch_mouse(const PlatformInput& input) {
+    const std::vector<HitboxId> before = hovered_;
+    const auto move_to = [&](Point p, Modifiers m) {
+        mouse_position_ = p;
+        modifiers_ = m;
+        hit_test();
+        if (hovered_ == before) return;
+        for (const auto& [hitbox, fn] : hover_listeners_) {
+            const bool was = std::binary_search(before.begin(), before.end(), hitbox);
+            const bool now = is_hovered(hitbox);
+            if (was != now) fn(now, *this, *app_);
+        }
+        update_cursor();
+        refresh();
+    };
+
+    if (const auto* move = std::get_if<MouseMoveInput>(&input)) {
+        move_to(move->position, move->modifiers);
+        run_mouse_listeners(*move, move->position, false);
+    } else if (const auto* exit = std::get_if<MouseExitInput>(&input)) {
+        move_to({-1e9f, -1e9f}, exit->modifiers);
+    } else if (const auto* down = std::get_if<MouseDownInput>(&input)) {
+        move_to(down->position, down->modifiers);
+        run_mouse_listeners(*down, down->position, false);
+        if (down->button == MouseButton::Left) {
+            pressed_.clear();
+            for (const auto& [hitbox, identity] : pressables_)
+                if (is_hovered(hitbox)) pressed_.push_back(identity);
+            pending_click_.reset();
+            for (auto it = clicks_.rbegin(); it != clicks_.rend(); ++it) {
+                if (is_hovered(it->hitbox)) {
+                    pending_click_ = {it->identity, *down};
+                    break;
+                }
+            }
+            if (!pressed_.empty()) refresh();
+        }
+        if (!default_prevented_) {
+            for (auto it = focusables_.rbegin(); it != focusables_.rend(); ++it) {
+                if (is_hovered(it->hitbox)) {
+                    focus(it->handle);
+                    break;
+                }
+            }
+        }
+    } else if (const auto* up = std::get_if<MouseUpInput>(&input)) {
+        move_to(up->position, up->modifiers);
+        run_mouse_listeners(*up, up->position, false);
+        if (up->button == MouseButton::Left) {
+            const auto pending = std::exchange(pending_click_, std::nullopt);
+            if (pending && propagate_) {
+                // The press and the release on one element: its click listeners, innermost first.
+                const ClickEvent click{pending->second, *up, std::nullopt};
+                const std::size_t count = clicks_.size();
+                for (std::size_t i = count; i-- > 0 && propagate_;) {
+                    const ClickRecord r = clicks_[std::min(i, clicks_.size() - 1)];
+                    if (r.identity == pending->first && is_hovered(r.hitbox)) r.fn(click, *this, *app_);
+                }
+            }
+            if (!pressed_.empty()) {
+                pressed_.clear();
+                refresh();
+            }
+        }
+    } else if (const auto* wheel = std::get_if<ScrollWheelInput>(&input)) {
+        ScrollWheelInput event = *wheel;
+        // Shift turns a vertical wheel into a horizontal one (the desktop does not do it here).
+        if (event.modifiers.shift && event.delta.delta.x == 0) event.delta.delta = {event.delta.delta.y, 0};
+        move_to(event.position, event.modifiers);
+        run_mouse_listeners(event, event.position, true);
+    }
+}
+
+template <class E>
+void Window::dispatch_key(const E& event) {
+    constexpr bool is_down = std::is_same_v<E, KeyDownEvent>;
+    if constexpr (is_down) {
+        for (const auto& fn : app_->keystroke_interceptors()) {
+            fn(event, *this, *app_);
+            if (!propagate_) break;
+        }
+    }
+    const std::vector<std::uint32_t> path = focus_path();
+    const auto run = [&](std::uint32_t node, DispatchPhase phase) {
+        const std::size_t count = key_listeners_.size();
+        for (std::size_t i = 0; i < count && i < key_listeners_.size() && propagate_; ++i) {
+            const KeyRecord r = key_listeners_[i];
+            if (r.node == node && r.phase == phase)
+                if (const auto* fn = std::get_if<Listener<E>>(&r.fn)) (*fn)(event, *this, *app_);
+        }
+    };
+    if (propagate_) run(NO_NODE, DispatchPhase::Capture);
+    for (std::size_t i = 0; i < path.size() && propagate_; ++i) run(path[i], DispatchPhase::Capture);
+    for (std::size_t i = path.size(); i-- > 0 && propagate_;) run(path[i], DispatchPhase::Bubble);
+    if (propagate_) run(NO_NODE, DispatchPhase::Bubble);
+
+    const SharedString& key = event.keystroke.key;
+    const bool click_key = (key == "enter" || key == "space") && !event.keystroke.modifiers.any();
+    if constexpr (is_down) {
+        if (default_prevented_) {
+            pending_key_click_.reset();
+        } else if (click_key && focused_ && !path.empty()) {
+            const std::uint32_t target = path.back();
+            const bool clickable =
+                std::any_of(clicks_.begin(), clicks_.end(), [&](const ClickRecord& r) { return r.node == target; });
+            if (clickable) pending_key_click_ = PendingKeyClick{*focused_, key};
+        }
+    } else {
+        const auto pending = std::exchange(pending_key_click_, std::nullopt);
+        if (pending && click_key && pending->key == key && focused_ == pending->focus)
+            fire_keyboard_click(*pending, event);
+    }
+}
+
+void Window::fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up) {
+    const std::uint32_t node = node_of_focus(pending.focus);
+    if (node == NO_NODE) return;
+    ClickEvent click;
+    click.keyboard_key = pending.key;
+    click.up.modifiers = up.keystroke.modifiers;
+    const Bounds target = hitboxes_.empty() || dispatch_nodes_[node].hitbox == NO_HITBOX
+                              ? Bounds{}
+                              : hitboxes_[dispatch_nodes_[node].hitbox].bounds;
+    click.down.position = click.up.position = target.center();
+    propagate_ = true;
+    const std::size_t count = clicks_.size();
+    for (std::size_t i = 0; i < count && i < clicks_.size() && propagate_; ++i) {
+        const ClickRecord r = clicks_[i];
+        if (r.node == node) r.fn(click, *this, *app_);
+    }
+}
+
+// ------------------------------------------------------------------------------------------ focus
+
+FocusHandle Window::focus_handle() {
+    static std::atomic<FocusId> next{1};
+    auto state = std::make_shared<detail::FocusState>();
+    state->id = next.fetch_add(1);
+    return FocusHandle(std::move(state));
+}
+
+void Window::focus(const FocusHandle& handle) {
+    if (!handle || focused_ == handle.id()) return;
+    const auto previous = focused_;
+    focused_ = handle.id();
+    focused_state_ = handle.state_;
+    focus_changed(previous);
+}
+
+void Window::blur() {
+    if (!focused_) return;
+    const auto previous = focused_;
+    focused_.reset();
+    focused_state_.reset();
+    focus_changed(previous);
+}
+
+std::optional<FocusHandle> Window::focused() const {
+    if (auto state = focused_state_.lock()) return FocusHandle(std::move(state));
+    return std::nullopt;
+}
+
+void Window::focus_changed(std::optional<FocusId> previous) {
+    pending_key_click_.reset();
+    refresh();
+    std::erase_if(focus_out_, [](const FocusOut& f) { return !f.listener->active; });
+    for (const FocusOut& f : focus_out_) {
+        const bool was_inside = previous && focus_contains(f.handle, *previous);
+        const bool is_inside = focused_ && focus_contains(f.handle, *focused_);
+        if (was_inside && !is_inside)
+            defer([listener = f.listener, fn = f.fn](Window& w, App& app) {
+                if (listener->active) fn(w, app);
+            });
+    }
+}
+
+std::uint32_t Window::node_of_focus(FocusId id) const {
+    if (id == 0) return NO_NODE;
+    for (std::size_t i = 0; i < dispatch_nodes_.size(); ++i)
+        if (dispatch_nodes_[i].focus == id) return static_cast<std::uint32_t>(i);
+    return NO_NODE;
+}
+
+std::vector<std::uint32_t> Window::focus_path() const {
+    std::vector<std::uint32_t> path;
+    if (!focused_) return path;
+    for (std::uint32_t n = node_of_focus(*focused_); n != NO_NODE; n = dispatch_nodes_[n].parent) path.push_back(n);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
+    if (ancestor == descendant) return true;
+    const std::uint32_t a = node_of_focus(ancestor);
+    if (a == NO_NODE) return false;
+    for (std::uint32_t n = node_of_focus(descendant); n != NO_NODE; n = dispatch_nodes_[n].parent)
+        if (n == a) return true;
+    return false;
+}
+
+void Window::focus_next() {
+    std::vector<const FocusRecord*> stops;
+    for (const auto& f : focusables_)
+        if (f.handle.is_tab_stop()) stops.push_back(&f);
+    if (stops.empty()) return;
+    std::stable_sort(stops.begin(), stops.end(), [](const FocusRecord* a, const FocusRecord* b) {
+        return a->handle.get_tab_index() < b->handle.get_tab_index();
+    });
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        if (focused_ && stops[i]->handle.id() == *focused_) next = (i + 1) % stops.size();
+    focus(stops[next]->handle);
+}
+
+void Window::focus_prev() {
+    std::vector<const FocusRecord*> stops;
+    for (const auto& f : focusables_)
+        if (f.handle.is_tab_stop()) stops.push_back(&f);
+    if (stops.empty()) return;
+    std::stable_sort(stops.begin(), stops.end(), [](const FocusRecord* a, const FocusRecord* b) {
+        return a->handle.get_tab_index() < b->handle.get_tab_index();
+    });
+    std::size_t prev = stops.size() - 1;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        if (focused_ && stops[i]->handle.id() == *focused_) prev = (i + stops.size() - 1) % stops.size();
+    focus(stops[prev]->handle);
+}
+
+Subscription Window::on_focus_out(const FocusHandle& handle, Callback<void(Window&, App&)> fn) {
+    auto listener = std::make_shared<detail::Listener>();
+    focus_out_.push_back({handle.id(), listener, std::move(fn)});
+    return Subscription(std::move(listener));
+}
+
+Subscription Window::on_activation_change(Callback<void(bool, Window&, App&)> fn) {
+    auto listener = std::make_shared<detail::Listener>();
+    activation_.emplace_back(listener, std::move(fn));
+    return Subscription(std::move(listener));
+}
+
+std::vector<SharedString> Window::context_stack() const {
+    std::vector<SharedString> out;
+    for (const std::uint32_t n : focus_path())
+        if (!dispatch_nodes_[n].context.empty()) out.push_back(dispatch_nodes_[n].context);
+    return out;
+}
+
+}  // namespace ui

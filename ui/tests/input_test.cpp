@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/testing.hpp"
+
+namespace {
+
+using ui::AnyElement;
+using ui::App;
+using ui::div;
+using ui::px;
+using ui::Window;
+
+using Log = std::vector<std::string>;
+
+TEST(Keystrokes, ParseTheNotationWithReadableErrors) {
+    struct Case {
+        const char* text;
+        const char* key;
+        ui::Modifiers modifiers;
+        std::optional<std::string> typed;
+    } cases[] = {
+        {"a", "a", {}, "a"},
+        {"A", "a", {.shift = true}, "A"},
+        {"shift-a", "a", {.shift = true}, "A"},
+        {"ctrl-k", "k", {.control = true}, std::nullopt},
+        {"shift-tab", "tab", {.shift = true}, std::nullopt},
+        {"enter", "enter", {}, std::nullopt},
+        {"space", "space", {}, " "},
+        {"cmd-shift-p", "p", {.shift = true, .platform = true}, std::nullopt},
+        {"alt-f4", "f4", {.alt = true}, std::nullopt},
+        {"ctrl--", "-", {.control = true}, std::nullopt},
+        {"-", "-", {}, "-"},
+        {"PageDown", "pagedown", {}, std::nullopt},
+        {"é", "é", {}, "é"},
+    };
+    for (const auto& c : cases) {
+        const auto k = ui::parse_keystroke(c.text);
+        ASSERT_TRUE(k.has_value()) << c.text << ": " << k.error();
+        EXPECT_EQ(k->key, c.key) << c.text;
+        EXPECT_EQ(k->modifiers, c.modifiers) << c.text;
+        EXPECT_EQ(k->key_char, c.typed) << c.text;
+    }
+    EXPECT_EQ(ui::keystroke_to_string(*ui::parse_keystroke("shift-ctrl-k")), "ctrl-shift-k");
+
+    struct Bad {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"", "empty keystroke"},
+        {"ctrl-", "missing key after \"ctrl-\""},
+        {"hyper-k", "unknown modifier \"hyper\" in \"hyper-k\""},
+        {"ctrl-banana", "unknown key \"banana\" in \"ctrl-banana\""},
+        {"f99", "unknown key \"f99\" in \"f99\""},
+    };
+    for (const auto& b : bad) {
+        const auto k = ui::parse_keystroke(b.text);
+        ASSERT_FALSE(k.has_value()) << b.text;
+        EXPECT_EQ(k.error(), b.message);
+    }
+}
+
+// An outer box with an inner box; both log their listeners.
+AnyElement nested(Log& log, bool inner_stops = false, bool outer_prevents = false) {
+    return div().id("outer").w(px(100)).h(px(100))
+        .capture_any_mouse_down([&log, outer_prevents](const ui::MouseDownEvent&, Window& w, App&) {
+            log.push_back("outer capture");
+            if (outer_prevents) w.prevent_default();
+        })
+        .on_any_mouse_down([&log](const ui::MouseDownEvent&, Window&, App&) { log.push_back("outer bubble"); })
+        .child(div().id("inner").w(px(50)).h(px(50))
+                   .capture_any_mouse_down([&log](const ui::MouseDownEvent&, Window&, App&) { log.push_back("inner capture"); })
+                   .on_any_mouse_down([&log, inner_stops](const ui::MouseDownEvent&, Window& w, App&) {
+                       log.push_back("inner bubble");
+                       if (inner_stops) w.stop_propagation();
+                   }));
+}
+
+TEST(Dispatch, MouseListenersCaptureDownThenBubbleUpAndStopPropagation) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    t.render([&](Window&, App&) { return nested(log); });
+    t.mouse_down({10, 10});
+    EXPECT_EQ(log, (Log{"outer capture", "inner capture", "inner bubble", "outer bubble"}));
+    log.clear();
+    t.mouse_down({80, 80});  // only the outer box is under the pointer
+    EXPECT_EQ(log, (Log{"outer capture", "outer bubble"}));
+    log.clear();
+    t.render([&](Window&, App&) { return nested(log, true); });
+    t.mouse_down({10, 10});
+    EXPECT_EQ(log, (Log{"outer capture", "inner capture", "inner bubble"}));
+}
+
+TEST(Dispatch, MouseDownOutsideDeferredOrderAndOcclusion) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .size_full()
+            .child(div().id("panel").w(px(50)).h(px(50)).on_mouse_down_outside(
+                [&](const ui::MouseDownEvent&, Window&, App&) { log.push_back("outside panel"); }))
+            .child(ui::deferred(div()
+                                    .id("popover")
+                                    .absolute()
+                                    .top(px(0))
+                                    .left(px(0))
+                                    .w(px(40))
+                                    .h(px(40))
+                                    .occlude()
+                                    .capture_any_mouse_down([&](const ui::MouseDownEvent&, Window&, App&) {
+                                        log.push_back("popover capture");
+                                    })))
+            .capture_any_mouse_down([&](const ui::MouseDownEvent&, Window&, App&) { log.push_back("root capture"); })
+            .on_any_mouse_down([&](const ui::MouseDownEvent&, Window&, App&) { log.push_back("root bubble"); });
+    });
+    t.mouse_down({10, 10});
+    // The popover is drawn on top and occludes everything under it, its parents included.
+    EXPECT_EQ(log, (Log{"popover capture"}));
+    log.clear();
+    t.mouse_down({150, 150});
+    // Capture runs in paint order: the root registered before the panel inside it.
+    EXPECT_EQ(log, (Log{"root capture", "outside panel", "root bubble"}));
+}
+
+TEST(Dispatch, ClicksNeedPressAndReleaseOnTheSameElement) {
+    ui::TestWindow t({200, 200});
+    int a = 0, b = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().id("a").w(px(50)).h(px(50)).on_click([&](const ui::ClickEvent& e, Window&, App&) {
+                EXPECT_FALSE(e.is_keyboard());
+                ++a;
+            }))
+            .child(div().id("b").w(px(50)).h(px(50)).on_click([&](const ui::ClickEvent&, Window&, App&) { ++b; }));
+    });
+    t.click("a");
+    EXPECT_EQ(a, 1);
+    t.mouse_down({10, 10});
+    t.mouse_up({60, 10});
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+}
+
+TEST(Dispatch, WheelShiftTurnsVerticalIntoHorizontalAndPassesNonBlockingOcclusion) {
+    ui::TestWindow t({200, 200});
+    std::vector<ui::Point> deltas;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .size_full()
+            .on_scroll_wheel([&](const ui::ScrollWheelEvent& e, Window&, App&) { deltas.push_back(e.delta.delta); })
+            .child(div().w(px(50)).h(px(50)).block_mouse_except_scroll());
+    });
+    t.scroll({10, 10}, {0, 3});
+    t.scroll({10, 10}, {0, 3}, ui::ScrollDelta::Unit::Lines, {.shift = true});
+    EXPECT_EQ(deltas, (std::vector<ui::Point>{{0, 3}, {3, 0}}));
+}
+
+TEST(Hover, RefinementsGroupsListenersAndCursor) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    const ui::Hsla base = ui::rgb(0x111111), hovered = ui::rgb(0x222222), grouped = ui::rgb(0x333333);
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .id("card")
+            .group("card")
+            .w(px(100))
+            .h(px(100))
+            .bg(base)
+            .cursor(ui::CursorStyle::PointingHand)
+            .hover([&](auto s) { return std::move(s).bg(hovered); })
+            .on_hover([&](bool h, Window&, App&) { log.push_back(h ? "enter" : "leave"); })
+            .child(div().ml(px(60)).w(px(10)).h(px(10)).bg(base).group_hover("card", [&](auto s) {
+                return std::move(s).bg(grouped);
+            }));
+    });
+    t.draw();
+    EXPECT_EQ(t.scene().quads()[0].background.color, base);
+    t.mouse_move({5, 5});
+    EXPECT_EQ(t.scene().quads()[0].background.color, hovered);
+    EXPECT_EQ(t.scene().quads()[1].background.color, grouped);
+    EXPECT_EQ(t.platform_window().cursor(), ui::CursorStyle::PointingHand);
+    t.mouse_move({150, 150});
+    EXPECT_EQ(t.scene().quads()[0].background.color, base);
+    EXPECT_EQ(t.scene().quads()[1].background.color, base);
+    EXPECT_EQ(t.platform_window().cursor(), ui::CursorStyle::Arrow);
+    EXPECT_EQ(log, (Log{"enter", "leave"}));
+}
+
+TEST(Active, StyleHoldsWhileTheButtonIsDownOnTheElement) {
+    ui::TestWindow t({200, 200});
+    const ui::Hsla base = ui::rgb(0x111111), pressed = ui::rgb(0x444444);
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().id("button").w(px(50)).h(px(50)).bg(base).active([&](auto s) { return std::move(s).bg(pressed); });
+    });
+    t.mouse_down({10, 10});
+    EXPECT_EQ(t.scene().quads()[0].background.color, pressed);
+    t.mouse_up({150, 150});  // released anywhere
+    EXPECT_EQ(t.scene().quads()[0].background.color, base);
+}
+
+struct Focusables {
+    ui::FocusHandle a, b, c, skipped;
+};
+
+AnyElement three_fields(const Focusables& f, Log& log) {
+    const auto field = [&](const char* name, const ui::FocusHandle& h) {
+        return div()
+            .id(std::string_view(name))
+            .w(px(40))
+            .h(px(20))
+            .track_focus(h)
+            .key_context("Field")
+            .on_key_down([&log, name](const ui::KeyDownEvent& e, Window&, App&) {
+                log.push_back(std::string(name) + " " + std::string(e.keystroke.key.view()));
+            });
+    };
+    return div()
+        .id("form")
+        .flex_row()
+        .key_context("Form")
+        .capture_key_down([&log](const ui::KeyDownEvent& e, Window&, App&) {
+            log.push_back("form capture " + std::string(e.keystroke.key.view()));
+        })
+        .on_key_down([&log](const ui::KeyDownEvent& e, Window&, App&) {
+            log.push_back("form bubble " + std::string(e.keystroke.key.view()));
+        })
+        .child(field("a", f.a))
+        .child(field("skip", f.skipped))
+        .child(field("b", f.b))
+        .child(field("c", f.c));
+}
+
+TEST(Focus, TraversalKeyPathContextsAndMouseDownFocus) {
+    ui::TestWindow t({400, 100});
+    Log log;
+    Focusables f{t.window().focus_handle(), t.window().focus_handle(), t.window().focus_handle(),
+                 t.window().focus_handle().tab_stop(false)};
+    t.render([&](Window&, App&) { return three_fields(f, log); });
+    t.draw();
+    t.window().focus_next();  // from nothing: the first stop
+    EXPECT_TRUE(f.a.is_focused(t.window()));
+    t.window().focus_next();
+    EXPECT_TRUE(f.b.is_focused(t.window()));  // "skip" is not a tab stop
+    t.window().focus_next();
+    t.window().focus_next();  // wraps
+    EXPECT_TRUE(f.a.is_focused(t.window()));
+    t.window().focus_prev();
+    EXPECT_TRUE(f.c.is_focused(t.window()));
+
+    t.press("x");
+    EXPECT_EQ(log, (Log{"form capture x", "c x", "form bubble x"}));
+    EXPECT_EQ(t.window().context_stack(), (std::vector<ui::SharedString>{"Form", "Field"}));
+
+    t.click("a");
+    EXPECT_TRUE(f.a.is_focused(t.window()));
+    t.window().blur();
+    log.clear();
+    t.press("y");  // nothing focused: no element path
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Focus, MouseDownThatPreventsDefaultDoesNotFocus) {
+    ui::TestWindow t({200, 200});
+    auto handle = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .capture_any_mouse_down([](const ui::MouseDownEvent&, Window& w, App&) { w.prevent_default(); })
+            .child(div().id("field").w(px(50)).h(px(50)).track_focus(handle));
+    });
+    t.click("field");
+    EXPECT_FALSE(handle.is_focused(t.window()));
+}
+
+TEST(Focus, ContainmentFocusOutAndActivation) {
+    ui::TestWindow t({200, 200});
+    auto outer = t.window().focus_handle();
+    auto inner = t.window().focus_handle();
+    auto other = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .child(div().track_focus(outer).child(div().w(px(10)).h(px(10)).track_focus(inner)))
+            .child(div().w(px(10)).h(px(10)).track_focus(other));
+    });
+    t.draw();
+    int left = 0;
+    auto sub = t.window().on_focus_out(outer, [&](Window&, App&) { ++left; });
+    std::vector<bool> activation;
+    auto act = t.window().on_activation_change([&](bool a, Window&, App&) { activation.push_back(a); });
+    inner.focus(t.window());
+    EXPECT_TRUE(outer.contains_focused(t.window()));
+    EXPECT_TRUE(outer.contains(inner, t.window()));
+    EXPECT_FALSE(other.contains_focused(t.window()));
+    outer.focus(t.window());
+    t.draw();
+    EXPECT_EQ(left, 0);  // still inside
+    other.focus(t.window());
+    t.draw();
+    EXPECT_EQ(left, 1);
+    t.platform_window().set_active(false);
+    t.platform_window().set_active(true);
+    EXPECT_EQ(activation, (std::vector<bool>{false, true}));
+}
+
+// A focused button with click listeners, for the keyboard click rules.
+struct KeyboardClickFixture : ::testing::Test {
+    ui::TestWindow t{{200, 200}};
+    ui::FocusHandle handle = t.window().focus_handle();
+    std::vector<std::string> clicks;
+    bool prevent_default = false;
+    bool stop = false;
+
+    void SetUp() override {
+        t.render([this](Window&, App&) -> AnyElement {
+            return div()
+                .id("button")
+                .w(px(50))
+                .h(px(20))
+                .track_focus(handle)
+                .on_key_down([this](const ui::KeyDownEvent&, Window& w, App&) {
+                    if (prevent_default) w.prevent_default();
+                    if (stop) w.stop_propagation();
+                })
+                .on_click([this](const ui::ClickEvent& e, Window&, App&) {
+                    clicks.push_back(e.is_keyboard() ? std::string(e.keyboard_key->view()) : "mouse");
+                });
+        });
+        t.draw();
+        handle.focus(t.window());
+    }
+};
+
+TEST_F(KeyboardClickFixture, EnterOrSpaceReleasedOnTheFocusedElementClicks) {
+    t.press("enter");
+    t.press("space");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"enter", "space"}));
+}
+
+TEST_F(KeyboardClickFixture, OtherReleasesModifiersAndPreventedKeyDownsDropThePendingClick) {
+    t.key_down("enter");
+    t.key_up("a");  // another key's release drops it
+    t.key_up("enter");
+    t.key_down("space");
+    t.key_up("shift-space");  // a release with a modifier drops it
+    t.key_down("ctrl-enter");  // a press with a modifier records nothing
+    t.key_up("enter");
+    prevent_default = true;
+    t.press("enter");
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(KeyboardClickFixture, AStoppedKeyDownStillClicksButLosingFocusDoesNot) {
+    stop = true;
+    t.press("enter");
+    EXPECT_EQ(clicks, std::vector<std::string>{"enter"});
+    t.key_down("space");
+    t.window().blur();
+    t.key_up("space");
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST(Dispatch, KeystrokeInterceptorRunsFirstAndCanStop) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    auto handle = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().track_focus(handle).on_key_down(
+            [&](const ui::KeyDownEvent&, Window&, App&) { log.push_back("element"); });
+    });
+    t.draw();
+    handle.focus(t.window());
+    auto sub = t.app().intercept_keystrokes([&](const ui::KeyDownEvent& e, Window& w, App&) {
+        log.push_back("interceptor");
+        if (e.keystroke.modifiers.control) w.stop_propagation();
+    });
+    t.press("a");
+    t.press("ctrl-a");
+    EXPECT_EQ(log, (Log{"interceptor", "element", "interceptor"}));
+}
+
+}  // namespace
