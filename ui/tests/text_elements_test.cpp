@@ -140,6 +140,36 @@ TEST(StyledTextElement, BadRangesAreClampedToTheTextAndItsChars) {
     EXPECT_EQ(scene.monochrome_sprites()[2].color, red);
 }
 
+TEST(StyledTextElement, OverlappingHighlightsLetTheLaterOneWinPerAttribute) {
+    ui::TestWindow t({400, 100});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_color(red).child(
+            ui::StyledText("abcdefgh")
+                .highlight(0, 6, ui::HighlightStyle{blue, std::nullopt, std::nullopt})
+                .highlight(2, 4, ui::HighlightStyle{red, std::nullopt, std::nullopt})
+                .highlight(3, 7, ui::HighlightStyle{std::nullopt, ui::text::FontStyle::Italic, std::nullopt}));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.monochrome_sprites().size(), 8u);
+    const ui::Hsla expected[] = {blue, blue, red, red, blue, blue, red, red};
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(scene.monochrome_sprites()[i].color, expected[i]) << i;
+}
+
+TEST(StyledTextElement, ManyHighlightsAsFromASyntaxHighlighter) {
+    ui::TestWindow t({8000, 100});
+    std::string s(600, 'x');
+    std::vector<ui::Highlight> highlights;
+    for (std::size_t i = 0; i < s.size(); i += 2) highlights.push_back({i, i + 1, {blue, std::nullopt, std::nullopt}});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_color(red).whitespace_nowrap().child(ui::StyledText(s).with_highlights(highlights));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.monochrome_sprites().size(), s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        ASSERT_EQ(scene.monochrome_sprites()[i].color, i % 2 == 0 ? blue : red) << i;
+    }
+}
+
 TEST(TextElement, CachesLiveAcrossFramesAndGoWhenTextStopsRendering) {
     ui::TestWindow t({400, 100});
     bool show = true;

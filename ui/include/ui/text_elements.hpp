@@ -48,6 +48,7 @@ protected:
 
 private:
     static layout::MeasureOutput measure(void* self, const layout::MeasureInput& input);
+    void build_runs(const text::Font& base);
     void paint_line(const text::ShapedLine& line, std::size_t shift, Point origin, float line_width, Window& window);
 
     // Resolved at request_layout from the inherited style.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "ui/app.hpp"
 #include "ui/window.hpp"
@@ -69,6 +70,63 @@ void end_text_frame(App& app) {
     if (app.has_global<TextGlobal>()) text_system(app).end_frame();
 }
 
+// Font runs and sorted, disjoint colour spans from the highlights, sweeping their boundaries in
+// order; where highlights overlap, the later one wins for each attribute it sets.
+void TextLeaf::build_runs(const text::Font& base) {
+    const std::string_view s = text_.view();
+    runs_.clear();
+    spans_.clear();
+    struct Event {
+        std::size_t at;
+        bool opens;
+        std::size_t index;
+    };
+    std::vector<Event> events;
+    for (std::size_t i = 0; i < highlights_.size(); ++i) {
+        const std::size_t a = char_start(s, highlights_[i].start), b = char_start(s, highlights_[i].end);
+        if (a >= b) continue;
+        events.push_back({a, true, i});
+        events.push_back({b, false, i});
+    }
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.at < y.at; });
+    std::set<std::size_t> active;
+    std::size_t at = 0, e = 0;
+    while (at < s.size() || runs_.empty()) {
+        for (; e < events.size() && events[e].at <= at; ++e) {
+            if (events[e].opens) {
+                active.insert(events[e].index);
+            } else {
+                active.erase(events[e].index);
+            }
+        }
+        const std::size_t next = e < events.size() ? events[e].at : s.size();
+        text::Font font = base;
+        std::optional<Hsla> color;
+        bool has_style = false, has_weight = false;
+        for (auto it = active.rbegin(); it != active.rend(); ++it) {
+            const HighlightStyle& h = highlights_[*it].style;
+            if (!color && h.color) color = h.color;
+            if (!has_style && h.font_style) {
+                font.style = *h.font_style;
+                has_style = true;
+            }
+            if (!has_weight && h.font_weight) {
+                font.weight = text::FontWeight{h.font_weight->value};
+                has_weight = true;
+            }
+        }
+        const std::size_t length = next - at;
+        if (!runs_.empty() && runs_.back().font == font) {
+            runs_.back().length += length;
+        } else {
+            runs_.push_back({length, std::move(font)});
+        }
+        if (color && length > 0) spans_.push_back({at, next, *color});
+        if (next == at && e >= events.size()) break;
+        at = next;
+    }
+}
+
 layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     system_ = &text_system(app);
     const TextStyle& style = window.text_style();
@@ -84,40 +142,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     strikethrough_ = style.strikethrough;
     background_ = style.background_color;
 
-    // Font runs and colour spans from the highlights.
-    const text::Font base = text_font(style);
-    const std::string_view s = text_.view();
-    runs_.clear();
-    spans_.clear();
-    if (highlights_.empty()) {
-        runs_.push_back({s.size(), base});
-    } else {
-        std::vector<std::size_t> cuts{0, s.size()};
-        for (const Highlight& h : highlights_) {
-            cuts.push_back(char_start(s, h.start));
-            cuts.push_back(char_start(s, h.end));
-        }
-        std::sort(cuts.begin(), cuts.end());
-        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-        for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-            const std::size_t a = cuts[i], b = cuts[i + 1];
-            text::Font font = base;
-            for (const Highlight& h : highlights_) {
-                if (char_start(s, h.start) > a || char_start(s, h.end) < b) continue;
-                if (h.style.font_style) font.style = *h.style.font_style;
-                if (h.style.font_weight) font.weight = text::FontWeight{h.style.font_weight->value};
-            }
-            if (!runs_.empty() && runs_.back().font == font) {
-                runs_.back().length += b - a;
-            } else {
-                runs_.push_back({b - a, std::move(font)});
-            }
-        }
-        for (const Highlight& h : highlights_) {
-            const std::size_t a = char_start(s, h.start), b = char_start(s, h.end);
-            if (h.style.color && a < b) spans_.push_back({a, b, *h.style.color});
-        }
-    }
+    build_runs(text_font(style));
     Style leaf;
     return window.request_measured_layout(leaf, &TextLeaf::measure, this);
 }
@@ -213,9 +238,9 @@ void TextLeaf::paint_line(const text::ShapedLine& line, std::size_t shift, Point
     for (const text::ShapedGlyph& g : line.glyphs) {
         Hsla c = color_;
         const std::size_t at = g.byte_index + shift;
-        for (const text::ColorSpan& span : spans_) {
-            if (at >= span.start && at < span.end) c = span.color;
-        }
+        const auto span = std::upper_bound(spans_.begin(), spans_.end(), at,
+                                           [](std::size_t b, const text::ColorSpan& sp) { return b < sp.start; });
+        if (span != spans_.begin() && at < (span - 1)->end) c = (span - 1)->color;
         if (auto sprite = system_->glyph_sprite(g, origin, c, clip, scale)) window.paint_monochrome_sprite(*sprite);
     }
     if (underline_) {
