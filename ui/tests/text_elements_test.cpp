@@ -59,6 +59,14 @@ TEST(TextElement, SizesToItsContentInARowAndReportsItsBaseline) {
     EXPECT_EQ(label->size.height, 20);
 }
 
+TEST(TextElement, EmptyTextTakesNoSpace) {
+    ui::TestWindow t({400, 100});
+    t.render([](Window&, App&) -> AnyElement { return div().id("box").child(ui::Text("")); });
+    const ui::Scene& scene = t.draw();
+    EXPECT_EQ(t.bounds_of("box")->size.height, 0);
+    EXPECT_TRUE(scene.monochrome_sprites().empty());
+}
+
 TEST(TextElement, TruncateShowsOneLineEndingInAnEllipsis) {
     ui::TestWindow t({400, 300});
     t.render([](Window&, App&) -> AnyElement {

@@ -149,6 +149,8 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
 
 layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& input) {
     auto& t = *static_cast<TextLeaf*>(self);
+    // Like an empty text node, empty text makes no line box.
+    if (t.text_.empty()) return {{std::isnan(input.known_width) ? 0.0f : input.known_width, 0}, layout::UNKNOWN};
     text::WrapOptions options;
     options.line_height = t.line_height_;
     options.align = t.align_;
