@@ -39,12 +39,12 @@ void App::record_read(EntityId entity) const {
 
 void App::notify(EntityId entity) {
     effects_.push_back({.kind = Effect::Kind::Notify, .entity = entity});
-    if (update_depth_ == 0) flush_effects();
+    if (update_depth_ == 0 && !drawing_) flush_effects();
 }
 
 void App::queue_emit(EntityId entity, std::type_index type, std::shared_ptr<const void> event) {
     effects_.push_back({.kind = Effect::Kind::Emit, .entity = entity, .type = type, .event = std::move(event)});
-    if (update_depth_ == 0) flush_effects();
+    if (update_depth_ == 0 && !drawing_) flush_effects();
 }
 
 void App::entity_released(std::unique_ptr<detail::EntityBase> entity, void* value) {
@@ -186,7 +186,7 @@ std::vector<WindowHandle> App::windows() const {
 void App::close_window(std::uint64_t id) {
     const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w->id() == id; });
     if (it == windows_.end()) return;
-    if (drawing_ == it->get() || flushing_ || update_depth_ > 0) {
+    if (drawing_ == it->get() || flushing_ || update_depth_ > 0 || (*it)->is_drawing()) {
         // Closing from inside its own frame or an update: finish after it.
         (*it)->mark_closing();
         executor_.post([this, id] { close_window(id); });

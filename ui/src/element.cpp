@@ -218,7 +218,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     register_input(bounds, window, app);
 
     const Corners<float> radii = resolve_radii(UI_PAINT(corner_radii), bounds, window.rem_size());
-    if (style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, *style.box_shadows);
+    if (style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, style.box_shadows->items());
     const Edges<float>& bw = UI_PAINT(border_widths);
     const Hsla border_color = UI_PAINT(border_color);
     const std::optional<Background>& background = UI_PAINT(background);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -45,7 +46,7 @@ void Window::close() { app_->close_window(id_); }
 void Window::refresh() {
     if (drawing_) {
         // A change during the frame asks for exactly one more.
-        animation_requested_ = true;
+        refresh_after_draw_ = true;
         return;
     }
     if (!dirty_ && platform_) platform_->request_frame();
@@ -166,10 +167,7 @@ void Window::draw() {
         focused_.reset();
         focus_changed(was);
     }
-    if (animation_requested_) {
-        animation_requested_ = false;
-        refresh();
-    }
+    if (std::exchange(refresh_after_draw_, false)) refresh();
     auto callbacks = std::move(after_frame_);
     after_frame_.clear();
     for (auto& fn : callbacks) app_->defer_for_window(id_, [id = id_, fn = std::move(fn)](App& app) {
@@ -412,6 +410,7 @@ bool Window::depends_on(EntityId entity) const {
 // ------------------------------------------------------------------------------------------ platform
 
 void Window::on_frame() {
+    begin_animation_tick();
     if (dirty_) draw();
 }
 
@@ -433,6 +432,12 @@ void Window::on_active_changed(bool active) {
     });
 }
 
-bool Window::on_close_requested() { return true; }
+bool Window::on_close_requested() {
+    // Closed after the platform's callback returns: the platform window must outlive this call.
+    mark_closing();
+    app_->executor().post([app = app_, id = id_] { app->close_window(id); });
+    app_->platform().wake();
+    return true;
+}
 
 }  // namespace ui

@@ -238,3 +238,25 @@ TEST(Windows, PopupsReportFailureAndAnimationFramesComeWithTheClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Windows, AnAnimationAsksForOneFramePerTickNotAnEndlessLoop) {
+    ui::TestWindow t;
+    int frames = 0;
+    t.render([&](ui::Window& w, App&) {
+        ++frames;
+        w.request_animation_frame();  // as a running animation does every frame
+        return ui::AnyElement(ui::div());
+    });
+    t.draw();
+    const int after_first = frames;
+    t.draw();
+    EXPECT_EQ(frames, after_first);  // settled until the clock moves
+    t.advance(16);
+    EXPECT_EQ(frames, after_first + 1);
+    t.advance(16);
+    EXPECT_EQ(frames, after_first + 2);
+}
+
+}  // namespace

@@ -398,3 +398,19 @@ TEST(Frame, ElementsComeFromTheFrameArena) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Frame, ShadowListsOfAnyLengthPaintInOrderUnderTheirBox) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().w(px(20)).h(px(20)).bg(red).shadow(
+            {ui::BoxShadow{red, {1, 0}, 0, 0}, ui::BoxShadow{blue, {2, 0}, 0, 0}, ui::BoxShadow{red, {3, 0}, 0, 0}});
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.shadows().size(), 3u);
+    EXPECT_EQ(scene.shadows()[2].bounds.origin.x, 3);
+    EXPECT_EQ(scene.order().back().kind, ui::PrimitiveKind::Quad);
+}
+
+}  // namespace

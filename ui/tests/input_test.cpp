@@ -381,3 +381,38 @@ TEST(Dispatch, KeystrokeInterceptorRunsFirstAndCanStop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Keystrokes, ArbitraryBytesNeverCrashTheParser) {
+    std::uint32_t seed = 12345;
+    const auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 24;
+    };
+    const std::string alphabet = "-ctrlaltshiftcmdfnABCxyz019 \x01\xc3\xa9\xff";
+    for (int i = 0; i < 5000; ++i) {
+        std::string text;
+        const std::size_t length = next() % 12;
+        for (std::size_t j = 0; j < length; ++j) text += alphabet[next() % alphabet.size()];
+        const auto parsed = ui::parse_keystroke(text);
+        if (parsed) {
+            EXPECT_FALSE(parsed->key.empty()) << text;
+        } else {
+            EXPECT_FALSE(parsed.error().empty()) << text;
+        }
+    }
+}
+
+TEST(Windows, CloseRequestsCloseAfterThePlatformCallback) {
+    ui::TestWindow t;
+    ui::App& app = t.app();
+    const auto id = t.window().id();
+    EXPECT_TRUE(t.window().on_close_requested());
+    EXPECT_EQ(app.window(id), nullptr);  // closing: no longer handed out
+    app.run_until_parked();
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_TRUE(t.platform().windows().empty());
+}
+
+}  // namespace

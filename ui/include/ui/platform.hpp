@@ -69,7 +69,8 @@ public:
     virtual void on_resize(Size size, float scale_factor) = 0;
     virtual void on_active_changed(bool active) = 0;
     virtual void on_input(const PlatformInput& input) = 0;
-    // The user asked to close the window; return false to keep it open.
+    // The user asked to close the window; false keeps it open. On true the App closes the window
+    // (and destroys the PlatformWindow) soon after, never inside this call.
     virtual bool on_close_requested() = 0;
     // The control a frameless window's point acts as (hit testing for the window manager).
     virtual std::optional<WindowControlArea> control_area_at(Point) { return std::nullopt; }

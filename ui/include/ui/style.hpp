@@ -5,7 +5,11 @@
 // refinement a box carries. StyleSetters is the chained-setter vocabulary shared by Div and by
 // components: any type with `PartialStyle& style_refinement()` gets all of them.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -152,6 +156,40 @@ struct BoxShadow {
     friend constexpr bool operator==(const BoxShadow&, const BoxShadow&) = default;
 };
 
+// A box's shadow list. Up to two shadows live inline, so styling a box allocates nothing in the
+// common case; longer lists spill to the heap.
+class BoxShadows {
+public:
+    BoxShadows() = default;
+    BoxShadows(std::initializer_list<BoxShadow> list) { assign(std::span<const BoxShadow>(list.begin(), list.size())); }
+    BoxShadows(std::span<const BoxShadow> list) { assign(list); }  // NOLINT(google-explicit-constructor)
+    BoxShadows(const std::vector<BoxShadow>& list) { assign(list); }  // NOLINT(google-explicit-constructor)
+
+    [[nodiscard]] std::span<const BoxShadow> items() const noexcept {
+        return spill_.empty() ? std::span<const BoxShadow>(inline_.data(), count_) : std::span<const BoxShadow>(spill_);
+    }
+    [[nodiscard]] std::size_t size() const noexcept { return items().size(); }
+    [[nodiscard]] bool empty() const noexcept { return size() == 0; }
+    [[nodiscard]] const BoxShadow& operator[](std::size_t i) const noexcept { return items()[i]; }
+    friend bool operator==(const BoxShadows& a, const BoxShadows& b) noexcept {
+        const auto x = a.items(), y = b.items();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end());
+    }
+
+private:
+    void assign(std::span<const BoxShadow> list) {
+        if (list.size() <= inline_.size()) {
+            std::copy(list.begin(), list.end(), inline_.begin());
+            count_ = static_cast<std::uint8_t>(list.size());
+        } else {
+            spill_.assign(list.begin(), list.end());
+        }
+    }
+    std::array<BoxShadow, 2> inline_{};
+    std::uint8_t count_ = 0;
+    std::vector<BoxShadow> spill_;
+};
+
 // Px lengths of radii; a rem radius is resolved by the setter's caller.
 #define UI_BOX_STYLE_FIELDS(X)                                               \
     X(Display, display, Display::Block)                                      \
@@ -193,7 +231,7 @@ struct BoxShadow {
     X(Edges<float>, border_widths, Edges<float>{})                           \
     X(Hsla, border_color, transparent_black())                               \
     X(Corners<AbsoluteLength>, corner_radii, Corners<AbsoluteLength>{})      \
-    X(std::vector<BoxShadow>, box_shadows, {})                               \
+    X(BoxShadows, box_shadows, {})                                           \
     X(float, opacity, 1.0f)                                                  \
     X(std::optional<CursorStyle>, cursor, std::nullopt)
 
@@ -357,7 +395,7 @@ public:
     D&& rounded_b(float r) && { return std::move(*this).rounded_bl(r).rounded_br(r); }
     D&& rounded_l(float r) && { return std::move(*this).rounded_tl(r).rounded_bl(r); }
     D&& rounded_r(float r) && { return std::move(*this).rounded_tr(r).rounded_br(r); }
-    D&& shadow(std::vector<BoxShadow> shadows) && { sty().box_shadows = std::move(shadows); return done(); }
+    D&& shadow(BoxShadows shadows) && { sty().box_shadows = std::move(shadows); return done(); }
     D&& opacity(float v) && { sty().opacity = v; return done(); }
     D&& cursor(CursorStyle c) && { sty().cursor = c; return done(); }
     D&& cursor_pointer() && { return std::move(*this).cursor(CursorStyle::PointingHand); }

@@ -241,6 +241,7 @@ public:
     void attach(std::unique_ptr<PlatformWindow> platform_window);
     void mark_closing() noexcept { closing_ = true; }
     [[nodiscard]] bool is_closing() const noexcept { return closing_; }
+    [[nodiscard]] bool is_drawing() const noexcept { return drawing_; }
     void begin_animation_tick();
 
 private:
@@ -347,7 +348,8 @@ private:
     bool active_ = false;
     bool dirty_ = true;
     bool closing_ = false;
-    bool animation_requested_ = false;
+    bool animation_requested_ = false;  // a frame at the next tick of the display or the clock
+    bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
     bool drawing_ = false;
     std::uint64_t frame_ = 0;
 
