@@ -5,6 +5,7 @@
 // truncate with "…" under `truncate` or `line_clamp`, and paint glyph sprites.
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -53,8 +54,9 @@ private:
 
     // Resolved at request_layout from the inherited style.
     text::TextSystem* system_ = nullptr;
-    std::vector<text::FontRun> runs_;
-    std::vector<text::ColorSpan> spans_;
+    // From the frame arena: a page of text builds without touching the heap.
+    std::pmr::vector<text::FontRun> runs_{FrameArena::current()};
+    std::pmr::vector<text::ColorSpan> spans_{FrameArena::current()};
     float font_size_ = 14;
     float line_height_ = 0;
     Hsla color_;
@@ -70,7 +72,7 @@ private:
     std::size_t visible_lines_ = 0;
     // Lines cut short with an ellipsis, by line index (null where the line is shown whole), and the
     // byte offset their shaping started at.
-    std::vector<std::pair<std::shared_ptr<const text::ShapedLine>, std::size_t>> cut_;
+    std::pmr::vector<std::pair<std::shared_ptr<const text::ShapedLine>, std::size_t>> cut_{FrameArena::current()};
 };
 
 }  // namespace detail

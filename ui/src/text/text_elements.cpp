@@ -81,7 +81,7 @@ void TextLeaf::build_runs(const text::Font& base) {
         bool opens;
         std::size_t index;
     };
-    std::vector<Event> events;
+    std::pmr::vector<Event> events(FrameArena::current());
     for (std::size_t i = 0; i < highlights_.size(); ++i) {
         const std::size_t a = char_start(s, highlights_[i].start), b = char_start(s, highlights_[i].end);
         if (a >= b) continue;
@@ -89,7 +89,7 @@ void TextLeaf::build_runs(const text::Font& base) {
         events.push_back({b, false, i});
     }
     std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.at < y.at; });
-    std::set<std::size_t> active;
+    std::pmr::set<std::size_t> active(FrameArena::current());
     std::size_t at = 0, e = 0;
     while (at < s.size() || runs_.empty()) {
         for (; e < events.size() && events[e].at <= at; ++e) {
@@ -189,8 +189,9 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
     visible_lines_ = layout_->lines.size();
     const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;
     if (clamped) visible_lines_ = *line_clamp_;
-    cut_.assign(visible_lines_, {nullptr, 0});
+    cut_.clear();
     if (!ellipsis_ && !clamped) return;
+    cut_.assign(visible_lines_, {nullptr, 0});
     const std::string_view s = text_.view();
     for (std::size_t i = 0; i < visible_lines_; ++i) {
         const text::WrappedLine& l = layout_->lines[i];
@@ -210,7 +211,7 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
         const text::ShapedLine* line = &l.line;
         std::size_t shift = 0;
         float line_width = l.width;
-        if (cut_[i].first) {
+        if (i < cut_.size() && cut_[i].first) {
             line = cut_[i].first.get();
             shift = cut_[i].second;
             line_width = line->width;
