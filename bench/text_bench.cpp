@@ -4,12 +4,32 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "ui/testing.hpp"
 #include "ui/text.hpp"
 #include "ui/text_elements.hpp"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -129,19 +149,26 @@ BENCHMARK(BM_CachedPageRelayout)->Arg(0)->Arg(1)->ArgName("paint");
 // with text measurement, prepaint, paint).
 void BM_TextElementsFrame(benchmark::State& state) {
     ui::TestWindow window({1200, 8000});
-    std::vector<std::string> labels;
-    for (int i = 0; i < 300; ++i) labels.push_back(fmt::format("Label number {} of the page", i));
+    std::vector<ui::SharedString> labels;
+    for (int i = 0; i < 300; ++i) labels.emplace_back(fmt::format("Label number {} of the page", i));
     window.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
         auto column = ui::div().flex_col().w(ui::px(1200)).text_size(13);
-        for (const std::string& label : labels) column = std::move(column).child(ui::Text(ui::SharedString(label)));
+        for (const ui::SharedString& label : labels) column = std::move(column).child(ui::Text(label));
         for (int p = 0; p < 20; ++p) {
             column = std::move(column).child(ui::div().w(ui::px(300.0f + static_cast<float>(p))).child(ui::Text(PARAGRAPH)));
         }
         return column;
     });
     window.redraw();
-    for (auto _ : state) window.redraw();
+    std::uint64_t allocs = 0;
+    for (auto _ : state) {
+        const auto before = allocations.load(std::memory_order_relaxed);
+        window.redraw();
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+    }
     state.counters["sprites"] = static_cast<double>(window.scene().monochrome_sprites().size());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
 BENCHMARK(BM_TextElementsFrame);
 
