@@ -97,8 +97,8 @@ protected:
         window.window().focus(focus);
         window.draw();
     }
-    void type(std::string text) { window.window().on_input(ui::TextInput{std::move(text)}); }
-    void compose(std::string text, int cursor) { window.window().on_input(ui::TextEditingInput{std::move(text), cursor}); }
+    void type(std::string text) { window.send(ui::TextInput{std::move(text)}); }
+    void compose(std::string text, int cursor) { window.send(ui::TextEditingInput{std::move(text), cursor}); }
 
     Model model;
     bool installed = true;
@@ -178,7 +178,7 @@ TEST_F(InputMethodTest, OnlyTheFocusedElementsHandlerIsConsulted) {
     window.window().blur();
     type("y");
     EXPECT_EQ(model.value, "");
-    // Focus coming back reaches the handler installed in the last frame, before any redraw.
+    // Focus coming back routes text to its handler again.
     window.window().focus(focus);
     type("z");
     EXPECT_EQ(model.value, "z");
