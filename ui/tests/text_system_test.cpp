@@ -42,6 +42,20 @@ TEST_F(TextSystemTest, DefaultFamiliesResolveThroughTheAliasTable) {
     EXPECT_EQ(family_of_first_glyph("Hello", Font{"No Such Family 123"}), "Inter");
 }
 
+TEST(TextSystemSettings, MissingFamiliesEverywhereStillDrawWithFontconfigsChoice) {
+    ui::Atlas atlas{ui::AtlasKind::Monochrome};
+    FontSettings settings;
+    settings.ui_family = "Missing UI Family";
+    settings.aliases.clear();
+    settings.fallback_families.clear();
+    TextSystem text(atlas, settings);
+    const auto line = text.shape_line("Hello \xD7\xA9", Font{"Also Missing"}, 14);
+    ASSERT_EQ(line->glyphs.size(), 7u);
+    for (const ShapedGlyph& g : line->glyphs) EXPECT_NE(g.glyph, 0u);
+    EXPECT_GT(line->width, 0);
+    EXPECT_GT(text.metrics(Font{"Also Missing"}, 14).normal_line_height(), 0);
+}
+
 TEST_F(TextSystemTest, WidthsOfKnownStringsAreStable) {
     EXPECT_NEAR(text.line_width("Hello, world", ui_font, 14), 78.05f, 0.05f);
     EXPECT_NEAR(text.line_width(PANGRAM, ui_font, 14), 296.25f, 0.05f);
