@@ -35,8 +35,8 @@ using ui::div;
 using ui::px;
 using ui::Window;
 
-// 100 cards of 100 elements: a card is a bordered, rounded, shadowed box with a header row and
-// a grid of 96 small cells in rows of 12 (1 + 1 + 2 + 8 rows + 88 ... see count below).
+// 100 cards of 100 elements: a card is a bordered, rounded, shadowed box with a header and a grid
+// of 88 small rounded cells in 8 rows (counted below).
 AnyElement card(int index) {
     auto rows = div().flex_col().gap(px(2));
     int cells = 0;
@@ -107,6 +107,7 @@ void BM_Build10k(benchmark::State& state) {
     state.counters["arena KiB"] = static_cast<double>(arena.used()) / 1024;
 }
 BENCHMARK(BM_Build10k)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 

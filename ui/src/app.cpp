@@ -25,6 +25,8 @@ App::App(std::unique_ptr<Platform> platform)
       assets_(std::make_shared<ChainedAssetSource>()) {}
 
 App::~App() {
+    // No effects run from here on: release observers and deferred work die with the app.
+    shutting_down_ = true;
     // Windows first (their slots and views hold entities), then tasks, then everything else. Weak
     // handles fail from here on.
     windows_.clear();
@@ -94,7 +96,7 @@ void App::dispatch(const ListenerKey& key, const void* payload) {
 }
 
 void App::flush_effects() {
-    if (flushing_) return;
+    if (flushing_ || shutting_down_) return;
     flushing_ = true;
     ++update_depth_;  // listeners' own updates queue effects instead of flushing recursively
     for (std::size_t i = 0; i < effects_.size(); ++i) {

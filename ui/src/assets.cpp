@@ -1,6 +1,6 @@
 #include "ui/assets.hpp"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace ui {
 
@@ -15,7 +15,7 @@ void ChainedAssetSource::push_back(std::shared_ptr<const AssetSource> source) {
     sources_.push_back(std::move(source));
 }
 
-std::optional<std::span<const std::uint8_t>> ChainedAssetSource::load(std::string_view path) const {
+std::optional<AssetBytes> ChainedAssetSource::load(std::string_view path) const {
     for (const auto& source : sources_) {
         if (auto bytes = source->load(path)) return bytes;
     }
@@ -24,12 +24,12 @@ std::optional<std::span<const std::uint8_t>> ChainedAssetSource::load(std::strin
 
 std::vector<std::string> ChainedAssetSource::list(std::string_view prefix) const {
     std::vector<std::string> paths;
+    std::unordered_set<std::string> seen;
     for (const auto& source : sources_) {
-        auto more = source->list(prefix);
-        paths.insert(paths.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        for (auto& path : source->list(prefix)) {
+            if (seen.insert(path).second) paths.push_back(std::move(path));
+        }
     }
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
 }
 

@@ -183,7 +183,10 @@ void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
 }
 
 void Window::expire_slots() {
-    std::erase_if(slots_, [&](const auto& entry) { return entry.second.last_frame != frame_; });
+    // Touched through keyed_state or an element with its id, or read through a handle this frame.
+    std::erase_if(slots_, [&](const auto& entry) {
+        return entry.second.last_frame != frame_ && !depends_on(entry.second.entity->id);
+    });
 }
 
 // ------------------------------------------------------------------------------------------ slots and ids

@@ -52,7 +52,7 @@ TEST(Tasks, DroppingATaskCancelsItAndItsTimer) {
 TEST(Tasks, DetachedTasksRunToTheEnd) {
     ui::TestWindow t;
     std::vector<double> log;
-    t.app().spawn(tick, &log, 2).detach(t.app().executor());
+    t.app().spawn(tick, &log, 2).detach();
     t.advance(500);
     EXPECT_EQ(log.size(), 2u);
 }

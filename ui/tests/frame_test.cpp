@@ -414,3 +414,31 @@ TEST(Frame, ShadowListsOfAnyLengthPaintInOrderUnderTheirBox) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Slots, ReadingASlotThroughItsHandleDuringAFrameKeepsIt) {
+    ui::TestWindow t;
+    std::optional<ui::Handle<Clicks>> kept;
+    int created = 0;
+    bool through_slot = true;
+    t.render([&](Window& w, App& app) -> AnyElement {
+        if (through_slot) {
+            kept = w.keyed_state<Clicks>("c", [&] {
+                ++created;
+                return Clicks{};
+            });
+        } else {
+            (void)kept->read(app);
+        }
+        return div();
+    });
+    t.draw();
+    through_slot = false;
+    t.redraw();
+    through_slot = true;
+    t.redraw();
+    EXPECT_EQ(created, 1);
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 // One helper for the library's plain enumerations: a struct wrapping an unscoped enum, so members read
 // `Color::Accent`, `switch` checks exhaustiveness, and every enum has `ALL`, `COUNT`, `index()` and
 // `name()` (the member's name as written). Enums with display labels also define `label()` in their
-// source file.
+// source file. ORVANE_ENUM_EXT adds member declarations of its own.
 //
 //   ORVANE_ENUM(Color, Default, Accent, Success, Warning, Danger);
 
@@ -46,12 +46,24 @@ constexpr std::array<E, N> make_all() {
 
 }  // namespace orvane::enum_detail
 
-#define ORVANE_ENUM(Name, ...)                                                                          \
+#define ORVANE_ENUM(Name, ...) ORVANE_ENUM_IMPL(Name, (__VA_ARGS__), )
+
+// The same with extra member declarations (queries, constants) after the member list:
+//
+//   ORVANE_ENUM_EXT(Size, (Sm, Md, Lg), [[nodiscard]] float text_size() const noexcept;);
+#define ORVANE_ENUM_EXT(Name, Members, ...) ORVANE_ENUM_IMPL(Name, Members, __VA_ARGS__)
+
+#define ORVANE_ENUM_EXPAND(...) __VA_ARGS__
+#define ORVANE_ENUM_STRING(...) #__VA_ARGS__
+#define ORVANE_ENUM_STRINGIFY(Members) ORVANE_ENUM_STRING Members
+
+#define ORVANE_ENUM_IMPL(Name, Members, ...)                                                            \
     struct Name {                                                                                       \
-        enum Value : std::uint8_t { __VA_ARGS__ };                                                      \
-        static constexpr std::size_t COUNT = ::orvane::enum_detail::count_names(#__VA_ARGS__);          \
+        enum Value : std::uint8_t { ORVANE_ENUM_EXPAND Members };                                       \
+        static constexpr std::size_t COUNT =                                                            \
+            ::orvane::enum_detail::count_names(ORVANE_ENUM_STRINGIFY(Members));                         \
         static constexpr std::array<std::string_view, COUNT> NAMES =                                    \
-            ::orvane::enum_detail::split_names<COUNT>(#__VA_ARGS__);                                    \
+            ::orvane::enum_detail::split_names<COUNT>(ORVANE_ENUM_STRINGIFY(Members));                  \
         static const std::array<Name, COUNT> ALL;                                                       \
         constexpr Name() noexcept : value_(Value{}) {}                                                  \
         constexpr Name(Value v) noexcept : value_(v) {} /* NOLINT(google-explicit-constructor) */       \
@@ -59,6 +71,9 @@ constexpr std::array<E, N> make_all() {
         [[nodiscard]] constexpr std::size_t index() const noexcept { return value_; }                   \
         [[nodiscard]] constexpr std::string_view name() const noexcept { return NAMES[value_]; }       \
         [[nodiscard]] std::string_view label() const noexcept;                                          \
+        /* Found by argument-dependent lookup from a bare member such as Size::Md. */                   \
+        friend constexpr Name orvane_enum_of(Value v) noexcept { return Name(v); }                      \
+        __VA_ARGS__                                                                                     \
                                                                                                         \
     private:                                                                                            \
         Value value_;                                                                                   \

@@ -358,6 +358,7 @@ private:
     Window* drawing_ = nullptr;
     int update_depth_ = 0;
     bool flushing_ = false;
+    bool shutting_down_ = false;
     bool reduced_motion_ = false;
     bool is_macos_ = false;
 };

@@ -24,6 +24,13 @@ public:
         : data_(literal), size_(static_cast<std::uint32_t>(N - 1)) {}
 
     SharedString(std::string_view text);                         // NOLINT(google-explicit-constructor)
+    // References text in static storage (program-lifetime tables) without copying it.
+    static SharedString from_static(std::string_view text) noexcept {
+        SharedString s;
+        s.data_ = text.data();
+        s.size_ = static_cast<std::uint32_t>(text.size());
+        return s;
+    }
     SharedString(const std::string& text) : SharedString(std::string_view(text)) {}  // NOLINT
     SharedString(std::string&& text) : SharedString(std::string_view(text)) {}       // NOLINT
 

@@ -202,8 +202,14 @@ public:
         control_.reset();
     }
 
+    // Detaches a task started by App::spawn (which knows its executor).
+    void detach() && {
+        if (control_ && control_->executor) std::move(*this).detach(*control_->executor);
+    }
+
     // Schedules the first resumption on the executor (used by App::spawn).
     static void start_later(Executor& executor, const std::shared_ptr<detail::TaskControl>& control) {
+        control->executor = &executor;
         executor.post([weak = std::weak_ptr<detail::TaskControl>(control)] {
             const auto c = weak.lock();
             if (!c || !c->handle || c->started) return;

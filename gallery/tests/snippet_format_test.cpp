@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "highlight/format.hpp"
+#include "highlight/reflow.hpp"
+#include "highlight/snippet.hpp"
+
+namespace gallery {
+namespace {
+
+struct Case {
+    const char* name;
+    std::string snippet;
+    std::string formatted;
+};
+
+class FormatSnippetTable : public testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(cpp_formatter_available()) << "the C++ formatting library is missing";
+    }
+};
+
+TEST_P(FormatSnippetTable, PrettyPrintsInTheProjectStyle) {
+    EXPECT_EQ(format_snippet(GetParam().snippet), GetParam().formatted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snippets, FormatSnippetTable,
+    testing::Values(
+        Case{"short_chain_stays_on_one_line",
+             R"(o::Button("save").label("Save").variant(o::Variant::Primary))",
+             R"(o::Button("save").label("Save").variant(o::Variant::Primary))"},
+        Case{"spacing_is_normalised", R"(o::Button( "x" ) .label("Y")  .is_disabled( true ))",
+             R"(o::Button("x").label("Y").is_disabled(true))"},
+        Case{
+            "row_of_buttons_breaks_at_110_columns",
+            R"--(o::row(o::Button("save").label("Save").variant(o::Variant::Primary), o::Button("cancel").label("Cancel").variant(o::Variant::Secondary), o::Button("delete").label("Delete").variant(o::Variant::Danger).on_press([](auto&, auto&, auto&) { /* ... */ })))--",
+            "o::row(o::Button(\"save\").label(\"Save\").variant(o::Variant::Primary),\n"
+            "       o::Button(\"cancel\").label(\"Cancel\").variant(o::Variant::Secondary),\n"
+            "       o::Button(\"delete\")\n"
+            "           .label(\"Delete\")\n"
+            "           .variant(o::Variant::Danger)\n"
+            "           .on_press([](auto&, auto&, auto&) { /* ... */ }))"},
+        Case{"statements_keep_their_lines", "auto b = o::Button(\"x\");\nb = std::move(b).label(\"y\");",
+             "auto b = o::Button(\"x\");\nb = std::move(b).label(\"y\");"},
+        Case{"comments_are_kept", "o::Button(\"x\")  // the primary action",
+             "o::Button(\"x\")  // the primary action"},
+        Case{"notice_stays_one_comment_line", std::string(SNIPPET_NOTICE), std::string(SNIPPET_NOTICE)}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
+    const std::string long_args = "o::row(" + std::string(70, 'a') + ", " + std::string(70, 'b');
+    for (const std::string& text : {long_args, std::string("o::row(o::Button(\"a\"), b]"),
+                                    std::string("o::Button(\"unterminated).label(x)"), std::string("f('a)"),
+                                    std::string("f(/* open")}) {
+        EXPECT_EQ(format_snippet(text), reflow_code(text)) << text;
+    }
+    EXPECT_EQ(format_snippet(long_args), "o::row(" + std::string(70, 'a') + ",\n  " + std::string(70, 'b'));
+}
+
+TEST(FormatSnippet, CachedResultIsTheSame) {
+    const std::string text = "o::col(o::Text(\"a\"), o::Text(\"b\"))";
+    const std::string first = format_snippet(text);
+    EXPECT_EQ(format_snippet(text), first);
+}
+
+TEST(IsBalancedSnippet, BracketsLiteralsAndComments) {
+    struct {
+        std::string_view text;
+        bool balanced;
+    } const cases[] = {
+        {"f(a[1], {2})", true},
+        {"f(\")\")", true},
+        {R"--(f(R"x()")x"))--", true},
+        {"f(')')", true},
+        {"n = 1'000'000;", true},
+        {"f(a) // (", true},
+        {"#define OPEN (\nf()", true},
+        {"f(", false},
+        {"f())", false},
+        {"f(]", false},
+        {"f(\"abc)", false},
+        {"f(R\"x(abc)\")", false},
+        {"f('a)", false},
+        {"f() /* open", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(is_balanced_snippet(c.text), c.balanced) << c.text;
+}
+
+TEST(UnwrapFormatted, KeepsOnlyTheBody) {
+    struct {
+        std::string_view printed;
+        std::optional<std::string> body;
+    } const cases[] = {
+        {"void gallery_example() {\n    f();\n        .g();\n}\n", "f();\n    .g();"},
+        {"void gallery_example() {\r\n    f();\r\n}\r\n", "f();"},
+        {"void gallery_example() {\n  two_spaces();\n}", "  two_spaces();"},
+        {"void gallery_example() {\n}\n", ""},
+        {"void gallery_example() {}\n", std::nullopt},
+        {"void other() {\n    f();\n}\n", std::nullopt},
+        {"void gallery_example() {\n    f();\n", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(unwrap_formatted(c.printed), c.body) << c.printed;
+}
+
+TEST(DedentLine, RemovesOneLevel) {
+    EXPECT_EQ(dedent_line("        x"), "    x");
+    EXPECT_EQ(dedent_line("   x"), "   x");
+    EXPECT_EQ(dedent_line("\tx"), "\tx");
+}
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,61 @@
+#pragma once
+// Geometry of the parts drawn by canvas painters: the focus-ring glow, the check mark that draws itself,
+// the progress arc and the scrollbar thumb. Pure functions of the canvas bounds and captured inputs;
+// the canvases turn them into paths, discs, quads and an SVG mask when they paint.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/geometry.hpp"
+
+namespace orvane::util {
+
+// The glow of a focus ring: an SVG mask document and its cache key. Empty document: paint nothing.
+struct FocusGlow {
+    std::string svg;
+    std::string cache_key;
+};
+// `inset` is how far the overlay extends beyond the element on each side; `radius` the ring's corner.
+FocusGlow focus_glow(ui::Size canvas, float inset, float radius);
+
+inline constexpr float CHECK_VIEWBOX_WIDTH = 17.0f;
+inline constexpr float CHECK_VIEWBOX_HEIGHT = 18.0f;
+inline constexpr ui::Point CHECK_START{1.0f, 9.0f};
+inline constexpr ui::Point CHECK_ELBOW{7.0f, 14.0f};
+inline constexpr ui::Point CHECK_TIP{15.0f, 4.0f};
+inline constexpr float CHECK_STROKE = 2.5f;
+inline constexpr float CHECK_DASH_UNITS = 22.0f;
+
+struct Segment {
+    ui::Point a, b;
+};
+
+// The check mark drawn to `progress`: one or two strokes of `width`, and round caps as discs of
+// `disc_radius` at the start, the elbow (once past it) and the moving end, in that order.
+struct CheckStroke {
+    std::vector<Segment> segments;
+    std::vector<ui::Point> discs;
+    float width = 0;
+    float disc_radius = 0;
+};
+CheckStroke check_stroke(const ui::Bounds& bounds, float progress);
+
+// The progress arc: a polyline from twelve o'clock running clockwise, with a disc at each end.
+struct Arc {
+    std::vector<ui::Point> points;
+    ui::Point start_cap, end_cap;
+    float width = 0;
+};
+// Empty points: paint nothing.
+Arc progress_arc(const ui::Bounds& bounds, float fraction, float rotation, float stroke_width);
+
+enum class ScrollAxis : std::uint8_t { Vertical, Horizontal };
+// The thumb's rectangle, or nullopt-like empty bounds when there is nothing to scroll. `offset` is the
+// handle's offset (zero or negative), `max` its maximum offset along the axis.
+std::optional<ui::Bounds> scrollbar_thumb(const ui::Bounds& canvas, ScrollAxis axis, float offset, float max,
+                                          float inset);
+
+}  // namespace orvane::util

@@ -1,0 +1,96 @@
+#pragma once
+// What validity a field reports and when it shows it. The live validity (every source, every render) is
+// what a form consults; the painted validity is what the field shows, which under the form's Native
+// behaviour waits for a commit (a blur after a change, a toggle or step, a submission attempt).
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/shared_string.hpp"
+
+namespace orvane {
+
+using Messages = std::vector<ui::SharedString>;
+
+struct Validity {
+    Messages messages;
+    bool is_invalid = false;
+
+    // The text of the field's error row: the messages joined with one space.
+    [[nodiscard]] std::string joined() const;
+    friend bool operator==(const Validity&, const Validity&) = default;
+};
+
+// The caller's check of a value: a message when the value is not acceptable.
+template <class T>
+using Validator = std::shared_ptr<const std::function<std::optional<ui::SharedString>(const T&)>>;
+
+template <class T, class F>
+Validator<T> make_validator(F&& check) {
+    return std::make_shared<const std::function<std::optional<ui::SharedString>(const T&)>>(std::forward<F>(check));
+}
+
+enum class ValidationBehavior : std::uint8_t { Native, Allow };
+
+// A server response for a whole form: messages per field name, stamped with a process-unique revision.
+class ValidationErrors {
+public:
+    ValidationErrors();
+    // The name's entry becomes this one message; the record takes a fresh revision.
+    ValidationErrors&& set(ui::SharedString name, ui::SharedString message) &&;
+    ValidationErrors& set(ui::SharedString name, ui::SharedString message) &;
+    [[nodiscard]] const Messages* get(std::string_view name) const;
+    [[nodiscard]] std::uint64_t revision() const noexcept { return revision_; }
+
+private:
+    std::uint64_t revision_;
+    std::map<std::string, Messages, std::less<>> entries_;
+};
+
+// When a field shows its validator's result: the pending half of the last render and the snapshot it
+// paints, landed by commits.
+class ValidationDisplay {
+public:
+    // Replaces the pending validity; a queued commit lands now.
+    void sync(Validity pending);
+    [[nodiscard]] const Validity& pending() const noexcept { return pending_; }
+    [[nodiscard]] const Validity& displayed() const noexcept { return displayed_; }
+    // Copies pending into displayed; false (nothing changed) when they are equal.
+    bool commit();
+    // Clears what is shown; true when something was shown or queued.
+    bool reset();
+    void queue_commit() noexcept { queued_ = true; }
+    // Whether a commit happened since the last reset (a blur after a change or a submission attempt).
+    [[nodiscard]] bool has_committed() const noexcept { return committed_; }
+
+    friend bool operator==(const ValidationDisplay&, const ValidationDisplay&) = default;
+
+private:
+    Validity pending_;
+    Validity displayed_;
+    bool queued_ = false;
+    bool committed_ = false;
+};
+
+namespace validation {
+
+// The live validity: the server errors, then the validator's message; an error message alone marks the
+// field invalid.
+Validity resolve(bool is_invalid, const Messages& server_errors, const std::optional<ui::SharedString>& validate_result,
+                 const std::optional<ui::SharedString>& error_message);
+
+// The validity the field paints. Under Native the validator's part is the committed snapshot; an error
+// message shows once a commit has happened (a field the form treats as invalid never blocks a submission
+// without saying why), or with the controlled flag.
+Validity display_validity(ValidationBehavior behavior, const Validity& live, bool is_invalid,
+                          const Messages& server_errors, const Validity& displayed,
+                          const std::optional<ui::SharedString>& error_message, bool committed = false);
+
+}  // namespace validation
+}  // namespace orvane

@@ -1,0 +1,104 @@
+#include "orvane/components/painters.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orvane::util {
+
+FocusGlow focus_glow(ui::Size canvas, float e, float radius) {
+    const float w = canvas.width, h = canvas.height;
+    if (!(w > 0) || !(h > 0)) return {};
+    const float r = std::min({radius, std::max(w - 10.0f, 0.0f) * 0.5f, std::max(h - 10.0f, 0.0f) * 0.5f});
+    FocusGlow glow;
+    glow.svg = fmt::format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0:.2f}\" height=\"{1:.2f}\" viewBox=\"0 0 {0:.2f} {1:.2f}\">"
+        "<defs><filter id=\"b\" x=\"-50%\" y=\"-50%\" width=\"200%\" height=\"200%\">"
+        "<feGaussianBlur stdDeviation=\"{2:.3f}\"/></filter>"
+        "<mask id=\"m\"><rect width=\"{0:.2f}\" height=\"{1:.2f}\" fill=\"#fff\"/>"
+        "<rect x=\"{3:.2f}\" y=\"{3:.2f}\" width=\"{4:.2f}\" height=\"{5:.2f}\" rx=\"{6:.2f}\" fill=\"#000\"/></mask></defs>"
+        "<g mask=\"url(#m)\"><rect x=\"{7:.2f}\" y=\"{7:.2f}\" width=\"{8:.2f}\" height=\"{9:.2f}\" rx=\"{10:.2f}\" "
+        "fill=\"none\" stroke=\"#000\" stroke-width=\"{11:.2f}\" filter=\"url(#b)\"/></g></svg>",
+        w, h, 0.7f, e, std::max(w - 2 * e, 0.0f), std::max(h - 2 * e, 0.0f), r, 4.75f, std::max(w - 9.5f, 0.0f),
+        std::max(h - 9.5f, 0.0f), std::max(r + 0.25f, 0.0f), 3.5f);
+    glow.cache_key = fmt::format("orvane://focus-ring/{:.1f}x{:.1f}/r{:.1f}", w, h, r);
+    return glow;
+}
+
+namespace {
+ui::Point lerp(ui::Point a, ui::Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+float distance(ui::Point a, ui::Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+}  // namespace
+
+CheckStroke check_stroke(const ui::Bounds& bounds, float progress) {
+    CheckStroke check;
+    if (!(progress > 0)) return check;
+    progress = std::min(progress, 1.0f);
+    const float scale = std::min(bounds.size.width / CHECK_VIEWBOX_WIDTH, bounds.size.height / CHECK_VIEWBOX_HEIGHT);
+    const ui::Point origin{bounds.origin.x + (bounds.size.width - CHECK_VIEWBOX_WIDTH * scale) / 2,
+                           bounds.origin.y + (bounds.size.height - CHECK_VIEWBOX_HEIGHT * scale) / 2};
+    auto map = [&](ui::Point p) { return ui::Point{origin.x + p.x * scale, origin.y + p.y * scale}; };
+
+    const float first = distance(CHECK_START, CHECK_ELBOW);
+    const float second = distance(CHECK_ELBOW, CHECK_TIP);
+    const float reveal = std::min(progress * CHECK_DASH_UNITS, first + second);
+    const ui::Point start = map(CHECK_START), elbow = map(CHECK_ELBOW);
+    check.width = CHECK_STROKE * scale;
+    check.disc_radius = check.width / 2;
+    if (reveal > first) {
+        const ui::Point end = map(lerp(CHECK_ELBOW, CHECK_TIP, (reveal - first) / second));
+        check.segments = {{start, elbow}, {elbow, end}};
+        check.discs = {start, elbow, end};
+    } else {
+        const ui::Point end = map(lerp(CHECK_START, CHECK_ELBOW, reveal / first));
+        check.segments = {{start, end}};
+        check.discs = {start, end};
+    }
+    return check;
+}
+
+Arc progress_arc(const ui::Bounds& bounds, float fraction, float rotation, float stroke_width) {
+    Arc arc;
+    if (!(fraction > 0)) return arc;
+    constexpr float pi = std::numbers::pi_v<float>;
+    const ui::Point c = bounds.center();
+    const float radius = std::min(bounds.size.width, bounds.size.height) / 2 - stroke_width / 2;
+    const float start = pi / 2 - rotation;
+    const float sweep = 2 * pi * fraction;
+    const int steps = std::max(static_cast<int>(std::ceil(sweep / 0.05f)), 2);
+    auto point = [&](float a) { return ui::Point{c.x + radius * std::cos(a), c.y - radius * std::sin(a)}; };
+    arc.points.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) arc.points.push_back(point(start - sweep * static_cast<float>(i) / steps));
+    arc.start_cap = point(start);
+    arc.end_cap = point(start - sweep);
+    arc.width = stroke_width;
+    return arc;
+}
+
+std::optional<ui::Bounds> scrollbar_thumb(const ui::Bounds& canvas, ScrollAxis axis, float offset, float max,
+                                          float inset) {
+    if (!(max >= 1)) return std::nullopt;
+    const bool vertical = axis == ScrollAxis::Vertical;
+    const float track = vertical ? canvas.size.height : canvas.size.width;
+    if (!(track >= 1)) return std::nullopt;
+    const float thumb = std::min(track, std::max(track * track / (max + track), 24.0f));
+    const float ratio = -offset / max;
+    const float position = (ratio > 0 ? std::min(ratio, 1.0f) : 0.0f) * std::max(track - thumb, 0.0f);
+    ui::Bounds rect = canvas;
+    if (vertical) {
+        rect.origin.y += position;
+        rect.size.height = thumb;
+    } else {
+        rect.origin.x += position;
+        rect.size.width = thumb;
+    }
+    rect.origin.x += inset;
+    rect.origin.y += inset;
+    rect.size.width = std::max(rect.size.width - 2 * inset, 0.0f);
+    rect.size.height = std::max(rect.size.height - 2 * inset, 0.0f);
+    return rect;
+}
+
+}  // namespace orvane::util

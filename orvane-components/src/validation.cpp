@@ -1,0 +1,92 @@
+#include "orvane/components/validation.hpp"
+
+namespace orvane {
+namespace {
+
+std::uint64_t next_revision() noexcept {
+    static std::atomic<std::uint64_t> counter{1};
+    return counter.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+std::string Validity::joined() const {
+    std::string text;
+    for (const auto& message : messages) {
+        if (!text.empty()) text += ' ';
+        text += message.view();
+    }
+    return text;
+}
+
+ValidationErrors::ValidationErrors() : revision_(next_revision()) {}
+
+ValidationErrors& ValidationErrors::set(ui::SharedString name, ui::SharedString message) & {
+    entries_[name.str()] = Messages{std::move(message)};
+    revision_ = next_revision();
+    return *this;
+}
+
+ValidationErrors&& ValidationErrors::set(ui::SharedString name, ui::SharedString message) && {
+    return std::move(set(std::move(name), std::move(message)));
+}
+
+const Messages* ValidationErrors::get(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+void ValidationDisplay::sync(Validity pending) {
+    pending_ = std::move(pending);
+    if (queued_) {
+        queued_ = false;
+        committed_ = true;
+        displayed_ = pending_;
+    }
+}
+
+bool ValidationDisplay::commit() {
+    queued_ = false;
+    committed_ = true;
+    if (pending_ == displayed_) return false;
+    displayed_ = pending_;
+    return true;
+}
+
+bool ValidationDisplay::reset() {
+    const bool shown = queued_ || !displayed_.messages.empty() || displayed_.is_invalid;
+    queued_ = false;
+    committed_ = false;
+    if (shown) displayed_ = Validity{};
+    return shown;
+}
+
+namespace validation {
+
+Validity resolve(bool is_invalid, const Messages& server_errors, const std::optional<ui::SharedString>& validate_result,
+                 const std::optional<ui::SharedString>& error_message) {
+    Validity validity{server_errors, false};
+    if (validate_result) validity.messages.push_back(*validate_result);
+    if (validity.messages.empty() && error_message) {
+        validity.messages.push_back(*error_message);
+        validity.is_invalid = true;
+        return validity;
+    }
+    validity.is_invalid = is_invalid || !validity.messages.empty();
+    return validity;
+}
+
+Validity display_validity(ValidationBehavior behavior, const Validity& live, bool is_invalid,
+                          const Messages& server_errors, const Validity& displayed,
+                          const std::optional<ui::SharedString>& error_message, bool committed) {
+    if (behavior == ValidationBehavior::Allow) return live;
+    Validity painted = resolve(is_invalid, server_errors, std::nullopt, std::nullopt);
+    painted.messages.insert(painted.messages.end(), displayed.messages.begin(), displayed.messages.end());
+    painted.is_invalid = painted.is_invalid || displayed.is_invalid;
+    if (!painted.is_invalid && committed && live.is_invalid && error_message) painted.is_invalid = true;
+    if (painted.is_invalid && painted.messages.empty() && error_message) painted.messages.push_back(*error_message);
+    return painted;
+}
+
+}  // namespace validation
+}  // namespace orvane

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "orvane/components/painters.hpp"
+
+namespace {
+
+namespace util = orvane::util;
+
+TEST(FocusGlow, WritesTheMaskDocumentAndCacheKey) {
+    EXPECT_TRUE(util::focus_glow({0, 20}, 5, 8).svg.empty());
+    EXPECT_NE(util::focus_glow({10, 10}, 5, 8).cache_key.find("/r0.0"), std::string::npos);
+
+    const auto glow = util::focus_glow({100, 40}, 5, 8);
+    EXPECT_EQ(glow.svg,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100.00\" height=\"40.00\" viewBox=\"0 0 100.00 40.00\">"
+              "<defs><filter id=\"b\" x=\"-50%\" y=\"-50%\" width=\"200%\" height=\"200%\">"
+              "<feGaussianBlur stdDeviation=\"0.700\"/></filter>"
+              "<mask id=\"m\"><rect width=\"100.00\" height=\"40.00\" fill=\"#fff\"/>"
+              "<rect x=\"5.00\" y=\"5.00\" width=\"90.00\" height=\"30.00\" rx=\"8.00\" fill=\"#000\"/></mask></defs>"
+              "<g mask=\"url(#m)\"><rect x=\"4.75\" y=\"4.75\" width=\"90.50\" height=\"30.50\" rx=\"8.25\" fill=\"none\" "
+              "stroke=\"#000\" stroke-width=\"3.50\" filter=\"url(#b)\"/></g></svg>");
+    EXPECT_EQ(glow.cache_key, "orvane://focus-ring/100.0x40.0/r8.0");
+}
+
+TEST(CheckStroke, DrawsStrokeByStroke) {
+    const ui::Bounds box{{0, 0}, {17, 18}};
+    EXPECT_TRUE(util::check_stroke(box, 0).segments.empty());
+    EXPECT_TRUE(util::check_stroke(box, std::nanf("")).segments.empty());
+
+    const auto early = util::check_stroke(box, 0.3f);  // reveal 6.6, before the elbow
+    EXPECT_EQ(early.segments.size(), 1u);
+    EXPECT_EQ(early.discs.size(), 2u);
+    const auto middle = util::check_stroke(box, 0.5f);  // reveal 11, past the elbow
+    EXPECT_EQ(middle.segments.size(), 2u);
+    EXPECT_EQ(middle.discs.size(), 3u);
+    const auto done = util::check_stroke(box, 1.0f);
+    EXPECT_NEAR(done.discs.back().x, 15, 1e-4);
+    EXPECT_NEAR(done.discs.back().y, 4, 1e-4);
+    EXPECT_FLOAT_EQ(done.width, 2.5f);
+    EXPECT_FLOAT_EQ(done.disc_radius, 1.25f);
+
+    // A tall canvas keeps scale 1 and centres the mark vertically.
+    const auto tall = util::check_stroke({{0, 0}, {17, 36}}, 1.0f);
+    EXPECT_FLOAT_EQ(tall.discs.front().y, 9 + 9);
+    EXPECT_FLOAT_EQ(tall.width, 2.5f);
+}
+
+TEST(ProgressArc, StepsAndCaps) {
+    const ui::Bounds ring{{0, 0}, {36, 36}};
+    const auto quarter = util::progress_arc(ring, 0.25f, 0, 4);
+    EXPECT_EQ(quarter.points.size(), 33u);  // ceil((pi/2) / 0.05) = 32 steps
+    EXPECT_NEAR(quarter.start_cap.x, 18, 1e-4);
+    EXPECT_NEAR(quarter.start_cap.y, 2, 1e-4);  // twelve o'clock
+    EXPECT_NEAR(quarter.end_cap.x, 34, 1e-4);  // three o'clock: clockwise on screen
+    EXPECT_NEAR(quarter.end_cap.y, 18, 1e-4);
+    EXPECT_EQ(util::progress_arc(ring, 0.0001f, 0, 4).points.size(), 3u);
+    EXPECT_TRUE(util::progress_arc(ring, 0, 0, 4).points.empty());
+}
+
+TEST(ScrollbarThumb, SizeAndPlaceFollowTheScroll) {
+    const ui::Bounds track{{0, 0}, {8, 300}};
+    using util::ScrollAxis;
+    EXPECT_FLOAT_EQ(util::scrollbar_thumb(track, ScrollAxis::Vertical, 0, 100, 0)->size.height, 225);
+    EXPECT_FLOAT_EQ(util::scrollbar_thumb(track, ScrollAxis::Vertical, 0, 300 * 99, 0)->size.height, 24);
+    EXPECT_FLOAT_EQ(util::scrollbar_thumb(track, ScrollAxis::Vertical, -500, 100, 0)->origin.y, 75);  // overscroll
+    EXPECT_FLOAT_EQ(util::scrollbar_thumb(track, ScrollAxis::Vertical, 40, 100, 0)->origin.y, 0);
+    EXPECT_FLOAT_EQ(util::scrollbar_thumb(track, ScrollAxis::Vertical, std::nanf(""), 100, 0)->origin.y, 0);
+    EXPECT_EQ(util::scrollbar_thumb(track, ScrollAxis::Vertical, 0, 0.5f, 0), std::nullopt);
+    EXPECT_EQ(util::scrollbar_thumb({{0, 0}, {0.5f, 8}}, ScrollAxis::Horizontal, 0, 100, 0), std::nullopt);
+    const auto inset = util::scrollbar_thumb(track, ScrollAxis::Vertical, -50, 100, 2);
+    EXPECT_FLOAT_EQ(inset->origin.x, 2);
+    EXPECT_FLOAT_EQ(inset->origin.y, 37.5f + 2);
+    EXPECT_FLOAT_EQ(inset->size.width, 4);
+    EXPECT_FLOAT_EQ(inset->size.height, 221);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "orvane/theme/provider.hpp"
+
+#include <algorithm>
+
+#include "orvane/invariant.hpp"
+
+namespace orvane {
+
+ThemeProvider ThemeProvider::with_theme(Theme theme) {
+    ThemeProvider provider;
+    provider.register_theme(Theme::light());
+    provider.register_theme(Theme::dark());
+    provider.active_ = theme.name;
+    provider.register_theme(std::move(theme));
+    return provider;
+}
+
+const Theme* ThemeProvider::find(std::string_view name) const {
+    const auto it = themes_.find(name);
+    return it == themes_.end() ? nullptr : &it->second;
+}
+
+const Theme& ThemeProvider::active() const {
+    if (const auto it = themes_.find(active_.view()); it != themes_.end()) return it->second;
+    const auto light = themes_.find(std::string_view("light"));
+    ORVANE_INVARIANT(light != themes_.end(),
+                     "the built-in light theme is registered by `init_with` and never removed");
+    return light->second;
+}
+
+std::vector<ui::SharedString> ThemeProvider::theme_names() const {
+    std::vector<ui::SharedString> names;
+    names.reserve(themes_.size());
+    for (const auto& entry : themes_) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void ThemeProvider::register_theme(Theme theme) {
+    ui::SharedString name = theme.name;
+    themes_.insert_or_assign(std::move(name), std::move(theme));
+}
+
+bool ThemeProvider::activate(std::string_view name) {
+    const auto it = themes_.find(name);
+    if (it == themes_.end()) return false;
+    active_ = it->first;
+    return true;
+}
+
+}  // namespace orvane
