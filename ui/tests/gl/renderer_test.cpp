@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "gl_fixture.hpp"
+#include "ui/renderer.hpp"
+
+namespace ui {
+namespace {
+
+using testing::channel_distance;
+using testing::offscreen;
+
+const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+
+Quad solid_quad(Bounds b, std::uint32_t rgb_hex, float radius = 0) {
+    Quad q;
+    q.bounds = b;
+    q.clip = everywhere;
+    q.background = Background::solid(rgb(rgb_hex));
+    q.corner_radii = Corners<float>::all(radius);
+    return q;
+}
+
+Image render(const Scene& scene, Size size, float scale = 1) {
+    auto* r = offscreen();
+    if (!r) return {};
+    auto image = r->render(scene, {}, size, scale);
+    EXPECT_TRUE(image) << image.error().message;
+    return image ? *image : Image{};
+}
+
+TEST(Renderer, FillsAQuadAtEachScaleWithCrispPixelAlignedEdges) {
+    for (float scale : {1.0f, 1.5f, 2.0f}) {
+        Scene scene;
+        scene.push(solid_quad({{10, 10}, {20, 10}}, 0xff0000));
+        const Image image = render(scene, {40, 30}, scale);
+        ASSERT_EQ(image.width, static_cast<int>(std::round(40 * scale))) << scale;
+        const auto at = [&](float x, float y) { return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+        EXPECT_EQ(at(15, 15), 0xff0000ffu) << scale;
+        EXPECT_EQ(at(5, 5), 0xffffffffu) << scale;
+        EXPECT_EQ(at(29.9f, 19.9f), 0xff0000ffu) << scale;  // last pixel inside
+        EXPECT_EQ(at(30.1f, 15), 0xffffffffu) << scale;     // first pixel outside
+    }
+}
+
+TEST(Renderer, ReportsMissingEntryPointsInsteadOfCrashing) {
+    auto renderer = Renderer::create([](const char*) -> void* { return nullptr; });
+    ASSERT_FALSE(renderer);
+    EXPECT_EQ(renderer.error().kind, RenderError::Kind::Unsupported);
+}
+
+TEST(Renderer, RoundedCornersAreAntiAliased) {
+    Scene scene;
+    scene.push(solid_quad({{0, 0}, {40, 40}}, 0x000000, 16));
+    const Image image = render(scene, {40, 40});
+    EXPECT_EQ(image.pixel(0, 0), 0xffffffffu);     // outside the arc
+    EXPECT_EQ(image.pixel(20, 20), 0x000000ffu);  // inside
+    // On the arc, 45 degrees from the corner: neither colour, a blend.
+    const int d = static_cast<int>(16 - 16 / std::sqrt(2.0f));
+    const std::uint32_t edge = image.pixel(d, d);
+    const int grey = static_cast<int>(edge >> 24);
+    EXPECT_GT(grey, 40);
+    EXPECT_LT(grey, 215);
+}
+
+}  // namespace
+}  // namespace ui
