@@ -46,8 +46,9 @@ struct DrawBatch {
     std::vector<std::uint32_t> items;  // indices into the scene's vector of that kind, in paint order
 };
 
-// Groups the scene into as few draw batches as paint order allows: a primitive joins an earlier batch
-// of its kind when nothing drawn in between overlaps it. Primitives clipped away entirely are dropped.
+// Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
+// paint order, and so share a draw call, as long as every pair that overlaps keeps its order.
+// Primitives clipped away entirely, or transparent, are dropped.
 // Paths are listed as PathMask batches with page 0; the renderer rasterises them per frame.
 std::vector<DrawBatch> plan_batches(const Scene& scene);
 
@@ -86,6 +87,9 @@ public:
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
+    // Draws into the hidden framebuffer and waits for the GPU to finish, without reading back.
+    std::expected<RenderStats, RenderError> draw(const Scene& scene, const SpriteAtlases& atlases, Size size,
+                                                 float scale, Hsla clear = white());
     // `size` is in logical pixels; the image is size * scale device pixels (rounded), straight alpha.
     std::expected<Image, RenderError> render(const Scene& scene, const SpriteAtlases& atlases, Size size,
                                              float scale, Hsla clear = white());

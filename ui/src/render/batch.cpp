@@ -40,35 +40,22 @@ DrawBatch::Source source_of(const AtlasTile& tile) {
     return tile.kind == AtlasKind::Monochrome ? DrawBatch::Source::MonochromeAtlas : DrawBatch::Source::PolychromeAtlas;
 }
 
-struct Planned {
-    DrawBatch batch;
-    Bounds area;  // union of what the batch touches
+// What decides whether two primitives can share a draw call.
+struct Key {
+    PrimitiveKind kind;
+    DrawBatch::Source source;
+    std::uint16_t page;
+    [[nodiscard]] std::uint32_t packed() const noexcept {
+        return std::uint32_t{static_cast<std::uint8_t>(kind)} << 24 | std::uint32_t{static_cast<std::uint8_t>(source)} << 16 | page;
+    }
 };
 
-Bounds unite(const Bounds& a, const Bounds& b) {
-    if (a.empty()) return b;
-    const float l = std::min(a.left(), b.left()), t = std::min(a.top(), b.top());
-    return Bounds::from_corners({l, t}, {std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())});
-}
-
-// How far back a primitive looks for a batch to join: enough for interleaved boxes, text and icons.
-constexpr std::size_t max_lookback = 16;
-
-void place(std::vector<Planned>& planned, PrimitiveKind kind, DrawBatch::Source source, std::uint16_t page,
-           std::uint32_t index, const Bounds& area) {
-    const std::size_t n = planned.size();
-    for (std::size_t back = 0; back < std::min(n, max_lookback); ++back) {
-        Planned& candidate = planned[n - 1 - back];
-        const DrawBatch& b = candidate.batch;
-        if (b.kind == kind && b.source == source && b.page == page) {
-            candidate.batch.items.push_back(index);
-            candidate.area = unite(candidate.area, area);
-            return;
-        }
-        if (candidate.area.intersects(area)) break;  // drawn later than that batch would, it must stay above
-    }
-    planned.push_back({DrawBatch{kind, source, page, {index}}, area});
-}
+struct Item {
+    Bounds area;  // what the primitive may touch, clipped
+    std::uint32_t key;
+    std::uint32_t index;  // into the scene's vector of its kind
+    std::uint32_t depth = 0;
+};
 
 template <class T>
 std::optional<Bounds> visible_area(const T& primitive) {
@@ -78,40 +65,117 @@ std::optional<Bounds> visible_area(const T& primitive) {
     return area;
 }
 
+// A coarse grid over the scene listing, per cell, the items touching it in paint order (one flat
+// array, filled in two passes), to find overlaps without comparing every pair.
+class OverlapGrid {
+public:
+    explicit OverlapGrid(const std::vector<Item>& items) {
+        if (items.empty()) return;
+        Bounds extent = items.front().area;
+        for (const Item& item : items) {
+            extent = Bounds::from_corners({std::min(extent.left(), item.area.left()), std::min(extent.top(), item.area.top())},
+                                          {std::max(extent.right(), item.area.right()),
+                                           std::max(extent.bottom(), item.area.bottom())});
+        }
+        origin_ = extent.origin;
+        cell_ = std::max({8.0f, extent.size.width / cells_per_side, extent.size.height / cells_per_side});
+        columns_ = std::clamp(static_cast<int>(extent.size.width / cell_) + 1, 1, cells_per_side + 1);
+        rows_ = std::clamp(static_cast<int>(extent.size.height / cell_) + 1, 1, cells_per_side + 1);
+        starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+        for (const Item& item : items) for_each_cell(item.area, [&](std::size_t c) { ++starts_[c + 1]; });
+        for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
+        entries_.resize(starts_.back());
+        std::vector<std::uint32_t> fill(starts_.begin(), starts_.end() - 1);
+        for (std::uint32_t n = 0; n < items.size(); ++n) {
+            for_each_cell(items[n].area, [&](std::size_t c) { entries_[fill[c]++] = n; });
+        }
+    }
+
+    // Calls fn(index) for every item before `n` sharing a cell with it (an item may come up twice).
+    template <class Fn>
+    void for_each_earlier(const std::vector<Item>& items, std::uint32_t n, Fn&& fn) const {
+        for_each_cell(items[n].area, [&](std::size_t c) {
+            for (std::uint32_t e = starts_[c]; e < starts_[c + 1] && entries_[e] < n; ++e) fn(entries_[e]);
+        });
+    }
+
+private:
+    static constexpr int cells_per_side = 64;
+    int column(float x) const { return std::clamp(static_cast<int>((x - origin_.x) / cell_), 0, columns_ - 1); }
+    int row(float y) const { return std::clamp(static_cast<int>((y - origin_.y) / cell_), 0, rows_ - 1); }
+    template <class Fn>
+    void for_each_cell(const Bounds& area, Fn&& fn) const {
+        const int c0 = column(area.left()), c1 = column(area.right());
+        const int r0 = row(area.top()), r1 = row(area.bottom());
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) fn(static_cast<std::size_t>(r) * columns_ + c);
+        }
+    }
+    Point origin_;
+    float cell_ = 1;
+    int columns_ = 0, rows_ = 0;
+    std::vector<std::uint32_t> starts_;   // per cell, where its entries begin
+    std::vector<std::uint32_t> entries_;  // item indices, ascending within a cell
+};
+
 }  // namespace
 
+// Each primitive gets a depth: one more than the deepest earlier primitive it overlaps that needs
+// another draw call, or equal to it when they share a call. Drawing by depth, then by key, keeps
+// every overlapping pair in paint order while primitives that do not overlap share draw calls.
 std::vector<DrawBatch> plan_batches(const Scene& scene) {
-    std::vector<Planned> planned;
+    std::vector<Item> items;
+    items.reserve(scene.order().size());
+    auto add = [&](const auto& primitive, Key key, std::uint32_t index) {
+        if (auto area = visible_area(primitive)) items.push_back({*area, key.packed(), index});
+    };
     for (const Scene::Entry& entry : scene.order()) {
         const std::uint32_t i = entry.index;
         switch (entry.kind) {
-        case PrimitiveKind::Quad:
-            if (auto area = visible_area(scene.quads()[i])) place(planned, entry.kind, DrawBatch::Source::None, 0, i, *area);
-            break;
-        case PrimitiveKind::Shadow:
-            if (auto area = visible_area(scene.shadows()[i])) place(planned, entry.kind, DrawBatch::Source::None, 0, i, *area);
-            break;
+        case PrimitiveKind::Quad: add(scene.quads()[i], {entry.kind, DrawBatch::Source::None, 0}, i); break;
+        case PrimitiveKind::Shadow: add(scene.shadows()[i], {entry.kind, DrawBatch::Source::None, 0}, i); break;
         case PrimitiveKind::MonochromeSprite: {
             const auto& s = scene.monochrome_sprites()[i];
-            if (auto area = visible_area(s)) place(planned, entry.kind, source_of(s.tile), s.tile.page, i, *area);
+            add(s, {entry.kind, source_of(s.tile), s.tile.page}, i);
             break;
         }
         case PrimitiveKind::PolychromeSprite: {
             const auto& s = scene.polychrome_sprites()[i];
-            if (auto area = visible_area(s)) place(planned, entry.kind, source_of(s.tile), s.tile.page, i, *area);
+            add(s, {entry.kind, source_of(s.tile), s.tile.page}, i);
             break;
         }
-        case PrimitiveKind::Underline:
-            if (auto area = visible_area(scene.underlines()[i])) place(planned, entry.kind, DrawBatch::Source::None, 0, i, *area);
-            break;
-        case PrimitiveKind::Path:
-            if (auto area = visible_area(scene.paths()[i])) place(planned, entry.kind, DrawBatch::Source::PathMask, 0, i, *area);
-            break;
+        case PrimitiveKind::Underline: add(scene.underlines()[i], {entry.kind, DrawBatch::Source::None, 0}, i); break;
+        case PrimitiveKind::Path: add(scene.paths()[i], {entry.kind, DrawBatch::Source::PathMask, 0}, i); break;
         }
     }
+
+    const OverlapGrid grid(items);
+    for (std::uint32_t n = 0; n < items.size(); ++n) {
+        Item& item = items[n];
+        std::uint32_t depth = 0;
+        grid.for_each_earlier(items, n, [&](std::uint32_t earlier) {
+            const Item& other = items[earlier];
+            if (other.depth + 1 > depth && other.area.intersects(item.area)) {
+                depth = std::max(depth, other.depth + (other.key == item.key ? 0 : 1));
+            }
+        });
+        item.depth = depth;
+    }
+
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.key < b.key;
+    });
     std::vector<DrawBatch> batches;
-    batches.reserve(planned.size());
-    for (auto& p : planned) batches.push_back(std::move(p.batch));
+    std::uint32_t current = ~std::uint32_t{0};
+    for (const Item& item : items) {
+        if (item.key != current) {
+            current = item.key;
+            batches.push_back({static_cast<PrimitiveKind>(item.key >> 24),
+                               static_cast<DrawBatch::Source>((item.key >> 16) & 0xff),
+                               static_cast<std::uint16_t>(item.key & 0xffff), {}});
+        }
+        batches.back().items.push_back(item.index);
+    }
     return batches;
 }
 

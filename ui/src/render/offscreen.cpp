@@ -71,8 +71,8 @@ std::expected<std::unique_ptr<OffscreenRenderer>, RenderError> OffscreenRenderer
     return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl)));
 }
 
-std::expected<Image, RenderError> OffscreenRenderer::render(const Scene& scene, const SpriteAtlases& atlases,
-                                                            Size size, float scale, Hsla clear) {
+std::expected<RenderStats, RenderError> OffscreenRenderer::draw(const Scene& scene, const SpriteAtlases& atlases,
+                                                                Size size, float scale, Hsla clear) {
     Impl& r = *impl_;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     const float fw = std::round(sanitize_length(size.width) * scale);
@@ -106,7 +106,18 @@ std::expected<Image, RenderError> OffscreenRenderer::render(const Scene& scene, 
     auto stats = r.renderer->draw(scene, atlases, w, h, scale, clear);
     if (!stats) return std::unexpected(stats.error());
     r.stats = *stats;
+    gl.Finish();
+    return r.stats;
+}
 
+std::expected<Image, RenderError> OffscreenRenderer::render(const Scene& scene, const SpriteAtlases& atlases,
+                                                            Size size, float scale, Hsla clear) {
+    auto drawn = draw(scene, atlases, size, scale, clear);
+    if (!drawn) return std::unexpected(drawn.error());
+    Impl& r = *impl_;
+    auto& gl = r.gl;
+    const int w = r.width, h = r.height;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, r.framebuffer);
     Image image;
     image.width = w;
     image.height = h;
