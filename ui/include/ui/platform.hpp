@@ -1,0 +1,146 @@
+#pragma once
+// The platform the App runs on: the event loop, windows, displays, cursor, clipboard, URLs and the
+// clock. The SDL implementation serves real windows; HeadlessPlatform (ui/headless.hpp) serves tests.
+// Nothing here names a platform library, so this header stays cheap to include.
+
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/clock.hpp"
+#include "ui/geometry.hpp"
+#include "ui/input.hpp"
+#include "ui/shared_string.hpp"
+
+namespace ui {
+
+enum class CursorStyle : std::uint8_t {
+    Arrow,
+    PointingHand,
+    IBeam,
+    ResizeLeftRight,
+    ResizeUpDown,
+    ResizeColumn,
+    ResizeRow,
+    Grab,
+    Grabbing,
+    NotAllowed,
+    Crosshair,
+};
+
+struct DisplayInfo {
+    std::uint32_t id = 0;
+    Bounds bounds;     // desktop coordinates, logical pixels
+    Bounds work_area;  // without task bars and docks
+    float scale_factor = 1;
+    bool primary = false;
+};
+
+enum class WindowKind : std::uint8_t {
+    Normal,
+    // Borderless, never takes focus, always on top, placed at desktop coordinates (tooltips).
+    Popup,
+};
+
+struct WindowOptions {
+    SharedString title;
+    Size size{1280, 800};
+    std::optional<Point> position;  // desktop coordinates; nullopt: centred on the display
+    std::optional<std::uint32_t> display;
+    WindowKind kind = WindowKind::Normal;
+    bool focus = true;
+    bool frameless = false;
+};
+
+// Areas of a frameless window that act as its title bar and controls.
+enum class WindowControlArea : std::uint8_t { Drag, Minimize, Maximize, Close };
+
+// What a platform window calls back into. Implemented by ui::Window; called on the main thread.
+class PlatformWindowHandler {
+public:
+    virtual ~PlatformWindowHandler() = default;
+    // Time to draw: the window renders a frame if it needs one.
+    virtual void on_frame() = 0;
+    virtual void on_resize(Size size, float scale_factor) = 0;
+    virtual void on_active_changed(bool active) = 0;
+    virtual void on_input(const PlatformInput& input) = 0;
+    // The user asked to close the window; return false to keep it open.
+    virtual bool on_close_requested() = 0;
+    // The control a frameless window's point acts as (hit testing for the window manager).
+    virtual std::optional<WindowControlArea> control_area_at(Point) { return std::nullopt; }
+};
+
+class PlatformWindow {
+public:
+    virtual ~PlatformWindow() = default;
+
+    [[nodiscard]] virtual Size size() const = 0;
+    [[nodiscard]] virtual float scale_factor() const = 0;
+    [[nodiscard]] virtual Point position() const = 0;  // desktop coordinates
+    virtual void set_position(Point position) = 0;
+    virtual void resize(Size size) = 0;
+    virtual void set_title(std::string_view title) = 0;
+    [[nodiscard]] virtual bool is_active() const = 0;
+    virtual void activate() = 0;
+    [[nodiscard]] virtual bool is_maximized() const = 0;
+    virtual void minimize() = 0;
+    virtual void toggle_maximize() = 0;
+    // Starts a window move that follows the pointer until release.
+    virtual void start_move() = 0;
+    virtual void show_window_menu(Point position) = 0;
+    virtual void set_cursor(CursorStyle cursor) = 0;
+    // Asks for on_frame() at the next opportunity (the display's next refresh).
+    virtual void request_frame() = 0;
+    // The GL surface the renderer draws into, if any (opaque; the renderer knows its type).
+    [[nodiscard]] virtual void* native_surface() const { return nullptr; }
+    // Closes the window; the handler is not called after this returns.
+    virtual void close() = 0;
+};
+
+// The work the App does for the loop: run what is due on the main thread.
+class PlatformLoop {
+public:
+    virtual ~PlatformLoop() = default;
+    // Runs woken jobs, due timers and deferred work. Returns the milliseconds until the next timer,
+    // or nullopt when nothing is scheduled (sleep until input or wake()).
+    virtual std::optional<double> run_due_work() = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Runs the event loop until quit(); calls loop.run_due_work() after each batch of events and
+    // whenever wake() is called or a timer is due.
+    virtual void run(PlatformLoop& loop) = 0;
+    virtual void quit() = 0;
+    // Thread-safe: makes the loop call run_due_work() soon.
+    virtual void wake() = 0;
+
+    [[nodiscard]] virtual Clock& clock() = 0;
+
+    [[nodiscard]] virtual std::vector<DisplayInfo> displays() const = 0;
+    // The window, or a message saying why it could not be opened.
+    virtual std::expected<std::unique_ptr<PlatformWindow>, std::string> open_window(const WindowOptions& options,
+                                                                                    PlatformWindowHandler& handler) = 0;
+
+    [[nodiscard]] virtual std::optional<std::string> read_clipboard() = 0;
+    virtual void write_clipboard(std::string_view text) = 0;
+
+    // Hands a URL to the desktop. Callers go through App::open_url, which only lets absolute http,
+    // https and mailto targets through.
+    virtual void open_url(std::string_view url) = 0;
+
+    // Whether idle scroll bars hide (a desktop setting).
+    [[nodiscard]] virtual bool hides_idle_scrollbars() const { return true; }
+};
+
+// True for an absolute http, https or mailto URL: the only targets the framework opens.
+[[nodiscard]] bool is_openable_url(std::string_view url) noexcept;
+
+}  // namespace ui

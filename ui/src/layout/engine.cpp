@@ -1,0 +1,445 @@
+// The engine's storage, the per-node measure cache, the dispatch between formatting contexts, and
+// absolutely positioned boxes. Block and flex layout live in their own files.
+
+#include <algorithm>
+#include <cstring>
+
+#include "layout/engine_impl.hpp"
+
+namespace ui::layout {
+
+namespace detail {
+
+namespace {
+
+float sanitize_factor(float v) noexcept { return v > 0.0f ? std::min(v, 1e6f) : 0.0f; }
+
+std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
+    auto avail_bits = [](AvailableSpace a) {
+        return a.kind == AvailableKind::Definite ? bits(a.value) : 0u;
+    };
+    const std::uint32_t flags = static_cast<std::uint32_t>(in.avail[0].kind) |
+                                static_cast<std::uint32_t>(in.avail[1].kind) << 2 |
+                                static_cast<std::uint32_t>(in.sizing) << 4 |
+                                static_cast<std::uint32_t>(in.block_flow) << 5 |
+                                static_cast<std::uint32_t>(in.unclamped) << 6;
+    return {bits(in.known[0]), bits(in.known[1]), bits(in.parent[0]), bits(in.parent[1]),
+            avail_bits(in.avail[0]), avail_bits(in.avail[1]), flags, 0};
+}
+
+}  // namespace
+
+Impl::Impl() {
+    // One scratch frame per nesting level; reserved up front so references to a frame stay valid.
+    scratch.resize(MAX_DEPTH + 2);
+}
+
+float Impl::px(Length l, float basis) const noexcept {
+    float v = UNKNOWN;
+    switch (l.unit) {
+        case Unit::Auto: return UNKNOWN;
+        case Unit::Px: v = l.value; break;
+        case Unit::Rem: v = l.value * rem; break;
+        case Unit::Percent: v = known(basis) ? l.value * basis : UNKNOWN; break;
+    }
+    if (!std::isfinite(v)) return UNKNOWN;
+    return std::clamp(v, -MAX_LENGTH, MAX_LENGTH);
+}
+
+float Impl::size(Length l, float basis) const noexcept {
+    const float v = px(l, basis);
+    return v >= 0.0f ? v : UNKNOWN;
+}
+
+float Impl::min_size(Length l, float basis) const noexcept {
+    const float v = px(l, basis);
+    return v > 0.0f ? v : 0.0f;
+}
+
+float Impl::max_size(Length l, float basis) const noexcept {
+    const float v = px(l, basis);
+    return v >= 0.0f ? v : INF;
+}
+
+float Impl::edge(Length l, float basis) const noexcept {
+    if (l.is_auto()) return UNKNOWN;
+    const float v = px(l, basis);
+    return known(v) ? v : 0.0f;
+}
+
+Resolved Impl::resolve_box(const Style& s, float cb_width) const noexcept {
+    Resolved r;
+    const std::array<Length, 4> m{s.margin.top, s.margin.right, s.margin.bottom, s.margin.left};
+    const std::array<Length, 4> p{s.padding.top, s.padding.right, s.padding.bottom, s.padding.left};
+    const std::array<float, 4> b{s.border.top, s.border.right, s.border.bottom, s.border.left};
+    for (int i = 0; i < 4; ++i) {
+        r.margin_auto[i] = m[i].is_auto();
+        const float mv = edge(m[i], cb_width);
+        r.margin[i] = known(mv) ? mv : 0.0f;
+        r.padding[i] = p[i].is_auto() ? 0.0f : clamp_length(px(p[i], cb_width));
+        r.border[i] = clamp_length(b[i]);
+    }
+    return r;
+}
+
+void Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved& r, std::array<float, 2>& sz,
+                            std::array<float, 2>& lo, std::array<float, 2>& hi) const {
+    const std::array<Length, 2> pref{s.width, s.height};
+    const std::array<Length, 2> mins{s.min_width, s.min_height};
+    const std::array<Length, 2> maxs{s.max_width, s.max_height};
+    const bool inherent = in.sizing == SizingMode::Inherent;
+    for (int a = 0; a < 2; ++a) {
+        const bool clamped = inherent && !(in.unclamped & (1u << a));
+        lo[a] = std::max(clamped ? min_size(mins[a], in.parent[a]) : 0.0f, r.pb(a));
+        hi[a] = clamped ? std::max(max_size(maxs[a], in.parent[a]), lo[a]) : INF;
+        sz[a] = in.known[a];
+        if (known(sz[a])) {
+            sz[a] = std::max(sz[a], r.pb(a));
+        } else if (inherent) {
+            const float v = size(pref[a], in.parent[a]);
+            if (known(v)) sz[a] = clamp_min_max(v, lo[a], hi[a]);
+        }
+    }
+    const float ratio = s.aspect_ratio;
+    if (ratio > 0.0f && std::isfinite(ratio)) {
+        if (known(sz[0]) && !known(sz[1])) sz[1] = clamp_length(clamp_min_max(sz[0] / ratio, lo[1], hi[1]));
+        else if (known(sz[1]) && !known(sz[0])) sz[0] = clamp_length(clamp_min_max(sz[1] * ratio, lo[0], hi[0]));
+    }
+}
+
+float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth) {
+    const Style& cs = nodes[child].style;
+    Inputs ci;
+    ci.avail = {AvailableSpace{kind, 0}, AvailableSpace{kind, 0}};
+    const Output out = compute(child, ci, depth + 1);
+    const Length m0 = axis == 0 ? cs.margin.left : cs.margin.top;
+    const Length m1 = axis == 0 ? cs.margin.right : cs.margin.bottom;
+    const float a = edge(m0, UNKNOWN), b = edge(m1, UNKNOWN);
+    return std::max(0.0f, out.size[axis] + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f));
+}
+
+void Impl::place_relative(NodeId child, float cb_w, float cb_h) {
+    const Style& s = nodes[child].style;
+    if (s.position != Position::Relative) return;
+    const float l = edge(s.inset.left, cb_w), r = edge(s.inset.right, cb_w);
+    const float t = edge(s.inset.top, cb_h), b = edge(s.inset.bottom, cb_h);
+    Point& p = boxes[child].position;
+    p.x += known(l) ? l : (known(r) ? -r : 0.0f);
+    p.y += known(t) ? t : (known(b) ? -b : 0.0f);
+}
+
+void Impl::zero_subtree(NodeId n) {
+    const std::size_t base = walk.size();
+    walk.push_back({n, {}, 0});
+    while (walk.size() > base) {
+        const NodeId id = walk.back().node;
+        walk.pop_back();
+        boxes[id] = LayoutBox{};
+        for (NodeId c : children(id)) walk.push_back({c, {}, 0});
+    }
+}
+
+Output Impl::layout_leaf(NodeId n, const Inputs& in) {
+    const Node& node = nodes[n];
+    const Resolved r = resolve_box(node.style, in.parent[0]);
+    std::array<float, 2> sz{}, lo{}, hi{};
+    resolve_own_size(node.style, in, r, sz, lo, hi);
+    Output out;
+    MeasureOutput m;
+    if (!known(sz[0]) || !known(sz[1]) || in.run == RunMode::PerformLayout) {
+        MeasureInput mi;
+        for (int a = 0; a < 2; ++a) {
+            const float k = known(sz[a]) ? std::max(0.0f, sz[a] - r.pb(a)) : UNKNOWN;
+            (a == 0 ? mi.known_width : mi.known_height) = k;
+            AvailableSpace av = in.avail[a];
+            if (av.kind == AvailableKind::Definite) av.value = std::max(0.0f, av.value - r.pb(a));
+            (a == 0 ? mi.available_width : mi.available_height) = av;
+        }
+        m = node.measure(node.context, mi);
+    }
+    const std::array<float, 2> measured{m.size.width, m.size.height};
+    for (int a = 0; a < 2; ++a) {
+        if (!known(sz[a])) sz[a] = clamp_min_max(clamp_length(measured[a]) + r.pb(a), lo[a], hi[a]);
+        out.size[a] = clamp_length(sz[a]);
+        out.content[a] = out.size[a];
+    }
+    if (std::isfinite(m.first_baseline)) out.baseline = m.first_baseline + r.pb_start(1);
+    out.top_margin = CollapsibleMargin::of(r.margin[0]);
+    out.bottom_margin = CollapsibleMargin::of(r.margin[2]);
+    return out;
+}
+
+Output Impl::compute(NodeId n, const Inputs& in, int depth) {
+    const Node& node = nodes[n];
+    if (depth > MAX_DEPTH || node.style.display == Display::None) {
+        if (in.run == RunMode::PerformLayout) zero_subtree(n);
+        return {};
+    }
+    const bool perform = in.run == RunMode::PerformLayout;
+    const auto key = cache_key(in);
+    NodeCache& cache = caches[n];
+    for (CacheEntry& e : cache.entries) {
+        if (e.valid && e.key == key && (!perform || e.performed)) return e.out;
+    }
+
+    Output out;
+    if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
+    else if (node.style.display == Display::Flex) out = layout_flex(n, in, depth);
+    else out = layout_block(n, in, depth);
+
+    if (perform) {
+        LayoutBox& b = boxes[n];
+        b.size = {out.size[0], out.size[1]};
+        b.content_size = {out.content[0], out.content[1]};
+        b.first_baseline = out.baseline;
+        if (node.style.position != Position::Static) layout_absolute_descendants(n, depth);
+        // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
+        for (CacheEntry& e : caches[n].entries) e.performed = false;
+    }
+    NodeCache& c = cache;
+    CacheEntry* slot = nullptr;
+    for (CacheEntry& e : c.entries) {
+        if (e.valid && e.key == key) slot = &e;
+    }
+    if (slot == nullptr) {
+        slot = &c.entries[c.next];
+        c.next = static_cast<std::uint8_t>((c.next + 1) % CACHE_SLOTS);
+    }
+    *slot = CacheEntry{key, true, perform, out};
+    return out;
+}
+
+// --- absolute positioning ---
+
+void Impl::layout_absolute_descendants(NodeId container, int depth) {
+    const std::size_t base = walk.size();
+    for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
+    while (walk.size() > base) {
+        const WalkEntry w = walk.back();
+        walk.pop_back();
+        const Style& s = nodes[w.node].style;
+        if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
+        if (s.position == Position::Absolute) {
+            layout_absolute(w.node, container, w.parent_offset, depth);
+            continue;
+        }
+        if (s.position == Position::Relative) continue;  // the containing block of its own descendants
+        const Point offset = w.parent_offset + boxes[w.node].position;
+        for (NodeId g : children(w.node)) walk.push_back({g, offset, w.depth + 1});
+    }
+}
+
+Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
+    const NodeId parent = nodes[child].parent;
+    const Style& ps = nodes[parent].style;
+    const LayoutBox& pb = boxes[parent];
+    const Resolved pr = resolve_box(ps, UNKNOWN);
+    const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
+    if (ps.display != Display::Flex) {
+        return {pr.pb_start(0) + cr.margin[3], static_y[child] + cr.margin[0]};
+    }
+    // As the sole item of its flex parent.
+    const bool row = ps.flex_direction == FlexDirection::Row || ps.flex_direction == FlexDirection::RowReverse;
+    const bool main_reverse =
+        ps.flex_direction == FlexDirection::RowReverse || ps.flex_direction == FlexDirection::ColumnReverse;
+    const std::array<float, 2> inner{std::max(0.0f, pb.size.width - pr.pb(0)),
+                                     std::max(0.0f, pb.size.height - pr.pb(1))};
+    const std::array<float, 2> outer{margin_w, margin_h};
+    const int M = row ? 0 : 1, C = 1 - M;
+    float main_free = inner[M] - outer[M];
+    float main_off = 0;
+    switch (ps.justify_content) {
+        case JustifyContent::Start:
+        case JustifyContent::SpaceBetween: main_off = 0; break;
+        case JustifyContent::End: main_off = main_free; break;
+        case JustifyContent::Center:
+        case JustifyContent::SpaceAround:
+        case JustifyContent::SpaceEvenly: main_off = main_free / 2; break;
+    }
+    if (main_reverse) main_off = main_free - main_off;
+    AlignItems align = ps.align_items;
+    const Style& cs = nodes[child].style;
+    if (cs.align_self != AlignSelf::Auto) align = static_cast<AlignItems>(static_cast<int>(cs.align_self) - 1);
+    const float cross_free = inner[C] - outer[C];
+    float cross_off = 0;
+    switch (align) {
+        case AlignItems::Start:
+        case AlignItems::Stretch:
+        case AlignItems::Baseline: cross_off = 0; break;
+        case AlignItems::End: cross_off = cross_free; break;
+        case AlignItems::Center: cross_off = cross_free / 2; break;
+    }
+    if (ps.flex_wrap == FlexWrap::WrapReverse) cross_off = cross_free - cross_off;
+    std::array<float, 2> pos{};
+    pos[M] = main_off;
+    pos[C] = cross_off;
+    return {pr.pb_start(0) + pos[0] + cr.margin[3], pr.pb_start(1) + pos[1] + cr.margin[0]};
+}
+
+void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth) {
+    const Style& s = nodes[child].style;
+    const LayoutBox& cb_box = boxes[container];
+    const Resolved cbr = resolve_box(nodes[container].style, UNKNOWN);
+    const std::array<float, 2> cb_origin{cbr.border[3], cbr.border[0]};
+    const std::array<float, 2> cb{std::max(0.0f, cb_box.size.width - cbr.border[1] - cbr.border[3]),
+                                  std::max(0.0f, cb_box.size.height - cbr.border[0] - cbr.border[2])};
+    Resolved r = resolve_box(s, cb[0]);
+    const std::array<float, 2> start{edge(s.inset.left, cb[0]), edge(s.inset.top, cb[1])};
+    const std::array<float, 2> end{edge(s.inset.right, cb[0]), edge(s.inset.bottom, cb[1])};
+    const std::array<Length, 2> pref{s.width, s.height};
+    const std::array<Length, 2> mins{s.min_width, s.min_height};
+    const std::array<Length, 2> maxs{s.max_width, s.max_height};
+
+    Inputs in;
+    in.parent = cb;
+    in.run = RunMode::PerformLayout;
+    for (int a = 0; a < 2; ++a) {
+        const float space = cb[a] - (known(start[a]) ? start[a] : 0.0f) - (known(end[a]) ? end[a] : 0.0f) -
+                            r.margin_sum(a);
+        in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
+        const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a]));
+        if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other) {
+            const float lo = std::max(min_size(mins[a], cb[a]), r.pb(a));
+            in.known[a] = clamp_min_max(std::max(0.0f, space), lo, std::max(lo, max_size(maxs[a], cb[a])));
+        }
+    }
+    const Output out = compute(child, in, depth + 1);
+    const Size sz{out.size[0], out.size[1]};
+
+    // Auto margins share what is left when both insets are set (the start one gives way on overflow).
+    const std::array<int, 2> ms{3, 0}, me{1, 2};
+    for (int a = 0; a < 2; ++a) {
+        if (!known(start[a]) || !known(end[a])) continue;
+        const bool as = r.margin_auto[ms[a]], ae = r.margin_auto[me[a]];
+        if (!as && !ae) continue;
+        const float free = cb[a] - start[a] - end[a] - out.size[a] - r.margin_sum(a);
+        if (as && ae) {
+            r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
+            r.margin[me[a]] = free > 0 ? free / 2 : free;
+        } else if (as) {
+            r.margin[ms[a]] = free;
+        } else {
+            r.margin[me[a]] = free;
+        }
+    }
+
+    std::array<float, 2> pos{};
+    std::array<float, 2> stat{UNKNOWN, UNKNOWN};
+    for (int a = 0; a < 2; ++a) {
+        if (known(start[a])) {
+            pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
+        } else if (known(end[a])) {
+            pos[a] = cb_origin[a] + cb[a] - end[a] - r.margin[me[a]] - out.size[a];
+        } else {
+            if (!known(stat[0])) {
+                const Point p = static_position(child, sz, r);
+                stat = {p.x + parent_offset.x, p.y + parent_offset.y};
+            }
+            pos[a] = stat[a];
+        }
+    }
+    LayoutBox& b = boxes[child];
+    b.position = {pos[0] - parent_offset.x, pos[1] - parent_offset.y};
+
+    // The parent scrolls over its absolute children too.
+    const NodeId parent = nodes[child].parent;
+    const Resolved pr = resolve_box(nodes[parent].style, UNKNOWN);
+    Size& content = boxes[parent].content_size;
+    content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);
+    content.height = std::max(content.height, b.position.y + sz.height + r.margin[2] + pr.padding[2]);
+}
+
+}  // namespace detail
+
+struct Engine::Impl : detail::Impl {};
+
+Engine::Engine() : impl_(std::make_unique<Impl>()) {}
+Engine::~Engine() = default;
+
+void Engine::clear() {
+    impl_->nodes.clear();
+    impl_->child_ids.clear();
+    impl_->boxes.clear();
+    impl_->caches.clear();
+    impl_->static_y.clear();
+}
+
+void Engine::set_rem_size(float px) {
+    const float v = px > 0.0f && px < detail::MAX_LENGTH ? px : 16.0f;
+    if (v == impl_->rem) return;
+    impl_->rem = v;
+    for (detail::NodeCache& c : impl_->caches) c = {};
+}
+
+NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
+    auto& e = *impl_;
+    const auto id = static_cast<NodeId>(e.nodes.size());
+    detail::Node node;
+    node.style = style;
+    node.style.flex_grow = detail::sanitize_factor(style.flex_grow);
+    node.style.flex_shrink = detail::sanitize_factor(style.flex_shrink);
+    if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
+    else node.style.aspect_ratio = std::max(style.aspect_ratio, 1.0f / detail::MAX_LENGTH);
+    node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
+    // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
+    for (NodeId c : children) {
+        if (c >= id || e.nodes[c].parent != NO_NODE) continue;
+        e.nodes[c].parent = id;
+        e.child_ids.push_back(c);
+    }
+    node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
+    e.nodes.push_back(node);
+    e.boxes.emplace_back();
+    e.caches.emplace_back();
+    e.static_y.push_back(0);
+    return id;
+}
+
+NodeId Engine::add_leaf(const Style& style, MeasureFn measure, void* context) {
+    const NodeId id = add_node(style, {});
+    impl_->nodes[id].measure = measure;
+    impl_->nodes[id].context = context;
+    return id;
+}
+
+void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
+    auto& e = *impl_;
+    if (root >= e.nodes.size()) return;
+    // Ancestors keep cached layouts that assume the old boxes of this subtree.
+    for (NodeId p = e.nodes[root].parent; p != NO_NODE; p = e.nodes[p].parent) {
+        for (detail::CacheEntry& c : e.caches[p].entries) c.performed = false;
+    }
+    for (AvailableSpace* a : {&width, &height}) {
+        if (a->kind == AvailableKind::Definite) a->value = detail::clamp_length(a->value);
+    }
+    const Style& s = e.nodes[root].style;
+    const float cb_w = width.kind == AvailableKind::Definite ? width.value : UNKNOWN;
+    const float cb_h = height.kind == AvailableKind::Definite ? height.value : UNKNOWN;
+    const detail::Resolved r = e.resolve_box(s, cb_w);
+    detail::Inputs in;
+    in.parent = {cb_w, cb_h};
+    in.run = detail::RunMode::PerformLayout;
+    in.avail = {width, height};
+    for (int a = 0; a < 2; ++a) {
+        if (in.avail[a].kind == AvailableKind::Definite)
+            in.avail[a].value = std::max(0.0f, in.avail[a].value - r.margin_sum(a));
+    }
+    // A block-level root fills the definite width it is given, as a box in a page's body does.
+    if (width.kind == AvailableKind::Definite && !detail::known(e.size(s.width, cb_w)) &&
+        !(s.aspect_ratio > 0.0f && detail::known(e.size(s.height, cb_h)))) {
+        const float lo = std::max(e.min_size(s.min_width, cb_w), r.pb(0));
+        in.known[0] = detail::clamp_min_max(in.avail[0].value, lo, std::max(lo, e.max_size(s.max_width, cb_w)));
+    }
+    e.compute(root, in, 0);
+    if (e.nodes[root].parent == NO_NODE) e.boxes[root].position = {};
+    if (s.position == Position::Static && s.display != Display::None) e.layout_absolute_descendants(root, 0);
+}
+
+const LayoutBox& Engine::box(NodeId node) const {
+    static const LayoutBox none{};
+    return node < impl_->boxes.size() ? impl_->boxes[node] : none;
+}
+
+std::size_t Engine::node_count() const { return impl_->nodes.size(); }
+
+}  // namespace ui::layout

@@ -1,0 +1,178 @@
+#pragma once
+// Internal state and shared helpers of the layout engine. Axis 0 is horizontal (width), axis 1 vertical.
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "ui/layout.hpp"
+
+namespace ui::layout::detail {
+
+// Nodes nested deeper than this are laid out as empty boxes, which bounds the recursion.
+constexpr int MAX_DEPTH = 256;
+// Every computed length is clamped to this, so sums over huge trees stay finite.
+constexpr float MAX_LENGTH = 1e9f;
+constexpr float INF = std::numeric_limits<float>::infinity();
+
+inline bool known(float v) noexcept { return !std::isnan(v); }
+inline float clamp_length(float v) noexcept { return v > 0.0f ? (v < MAX_LENGTH ? v : MAX_LENGTH) : 0.0f; }
+// max-then-min, so a min above the max wins as in CSS.
+inline float clamp_min_max(float v, float lo, float hi) noexcept { return std::max(std::min(v, hi), lo); }
+
+enum class RunMode : std::uint8_t { ComputeSize, PerformLayout };
+// Inherent sizes a box from its own style (width, min/max); Content ignores them (automatic minimum size).
+enum class SizingMode : std::uint8_t { Inherent, Content };
+
+// Adjoining vertical margins collapse to the largest positive plus the most negative.
+struct CollapsibleMargin {
+    float positive = 0, negative = 0;
+    static CollapsibleMargin of(float m) noexcept { return m >= 0 ? CollapsibleMargin{m, 0} : CollapsibleMargin{0, m}; }
+    void collapse(CollapsibleMargin o) noexcept {
+        positive = std::max(positive, o.positive);
+        negative = std::min(negative, o.negative);
+    }
+    [[nodiscard]] float resolve() const noexcept { return positive + negative; }
+};
+
+struct Inputs {
+    std::array<float, 2> known{UNKNOWN, UNKNOWN};   // border-box size fixed by the parent
+    std::array<float, 2> parent{UNKNOWN, UNKNOWN};  // containing block for percentages; NaN: indefinite
+    std::array<AvailableSpace, 2> avail{};          // space for the border box
+    RunMode run = RunMode::ComputeSize;
+    SizingMode sizing = SizingMode::Inherent;
+    bool block_flow = false;  // an in-flow child of a block box: its margins may collapse with its children's
+    std::uint8_t unclamped = 0;  // bit per axis: skip the box's own min/max there (a flex base size)
+};
+
+struct Output {
+    std::array<float, 2> size{0, 0};
+    std::array<float, 2> content{0, 0};
+    float baseline = UNKNOWN;  // from the border-box top; NaN: none
+    CollapsibleMargin top_margin, bottom_margin;
+    bool collapses_through = false;
+};
+
+struct CacheEntry {
+    std::array<std::uint32_t, 8> key{};
+    bool valid = false;
+    bool performed = false;  // children's boxes currently hold this result's layout
+    Output out;
+};
+
+constexpr int CACHE_SLOTS = 4;
+struct NodeCache {
+    std::array<CacheEntry, CACHE_SLOTS> entries;
+    std::uint8_t next = 0;
+};
+
+struct Node {
+    Style style;
+    std::uint32_t first_child = 0;
+    std::uint32_t child_count = 0;
+    NodeId parent = NO_NODE;
+    MeasureFn measure = nullptr;
+    void* context = nullptr;
+};
+
+// A flex item's working state through the algorithm, main/cross resolved once.
+struct FlexItem {
+    NodeId node;
+    std::array<float, 4> margin;       // main-start, main-end, cross-start, cross-end
+    std::array<bool, 4> margin_auto;
+    float pb_main, pb_cross;           // padding + border
+    float size_main, size_cross;       // style sizes, NaN: auto
+    float min_main, max_main, min_cross, max_cross;
+    float flex_base, hypothetical_main, target_main;
+    float grow, shrink;
+    float cross;                       // hypothetical, then used cross size
+    float baseline;                    // from the margin-box cross start
+    float offset_main, offset_cross;
+    float violation;
+    AlignItems align;
+    bool frozen;
+    bool stretched;
+    bool stretch_definite;             // stretched to a definite line from the start (single-line)
+};
+
+struct FlexLine {
+    std::uint32_t begin, end;
+    float cross = 0;
+    float offset = 0;
+    float max_ascent = 0;
+};
+
+// Per-depth working vectors: a call uses its own depth's, so deeper calls never reallocate them.
+struct Scratch {
+    std::vector<FlexItem> items;
+    std::vector<FlexLine> lines;
+};
+
+struct Impl;
+
+struct Resolved {
+    std::array<float, 4> margin;  // top right bottom left, auto as 0
+    std::array<bool, 4> margin_auto;
+    std::array<float, 4> padding;
+    std::array<float, 4> border;
+    [[nodiscard]] float pb(int axis) const noexcept {
+        return axis == 0 ? padding[1] + padding[3] + border[1] + border[3]
+                         : padding[0] + padding[2] + border[0] + border[2];
+    }
+    [[nodiscard]] float pb_start(int axis) const noexcept { return axis == 0 ? padding[3] + border[3] : padding[0] + border[0]; }
+    [[nodiscard]] float margin_sum(int axis) const noexcept { return axis == 0 ? margin[1] + margin[3] : margin[0] + margin[2]; }
+};
+
+struct Impl {
+    std::vector<Node> nodes;
+    std::vector<NodeId> child_ids;
+    std::vector<LayoutBox> boxes;
+    std::vector<NodeCache> caches;
+    std::vector<float> static_y;  // where a block parent's flow was when an absolute child came
+    std::vector<Scratch> scratch;
+    struct WalkEntry {
+        NodeId node;
+        Point parent_offset;  // of the node's parent from the search's root
+        int depth;
+    };
+    std::vector<WalkEntry> walk;  // subtree walks, used as a stack so nested walks can share it
+    float rem = 16;
+
+    Impl();
+
+    [[nodiscard]] std::span<const NodeId> children(NodeId n) const noexcept {
+        return {child_ids.data() + nodes[n].first_child, nodes[n].child_count};
+    }
+
+    // --- length resolution ---
+    [[nodiscard]] float px(Length l, float basis) const noexcept;  // NaN for auto or an indefinite %
+    [[nodiscard]] float size(Length l, float basis) const noexcept;  // a size: invalid or negative is auto
+    [[nodiscard]] float min_size(Length l, float basis) const noexcept;  // auto or indefinite: 0
+    [[nodiscard]] float max_size(Length l, float basis) const noexcept;  // auto or indefinite: INF
+    [[nodiscard]] float edge(Length l, float basis) const noexcept;  // margin or inset: NaN only for auto
+    [[nodiscard]] Resolved resolve_box(const Style& s, float cb_width) const noexcept;
+
+    // --- driver ---
+    Output compute(NodeId n, const Inputs& in, int depth);
+    void zero_subtree(NodeId n);
+    void layout_absolute_descendants(NodeId container, int depth);
+    void layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth);
+    [[nodiscard]] Point static_position(NodeId child, Size child_size, const Resolved& child_box) const;
+
+    // --- formatting contexts ---
+    Output layout_leaf(NodeId n, const Inputs& in);
+    Output layout_block(NodeId n, const Inputs& in, int depth);
+    Output layout_flex(NodeId n, const Inputs& in, int depth);
+
+    // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.
+    void resolve_own_size(const Style& s, const Inputs& in, const Resolved& r, std::array<float, 2>& size,
+                          std::array<float, 2>& lo, std::array<float, 2>& hi) const;
+    // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`.
+    float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth);
+    void place_relative(NodeId child, float cb_w, float cb_h);
+};
+
+inline std::uint32_t bits(float f) noexcept { return std::bit_cast<std::uint32_t>(f); }
+
+}  // namespace ui::layout::detail

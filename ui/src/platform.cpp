@@ -1,0 +1,83 @@
+#include "ui/headless.hpp"
+#include "ui/platform.hpp"
+
+#include <algorithm>
+
+namespace ui {
+
+bool is_openable_url(std::string_view url) noexcept {
+    const auto lower_starts = [&](std::string_view prefix) {
+        if (url.size() <= prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    };
+    const bool scheme_ok = lower_starts("http://") || lower_starts("https://") || lower_starts("mailto:");
+    // Control characters and spaces never belong in a URL handed to another program.
+    return scheme_ok && std::none_of(url.begin(), url.end(), [](char c) {
+               return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
+           });
+}
+
+HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowOptions& options,
+                               PlatformWindowHandler& handler)
+    : platform_(&platform),
+      handler_(&handler),
+      title_(options.title.str()),
+      size_{sanitize_length(options.size.width), sanitize_length(options.size.height)},
+      position_(options.position.value_or(Point{})),
+      kind_(options.kind),
+      active_(options.kind == WindowKind::Normal && options.focus) {
+    platform_->windows_.push_back(this);
+}
+
+HeadlessWindow::~HeadlessWindow() {
+    auto& list = platform_->windows_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void HeadlessWindow::resize(Size size) {
+    size_ = {sanitize_length(size.width), sanitize_length(size.height)};
+    if (!closed_) handler_->on_resize(size_, scale_);
+}
+
+void HeadlessWindow::set_scale_factor(float scale) {
+    scale_ = scale > 0 && scale < 64 ? scale : 1;
+    if (!closed_) handler_->on_resize(size_, scale_);
+}
+
+void HeadlessWindow::activate() { set_active(true); }
+
+void HeadlessWindow::set_active(bool active) {
+    if (closed_ || active == active_) return;
+    if (active) {
+        for (HeadlessWindow* other : platform_->windows_)
+            if (other != this && other->active_) other->set_active(false);
+    }
+    active_ = active;
+    handler_->on_active_changed(active);
+}
+
+void HeadlessWindow::close() {
+    closed_ = true;
+    active_ = false;
+}
+
+HeadlessPlatform::HeadlessPlatform() {
+    displays_.push_back({1, {{0, 0}, {1920, 1080}}, {{0, 0}, {1920, 1040}}, 1, true});
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+std::expected<std::unique_ptr<PlatformWindow>, std::string> HeadlessPlatform::open_window(
+    const WindowOptions& options, PlatformWindowHandler& handler) {
+    if (options.kind == WindowKind::Popup && popup_failure_) return std::unexpected(*popup_failure_);
+    if (options.kind == WindowKind::Normal && options.focus)
+        for (HeadlessWindow* other : windows_) other->set_active(false);
+    return std::make_unique<HeadlessWindow>(*this, options, handler);
+}
+
+}  // namespace ui
