@@ -1,0 +1,33 @@
+#include "ui/input_handler.hpp"
+
+#include "ui/text/unicode.hpp"
+
+namespace ui {
+
+void deliver_committed_text(InputHandler& handler, std::string_view text, Window& window, App& app) {
+    if (!handler.accepts_text_input(window, app)) return;
+    const std::string clean = text::sanitize_utf8(text);
+    handler.replace_text_in_range(handler.marked_text_range(window, app), clean, window, app);
+    if (handler.marked_text_range(window, app)) handler.unmark_text(window, app);
+}
+
+void deliver_composing_text(InputHandler& handler, std::string_view text, std::size_t cursor_byte, Window& window,
+                            App& app) {
+    if (!handler.accepts_text_input(window, app)) return;
+    const std::optional<Utf16Range> marked = handler.marked_text_range(window, app);
+    if (text.empty()) {
+        // A cancelled composition takes its text with it.
+        if (marked) {
+            handler.replace_text_in_range(marked, "", window, app);
+            if (handler.marked_text_range(window, app)) handler.unmark_text(window, app);
+        }
+        return;
+    }
+    const std::string clean = text::sanitize_utf8(text);
+    // The caret byte may point anywhere; the conversion clamps it and counts each invalid byte as
+    // the one unit its replacement takes.
+    const std::size_t caret = text::utf16_offset_of_byte(text, cursor_byte);
+    handler.replace_and_mark_text_in_range(marked, clean, Utf16Range{caret, caret}, window, app);
+}
+
+}  // namespace ui
