@@ -77,6 +77,18 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// What PlatformWindow::native_surface() points to on a GL-backed window: draws a frame's scene on
+// screen, or into an image of the window's size for screenshots. A lost context is reported and the
+// surface starts afresh on the next frame.
+class RenderSurface {
+public:
+    virtual ~RenderSurface() = default;
+    virtual std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases,
+                                                            Hsla clear) = 0;
+    virtual std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases,
+                                                      Hsla clear) = 0;
+};
+
 // A hidden GL context with its own framebuffer: renders a scene to an RGBA image. Used by screenshot
 // tests and the gallery's screenshot requests. Creating it fails (with a message) when no GL 3.3 core
 // context can be had.

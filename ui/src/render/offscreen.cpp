@@ -4,8 +4,9 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <cstring>
+#include <optional>
 
+#include "render/framebuffer.hpp"
 #include "render/gl.hpp"
 #include "ui/renderer.hpp"
 
@@ -16,17 +17,14 @@ struct OffscreenRenderer::Impl {
     SDL_GLContext context = nullptr;
     std::unique_ptr<Renderer> renderer;
     gl::Functions gl;
-    GLuint framebuffer = 0, color = 0;
-    int width = 0, height = 0;
+    std::optional<gl::Framebuffer> framebuffer;
     RenderStats stats;
 
     ~Impl() {
         if (context) {
             SDL_GL_MakeCurrent(window, context);
-            if (renderer && !renderer->context_lost()) {
-                gl.DeleteFramebuffers(1, &framebuffer);
-                gl.DeleteTextures(1, &color);
-            }
+            if (framebuffer && renderer && renderer->context_lost()) framebuffer->abandon();
+            framebuffer.reset();
             renderer.reset();
             SDL_GL_DeleteContext(context);
         }
@@ -68,6 +66,7 @@ std::expected<std::unique_ptr<OffscreenRenderer>, RenderError> OffscreenRenderer
     auto renderer = Renderer::create(load_gl);
     if (!renderer) return std::unexpected(renderer.error());
     impl->renderer = std::move(*renderer);
+    impl->framebuffer.emplace(impl->gl);
     return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(std::move(impl)));
 }
 
@@ -81,32 +80,16 @@ std::expected<RenderStats, RenderError> OffscreenRenderer::draw(const Scene& sce
     if (fw < 1 || fh < 1 || fw > max_side || fh > max_side) {
         return std::unexpected(RenderError{RenderError::Kind::Output, "image size out of range"});
     }
-    const int w = static_cast<int>(fw), h = static_cast<int>(fh);
     if (SDL_GL_MakeCurrent(r.window, r.context) != 0) {
         return std::unexpected(RenderError{RenderError::Kind::ContextLost, SDL_GetError()});
     }
-    auto& gl = r.gl;
-    if (w != r.width || h != r.height) {
-        if (!r.framebuffer) {
-            gl.GenFramebuffers(1, &r.framebuffer);
-            gl.GenTextures(1, &r.color);
-        }
-        gl.BindTexture(GL_TEXTURE_2D, r.color);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, r.framebuffer);
-        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, r.color, 0);
-        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            r.width = r.height = 0;
-            return std::unexpected(RenderError{RenderError::Kind::Output, "framebuffer incomplete"});
-        }
-        r.width = w;
-        r.height = h;
+    if (auto bound = r.framebuffer->bind(static_cast<int>(fw), static_cast<int>(fh)); !bound) {
+        return std::unexpected(bound.error());
     }
-    gl.BindFramebuffer(GL_FRAMEBUFFER, r.framebuffer);
-    auto stats = r.renderer->draw(scene, atlases, w, h, scale, clear);
+    auto stats = r.renderer->draw(scene, atlases, static_cast<int>(fw), static_cast<int>(fh), scale, clear);
     if (!stats) return std::unexpected(stats.error());
     r.stats = *stats;
-    gl.Finish();
+    r.gl.Finish();
     return r.stats;
 }
 
@@ -114,30 +97,7 @@ std::expected<Image, RenderError> OffscreenRenderer::render(const Scene& scene, 
                                                             Size size, float scale, Hsla clear) {
     auto drawn = draw(scene, atlases, size, scale, clear);
     if (!drawn) return std::unexpected(drawn.error());
-    Impl& r = *impl_;
-    auto& gl = r.gl;
-    const int w = r.width, h = r.height;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, r.framebuffer);
-    Image image;
-    image.width = w;
-    image.height = h;
-    image.premultiplied = true;
-    image.pixels.resize(static_cast<std::size_t>(w) * h * 4);
-    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    // GL rows run bottom to top.
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    std::vector<std::uint8_t> swap(row);
-    for (int y = 0; y < h / 2; ++y) {
-        std::uint8_t* a = &image.pixels[static_cast<std::size_t>(y) * row];
-        std::uint8_t* b = &image.pixels[static_cast<std::size_t>(h - 1 - y) * row];
-        std::memcpy(swap.data(), a, row);
-        std::memcpy(a, b, row);
-        std::memcpy(b, swap.data(), row);
-    }
-    unpremultiply(image);
-    return image;
+    return impl_->framebuffer->read();
 }
 
 }  // namespace ui
