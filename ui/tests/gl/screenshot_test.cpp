@@ -12,6 +12,7 @@
 #include "gl_fixture.hpp"
 #include "ui/image.hpp"
 #include "ui/svg.hpp"
+#include "ui/text.hpp"
 
 namespace ui {
 namespace {
@@ -20,7 +21,7 @@ using testing::channel_distance;
 using testing::FixtureAssets;
 
 const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
-constexpr Size canvas{200, 140};
+constexpr Size canvas{200, 180};
 
 Quad box(Bounds b, Background bg, float radius, ContentMask clip = everywhere) {
     Quad q;
@@ -37,6 +38,7 @@ struct Sample {
     std::shared_ptr<FixtureAssets> assets = std::make_shared<FixtureAssets>();
     SvgCache svgs{assets, mono};
     ImageCache images{std::make_shared<AssetImageLoader>(assets), poly};
+    text::TextSystem texts{mono};  // glyphs share the monochrome atlas with the icons
 
     Scene build(float scale) {
         Scene scene;
@@ -101,6 +103,14 @@ struct Sample {
         // A straight and a wavy underline.
         scene.push(Underline{{88, 112}, 50, 1, rgb(0x111827), false, everywhere});
         scene.push(Underline{{88, 122}, 50, 1, rgb(0xdc2626), true, everywhere});
+
+        // Text in the UI family with tabular figures, and in the monospace family.
+        text::Font figures = texts.ui_font();
+        figures.features = text::FontFeatures{{"tnum", 1}};
+        const auto total = texts.shape_line("Total 1,111.00", figures, 14);
+        texts.paint_line(scene, *total, {16, 152}, rgb(0x111827), everywhere, scale);
+        const auto code = texts.shape_line("let x = 42;", texts.mono_font(), 12);
+        texts.paint_line(scene, *code, {16, 170}, rgb(0x7c3aed), everywhere, scale);
         return scene;
     }
 };
@@ -198,6 +208,12 @@ TEST(Screenshot, ProbesAtKnownPoints) {
         EXPECT_LT(channel_distance(at(image, scale, 170, 80), 0x0d9488ffu), 4);
         EXPECT_EQ(at(image, scale, 160, 95), 0xffffffffu);
         EXPECT_EQ(at(image, scale, 91, 71), 0xffffffffu);
+
+        // Text: ink on the first line's capital T stem, none between the lines.
+        int ink = 0;
+        for (float x = 16; x < 120; x += 0.5f) ink += red(at(image, scale, x, 147)) < 128;
+        EXPECT_GT(ink, 4);
+        for (float x = 16; x < 120; x += 0.5f) EXPECT_EQ(at(image, scale, x, 157), 0xffffffffu) << x;
     }
 }
 
