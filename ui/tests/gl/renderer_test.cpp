@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <string_view>
+
 #include "gl_fixture.hpp"
 #include "ui/renderer.hpp"
 
@@ -46,6 +50,50 @@ TEST(Renderer, ReportsMissingEntryPointsInsteadOfCrashing) {
     auto renderer = Renderer::create([](const char*) -> void* { return nullptr; });
     ASSERT_FALSE(renderer);
     EXPECT_EQ(renderer.error().kind, RenderError::Kind::Unsupported);
+}
+
+// A loader whose glGetError can be told to report a lost context.
+bool context_gone = false;
+unsigned (*real_get_error)() = nullptr;
+unsigned fake_get_error() { return context_gone ? 0x0507u : real_get_error(); }
+void* losing_loader(const char* name) {
+    const std::string_view n(name);
+    if (n == "glGetError") {
+        real_get_error = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress(name));
+        return reinterpret_cast<void*>(&fake_get_error);
+    }
+    if (n.starts_with("glGetGraphicsResetStatus")) return nullptr;
+    return SDL_GL_GetProcAddress(name);
+}
+
+TEST(Renderer, LostContextIsReportedOnEveryLaterFrameWithoutCrashing) {
+    ASSERT_NE(offscreen(), nullptr);  // makes a context current on this thread
+    auto renderer = Renderer::create(losing_loader);
+    ASSERT_TRUE(renderer) << renderer.error().message;
+    Scene scene;
+    scene.push(solid_quad({{0, 0}, {10, 10}}, 0x123456));
+    EXPECT_TRUE((*renderer)->draw(scene, {}, 16, 16, 1));
+
+    context_gone = true;
+    auto lost = (*renderer)->draw(scene, {}, 16, 16, 1);
+    context_gone = false;
+    ASSERT_FALSE(lost);
+    EXPECT_EQ(lost.error().kind, RenderError::Kind::ContextLost);
+    EXPECT_TRUE((*renderer)->context_lost());
+    auto later = (*renderer)->draw(scene, {}, 16, 16, 1);
+    ASSERT_FALSE(later);
+    EXPECT_EQ(later.error().kind, RenderError::Kind::ContextLost);
+}
+
+TEST(Renderer, ZeroSizedTargetDrawsNothing) {
+    ASSERT_NE(offscreen(), nullptr);
+    auto renderer = Renderer::create(losing_loader);
+    ASSERT_TRUE(renderer);
+    Scene scene;
+    scene.push(solid_quad({{0, 0}, {10, 10}}, 0x123456));
+    auto stats = (*renderer)->draw(scene, {}, 0, 0, 1);
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->draw_calls, 0u);
 }
 
 TEST(Renderer, RoundedCornersAreAntiAliased) {
