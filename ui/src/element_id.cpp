@@ -60,4 +60,19 @@ std::string ElementId::to_string() const {
     return {};
 }
 
+std::size_t GlobalElementId::hash_path(std::span<const ElementId> path) noexcept {
+    std::size_t h = 0x51ed2701;
+    for (const auto& id : path) h = mix(h, id.hash());
+    return h;
+}
+
+std::string GlobalElementId::to_string() const {
+    std::string out;
+    for (const auto& id : path_) {
+        if (!out.empty()) out += " > ";
+        out += id.to_string();
+    }
+    return out;
+}
+
 }  // namespace ui

@@ -3,10 +3,13 @@
 // Ids compare structurally and hash by structure, so equal derivations in different frames give
 // equal ids; that is what lets state slots and focus handles survive from frame to frame.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ui/shared_string.hpp"
 
@@ -50,7 +53,38 @@ private:
     std::size_t hash_ = 0;
 };
 
+// The global id of an element: the ids of its id'd ancestors and its own, outermost first. What
+// state slots, focus and bounds queries are keyed by.
+class GlobalElementId {
+public:
+    GlobalElementId() = default;
+    explicit GlobalElementId(std::span<const ElementId> path) : path_(path.begin(), path.end()), hash_(hash_path(path)) {}
+
+    [[nodiscard]] std::span<const ElementId> path() const noexcept { return path_; }
+    [[nodiscard]] std::size_t hash() const noexcept { return hash_; }
+    [[nodiscard]] bool empty() const noexcept { return path_.empty(); }
+    // The element's own id (the last of the path).
+    [[nodiscard]] const ElementId& last() const noexcept { return path_.back(); }
+    // The ids' text forms joined by " > " ("list > row#2").
+    [[nodiscard]] std::string to_string() const;
+
+    static std::size_t hash_path(std::span<const ElementId> path) noexcept;
+
+    friend bool operator==(const GlobalElementId& a, const GlobalElementId& b) noexcept {
+        return a.hash_ == b.hash_ && std::equal(a.path_.begin(), a.path_.end(), b.path_.begin(), b.path_.end());
+    }
+
+private:
+    std::vector<ElementId> path_;
+    std::size_t hash_ = 0;
+};
+
 }  // namespace ui
+
+template <>
+struct std::hash<ui::GlobalElementId> {
+    std::size_t operator()(const ui::GlobalElementId& id) const noexcept { return id.hash(); }
+};
 
 template <>
 struct std::hash<ui::ElementId> {

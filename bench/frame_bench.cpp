@@ -1,0 +1,113 @@
+// Build + layout + prepaint + paint of a synthetic 10,000-element page, per frame, in steady state.
+// Counters: elements per frame, heap allocations per frame (should stay near zero once warm), arena
+// bytes per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "ui/testing.hpp"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using ui::AnyElement;
+using ui::App;
+using ui::div;
+using ui::px;
+using ui::Window;
+
+// 100 cards of 100 elements: a card is a bordered, rounded, shadowed box with a header row and
+// a grid of 96 small cells in rows of 12 (1 + 1 + 2 + 8 rows + 88 ... see count below).
+AnyElement card(int index) {
+    auto rows = div().flex_col().gap(px(2));
+    int cells = 0;
+    for (int r = 0; r < 8; ++r) {
+        auto row = div().flex_row().gap(px(2));
+        for (int c = 0; c < 11; ++c, ++cells)
+            row = std::move(row).child(
+                div().w(px(12)).h(px(12)).rounded(2).bg(ui::hsla(static_cast<float>((index + c) % 12) / 12, 0.6f, 0.5f, 1)));
+        rows = std::move(rows).child(std::move(row));
+    }
+    // 1 card + 1 header + 1 title + 1 rows box + 8 rows + 88 cells = 100 elements.
+    return div()
+        .flex_col()
+        .p(px(8))
+        .gap(px(6))
+        .border(1)
+        .border_color(ui::rgb(0xdddddd))
+        .rounded(6)
+        .bg(ui::white())
+        .shadow({ui::BoxShadow{ui::hsla(0, 0, 0, 0.1f), {0, 1}, 3, 0}})
+        .child(div().flex_row().justify_between().child(div().w(px(80)).h(px(14)).bg(ui::rgb(0x333333))))
+        .child(std::move(rows));
+}
+
+AnyElement page(Window&, App&) {
+    auto root = div().size_full().flex_row().flex_wrap().gap(px(8)).p(px(8)).bg(ui::rgb(0xf4f4f4));
+    for (int i = 0; i < 100; ++i) root = std::move(root).child(card(i));
+    return root;
+}
+
+void BM_Frame10k(benchmark::State& state) {
+    ui::TestWindow t({1600, 2400});
+    t.render(page);
+    for (int i = 0; i < 3; ++i) t.redraw();  // warm: arena, engine and scene capacity
+    std::uint64_t allocs = 0;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        t.window().refresh();
+        const auto before = allocations.load(std::memory_order_relaxed);
+        t.window().draw();
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+        benchmark::DoNotOptimize(t.window().scene().order().size());
+    }
+    state.counters["elements"] = 10001;
+    state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Frame10k)->Unit(benchmark::kMillisecond);
+
+// Building alone: the element tree from the frame arena, then dropped.
+void BM_Build10k(benchmark::State& state) {
+    ui::TestWindow t({1600, 2400});
+    ui::FrameArena arena;
+    std::uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        arena.reset();
+        ui::FrameArena::Scope scope(arena);
+        const auto before = allocations.load(std::memory_order_relaxed);
+        AnyElement tree = page(t.window(), t.app());
+        benchmark::DoNotOptimize(tree.get());
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["arena KiB"] = static_cast<double>(arena.used()) / 1024;
+}
+BENCHMARK(BM_Build10k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

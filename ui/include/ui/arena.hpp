@@ -1,0 +1,57 @@
+#pragma once
+// The per-frame arena elements are built from. Allocation bumps a pointer through retained chunks;
+// deallocation is a no-op; reset() rewinds to the start at the beginning of the next frame, so a
+// steady-state frame allocates nothing from the heap. Everything built from it must be destroyed
+// before reset().
+
+#include <cstddef>
+#include <memory>
+#include <memory_resource>
+#include <vector>
+
+namespace ui {
+
+class FrameArena final : public std::pmr::memory_resource {
+public:
+    explicit FrameArena(std::size_t chunk_size = 256 * 1024) : chunk_size_(chunk_size) {}
+    FrameArena(const FrameArena&) = delete;
+    FrameArena& operator=(const FrameArena&) = delete;
+    ~FrameArena() override;
+
+    void reset() noexcept;
+    // Bytes handed out since the last reset, and bytes held in chunks.
+    [[nodiscard]] std::size_t used() const noexcept { return used_; }
+    [[nodiscard]] std::size_t capacity() const noexcept;
+
+    // The arena building is using on this thread, or the default heap resource outside a build.
+    static std::pmr::memory_resource* current() noexcept;
+
+    // Makes `arena` current on this thread for the scope.
+    class Scope {
+    public:
+        explicit Scope(FrameArena& arena) noexcept;
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        std::pmr::memory_resource* previous_;
+    };
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override;
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    struct Chunk {
+        std::unique_ptr<std::byte[]> data;
+        std::size_t size = 0;
+    };
+    std::vector<Chunk> chunks_;
+    std::size_t chunk_ = 0;   // the chunk being filled
+    std::size_t offset_ = 0;  // within it
+    std::size_t used_ = 0;
+    std::size_t chunk_size_;
+};
+
+}  // namespace ui

@@ -1,0 +1,283 @@
+#pragma once
+// A window: renders its root view into a fresh element tree every frame it needs one, lays it out,
+// prepaints and paints it into its Scene. It also holds what outlives frames: keyed state slots (kept
+// while something with their id renders), the frame's entity dependencies (for redraws on notify)
+// and the bounds of id'd elements from the last frame.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/app.hpp"
+#include "ui/arena.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/layout.hpp"
+#include "ui/path.hpp"
+#include "ui/platform.hpp"
+#include "ui/scene.hpp"
+#include "ui/style.hpp"
+
+namespace ui {
+
+class Window final : public PlatformWindowHandler {
+public:
+    Window(App& app, std::uint64_t id, std::function<AnyElement(Window&, App&)> render, EntityId root_entity);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    [[nodiscard]] std::uint64_t id() const noexcept { return id_; }
+    [[nodiscard]] WindowHandle handle() const;
+    [[nodiscard]] App& app() const noexcept { return *app_; }
+    [[nodiscard]] PlatformWindow& platform_window() const noexcept { return *platform_; }
+
+    // ---- geometry and settings
+    [[nodiscard]] Size viewport_size() const noexcept { return viewport_; }
+    [[nodiscard]] float scale_factor() const noexcept { return scale_; }
+    [[nodiscard]] float rem_size() const noexcept { return rem_size_; }
+    void set_rem_size(float px);
+    [[nodiscard]] bool is_window_active() const noexcept { return active_; }
+    void set_title(std::string_view title);
+    void close();
+
+    // ---- frames
+    // Asks for a new frame (the tree is rebuilt from the root view).
+    void refresh();
+    // Asks for a frame at the next display refresh (animations call this every frame).
+    void request_animation_frame();
+    // Runs fn after the next frame is drawn, and asks for that frame.
+    void after_next_frame(std::function<void(Window&, App&)> fn);
+    // Runs fn after the current update or dispatch; dropped if the window closes first.
+    void defer(std::function<void(Window&, App&)> fn);
+    [[nodiscard]] bool needs_frame() const noexcept { return dirty_; }
+    // Builds, lays out, prepaints and paints a frame into scene().
+    void draw();
+    [[nodiscard]] const Scene& scene() const noexcept { return scene_; }
+    // Frames drawn so far.
+    [[nodiscard]] std::uint64_t frame_count() const noexcept { return frame_; }
+
+    // ---- keyed state
+    // The slot under `id` (below the current element id path): created with init() on first use,
+    // kept while an element with that global id renders, dropped after the first frame nobody
+    // touches it. init may take (Window&, App&) or nothing.
+    template <class T, class F>
+    Handle<T> keyed_state(const ElementId& id, F&& init);
+    [[nodiscard]] std::size_t keyed_state_count() const noexcept { return slots_.size(); }
+
+    // ---- element ids (during a frame)
+    void push_element_id(const ElementId& id);
+    void pop_element_id();
+    template <class F>
+    decltype(auto) with_element_id(const ElementId& id, F&& fn) {
+        push_element_id(id);
+        struct Pop {
+            Window* w;
+            ~Pop() { w->pop_element_id(); }
+        } pop{this};
+        return std::forward<F>(fn)();
+    }
+    [[nodiscard]] std::span<const ElementId> element_id_path() const noexcept { return id_path_; }
+    [[nodiscard]] GlobalElementId global_id(const ElementId& id) const;
+
+    // ---- layout (during a frame)
+    [[nodiscard]] layout::Engine& layout_engine() noexcept { return engine_; }
+    layout::NodeId request_layout(const Style& style, std::span<const layout::NodeId> children);
+    layout::NodeId request_layout(const layout::Style& style, std::span<const layout::NodeId> children) {
+        return engine_.add_node(style, children);
+    }
+    layout::NodeId request_measured_layout(const Style& style, layout::MeasureFn measure, void* context);
+    [[nodiscard]] const layout::LayoutBox& layout_box(layout::NodeId node) const { return engine_.box(node); }
+
+    // ---- inherited text style (during a frame)
+    [[nodiscard]] const TextStyle& text_style() const noexcept { return text_styles_.back(); }
+    void push_text_style(const TextStyleRefinement& refinement);
+    void pop_text_style();
+
+    // ---- painting (during prepaint and paint)
+    [[nodiscard]] ContentMask content_mask() const noexcept { return {masks_.back()}; }
+    // Clips everything painted inside to `bounds` (intersected with the current clip).
+    void push_content_mask(Bounds bounds);
+    void pop_content_mask();
+    [[nodiscard]] float opacity() const noexcept { return opacities_.back(); }
+    // Multiplies `factor` into the opacity of everything painted inside.
+    void push_opacity(float factor);
+    void pop_opacity();
+    template <class F>
+    decltype(auto) with_content_mask(Bounds bounds, F&& fn) {
+        push_content_mask(bounds);
+        struct Pop {
+            Window* w;
+            ~Pop() { w->pop_content_mask(); }
+        } pop{this};
+        return std::forward<F>(fn)();
+    }
+    template <class F>
+    decltype(auto) with_opacity(float factor, F&& fn) {
+        push_opacity(factor);
+        struct Pop {
+            Window* w;
+            ~Pop() { w->pop_opacity(); }
+        } pop{this};
+        return std::forward<F>(fn)();
+    }
+
+    // Each paint function clips to the current mask, applies the current opacity and drops what is
+    // invisible or not finite.
+    void paint_quad(Quad quad);
+    // The shadows of a box, under it: one primitive per shadow, in list order.
+    void paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows);
+    void paint_path(Path path);
+    void paint_underline(Underline underline);
+    void paint_monochrome_sprite(MonochromeSprite sprite);
+    void paint_polychrome_sprite(PolychromeSprite sprite);
+    // Queues a deferred element's child to paint after the tree (see Deferred).
+    void defer_paint(AnyElement& child, int priority);
+
+    // ---- queries about the last frame
+    // Bounds of the element whose own id is `id` (the last drawn wins when several share it).
+    [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) const;
+    [[nodiscard]] std::optional<Bounds> bounds_of(const GlobalElementId& id) const;
+    [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view selector) const;
+    // Global ids rendered in the last frame, in paint order.
+    [[nodiscard]] std::vector<GlobalElementId> rendered_ids() const;
+    // Called by elements in prepaint: records bounds for the queries above.
+    void record_bounds(const ElementId* id, const SharedString& selector, Bounds bounds);
+    // Called by elements with an id during request_layout: keeps slots under it alive.
+    void touch_slot(const ElementId& id);
+
+    // ---- dependencies
+    void record_dependency(EntityId entity);
+    [[nodiscard]] bool depends_on(EntityId entity) const;
+
+    // ---- platform callbacks
+    void on_frame() override;
+    void on_resize(Size size, float scale_factor) override;
+    void on_active_changed(bool active) override;
+    void on_input(const PlatformInput& input) override;
+    bool on_close_requested() override;
+
+    // ---- app internals
+    void attach(std::unique_ptr<PlatformWindow> platform_window);
+    void mark_closing() noexcept { closing_ = true; }
+    [[nodiscard]] bool is_closing() const noexcept { return closing_; }
+    void begin_animation_tick();
+
+private:
+    struct Slot {
+        std::shared_ptr<detail::EntityBase> entity;
+        std::type_index type;
+        std::string_view type_name;
+        std::uint64_t last_frame = 0;
+    };
+    struct SlotKeyView {
+        std::span<const ElementId> path;
+        std::size_t hash;
+    };
+    struct SlotHash {
+        using is_transparent = void;
+        std::size_t operator()(const GlobalElementId& id) const noexcept { return id.hash(); }
+        std::size_t operator()(const SlotKeyView& v) const noexcept { return v.hash; }
+    };
+    struct SlotEq {
+        using is_transparent = void;
+        static std::span<const ElementId> path(const GlobalElementId& id) noexcept { return id.path(); }
+        static std::span<const ElementId> path(const SlotKeyView& v) noexcept { return v.path; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const noexcept {
+            const auto pa = path(a), pb = path(b);
+            return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
+        }
+    };
+    struct RenderedId {
+        std::uint32_t offset, length;  // into rendered_path_
+        Bounds bounds;
+    };
+    struct DeferredPaint {
+        AnyElement* child;
+        int priority;
+        std::uint32_t order;
+        ContentMask mask;  // unused for now: deferred content paints unclipped
+        std::uint32_t text_style;  // index into deferred_text_styles_
+    };
+
+    Slot* find_slot(const ElementId& id);
+    [[noreturn]] void slot_type_mismatch(const ElementId& id, std::string_view stored, std::string_view wanted) const;
+    void expire_slots();
+
+    App* app_;
+    std::uint64_t id_;
+    std::function<AnyElement(Window&, App&)> render_;
+    EntityId root_entity_;
+    std::unique_ptr<PlatformWindow> platform_;
+    Size viewport_{0, 0};
+    float scale_ = 1;
+    float rem_size_ = 16;
+    bool active_ = false;
+    bool dirty_ = true;
+    bool closing_ = false;
+    bool animation_requested_ = false;
+    bool drawing_ = false;
+    std::uint64_t frame_ = 0;
+
+    FrameArena arena_;
+    layout::Engine engine_;
+    Scene scene_;
+    std::vector<ElementId> id_path_;
+    std::vector<TextStyle> text_styles_;
+    std::vector<Bounds> masks_;
+    std::vector<float> opacities_;
+    std::vector<DeferredPaint> deferred_;
+    std::vector<TextStyle> deferred_text_styles_;
+    std::vector<EntityId> dependencies_;
+    std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq> slots_;
+    std::vector<ElementId> rendered_path_;
+    std::vector<RenderedId> rendered_;
+    std::vector<std::pair<SharedString, Bounds>> selectors_;
+    std::vector<std::function<void(Window&, App&)>> after_frame_;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+template <class T, class F>
+Handle<T> Window::keyed_state(const ElementId& id, F&& init) {
+    if (Slot* slot = find_slot(id)) {
+        if (slot->type != std::type_index(typeid(T)))
+            slot_type_mismatch(id, slot->type_name, type_name<T>());
+        slot->last_frame = frame_;
+        return Handle<T>(std::static_pointer_cast<detail::Entity<T>>(slot->entity));
+    }
+    Handle<T> handle = [&] {
+        if constexpr (std::is_invocable_v<F&, Window&, App&>) {
+            return app_->make<T>(std::forward<F>(init)(*this, *app_));
+        } else {
+            return app_->make<T>(std::forward<F>(init)());
+        }
+    }();
+    slots_.emplace(global_id(id), Slot{handle.entity_, std::type_index(typeid(T)), type_name<T>(), frame_});
+    return handle;
+}
+
+template <class F>
+auto WindowHandle::update(F&& fn) const -> std::expected<std::invoke_result_t<F&, Window&, App&>, Gone> {
+    using R = std::invoke_result_t<F&, Window&, App&>;
+    auto anchor = app_.lock();
+    if (!anchor || !anchor->app) return std::unexpected(Gone{});
+    App& app = *anchor->app;
+    Window* window = app.window(id_);
+    if (!window) return std::unexpected(Gone{});
+    if constexpr (std::is_void_v<R>) {
+        app.update([&](App& a) { std::forward<F>(fn)(*window, a); });
+        return {};
+    } else {
+        return app.update([&](App& a) { return std::forward<F>(fn)(*window, a); });
+    }
+}
+
+}  // namespace ui

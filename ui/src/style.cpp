@@ -1,0 +1,161 @@
+#include "ui/style.hpp"
+
+#include <cmath>
+#include <type_traits>
+
+namespace ui {
+
+float LineHeight::to_px(float font_size, float rem_size) const noexcept {
+    float v = 0;
+    switch (kind) {
+        case Kind::Relative: v = value * font_size; break;
+        case Kind::Pixels: v = value; break;
+        case Kind::Rem: v = value * rem_size; break;
+    }
+    return sanitize_length(v);
+}
+
+float TextStyle::font_size_px(float rem_size) const noexcept { return sanitize_length(font_size.to_px(rem_size)); }
+
+float TextStyle::line_height_px(float rem_size) const noexcept {
+    return line_height.to_px(font_size_px(rem_size), rem_size);
+}
+
+void TextStyle::refine(const TextStyleRefinement& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = *r.name;
+    UI_TEXT_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+}
+
+void TextStyleRefinement::refine(const TextStyleRefinement& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = r.name;
+    UI_TEXT_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+}
+
+void TextStyleRefinement::refine(TextStyleRefinement&& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = std::move(r.name);
+    UI_TEXT_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+}
+
+bool TextStyleRefinement::empty() const noexcept {
+#define UI_FIELD(type, name, init) \
+    if (name) return false;
+    UI_TEXT_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+    return true;
+}
+
+void Style::refine(const PartialStyle& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = *r.name;
+    UI_BOX_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+    text.refine(r.text);
+}
+
+void Style::refine(PartialStyle&& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = std::move(*r.name);
+    UI_BOX_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+    text.refine(std::move(r.text));
+}
+
+void PartialStyle::refine(const PartialStyle& r) {
+#define UI_FIELD(type, name, init) \
+    if (r.name) name = r.name;
+    UI_BOX_STYLE_FIELDS(UI_FIELD)
+#undef UI_FIELD
+    text.refine(r.text);
+}
+
+namespace {
+
+bool finite(float v) noexcept { return std::isfinite(v); }
+
+// Sizes: a non-finite or negative definite size is treated as auto.
+Length size_length(Length l) noexcept {
+    if (l.unit == layout::Unit::Auto) return l;
+    return finite(l.value) && l.value >= 0 ? l : Length::auto_();
+}
+// Padding and gaps: never negative; garbage becomes zero.
+Length nonnegative(Length l) noexcept {
+    if (l.unit == layout::Unit::Auto) return Length::px(0);
+    return finite(l.value) && l.value >= 0 ? l : Length::px(0);
+}
+// Margins and insets may be negative; only non-finite values are dropped.
+Length signed_length(Length l, Length fallback) noexcept {
+    if (l.unit == layout::Unit::Auto) return l;
+    return finite(l.value) && std::fabs(l.value) < 1e30f ? l : fallback;
+}
+float factor(float v, float fallback) noexcept { return finite(v) && v >= 0 && v < 1e30f ? v : fallback; }
+
+}  // namespace
+
+namespace {
+
+// The engine's style from any source of the box fields: `get(&Style::f, &PartialStyle::f)` gives f.
+template <class Get>
+layout::Style convert(Get&& get) noexcept {
+#define G(name) get(&Style::name, &PartialStyle::name)
+    layout::Style s;
+    s.display = G(display);
+    s.position = G(position);
+    s.visible = G(visible);
+    s.overflow_x = G(overflow_x);
+    s.overflow_y = G(overflow_y);
+    s.flex_direction = G(flex_direction);
+    s.flex_wrap = G(flex_wrap);
+    s.align_items = G(align_items);
+    s.align_self = G(align_self);
+    s.align_content = G(align_content);
+    s.justify_content = G(justify_content);
+    s.flex_grow = factor(G(flex_grow), 0);
+    s.flex_shrink = factor(G(flex_shrink), 1);
+    s.flex_basis = size_length(G(flex_basis));
+    s.width = size_length(G(width));
+    s.height = size_length(G(height));
+    s.min_width = size_length(G(min_width));
+    s.min_height = size_length(G(min_height));
+    s.max_width = size_length(G(max_width));
+    s.max_height = size_length(G(max_height));
+    s.aspect_ratio = factor(G(aspect_ratio), 0);
+    const Length zero = Length::px(0);
+    s.margin = {signed_length(G(margin_top), zero), signed_length(G(margin_right), zero),
+                signed_length(G(margin_bottom), zero), signed_length(G(margin_left), zero)};
+    s.padding = {nonnegative(G(padding_top)), nonnegative(G(padding_right)), nonnegative(G(padding_bottom)),
+                 nonnegative(G(padding_left))};
+    const Edges<float> border = G(border_widths);
+    s.border = {sanitize_length(border.top), sanitize_length(border.right), sanitize_length(border.bottom),
+                sanitize_length(border.left)};
+    const Length none = Length::auto_();
+    s.inset = {signed_length(G(inset_top), none), signed_length(G(inset_right), none),
+               signed_length(G(inset_bottom), none), signed_length(G(inset_left), none)};
+    s.row_gap = nonnegative(G(row_gap));
+    s.column_gap = nonnegative(G(column_gap));
+    return s;
+#undef G
+}
+
+}  // namespace
+
+layout::Style Style::to_layout() const noexcept {
+    return convert([this](auto Style::*field, auto) { return this->*field; });
+}
+
+layout::Style PartialStyle::to_layout() const noexcept {
+    return convert([this](auto Style::*field, auto PartialStyle::*partial) {
+        const auto& value = this->*partial;
+        using T = std::remove_cvref_t<decltype(*value)>;
+        if (value) return T(*value);
+        static const Style defaults;
+        return T(defaults.*field);
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,393 @@
+#include "ui/window.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+Window::Window(App& app, std::uint64_t id, std::function<AnyElement(Window&, App&)> render, EntityId root_entity)
+    : app_(&app), id_(id), render_(std::move(render)), root_entity_(root_entity) {
+    text_styles_.emplace_back();
+}
+
+Window::~Window() {
+    if (platform_) platform_->close();
+}
+
+WindowHandle Window::handle() const { return WindowHandle(app_->anchor(), id_); }
+
+void Window::attach(std::unique_ptr<PlatformWindow> platform_window) {
+    platform_ = std::move(platform_window);
+    viewport_ = platform_->size();
+    scale_ = platform_->scale_factor();
+    active_ = platform_->is_active();
+    refresh();
+}
+
+void Window::set_rem_size(float px) {
+    const float v = sanitize_length(px);
+    if (v > 0 && v != rem_size_) {
+        rem_size_ = v;
+        refresh();
+    }
+}
+
+void Window::set_title(std::string_view title) {
+    if (platform_) platform_->set_title(title);
+}
+
+void Window::close() { app_->close_window(id_); }
+
+// ------------------------------------------------------------------------------------------ frames
+
+void Window::refresh() {
+    if (drawing_) {
+        // A change during the frame asks for exactly one more.
+        animation_requested_ = true;
+        return;
+    }
+    if (!dirty_ && platform_) platform_->request_frame();
+    dirty_ = true;
+}
+
+void Window::request_animation_frame() {
+    animation_requested_ = true;
+    if (platform_) platform_->request_frame();
+}
+
+void Window::begin_animation_tick() {
+    if (animation_requested_) {
+        animation_requested_ = false;
+        refresh();
+    }
+}
+
+void Window::after_next_frame(std::function<void(Window&, App&)> fn) {
+    after_frame_.push_back(std::move(fn));
+    refresh();
+}
+
+void Window::defer(std::function<void(Window&, App&)> fn) {
+    app_->defer_for_window(id_, [id = id_, fn = std::move(fn)](App& app) {
+        if (Window* w = app.window(id)) fn(*w, app);
+    });
+}
+
+void Window::draw() {
+    if (closing_ || drawing_) return;
+    drawing_ = true;
+    dirty_ = false;
+    ++frame_;
+    Window* previous = app_->drawing_window();
+    app_->set_drawing_window(this);
+    dependencies_.clear();
+    dependencies_.push_back(root_entity_);
+    rendered_path_.clear();
+    rendered_.clear();
+    selectors_.clear();
+    deferred_.clear();
+    deferred_text_styles_.clear();
+    scene_.clear();
+    engine_.clear();
+    engine_.set_rem_size(rem_size_);
+    id_path_.clear();
+    text_styles_.resize(1);
+    masks_.assign(1, Bounds{{0, 0}, viewport_});
+    opacities_.assign(1, 1.0f);
+
+    arena_.reset();
+    {
+        FrameArena::Scope scope(arena_);
+        AnyElement root = render_(*this, *app_);
+        const layout::NodeId node = root.request_layout(*this, *app_);
+        engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
+                        layout::AvailableSpace::definite(viewport_.height));
+        root.prepaint(Point{0, 0}, *this, *app_);
+        root.paint(*this, *app_);
+
+        std::stable_sort(deferred_.begin(), deferred_.end(),
+                         [](const DeferredPaint& a, const DeferredPaint& b) { return a.priority < b.priority; });
+        for (std::size_t i = 0; i < deferred_.size(); ++i) {
+            const DeferredPaint d = deferred_[i];
+            masks_.assign(1, Bounds{{0, 0}, viewport_});
+            opacities_.assign(1, 1.0f);
+            text_styles_.resize(1);
+            text_styles_.push_back(deferred_text_styles_[d.text_style]);
+            d.child->paint(*this, *app_);
+        }
+        deferred_.clear();
+        root.reset();  // the tree lives in the arena: gone before the next reset
+    }
+
+    std::sort(dependencies_.begin(), dependencies_.end());
+    dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
+    expire_slots();
+    app_->set_drawing_window(previous);
+    drawing_ = false;
+    if (animation_requested_) {
+        animation_requested_ = false;
+        refresh();
+    }
+    auto callbacks = std::move(after_frame_);
+    after_frame_.clear();
+    for (auto& fn : callbacks) app_->defer_for_window(id_, [id = id_, fn = std::move(fn)](App& app) {
+        if (Window* w = app.window(id)) fn(*w, app);
+    });
+    app_->flush_effects();
+}
+
+void Window::expire_slots() {
+    std::erase_if(slots_, [&](const auto& entry) { return entry.second.last_frame != frame_; });
+}
+
+// ------------------------------------------------------------------------------------------ slots and ids
+
+void Window::push_element_id(const ElementId& id) { id_path_.push_back(id); }
+void Window::pop_element_id() { id_path_.pop_back(); }
+
+GlobalElementId Window::global_id(const ElementId& id) const {
+    std::vector<ElementId> path(id_path_);
+    path.push_back(id);
+    return GlobalElementId(path);
+}
+
+Window::Slot* Window::find_slot(const ElementId& id) {
+    if (slots_.empty()) return nullptr;
+    id_path_.push_back(id);
+    const SlotKeyView key{id_path_, GlobalElementId::hash_path(id_path_)};
+    const auto it = slots_.find(key);
+    id_path_.pop_back();
+    return it == slots_.end() ? nullptr : &it->second;
+}
+
+void Window::touch_slot(const ElementId& id) {
+    if (Slot* slot = find_slot(id)) slot->last_frame = frame_;
+}
+
+void Window::slot_type_mismatch(const ElementId& id, std::string_view stored, std::string_view wanted) const {
+    fatal(std::string("keyed state \"") + global_id(id).to_string() + "\" holds a " + std::string(stored) +
+          ", not a " + std::string(wanted));
+}
+
+// ------------------------------------------------------------------------------------------ layout and text
+
+layout::NodeId Window::request_layout(const Style& style, std::span<const layout::NodeId> children) {
+    return engine_.add_node(style.to_layout(), children);
+}
+
+layout::NodeId Window::request_measured_layout(const Style& style, layout::MeasureFn measure, void* context) {
+    return engine_.add_leaf(style.to_layout(), measure, context);
+}
+
+void Window::push_text_style(const TextStyleRefinement& refinement) {
+    text_styles_.push_back(text_styles_.back());
+    text_styles_.back().refine(refinement);
+}
+
+void Window::pop_text_style() {
+    if (text_styles_.size() > 1) text_styles_.pop_back();
+}
+
+// ------------------------------------------------------------------------------------------ painting
+
+void Window::push_content_mask(Bounds bounds) {
+    const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
+                        std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
+    masks_.push_back(finite ? masks_.back().intersect(bounds) : Bounds{masks_.back().origin, {0, 0}});
+}
+
+void Window::pop_content_mask() {
+    if (masks_.size() > 1) masks_.pop_back();
+}
+
+void Window::push_opacity(float factor) { opacities_.push_back(opacities_.back() * clamp_unit(factor)); }
+
+void Window::pop_opacity() {
+    if (opacities_.size() > 1) opacities_.pop_back();
+}
+
+namespace {
+
+bool finite_bounds(const Bounds& b) noexcept {
+    return std::isfinite(b.origin.x) && std::isfinite(b.origin.y) && std::isfinite(b.size.width) &&
+           std::isfinite(b.size.height) && b.size.width >= 0 && b.size.height >= 0;
+}
+
+// Visible through the clip: a primitive entirely outside it is dropped.
+bool visible_in(const Bounds& b, const Bounds& mask) noexcept { return !mask.empty() && b.intersects(mask); }
+
+Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
+    const float limit = std::min(b.size.width, b.size.height) / 2;
+    const auto one = [&](float v) { return std::min(sanitize_length(v), limit); };
+    return {one(r.top_left), one(r.top_right), one(r.bottom_right), one(r.bottom_left)};
+}
+
+}  // namespace
+
+void Window::paint_quad(Quad quad) {
+    if (!finite_bounds(quad.bounds)) return;
+    const Bounds mask = masks_.back();
+    if (!visible_in(quad.bounds, mask)) return;
+    const float o = opacities_.back();
+    quad.background.color = quad.background.color.fade(o);
+    quad.background.color2 = quad.background.color2.fade(o);
+    quad.border_color = quad.border_color.fade(o);
+    quad.border_widths = {sanitize_length(quad.border_widths.top), sanitize_length(quad.border_widths.right),
+                          sanitize_length(quad.border_widths.bottom), sanitize_length(quad.border_widths.left)};
+    quad.corner_radii = clamp_radii(quad.corner_radii, quad.bounds);
+    if (!std::isfinite(quad.background.angle)) quad.background.angle = 180;
+    quad.background.stop1 = clamp_unit(quad.background.stop1);
+    quad.background.stop2 = clamp_unit(quad.background.stop2);
+    quad.clip = {mask};
+    scene_.push(quad);
+}
+
+void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows) {
+    if (!finite_bounds(bounds)) return;
+    const Bounds mask = masks_.back();
+    const float o = opacities_.back();
+    for (const BoxShadow& s : shadows) {
+        if (!std::isfinite(s.offset.x) || !std::isfinite(s.offset.y) || !std::isfinite(s.spread_radius)) continue;
+        const float blur = sanitize_length(s.blur_radius);
+        const float spread = std::clamp(s.spread_radius, -1e6f, 1e6f);
+        Shadow shadow;
+        shadow.bounds = {{bounds.origin.x + s.offset.x - spread, bounds.origin.y + s.offset.y - spread},
+                         {std::max(0.0f, bounds.size.width + 2 * spread), std::max(0.0f, bounds.size.height + 2 * spread)}};
+        const auto grow = [&](float r) { return r > 0 ? std::max(0.0f, r + spread) : 0.0f; };
+        shadow.corner_radii = clamp_radii({grow(radii.top_left), grow(radii.top_right), grow(radii.bottom_right),
+                                           grow(radii.bottom_left)},
+                                          shadow.bounds);
+        shadow.color = s.color.fade(o);
+        shadow.blur_radius = blur;
+        if (shadow.color.is_transparent() || shadow.bounds.empty()) continue;
+        const Bounds reach = {{shadow.bounds.origin.x - 3 * blur, shadow.bounds.origin.y - 3 * blur},
+                              {shadow.bounds.size.width + 6 * blur, shadow.bounds.size.height + 6 * blur}};
+        if (!visible_in(reach, mask)) continue;
+        shadow.clip = {mask};
+        scene_.push(shadow);
+    }
+}
+
+void Window::paint_path(Path path) {
+    if (path.contours.empty() || !finite_bounds(path.bounds)) return;
+    const Bounds mask = masks_.back();
+    if (!visible_in(path.bounds, mask) && !(path.bounds.size.width == 0 || path.bounds.size.height == 0)) return;
+    path.color = path.color.fade(opacities_.back());
+    if (path.color.is_transparent()) return;
+    path.clip = {mask};
+    scene_.push(std::move(path));
+}
+
+void Window::paint_underline(Underline underline) {
+    if (!std::isfinite(underline.origin.x) || !std::isfinite(underline.origin.y)) return;
+    underline.width = sanitize_length(underline.width);
+    underline.thickness = sanitize_length(underline.thickness);
+    const Bounds b{underline.origin, {underline.width, std::max(underline.thickness, 1.0f)}};
+    const Bounds mask = masks_.back();
+    if (underline.width <= 0 || !visible_in(b, mask)) return;
+    underline.color = underline.color.fade(opacities_.back());
+    underline.clip = {mask};
+    scene_.push(underline);
+}
+
+void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
+    if (!finite_bounds(sprite.bounds)) return;
+    const Bounds mask = masks_.back();
+    if (!visible_in(sprite.bounds, mask)) return;
+    sprite.color = sprite.color.fade(opacities_.back());
+    if (!std::isfinite(sprite.rotation)) sprite.rotation = 0;
+    sprite.clip = {mask};
+    scene_.push(sprite);
+}
+
+void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
+    if (!finite_bounds(sprite.bounds)) return;
+    const Bounds mask = masks_.back();
+    if (!visible_in(sprite.bounds, mask)) return;
+    sprite.opacity = clamp_unit(sprite.opacity) * opacities_.back();
+    sprite.corner_radii = clamp_radii(sprite.corner_radii, sprite.bounds);
+    sprite.clip = {mask};
+    scene_.push(sprite);
+}
+
+void Window::defer_paint(AnyElement& child, int priority) {
+    deferred_text_styles_.push_back(text_styles_.back());
+    deferred_.push_back({&child, priority, static_cast<std::uint32_t>(deferred_.size()), {masks_.back()},
+                         static_cast<std::uint32_t>(deferred_text_styles_.size() - 1)});
+}
+
+// ------------------------------------------------------------------------------------------ queries
+
+void Window::record_bounds(const ElementId* id, const SharedString& selector, Bounds bounds) {
+    if (id) {
+        const auto offset = static_cast<std::uint32_t>(rendered_path_.size());
+        rendered_path_.insert(rendered_path_.end(), id_path_.begin(), id_path_.end());
+        rendered_path_.push_back(*id);
+        rendered_.push_back({offset, static_cast<std::uint32_t>(id_path_.size() + 1), bounds});
+    }
+    if (!selector.empty()) selectors_.emplace_back(selector, bounds);
+}
+
+std::optional<Bounds> Window::bounds_of(const ElementId& id) const {
+    for (auto it = rendered_.rbegin(); it != rendered_.rend(); ++it)
+        if (rendered_path_[it->offset + it->length - 1] == id) return it->bounds;
+    return std::nullopt;
+}
+
+std::optional<Bounds> Window::bounds_of(const GlobalElementId& id) const {
+    const auto want = id.path();
+    for (auto it = rendered_.rbegin(); it != rendered_.rend(); ++it) {
+        const std::span<const ElementId> path(rendered_path_.data() + it->offset, it->length);
+        if (std::equal(path.begin(), path.end(), want.begin(), want.end())) return it->bounds;
+    }
+    return std::nullopt;
+}
+
+std::optional<Bounds> Window::bounds_for_selector(std::string_view selector) const {
+    for (auto it = selectors_.rbegin(); it != selectors_.rend(); ++it)
+        if (it->first == selector) return it->second;
+    return std::nullopt;
+}
+
+std::vector<GlobalElementId> Window::rendered_ids() const {
+    std::vector<GlobalElementId> out;
+    for (const auto& r : rendered_)
+        out.emplace_back(std::span<const ElementId>(rendered_path_.data() + r.offset, r.length));
+    return out;
+}
+
+// ------------------------------------------------------------------------------------------ dependencies
+
+void Window::record_dependency(EntityId entity) {
+    if (!dependencies_.empty() && dependencies_.back() == entity) return;
+    dependencies_.push_back(entity);
+}
+
+bool Window::depends_on(EntityId entity) const {
+    return std::binary_search(dependencies_.begin(), dependencies_.end(), entity);
+}
+
+// ------------------------------------------------------------------------------------------ platform
+
+void Window::on_frame() {
+    if (dirty_) draw();
+}
+
+void Window::on_resize(Size size, float scale_factor) {
+    viewport_ = {sanitize_length(size.width), sanitize_length(size.height)};
+    scale_ = scale_factor > 0 && std::isfinite(scale_factor) ? scale_factor : 1;
+    refresh();
+}
+
+void Window::on_active_changed(bool active) {
+    active_ = active;
+    refresh();
+}
+
+void Window::on_input(const PlatformInput&) {
+    // Dispatch arrives with the input layer.
+}
+
+bool Window::on_close_requested() { return true; }
+
+}  // namespace ui

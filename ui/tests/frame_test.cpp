@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ui/testing.hpp"
+
+namespace {
+
+using ui::AnyElement;
+using ui::App;
+using ui::Bounds;
+using ui::div;
+using ui::px;
+using ui::Window;
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+const ui::Hsla red = ui::rgb(0xff0000);
+const ui::Hsla blue = ui::rgb(0x0000ff);
+
+// A small component in the shape library components take.
+class Badge {
+public:
+    explicit Badge(ui::ElementId id) : id_(std::move(id)) {}
+    Badge&& wide(bool w) && {
+        wide_ = w;
+        return std::move(*this);
+    }
+    AnyElement render(Window&, App&) && { return div().id(id_).w(px(wide_ ? 40 : 20)).h(px(10)).bg(red); }
+
+private:
+    ui::ElementId id_;
+    bool wide_ = false;
+};
+
+TEST(Frame, LaysOutDivsAndReportsBoundsByIdAndSelector) {
+    ui::TestWindow t({200, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .size_full()
+            .p(px(10))
+            .gap(px(5))
+            .child(div().id("a").w(px(30)).h(px(20)))
+            .child(div().debug_selector("b").flex_1().h(px(20)))
+            .child(Badge("badge").wide(true));
+    });
+    t.draw();
+    EXPECT_EQ(t.bounds_of("a"), (Bounds{{10, 10}, {30, 20}}));
+    EXPECT_EQ(t.bounds_for_selector("b"), (Bounds{{45, 10}, {100, 20}}));
+    EXPECT_EQ(t.bounds_of("badge"), (Bounds{{150, 10}, {40, 10}}));
+    EXPECT_FALSE(t.bounds_of("missing"));
+}
+
+TEST(Frame, AbsoluteChildrenArePositionedAgainstTheirDivByDefault) {
+    ui::TestWindow t({300, 300});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().size_full().child(
+            div().ml(px(50)).mt(px(40)).w(px(100)).h(px(100)).child(
+                div().id("abs").absolute().top(px(-5)).right(px(10)).w(px(20)).h(px(20))));
+    });
+    t.draw();
+    EXPECT_EQ(t.bounds_of("abs"), (Bounds{{120, 35}, {20, 20}}));
+}
+
+TEST(Frame, PaintsShadowThenBoxThenChildrenWithClipsAndMultipliedOpacity) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .w(px(50))
+            .h(px(50))
+            .overflow_hidden()
+            .opacity(0.5f)
+            .bg(red)
+            .border(2)
+            .border_color(blue)
+            .shadow({ui::BoxShadow{ui::black(), {0, 2}, 4, 1}})
+            .child(div().w(px(80)).h(px(10)).opacity(0.5f).bg(blue))
+            .child(div().w(px(10)).h(px(10)).mt(px(200)).bg(blue));  // clipped away entirely
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.order().size(), 3u);
+    EXPECT_EQ(scene.order()[0].kind, ui::PrimitiveKind::Shadow);
+    EXPECT_EQ(scene.order()[1].kind, ui::PrimitiveKind::Quad);
+    EXPECT_EQ(scene.order()[2].kind, ui::PrimitiveKind::Quad);
+    const ui::Shadow& shadow = scene.shadows()[0];
+    EXPECT_EQ(shadow.bounds, (Bounds{{-1, 1}, {52, 52}}));
+    EXPECT_FLOAT_EQ(shadow.color.a, 0.5f);
+    const ui::Quad& box = scene.quads()[0];
+    EXPECT_FLOAT_EQ(box.background.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(box.border_color.a, 0.5f);
+    EXPECT_EQ(box.clip.bounds, (Bounds{{0, 0}, {100, 100}}));
+    const ui::Quad& child = scene.quads()[1];
+    EXPECT_FLOAT_EQ(child.background.color.a, 0.25f);
+    EXPECT_EQ(child.clip.bounds, (Bounds{{2, 2}, {46, 46}}));  // the padding box of the parent
+}
+
+TEST(Frame, HiddenAndInvisibleBoxes) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().id("gone").hidden().w(px(10)).h(px(10)).bg(red))
+            .child(div().id("invisible").invisible().w(px(10)).h(px(10)).bg(red))
+            .child(div().id("shown").w(px(10)).h(px(10)).bg(blue));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.quads().size(), 1u);
+    EXPECT_EQ(scene.quads()[0].background.color, blue);
+    EXPECT_FALSE(t.bounds_of("gone"));
+    // Invisible keeps its place in layout.
+    EXPECT_EQ(t.bounds_of("shown")->origin.x, 10);
+}
+
+TEST(Frame, DeferredLayersPaintAfterTheTreeByPriorityThenOrder) {
+    ui::TestWindow t({100, 100});
+    const auto colored = [](float hue) { return div().w(px(10)).h(px(10)).bg(ui::hsla(hue, 1, 0.5f, 1)); };
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .child(ui::deferred(colored(0.1f)).priority(2))
+            .child(div().overflow_hidden().w(px(1)).h(px(1)).child(ui::deferred(colored(0.2f)).priority(1)))
+            .child(colored(0.3f))
+            .child(ui::deferred(colored(0.4f)).priority(1));
+    });
+    const ui::Scene& scene = t.draw();
+    std::vector<float> hues;
+    for (const auto& q : scene.quads()) hues.push_back(std::round(q.background.color.h * 10) / 10);
+    EXPECT_EQ(hues, (std::vector<float>{0.3f, 0.2f, 0.4f, 0.1f}));
+    // Deferred content escapes its ancestors' clips.
+    EXPECT_EQ(scene.quads()[1].clip.bounds, (Bounds{{0, 0}, {100, 100}}));
+}
+
+TEST(Frame, BadNumbersAreClampedOrIgnored) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .flex_col()
+            .child(div().id("nan").w(px(NaN)).h(px(-5)).p(px(Inf)).m(px(NaN)).bg(red))
+            .child(div()
+                       .id("box")
+                       .w(px(20))
+                       .h(px(10))
+                       .rounded(Inf)
+                       .rounded_tl(-3)
+                       .opacity(NaN)
+                       .border(NaN)
+                       .border_color(blue)
+                       .shadow({ui::BoxShadow{ui::black(), {NaN, 0}, 2, 0}, ui::BoxShadow{ui::black(), {0, 0}, -4, Inf}})
+                       .bg(blue))
+            .child(div().absolute().top(px(Inf)).left(px(NaN)).w(px(1e38f)).h(px(1)).bg(red));
+    });
+    const ui::Scene& scene = t.draw();
+    for (const auto& q : scene.quads()) {
+        EXPECT_TRUE(std::isfinite(q.bounds.origin.x) && std::isfinite(q.bounds.size.width));
+        EXPECT_LE(q.corner_radii.top_right, std::min(q.bounds.size.width, q.bounds.size.height) / 2);
+        EXPECT_GE(q.corner_radii.top_left, 0);
+        EXPECT_GE(q.border_widths.top, 0);
+    }
+    EXPECT_TRUE(scene.shadows().empty());  // NaN opacity is zero: nothing of the box paints
+    EXPECT_EQ(t.bounds_of("box")->size, (ui::Size{20, 10}));
+}
+
+TEST(Frame, TextStyleIsInheritedThroughDivs) {
+    ui::TestWindow t({100, 100});
+    std::vector<ui::TextStyle> seen;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_size(20).text_color(red).font_family("JetBrains Mono").child(
+            div().italic().child(ui::canvas([&](Bounds, Window& w, App&) { seen.push_back(w.text_style()); },
+                                            [](Bounds, Window&, App&) {})));
+    });
+    t.draw();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].font_size.value, 20);
+    EXPECT_EQ(seen[0].color, red);
+    EXPECT_EQ(seen[0].font_family, "JetBrains Mono");
+    EXPECT_TRUE(seen[0].italic);
+    EXPECT_EQ(t.window().text_style(), ui::TextStyle{});  // popped after the frame
+}
+
+TEST(Frame, CanvasesAreToldTheirBoundsAndClipAndPaintPaths) {
+    ui::TestWindow t({100, 100});
+    Bounds told{}, clip{};
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().p(px(10)).w(px(60)).h(px(60)).overflow_hidden().child(
+            ui::canvas(
+                [&](Bounds b, Window&, App&) {
+                    told = b;
+                    return b.center();
+                },
+                [&](Bounds, ui::Point center, Window& w, App&) {
+                    clip = w.content_mask().bounds;
+                    w.paint_path(ui::PathBuilder(w.scale_factor()).circle(center, 5).fill(red));
+                    w.paint_path(ui::PathBuilder().move_to({0, 0}).line_to({5, 5}).stroke(2, blue));
+                })
+                .w(px(20))
+                .h(px(30)));
+    });
+    const ui::Scene& scene = t.draw();
+    EXPECT_EQ(told, (Bounds{{10, 10}, {20, 30}}));
+    EXPECT_EQ(clip, (Bounds{{0, 0}, {60, 60}}));
+    ASSERT_EQ(scene.paths().size(), 2u);
+    EXPECT_TRUE(scene.paths()[0].contours[0].closed);
+    EXPECT_GT(scene.paths()[0].points.size(), 8u);
+    EXPECT_EQ(scene.paths()[1].stroke_width, 2);
+}
+
+TEST(Frame, ChildrenBoundsAreReportedInChildOrder) {
+    ui::TestWindow t({100, 100});
+    std::vector<Bounds> reported;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .flex_col()
+            .on_children_prepainted([&](std::span<const Bounds> b, Window&, App&) { reported.assign(b.begin(), b.end()); })
+            .child(div().h(px(10)))
+            .child(div().h(px(20)));
+    });
+    t.draw();
+    EXPECT_EQ(reported, (std::vector<Bounds>{{{0, 0}, {100, 10}}, {{0, 10}, {100, 20}}}));
+}
+
+class CloseTrigger {
+public:
+    AnyElement render(Window&, App&) && { return div(); }
+};
+
+TEST(Frame, ElementsAndComponentsCanBeAskedForTheirKind) {
+    ui::TestWindow t;
+    AnyElement component = CloseTrigger{};
+    EXPECT_EQ(component.kind(), ui::ElementKind::Component);
+    EXPECT_TRUE(component.is<CloseTrigger>());
+    EXPECT_FALSE(component.is<Badge>());
+    AnyElement box = div().id("x");
+    EXPECT_EQ(box.kind(), ui::ElementKind::Div);
+    ASSERT_TRUE(box.is<ui::Div>());
+    EXPECT_EQ(*box.element_id(), ui::ElementId("x"));
+    AnyElement layer = ui::deferred(CloseTrigger{});
+    EXPECT_EQ(layer.kind(), ui::ElementKind::Deferred);
+    EXPECT_TRUE(layer.is<CloseTrigger>());
+    EXPECT_EQ(AnyElement().kind(), ui::ElementKind::Empty);
+}
+
+// A measured leaf as the text element is built: its size comes from a callback during layout.
+class FixedTextLike final : public ui::Element {
+public:
+    explicit FixedTextLike(int chars) : chars_(chars) {}
+    ui::layout::NodeId request_layout(Window& window, App&) override {
+        size_ = window.text_style().font_size_px(window.rem_size());
+        return window.request_measured_layout(ui::Style{}, &measure, this);
+    }
+
+private:
+    static ui::layout::MeasureOutput measure(void* self, const ui::layout::MeasureInput& in) {
+        const auto* me = static_cast<FixedTextLike*>(self);
+        const float natural = me->size_ * 0.5f * static_cast<float>(me->chars_);
+        float width = natural;
+        if (in.available_width.kind == ui::layout::AvailableKind::Definite) width = std::min(natural, in.available_width.value);
+        if (!std::isnan(in.known_width)) width = in.known_width;
+        const float lines = std::ceil(natural / std::max(width, 1.0f));
+        return {{width, lines * me->size_}, me->size_ * 0.8f};
+    }
+    int chars_;
+    float size_ = 0;
+};
+
+TEST(Frame, ACustomMeasuredLeafTakesPartInLayout) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().text_size(10).flex_col().items_start().child(div().id("one").child(FixedTextLike(4))).child(
+            div().id("wrapped").w(px(30)).child(FixedTextLike(10)));
+    });
+    t.draw();
+    EXPECT_EQ(t.bounds_of("one")->size, (ui::Size{20, 10}));
+    EXPECT_EQ(t.bounds_of("wrapped")->size, (ui::Size{30, 20}));
+}
+
+struct Clicks {
+    int count = 0;
+};
+
+TEST(Slots, KeptWhileRenderedSharedByEqualIdsAndDroppedAfterAnUnrenderedFrame) {
+    ui::TestWindow t;
+    bool show = true;
+    int created = 0;
+    std::vector<ui::Handle<Clicks>> handles;
+    t.render([&](Window& w, App&) -> AnyElement {
+        if (!show) return div();
+        handles.push_back(w.keyed_state<Clicks>("clicks", [&] {
+            ++created;
+            return Clicks{};
+        }));
+        handles.push_back(w.keyed_state<Clicks>("clicks", [&] {
+            ++created;
+            return Clicks{};
+        }));
+        return div().id("clicks");
+    });
+    t.draw();
+    t.redraw();
+    EXPECT_EQ(created, 1);
+    ASSERT_EQ(handles.size(), 4u);
+    EXPECT_TRUE(handles[0] == handles[1] && handles[1] == handles[3]);
+    auto weak = handles[0].downgrade();
+    handles.clear();
+    show = false;
+    t.redraw();
+    EXPECT_FALSE(weak.upgrade().has_value());
+    show = true;
+    t.redraw();
+    EXPECT_EQ(created, 2);
+}
+
+TEST(Slots, AnIdRenderingWithoutReadingKeepsTheSlot) {
+    ui::TestWindow t;
+    bool read = true;
+    int created = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        // The canvas runs inside "list", so its slot is "list > state", the id of the sibling below.
+        return div()
+            .id("list")
+            .child(ui::canvas(
+                [&](Bounds, Window& w, App&) {
+                    if (read) (void)w.keyed_state<Clicks>("state", [&] {
+                        ++created;
+                        return Clicks{};
+                    });
+                },
+                [](Bounds, Window&, App&) {}))
+            .child(div().id("state"));
+    });
+    t.draw();
+    read = false;
+    t.redraw();
+    t.redraw();
+    read = true;
+    t.redraw();
+    EXPECT_EQ(created, 1);  // the id "list/state" rendered every frame
+}
+
+TEST(SlotsDeathTest, ATypeMismatchUnderOneIdStops) {
+    EXPECT_DEATH(
+        {
+            ui::TestWindow t;
+            t.render([](Window& w, App&) -> AnyElement {
+                (void)w.keyed_state<Clicks>("slot", [] { return Clicks{}; });
+                (void)w.keyed_state<int>("slot", [] { return 0; });
+                return div();
+            });
+            t.draw();
+        },
+        "keyed state \"slot\" holds a \\(anonymous namespace\\)::Clicks, not a int");
+}
+
+TEST(Frame, PrepaintWritesThatChangeStateScheduleExactlyOneMoreFrame) {
+    ui::TestWindow t;
+    t.render([&](Window& w, App&) -> AnyElement {
+        auto width = w.keyed_state<float>("measured", [] { return 0.0f; });
+        return div().child(ui::canvas(
+            [width](Bounds b, Window&, App& app) {
+                if (width.read(app) != b.size.width)
+                    width.update(app, [&](float& v, ui::Context<float>& cx) {
+                        v = b.size.width;
+                        cx.notify();
+                    });
+            },
+            [](Bounds, Window&, App&) {}).w(px(33)).h(px(1)));
+    });
+    t.draw();
+    const auto frames = t.window().frame_count();
+    t.draw();
+    t.draw();
+    EXPECT_EQ(t.window().frame_count(), frames);  // settled: the second frame changed nothing
+    EXPECT_FALSE(t.window().needs_frame());
+}
+
+TEST(Frame, ElementsComeFromTheFrameArena) {
+    ui::TestWindow t;
+    t.render([](Window&, App&) -> AnyElement {
+        // Reassigning a builder to itself keeps what it had.
+        auto root = div().flex_col();
+        for (int i = 0; i < 100; ++i) root = std::move(root).child(div().w(px(1)).h(px(1)).bg(red));
+        return root;
+    });
+    EXPECT_EQ(t.draw().quads().size(), 100u);
+    // Building outside a frame falls back to the heap; inside, the arena serves it.
+    EXPECT_EQ(ui::FrameArena::current(), std::pmr::new_delete_resource());
+    ui::FrameArena arena(1024);
+    {
+        ui::FrameArena::Scope scope(arena);
+        AnyElement e = div().child(div());
+        EXPECT_GT(arena.used(), 0u);
+    }
+    arena.reset();
+    EXPECT_EQ(arena.used(), 0u);
+}
+
+}  // namespace
