@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -385,6 +387,33 @@ TEST_F(TextSystemTest, StyledRunsShapeEachRangeInItsFont) {
     EXPECT_EQ(rest->glyphs.back().face, rest->glyphs.front().face);
     const FontRun long_run[] = {{500, text.mono_font()}, {3, ui_font}};
     EXPECT_EQ(text.shape_line(s, long_run, 14)->glyphs.size(), s.size());
+}
+
+TEST_F(TextSystemTest, ArbitraryBytesKeepEveryInvariant) {
+    // Random bytes biased towards multi-byte lead and continuation bytes, controls and newlines.
+    std::mt19937 rng(1234);
+    const unsigned char pool[] = {'a', ' ', '\n', '\t', 0x00, 0x7F, 0x80, 0xBF, 0xC3, 0xA9, 0xD7, 0xA9, 0xE2,
+                                  0x80, 0x8B, 0xF0, 0x9F, 0x98, 0xFF, 0xCC, 0x81, 0xD9, 0x85};
+    for (int round = 0; round < 150; ++round) {
+        std::string s;
+        const int length = static_cast<int>(rng() % 40);
+        for (int i = 0; i < length; ++i) s.push_back(static_cast<char>(pool[rng() % sizeof(pool)]));
+        const auto line = text.shape_line(s, ui_font, 14);
+        std::uint32_t at = 0;
+        for (const CaretStop& stop : line->stops) {
+            ASSERT_EQ(stop.start, at);
+            ASSERT_GT(stop.end, stop.start);
+            at = stop.end;
+        }
+        ASSERT_EQ(at, s.size());
+        for (float x : {-1.0f, 3.0f, 17.5f, 1e4f}) ASSERT_LE(line->index_for_x(x), s.size());
+        const auto wrapped = text.layout(s, ui_font, 14, {20.0f, 18, TextAlign::Center});
+        for (std::size_t b = 0; b <= s.size(); ++b) ASSERT_LE(wrapped->index_for_point(wrapped->position_for_index(b)), s.size());
+        const auto cut = text.truncate_line(s, ui_font, 14, 25);
+        ASSERT_LE(cut->width, std::max(25.0f, text.line_width("\xE2\x80\xA6", ui_font, 14)) + 0.01f);
+        ui::Scene scene;
+        text.paint_layout(scene, *wrapped, {0, 0}, ui::black(), {}, 1.5f);
+    }
 }
 
 }  // namespace
