@@ -67,7 +67,11 @@ struct Renderer::Impl {
     TextureSet mono_textures, poly_textures, path_textures;
     std::unique_ptr<Atlas> path_atlas;  // rebuilt every frame that has paths
     int path_atlas_size = 0;
-    std::vector<AtlasTile> path_tiles;  // per scene path, for this frame
+    struct PathMask {
+        AtlasTile tile;  // width 0: nothing to draw
+        int x = 0, y = 0;  // device pixels
+    };
+    std::vector<PathMask> path_masks;  // per scene path, for this frame
     bool lost = false;
 
     ~Impl() {
@@ -138,8 +142,8 @@ struct Renderer::Impl {
         return {};
     }
 
-    // Uploads the atlas pages that changed since the last frame (all of them when `force`).
-    std::uint32_t sync(TextureSet& set, const Atlas* atlas, bool force) {
+    // Uploads the atlas pages that changed since the last frame.
+    std::uint32_t sync(TextureSet& set, const Atlas* atlas) {
         std::uint32_t uploads = 0;
         if (set.atlas != atlas) {
             set.atlas = atlas;
@@ -148,21 +152,12 @@ struct Renderer::Impl {
         if (!atlas) return 0;
         const auto pages = atlas->pages();
         const bool mono = atlas->kind() == AtlasKind::Monochrome;
-        while (set.pages.size() < pages.size()) {
-            Texture t;
-            gl.GenTextures(1, &t.id);
-            gl.BindTexture(GL_TEXTURE_2D, t.id);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            set.pages.push_back(t);
-        }
+        while (set.pages.size() < pages.size()) set.pages.push_back(new_texture());
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
         for (std::size_t i = 0; i < pages.size(); ++i) {
             const Atlas::Page& page = pages[i];
             Texture& t = set.pages[i];
-            if (!force && t.version == page.version && t.width == page.width && t.height == page.height) continue;
+            if (t.version == page.version && t.width == page.width && t.height == page.height) continue;
             gl.BindTexture(GL_TEXTURE_2D, t.id);
             const GLenum format = mono ? GL_RED : GL_RGBA;
             if (t.width != page.width || t.height != page.height) {
@@ -180,28 +175,44 @@ struct Renderer::Impl {
         return uploads;
     }
 
-    // Rasterises every path of the scene into this frame's path atlas (device pixels, clipped to
-    // what is visible), with cairo's anti-aliased non-zero fill or stroke.
-    void rasterise_paths(const Scene& scene, float scale, int device_width, int device_height) {
-        const int needed = std::max(device_width, device_height) + 2;
-        if (!path_atlas || path_atlas_size < needed) {
-            path_atlas_size = std::max(1024, needed);
+    // Where each path's visible part lies in device pixels, clipped to the target.
+    static std::optional<std::array<int, 4>> path_area(const Path& path, float scale, int device_width,
+                                                       int device_height) {
+        if (path.points.empty() || path.color.a <= 0) return std::nullopt;
+        const float pad = sanitize_length(path.stroke_width) * 2 + 1;
+        const Bounds target{{0, 0}, {static_cast<float>(device_width) / scale, static_cast<float>(device_height) / scale}};
+        const Bounds area = path.bounds.inset(-pad).intersect(path.clip.bounds).intersect(target);
+        if (area.empty()) return std::nullopt;
+        const int x0 = std::max(0, static_cast<int>(std::floor(area.left() * scale)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(area.top() * scale)));
+        const int x1 = std::min(device_width, static_cast<int>(std::ceil(area.right() * scale)));
+        const int y1 = std::min(device_height, static_cast<int>(std::ceil(area.bottom() * scale)));
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return std::array<int, 4>{x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // Rasterises every path of the scene into this frame's path atlas (device pixels, only what is
+    // visible), with cairo's anti-aliased non-zero fill or stroke, and uploads the rows used.
+    std::uint32_t rasterise_paths(const Scene& scene, float scale, int device_width, int device_height) {
+        path_masks.assign(scene.paths().size(), PathMask{});
+        int largest = 0;
+        for (std::size_t i = 0; i < scene.paths().size(); ++i) {
+            if (auto a = path_area(scene.paths()[i], scale, device_width, device_height)) {
+                path_masks[i] = {AtlasTile{}, (*a)[0], (*a)[1]};
+                largest = std::max({largest, (*a)[2] + 2, (*a)[3] + 2});
+            }
+        }
+        if (!path_atlas || path_atlas_size < largest) {
+            path_atlas_size = std::max(1024, largest);
             path_atlas = std::make_unique<Atlas>(AtlasKind::Monochrome, path_atlas_size);
         }
         path_atlas->clear();
-        path_tiles.assign(scene.paths().size(), AtlasTile{});
+        std::vector<int> rows_used;
         for (std::size_t i = 0; i < scene.paths().size(); ++i) {
             const Path& path = scene.paths()[i];
-            if (path.points.empty() || path.color.a <= 0) continue;
-            const float pad = sanitize_length(path.stroke_width) * 2 + 1;
-            const Bounds area = path.bounds.inset(-pad).intersect(path.clip.bounds);
-            if (area.empty()) continue;
-            const int x0 = static_cast<int>(std::floor(area.left() * scale));
-            const int y0 = static_cast<int>(std::floor(area.top() * scale));
-            const int x1 = std::min(static_cast<int>(std::ceil(area.right() * scale)), x0 + device_width + 2);
-            const int y1 = std::min(static_cast<int>(std::ceil(area.bottom() * scale)), y0 + device_height + 2);
-            const int w = x1 - x0, h = y1 - y0;
-            if (w <= 0 || h <= 0) continue;
+            const auto a = path_area(path, scale, device_width, device_height);
+            if (!a) continue;
+            const auto [x0, y0, w, h] = *a;
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
             cairo_t* cr = cairo_create(surface);
             cairo_translate(cr, -x0, -y0);
@@ -224,11 +235,44 @@ struct Renderer::Impl {
             const int stride = cairo_image_surface_get_stride(surface);
             const std::uint8_t* data = cairo_image_surface_get_data(surface);
             if (auto tile = path_atlas->insert(w, h, {data, static_cast<std::size_t>(stride) * h}, stride)) {
-                path_tiles[i] = *tile;
+                path_masks[i].tile = *tile;
+                if (rows_used.size() <= tile->page) rows_used.resize(tile->page + 1u, 0);
+                rows_used[tile->page] = std::max(rows_used[tile->page], tile->y + tile->height + 1);
             }
             cairo_destroy(cr);
             cairo_surface_destroy(surface);
         }
+
+        // Upload only the rows this frame wrote.
+        std::uint32_t uploads = 0;
+        const auto pages = path_atlas->pages();
+        while (path_textures.pages.size() < pages.size()) path_textures.pages.push_back(new_texture());
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (std::size_t i = 0; i < pages.size() && i < rows_used.size(); ++i) {
+            Texture& t = path_textures.pages[i];
+            const Atlas::Page& page = pages[i];
+            gl.BindTexture(GL_TEXTURE_2D, t.id);
+            if (t.width != page.width || t.height != page.height) {
+                gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width, page.height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+                t.width = page.width;
+                t.height = page.height;
+            }
+            const int rows = std::min(rows_used[i], page.height);
+            gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, rows, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+            ++uploads;
+        }
+        return uploads;
+    }
+
+    Texture new_texture() {
+        Texture t;
+        gl.GenTextures(1, &t.id);
+        gl.BindTexture(GL_TEXTURE_2D, t.id);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
     }
 
     void draw_rows(Program& program, std::size_t first, std::size_t count, GLuint texture) {
@@ -318,11 +362,8 @@ void append(Instances& rows, const Underline& u, float s) {
 }
 
 // A rasterised path drawn as a tinted mask at its device-pixel place.
-void append_path(Instances& rows, const Path& path, const AtlasTile& tile, const Atlas& atlas, float s) {
-    const float pad = sanitize_length(path.stroke_width) * 2 + 1;
-    const Bounds area = path.bounds.inset(-pad).intersect(path.clip.bounds);
-    const float x0 = std::floor(area.left() * s), y0 = std::floor(area.top() * s);
-    rows.push_back({x0, y0, static_cast<float>(tile.width), static_cast<float>(tile.height)});
+void append_path(Instances& rows, const Path& path, const AtlasTile& tile, int x, int y, const Atlas& atlas, float s) {
+    rows.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(tile.width), static_cast<float>(tile.height)});
     rows.push_back(rect_row(path.clip.bounds, s));
     rows.push_back(premultiplied(path.color));
     rows.push_back(uv_row(tile, &atlas));
@@ -398,10 +439,9 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const std::vector<DrawBatch> batches = plan_batches(scene);
-    if (!scene.paths().empty()) r.rasterise_paths(scene, scale, device_width, device_height);
-    stats.texture_uploads += r.sync(r.mono_textures, atlases.monochrome, false);
-    stats.texture_uploads += r.sync(r.poly_textures, atlases.polychrome, false);
-    if (!scene.paths().empty()) stats.texture_uploads += r.sync(r.path_textures, r.path_atlas.get(), true);
+    if (!scene.paths().empty()) stats.texture_uploads += r.rasterise_paths(scene, scale, device_width, device_height);
+    stats.texture_uploads += r.sync(r.mono_textures, atlases.monochrome);
+    stats.texture_uploads += r.sync(r.poly_textures, atlases.polychrome);
 
     // Instances of each program laid end to end in paint order, uploaded once; then one draw per
     // batch (paths split where their masks sit on different pages).
@@ -462,11 +502,11 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
         }
         case PrimitiveKind::Path:
             for (auto i : batch.items) {
-                const AtlasTile& tile = r.path_tiles[i];
-                if (tile.width == 0) continue;
-                const GLuint t = texture_for(r.path_textures, tile.page);
+                const auto& mask = r.path_masks[i];
+                if (mask.tile.width == 0) continue;
+                const GLuint t = texture_for(r.path_textures, mask.tile.page);
                 if (t != texture) flush(t);
-                append_path(rows, scene.paths()[i], tile, *r.path_atlas, scale);
+                append_path(rows, scene.paths()[i], mask.tile, mask.x, mask.y, *r.path_atlas, scale);
             }
             break;
         }

@@ -273,6 +273,7 @@ void SdlWindow::handle(const SDL_WindowEvent& e) {
     if (!h) return;
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // the scale factor may differ on the new display
         h->on_resize(size(), scale_factor());
         request_frame();
         break;
