@@ -96,6 +96,31 @@ TEST(Renderer, ZeroSizedTargetDrawsNothing) {
     EXPECT_EQ(stats->draw_calls, 0u);
 }
 
+Path rectangle_path(Bounds b, std::uint32_t rgb_hex) {
+    Path p;
+    p.points = {b.origin, {b.right(), b.top()}, {b.right(), b.bottom()}, {b.left(), b.bottom()}};
+    p.contours = {{0, 4, true}};
+    p.bounds = b;
+    p.clip = everywhere;
+    p.color = rgb(rgb_hex);
+    return p;
+}
+
+TEST(Renderer, PathsWiderThanAnAtlasPageOrOffScreenAreHandled) {
+    Scene scene;
+    scene.push(rectangle_path({{10, 10}, {1500, 20}}, 0x00aa00));      // wider than a 1024 page
+    scene.push(rectangle_path({{-90000, -90000}, {10, 10}}, 0xff0000));  // nowhere near the target
+    // A self-overlapping contour: non-zero winding fills the overlap once, not holes it.
+    Path twice = rectangle_path({{100, 32}, {20, 6}}, 0x0000ff);
+    twice.points.insert(twice.points.end(), twice.points.begin(), twice.points.end());
+    twice.contours.push_back({4, 4, true});
+    scene.push(std::move(twice));
+    const Image image = render(scene, {1600, 40});
+    EXPECT_EQ(image.pixel(1400, 20), 0x00aa00ffu);
+    EXPECT_EQ(image.pixel(1400, 5), 0xffffffffu);
+    EXPECT_EQ(image.pixel(110, 35), 0x0000ffffu);
+}
+
 TEST(Renderer, RoundedCornersAreAntiAliased) {
     Scene scene;
     scene.push(solid_quad({{0, 0}, {40, 40}}, 0x000000, 16));
