@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ui/headless.hpp"
 #include "ui/renderer.hpp"
 
 namespace ui {
@@ -70,6 +71,32 @@ TEST(PlanBatches, SpritesSplitByAtlasPageAndInvisibleWorkIsDropped) {
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].page, 0);
     EXPECT_EQ(batches[1].page, 1);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+struct IdleHandler final : PlatformWindowHandler {
+    void on_frame() override {}
+    void on_resize(Size, float) override {}
+    void on_active_changed(bool) override {}
+    void on_input(const PlatformInput&) override {}
+    bool on_close_requested() override { return true; }
+};
+
+TEST(Present, AWindowWithoutARenderSurfaceReportsUnsupported) {
+    HeadlessPlatform platform;
+    IdleHandler handler;
+    auto window = platform.open_window({}, handler);
+    ASSERT_TRUE(window);
+    Scene scene;
+    auto presented = present(**window, scene, {});
+    ASSERT_FALSE(presented);
+    EXPECT_EQ(presented.error().kind, RenderError::Kind::Unsupported);
+    EXPECT_FALSE(capture(**window, scene, {}));
 }
 
 }  // namespace

@@ -89,6 +89,15 @@ public:
                                                       Hsla clear) = 0;
 };
 
+class PlatformWindow;
+
+// Draws a frame through the window's render surface, or captures it into an image. A window without
+// one (the headless test platform) reports Unsupported.
+std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
+                                                const SpriteAtlases& atlases, Hsla clear = white());
+std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,
+                                          Hsla clear = white());
+
 // A hidden GL context with its own framebuffer: renders a scene to an RGBA image. Used by screenshot
 // tests and the gallery's screenshot requests. Creating it fails (with a message) when no GL 3.3 core
 // context can be had.

@@ -9,6 +9,7 @@
 
 #include "render/gl.hpp"
 #include "render/shaders.hpp"
+#include "ui/platform.hpp"
 
 namespace ui {
 
@@ -537,6 +538,25 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
         return lost();
     }
     return stats;
+}
+
+namespace {
+RenderSurface* surface_of(PlatformWindow& window) { return static_cast<RenderSurface*>(window.native_surface()); }
+RenderError no_surface() { return {RenderError::Kind::Unsupported, "the window has no render surface"}; }
+}  // namespace
+
+std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
+                                                const SpriteAtlases& atlases, Hsla clear) {
+    RenderSurface* surface = surface_of(window);
+    if (!surface) return std::unexpected(no_surface());
+    return surface->present(scene, atlases, clear);
+}
+
+std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,
+                                          Hsla clear) {
+    RenderSurface* surface = surface_of(window);
+    if (!surface) return std::unexpected(no_surface());
+    return surface->capture(scene, atlases, clear);
 }
 
 }  // namespace ui

@@ -193,8 +193,6 @@ TEST(SdlPlatform, WindowSurfacePresentsAndCapturesAScene) {
     RecordingHandler handler;
     auto window = platform->open_window(main_window("surface"), handler);
     ASSERT_TRUE(window);
-    auto* surface = static_cast<RenderSurface*>((*window)->native_surface());
-    ASSERT_NE(surface, nullptr);
     Scene scene;
     Quad q;
     q.bounds = {{10, 10}, {100, 50}};
@@ -202,13 +200,13 @@ TEST(SdlPlatform, WindowSurfacePresentsAndCapturesAScene) {
     q.background = Background::solid(rgb(0x2563eb));
     scene.push(q);
     std::optional<std::expected<RenderStats, RenderError>> presented;
-    handler.on_frame_do = [&] { presented = surface->present(scene, {}, white()); };
+    handler.on_frame_do = [&] { presented = present(**window, scene, {}); };
     pump(*platform, [&] { return presented.has_value(); });
     ASSERT_TRUE(presented);
     ASSERT_TRUE(*presented) << presented->error().message;
     EXPECT_EQ((*presented)->draw_calls, 1u);
 
-    auto image = surface->capture(scene, {}, white());
+    auto image = capture(**window, scene, {});
     ASSERT_TRUE(image) << image.error().message;
     EXPECT_EQ(image->width, 320);
     EXPECT_EQ(image->pixel(50, 30), 0x2563ebffu);
