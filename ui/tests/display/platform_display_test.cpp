@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <thread>
 
 #include "display_fixture.hpp"
@@ -184,6 +185,33 @@ TEST(SdlPlatform, FramesRunOnlyWhenAskedFor) {
     (*window)->request_frame();
     pump(*platform, [&] { return handler.frames > settled; });
     EXPECT_EQ(handler.frames, settled + 1);
+}
+
+// With nothing scheduled the loop sleeps until input; wake() from another thread runs the due work.
+TEST(SdlPlatform, WakeFromAnotherThreadRunsDueWork) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    struct Loop final : PlatformLoop {
+        Platform* platform;
+        std::atomic<bool> woken = false;
+        std::atomic<int> runs = 0;
+        std::optional<double> run_due_work() override {
+            ++runs;
+            if (woken) platform->quit();
+            return std::nullopt;  // no timers: sleep until something happens
+        }
+    } loop;
+    loop.platform = platform.get();
+    std::thread waker([&] {
+        while (loop.runs == 0) std::this_thread::yield();  // the loop has started and gone to sleep
+        loop.woken = true;
+        platform->wake();
+    });
+    platform->run(loop);
+    waker.join();
+    EXPECT_TRUE(loop.woken);
+    EXPECT_GE(loop.runs, 2);
 }
 
 TEST(SdlPlatform, WindowSurfacePresentsAndCapturesAScene) {
