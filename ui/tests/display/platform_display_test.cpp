@@ -57,6 +57,33 @@ TEST(SdlPlatform, PopupOpensAtDesktopCoordinatesWithoutTakingFocus) {
     EXPECT_EQ(std::count(main_handler.activations.begin(), main_handler.activations.end(), false), 0);
 }
 
+TEST(SdlPlatform, WindowsCentreWithoutAPositionAndOpenUnfocusedWhenAsked) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    RecordingHandler first_handler, second_handler;
+    WindowOptions first;
+    first.title = "centred";
+    first.size = {320, 200};
+    first.frameless = true;
+    auto centred = platform->open_window(first, first_handler);
+    ASSERT_TRUE(centred);
+    pump(*platform, [&] { return first_handler.frames > 0; });
+    const Bounds screen = platform->displays().at(0).bounds;
+    EXPECT_EQ((*centred)->position(), (Point{(screen.size.width - 320) / 2, (screen.size.height - 200) / 2}));
+    EXPECT_TRUE((*centred)->is_active());
+    EXPECT_NE(SDL_GetWindowFlags(testing::sdl_window_titled("centred")) & SDL_WINDOW_BORDERLESS, 0u);
+
+    WindowOptions second = main_window("unfocused");
+    second.focus = false;
+    auto unfocused = platform->open_window(second, second_handler);
+    ASSERT_TRUE(unfocused);
+    pump(*platform, [&] { return second_handler.frames > 0; });
+    pump(*platform);
+    EXPECT_FALSE((*unfocused)->is_active());
+    EXPECT_TRUE((*centred)->is_active());
+}
+
 TEST(SdlPlatform, WindowsThatCannotOpenReportWhy) {
     UI_REQUIRE_DISPLAY();
     auto platform = make_platform();
