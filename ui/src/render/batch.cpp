@@ -155,9 +155,8 @@ std::vector<DrawBatch> plan_batches(const Scene& scene) {
         std::uint32_t depth = 0;
         grid.for_each_earlier(items, n, [&](std::uint32_t earlier) {
             const Item& other = items[earlier];
-            if (other.depth + 1 > depth && other.area.intersects(item.area)) {
-                depth = std::max(depth, other.depth + (other.key == item.key ? 0 : 1));
-            }
+            const std::uint32_t above = other.depth + (other.key == item.key ? 0 : 1);
+            if (above > depth && other.area.intersects(item.area)) depth = above;
         });
         item.depth = depth;
     }
