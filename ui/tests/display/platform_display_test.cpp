@@ -103,6 +103,21 @@ TEST(SdlPlatform, WindowsThatCannotOpenReportWhy) {
     EXPECT_FALSE(platform->open_window(popup, handler));
 }
 
+TEST(SdlPlatform, WindowsOutlivingThePlatformAreInertNotDangling) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    RecordingHandler handler;
+    auto window = platform->open_window(main_window("outlives"), handler);
+    ASSERT_TRUE(window);
+    platform.reset();
+    (*window)->request_frame();
+    (*window)->set_cursor(CursorStyle::IBeam);
+    EXPECT_EQ((*window)->size(), (Size{0, 0}));
+    EXPECT_FALSE(present(**window, Scene{}, {}));
+    window->reset();
+}
+
 TEST(SdlPlatform, ClipboardRoundTrip) {
     UI_REQUIRE_DISPLAY();
     auto platform = make_platform();

@@ -194,6 +194,8 @@ public:
         wake_event_ = SDL_RegisterEvents(1);
     }
     ~SdlPlatform() override {
+        // Windows the app still holds lose their SDL side now, while SDL is still up.
+        while (!windows_.empty()) windows_.back()->close();
         for (auto& [style, cursor] : cursors_) SDL_FreeCursor(cursor);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -252,6 +254,7 @@ void SdlWindow::close() {
     if (closed_) return;
     closed_ = true;
     platform_->forget(this);
+    platform_ = nullptr;
     drop_context(false);
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
