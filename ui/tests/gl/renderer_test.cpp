@@ -121,6 +121,27 @@ TEST(Renderer, PathsWiderThanAnAtlasPageOrOffScreenAreHandled) {
     EXPECT_EQ(image.pixel(110, 35), 0x0000ffffu);
 }
 
+TEST(Renderer, ImagesTakeOpacityAndGrayscale) {
+    Atlas images(AtlasKind::Polychrome, 64);
+    const std::vector<std::uint8_t> red(8 * 8 * 4, 0);
+    std::vector<std::uint8_t> pixels = red;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 3] = 255;
+    const AtlasTile tile = *images.insert(8, 8, pixels, 32);
+    Scene scene;
+    scene.push(PolychromeSprite{{{0, 0}, {8, 8}}, everywhere, {}, tile, 1, false});
+    scene.push(PolychromeSprite{{{10, 0}, {8, 8}}, everywhere, {}, tile, 0.5f, false});
+    scene.push(PolychromeSprite{{{20, 0}, {8, 8}}, everywhere, {}, tile, 1, true});
+    auto* r = offscreen();
+    ASSERT_NE(r, nullptr);
+    auto image = r->render(scene, {nullptr, &images}, {30, 8}, 1);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixel(4, 4), 0xff0000ffu);
+    EXPECT_LE(testing::channel_distance(image->pixel(14, 4), 0xff8080ffu), 2);
+    const std::uint32_t grey = image->pixel(24, 4);
+    EXPECT_EQ(grey >> 24, (grey >> 16) & 0xff);  // red turned grey: equal channels
+    EXPECT_NEAR(static_cast<int>(grey >> 24), 54, 2);  // its luminance
+}
+
 TEST(Renderer, RoundedCornersAreAntiAliased) {
     Scene scene;
     scene.push(solid_quad({{0, 0}, {40, 40}}, 0x000000, 16));
