@@ -57,6 +57,18 @@ void BM_ShapeParagraphCached(benchmark::State& state) {
 }
 BENCHMARK(BM_ShapeParagraphCached);
 
+// A short label, the most common text in a UI.
+void BM_ShapeLabelCold(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.drop_caches();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(f.text.shape_line("Save changes", f.font, 14));
+    }
+}
+BENCHMARK(BM_ShapeLabelCold);
+
 void BM_WrapParagraphCold(benchmark::State& state) {
     Fixture& f = fixture();
     const WrapOptions options{400.0f, 20, TextAlign::Left};

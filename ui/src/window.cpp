@@ -1,5 +1,7 @@
 #include "ui/window.hpp"
 
+#include "ui/text_elements.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +80,8 @@ void Window::draw() {
     drawing_ = true;
     dirty_ = false;
     ++frame_;
+    detail::begin_text_frame(*app_);
+    input_handler_.reset();
     Window* previous = app_->drawing_window();
     app_->set_drawing_window(this);
     dependencies_.clear();
@@ -122,6 +126,7 @@ void Window::draw() {
     std::sort(dependencies_.begin(), dependencies_.end());
     dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
     expire_slots();
+    detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
     if (animation_requested_) {
@@ -384,7 +389,9 @@ void Window::on_active_changed(bool active) {
     refresh();
 }
 
-void Window::on_input(const PlatformInput&) {
+void Window::on_input(const PlatformInput& input) {
+    // Committed and composing text go to the input-method handler of the focused element.
+    if (auto handler = input_handler_; handler && deliver_text_event(*handler, input, *this, *app_)) return;
     // Dispatch arrives with the input layer.
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ui/geometry.hpp"
+#include "ui/input.hpp"
 
 namespace ui {
 
@@ -79,5 +80,9 @@ void deliver_committed_text(InputHandler& handler, std::string_view text, Window
 // `cursor_byte` inside it; empty composing text removes the marked text and ends the composition.
 void deliver_composing_text(InputHandler& handler, std::string_view text, std::size_t cursor_byte, Window& window,
                             App& app);
+
+// Routes a platform event: text input and text editing go to the handler (true); anything else is
+// left to the caller (false).
+bool deliver_text_event(InputHandler& handler, const PlatformInput& input, Window& window, App& app);
 
 }  // namespace ui

@@ -18,6 +18,7 @@
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/input_handler.hpp"
 #include "ui/layout.hpp"
 #include "ui/path.hpp"
 #include "ui/platform.hpp"
@@ -139,6 +140,9 @@ public:
     void paint_polychrome_sprite(PolychromeSprite sprite);
     // Queues a deferred element's child to paint after the tree (see Deferred).
     void defer_paint(AnyElement& child, int priority);
+    // Installs the focused text element's input-method handler until the next frame (at paint).
+    void handle_input(std::shared_ptr<InputHandler> handler) { input_handler_ = std::move(handler); }
+    [[nodiscard]] const std::shared_ptr<InputHandler>& input_handler() const noexcept { return input_handler_; }
 
     // ---- queries about the last frame
     // Bounds of the element whose own id is `id` (the last drawn wins when several share it).
@@ -241,6 +245,7 @@ private:
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     std::vector<std::function<void(Window&, App&)>> after_frame_;
+    std::shared_ptr<InputHandler> input_handler_;
 };
 
 // ---------------------------------------------------------------------------------------------

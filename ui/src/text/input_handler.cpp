@@ -1,5 +1,7 @@
 #include "ui/input_handler.hpp"
 
+#include <algorithm>
+
 #include "ui/text/unicode.hpp"
 
 namespace ui {
@@ -28,6 +30,19 @@ void deliver_composing_text(InputHandler& handler, std::string_view text, std::s
     // the one unit its replacement takes.
     const std::size_t caret = text::utf16_offset_of_byte(text, cursor_byte);
     handler.replace_and_mark_text_in_range(marked, clean, Utf16Range{caret, caret}, window, app);
+}
+
+bool deliver_text_event(InputHandler& handler, const PlatformInput& input, Window& window, App& app) {
+    if (const auto* typed = std::get_if<TextInput>(&input)) {
+        deliver_committed_text(handler, typed->text, window, app);
+        return true;
+    }
+    if (const auto* editing = std::get_if<TextEditingInput>(&input)) {
+        deliver_composing_text(handler, editing->text, static_cast<std::size_t>(std::max(0, editing->cursor)), window,
+                               app);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace ui

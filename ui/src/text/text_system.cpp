@@ -23,13 +23,13 @@ struct RunRef {
     const Font* font = nullptr;
 };
 
-enum class Kind : std::uint8_t { Line, Truncated, Layout };
+enum class Kind : std::uint8_t { Line, Truncated };
 
 struct KeyView {
     std::string_view text;
     std::span<const RunRef> runs;
     float size = 0;
-    float a = 0, b = 0;  // truncation width / ellipsis unused; wrap width and line height for layouts
+    float a = 0, b = 0;  // lines: the truncation width; layouts: the wrap width and the line height
     std::uint8_t flags = 0;
     std::string_view extra;
 };
