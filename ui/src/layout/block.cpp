@@ -140,11 +140,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     } else if (height_from_ratio && s.min_height.is_auto() && s.overflow_y == Overflow::Visible) {
         sz[1] = std::min(std::max(sz[1], content_h), std::max(hi[1], lo[1]));  // content may not overflow a ratio box
     }
+    // An empty box's margins collapse through it; the parent joins both sets, placing the box by the top one.
     out.collapses_through = collapse_top && collapse_bottom && leading && sz[1] <= 0.0f;
-    if (out.collapses_through) {
-        out.top_margin.collapse(out.bottom_margin);
-        out.bottom_margin = out.top_margin;
-    }
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {extent[0] + r.padding[1], extent[1] + r.padding[2]};
     return out;

@@ -29,8 +29,8 @@ struct Distribution {
     float between = 0;
 };
 
-// Where packed boxes start and how much goes between them; space-around and space-evenly fall back to
-// centring, space-between to the start, when there is no positive free space.
+// Where packed boxes start and how much goes between them; the space-* values fall back to the start
+// when there is no positive free space, as browsers do.
 Distribution distribute(JustifyContent j, float free, std::size_t count) noexcept {
     const auto n = static_cast<float>(count);
     switch (j) {
@@ -40,9 +40,9 @@ Distribution distribute(JustifyContent j, float free, std::size_t count) noexcep
         case JustifyContent::SpaceBetween:
             return free > 0 && count > 1 ? Distribution{0, free / (n - 1)} : Distribution{0, 0};
         case JustifyContent::SpaceAround:
-            return free > 0 && count > 0 ? Distribution{free / n / 2, free / n} : Distribution{free / 2, 0};
+            return free > 0 && count > 0 ? Distribution{free / n / 2, free / n} : Distribution{0, 0};
         case JustifyContent::SpaceEvenly:
-            return free > 0 && count > 0 ? Distribution{free / (n + 1), free / (n + 1)} : Distribution{free / 2, 0};
+            return free > 0 && count > 0 ? Distribution{free / (n + 1), free / (n + 1)} : Distribution{0, 0};
     }
     return {0, 0};
 }
