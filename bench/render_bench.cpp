@@ -61,6 +61,31 @@ void BM_PlanBatches(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanBatches)->Unit(benchmark::kMicrosecond);
 
+// 10,000 glyphs piled on one spot under a few boxes: planning must stay linear.
+void BM_PlanBatchesPile(benchmark::State& state) {
+    ui::Scene pile;
+    const auto& tile = fixture().tiles.front();
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 2500 == 0) {
+            ui::Quad q;
+            q.bounds = {{0, 0}, {20, 20}};
+            q.clip = everywhere;
+            q.background = ui::Background::solid(ui::white());
+            pile.push(q);
+        }
+        pile.push(ui::MonochromeSprite{{{4, 4}, {8, 12}}, everywhere, ui::black(), tile, 0});
+    }
+    std::size_t batches = 0;
+    for (auto _ : state) {
+        auto plan = ui::plan_batches(pile);
+        batches = plan.size();
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["batches"] = static_cast<double>(batches);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pile.order().size()));
+}
+BENCHMARK(BM_PlanBatchesPile)->Unit(benchmark::kMicrosecond);
+
 void BM_SubmitFrame(benchmark::State& state) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto renderer = ui::OffscreenRenderer::create();

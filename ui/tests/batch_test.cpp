@@ -54,6 +54,21 @@ TEST(PlanBatches, DisjointInterleavedKindsMergeButOverlapKeepsPaintOrder) {
     EXPECT_EQ(batches[2].items, std::vector<std::uint32_t>{1});
 }
 
+TEST(PlanBatches, APileOnOneSpotKeepsItsOrder) {
+    // Far more than a crowded cell inspects one by one.
+    Scene scene;
+    for (int i = 0; i < 300; ++i) scene.push(glyph_at(10, 10));
+    scene.push(quad_at(8, 8));
+    for (int i = 0; i < 300; ++i) scene.push(glyph_at(10, 10));
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].items.size(), 300u);
+    EXPECT_EQ(batches[1].kind, PrimitiveKind::Quad);
+    EXPECT_EQ(batches[1].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(batches[2].items.size(), 300u);
+    EXPECT_EQ(batches[2].items.front(), 300u);
+}
+
 TEST(PlanBatches, SpritesSplitByAtlasPageAndInvisibleWorkIsDropped) {
     Scene scene;
     scene.push(glyph_at(0, 0, 0));

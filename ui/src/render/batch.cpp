@@ -85,22 +85,58 @@ public:
         for (const Item& item : items) for_each_cell(item.area, [&](std::size_t c) { ++starts_[c + 1]; });
         for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
         entries_.resize(starts_.back());
+        seen_.assign(starts_.size() - 1, 0);
+        summaries_.assign(starts_.size() - 1, Summary{});
         std::vector<std::uint32_t> fill(starts_.begin(), starts_.end() - 1);
         for (std::uint32_t n = 0; n < items.size(); ++n) {
             for_each_cell(items[n].area, [&](std::size_t c) { entries_[fill[c]++] = n; });
         }
     }
 
-    // Calls fn(index) for every item before `n` sharing a cell with it (an item may come up twice).
-    template <class Fn>
-    void for_each_earlier(const std::vector<Item>& items, std::uint32_t n, Fn&& fn) const {
-        for_each_cell(items[n].area, [&](std::size_t c) {
-            for (std::uint32_t e = starts_[c]; e < starts_[c + 1] && entries_[e] < n; ++e) fn(entries_[e]);
+    // The depth item `n` needs given every earlier item (all of them already placed): one more than
+    // the deepest overlapping item of another key, as deep as the deepest of its own key. A crowded
+    // cell answers from its summary instead of item by item: conservative, so never wrong, and no
+    // pile of primitives on one spot makes planning quadratic.
+    std::uint32_t depth_for(const std::vector<Item>& items, std::uint32_t n) const {
+        const Item& item = items[n];
+        std::uint32_t depth = 0;
+        for_each_cell(item.area, [&](std::size_t c) {
+            const std::uint32_t earlier = seen_[c];
+            if (earlier > max_scan) {
+                const Summary& sum = summaries_[c];
+                depth = std::max(depth, sum.depth + (sum.mixed || sum.key != item.key ? 1 : 0));
+                return;
+            }
+            for (std::uint32_t e = starts_[c]; e < starts_[c] + earlier; ++e) {
+                const Item& other = items[entries_[e]];
+                const std::uint32_t above = other.depth + (other.key == item.key ? 0 : 1);
+                if (above > depth && other.area.intersects(item.area)) depth = above;
+            }
+        });
+        return depth;
+    }
+
+    // Records a placed item in the cells it touches.
+    void place(const Item& item) {
+        for_each_cell(item.area, [&](std::size_t c) {
+            ++seen_[c];
+            Summary& sum = summaries_[c];
+            if (seen_[c] == 1 || item.depth > sum.depth) {
+                sum = {item.depth, item.key, false};
+            } else if (item.depth == sum.depth && item.key != sum.key) {
+                sum.mixed = true;
+            }
         });
     }
 
 private:
     static constexpr int cells_per_side = 64;
+    static constexpr std::uint32_t max_scan = 48;
+    struct Summary {
+        std::uint32_t depth = 0;
+        std::uint32_t key = 0;
+        bool mixed = false;  // items of several keys sit at `depth`
+    };
     int column(float x) const { return std::clamp(static_cast<int>((x - origin_.x) / cell_), 0, columns_ - 1); }
     int row(float y) const { return std::clamp(static_cast<int>((y - origin_.y) / cell_), 0, rows_ - 1); }
     template <class Fn>
@@ -116,6 +152,8 @@ private:
     int columns_ = 0, rows_ = 0;
     std::vector<std::uint32_t> starts_;   // per cell, where its entries begin
     std::vector<std::uint32_t> entries_;  // item indices, ascending within a cell
+    std::vector<std::uint32_t> seen_;     // per cell, how many of its items are placed
+    std::vector<Summary> summaries_;      // per cell, the deepest placed items
 };
 
 }  // namespace
@@ -149,16 +187,10 @@ std::vector<DrawBatch> plan_batches(const Scene& scene) {
         }
     }
 
-    const OverlapGrid grid(items);
+    OverlapGrid grid(items);
     for (std::uint32_t n = 0; n < items.size(); ++n) {
-        Item& item = items[n];
-        std::uint32_t depth = 0;
-        grid.for_each_earlier(items, n, [&](std::uint32_t earlier) {
-            const Item& other = items[earlier];
-            const std::uint32_t above = other.depth + (other.key == item.key ? 0 : 1);
-            if (above > depth && other.area.intersects(item.area)) depth = above;
-        });
-        item.depth = depth;
+        items[n].depth = grid.depth_for(items, n);
+        grid.place(items[n]);
     }
 
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
