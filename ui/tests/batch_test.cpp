@@ -54,6 +54,22 @@ TEST(PlanBatches, DisjointInterleavedKindsMergeButOverlapKeepsPaintOrder) {
     EXPECT_EQ(batches[2].items, std::vector<std::uint32_t>{1});
 }
 
+TEST(PlanBatches, RunsJoinAcrossDepthsWhereOrderIsFree) {
+    // A box with a label on it, and beside it a label with a box on it: four primitives, three draws
+    // (the two labels share one), each box still under or over its own label.
+    Scene scene;
+    scene.push(quad_at(0, 0, 40, 40));     // quad 0
+    scene.push(glyph_at(100, 0));          // glyph 0
+    scene.push(quad_at(98, 0, 20, 20));    // quad 1, over glyph 0
+    scene.push(glyph_at(10, 10));          // glyph 1, over quad 0
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(batches[1].kind, PrimitiveKind::MonochromeSprite);
+    EXPECT_EQ(batches[1].items, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(batches[2].items, std::vector<std::uint32_t>{1});
+}
+
 TEST(PlanBatches, APileOnOneSpotKeepsItsOrder) {
     // Far more than a crowded cell inspects one by one.
     Scene scene;

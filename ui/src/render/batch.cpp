@@ -196,6 +196,21 @@ std::vector<DrawBatch> plan_batches(const Scene& scene) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth < b.depth : a.key < b.key;
     });
+    // Within a depth the order of keys is free: start each depth with the key the previous one ended
+    // with, so those two runs become one draw call.
+    for (auto level = items.begin(); level != items.end();) {
+        const auto level_end = std::find_if(level, items.end(), [&](const Item& i) { return i.depth != level->depth; });
+        if (level != items.begin()) {
+            const std::uint32_t carried = std::prev(level)->key;
+            const auto group = std::find_if(level, level_end, [&](const Item& i) { return i.key == carried; });
+            if (group != level_end) {
+                const auto group_end = std::find_if(group, level_end, [&](const Item& i) { return i.key != carried; });
+                std::rotate(level, group, group_end);
+            }
+        }
+        level = level_end;
+    }
+
     std::vector<DrawBatch> batches;
     std::uint32_t current = ~std::uint32_t{0};
     for (const Item& item : items) {
