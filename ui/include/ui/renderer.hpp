@@ -54,6 +54,7 @@ std::vector<DrawBatch> plan_batches(const Scene& scene);
 
 using GlProcLoader = void* (*)(const char* name);
 
+// Destroy it with its context current (or after the context was lost).
 class Renderer {
 public:
     // Needs a current OpenGL 3.3 core context; `loader` resolves entry points for it.

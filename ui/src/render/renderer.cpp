@@ -36,6 +36,9 @@ std::array<float, 4> premultiplied(Hsla c) {
     return {rgb.r * rgb.a, rgb.g * rgb.a, rgb.b * rgb.a, rgb.a};
 }
 
+// Per-frame instance data of one program: rows of vec4s.
+using Instances = std::vector<std::array<float, 4>>;
+
 struct Program {
     GLuint id = 0;
     GLuint vao = 0;
@@ -43,11 +46,8 @@ struct Program {
     int vec4s_per_instance = 0;
     GLint viewport = -1;
     GLint atlas = -1;
-    std::vector<std::array<float, 4>> rows;  // this frame's instances
+    Instances rows;  // this frame's instances, in draw order
 };
-
-// Per-frame instance data of one kind: rows of vec4s.
-using Instances = std::vector<std::array<float, 4>>;
 
 struct Texture {
     GLuint id = 0;
@@ -66,7 +66,7 @@ struct Renderer::Impl {
     gl::Functions gl;
     Program quad, shadow, mono, poly, underline;
     TextureSet mono_textures, poly_textures, path_textures;
-    std::unique_ptr<Atlas> path_atlas;  // rebuilt every frame that has paths
+    std::unique_ptr<Atlas> path_atlas;  // cleared every frame that has paths; grown for large ones
     int path_atlas_size = 0;
     struct PathMask {
         AtlasTile tile;  // width 0: nothing to draw
