@@ -25,10 +25,10 @@ public:
             files_[name] = read_fixture(name);
         }
     }
-    std::optional<std::span<const std::uint8_t>> load(std::string_view path) const override {
+    std::optional<AssetBytes> load(std::string_view path) const override {
         auto it = files_.find(std::string(path));
         if (it == files_.end()) return std::nullopt;
-        return std::span<const std::uint8_t>(it->second);
+        return AssetBytes::borrowed(std::span<const std::uint8_t>(it->second));
     }
     std::vector<std::string> list(std::string_view prefix) const override {
         std::vector<std::string> out;

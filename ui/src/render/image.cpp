@@ -95,7 +95,7 @@ AssetImageLoader::AssetImageLoader(std::shared_ptr<const AssetSource> assets) : 
 ImageLoad AssetImageLoader::load(std::string_view path) {
     const auto bytes = assets_ ? assets_->load(path) : std::nullopt;
     if (!bytes) return {ImageLoad::Status::Failed, nullptr, "no asset at " + std::string(path)};
-    auto image = decode_png(*bytes);
+    auto image = decode_png(bytes->bytes());
     if (!image) return {ImageLoad::Status::Failed, nullptr, std::string(path) + ": " + image.error().message};
     return {ImageLoad::Status::Loaded, std::make_shared<const Image>(std::move(*image)), {}};
 }

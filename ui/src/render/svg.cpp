@@ -47,7 +47,7 @@ std::expected<AtlasTile, SvgError> SvgCache::mask(std::string_view path, Size si
     std::string key(path);
     if (!documents_.contains(key)) {
         const auto bytes = assets_ ? assets_->load(path) : std::nullopt;
-        document_for(key, bytes ? *bytes : std::span<const std::uint8_t>{}, !bytes);
+        document_for(key, bytes ? bytes->bytes() : std::span<const std::uint8_t>{}, !bytes);
     }
     return rasterise(key, *documents_[key], size, scale);
 }
