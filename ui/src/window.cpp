@@ -162,6 +162,7 @@ void Window::draw() {
     detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
+    if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();
