@@ -1,9 +1,19 @@
 #include "ui/atlas.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace ui {
+
+namespace {
+// Versions are unique across all atlases and clears, so a renderer that cached a page's texture
+// can never mistake a new atlas (or a cleared one) at the same address for what it uploaded.
+std::uint64_t next_version() {
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+}  // namespace
 
 // Shelf packing: tiles of similar height share a row; a new shelf opens below the last one.
 struct Atlas::Shelf {
@@ -67,7 +77,7 @@ std::optional<AtlasTile> Atlas::insert(int width, int height, std::span<const st
         std::memcpy(&page.pixels[(static_cast<std::size_t>(spot->second + row) * page_size_ + spot->first) * bpp],
                     &pixels[static_cast<std::size_t>(row) * stride], static_cast<std::size_t>(width) * bpp);
     }
-    ++page.version;
+    page.version = next_version();
     return AtlasTile{kind_, static_cast<std::uint16_t>(page_index), static_cast<std::uint16_t>(spot->first),
                      static_cast<std::uint16_t>(spot->second), static_cast<std::uint16_t>(width),
                      static_cast<std::uint16_t>(height)};

@@ -163,6 +163,7 @@ void Window::on_input(const PlatformInput& input) {
             dispatch_key(*key_up);
         } else if (std::holds_alternative<TextInput>(input) || std::holds_alternative<TextEditingInput>(input)) {
             // Committed and composed text goes to the focused input handler, which the text system installs.
+            if (const auto handler = input_handler()) deliver_text_event(*handler, input, *this, *app_);
         } else {
             dispatch_mouse(input);
         }

@@ -1,5 +1,7 @@
 #include "ui/window.hpp"
 
+#include "ui/text_elements.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -79,6 +81,8 @@ void Window::draw() {
     drawing_ = true;
     dirty_ = false;
     ++frame_;
+    detail::begin_text_frame(*app_);
+    input_handlers_.clear();
     Window* previous = app_->drawing_window();
     app_->set_drawing_window(this);
     dependencies_.clear();
@@ -156,8 +160,10 @@ void Window::draw() {
     dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
     expire_slots();
     update_cursor();
+    detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
+    if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();

@@ -25,7 +25,7 @@ public:
     struct Page {
         int width = 0, height = 0;
         std::vector<std::uint8_t> pixels;  // width * height * bytes_per_pixel
-        std::uint64_t version = 0;         // bumped on every write; the renderer re-uploads on change
+        std::uint64_t version = 0;         // changed on every write, never reused; the renderer re-uploads on change
     };
 
     explicit Atlas(AtlasKind kind, int page_size = 1024);

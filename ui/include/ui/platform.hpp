@@ -99,6 +99,9 @@ public:
     virtual void request_frame() = 0;
     // The GL surface the renderer draws into, if any (opaque; the renderer knows its type).
     [[nodiscard]] virtual void* native_surface() const { return nullptr; }
+    // Where the input method's candidate window should go (window coordinates, from the focused
+    // handler's bounds_for_range), or nullopt when no text element has focus.
+    virtual void set_input_method_area(std::optional<Bounds>) {}
     // Closes the window; the handler is not called after this returns.
     virtual void close() = 0;
 };

@@ -35,4 +35,6 @@
 #include "ui/shared_string.hpp"
 #include "ui/style.hpp"
 #include "ui/task.hpp"
+#include "ui/text.hpp"
+#include "ui/text_elements.hpp"
 #include "ui/window.hpp"

@@ -19,6 +19,7 @@
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
+#include "ui/input_handler.hpp"
 #include "ui/layout.hpp"
 #include "ui/path.hpp"
 #include "ui/platform.hpp"
@@ -138,6 +139,11 @@ public:
     void paint_underline(Underline underline);
     void paint_monochrome_sprite(MonochromeSprite sprite);
     void paint_polychrome_sprite(PolychromeSprite sprite);
+    // Installs a text element's input-method handler until the next frame (at paint); the window
+    // consults it only while `focus` has focus.
+    void handle_input(const FocusHandle& focus, std::shared_ptr<InputHandler> handler);
+    // The installed handler whose focus handle has focus now, if any.
+    [[nodiscard]] std::shared_ptr<InputHandler> input_handler() const;
 
     // ---- queries about the last frame
     // Bounds of the element whose own id is `id` (the last drawn wins when several share it).
@@ -361,6 +367,7 @@ private:
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     std::vector<std::function<void(Window&, App&)>> after_frame_;
+    std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
 
     // Input state. Hitboxes and listeners describe the last frame.
     std::vector<Hitbox> hitboxes_;

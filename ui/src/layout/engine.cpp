@@ -14,6 +14,25 @@ namespace {
 
 float sanitize_factor(float v) noexcept { return v > 0.0f ? std::min(v, 1e6f) : 0.0f; }
 
+// Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
+// Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
+// available height is kept, and only for a measured leaf.
+Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
+    const bool leaf = node.measure != nullptr && node.child_count == 0;
+    for (int a = 0; a < 2; ++a) {
+        if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
+        if (!node.percent_self) in.parent[a] = UNKNOWN;
+        if (!node.min_max[a]) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
+    }
+    if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
+                                (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
+        in.avail[1] = AvailableSpace::max_content();
+    }
+    if (!node.styled_size) in.sizing = SizingMode::Inherent;
+    if (leaf || node.style.display != Display::Block) in.block_flow = false;
+    return in;
+}
+
 std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
     auto avail_bits = [](AvailableSpace a) {
         return a.kind == AvailableKind::Definite ? bits(a.value) : 0u;
@@ -26,6 +45,8 @@ std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
     return {bits(in.known[0]), bits(in.known[1]), bits(in.parent[0]), bits(in.parent[1]),
             avail_bits(in.avail[0]), avail_bits(in.avail[1]), flags, 0};
 }
+
+bool is_percent(Length l) noexcept { return l.unit == Unit::Percent; }
 
 }  // namespace
 
@@ -110,7 +131,7 @@ void Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved& r,
 float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth) {
     const Style& cs = nodes[child].style;
     Inputs ci;
-    ci.avail = {AvailableSpace{kind, 0}, AvailableSpace{kind, 0}};
+    ci.avail[axis] = AvailableSpace{kind, 0};  // the other axis stays max-content
     const Output out = compute(child, ci, depth + 1);
     const Length m0 = axis == 0 ? cs.margin.left : cs.margin.top;
     const Length m1 = axis == 0 ? cs.margin.right : cs.margin.bottom;
@@ -169,18 +190,16 @@ Output Impl::layout_leaf(NodeId n, const Inputs& in) {
     return out;
 }
 
-Output Impl::compute(NodeId n, const Inputs& in, int depth) {
+Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     const Node& node = nodes[n];
     if (depth > MAX_DEPTH || node.style.display == Display::None) {
-        if (in.run == RunMode::PerformLayout) zero_subtree(n);
+        if (in_raw.run == RunMode::PerformLayout) zero_subtree(n);
         return {};
     }
-    const bool perform = in.run == RunMode::PerformLayout;
+    const bool perform = in_raw.run == RunMode::PerformLayout;
+    const Inputs in = canonical_inputs(node, in_raw);
     const auto key = cache_key(in);
-    NodeCache& cache = caches[n];
-    for (CacheEntry& e : cache.entries) {
-        if (e.valid && e.key == key && (!perform || e.performed)) return e.out;
-    }
+    if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
 
     Output out;
     if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
@@ -194,19 +213,54 @@ Output Impl::compute(NodeId n, const Inputs& in, int depth) {
         b.first_baseline = out.baseline;
         if (node.style.position != Position::Static) layout_absolute_descendants(n, depth);
         // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
-        for (CacheEntry& e : caches[n].entries) e.performed = false;
+        forget_performed(n);
     }
-    NodeCache& c = cache;
+    store_cached(n, key, perform, out);
+    return out;
+}
+
+const CacheEntry* Impl::find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) const {
+    for (std::uint32_t c = nodes[n].cache; c != NO_CHUNK; c = cache_pool[c].next) {
+        for (const CacheEntry& e : cache_pool[c].entries) {
+            if (e.valid && e.key == key && (!performed || e.performed)) return &e;
+        }
+    }
+    return nullptr;
+}
+
+void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out) {
+    Node& node = nodes[n];
     CacheEntry* slot = nullptr;
-    for (CacheEntry& e : c.entries) {
-        if (e.valid && e.key == key) slot = &e;
+    std::uint32_t last = NO_CHUNK;
+    for (std::uint32_t c = node.cache; c != NO_CHUNK && slot == nullptr; c = cache_pool[c].next) {
+        for (CacheEntry& e : cache_pool[c].entries) {
+            if (!e.valid || e.key == key) {
+                slot = &e;
+                break;
+            }
+        }
+        last = c;
+    }
+    if (slot == nullptr && node.cache_chunks < MAX_CHUNKS_PER_NODE) {
+        const auto chunk = static_cast<std::uint32_t>(cache_pool.size());
+        cache_pool.emplace_back();
+        if (last == NO_CHUNK) node.cache = chunk;
+        else cache_pool[last].next = chunk;
+        ++node.cache_chunks;
+        slot = &cache_pool[chunk].entries[0];
     }
     if (slot == nullptr) {
-        slot = &c.entries[c.next];
-        c.next = static_cast<std::uint8_t>((c.next + 1) % CACHE_SLOTS);
+        // At the limit: overwrite in turn within the first chunk.
+        slot = &cache_pool[node.cache].entries[node.cache_victim];
+        node.cache_victim = static_cast<std::uint8_t>((node.cache_victim + 1) % CHUNK_SLOTS);
     }
-    *slot = CacheEntry{key, true, perform, out};
-    return out;
+    *slot = CacheEntry{key, true, performed, out};
+}
+
+void Impl::forget_performed(NodeId n) {
+    for (std::uint32_t c = nodes[n].cache; c != NO_CHUNK; c = cache_pool[c].next) {
+        for (CacheEntry& e : cache_pool[c].entries) e.performed = false;
+    }
 }
 
 // --- absolute positioning ---
@@ -360,7 +414,7 @@ void Engine::clear() {
     impl_->nodes.clear();
     impl_->child_ids.clear();
     impl_->boxes.clear();
-    impl_->caches.clear();
+    impl_->cache_pool.clear();
     impl_->static_y.clear();
 }
 
@@ -368,7 +422,8 @@ void Engine::set_rem_size(float px) {
     const float v = px > 0.0f && px < detail::MAX_LENGTH ? px : 16.0f;
     if (v == impl_->rem) return;
     impl_->rem = v;
-    for (detail::NodeCache& c : impl_->caches) c = {};
+    impl_->cache_pool.clear();
+    for (detail::Node& n : impl_->nodes) n.cache = detail::NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -380,6 +435,15 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     node.style.flex_shrink = detail::sanitize_factor(style.flex_shrink);
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
     else node.style.aspect_ratio = std::max(style.aspect_ratio, 1.0f / detail::MAX_LENGTH);
+    const Style& st = node.style;
+    node.percent_self = detail::is_percent(st.width) || detail::is_percent(st.height) || detail::is_percent(st.min_width) ||
+                        detail::is_percent(st.min_height) || detail::is_percent(st.max_width) || detail::is_percent(st.max_height);
+    for (const auto* edges : {&st.margin, &st.padding}) {
+        node.percent_self = node.percent_self || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
+                            detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
+    }
+    node.min_max = {!st.min_width.is_auto() || !st.max_width.is_auto(), !st.min_height.is_auto() || !st.max_height.is_auto()};
+    node.styled_size = node.min_max[0] || node.min_max[1] || !st.width.is_auto() || !st.height.is_auto();
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
     for (NodeId c : children) {
@@ -390,7 +454,6 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     e.nodes.push_back(node);
     e.boxes.emplace_back();
-    e.caches.emplace_back();
     e.static_y.push_back(0);
     return id;
 }
@@ -407,7 +470,7 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     if (root >= e.nodes.size()) return;
     // Ancestors keep cached layouts that assume the old boxes of this subtree.
     for (NodeId p = e.nodes[root].parent; p != NO_NODE; p = e.nodes[p].parent) {
-        for (detail::CacheEntry& c : e.caches[p].entries) c.performed = false;
+        e.forget_performed(p);
     }
     for (AvailableSpace* a : {&width, &height}) {
         if (a->kind == AvailableKind::Definite) a->value = detail::clamp_length(a->value);

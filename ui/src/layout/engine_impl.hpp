@@ -61,10 +61,15 @@ struct CacheEntry {
     Output out;
 };
 
-constexpr int CACHE_SLOTS = 4;
-struct NodeCache {
-    std::array<CacheEntry, CACHE_SLOTS> entries;
-    std::uint8_t next = 0;
+// A node's cached results live in a chain of chunks from one pool, so the few nodes asked many
+// different questions keep all the answers (a bounded cache there turns nested layouts exponential)
+// while the pool's capacity survives clear().
+constexpr std::uint32_t NO_CHUNK = std::numeric_limits<std::uint32_t>::max();
+constexpr int CHUNK_SLOTS = 4;
+constexpr int MAX_CHUNKS_PER_NODE = 16;
+struct CacheChunk {
+    std::array<CacheEntry, CHUNK_SLOTS> entries;
+    std::uint32_t next = NO_CHUNK;
 };
 
 struct Node {
@@ -74,6 +79,14 @@ struct Node {
     NodeId parent = NO_NODE;
     MeasureFn measure = nullptr;
     void* context = nullptr;
+    std::uint32_t cache = NO_CHUNK;     // first chunk of its cached results
+    std::uint8_t cache_chunks = 0;
+    std::uint8_t cache_victim = 0;      // next slot replaced once the chain is at its limit
+    // What of the inputs can change this box's result; the rest is left out of its cache key, so the
+    // same question asked in different words is answered once.
+    bool percent_self = false;          // its own sizes, padding or margins use percentages
+    std::array<bool, 2> min_max{};      // a min or max size on the axis
+    bool styled_size = false;           // any width, height, min or max at all
 };
 
 // A flex item's working state through the algorithm, main/cross resolved once.
@@ -128,7 +141,7 @@ struct Impl {
     std::vector<Node> nodes;
     std::vector<NodeId> child_ids;
     std::vector<LayoutBox> boxes;
-    std::vector<NodeCache> caches;
+    std::vector<CacheChunk> cache_pool;
     std::vector<float> static_y;  // where a block parent's flow was when an absolute child came
     std::vector<Scratch> scratch;
     struct WalkEntry {
@@ -152,6 +165,11 @@ struct Impl {
     [[nodiscard]] float max_size(Length l, float basis) const noexcept;  // auto or indefinite: INF
     [[nodiscard]] float edge(Length l, float basis) const noexcept;  // margin or inset: NaN only for auto
     [[nodiscard]] Resolved resolve_box(const Style& s, float cb_width) const noexcept;
+
+    // --- cache ---
+    [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) const;
+    void store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out);
+    void forget_performed(NodeId n);
 
     // --- driver ---
     Output compute(NodeId n, const Inputs& in, int depth);

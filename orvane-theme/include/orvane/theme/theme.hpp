@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "orvane/enum.hpp"
+#include "orvane/theme/appearance.hpp"
 #include "orvane/theme/components.hpp"
 #include "orvane/theme/ui_types.hpp"
 #include "orvane/types.hpp"
@@ -17,7 +18,6 @@
 
 namespace orvane {
 
-ORVANE_ENUM(Appearance, Light, Dark);
 ORVANE_ENUM(SkeletonAnimation, Shimmer, Pulse, None);
 
 // The theme module's pure white: oklch(1, 0, 0).

@@ -1,0 +1,117 @@
+// GPU submission of a 10,000-element scene (cards with borders, shadows, glyph runs and underlines)
+// through the real GL path on an offscreen context, and the CPU cost of planning its batches.
+// Counters: draw calls and instances per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "ui/renderer.hpp"
+
+namespace {
+
+const ui::ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+
+struct Fixture {
+    ui::Atlas glyphs{ui::AtlasKind::Monochrome, 512};
+    std::vector<ui::AtlasTile> tiles;
+    ui::Scene scene;
+
+    Fixture() {
+        std::vector<std::uint8_t> bitmap(8 * 12, 200);
+        for (int i = 0; i < 64; ++i) tiles.push_back(*glyphs.insert(8, 12, bitmap, 8));
+        // 1,000 cards of ten primitives each, 34 to a row in cells of 56 x 50: shadows come close to
+        // their neighbours without touching them.
+        for (int i = 0; i < 1000; ++i) {
+            const float x = static_cast<float>(i % 34) * 56, y = static_cast<float>(i / 34) * 50;
+            scene.push(ui::Shadow{{{x + 2, y + 4}, {40, 34}}, everywhere, ui::Corners<float>::all(6), ui::rgba(0x00000040), 6});
+            ui::Quad card;
+            card.bounds = {{x + 2, y + 2}, {40, 34}};
+            card.clip = everywhere;
+            card.background = (i % 3 == 0) ? ui::Background::linear_gradient(90, ui::rgb(0xff6a00), 0, ui::rgb(0x7b2ff7), 1)
+                                            : ui::Background::solid(ui::white());
+            card.border_color = ui::rgb(0xd0d0d0);
+            card.border_widths = ui::Edges<float>::all(1);
+            card.corner_radii = ui::Corners<float>::all(6);
+            scene.push(card);
+            for (int g = 0; g < 7; ++g) {
+                scene.push(ui::MonochromeSprite{{{x + 6 + static_cast<float>(g) * 5, y + 8}, {8, 12}}, everywhere,
+                                                ui::black(), tiles[static_cast<std::size_t>(i + g) % tiles.size()], 0});
+            }
+            scene.push(ui::Underline{{x + 6, y + 24}, 30, 1, ui::rgb(0x2563eb), i % 2 == 0, everywhere});
+        }
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_PlanBatches(benchmark::State& state) {
+    const auto& scene = fixture().scene;
+    std::size_t batches = 0;
+    for (auto _ : state) {
+        auto plan = ui::plan_batches(scene);
+        batches = plan.size();
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["batches"] = static_cast<double>(batches);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(scene.order().size()));
+}
+BENCHMARK(BM_PlanBatches)->Unit(benchmark::kMicrosecond);
+
+// 10,000 glyphs piled on one spot under a few boxes: planning must stay linear.
+void BM_PlanBatchesPile(benchmark::State& state) {
+    ui::Scene pile;
+    const auto& tile = fixture().tiles.front();
+    for (int i = 0; i < 10000; ++i) {
+        if (i % 2500 == 0) {
+            ui::Quad q;
+            q.bounds = {{0, 0}, {20, 20}};
+            q.clip = everywhere;
+            q.background = ui::Background::solid(ui::white());
+            pile.push(q);
+        }
+        pile.push(ui::MonochromeSprite{{{4, 4}, {8, 12}}, everywhere, ui::black(), tile, 0});
+    }
+    std::size_t batches = 0;
+    for (auto _ : state) {
+        auto plan = ui::plan_batches(pile);
+        batches = plan.size();
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["batches"] = static_cast<double>(batches);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(pile.order().size()));
+}
+BENCHMARK(BM_PlanBatchesPile)->Unit(benchmark::kMicrosecond);
+
+void BM_SubmitFrame(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto renderer = ui::OffscreenRenderer::create();
+    if (!renderer) {
+        state.SkipWithError(renderer.error().message.c_str());
+        return;
+    }
+    auto& f = fixture();
+    const float scale = static_cast<float>(state.range(0)) / 2;
+    ui::RenderStats stats;
+    for (auto _ : state) {
+        auto drawn = (*renderer)->draw(f.scene, {&f.glyphs, nullptr}, {1920, 1500}, scale);
+        if (!drawn) {
+            state.SkipWithError(drawn.error().message.c_str());
+            return;
+        }
+        stats = *drawn;
+    }
+    state.counters["draw_calls"] = stats.draw_calls;
+    state.counters["instances"] = stats.instances;
+    state.counters["elements"] = static_cast<double>(f.scene.order().size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(f.scene.order().size()));
+}
+// Scale 1 and 2 (the argument is twice the scale factor).
+BENCHMARK(BM_SubmitFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

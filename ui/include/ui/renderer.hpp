@@ -1,0 +1,126 @@
+#pragma once
+// Draws a Scene with OpenGL 3.3 core. The renderer owns its GL objects but not the context: a
+// platform window (or OffscreenRenderer below) makes a context current and hands over a function
+// that resolves GL entry points. No GL or SDL header reaches this file.
+
+#include <cstdint>
+#include <expected>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/atlas.hpp"
+#include "ui/color.hpp"
+#include "ui/geometry.hpp"
+#include "ui/image.hpp"
+#include "ui/scene.hpp"
+
+namespace ui {
+
+struct RenderError {
+    enum class Kind : std::uint8_t { ContextCreation, Unsupported, ShaderBuild, ContextLost, Output };
+    Kind kind;
+    std::string message;
+};
+
+// What a frame cost the GPU side: draw calls issued and instances submitted.
+struct RenderStats {
+    std::uint32_t draw_calls = 0;
+    std::uint32_t instances = 0;
+    std::uint32_t texture_uploads = 0;
+};
+
+// Atlases whose tiles the scene's sprites refer to (AtlasTile::kind picks one).
+struct SpriteAtlases {
+    const Atlas* monochrome = nullptr;
+    const Atlas* polychrome = nullptr;
+};
+
+// One run of primitives of one kind (and, for sprites, one texture page) drawn by one call. Runs
+// are planned on the CPU so the plan can be checked without a GPU.
+struct DrawBatch {
+    enum class Source : std::uint8_t { None, MonochromeAtlas, PolychromeAtlas, PathMask };
+    PrimitiveKind kind = PrimitiveKind::Quad;
+    Source source = Source::None;
+    std::uint16_t page = 0;
+    std::vector<std::uint32_t> items;  // indices into the scene's vector of that kind, in paint order
+};
+
+// Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
+// paint order, and so share a draw call, as long as every pair that overlaps keeps its order.
+// Primitives clipped away entirely, or transparent, are dropped.
+// Paths are listed as PathMask batches with page 0; the renderer rasterises them per frame.
+std::vector<DrawBatch> plan_batches(const Scene& scene);
+
+using GlProcLoader = void* (*)(const char* name);
+
+// Destroy it with its context current (or after the context was lost).
+class Renderer {
+public:
+    // Needs a current OpenGL 3.3 core context; `loader` resolves entry points for it.
+    static std::expected<std::unique_ptr<Renderer>, RenderError> create(GlProcLoader loader);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws into the currently bound framebuffer of `device_width` x `device_height` pixels; scene
+    // coordinates are logical pixels, multiplied by `scale`. Clears to `clear` first. A lost context
+    // is reported (and every later call fails the same way) instead of drawing.
+    std::expected<RenderStats, RenderError> draw(const Scene& scene, const SpriteAtlases& atlases,
+                                                 int device_width, int device_height, float scale,
+                                                 Hsla clear = transparent_black());
+
+    [[nodiscard]] bool context_lost() const noexcept;
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// What PlatformWindow::native_surface() points to on a GL-backed window: draws a frame's scene on
+// screen, or into an image of the window's size for screenshots. A lost context is reported and the
+// surface starts afresh on the next frame.
+class RenderSurface {
+public:
+    virtual ~RenderSurface() = default;
+    virtual std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases,
+                                                            Hsla clear) = 0;
+    virtual std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases,
+                                                      Hsla clear) = 0;
+};
+
+class PlatformWindow;
+
+// Draws a frame through the window's render surface, or captures it into an image. A window without
+// one (the headless test platform) reports Unsupported.
+std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
+                                                const SpriteAtlases& atlases, Hsla clear = white());
+std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,
+                                          Hsla clear = white());
+
+// A hidden GL context with its own framebuffer: renders a scene to an RGBA image. Used by screenshot
+// tests and the gallery's screenshot requests. Creating it fails (with a message) when no GL 3.3 core
+// context can be had.
+class OffscreenRenderer {
+public:
+    static std::expected<std::unique_ptr<OffscreenRenderer>, RenderError> create();
+    ~OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+    // Draws into the hidden framebuffer and waits for the GPU to finish, without reading back.
+    std::expected<RenderStats, RenderError> draw(const Scene& scene, const SpriteAtlases& atlases, Size size,
+                                                 float scale, Hsla clear = white());
+    // `size` is in logical pixels; the image is size * scale device pixels (rounded), straight alpha.
+    std::expected<Image, RenderError> render(const Scene& scene, const SpriteAtlases& atlases, Size size,
+                                             float scale, Hsla clear = white());
+    [[nodiscard]] const RenderStats& last_stats() const noexcept;
+
+private:
+    struct Impl;
+    explicit OffscreenRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui

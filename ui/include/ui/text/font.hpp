@@ -1,0 +1,89 @@
+#pragma once
+// Font descriptions: what text asks for (family, weight, style, OpenType features). The text system
+// resolves a description to real faces through fontconfig and falls back per character.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "ui/shared_string.hpp"
+
+namespace ui::text {
+
+// CSS weight scale: 100 thin … 400 normal … 700 bold … 900 black.
+struct FontWeight {
+    float value = 400;
+
+    static constexpr FontWeight thin() noexcept { return {100}; }
+    static constexpr FontWeight extra_light() noexcept { return {200}; }
+    static constexpr FontWeight light() noexcept { return {300}; }
+    static constexpr FontWeight normal() noexcept { return {400}; }
+    static constexpr FontWeight medium() noexcept { return {500}; }
+    static constexpr FontWeight semibold() noexcept { return {600}; }
+    static constexpr FontWeight bold() noexcept { return {700}; }
+    static constexpr FontWeight extra_bold() noexcept { return {800}; }
+    static constexpr FontWeight black() noexcept { return {900}; }
+    friend constexpr bool operator==(const FontWeight&, const FontWeight&) = default;
+};
+
+// Oblique asks for the family's italic face when it has one and slants the upright face otherwise.
+enum class FontStyle : std::uint8_t { Normal, Italic, Oblique };
+
+// OpenType feature settings ("tnum" 1, "calt" 0 …), kept sorted by tag so equal sets compare equal.
+class FontFeatures {
+public:
+    struct Feature {
+        std::uint32_t tag = 0;
+        std::uint32_t value = 1;
+        friend constexpr bool operator==(const Feature&, const Feature&) = default;
+    };
+
+    FontFeatures() = default;
+    FontFeatures(std::initializer_list<std::pair<std::string_view, std::uint32_t>> features);
+
+    // Tabular (equal-width) figures.
+    static FontFeatures tabular_numbers() { return FontFeatures{{"tnum", 1}}; }
+
+    // Sets (or replaces) one feature; a tag is four ASCII characters, shorter ones are space-padded.
+    FontFeatures& set(std::string_view tag, std::uint32_t value);
+    [[nodiscard]] const std::vector<Feature>& items() const noexcept { return items_; }
+    [[nodiscard]] bool empty() const noexcept { return items_.empty(); }
+    [[nodiscard]] std::size_t hash() const noexcept;
+
+    friend bool operator==(const FontFeatures&, const FontFeatures&) = default;
+
+private:
+    std::vector<Feature> items_;
+};
+
+struct Font {
+    SharedString family;
+    FontWeight weight;
+    FontStyle style = FontStyle::Normal;
+    FontFeatures features;
+
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+// The families the framework falls back to, kept in one place. Families the host lacks are mapped
+// to ones it has (`aliases`); anything else missing falls back through fontconfig.
+struct FontSettings {
+    struct Alias {
+        SharedString requested;
+        SharedString substitute;
+    };
+    SharedString ui_family = "Inter";
+    SharedString mono_family = "JetBrains Mono";
+    std::vector<Alias> aliases = {{"Segoe UI", "Inter"}, {"Consolas", "JetBrains Mono"}};
+    // Tried in order for characters the requested face lacks, before fontconfig's own choice.
+    std::vector<SharedString> fallback_families = {"Noto Sans", "Noto Sans Devanagari", "Noto Sans Arabic",
+                                                   "Noto Sans Hebrew", "Noto Sans CJK JP", "Noto Sans Symbols",
+                                                   "Noto Sans Symbols2", "DejaVu Sans"};
+};
+
+// The UI family "Segoe UI" and the monospace family "Consolas" as the host names them.
+inline constexpr std::string_view UI_FONT = "Segoe UI";
+inline constexpr std::string_view MONO_FONT = "Consolas";
+
+}  // namespace ui::text

@@ -1,0 +1,130 @@
+#pragma once
+// The text system: finds faces, shapes and wraps text, caches the results across frames and
+// rasterises glyphs into the monochrome atlas. One per app, used on the main thread only.
+//
+// Shaped lines and wrapped layouts are cached by text, fonts, size and wrapping options; an entry
+// not used during the current or the previous frame is dropped at end_frame(). Returned layouts are
+// shared and immutable, so a caller may keep one as long as it likes.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/atlas.hpp"
+#include "ui/color.hpp"
+#include "ui/geometry.hpp"
+#include "ui/layout.hpp"
+#include "ui/scene.hpp"
+#include "ui/text/font.hpp"
+#include "ui/text/shaped_text.hpp"
+
+namespace ui::text {
+
+// A stretch of text drawn in one font; runs cover the text in order (a shorter list leaves the rest
+// in the last run's font).
+struct FontRun {
+    std::size_t length = 0;  // bytes
+    Font font;
+    friend bool operator==(const FontRun&, const FontRun&) = default;
+};
+
+struct FontMetrics {
+    float ascent = 0;    // positive, above the baseline
+    float descent = 0;   // positive, below it
+    float line_gap = 0;
+    [[nodiscard]] float normal_line_height() const noexcept { return ascent + descent + line_gap; }
+};
+
+struct WrapOptions {
+    std::optional<float> width;  // none: no wrapping (hard breaks still apply)
+    float line_height = 0;       // 0 or less: the font's normal line height
+    TextAlign align = TextAlign::Left;
+    friend bool operator==(const WrapOptions&, const WrapOptions&) = default;
+};
+
+// A byte range painted in another colour than the text's own.
+struct ColorSpan {
+    std::size_t start = 0, end = 0;
+    Hsla color;
+};
+
+struct FaceInfo {
+    std::string family;
+    std::string path;
+    bool synthetic_oblique = false;
+};
+
+struct CacheStats {
+    std::size_t lines = 0, layouts = 0, glyphs = 0;
+    std::size_t line_hits = 0, line_misses = 0, layout_hits = 0, layout_misses = 0;
+};
+
+class TextSystem {
+public:
+    // Glyphs are rasterised into `glyph_atlas` (monochrome), which must outlive the system.
+    explicit TextSystem(Atlas& glyph_atlas, FontSettings settings = {});
+    ~TextSystem();
+    TextSystem(const TextSystem&) = delete;
+    TextSystem& operator=(const TextSystem&) = delete;
+
+    [[nodiscard]] const FontSettings& settings() const noexcept;
+    // The UI and monospace fonts at normal weight.
+    [[nodiscard]] Font ui_font() const;
+    [[nodiscard]] Font mono_font() const;
+
+    [[nodiscard]] FontMetrics metrics(const Font& font, float font_size);
+
+    // One line, no wrapping (newlines shape as spaces would).
+    std::shared_ptr<const ShapedLine> shape_line(std::string_view text, const Font& font, float font_size);
+    std::shared_ptr<const ShapedLine> shape_line(std::string_view text, std::span<const FontRun> runs,
+                                                 float font_size);
+    [[nodiscard]] float line_width(std::string_view text, const Font& font, float font_size);
+
+    // One line cut to fit `max_width`, ending in `ellipsis` when it had to be cut.
+    std::shared_ptr<const ShapedLine> truncate_line(std::string_view text, std::span<const FontRun> runs,
+                                                    float font_size, float max_width,
+                                                    std::string_view ellipsis = "\u2026");
+    std::shared_ptr<const ShapedLine> truncate_line(std::string_view text, const Font& font, float font_size,
+                                                    float max_width, std::string_view ellipsis = "\u2026");
+
+    // A paragraph wrapped at line-break opportunities (never inside a word), newlines breaking.
+    std::shared_ptr<const WrappedText> layout(std::string_view text, const Font& font, float font_size,
+                                              const WrapOptions& options);
+    std::shared_ptr<const WrappedText> layout(std::string_view text, std::span<const FontRun> runs,
+                                              float font_size, const WrapOptions& options);
+
+    // Answers a layout engine's measure request for a text leaf: wraps at the known or available
+    // width, at every opportunity for min-content, and not at all for max-content.
+    layout::MeasureOutput measure(std::string_view text, std::span<const FontRun> runs, float font_size,
+                                  float line_height, bool wrap, const layout::MeasureInput& input);
+
+    // Pushes a sprite per visible glyph. `origin` is the left end of the baseline, in logical
+    // pixels; `scale` the window's scale factor. Glyphs in a span take its colour.
+    void paint_line(Scene& scene, const ShapedLine& line, Point origin, Hsla color, const ContentMask& clip,
+                    float scale, std::span<const ColorSpan> spans = {});
+    // Every line of a wrapped layout whose top-left corner is at `origin`.
+    void paint_layout(Scene& scene, const WrappedText& text, Point origin, Hsla color, const ContentMask& clip,
+                      float scale, std::span<const ColorSpan> spans = {});
+    // The sprite of one glyph of a line whose baseline starts at `origin`; none for blank glyphs.
+    std::optional<MonochromeSprite> glyph_sprite(const ShapedGlyph& glyph, Point origin, Hsla color,
+                                                 const ContentMask& clip, float scale);
+
+    // Frame bracket for cache eviction.
+    void begin_frame();
+    void end_frame();
+    // Drops every cached glyph tile; call when the atlas was cleared.
+    void forget_glyph_tiles();
+
+    [[nodiscard]] FaceInfo face_info(FaceId face) const;
+    [[nodiscard]] CacheStats stats() const noexcept;
+    [[nodiscard]] Atlas& atlas() noexcept;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ui::text

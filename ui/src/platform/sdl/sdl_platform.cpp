@@ -1,0 +1,607 @@
+// The SDL2 platform: one event loop on the main thread, OpenGL windows drawn by the renderer, popups
+// as override-redirect tooltip windows that never take focus.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "render/framebuffer.hpp"
+#include "render/gl.hpp"
+#include "ui/renderer.hpp"
+#include "ui/sdl_platform.hpp"
+
+namespace ui {
+namespace {
+
+constexpr double frame_interval_ms = 1000.0 / 60.0;
+constexpr float max_window_side = 16384;
+
+void* load_gl(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+Modifiers modifiers_from(Uint16 mod) {
+    Modifiers m;
+    m.control = (mod & KMOD_CTRL) != 0;
+    m.alt = (mod & KMOD_ALT) != 0;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    m.platform = (mod & KMOD_GUI) != 0;
+    return m;
+}
+
+std::optional<MouseButton> button_from(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    case SDL_BUTTON_X1: return MouseButton::Back;
+    case SDL_BUTTON_X2: return MouseButton::Forward;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<MouseButton> held_button(Uint32 state) {
+    if (state & SDL_BUTTON_LMASK) return MouseButton::Left;
+    if (state & SDL_BUTTON_RMASK) return MouseButton::Right;
+    if (state & SDL_BUTTON_MMASK) return MouseButton::Middle;
+    if (state & SDL_BUTTON_X1MASK) return MouseButton::Back;
+    if (state & SDL_BUTTON_X2MASK) return MouseButton::Forward;
+    return std::nullopt;
+}
+
+// The character a key types on its own, when that is plain: letters (shift and caps lock decide the
+// case), digits and punctuation without shift, space. Layout-dependent shifted symbols arrive as
+// text input instead.
+std::optional<std::string> key_char_for(SDL_Keycode key, Uint16 mod) {
+    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
+    if (key >= 'a' && key <= 'z') {
+        const bool upper = ((mod & KMOD_SHIFT) != 0) != ((mod & KMOD_CAPS) != 0);
+        return std::string(1, static_cast<char>(upper ? key - 'a' + 'A' : key));
+    }
+    if (key == SDLK_SPACE) return std::string(" ");
+    if (key > ' ' && key < 0x7f && !(mod & KMOD_SHIFT)) return std::string(1, static_cast<char>(key));
+    return std::nullopt;
+}
+
+std::optional<Keystroke> keystroke_from(const SDL_KeyboardEvent& e) {
+    const std::string_view name = key_name_for_sdl_keycode(e.keysym.sym);
+    if (name.empty()) return std::nullopt;
+    return Keystroke{SharedString(std::string(name)), modifiers_from(e.keysym.mod), key_char_for(e.keysym.sym, e.keysym.mod)};
+}
+
+class SdlPlatform;
+
+class SdlWindow final : public PlatformWindow, public RenderSurface {
+public:
+    SdlWindow(SdlPlatform& platform, SDL_Window* window, PlatformWindowHandler& handler, WindowKind kind, bool frameless)
+        : platform_(&platform), window_(window), handler_(&handler), kind_(kind), frameless_(frameless) {}
+    ~SdlWindow() override;
+
+    [[nodiscard]] Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    [[nodiscard]] PlatformWindowHandler* handler() const { return closed_ ? nullptr : handler_; }
+    void handle(const SDL_WindowEvent& e);
+    [[nodiscard]] bool frame_due(double now) const { return frame_requested_ && now - last_frame_ms_ >= frame_interval_ms - 1; }
+    [[nodiscard]] bool frame_requested() const { return frame_requested_; }
+    [[nodiscard]] double next_frame_at() const { return last_frame_ms_ + frame_interval_ms; }
+    void run_frame(double now) {
+        frame_requested_ = false;
+        last_frame_ms_ = now;
+        if (auto* h = handler()) h->on_frame();
+    }
+    SDL_HitTestResult hit_test(const SDL_Point& p);
+    // Reports a change of focus once the events of a batch are handled, so a focus round trip
+    // within one batch is not seen at all.
+    void settle_focus() {
+        if (focused_ == active_) return;
+        active_ = focused_;
+        if (auto* h = handler()) h->on_active_changed(active_);
+    }
+
+    [[nodiscard]] Size size() const override {
+        int w = 0, h = 0;
+        if (window_) SDL_GetWindowSize(window_, &w, &h);
+        return {static_cast<float>(w), static_cast<float>(h)};
+    }
+    [[nodiscard]] float scale_factor() const override {
+        if (!window_) return 1;
+        int w = 0, h = 0, dw = 0, dh = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        return w > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(w) : 1.0f;
+    }
+    [[nodiscard]] Point position() const override {
+        int x = 0, y = 0;
+        if (window_) SDL_GetWindowPosition(window_, &x, &y);
+        return {static_cast<float>(x), static_cast<float>(y)};
+    }
+    void set_position(Point p) override {
+        if (window_ && std::isfinite(p.x) && std::isfinite(p.y)) {
+            SDL_SetWindowPosition(window_, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+        }
+    }
+    void resize(Size s) override {
+        const float w = std::min(sanitize_length(s.width), max_window_side), h = std::min(sanitize_length(s.height), max_window_side);
+        if (window_ && w >= 1 && h >= 1) SDL_SetWindowSize(window_, static_cast<int>(w), static_cast<int>(h));
+    }
+    void set_title(std::string_view title) override {
+        if (window_) SDL_SetWindowTitle(window_, std::string(title).c_str());
+    }
+    [[nodiscard]] bool is_active() const override { return active_; }
+    void activate() override {
+        if (window_ && kind_ == WindowKind::Normal) SDL_RaiseWindow(window_);
+    }
+    [[nodiscard]] bool is_maximized() const override {
+        return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    }
+    void minimize() override {
+        if (window_) SDL_MinimizeWindow(window_);
+    }
+    void toggle_maximize() override {
+        if (!window_) return;
+        if (is_maximized()) {
+            SDL_RestoreWindow(window_);
+        } else {
+            SDL_MaximizeWindow(window_);
+        }
+    }
+    // Moves start through the drag hit-test area (the window manager runs them).
+    void start_move() override {}
+    void show_window_menu(Point) override {}
+    void set_cursor(CursorStyle cursor) override;
+    void request_frame() override;
+    [[nodiscard]] void* native_surface() const override {
+        return const_cast<RenderSurface*>(static_cast<const RenderSurface*>(this));
+    }
+    void set_input_method_area(std::optional<Bounds> area) override {
+        if (!area || !SDL_IsTextInputActive()) return;
+        SDL_Rect rect{static_cast<int>(area->left()), static_cast<int>(area->top()),
+                      std::max(1, static_cast<int>(area->size.width)), std::max(1, static_cast<int>(area->size.height))};
+        SDL_SetTextInputRect(&rect);
+    }
+    void close() override;
+
+    std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
+    std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
+
+private:
+    std::expected<void, RenderError> ensure_context();
+    void drop_context(bool lost);
+
+    SdlPlatform* platform_;
+    SDL_Window* window_;
+    PlatformWindowHandler* handler_;
+    WindowKind kind_;
+    bool frameless_;
+    bool closed_ = false;
+    bool active_ = false;
+    bool focused_ = false;
+    bool frame_requested_ = true;  // the first frame
+    double last_frame_ms_ = -1e9;
+    SDL_GLContext context_ = nullptr;
+    gl::Functions gl_;
+    std::unique_ptr<Renderer> renderer_;
+    std::optional<gl::Framebuffer> capture_target_;
+};
+
+class SdlPlatform final : public Platform {
+public:
+    explicit SdlPlatform(SdlPlatformOptions options) : options_(std::move(options)) {
+        wake_event_ = SDL_RegisterEvents(1);
+    }
+    ~SdlPlatform() override {
+        // Windows the app still holds lose their SDL side now, while SDL is still up.
+        while (!windows_.empty()) windows_.back()->close();
+        for (auto& [style, cursor] : cursors_) SDL_FreeCursor(cursor);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void run(PlatformLoop& loop) override;
+    void quit() override {
+        quit_ = true;
+        wake();
+    }
+    void wake() override {
+        if (wake_event_ == static_cast<Uint32>(-1)) return;
+        SDL_Event e{};
+        e.type = wake_event_;
+        SDL_PushEvent(&e);
+    }
+    [[nodiscard]] Clock& clock() override { return clock_; }
+    [[nodiscard]] std::vector<DisplayInfo> displays() const override;
+    std::expected<std::unique_ptr<PlatformWindow>, std::string> open_window(const WindowOptions& options,
+                                                                            PlatformWindowHandler& handler) override;
+    [[nodiscard]] std::optional<std::string> read_clipboard() override {
+        if (!SDL_HasClipboardText()) return std::nullopt;
+        char* text = SDL_GetClipboardText();
+        if (!text) return std::nullopt;
+        std::string out(text);
+        SDL_free(text);
+        return out;
+    }
+    void write_clipboard(std::string_view text) override { SDL_SetClipboardText(std::string(text).c_str()); }
+    void open_url(std::string_view url) override { launch_url(url, options_.url_opener); }
+
+    void forget(SdlWindow* window) { std::erase(windows_, window); }
+    void remember(SdlWindow* window) { windows_.push_back(window); }
+    SDL_Cursor* cursor(CursorStyle style);
+    // Handles one SDL event (public so a test can feed synthetic events through the real path).
+    void dispatch(const SDL_Event& e);
+
+private:
+    SdlWindow* window_for(Uint32 id) const {
+        for (SdlWindow* w : windows_) {
+            if (w->id() == id) return w;
+        }
+        return nullptr;
+    }
+
+    SdlPlatformOptions options_;
+    SystemClock clock_;
+    std::vector<SdlWindow*> windows_;
+    std::unordered_map<int, SDL_Cursor*> cursors_;
+    Uint32 wake_event_ = static_cast<Uint32>(-1);
+    std::atomic<bool> quit_ = false;
+};
+
+SdlWindow::~SdlWindow() { close(); }
+
+void SdlWindow::close() {
+    if (closed_) return;
+    closed_ = true;
+    platform_->forget(this);
+    platform_ = nullptr;
+    drop_context(false);
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlWindow::request_frame() {
+    if (closed_) return;
+    frame_requested_ = true;
+    platform_->wake();
+}
+
+void SdlWindow::set_cursor(CursorStyle style) {
+    if (closed_) return;
+    if (SDL_Cursor* c = platform_->cursor(style)) SDL_SetCursor(c);
+}
+
+void SdlWindow::handle(const SDL_WindowEvent& e) {
+    PlatformWindowHandler* h = handler();
+    if (!h) return;
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // the scale factor may differ on the new display
+        h->on_resize(size(), scale_factor());
+        request_frame();
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: request_frame(); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = kind_ == WindowKind::Normal;  // popups never count as active
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+    case SDL_WINDOWEVENT_LEAVE: h->on_input(MouseExitInput{modifiers_from(static_cast<Uint16>(SDL_GetModState()))}); break;
+    case SDL_WINDOWEVENT_CLOSE:
+        if (h->on_close_requested()) close();
+        break;
+    default: break;
+    }
+}
+
+SDL_HitTestResult SdlWindow::hit_test(const SDL_Point& p) {
+    PlatformWindowHandler* h = handler();
+    if (!h || !frameless_) return SDL_HITTEST_NORMAL;
+    // Edges of a frameless normal window resize it.
+    if (kind_ == WindowKind::Normal && !is_maximized()) {
+        constexpr int edge = 4;
+        const Size s = size();
+        const bool left = p.x < edge, right = p.x >= static_cast<int>(s.width) - edge;
+        const bool top = p.y < edge, bottom = p.y >= static_cast<int>(s.height) - edge;
+        if (top && left) return SDL_HITTEST_RESIZE_TOPLEFT;
+        if (top && right) return SDL_HITTEST_RESIZE_TOPRIGHT;
+        if (bottom && left) return SDL_HITTEST_RESIZE_BOTTOMLEFT;
+        if (bottom && right) return SDL_HITTEST_RESIZE_BOTTOMRIGHT;
+        if (top) return SDL_HITTEST_RESIZE_TOP;
+        if (bottom) return SDL_HITTEST_RESIZE_BOTTOM;
+        if (left) return SDL_HITTEST_RESIZE_LEFT;
+        if (right) return SDL_HITTEST_RESIZE_RIGHT;
+    }
+    const auto area = h->control_area_at({static_cast<float>(p.x), static_cast<float>(p.y)});
+    // Minimise, maximise and close are clicks the framework handles itself.
+    return area == WindowControlArea::Drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+}
+
+std::expected<void, RenderError> SdlWindow::ensure_context() {
+    if (closed_ || !window_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
+    if (!context_) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        context_ = SDL_GL_CreateContext(window_);
+        if (!context_) {
+            return std::unexpected(RenderError{RenderError::Kind::ContextCreation,
+                                               std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError()});
+        }
+    }
+    if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+        drop_context(true);
+        return std::unexpected(RenderError{RenderError::Kind::ContextLost, SDL_GetError()});
+    }
+    if (!renderer_) {
+        SDL_GL_SetSwapInterval(1);
+        if (const char* missing = gl_.load(load_gl); *missing) {
+            drop_context(false);
+            return std::unexpected(RenderError{RenderError::Kind::Unsupported, std::string("missing ") + missing});
+        }
+        auto renderer = Renderer::create(load_gl);
+        if (!renderer) {
+            drop_context(false);
+            return std::unexpected(renderer.error());
+        }
+        renderer_ = std::move(*renderer);
+        capture_target_.emplace(gl_);
+    }
+    return {};
+}
+
+void SdlWindow::drop_context(bool lost) {
+    if (!context_) return;
+    if (window_ && !lost) SDL_GL_MakeCurrent(window_, context_);
+    if (capture_target_ && (lost || (renderer_ && renderer_->context_lost()))) capture_target_->abandon();
+    capture_target_.reset();
+    renderer_.reset();
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+}
+
+std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) {
+    if (auto ready = ensure_context(); !ready) return std::unexpected(ready.error());
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return RenderStats{};  // minimised or zero-sized: nothing to draw
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto stats = renderer_->draw(scene, atlases, dw, dh, scale_factor(), clear);
+    if (!stats) {
+        // A new context (and fresh textures) on the next frame.
+        if (stats.error().kind == RenderError::Kind::ContextLost) {
+            drop_context(true);
+            request_frame();
+        }
+        return stats;
+    }
+    SDL_GL_SwapWindow(window_);
+    return stats;
+}
+
+std::expected<Image, RenderError> SdlWindow::capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) {
+    if (auto ready = ensure_context(); !ready) return std::unexpected(ready.error());
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return std::unexpected(RenderError{RenderError::Kind::Output, "the window has no area"});
+    if (auto bound = capture_target_->bind(dw, dh); !bound) return std::unexpected(bound.error());
+    auto stats = renderer_->draw(scene, atlases, dw, dh, scale_factor(), clear);
+    if (!stats) {
+        if (stats.error().kind == RenderError::Kind::ContextLost) drop_context(true);
+        return std::unexpected(stats.error());
+    }
+    return capture_target_->read();
+}
+
+SDL_HitTestResult SDLCALL hit_test_callback(SDL_Window*, const SDL_Point* point, void* data) {
+    return static_cast<SdlWindow*>(data)->hit_test(*point);
+}
+
+SDL_Cursor* SdlPlatform::cursor(CursorStyle style) {
+    const int key = static_cast<int>(style);
+    if (auto it = cursors_.find(key); it != cursors_.end()) return it->second;
+    SDL_SystemCursor system = SDL_SYSTEM_CURSOR_ARROW;
+    switch (style) {
+    case CursorStyle::Arrow: system = SDL_SYSTEM_CURSOR_ARROW; break;
+    case CursorStyle::PointingHand:
+    case CursorStyle::Grab:
+    case CursorStyle::Grabbing: system = SDL_SYSTEM_CURSOR_HAND; break;
+    case CursorStyle::IBeam: system = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case CursorStyle::ResizeLeftRight:
+    case CursorStyle::ResizeColumn: system = SDL_SYSTEM_CURSOR_SIZEWE; break;
+    case CursorStyle::ResizeUpDown:
+    case CursorStyle::ResizeRow: system = SDL_SYSTEM_CURSOR_SIZENS; break;
+    case CursorStyle::NotAllowed: system = SDL_SYSTEM_CURSOR_NO; break;
+    case CursorStyle::Crosshair: system = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+    }
+    SDL_Cursor* c = SDL_CreateSystemCursor(system);
+    cursors_.emplace(key, c);
+    return c;
+}
+
+std::vector<DisplayInfo> SdlPlatform::displays() const {
+    std::vector<DisplayInfo> out;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect bounds{}, usable{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0) usable = bounds;
+        const auto to_bounds = [](const SDL_Rect& r) {
+            return Bounds{{static_cast<float>(r.x), static_cast<float>(r.y)}, {static_cast<float>(r.w), static_cast<float>(r.h)}};
+        };
+        out.push_back({static_cast<std::uint32_t>(i), to_bounds(bounds), to_bounds(usable), 1.0f, i == 0});
+    }
+    return out;
+}
+
+std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_window(const WindowOptions& options,
+                                                                                     PlatformWindowHandler& handler) {
+    const float w = sanitize_length(options.size.width), h = sanitize_length(options.size.height);
+    if (w < 1 || h < 1 || w > max_window_side || h > max_window_side) {
+        return std::unexpected(std::string("window size out of range"));
+    }
+    const bool popup = options.kind == WindowKind::Popup;
+    if (popup && !options.position) return std::unexpected(std::string("a popup window needs a position"));
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (popup) {
+        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_TOOLTIP | SDL_WINDOW_SKIP_TASKBAR;
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+        if (options.frameless) flags |= SDL_WINDOW_BORDERLESS;
+    }
+    int x = 0, y = 0;
+    if (options.position && std::isfinite(options.position->x) && std::isfinite(options.position->y)) {
+        x = static_cast<int>(std::lround(std::clamp(options.position->x, -1e6f, 1e6f)));
+        y = static_cast<int>(std::lround(std::clamp(options.position->y, -1e6f, 1e6f)));
+    } else {
+        const int display = options.display && *options.display < static_cast<std::uint32_t>(SDL_GetNumVideoDisplays())
+                                ? static_cast<int>(*options.display)
+                                : 0;
+        x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow(std::string(options.title.str()).c_str(), x, y, static_cast<int>(w), static_cast<int>(h), flags);
+    if (!window) return std::unexpected(std::string("cannot open a window: ") + SDL_GetError());
+
+    auto result = std::make_unique<SdlWindow>(*this, window, handler, options.kind, options.frameless);
+    remember(result.get());
+    if (options.frameless || popup) SDL_SetWindowHitTest(window, hit_test_callback, result.get());
+    const bool take_focus = !popup && options.focus;
+    SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, take_focus ? "0" : "1");
+    SDL_Window* previous_focus = SDL_GetKeyboardFocus();
+    SDL_ShowWindow(window);
+    if (take_focus) {
+        SDL_RaiseWindow(window);
+    } else if (previous_focus && previous_focus != window) {
+        // Without a window manager SDL hands focus to every window it maps; give it back. The
+        // round trip never reaches handlers: focus changes are reported once per event batch.
+        SDL_SetWindowInputFocus(previous_focus);
+    }
+    SDL_StartTextInput();
+    return result;
+}
+
+void SdlPlatform::dispatch(const SDL_Event& e) {
+    if (e.type == wake_event_) return;
+    switch (e.type) {
+    case SDL_QUIT: break;  // windows close one by one through their close events
+    case SDL_WINDOWEVENT:
+        if (SdlWindow* w = window_for(e.window.windowID)) w->handle(e.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        SdlWindow* w = window_for(e.button.windowID);
+        const auto button = button_from(e.button.button);
+        if (!w || !w->handler() || !button || e.button.which == SDL_TOUCH_MOUSEID) break;
+        const Point p{static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+        const Modifiers m = modifiers_from(static_cast<Uint16>(SDL_GetModState()));
+        const int clicks = std::max<int>(1, e.button.clicks);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            w->handler()->on_input(MouseDownInput{*button, p, m, clicks});
+        } else {
+            w->handler()->on_input(MouseUpInput{*button, p, m, clicks});
+        }
+        break;
+    }
+    case SDL_MOUSEMOTION: {
+        SdlWindow* w = window_for(e.motion.windowID);
+        if (!w || !w->handler() || e.motion.which == SDL_TOUCH_MOUSEID) break;
+        w->handler()->on_input(MouseMoveInput{{static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                                              held_button(e.motion.state),
+                                              modifiers_from(static_cast<Uint16>(SDL_GetModState()))});
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        SdlWindow* w = window_for(e.wheel.windowID);
+        if (!w || !w->handler()) break;
+        const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        ScrollWheelInput input;
+        input.position = {static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)};
+        // SDL: positive y is away from the user (content moves down), positive x is to the right.
+        input.delta = {ScrollDelta::Unit::Lines, {-e.wheel.preciseX * flip, e.wheel.preciseY * flip}};
+        input.modifiers = modifiers_from(static_cast<Uint16>(SDL_GetModState()));
+        w->handler()->on_input(input);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        SdlWindow* w = window_for(e.key.windowID);
+        if (!w || !w->handler()) break;
+        auto keystroke = keystroke_from(e.key);
+        if (!keystroke) break;
+        if (e.type == SDL_KEYDOWN) {
+            w->handler()->on_input(KeyDownInput{std::move(*keystroke), e.key.repeat != 0});
+        } else {
+            w->handler()->on_input(KeyUpInput{std::move(*keystroke)});
+        }
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        SdlWindow* w = window_for(e.text.windowID);
+        if (w && w->handler()) w->handler()->on_input(TextInput{e.text.text});
+        break;
+    }
+    case SDL_TEXTEDITING: {
+        SdlWindow* w = window_for(e.edit.windowID);
+        if (!w || !w->handler()) break;
+        // SDL's cursor counts characters; the framework's counts bytes.
+        const std::string text = e.edit.text;
+        std::size_t byte = 0;
+        for (int chars = 0; byte < text.size() && chars < e.edit.start; ++chars) {
+            ++byte;
+            while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) ++byte;
+        }
+        w->handler()->on_input(TextEditingInput{text, static_cast<int>(byte)});
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlPlatform::run(PlatformLoop& loop) {
+    const auto now_ms = [&] { return clock_.now_ms(); };
+    std::optional<double> next_timer = loop.run_due_work();
+    while (!quit_) {
+        // Sleep until input, a wake-up, the next timer or the next frame someone asked for.
+        double wait = next_timer ? std::max(0.0, *next_timer) : -1;
+        for (SdlWindow* w : windows_) {
+            if (!w->frame_requested()) continue;
+            const double until = std::max(0.0, w->next_frame_at() - now_ms());
+            wait = wait < 0 ? until : std::min(wait, until);
+        }
+        SDL_Event e;
+        const bool got = wait < 0 ? SDL_WaitEvent(&e) == 1 : SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait))) == 1;
+        if (got) {
+            dispatch(e);
+            while (!quit_ && SDL_PollEvent(&e)) dispatch(e);
+            for (SdlWindow* w : std::vector<SdlWindow*>(windows_)) {
+                if (std::find(windows_.begin(), windows_.end(), w) != windows_.end()) w->settle_focus();
+            }
+        }
+        if (quit_) break;
+        next_timer = loop.run_due_work();
+        const double now = now_ms();
+        // Copy: a frame may open or close windows.
+        const std::vector<SdlWindow*> due = windows_;
+        for (SdlWindow* w : due) {
+            if (std::find(windows_.begin(), windows_.end(), w) != windows_.end() && w->frame_due(now)) w->run_frame(now);
+        }
+    }
+    quit_ = false;
+}
+
+}  // namespace
+
+std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPlatformOptions options) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    return std::unique_ptr<Platform>(new SdlPlatform(std::move(options)));
+}
+
+}  // namespace ui

@@ -1,0 +1,562 @@
+#include "ui/renderer.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "render/gl.hpp"
+#include "render/shaders.hpp"
+#include "ui/platform.hpp"
+
+namespace ui {
+
+const char* gl::Functions::load(GlProcLoader loader) {
+#define UI_GL_LOAD(type, name)                                                 \
+    name = reinterpret_cast<type>(loader ? loader("gl" #name) : nullptr);      \
+    if (!name) return "gl" #name;
+    UI_GL_FUNCTIONS(UI_GL_LOAD)
+#undef UI_GL_LOAD
+    for (const char* name : {"glGetGraphicsResetStatus", "glGetGraphicsResetStatusKHR", "glGetGraphicsResetStatusARB"}) {
+        GetGraphicsResetStatus = reinterpret_cast<PFNGLGETGRAPHICSRESETSTATUSPROC>(loader(name));
+        if (GetGraphicsResetStatus) break;
+    }
+    return "";
+}
+
+namespace {
+
+constexpr GLenum context_lost_error = 0x0507;  // GL_CONTEXT_LOST
+
+// Premultiplied sRGB components of a colour.
+std::array<float, 4> premultiplied(Hsla c) {
+    const Rgba rgb = c.to_rgb();
+    return {rgb.r * rgb.a, rgb.g * rgb.a, rgb.b * rgb.a, rgb.a};
+}
+
+// Per-frame instance data of one program: rows of vec4s.
+using Instances = std::vector<std::array<float, 4>>;
+
+struct Program {
+    GLuint id = 0;
+    GLuint vao = 0;
+    GLuint vbo = 0;
+    int vec4s_per_instance = 0;
+    GLint viewport = -1;
+    GLint atlas = -1;
+    Instances rows;  // this frame's instances, in draw order
+};
+
+struct Texture {
+    GLuint id = 0;
+    int width = 0, height = 0;
+    std::uint64_t version = ~std::uint64_t{0};
+};
+
+struct TextureSet {
+    const Atlas* atlas = nullptr;
+    std::vector<Texture> pages;
+};
+
+}  // namespace
+
+struct Renderer::Impl {
+    gl::Functions gl;
+    Program quad, shadow, mono, poly, underline;
+    TextureSet mono_textures, poly_textures, path_textures;
+    std::unique_ptr<Atlas> path_atlas;  // cleared every frame that has paths; grown for large ones
+    int path_atlas_size = 0;
+    struct PathMask {
+        AtlasTile tile;  // width 0: nothing to draw
+        int x = 0, y = 0;  // device pixels
+    };
+    std::vector<PathMask> path_masks;  // per scene path, for this frame
+    bool lost = false;
+
+    ~Impl() {
+        if (lost || !gl.DeleteProgram) return;
+        for (Program* p : {&quad, &shadow, &mono, &poly, &underline}) {
+            gl.DeleteProgram(p->id);
+            gl.DeleteBuffers(1, &p->vbo);
+            gl.DeleteVertexArrays(1, &p->vao);
+        }
+        for (TextureSet* set : {&mono_textures, &poly_textures, &path_textures}) {
+            for (Texture& t : set->pages) gl.DeleteTextures(1, &t.id);
+        }
+    }
+
+    std::expected<GLuint, RenderError> compile(GLenum type, const char* common, const char* body) {
+        const GLuint shader = gl.CreateShader(type);
+        const char* sources[] = {common, body};
+        gl.ShaderSource(shader, 2, sources, nullptr);
+        gl.CompileShader(shader);
+        GLint ok = 0;
+        gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+        if (!ok) {
+            std::string log(4096, '\0');
+            GLsizei length = 0;
+            gl.GetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &length, log.data());
+            log.resize(static_cast<std::size_t>(length));
+            gl.DeleteShader(shader);
+            return std::unexpected(RenderError{RenderError::Kind::ShaderBuild, "shader compilation failed: " + log});
+        }
+        return shader;
+    }
+
+    std::expected<void, RenderError> build(Program& program, const char* vertex, const char* fragment, int vec4s) {
+        auto vs = compile(GL_VERTEX_SHADER, shaders::common_vertex, vertex);
+        if (!vs) return std::unexpected(vs.error());
+        auto fs = compile(GL_FRAGMENT_SHADER, shaders::common_fragment, fragment);
+        if (!fs) {
+            gl.DeleteShader(*vs);
+            return std::unexpected(fs.error());
+        }
+        program.id = gl.CreateProgram();
+        gl.AttachShader(program.id, *vs);
+        gl.AttachShader(program.id, *fs);
+        gl.LinkProgram(program.id);
+        gl.DeleteShader(*vs);
+        gl.DeleteShader(*fs);
+        GLint ok = 0;
+        gl.GetProgramiv(program.id, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            std::string log(4096, '\0');
+            GLsizei length = 0;
+            gl.GetProgramInfoLog(program.id, static_cast<GLsizei>(log.size()), &length, log.data());
+            log.resize(static_cast<std::size_t>(length));
+            return std::unexpected(RenderError{RenderError::Kind::ShaderBuild, "program link failed: " + log});
+        }
+        program.viewport = gl.GetUniformLocation(program.id, "u_viewport");
+        program.atlas = gl.GetUniformLocation(program.id, "u_atlas");
+        program.vec4s_per_instance = vec4s;
+        gl.GenVertexArrays(1, &program.vao);
+        gl.GenBuffers(1, &program.vbo);
+        gl.BindVertexArray(program.vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, program.vbo);
+        for (int i = 0; i < vec4s; ++i) {
+            gl.EnableVertexAttribArray(static_cast<GLuint>(i));
+            gl.VertexAttribDivisor(static_cast<GLuint>(i), 1);
+        }
+        gl.BindVertexArray(0);
+        return {};
+    }
+
+    // Uploads the atlas pages that changed since the last frame.
+    std::uint32_t sync(TextureSet& set, const Atlas* atlas) {
+        std::uint32_t uploads = 0;
+        if (set.atlas != atlas) {
+            set.atlas = atlas;
+            for (Texture& t : set.pages) t.version = ~std::uint64_t{0};
+        }
+        if (!atlas) return 0;
+        const auto pages = atlas->pages();
+        const bool mono = atlas->kind() == AtlasKind::Monochrome;
+        while (set.pages.size() < pages.size()) set.pages.push_back(new_texture());
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            const Atlas::Page& page = pages[i];
+            Texture& t = set.pages[i];
+            if (t.version == page.version && t.width == page.width && t.height == page.height) continue;
+            gl.BindTexture(GL_TEXTURE_2D, t.id);
+            const GLenum format = mono ? GL_RED : GL_RGBA;
+            if (t.width != page.width || t.height != page.height) {
+                gl.TexImage2D(GL_TEXTURE_2D, 0, mono ? GL_R8 : GL_RGBA8, page.width, page.height, 0, format,
+                              GL_UNSIGNED_BYTE, page.pixels.data());
+                t.width = page.width;
+                t.height = page.height;
+            } else {
+                gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, page.height, format, GL_UNSIGNED_BYTE,
+                                 page.pixels.data());
+            }
+            t.version = page.version;
+            ++uploads;
+        }
+        return uploads;
+    }
+
+    // Where each path's visible part lies in device pixels, clipped to the target.
+    static std::optional<std::array<int, 4>> path_area(const Path& path, float scale, int device_width,
+                                                       int device_height) {
+        if (path.points.empty() || path.color.a <= 0) return std::nullopt;
+        const float pad = sanitize_length(path.stroke_width) * 2 + 1;
+        const Bounds target{{0, 0}, {static_cast<float>(device_width) / scale, static_cast<float>(device_height) / scale}};
+        const Bounds area = path.bounds.inset(-pad).intersect(path.clip.bounds).intersect(target);
+        if (area.empty()) return std::nullopt;
+        const int x0 = std::max(0, static_cast<int>(std::floor(area.left() * scale)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(area.top() * scale)));
+        const int x1 = std::min(device_width, static_cast<int>(std::ceil(area.right() * scale)));
+        const int y1 = std::min(device_height, static_cast<int>(std::ceil(area.bottom() * scale)));
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return std::array<int, 4>{x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // Rasterises every path of the scene into this frame's path atlas (device pixels, only what is
+    // visible), with cairo's anti-aliased non-zero fill or stroke, and uploads the rows used.
+    std::uint32_t rasterise_paths(const Scene& scene, float scale, int device_width, int device_height) {
+        path_masks.assign(scene.paths().size(), PathMask{});
+        int largest = 0;
+        for (std::size_t i = 0; i < scene.paths().size(); ++i) {
+            if (auto a = path_area(scene.paths()[i], scale, device_width, device_height)) {
+                path_masks[i] = {AtlasTile{}, (*a)[0], (*a)[1]};
+                largest = std::max({largest, (*a)[2] + 2, (*a)[3] + 2});
+            }
+        }
+        if (!path_atlas || path_atlas_size < largest) {
+            path_atlas_size = std::max(1024, largest);
+            path_atlas = std::make_unique<Atlas>(AtlasKind::Monochrome, path_atlas_size);
+        }
+        path_atlas->clear();
+        std::vector<int> rows_used;
+        for (std::size_t i = 0; i < scene.paths().size(); ++i) {
+            const Path& path = scene.paths()[i];
+            const auto a = path_area(path, scale, device_width, device_height);
+            if (!a) continue;
+            const auto [x0, y0, w, h] = *a;
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+            cairo_t* cr = cairo_create(surface);
+            cairo_translate(cr, -x0, -y0);
+            cairo_scale(cr, scale, scale);
+            for (const Path::Contour& contour : path.contours) {
+                if (contour.count == 0 || contour.first + contour.count > path.points.size()) continue;
+                const Point* p = &path.points[contour.first];
+                cairo_move_to(cr, p[0].x, p[0].y);
+                for (std::uint32_t k = 1; k < contour.count; ++k) cairo_line_to(cr, p[k].x, p[k].y);
+                if (contour.closed) cairo_close_path(cr);
+            }
+            if (path.stroke_width > 0) {
+                cairo_set_line_width(cr, path.stroke_width);
+                cairo_stroke(cr);
+            } else {
+                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                cairo_fill(cr);
+            }
+            cairo_surface_flush(surface);
+            const int stride = cairo_image_surface_get_stride(surface);
+            const std::uint8_t* data = cairo_image_surface_get_data(surface);
+            if (auto tile = path_atlas->insert(w, h, {data, static_cast<std::size_t>(stride) * h}, stride)) {
+                path_masks[i].tile = *tile;
+                if (rows_used.size() <= tile->page) rows_used.resize(tile->page + 1u, 0);
+                rows_used[tile->page] = std::max(rows_used[tile->page], tile->y + tile->height + 1);
+            }
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+
+        // Upload only the rows this frame wrote.
+        std::uint32_t uploads = 0;
+        const auto pages = path_atlas->pages();
+        while (path_textures.pages.size() < pages.size()) path_textures.pages.push_back(new_texture());
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (std::size_t i = 0; i < pages.size() && i < rows_used.size(); ++i) {
+            Texture& t = path_textures.pages[i];
+            const Atlas::Page& page = pages[i];
+            gl.BindTexture(GL_TEXTURE_2D, t.id);
+            if (t.width != page.width || t.height != page.height) {
+                gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, page.width, page.height, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+                t.width = page.width;
+                t.height = page.height;
+            }
+            const int rows = std::min(rows_used[i], page.height);
+            gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.width, rows, GL_RED, GL_UNSIGNED_BYTE, page.pixels.data());
+            ++uploads;
+        }
+        return uploads;
+    }
+
+    Texture new_texture() {
+        Texture t;
+        gl.GenTextures(1, &t.id);
+        gl.BindTexture(GL_TEXTURE_2D, t.id);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    void draw_rows(Program& program, std::size_t first, std::size_t count, GLuint texture) {
+        if (count == 0) return;
+        gl.BindVertexArray(program.vao);
+        gl.BindBuffer(GL_ARRAY_BUFFER, program.vbo);
+        const GLsizei stride = program.vec4s_per_instance * 16;
+        const std::size_t base = first * static_cast<std::size_t>(stride);
+        for (int i = 0; i < program.vec4s_per_instance; ++i) {
+            gl.VertexAttribPointer(static_cast<GLuint>(i), 4, GL_FLOAT, GL_FALSE, stride,
+                                   reinterpret_cast<const void*>(base + static_cast<std::size_t>(i) * 16));
+        }
+        if (texture) {
+            gl.ActiveTexture(GL_TEXTURE0);
+            gl.BindTexture(GL_TEXTURE_2D, texture);
+        }
+        gl.DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+    }
+};
+
+namespace {
+
+using Row = std::array<float, 4>;
+
+Row rect_row(const Bounds& b, float s) { return {b.origin.x * s, b.origin.y * s, b.size.width * s, b.size.height * s}; }
+
+Row radii_row(const Corners<float>& r, const Bounds& b, float s) {
+    const float limit = std::max(0.0f, std::min(b.size.width, b.size.height) / 2);
+    auto clamp = [&](float v) { return std::min(sanitize_length(v), limit) * s; };
+    return {clamp(r.top_left), clamp(r.top_right), clamp(r.bottom_right), clamp(r.bottom_left)};
+}
+
+Row uv_row(const AtlasTile& tile, const Atlas* atlas) {
+    if (!atlas || tile.page >= atlas->pages().size()) return {0, 0, 0, 0};
+    const auto& page = atlas->pages()[tile.page];
+    const float w = static_cast<float>(page.width), h = static_cast<float>(page.height);
+    return {tile.x / w, tile.y / h, tile.width / w, tile.height / h};
+}
+
+constexpr float degrees_to_radians = 3.14159265358979f / 180.0f;
+
+void append(Instances& rows, const Quad& q, float s) {
+    rows.push_back(rect_row(q.bounds, s));
+    rows.push_back(rect_row(q.clip.bounds, s));
+    const bool gradient = q.background.kind == Background::Kind::LinearGradient;
+    rows.push_back(premultiplied(q.background.color));
+    rows.push_back(premultiplied(gradient ? q.background.color2 : q.background.color));
+    rows.push_back({gradient ? 1.0f : 0.0f, q.background.angle * degrees_to_radians, q.background.stop1, q.background.stop2});
+    rows.push_back(premultiplied(q.border_color));
+    const auto& w = q.border_widths;
+    rows.push_back({sanitize_length(w.top) * s, sanitize_length(w.right) * s, sanitize_length(w.bottom) * s,
+                    sanitize_length(w.left) * s});
+    rows.push_back(radii_row(q.corner_radii, q.bounds, s));
+}
+
+void append(Instances& rows, const Shadow& sh, float s) {
+    rows.push_back(rect_row(sh.bounds, s));
+    rows.push_back(rect_row(sh.clip.bounds, s));
+    rows.push_back(radii_row(sh.corner_radii, sh.bounds, s));
+    rows.push_back(premultiplied(sh.color));
+    rows.push_back({sanitize_length(sh.blur_radius) * s / 2, 0, 0, 0});
+}
+
+void append(Instances& rows, const MonochromeSprite& sp, float s, const Atlas* atlas) {
+    rows.push_back(rect_row(sp.bounds, s));
+    rows.push_back(rect_row(sp.clip.bounds, s));
+    rows.push_back(premultiplied(sp.color));
+    rows.push_back(uv_row(sp.tile, atlas));
+    rows.push_back({std::isfinite(sp.rotation) ? sp.rotation : 0.0f, 0, 0, 0});
+}
+
+void append(Instances& rows, const PolychromeSprite& sp, float s, const Atlas* atlas) {
+    rows.push_back(rect_row(sp.bounds, s));
+    rows.push_back(rect_row(sp.clip.bounds, s));
+    rows.push_back(radii_row(sp.corner_radii, sp.bounds, s));
+    rows.push_back(uv_row(sp.tile, atlas));
+    rows.push_back({clamp_unit(sp.opacity), sp.grayscale ? 1.0f : 0.0f, 0, 0});
+}
+
+void append(Instances& rows, const Underline& u, float s) {
+    const float t = std::max(sanitize_length(u.thickness) * s, 0.5f);
+    const float height = u.wavy ? 3 * t : t;
+    rows.push_back({u.origin.x * s, u.origin.y * s, sanitize_length(u.width) * s, height});
+    rows.push_back(rect_row(u.clip.bounds, s));
+    rows.push_back(premultiplied(u.color));
+    rows.push_back({t, u.wavy ? 1.0f : 0.0f, 0, 0});
+}
+
+// A rasterised path drawn as a tinted mask at its device-pixel place.
+void append_path(Instances& rows, const Path& path, const AtlasTile& tile, int x, int y, const Atlas& atlas, float s) {
+    rows.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(tile.width), static_cast<float>(tile.height)});
+    rows.push_back(rect_row(path.clip.bounds, s));
+    rows.push_back(premultiplied(path.color));
+    rows.push_back(uv_row(tile, &atlas));
+    rows.push_back({0, 0, 0, 0});
+}
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::context_lost() const noexcept { return impl_->lost; }
+
+std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoader loader) {
+    auto impl = std::make_unique<Impl>();
+    if (const char* missing = impl->gl.load(loader); *missing) {
+        impl->gl = {};
+        return std::unexpected(RenderError{RenderError::Kind::Unsupported,
+                                           std::string("OpenGL entry point unavailable: ") + missing});
+    }
+    GLint major = 0, minor = 0;
+    impl->gl.GetIntegerv(GL_MAJOR_VERSION, &major);
+    impl->gl.GetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major < 3 || (major == 3 && minor < 3)) {
+        impl->gl = {};
+        return std::unexpected(RenderError{RenderError::Kind::Unsupported,
+                                           "OpenGL 3.3 needed, context offers " + std::to_string(major) + "." +
+                                               std::to_string(minor)});
+    }
+    struct Spec {
+        Program* program;
+        const char* vertex;
+        const char* fragment;
+        int vec4s;
+    };
+    Impl& r = *impl;
+    for (const Spec& spec : {Spec{&r.quad, shaders::quad_vertex, shaders::quad_fragment, 8},
+                             Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 5},
+                             Spec{&r.mono, shaders::mono_vertex, shaders::mono_fragment, 5},
+                             Spec{&r.poly, shaders::poly_vertex, shaders::poly_fragment, 5},
+                             Spec{&r.underline, shaders::underline_vertex, shaders::underline_fragment, 4}}) {
+        if (auto built = r.build(*spec.program, spec.vertex, spec.fragment, spec.vec4s); !built) {
+            return std::unexpected(built.error());
+        }
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const SpriteAtlases& atlases,
+                                                       int device_width, int device_height, float scale,
+                                                       Hsla clear) {
+    Impl& r = *impl_;
+    auto& gl = r.gl;
+    const auto lost = [&] {
+        r.lost = true;
+        return std::unexpected(RenderError{RenderError::Kind::ContextLost, "the OpenGL context was lost"});
+    };
+    if (r.lost || (gl.GetGraphicsResetStatus && gl.GetGraphicsResetStatus() != GL_NO_ERROR)) return lost();
+    while (const GLenum e = gl.GetError()) {  // stale errors from whoever used the context before
+        if (e == context_lost_error) return lost();
+    }
+    RenderStats stats;
+    if (device_width <= 0 || device_height <= 0) return stats;
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+
+    gl.Viewport(0, 0, device_width, device_height);
+    const auto c = premultiplied(clear);
+    gl.ClearColor(c[0], c[1], c[2], c[3]);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    const std::vector<DrawBatch> batches = plan_batches(scene);
+    if (!scene.paths().empty()) stats.texture_uploads += r.rasterise_paths(scene, scale, device_width, device_height);
+    stats.texture_uploads += r.sync(r.mono_textures, atlases.monochrome);
+    stats.texture_uploads += r.sync(r.poly_textures, atlases.polychrome);
+
+    // Instances of each program laid end to end in paint order, uploaded once; then one draw per
+    // batch (paths split where their masks sit on different pages).
+    struct Draw {
+        Program* program;
+        std::size_t first, count;
+        GLuint texture;
+    };
+    std::vector<Draw> draws;
+    for (Program* p : {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline}) p->rows.clear();
+    auto texture_for = [](const TextureSet& set, std::uint16_t page) -> GLuint {
+        return page < set.pages.size() ? set.pages[page].id : 0;
+    };
+    for (const DrawBatch& batch : batches) {
+        Program* p = nullptr;
+        switch (batch.kind) {
+        case PrimitiveKind::Quad: p = &r.quad; break;
+        case PrimitiveKind::Shadow: p = &r.shadow; break;
+        case PrimitiveKind::MonochromeSprite: p = &r.mono; break;
+        case PrimitiveKind::PolychromeSprite: p = &r.poly; break;
+        case PrimitiveKind::Underline: p = &r.underline; break;
+        case PrimitiveKind::Path: p = &r.mono; break;
+        }
+        Instances& rows = p->rows;
+        const std::size_t per = static_cast<std::size_t>(p->vec4s_per_instance);
+        std::size_t first = rows.size() / per;
+        GLuint texture = 0;
+        auto flush = [&](GLuint next_texture) {
+            const std::size_t end = rows.size() / per;
+            if (end > first) draws.push_back({p, first, end - first, texture});
+            first = end;
+            texture = next_texture;
+        };
+        switch (batch.kind) {
+        case PrimitiveKind::Quad:
+            for (auto i : batch.items) append(rows, scene.quads()[i], scale);
+            break;
+        case PrimitiveKind::Shadow:
+            for (auto i : batch.items) append(rows, scene.shadows()[i], scale);
+            break;
+        case PrimitiveKind::Underline:
+            for (auto i : batch.items) append(rows, scene.underlines()[i], scale);
+            break;
+        case PrimitiveKind::MonochromeSprite:
+        case PrimitiveKind::PolychromeSprite: {
+            const bool mono_tile = batch.source == DrawBatch::Source::MonochromeAtlas;
+            const Atlas* atlas = mono_tile ? atlases.monochrome : atlases.polychrome;
+            texture = texture_for(mono_tile ? r.mono_textures : r.poly_textures, batch.page);
+            if (!texture) continue;  // tiles of an atlas that was not given: nothing to draw
+            for (auto i : batch.items) {
+                if (batch.kind == PrimitiveKind::MonochromeSprite) {
+                    append(rows, scene.monochrome_sprites()[i], scale, atlas);
+                } else {
+                    append(rows, scene.polychrome_sprites()[i], scale, atlas);
+                }
+            }
+            break;
+        }
+        case PrimitiveKind::Path:
+            for (auto i : batch.items) {
+                const auto& mask = r.path_masks[i];
+                if (mask.tile.width == 0) continue;
+                const GLuint t = texture_for(r.path_textures, mask.tile.page);
+                if (t != texture) flush(t);
+                append_path(rows, scene.paths()[i], mask.tile, mask.x, mask.y, *r.path_atlas, scale);
+            }
+            break;
+        }
+        flush(0);
+    }
+    for (Program* p : {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline}) {
+        if (p->rows.empty()) continue;
+        gl.BindBuffer(GL_ARRAY_BUFFER, p->vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p->rows.size() * sizeof(Row)), p->rows.data(),
+                      GL_STREAM_DRAW);
+        stats.instances += static_cast<std::uint32_t>(p->rows.size() / static_cast<std::size_t>(p->vec4s_per_instance));
+    }
+    Program* current = nullptr;
+    for (const Draw& d : draws) {
+        if (d.program != current) {
+            current = d.program;
+            gl.UseProgram(current->id);
+            gl.Uniform2f(current->viewport, static_cast<float>(device_width), static_cast<float>(device_height));
+            if (current->atlas >= 0) gl.Uniform1i(current->atlas, 0);
+        }
+        r.draw_rows(*d.program, d.first, d.count, d.texture);
+        ++stats.draw_calls;
+    }
+    gl.BindVertexArray(0);
+    gl.UseProgram(0);
+    if (gl.GetError() == context_lost_error ||
+        (gl.GetGraphicsResetStatus && gl.GetGraphicsResetStatus() != GL_NO_ERROR)) {
+        return lost();
+    }
+    return stats;
+}
+
+namespace {
+RenderSurface* surface_of(PlatformWindow& window) { return static_cast<RenderSurface*>(window.native_surface()); }
+RenderError no_surface() { return {RenderError::Kind::Unsupported, "the window has no render surface"}; }
+}  // namespace
+
+std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
+                                                const SpriteAtlases& atlases, Hsla clear) {
+    RenderSurface* surface = surface_of(window);
+    if (!surface) return std::unexpected(no_surface());
+    return surface->present(scene, atlases, clear);
+}
+
+std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,
+                                          Hsla clear) {
+    RenderSurface* surface = surface_of(window);
+    if (!surface) return std::unexpected(no_surface());
+    return surface->capture(scene, atlases, clear);
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#include "ui/svg.hpp"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+
+#include "ui/assets.hpp"
+
+namespace ui {
+
+struct SvgCache::Document {
+    RsvgHandle* handle = nullptr;  // null when the document could not be read
+    std::string error;
+    ~Document() {
+        if (handle) g_object_unref(handle);
+    }
+};
+
+SvgCache::SvgCache(std::shared_ptr<const AssetSource> assets, Atlas& monochrome)
+    : assets_(std::move(assets)), atlas_(&monochrome) {}
+SvgCache::~SvgCache() = default;
+
+void SvgCache::clear() {
+    documents_.clear();
+    masks_.clear();
+}
+
+SvgCache::Document& SvgCache::document_for(const std::string& key, std::span<const std::uint8_t> bytes, bool missing) {
+    auto& slot = documents_[key];
+    if (slot) return *slot;
+    slot = std::make_unique<Document>();
+    if (missing) {
+        slot->error = "no SVG asset at " + key;
+        return *slot;
+    }
+    GError* error = nullptr;
+    slot->handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
+    if (!slot->handle) {
+        slot->error = key + ": unreadable SVG" + (error ? std::string(": ") + error->message : std::string());
+    }
+    if (error) g_error_free(error);
+    return *slot;
+}
+
+std::expected<AtlasTile, SvgError> SvgCache::mask(std::string_view path, Size size, float scale) {
+    std::string key(path);
+    if (!documents_.contains(key)) {
+        const auto bytes = assets_ ? assets_->load(path) : std::nullopt;
+        document_for(key, bytes ? bytes->bytes() : std::span<const std::uint8_t>{}, !bytes);
+    }
+    return rasterise(key, *documents_[key], size, scale);
+}
+
+std::expected<AtlasTile, SvgError> SvgCache::mask_from_bytes(std::string_view key, std::span<const std::uint8_t> bytes,
+                                                             Size size, float scale) {
+    std::string k(key);
+    return rasterise(k, document_for(k, bytes, false), size, scale);
+}
+
+std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, Document& document, Size size,
+                                                       float scale) {
+    if (!document.handle) return std::unexpected(SvgError{document.error});
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    constexpr float max_side = 2048;
+    const float fw = std::round(sanitize_length(size.width) * scale);
+    const float fh = std::round(sanitize_length(size.height) * scale);
+    if (fw < 1 || fh < 1 || fw > max_side || fh > max_side) {
+        return std::unexpected(SvgError{key + ": SVG size out of range"});
+    }
+    const int w = static_cast<int>(fw), h = static_cast<int>(fh);
+    std::string mask_key = key;
+    mask_key.append("\x1f").append(std::to_string(w)).append("x").append(std::to_string(h));
+    if (auto it = masks_.find(mask_key); it != masks_.end()) return it->second;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    GError* error = nullptr;
+    const bool ok = rsvg_handle_render_document(document.handle, cr, &viewport, &error);
+    cairo_surface_flush(surface);
+    std::expected<AtlasTile, SvgError> result = std::unexpected(SvgError{});
+    if (!ok) {
+        result = std::unexpected(SvgError{key + ": cannot render SVG" +
+                                          (error ? std::string(": ") + error->message : std::string())});
+    } else {
+        const int stride = cairo_image_surface_get_stride(surface);
+        const std::span<const std::uint8_t> pixels{cairo_image_surface_get_data(surface),
+                                                   static_cast<std::size_t>(stride) * h};
+        if (auto tile = atlas_->insert(w, h, pixels, stride)) {
+            result = *tile;
+        } else {
+            result = std::unexpected(SvgError{key + ": SVG mask does not fit the atlas"});
+        }
+    }
+    if (error) g_error_free(error);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return masks_.emplace(std::move(mask_key), std::move(result)).first->second;
+}
+
+void paint_svg(Scene& scene, const Bounds& bounds, const AtlasTile& tile, Hsla color, float rotation,
+               const ContentMask& clip) {
+    if (bounds.empty() || color.a <= 0) return;
+    scene.push(MonochromeSprite{bounds, clip, color, tile, rotation});
+}
+
+}  // namespace ui

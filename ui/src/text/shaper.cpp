@@ -1,0 +1,256 @@
+#include "text/shaper.hpp"
+
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "ui/text/unicode.hpp"
+
+namespace ui::text::detail {
+
+struct Shaper::Item {
+    std::size_t start = 0, end = 0;
+    FaceId face = 0;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    const FontFeatures* features = nullptr;
+    bool rtl = false;
+};
+
+namespace {
+
+struct VisualRun {
+    std::size_t start = 0, end = 0;
+    bool rtl = false;
+};
+
+bool may_need_bidi(char32_t ch) noexcept {
+    return (ch >= 0x0590 && ch <= 0x08FF) || (ch >= 0xFB1D && ch <= 0xFDFF) || (ch >= 0xFE70 && ch <= 0xFEFF) ||
+           (ch >= 0x10800 && ch <= 0x10FFF) || (ch >= 0x1E800 && ch <= 0x1EFFF) || (ch >= 0x200E && ch <= 0x200F) ||
+           (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2066 && ch <= 0x2069);
+}
+
+// Visual runs of text[start, end) in left-to-right display order, direction from the first strong char.
+std::vector<VisualRun> visual_runs(std::string_view text, std::size_t start, std::size_t end) {
+    bool bidi = false;
+    for (std::size_t i = start; i < end && !bidi;) {
+        const Decoded d = decode_utf8(text, i);
+        bidi = may_need_bidi(d.ch);
+        i += d.length;
+    }
+    if (!bidi) return {{start, end, false}};
+
+    std::u16string units;
+    std::vector<std::size_t> byte_of_unit;  // byte offset where each UTF-16 unit's char starts
+    for (std::size_t i = start; i < end;) {
+        const Decoded d = decode_utf8(text, i);
+        const std::size_t len = std::min(d.length, end - i);
+        const std::u16string part = utf8_to_utf16(text.substr(i, len));
+        for (char16_t u : part) {
+            units.push_back(u);
+            byte_of_unit.push_back(i);
+        }
+        i += len;
+    }
+    byte_of_unit.push_back(end);
+
+    std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi_obj(ubidi_open(), ubidi_close);
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi_obj.get(), units.data(), static_cast<int32_t>(units.size()), UBIDI_DEFAULT_LTR, nullptr,
+                  &status);
+    if (U_FAILURE(status)) return {{start, end, false}};
+    const int32_t count = ubidi_countRuns(bidi_obj.get(), &status);
+    if (U_FAILURE(status)) return {{start, end, false}};
+    std::vector<VisualRun> runs;
+    for (int32_t r = 0; r < count; ++r) {
+        int32_t logical = 0, length = 0;
+        const UBiDiDirection dir = ubidi_getVisualRun(bidi_obj.get(), r, &logical, &length);
+        runs.push_back({byte_of_unit[static_cast<std::size_t>(logical)],
+                        byte_of_unit[static_cast<std::size_t>(logical + length)], dir == UBIDI_RTL});
+    }
+    return runs;
+}
+
+bool is_real_script(hb_script_t s) noexcept {
+    return s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN;
+}
+
+// Marks, joiners and selectors belong with the char before them.
+bool clings_to_previous(char32_t ch) noexcept {
+    const auto mask = U_GET_GC_MASK(static_cast<UChar32>(ch));
+    return (mask & (U_GC_MN_MASK | U_GC_ME_MASK | U_GC_MC_MASK)) != 0 || ch == 0x200D || ch == 0x200C ||
+           (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xE0100 && ch <= 0xE01EF) || (ch >= 0x1F3FB && ch <= 0x1F3FF) ||
+           (ch >= 0xE0020 && ch <= 0xE007F);
+}
+
+}  // namespace
+
+Shaper::Shaper(FontDb& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
+Shaper::~Shaper() { hb_buffer_destroy(buffer_); }
+
+void Shaper::itemize(std::string_view text, std::size_t start, std::size_t end, bool rtl,
+                     std::span<const ResolvedRun> runs, std::vector<Item>& out) {
+    hb_unicode_funcs_t* ufuncs = hb_unicode_funcs_get_default();
+    std::size_t run_index = 0;
+    while (run_index + 1 < runs.size() && runs[run_index].end <= start) ++run_index;
+    Item current;
+    std::size_t current_run = 0;
+    bool open = false;
+    for (std::size_t i = start; i < end;) {
+        const Decoded d = decode_utf8(text, i);
+        const std::size_t len = std::min(d.length, end - i);
+        while (run_index + 1 < runs.size() && runs[run_index].end <= i) ++run_index;
+        const ResolvedRun& run = runs[run_index];
+        const hb_script_t script = hb_unicode_script(ufuncs, d.ch);
+        const bool same_run = open && current_run == run_index;
+        // Neutral chars and marks stay in the face of the text around them when it has them.
+        const bool stays = same_run && (clings_to_previous(d.ch) ||
+                                        (!is_real_script(script) && fonts_.has_glyph(current.face, d.ch)));
+        const FaceId face = stays ? current.face : fonts_.face_for(run.font, d.ch);
+        const bool script_change =
+            is_real_script(script) && is_real_script(current.script) && script != current.script;
+        if (same_run && face == current.face && !script_change) {
+            current.end = i + len;
+            if (!is_real_script(current.script)) current.script = script;
+        } else {
+            if (open) out.push_back(current);
+            current = Item{i, i + len, face, script, run.features, rtl};
+            current_run = run_index;
+            open = true;
+        }
+        i += len;
+    }
+    if (open) out.push_back(current);
+}
+
+ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t end, std::span<const ResolvedRun> runs,
+                         float font_size) {
+    ShapedLine line;
+    line.start = static_cast<std::uint32_t>(start);
+    line.end = static_cast<std::uint32_t>(end);
+    line.font_size = font_size;
+    if (!runs.empty()) {
+        const FaceFile& primary = fonts_.file(fonts_.resolved(runs.front().font).primary);
+        const float k = font_size / primary.units_per_em;
+        line.ascent = primary.ascent * k;
+        line.descent = primary.descent * k;
+    }
+    if (start >= end || runs.empty()) return line;
+
+    // Shape every item in visual order; remember each glyph's pen extent for caret stops.
+    struct Extent {
+        float left, right;
+        bool rtl;
+    };
+    std::vector<Extent> extents;
+    std::vector<Item> items;
+    std::vector<hb_feature_t> features;
+    float pen = 0;
+    for (const VisualRun& vrun : visual_runs(text, start, end)) {
+        items.clear();
+        itemize(text, vrun.start, vrun.end, vrun.rtl, runs, items);
+        if (vrun.rtl) std::reverse(items.begin(), items.end());
+        for (const Item& item : items) {
+            const FaceFile& file = fonts_.file(item.face);
+            const float k = font_size / file.units_per_em;
+            hb_buffer_clear_contents(buffer_);
+            hb_buffer_add_utf8(buffer_, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(item.start),
+                               static_cast<int>(item.end - item.start));
+            hb_buffer_set_direction(buffer_, item.rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+            hb_buffer_set_script(buffer_, item.script);
+            hb_buffer_set_language(buffer_, hb_language_get_default());
+            hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES);
+            features.clear();
+            if (item.features) {
+                for (const auto& f : item.features->items()) {
+                    features.push_back({f.tag, f.value, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+                }
+            }
+            hb_shape(file.hb, buffer_, features.data(), static_cast<unsigned>(features.size()));
+            unsigned count = 0;
+            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
+            const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
+            for (unsigned g = 0; g < count; ++g) {
+                const Decoded d = decode_utf8(text, info[g].cluster);
+                float advance = static_cast<float>(pos[g].x_advance) * k;
+                std::uint32_t glyph = info[g].codepoint;
+                if (is_control(d.ch)) {
+                    // Controls draw nothing; a tab advances like a space.
+                    glyph = 0;
+                    advance = 0;
+                    if (d.ch == U'\t') {
+                        hb_position_t space = 0;
+                        hb_codepoint_t space_glyph = 0;
+                        if (hb_font_get_nominal_glyph(file.hb, U' ', &space_glyph)) {
+                            space = hb_font_get_glyph_h_advance(file.hb, space_glyph);
+                        }
+                        advance = static_cast<float>(space) * k * 4;
+                    }
+                }
+                ShapedGlyph out;
+                out.face = is_control(d.ch) ? 0 : item.face;
+                out.glyph = glyph;
+                out.x = pen + static_cast<float>(pos[g].x_offset) * k;
+                out.y = -static_cast<float>(pos[g].y_offset) * k;
+                out.advance = advance;
+                out.font_size = font_size;
+                out.byte_index = info[g].cluster;
+                line.glyphs.push_back(out);
+                extents.push_back({pen, pen + advance, item.rtl});
+                pen += advance;
+            }
+        }
+    }
+    line.width = pen;
+
+    // Caret stops: one per grapheme cluster, spanning the glyphs whose cluster starts inside it.
+    std::vector<std::size_t> bounds = grapheme_boundaries(text.substr(start, end - start));
+    for (auto& b : bounds) b += start;
+    const std::size_t n = bounds.size() - 1;
+    line.stops.resize(n);
+    std::vector<bool> has_glyph(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        line.stops[i].start = static_cast<std::uint32_t>(bounds[i]);
+        line.stops[i].end = static_cast<std::uint32_t>(bounds[i + 1]);
+    }
+    for (std::size_t g = 0; g < line.glyphs.size(); ++g) {
+        const auto it = std::upper_bound(bounds.begin(), bounds.end() - 1, line.glyphs[g].byte_index);
+        const std::size_t s = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, it - bounds.begin() - 1));
+        CaretStop& stop = line.stops[s];
+        if (!has_glyph[s]) {
+            stop.left = extents[g].left;
+            stop.right = extents[g].right;
+            stop.rtl = extents[g].rtl;
+            has_glyph[s] = true;
+        } else {
+            stop.left = std::min(stop.left, extents[g].left);
+            stop.right = std::max(stop.right, extents[g].right);
+        }
+    }
+    // Clusters inside a ligature have no glyph of their own: share the ligature's extent evenly.
+    for (std::size_t i = 0; i < n;) {
+        if (has_glyph[i] || i == 0) {
+            std::size_t j = i + 1;
+            while (j < n && !has_glyph[j]) ++j;
+            const std::size_t parts = j - i;
+            if (parts > 1 && has_glyph[i]) {
+                const CaretStop whole = line.stops[i];
+                const float w = (whole.right - whole.left) / static_cast<float>(parts);
+                for (std::size_t p = 0; p < parts; ++p) {
+                    CaretStop& s = line.stops[i + p];
+                    const float offset = w * static_cast<float>(p);
+                    s.rtl = whole.rtl;
+                    s.left = whole.rtl ? whole.right - offset - w : whole.left + offset;
+                    s.right = s.left + w;
+                }
+            }
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return line;
+}
+
+}  // namespace ui::text::detail

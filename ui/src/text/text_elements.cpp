@@ -1,0 +1,270 @@
+#include "ui/text_elements.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "ui/app.hpp"
+#include "ui/window.hpp"
+
+namespace ui {
+
+namespace {
+
+struct TextGlobal {
+    std::unique_ptr<Atlas> atlas = std::make_unique<Atlas>(AtlasKind::Monochrome);
+    std::unique_ptr<text::TextSystem> system = std::make_unique<text::TextSystem>(*atlas);
+};
+
+}  // namespace
+
+text::Font text_font(const TextStyle& style) {
+    text::Font font;
+    font.family = style.font_family;
+    font.weight = text::FontWeight{style.font_weight.value};
+    font.style = style.italic ? text::FontStyle::Italic : text::FontStyle::Normal;
+    for (const FontFeature& f : style.font_features) font.features.set(f.tag_view(), f.value);
+    return font;
+}
+
+namespace {
+
+text::TextAlign align_of(TextAlign a) {
+    switch (a) {
+        case TextAlign::Left: return text::TextAlign::Left;
+        case TextAlign::Center: return text::TextAlign::Center;
+        case TextAlign::Right: return text::TextAlign::Right;
+    }
+    return text::TextAlign::Left;
+}
+
+// Moves an offset back to the start of the char it falls in.
+std::size_t char_start(std::string_view s, std::size_t i) {
+    i = std::min(i, s.size());
+    while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+std::vector<text::FontRun> runs_from(std::size_t offset, std::span<const text::FontRun> runs) {
+    std::vector<text::FontRun> out;
+    std::size_t at = 0;
+    for (const text::FontRun& r : runs) {
+        const std::size_t end = at + r.length;
+        if (end > offset) out.push_back({end - std::max(at, offset), r.font});
+        at = end;
+    }
+    return out;
+}
+
+}  // namespace
+
+text::TextSystem& text_system(App& app) { return *app.default_global<TextGlobal>().system; }
+Atlas& monochrome_atlas(App& app) { return *app.default_global<TextGlobal>().atlas; }
+
+namespace detail {
+
+void begin_text_frame(App& app) {
+    if (app.has_global<TextGlobal>()) text_system(app).begin_frame();
+}
+void end_text_frame(App& app) {
+    if (app.has_global<TextGlobal>()) text_system(app).end_frame();
+}
+
+// Font runs and sorted, disjoint colour spans from the highlights, sweeping their boundaries in
+// order; where highlights overlap, the later one wins for each attribute it sets.
+void TextLeaf::build_runs(const text::Font& base) {
+    const std::string_view s = text_.view();
+    runs_.clear();
+    spans_.clear();
+    struct Event {
+        std::size_t at;
+        bool opens;
+        std::size_t index;
+    };
+    std::pmr::vector<Event> events(FrameArena::current());
+    for (std::size_t i = 0; i < highlights_.size(); ++i) {
+        const std::size_t a = char_start(s, highlights_[i].start), b = char_start(s, highlights_[i].end);
+        if (a >= b) continue;
+        events.push_back({a, true, i});
+        events.push_back({b, false, i});
+    }
+    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.at < y.at; });
+    std::pmr::set<std::size_t> active(FrameArena::current());
+    std::size_t at = 0, e = 0;
+    while (at < s.size() || runs_.empty()) {
+        for (; e < events.size() && events[e].at <= at; ++e) {
+            if (events[e].opens) {
+                active.insert(events[e].index);
+            } else {
+                active.erase(events[e].index);
+            }
+        }
+        const std::size_t next = e < events.size() ? events[e].at : s.size();
+        text::Font font = base;
+        std::optional<Hsla> color;
+        bool has_style = false, has_weight = false;
+        for (auto it = active.rbegin(); it != active.rend(); ++it) {
+            const HighlightStyle& h = highlights_[*it].style;
+            if (!color && h.color) color = h.color;
+            if (!has_style && h.font_style) {
+                font.style = *h.font_style;
+                has_style = true;
+            }
+            if (!has_weight && h.font_weight) {
+                font.weight = text::FontWeight{h.font_weight->value};
+                has_weight = true;
+            }
+        }
+        const std::size_t length = next - at;
+        if (!runs_.empty() && runs_.back().font == font) {
+            runs_.back().length += length;
+        } else {
+            runs_.push_back({length, std::move(font)});
+        }
+        if (color && length > 0) spans_.push_back({at, next, *color});
+        if (next == at && e >= events.size()) break;
+        at = next;
+    }
+}
+
+layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
+    system_ = &text_system(app);
+    const TextStyle& style = window.text_style();
+    const float rem = window.rem_size();
+    font_size_ = sanitize_length(style.font_size_px(rem));
+    line_height_ = sanitize_length(style.line_height_px(rem));
+    color_ = style.color;
+    wrap_ = style.white_space == WhiteSpace::Normal;
+    ellipsis_ = style.text_overflow == TextOverflow::Ellipsis;
+    line_clamp_ = style.line_clamp;
+    align_ = align_of(style.text_align);
+    underline_ = style.underline;
+    strikethrough_ = style.strikethrough;
+    background_ = style.background_color;
+
+    build_runs(text_font(style));
+    Style leaf;
+    return window.request_measured_layout(leaf, &TextLeaf::measure, this);
+}
+
+layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& input) {
+    auto& t = *static_cast<TextLeaf*>(self);
+    // Like an empty text node, empty text makes no line box.
+    if (t.text_.empty()) return {{std::isnan(input.known_width) ? 0.0f : input.known_width, 0}, layout::UNKNOWN};
+    text::WrapOptions options;
+    options.line_height = t.line_height_;
+    options.align = t.align_;
+    if (t.wrap_) {
+        if (!std::isnan(input.known_width)) {
+            options.width = input.known_width;
+        } else {
+            switch (input.available_width.kind) {
+                case layout::AvailableKind::Definite: options.width = input.available_width.value; break;
+                case layout::AvailableKind::MinContent: options.width = 0.0f; break;
+                case layout::AvailableKind::MaxContent: break;
+            }
+        }
+    }
+    const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options);
+    std::size_t lines = laid->lines.size();
+    if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);
+    layout::MeasureOutput out;
+    out.size.width = std::isnan(input.known_width) ? laid->width : input.known_width;
+    // Text that ends in an ellipsis when cut can shrink to nothing.
+    if (t.ellipsis_ && std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent) {
+        out.size.width = 0;
+    }
+    out.size.height = laid->line_height * static_cast<float>(lines);
+    out.first_baseline = laid->first_baseline();
+    return out;
+}
+
+void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
+    const float width = bounds.size.width;
+    text::WrapOptions options;
+    options.line_height = line_height_;
+    options.align = align_;
+    if (wrap_) options.width = width;
+    layout_ = system_->layout(text_.view(), runs_, font_size_, options);
+    visible_lines_ = layout_->lines.size();
+    const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;
+    if (clamped) visible_lines_ = *line_clamp_;
+    cut_.clear();
+    if (!ellipsis_ && !clamped) return;
+    cut_.assign(visible_lines_, {nullptr, 0});
+    const std::string_view s = text_.view();
+    for (std::size_t i = 0; i < visible_lines_; ++i) {
+        const text::WrappedLine& l = layout_->lines[i];
+        const bool last_of_clamp = clamped && i + 1 == visible_lines_;
+        if (!last_of_clamp && !(ellipsis_ && l.width > width + 0.5f)) continue;
+        const std::size_t end = last_of_clamp ? s.size() : l.line.end;
+        const auto runs = runs_from(l.line.start, runs_);
+        cut_[i] = {system_->truncate_line(s.substr(l.line.start, end - l.line.start), runs, font_size_, width),
+                   l.line.start};
+    }
+}
+
+void TextLeaf::paint(Bounds bounds, Window& window, App&) {
+    if (!layout_) return;
+    for (std::size_t i = 0; i < visible_lines_; ++i) {
+        const text::WrappedLine& l = layout_->lines[i];
+        const text::ShapedLine* line = &l.line;
+        std::size_t shift = 0;
+        float line_width = l.width;
+        if (i < cut_.size() && cut_[i].first) {
+            line = cut_[i].first.get();
+            shift = cut_[i].second;
+            line_width = line->width;
+        }
+        float x = 0;
+        switch (align_) {
+            case text::TextAlign::Left: break;
+            case text::TextAlign::Center: x = (bounds.size.width - line_width) / 2; break;
+            case text::TextAlign::Right: x = bounds.size.width - line_width; break;
+        }
+        const Point top{bounds.origin.x + x, bounds.origin.y + l.y};
+        if (background_) {
+            Quad q;
+            q.bounds = {top, {line_width, layout_->line_height}};
+            q.background = Background::solid(*background_);
+            window.paint_quad(q);
+        }
+        const float baseline = (layout_->line_height - (line->ascent + line->descent)) / 2 + line->ascent;
+        paint_line(*line, shift, {top.x, top.y + baseline}, line_width, window);
+    }
+}
+
+void TextLeaf::paint_line(const text::ShapedLine& line, std::size_t shift, Point origin, float line_width,
+                          Window& window) {
+    const ContentMask clip = window.content_mask();
+    const float scale = window.scale_factor();
+    for (const text::ShapedGlyph& g : line.glyphs) {
+        Hsla c = color_;
+        const std::size_t at = g.byte_index + shift;
+        const auto span = std::upper_bound(spans_.begin(), spans_.end(), at,
+                                           [](std::size_t b, const text::ColorSpan& sp) { return b < sp.start; });
+        if (span != spans_.begin() && at < (span - 1)->end) c = (span - 1)->color;
+        if (auto sprite = system_->glyph_sprite(g, origin, c, clip, scale)) window.paint_monochrome_sprite(*sprite);
+    }
+    if (underline_) {
+        Underline u;
+        u.origin = {origin.x, origin.y + std::max(1.0f, line.descent * 0.35f)};
+        u.width = line_width;
+        u.thickness = underline_->thickness;
+        u.color = underline_->color.value_or(color_);
+        u.wavy = underline_->wavy;
+        window.paint_underline(u);
+    }
+    if (strikethrough_) {
+        Underline u;
+        u.origin = {origin.x, origin.y - line.ascent * 0.3f};
+        u.width = line_width;
+        u.thickness = strikethrough_->thickness;
+        u.color = strikethrough_->color.value_or(color_);
+        window.paint_underline(u);
+    }
+}
+
+}  // namespace detail
+
+}  // namespace ui

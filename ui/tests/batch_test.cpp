@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "ui/headless.hpp"
+#include "ui/renderer.hpp"
+
+namespace ui {
+namespace {
+
+const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+
+Quad quad_at(float x, float y, float w = 10, float h = 10) {
+    Quad q;
+    q.bounds = {{x, y}, {w, h}};
+    q.clip = everywhere;
+    q.background = Background::solid(rgb(0x336699));
+    return q;
+}
+
+MonochromeSprite glyph_at(float x, float y, std::uint16_t page = 0) {
+    MonochromeSprite s;
+    s.bounds = {{x, y}, {8, 8}};
+    s.clip = everywhere;
+    s.color = black();
+    s.tile = {AtlasKind::Monochrome, page, 0, 0, 8, 8};
+    return s;
+}
+
+TEST(PlanBatches, TenThousandQuadsAreOneDraw) {
+    Scene scene;
+    for (int i = 0; i < 10000; ++i) scene.push(quad_at(static_cast<float>(i % 100) * 12, static_cast<float>(i / 100) * 12));
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].items.size(), 10000u);
+}
+
+TEST(PlanBatches, DisjointInterleavedKindsMergeButOverlapKeepsPaintOrder) {
+    Scene scene;
+    // Rows of (box, label) side by side: nothing overlaps, so two batches suffice.
+    for (int row = 0; row < 50; ++row) {
+        scene.push(quad_at(0, row * 20.0f));
+        scene.push(glyph_at(20, row * 20.0f));
+    }
+    EXPECT_EQ(plan_batches(scene).size(), 2u);
+
+    // A box over a glyph over a box: the glyph must stay between them.
+    Scene stacked;
+    stacked.push(quad_at(0, 0, 50, 50));
+    stacked.push(glyph_at(5, 5));
+    stacked.push(quad_at(4, 4, 4, 4));
+    const auto batches = plan_batches(stacked);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].kind, PrimitiveKind::Quad);
+    EXPECT_EQ(batches[1].kind, PrimitiveKind::MonochromeSprite);
+    EXPECT_EQ(batches[2].items, std::vector<std::uint32_t>{1});
+}
+
+TEST(PlanBatches, RunsJoinAcrossDepthsWhereOrderIsFree) {
+    // A box with a label on it, and beside it a label with a box on it: four primitives, three draws
+    // (the two labels share one), each box still under or over its own label.
+    Scene scene;
+    scene.push(quad_at(0, 0, 40, 40));     // quad 0
+    scene.push(glyph_at(100, 0));          // glyph 0
+    scene.push(quad_at(98, 0, 20, 20));    // quad 1, over glyph 0
+    scene.push(glyph_at(10, 10));          // glyph 1, over quad 0
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(batches[1].kind, PrimitiveKind::MonochromeSprite);
+    EXPECT_EQ(batches[1].items, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(batches[2].items, std::vector<std::uint32_t>{1});
+}
+
+TEST(PlanBatches, APileOnOneSpotKeepsItsOrder) {
+    // Far more than a crowded cell inspects one by one.
+    Scene scene;
+    for (int i = 0; i < 300; ++i) scene.push(glyph_at(10, 10));
+    scene.push(quad_at(8, 8));
+    for (int i = 0; i < 300; ++i) scene.push(glyph_at(10, 10));
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].items.size(), 300u);
+    EXPECT_EQ(batches[1].kind, PrimitiveKind::Quad);
+    EXPECT_EQ(batches[1].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(batches[2].items.size(), 300u);
+    EXPECT_EQ(batches[2].items.front(), 300u);
+}
+
+TEST(PlanBatches, SpritesSplitByAtlasPageAndInvisibleWorkIsDropped) {
+    Scene scene;
+    scene.push(glyph_at(0, 0, 0));
+    scene.push(glyph_at(0, 0, 1));
+    Quad clipped = quad_at(100, 100);
+    clipped.clip = {{{0, 0}, {50, 50}}};
+    scene.push(clipped);
+    Quad clear = quad_at(0, 0);
+    clear.background = Background::solid(transparent_black());
+    scene.push(clear);
+    Quad nan = quad_at(0, 0);
+    nan.bounds.size.width = std::numeric_limits<float>::quiet_NaN();
+    scene.push(nan);
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].page, 0);
+    EXPECT_EQ(batches[1].page, 1);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+struct IdleHandler final : PlatformWindowHandler {
+    void on_frame() override {}
+    void on_resize(Size, float) override {}
+    void on_active_changed(bool) override {}
+    void on_input(const PlatformInput&) override {}
+    bool on_close_requested() override { return true; }
+};
+
+TEST(Present, AWindowWithoutARenderSurfaceReportsUnsupported) {
+    HeadlessPlatform platform;
+    IdleHandler handler;
+    auto window = platform.open_window({}, handler);
+    ASSERT_TRUE(window);
+    Scene scene;
+    auto presented = present(**window, scene, {});
+    ASSERT_FALSE(presented);
+    EXPECT_EQ(presented.error().kind, RenderError::Kind::Unsupported);
+    EXPECT_FALSE(capture(**window, scene, {}));
+}
+
+}  // namespace
+}  // namespace ui

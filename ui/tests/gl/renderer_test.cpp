@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "gl_fixture.hpp"
+#include "ui/renderer.hpp"
+
+namespace ui {
+namespace {
+
+using testing::channel_distance;
+using testing::offscreen;
+
+const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+
+Quad solid_quad(Bounds b, std::uint32_t rgb_hex, float radius = 0) {
+    Quad q;
+    q.bounds = b;
+    q.clip = everywhere;
+    q.background = Background::solid(rgb(rgb_hex));
+    q.corner_radii = Corners<float>::all(radius);
+    return q;
+}
+
+Image render(const Scene& scene, Size size, float scale = 1) {
+    auto* r = offscreen();
+    if (!r) return {};
+    auto image = r->render(scene, {}, size, scale);
+    EXPECT_TRUE(image) << image.error().message;
+    return image ? *image : Image{};
+}
+
+TEST(Renderer, FillsAQuadAtEachScaleWithCrispPixelAlignedEdges) {
+    for (float scale : {1.0f, 1.5f, 2.0f}) {
+        Scene scene;
+        scene.push(solid_quad({{10, 10}, {20, 10}}, 0xff0000));
+        const Image image = render(scene, {40, 30}, scale);
+        ASSERT_EQ(image.width, static_cast<int>(std::round(40 * scale))) << scale;
+        const auto at = [&](float x, float y) { return image.pixel(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+        EXPECT_EQ(at(15, 15), 0xff0000ffu) << scale;
+        EXPECT_EQ(at(5, 5), 0xffffffffu) << scale;
+        EXPECT_EQ(at(29.9f, 19.9f), 0xff0000ffu) << scale;  // last pixel inside
+        EXPECT_EQ(at(30.1f, 15), 0xffffffffu) << scale;     // first pixel outside
+    }
+}
+
+TEST(Renderer, ReportsMissingEntryPointsInsteadOfCrashing) {
+    auto renderer = Renderer::create([](const char*) -> void* { return nullptr; });
+    ASSERT_FALSE(renderer);
+    EXPECT_EQ(renderer.error().kind, RenderError::Kind::Unsupported);
+}
+
+// A loader whose glGetError can be told to report a lost context.
+bool context_gone = false;
+unsigned (*real_get_error)() = nullptr;
+unsigned fake_get_error() { return context_gone ? 0x0507u : real_get_error(); }
+void* losing_loader(const char* name) {
+    const std::string_view n(name);
+    if (n == "glGetError") {
+        real_get_error = reinterpret_cast<unsigned (*)()>(SDL_GL_GetProcAddress(name));
+        return reinterpret_cast<void*>(&fake_get_error);
+    }
+    if (n.starts_with("glGetGraphicsResetStatus")) return nullptr;
+    return SDL_GL_GetProcAddress(name);
+}
+
+TEST(Renderer, LostContextIsReportedOnEveryLaterFrameWithoutCrashing) {
+    ASSERT_NE(offscreen(), nullptr);  // makes a context current on this thread
+    auto renderer = Renderer::create(losing_loader);
+    ASSERT_TRUE(renderer) << renderer.error().message;
+    Scene scene;
+    scene.push(solid_quad({{0, 0}, {10, 10}}, 0x123456));
+    EXPECT_TRUE((*renderer)->draw(scene, {}, 16, 16, 1));
+
+    context_gone = true;
+    auto lost = (*renderer)->draw(scene, {}, 16, 16, 1);
+    context_gone = false;
+    ASSERT_FALSE(lost);
+    EXPECT_EQ(lost.error().kind, RenderError::Kind::ContextLost);
+    EXPECT_TRUE((*renderer)->context_lost());
+    auto later = (*renderer)->draw(scene, {}, 16, 16, 1);
+    ASSERT_FALSE(later);
+    EXPECT_EQ(later.error().kind, RenderError::Kind::ContextLost);
+}
+
+TEST(Renderer, ZeroSizedTargetDrawsNothing) {
+    ASSERT_NE(offscreen(), nullptr);
+    auto renderer = Renderer::create(losing_loader);
+    ASSERT_TRUE(renderer);
+    Scene scene;
+    scene.push(solid_quad({{0, 0}, {10, 10}}, 0x123456));
+    auto stats = (*renderer)->draw(scene, {}, 0, 0, 1);
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->draw_calls, 0u);
+}
+
+Path rectangle_path(Bounds b, std::uint32_t rgb_hex) {
+    Path p;
+    p.points = {b.origin, {b.right(), b.top()}, {b.right(), b.bottom()}, {b.left(), b.bottom()}};
+    p.contours = {{0, 4, true}};
+    p.bounds = b;
+    p.clip = everywhere;
+    p.color = rgb(rgb_hex);
+    return p;
+}
+
+TEST(Renderer, PathsWiderThanAnAtlasPageOrOffScreenAreHandled) {
+    Scene scene;
+    scene.push(rectangle_path({{10, 10}, {1500, 20}}, 0x00aa00));      // wider than a 1024 page
+    scene.push(rectangle_path({{-90000, -90000}, {10, 10}}, 0xff0000));  // nowhere near the target
+    // A self-overlapping contour: non-zero winding fills the overlap once, not holes it.
+    Path twice = rectangle_path({{100, 32}, {20, 6}}, 0x0000ff);
+    twice.points.insert(twice.points.end(), twice.points.begin(), twice.points.end());
+    twice.contours.push_back({4, 4, true});
+    scene.push(std::move(twice));
+    const Image image = render(scene, {1600, 40});
+    EXPECT_EQ(image.pixel(1400, 20), 0x00aa00ffu);
+    EXPECT_EQ(image.pixel(1400, 5), 0xffffffffu);
+    EXPECT_EQ(image.pixel(110, 35), 0x0000ffffu);
+}
+
+TEST(Renderer, ImagesTakeOpacityAndGrayscale) {
+    Atlas images(AtlasKind::Polychrome, 64);
+    const std::vector<std::uint8_t> red(8 * 8 * 4, 0);
+    std::vector<std::uint8_t> pixels = red;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 3] = 255;
+    const AtlasTile tile = *images.insert(8, 8, pixels, 32);
+    Scene scene;
+    scene.push(PolychromeSprite{{{0, 0}, {8, 8}}, everywhere, {}, tile, 1, false});
+    scene.push(PolychromeSprite{{{10, 0}, {8, 8}}, everywhere, {}, tile, 0.5f, false});
+    scene.push(PolychromeSprite{{{20, 0}, {8, 8}}, everywhere, {}, tile, 1, true});
+    auto* r = offscreen();
+    ASSERT_NE(r, nullptr);
+    auto image = r->render(scene, {nullptr, &images}, {30, 8}, 1);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixel(4, 4), 0xff0000ffu);
+    EXPECT_LE(testing::channel_distance(image->pixel(14, 4), 0xff8080ffu), 2);
+    const std::uint32_t grey = image->pixel(24, 4);
+    EXPECT_EQ(grey >> 24, (grey >> 16) & 0xff);  // red turned grey: equal channels
+    EXPECT_NEAR(static_cast<int>(grey >> 24), 54, 2);  // its luminance
+}
+
+TEST(Renderer, RoundedCornersAreAntiAliased) {
+    Scene scene;
+    scene.push(solid_quad({{0, 0}, {40, 40}}, 0x000000, 16));
+    const Image image = render(scene, {40, 40});
+    EXPECT_EQ(image.pixel(0, 0), 0xffffffffu);     // outside the arc
+    EXPECT_EQ(image.pixel(20, 20), 0x000000ffu);  // inside
+    // On the arc, 45 degrees from the corner: neither colour, a blend.
+    const int d = static_cast<int>(16 - 16 / std::sqrt(2.0f));
+    const std::uint32_t edge = image.pixel(d, d);
+    const int grey = static_cast<int>(edge >> 24);
+    EXPECT_GT(grey, 40);
+    EXPECT_LT(grey, 215);
+}
+
+}  // namespace
+}  // namespace ui

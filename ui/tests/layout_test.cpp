@@ -1,0 +1,296 @@
+// Layout engine behaviour the browser comparison cannot show: bad input, detached sub-layouts, scroll
+// content sizes, measured leaves, reuse of repeated measurements, and no allocation once warm.
+// (Conformance of the algorithm itself is checked against a browser by tools/layout-check.)
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <new>
+#include <vector>
+
+#include "ui/layout.hpp"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Counts every allocation of this test program, so a test can assert a stretch of code made none.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace ui::layout;
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+Style flex_row() {
+    Style s;
+    s.display = Display::Flex;
+    return s;
+}
+
+Style sized(float w, float h) {
+    Style s;
+    s.width = Length::px(w);
+    s.height = Length::px(h);
+    return s;
+}
+
+bool sane(const LayoutBox& b) {
+    return std::isfinite(b.position.x) && std::isfinite(b.position.y) && std::isfinite(b.size.width) &&
+           std::isfinite(b.size.height) && b.size.width >= 0 && b.size.height >= 0 &&
+           std::isfinite(b.content_size.width) && std::isfinite(b.content_size.height);
+}
+
+TEST(Layout, InvalidLengthsAreTreatedAsAutoOrZero) {
+    struct Case {
+        const char* name;
+        void (*apply)(Style&);
+        float width, height;  // of the item in a 200x100 flex row (stretched height)
+    };
+    const Case cases[] = {
+        {"negative width is auto", [](Style& s) { s.width = Length::px(-50); }, 0, 100},
+        {"NaN width is auto", [](Style& s) { s.width = Length::px(NaN); }, 0, 100},
+        {"infinite width is auto", [](Style& s) { s.width = Length::px(Inf); }, 0, 100},
+        {"NaN rem is auto", [](Style& s) { s.width = Length::rem(NaN); }, 0, 100},
+        {"negative padding is zero", [](Style& s) { s.padding = ui::Edges<Length>::all(Length::px(-5)); }, 0, 100},
+        {"infinite padding is zero", [](Style& s) { s.padding.left = Length::px(Inf); }, 0, 100},
+        {"NaN border is zero", [](Style& s) { s.border.left = NaN; }, 0, 100},
+        {"NaN margin is zero", [](Style& s) { s.margin.top = Length::px(NaN); }, 0, 100},
+        {"NaN grow does not grow", [](Style& s) { s.flex_grow = NaN; }, 0, 100},
+        {"infinite grow takes the free space", [](Style& s) { s.flex_grow = Inf; }, 200, 100},
+        {"negative shrink does not shrink", [](Style& s) { s.flex_shrink = -1; s.width = Length::px(300); }, 300, 100},
+        {"NaN aspect ratio is none", [](Style& s) { s.aspect_ratio = NaN; s.width = Length::px(10); }, 10, 100},
+        {"negative max is none", [](Style& s) { s.max_width = Length::px(-1); s.flex_grow = 1; }, 200, 100},
+        {"huge width is clamped", [](Style& s) { s.width = Length::px(1e30f); s.flex_shrink = 0; }, 1e9f, 100},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        Style item;
+        c.apply(item);
+        const NodeId child = e.add_node(item, {});
+        Style row = flex_row();
+        row.width = Length::px(200);
+        row.height = Length::px(100);
+        const NodeId root = e.add_node(row, std::vector<NodeId>{child});
+        e.compute(root, AvailableSpace::definite(800), AvailableSpace::definite(600));
+        EXPECT_TRUE(sane(e.box(child))) << c.name;
+        EXPECT_FLOAT_EQ(e.box(child).size.width, c.width) << c.name;
+        EXPECT_FLOAT_EQ(e.box(child).size.height, c.height) << c.name;
+    }
+}
+
+TEST(Layout, InvalidAvailableSpaceAndRemSizeAreSanitised) {
+    Engine e;
+    e.set_rem_size(NaN);
+    Style s;
+    s.width = Length::rem(2);
+    const NodeId child = e.add_node(s, {});
+    const NodeId root = e.add_node(Style{}, std::vector<NodeId>{child});
+    for (float bad : {NaN, Inf, -Inf, -10.0f}) {
+        e.compute(root, AvailableSpace::definite(bad), AvailableSpace::definite(bad));
+        EXPECT_TRUE(sane(e.box(root)));
+        EXPECT_FLOAT_EQ(e.box(child).size.width, 32);  // the default rem
+    }
+}
+
+TEST(Layout, PercentagesOfIndefiniteSizesAreAuto) {
+    // A percentage height in an auto-height parent, and a percentage width inside a max-content box.
+    Engine e;
+    Style pct;
+    pct.height = Length::percent(50);
+    pct.width = Length::percent(50);
+    Style leaf = sized(40, 30);
+    const NodeId inner = e.add_node(leaf, {});
+    const NodeId child = e.add_node(pct, std::vector<NodeId>{inner});
+    const NodeId root = e.add_node(Style{}, std::vector<NodeId>{child});
+    e.compute(root, AvailableSpace::max_content(), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(child).size.height, 30);  // height: auto
+    EXPECT_TRUE(sane(e.box(child)));
+    EXPECT_FLOAT_EQ(e.box(root).size.width, 40);  // the % width counts as auto for the root's size
+}
+
+TEST(Layout, DeepNestingIsBoundedAndDefined) {
+    // Far deeper than the engine recurses: boxes beyond its depth limit are empty, nothing overflows.
+    Engine e;
+    NodeId node = e.add_node(sized(10, 10), {});
+    const NodeId deepest = node;
+    Style s = flex_row();
+    s.padding.left = Length::px(1);
+    for (int i = 0; i < 20000; ++i) node = e.add_node(s, std::vector<NodeId>{node});
+    e.compute(node, AvailableSpace::definite(800), AvailableSpace::max_content());
+    EXPECT_TRUE(sane(e.box(node)));
+    EXPECT_FLOAT_EQ(e.box(deepest).size.width, 0);
+    EXPECT_FLOAT_EQ(e.box(node).size.width, 800);
+}
+
+TEST(Layout, MalformedTreesAreIgnoredNotTrusted) {
+    Engine e;
+    const NodeId a = e.add_node(sized(10, 10), {});
+    const NodeId p1 = e.add_node(Style{}, std::vector<NodeId>{a, a, 999});  // a twice, 999 does not exist
+    const NodeId p2 = e.add_node(Style{}, std::vector<NodeId>{a});          // a already has a parent
+    e.compute(p1, AvailableSpace::definite(100), AvailableSpace::max_content());
+    e.compute(p2, AvailableSpace::definite(100), AvailableSpace::max_content());
+    e.compute(12345, AvailableSpace::definite(100), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(p1).size.height, 10);
+    EXPECT_FLOAT_EQ(e.box(p2).size.height, 0);
+    EXPECT_FLOAT_EQ(e.box(777).size.width, 0);
+}
+
+TEST(Layout, DetachedSubLayoutOverwritesOnlyItsSubtreeAndTheTreeRelaysOut) {
+    Engine e;
+    const NodeId a = e.add_node(sized(30, 10), {});
+    const NodeId b = e.add_node(sized(50, 10), {});
+    const NodeId panel = e.add_node(flex_row(), std::vector<NodeId>{a, b});
+    Style col;
+    col.padding = ui::Edges<Length>::all(Length::px(5));
+    const NodeId root = e.add_node(col, std::vector<NodeId>{panel});
+    e.compute(root, AvailableSpace::definite(400), AvailableSpace::definite(300));
+    EXPECT_FLOAT_EQ(e.box(panel).size.width, 390);
+    EXPECT_FLOAT_EQ(e.box(panel).position.x, 5);
+
+    e.compute(panel, AvailableSpace::max_content(), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(panel).size.width, 80);  // its max-content width
+    EXPECT_FLOAT_EQ(e.box(panel).position.x, 5);   // where its parent put it
+    EXPECT_FLOAT_EQ(e.box(b).position.x, 30);
+    EXPECT_FLOAT_EQ(e.box(root).size.width, 400);  // outside the subtree: untouched
+
+    e.compute(root, AvailableSpace::definite(400), AvailableSpace::definite(300));
+    EXPECT_FLOAT_EQ(e.box(panel).size.width, 390);  // not a stale cached result
+}
+
+TEST(Layout, ScrollContainersReportTheirContentSize) {
+    Engine e;
+    Style wide = sized(300, 50);
+    wide.margin.right = Length::px(7);
+    const NodeId content = e.add_node(wide, {});
+    Style abs = sized(20, 20);
+    abs.position = Position::Absolute;
+    abs.inset.top = Length::px(180);
+    abs.inset.left = Length::px(0);
+    const NodeId pinned = e.add_node(abs, {});
+    Style scroller = sized(100, 100);
+    scroller.overflow_x = Overflow::Scroll;
+    scroller.overflow_y = Overflow::Scroll;
+    scroller.position = Position::Relative;
+    scroller.padding = ui::Edges<Length>::all(Length::px(4));
+    const NodeId root = e.add_node(scroller, std::vector<NodeId>{content, pinned});
+    e.compute(root, AvailableSpace::definite(800), AvailableSpace::definite(600));
+    EXPECT_FLOAT_EQ(e.box(root).size.width, 100);
+    EXPECT_FLOAT_EQ(e.box(root).content_size.width, 4 + 300 + 7 + 4);
+    EXPECT_FLOAT_EQ(e.box(root).content_size.height, 180 + 20 + 4);
+}
+
+struct MeasureLog {
+    int calls = 0;
+    float last_known_width = NaN;
+};
+
+MeasureOutput measure_text(void* ctx, const MeasureInput& in) {
+    auto* log = static_cast<MeasureLog*>(ctx);
+    ++log->calls;
+    log->last_known_width = in.known_width;
+    // 100 px of text at 10 px per line height, wrapped to the width it is given.
+    float width = 100;
+    if (!std::isnan(in.known_width)) width = in.known_width;
+    else if (in.available_width.kind == AvailableKind::Definite) width = std::min(100.0f, in.available_width.value);
+    else if (in.available_width.kind == AvailableKind::MinContent) width = 20;
+    const float lines = std::ceil(100 / std::max(width, 1.0f));
+    return {{width, lines * 10}, 8};
+}
+
+TEST(Layout, MeasuredLeavesWrapToTheirWidthAndGiveABaseline) {
+    Engine e;
+    MeasureLog log;
+    Style text;
+    text.padding.top = Length::px(2);
+    const NodeId leaf = e.add_leaf(text, measure_text, &log);
+    Style box = sized(40, 20);
+    box.flex_shrink = 0;
+    const NodeId other = e.add_node(box, {});
+    Style row = flex_row();
+    row.align_items = AlignItems::Baseline;
+    row.width = Length::px(90);
+    const NodeId root = e.add_node(row, std::vector<NodeId>{leaf, other});
+    e.compute(root, AvailableSpace::definite(800), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(leaf).size.width, 50);   // shrunk from 100 to share the row
+    EXPECT_FLOAT_EQ(e.box(leaf).size.height, 22);  // two lines plus padding
+    EXPECT_FLOAT_EQ(e.box(leaf).first_baseline, 10);
+    // The box has no baseline: its bottom edge lines up with the text's baseline.
+    EXPECT_FLOAT_EQ(e.box(other).position.y, 0);
+    EXPECT_FLOAT_EQ(e.box(leaf).position.y, 10);
+}
+
+TEST(Layout, RepeatedMeasurementsAreReusedAndTheTreeIsNotRelaidOut) {
+    // Nested auto-sized flex boxes ask their content the same questions many times; the cache must keep
+    // the number of measurements linear in depth rather than exponential.
+    Engine e;
+    MeasureLog log;
+    NodeId node = e.add_leaf(Style{}, measure_text, &log);
+    for (int i = 0; i < 40; ++i) {
+        Style s = flex_row();
+        s.flex_direction = i % 2 ? FlexDirection::Column : FlexDirection::Row;
+        node = e.add_node(s, std::vector<NodeId>{node});
+    }
+    e.compute(node, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_LT(log.calls, 40 * 4);
+    const int first = log.calls;
+    e.compute(node, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_EQ(log.calls, first);  // same inputs: nothing is measured again
+}
+
+TEST(Layout, RebuildingAWarmTreeAllocatesNothing) {
+    Engine e;
+    std::vector<NodeId> kids;
+    kids.reserve(64);
+    auto build = [&] {
+        e.clear();
+        Style row = flex_row();
+        row.flex_wrap = FlexWrap::Wrap;
+        row.column_gap = Length::px(4);
+        std::vector<NodeId>& rows = kids;
+        NodeId last_rows[8];
+        for (int r = 0; r < 8; ++r) {
+            rows.clear();
+            for (int i = 0; i < 40; ++i) {
+                Style item = sized(float(20 + i % 7), 10);
+                item.flex_grow = float(i % 3);
+                if (i % 11 == 0) {
+                    item.position = Position::Absolute;
+                    item.inset.left = Length::px(3);
+                }
+                rows.push_back(e.add_node(item, {}));
+            }
+            Style block;
+            block.margin.top = Length::px(5);
+            const NodeId inner = e.add_node(row, rows);
+            last_rows[r] = e.add_node(block, std::span<const NodeId>(&inner, 1));
+        }
+        Style root;
+        root.position = Position::Relative;
+        const NodeId r = e.add_node(root, std::span<const NodeId>(last_rows, 8));
+        e.compute(r, AvailableSpace::definite(600), AvailableSpace::definite(400));
+    };
+    build();
+    build();
+    const long before = g_allocations.load();
+    build();
+    EXPECT_EQ(g_allocations.load() - before, 0);
+}
+
+}  // namespace

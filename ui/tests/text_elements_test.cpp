@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ui/testing.hpp"
+#include "ui/text_elements.hpp"
+
+namespace {
+
+using ui::AnyElement;
+using ui::App;
+using ui::div;
+using ui::px;
+using ui::Window;
+
+const ui::Hsla red = ui::rgb(0xff0000);
+const ui::Hsla blue = ui::rgb(0x0000ff);
+const std::string PANGRAM = "The quick brown fox jumps over the lazy dog";
+
+float right_edge(const ui::Scene& scene) {
+    float right = 0;
+    for (const auto& s : scene.monochrome_sprites()) right = std::max(right, s.bounds.right());
+    return right;
+}
+
+TEST(TextElement, WrapsInItsBoxAndPaintsGlyphsInTheInheritedStyle) {
+    ui::TestWindow t({400, 300});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .text_color(red)
+            .text_size(14)
+            .line_height(ui::LineHeight::pixels(20))
+            .child(div().id("box").w(px(100)).child(ui::Text(PANGRAM)));
+    });
+    const ui::Scene& scene = t.draw();
+    // Four lines of 20 px, as the text system wraps the pangram at 100 px.
+    EXPECT_EQ(t.bounds_of("box")->size.height, 80);
+    const std::size_t inked = std::count_if(PANGRAM.begin(), PANGRAM.end(), [](char c) { return c != ' '; });
+    ASSERT_EQ(scene.monochrome_sprites().size(), inked);
+    for (const auto& s : scene.monochrome_sprites()) EXPECT_EQ(s.color, red);
+    EXPECT_LE(right_edge(scene), 101);
+    float bottom = 0;
+    for (const auto& s : scene.monochrome_sprites()) bottom = std::max(bottom, s.bounds.bottom());
+    EXPECT_GT(bottom, 60);
+    EXPECT_LE(bottom, 80);
+}
+
+TEST(TextElement, SizesToItsContentInARowAndReportsItsBaseline) {
+    ui::TestWindow t({800, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().flex_row().items_baseline().child(
+            div().id("label").text_size(14).line_height(ui::LineHeight::pixels(20)).child(ui::Text("Hello, world")));
+    });
+    t.draw();
+    const auto label = t.bounds_of("label");
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->size.width, 78.05f, 0.05f);
+    EXPECT_EQ(label->size.height, 20);
+}
+
+TEST(TextElement, EmptyTextTakesNoSpace) {
+    ui::TestWindow t({400, 100});
+    t.render([](Window&, App&) -> AnyElement { return div().id("box").child(ui::Text("")); });
+    const ui::Scene& scene = t.draw();
+    EXPECT_EQ(t.bounds_of("box")->size.height, 0);
+    EXPECT_TRUE(scene.monochrome_sprites().empty());
+}
+
+TEST(TextElement, TruncateShowsOneLineEndingInAnEllipsis) {
+    ui::TestWindow t({400, 300});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().w(px(90)).id("box").truncate().child(ui::Text(PANGRAM));
+    });
+    const ui::Scene& scene = t.draw();
+    EXPECT_NEAR(t.bounds_of("box")->size.height, 14 * 1.3f, 0.001f);  // one line of the default height
+    EXPECT_LE(right_edge(scene), 90.5f);
+    // All glyphs on one row; fewer than the text has.
+    float top = 1e9f, bottom = 0;
+    for (const auto& s : scene.monochrome_sprites()) {
+        top = std::min(top, s.bounds.top());
+        bottom = std::max(bottom, s.bounds.bottom());
+    }
+    EXPECT_LT(bottom - top, 20);
+    EXPECT_LT(scene.monochrome_sprites().size(), 15u);
+    // The last sprite is the ellipsis: short and wide.
+    const auto& last = scene.monochrome_sprites().back();
+    EXPECT_LT(last.bounds.size.height, 4);
+    EXPECT_GT(last.bounds.size.width, 6);
+}
+
+TEST(TextElement, TruncatedTextShrinksAsAFlexItem) {
+    ui::TestWindow t({400, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().flex_row().w(px(120)).truncate().child(ui::Text(PANGRAM)).child(div().flex_none().w(px(40)).h(px(10)));
+    });
+    const ui::Scene& scene = t.draw();
+    EXPECT_LE(right_edge(scene), 80.5f);
+    EXPECT_GT(right_edge(scene), 60.0f);
+}
+
+TEST(TextElement, LineClampKeepsThatManyLines) {
+    ui::TestWindow t({400, 300});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().w(px(100)).id("box").line_height(ui::LineHeight::pixels(20)).line_clamp(2).child(ui::Text(PANGRAM));
+    });
+    const ui::Scene& scene = t.draw();
+    EXPECT_EQ(t.bounds_of("box")->size.height, 40);
+    float bottom = 0;
+    for (const auto& s : scene.monochrome_sprites()) bottom = std::max(bottom, s.bounds.bottom());
+    EXPECT_LE(bottom, 40);
+    EXPECT_LE(right_edge(scene), 100.5f);
+}
+
+TEST(StyledTextElement, HighlightsColourAndSlantTheirRanges) {
+    ui::TestWindow t({400, 100});
+    const std::string s = "plain marked plain";
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_color(red).child(ui::StyledText(s).highlight(
+            6, 12, ui::HighlightStyle{blue, ui::text::FontStyle::Oblique, std::nullopt}));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.monochrome_sprites().size(), 16u);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const bool marked = i >= 5 && i < 11;
+        EXPECT_EQ(scene.monochrome_sprites()[i].color, marked ? blue : red) << i;
+    }
+    // Inter has an italic face: the marked run is shaped in it, so its width differs from upright.
+    ui::text::TextSystem& texts = ui::text_system(t.app());
+    const ui::text::Font upright{"Inter"};
+    const ui::text::Font italic{"Inter", {}, ui::text::FontStyle::Italic};
+    EXPECT_NE(texts.line_width("marked", upright, 14), texts.line_width("marked", italic, 14));
+}
+
+TEST(StyledTextElement, BadRangesAreClampedToTheTextAndItsChars) {
+    ui::TestWindow t({400, 100});
+    const std::string s = "\xC3\xA9t\xC3\xA9";  // été
+    t.render([&](Window&, App&) -> AnyElement {
+        return ui::StyledText(s)
+            .highlight(1, 4, ui::HighlightStyle{blue, std::nullopt, std::nullopt})  // mid-char ends
+            .highlight(3, 999, ui::HighlightStyle{red, std::nullopt, std::nullopt})
+            .highlight(5, 2, ui::HighlightStyle{blue, std::nullopt, std::nullopt});  // reversed: ignored
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.monochrome_sprites().size(), 3u);
+    EXPECT_EQ(scene.monochrome_sprites()[0].color, blue);  // 1 snaps back to 0
+    EXPECT_EQ(scene.monochrome_sprites()[1].color, blue);
+    EXPECT_EQ(scene.monochrome_sprites()[2].color, red);
+}
+
+TEST(StyledTextElement, OverlappingHighlightsLetTheLaterOneWinPerAttribute) {
+    ui::TestWindow t({400, 100});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_color(red).child(
+            ui::StyledText("abcdefgh")
+                .highlight(0, 6, ui::HighlightStyle{blue, std::nullopt, std::nullopt})
+                .highlight(2, 4, ui::HighlightStyle{red, std::nullopt, std::nullopt})
+                .highlight(3, 7, ui::HighlightStyle{std::nullopt, ui::text::FontStyle::Italic, std::nullopt}));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.monochrome_sprites().size(), 8u);
+    const ui::Hsla expected[] = {blue, blue, red, red, blue, blue, red, red};
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(scene.monochrome_sprites()[i].color, expected[i]) << i;
+}
+
+TEST(StyledTextElement, ManyHighlightsAsFromASyntaxHighlighter) {
+    ui::TestWindow t({8000, 100});
+    std::string s(600, 'x');
+    std::vector<ui::Highlight> highlights;
+    for (std::size_t i = 0; i < s.size(); i += 2) highlights.push_back({i, i + 1, {blue, std::nullopt, std::nullopt}});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_color(red).whitespace_nowrap().child(ui::StyledText(s).with_highlights(highlights));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.monochrome_sprites().size(), s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        ASSERT_EQ(scene.monochrome_sprites()[i].color, i % 2 == 0 ? blue : red) << i;
+    }
+}
+
+TEST(TextElement, CachesLiveAcrossFramesAndGoWhenTextStopsRendering) {
+    ui::TestWindow t({400, 100});
+    bool show = true;
+    t.render([&](Window&, App&) -> AnyElement {
+        if (show) return div().w(px(200)).child(ui::Text(PANGRAM));
+        return div();
+    });
+    t.draw();
+    ui::text::TextSystem& texts = ui::text_system(t.app());
+    const auto misses = texts.stats().layout_misses;
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(texts.stats().layout_misses, misses);
+    EXPECT_GT(texts.stats().layouts, 0u);
+    show = false;
+    t.redraw();
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(texts.stats().layouts, 0u);
+    EXPECT_EQ(texts.stats().lines, 0u);
+}
+
+TEST(TextElement, ScaleFactorRasterisesAtDevicePixels) {
+    ui::TestWindow t({400, 100});
+    t.render([](Window&, App&) -> AnyElement { return ui::Text("H"); });
+    const float height_1x = t.draw().monochrome_sprites().at(0).tile.height;
+    t.platform_window().set_scale_factor(2);
+    const auto& sprite = t.redraw().monochrome_sprites().at(0);
+    EXPECT_NEAR(sprite.tile.height, 2 * height_1x, 2);
+    EXPECT_NEAR(sprite.bounds.size.height, height_1x, 1);
+}
+
+}  // namespace
