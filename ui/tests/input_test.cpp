@@ -432,3 +432,26 @@ TEST(Dispatch, ATransparentBoxPaintsNothingButStillTakesClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Hover, OnlyElementsThatRestyleOnHoverRedrawWhenThePointerMoves) {
+    ui::TestWindow t({200, 200});
+    int hovers = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().w(px(50)).h(px(50)).on_hover([&](bool, Window&, App&) { ++hovers; }))
+            .child(div().w(px(50)).h(px(50)).hover([](auto s) { return std::move(s).opacity(0.5f); }));
+    });
+    t.draw();
+    const auto frames = t.window().frame_count();
+    t.mouse_move({10, 10});
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(t.window().frame_count(), frames);  // nothing looks different
+    t.mouse_move({60, 10});
+    EXPECT_EQ(hovers, 2);
+    EXPECT_EQ(t.window().frame_count(), frames + 1);
+}
+
+}  // namespace

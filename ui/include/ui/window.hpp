@@ -160,7 +160,8 @@ public:
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
 
     // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
-    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal);
+    // `restyles`: the element looks different when hovered, so hover changes over it need a frame.
+    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal, bool restyles = true);
     // Whether the pointer is over this hitbox and nothing above it blocks it.
     [[nodiscard]] bool is_hovered(HitboxId hitbox) const;
     [[nodiscard]] Point mouse_position() const noexcept { return mouse_position_; }
@@ -278,6 +279,7 @@ private:
     struct Hitbox {
         Bounds bounds;
         HitboxBehavior behavior;
+        bool restyles;
     };
     struct MouseRecord {
         DispatchPhase phase;
