@@ -68,7 +68,8 @@ public:
     // ---- keyed state
     // The slot under `id` (below the current element id path): created with init() on first use,
     // kept while an element with that global id renders, dropped after the first frame nobody
-    // touches it. init may take (Window&, App&) or nothing.
+    // touches it. init may take (Window&, App&) or nothing. Call it while rendering (the id path is
+    // the frame's); listeners and tasks keep the returned handle instead of calling it again.
     template <class T, class F>
     Handle<T> keyed_state(const ElementId& id, F&& init);
     [[nodiscard]] std::size_t keyed_state_count() const noexcept { return slots_.size(); }
