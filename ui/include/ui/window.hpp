@@ -314,8 +314,12 @@ private:
 public:
     // Records a focusable element of this frame (prepaint).
     void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox) {
-        focusables_.push_back({handle, node, hitbox});
+        if (inert_depth_ == 0) focusables_.push_back({handle, node, hitbox});
     }
+    // Inside an invisible subtree: no hitboxes, no focus stops.
+    void push_inert() noexcept { ++inert_depth_; }
+    void pop_inert() noexcept { --inert_depth_; }
+    [[nodiscard]] bool is_inert() const noexcept { return inert_depth_ > 0; }
 
 private:
     struct PendingKeyClick {
@@ -389,6 +393,7 @@ private:
     std::optional<std::pair<std::uint64_t, MouseDownEvent>> pending_click_;
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
+    int inert_depth_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
