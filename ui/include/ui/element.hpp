@@ -131,6 +131,7 @@ public:
         emplace<ComponentElement<std::remove_cvref_t<C>>>(std::forward<C>(component));
     }
     template <class V>
+        requires View<V>
     AnyElement(Handle<V> view);  // NOLINT(google-explicit-constructor)
 
     // Builds an element of type E in place from the current frame arena.
@@ -276,7 +277,10 @@ public:
     }
     [[nodiscard]] std::span<AnyElement> child_elements() noexcept { return children_; }
 
-    // Interaction states (applied from input state; read back by tests and the input layer).
+    // Interaction states: `fn` receives an empty refinement builder and returns it refined, e.g.
+    // `.hover([](auto s) { return std::move(s).bg(c); })`. They restyle paint properties (colours,
+    // borders' colour, shadows, opacity, radii) while the state holds; layout keeps the base style.
+    // Active needs the box to have an id to be recognised across frames.
     template <class F>
     Div&& hover(F&& fn) && {
         extras().hover = fn(PartialStyleBuilder{}).style;
@@ -561,6 +565,7 @@ private:
 };
 
 template <class V>
+    requires View<V>
 AnyElement::AnyElement(Handle<V> view) {
     emplace<ViewElement<V>>(std::move(view));
 }
