@@ -113,7 +113,8 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(style_.text);
     if (needs_hitbox())
-        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal);
+        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal,
+                                       extras_ && (extras_->hover || extras_->group));
     if (extras_ && (extras_->active || !extras_->click.empty())) identity_ = window.element_identity(id_.has_value(), hitbox_);
     const bool dispatches =
         extras_ && (extras_->focus_handle || !extras_->keys.empty() || !extras_->key_context.empty() || !extras_->click.empty());
