@@ -198,8 +198,30 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     }
     const bool perform = in_raw.run == RunMode::PerformLayout;
     const Inputs in = canonical_inputs(node, in_raw);
+    // An empty box is quicker to size than to look up.
+    const bool cached = node.child_count > 0 || node.measure != nullptr;
     const auto key = cache_key(in);
+    if (!cached) {
+        const Output out = layout_block(n, in, depth);
+        if (perform) {
+            LayoutBox& b = boxes[n];
+            b.size = {out.size[0], out.size[1]};
+            b.content_size = {out.content[0], out.content[1]};
+            b.first_baseline = out.baseline;
+        }
+        return out;
+    }
     if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
+    // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
+    // a block whose margins may collapse through its bottom, which depends on the height being auto.)
+    const bool leaf = node.measure != nullptr && node.child_count == 0;
+    if (!perform && !leaf && !in.block_flow && known(in.known[1])) {
+        Inputs natural = in;
+        natural.known[1] = UNKNOWN;
+        natural.avail[1] = AvailableSpace::max_content();
+        const CacheEntry* hit = find_cached(n, cache_key(natural), false);
+        if (hit != nullptr && hit->out.size[1] == in.known[1]) return hit->out;
+    }
 
     Output out;
     if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
