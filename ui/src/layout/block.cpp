@@ -54,7 +54,10 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible;
     const bool collapse_top = !independent && r.padding[0] == 0 && r.border[0] == 0;
     const bool auto_height = !known(in.known[1]) && !known(size(s.height, in.parent[1])) && !height_from_ratio;
-    const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height;
+    // A min or max height keeps the last child's bottom margin inside, as browsers do.
+    const bool free_height = s.min_height.is_auto() || min_size(s.min_height, in.parent[1]) == 0.0f;
+    const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height &&
+                                 free_height && hi[1] == INF;
 
     Output out;
     out.top_margin = CollapsibleMargin::of(r.margin[0]);

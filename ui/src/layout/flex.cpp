@@ -155,8 +155,10 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
         return cs.display != Display::None && cs.position != Position::Absolute;
     };
 
-    // The width is settled first: given, styled, or shrink-to-fit from the items' contributions.
-    if (!known(sz[0])) {
+    // The width is settled first: given, styled, or shrink-to-fit from the items' contributions. A
+    // wrapping column's width is the sum of its lines, known only once they are.
+    const bool width_from_lines = !row && wrap;
+    if (!known(sz[0]) && !width_from_lines) {
         auto intrinsic = [&](AvailableKind kind) {
             const float gap = std::max(0.0f, edge(s.column_gap, UNKNOWN));
             float sum = 0, largest = 0;
@@ -183,7 +185,7 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
         if (!known(sz[1]) && s.aspect_ratio > 0.0f)
             sz[1] = clamp_length(clamp_min_max(sz[0] / s.aspect_ratio, lo[1], hi[1]));
     }
-    std::array<float, 2> inner{std::max(0.0f, sz[0] - r.pb(0)),
+    std::array<float, 2> inner{known(sz[0]) ? std::max(0.0f, sz[0] - r.pb(0)) : UNKNOWN,
                                known(sz[1]) ? std::max(0.0f, sz[1] - r.pb(1)) : UNKNOWN};
     const float gap_main = std::max(0.0f, edge(row ? s.column_gap : s.row_gap, inner[M]));
 
