@@ -103,7 +103,10 @@ struct FlexItem {
     float baseline;                    // from the margin-box cross start
     float offset_main, offset_cross;
     float violation;
+    float auto_min_cross_known;        // how the item's content is measured for its automatic minimum
+    AvailableSpace auto_min_cross_avail;
     AlignItems align;
+    bool auto_min_pending;
     bool frozen;
     bool stretched;
     bool stretch_definite;             // stretched to a definite line from the start (single-line)

@@ -195,6 +195,26 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     items.clear();
     lines.clear();
 
+    auto apply_automatic_minimum = [&](FlexItem& it) {
+        if (!it.auto_min_pending) return;
+        it.auto_min_pending = false;
+        const Node& item = nodes[it.node];
+        float content_min = it.pb_main;
+        if (item.child_count > 0 || item.measure != nullptr || item.style.aspect_ratio > 0.0f) {
+            Inputs ci;
+            ci.parent = inner;
+            ci.known[C] = it.auto_min_cross_known;
+            ci.avail[C] = it.auto_min_cross_avail;
+            ci.avail[M] = AvailableSpace::min_content();
+            ci.sizing = SizingMode::Content;
+            content_min = compute(it.node, ci, depth + 1).size[M];
+        }
+        content_min = std::min(content_min, it.max_main);
+        const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
+        it.min_main = std::max(it.min_main, std::min(auto_min, it.max_main));
+        it.max_main = std::max(it.max_main, it.min_main);
+    };
+
     // Collect the flex items and determine each one's flex base size and hypothetical main size.
     for (NodeId c : children(n)) {
         const Style& cs = nodes[c].style;
@@ -256,6 +276,7 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
 
         Length basis = cs.flex_basis.is_auto() ? pref[M] : cs.flex_basis;
         float base = size(basis, inner[M]);
+        bool content_base = false;
         if (known(base)) {
             base = std::max(base, it.pb_main);
         } else if (ratio > 0.0f && known(cross_definite)) {
@@ -264,25 +285,20 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
             ci.avail[M] = min_content_container ? AvailableSpace::min_content() : AvailableSpace::max_content();
             ci.unclamped = static_cast<std::uint8_t>(1u << M);
             base = compute(c, ci, depth + 1).size[M];
+            content_base = true;
             ci.unclamped = 0;
         }
         it.flex_base = base;
 
         // The automatic minimum size: the content's min-content size, capped by a specified size,
-        // unless the item is a scroll container.
+        // unless the item is a scroll container. A base size taken from the content is at least its
+        // min-content size, so there the minimum matters only when the line shrinks and is found then.
         const Overflow main_overflow = row ? cs.overflow_x : cs.overflow_y;
         if (mins[M].is_auto() && main_overflow == Overflow::Visible) {
-            float content_min = it.pb_main;
-            if (nodes[c].child_count > 0 || nodes[c].measure != nullptr || ratio > 0.0f) {
-                ci.avail[M] = AvailableSpace::min_content();
-                ci.sizing = SizingMode::Content;
-                content_min = compute(c, ci, depth + 1).size[M];
-                ci.sizing = SizingMode::Inherent;
-            }
-            content_min = std::min(content_min, it.max_main);
-            const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
-            it.min_main = std::max(it.min_main, std::min(auto_min, it.max_main));
-            it.max_main = std::max(it.max_main, it.min_main);
+            it.auto_min_cross_known = ci.known[C];
+            it.auto_min_cross_avail = ci.avail[C];
+            it.auto_min_pending = true;
+            if (!content_base) apply_automatic_minimum(it);
         }
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
         items.push_back(it);
@@ -321,8 +337,15 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     }
 
     // Resolve the flexible lengths.
-    for (const FlexLine& line : lines)
-        resolve_flexible_lengths(std::span(items).subspan(line.begin, line.end - line.begin), inner[M], gap_main);
+    for (const FlexLine& line : lines) {
+        const std::span<FlexItem> line_items = std::span(items).subspan(line.begin, line.end - line.begin);
+        float used = gap_main * static_cast<float>(line_items.empty() ? 0 : line_items.size() - 1);
+        for (const FlexItem& it : line_items) used += outer_main(it, it.hypothetical_main);
+        if (used > inner[M]) {
+            for (FlexItem& it : line_items) apply_automatic_minimum(it);
+        }
+        resolve_flexible_lengths(line_items, inner[M], gap_main);
+    }
 
     // Determine the hypothetical cross size of each item.
     for (FlexItem& it : items) {
