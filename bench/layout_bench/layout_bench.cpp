@@ -5,7 +5,8 @@
 // Ours is timed as a frame does it: clear, add every node, compute. Yoga is timed both ways: building,
 // laying out and freeing its tree (the same frame), and calculateLayout alone on a built tree with the
 // root width alternating (yoga then reuses whatever subtrees that change leaves alone).
-// Set ORVANE_NPM_DIR to the folder holding node_modules (default: <source>/build/npm).
+// Set ORVANE_NPM_DIR to the folder holding node_modules (default: <source>/build/npm); set
+// LAYOUT_BENCH_NO_YOGA to skip the comparison (when profiling).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -302,6 +303,6 @@ int main(int argc, char** argv) {
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     benchmark::Shutdown();
-    compare_with_yoga(recorder.rates);
+    if (std::getenv("LAYOUT_BENCH_NO_YOGA") == nullptr) compare_with_yoga(recorder.rates);
     return 0;
 }
