@@ -2,9 +2,10 @@
 // wide, wrapping rows, absolute children) at 1k, 10k and 100k nodes, then the same trees through the
 // yoga-layout npm package under node, printing the ratio.
 //
-// Ours is timed as a frame does it: clear, add every node, compute. Yoga is timed both ways: building,
-// laying out and freeing its tree (the same frame), and calculateLayout alone on a built tree with the
-// root width alternating (yoga then reuses whatever subtrees that change leaves alone).
+// Ours is timed as a frame does it: clear, add every node, compute. Yoga is timed three ways: a full
+// re-layout of a kept tree (every node's style touched so all of it is dirty, then calculateLayout);
+// building, laying out and freeing its tree (the same frame as ours); and calculateLayout alone with
+// the root width alternating, where yoga reuses every subtree that change leaves alone.
 // Set ORVANE_NPM_DIR to the folder holding node_modules (default: <source>/build/npm); set
 // LAYOUT_BENCH_NO_YOGA to skip the comparison (when profiling).
 
@@ -269,23 +270,28 @@ void compare_with_yoga(const std::map<std::string, double>& ours) {
         }
     }
     std::istringstream lines(run_node(args));
-    std::map<std::string, std::pair<double, double>> yoga;
+    struct Rates {
+        double relayout, rebuild, full;
+    };
+    std::map<std::string, Rates> yoga;
     std::string file;
-    double relayout = 0, rebuild = 0;
-    while (lines >> file >> relayout >> rebuild) yoga[fs::path(file).stem().string()] = {relayout, rebuild};
+    Rates r{};
+    while (lines >> file >> r.relayout >> r.rebuild >> r.full) yoga[fs::path(file).stem().string()] = r;
     fs::remove_all(dir);
 
-    fmt::print("\nnodes per ms (ours: rebuild + layout; yoga: rebuild + layout, and layout alone)\n");
-    fmt::print("{:<16} {:>10} {:>13} {:>8} {:>13} {:>8}\n", "tree", "ours", "yoga rebuild", "ratio", "yoga layout", "ratio");
+    fmt::print("\nnodes per ms; ratio = ours / yoga\n");
+    fmt::print("{:<16} {:>8} {:>10} {:>7} {:>12} {:>7} {:>12} {:>7}\n", "tree", "ours", "yoga full", "ratio",
+               "yoga rebuild", "ratio", "yoga cached", "ratio");
     for (Kind k : KINDS) {
         for (int n : SIZES) {
             const std::string key = fmt::format("{}_{}", kind_name(k), n);
             const auto o = ours.find(fmt::format("BM_Layout/{}/{}", kind_name(k), n));
             const auto y = yoga.find(key);
             if (o == ours.end() || y == yoga.end()) continue;
-            const auto [y_layout, y_rebuild] = y->second;
-            fmt::print("{:<16} {:>10.0f} {:>13.0f} {:>7.1f}x {:>13.0f} {:>7.1f}x\n", key, o->second, y_rebuild,
-                       o->second / y_rebuild, y_layout, o->second / y_layout);
+            const Rates& yr = y->second;
+            fmt::print("{:<16} {:>8.0f} {:>10.0f} {:>6.1f}x {:>12.0f} {:>6.1f}x {:>12.0f} {:>6.1f}x\n", key, o->second,
+                       yr.full, o->second / yr.full, yr.rebuild, o->second / yr.rebuild, yr.relayout,
+                       o->second / yr.relayout);
         }
     }
 }

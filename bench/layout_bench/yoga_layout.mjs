@@ -1,10 +1,11 @@
 // Lays the benchmark's trees out with the yoga-layout npm package, the reference the layout bench
 // compares against. Usage: node yoga_layout.mjs <yoga-layout entry file> <tree file>...
 // Each tree file holds one node per line: "parent dir wrap width height grow shrink basis padding gap
-// absolute left top right bottom" (NaN for auto). Prints "<tree file> <relayout> <rebuild>" per tree:
-// nodes per ms for calculateLayout alone on a built tree (the root width alternating, so yoga's own
-// cache keeps whatever that leaves unchanged), and for building, laying out and freeing the tree, which
-// is what a frame of a tree rebuilt every frame costs.
+// absolute left top right bottom" (NaN for auto). Prints "<tree file> <relayout> <rebuild> <full>" per
+// tree, in nodes per ms: calculateLayout alone on a built tree with the root width alternating (yoga's
+// cache keeps whatever that leaves unchanged); building, laying out and freeing the tree (a frame of a
+// tree rebuilt every frame); and touching every node's style so all of it is dirty, then laying out
+// (a full re-layout of a kept tree).
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
@@ -70,6 +71,12 @@ for (const file of trees) {
     flip = !flip;
     root.calculateLayout(flip ? 1000 : 1001, undefined, Direction.LTR);
   }, nodes.length);
+  const full = rate(() => {
+    flip = !flip;
+    // A margin change far below a pixel dirties every node without changing the result.
+    for (const n of nodes) n.setMargin(Edge.Right, flip ? 0.001 : 0);
+    root.calculateLayout(flip ? 1000 : 1001, undefined, Direction.LTR);
+  }, nodes.length);
   root.freeRecursive();
   const rebuild = rate(() => {
     flip = !flip;
@@ -77,5 +84,5 @@ for (const file of trees) {
     fresh[0].calculateLayout(flip ? 1000 : 1001, undefined, Direction.LTR);
     fresh[0].freeRecursive();
   }, rows.length);
-  console.log(`${file} ${relayout} ${rebuild}`);
+  console.log(`${file} ${relayout} ${rebuild} ${full}`);
 }
