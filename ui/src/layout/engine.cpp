@@ -2,7 +2,6 @@
 // absolutely positioned boxes. Block and flex layout live in their own files.
 
 #include <algorithm>
-#include <cstring>
 
 #include "layout/engine_impl.hpp"
 
