@@ -74,7 +74,7 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
             continue;
         }
         if (cs.position == Position::Absolute) {
-            if (perform) static_y[c] = y + (leading && collapse_top ? 0.0f : pending.resolve());
+            if (perform) static_origin[c] = {r.pb_start(0), y + (leading && collapse_top ? 0.0f : pending.resolve()), inner_w, 0};
             continue;
         }
         const Resolved cr = resolve_box(cs, inner_w);

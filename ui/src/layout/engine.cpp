@@ -307,18 +307,14 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
     const NodeId parent = nodes[child].parent;
     const Style& ps = nodes[parent].style;
-    const LayoutBox& pb = boxes[parent];
-    const Resolved pr = resolve_box(ps, UNKNOWN);
+    const StaticOrigin& origin = static_origin[child];
     const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
-    if (ps.display != Display::Flex) {
-        return {pr.pb_start(0) + cr.margin[3], static_y[child] + cr.margin[0]};
-    }
+    if (ps.display != Display::Flex) return {origin.x + cr.margin[3], origin.y + cr.margin[0]};
     // As the sole item of its flex parent.
     const bool row = ps.flex_direction == FlexDirection::Row || ps.flex_direction == FlexDirection::RowReverse;
     const bool main_reverse =
         ps.flex_direction == FlexDirection::RowReverse || ps.flex_direction == FlexDirection::ColumnReverse;
-    const std::array<float, 2> inner{std::max(0.0f, pb.size.width - pr.pb(0)),
-                                     std::max(0.0f, pb.size.height - pr.pb(1))};
+    const std::array<float, 2> inner{origin.width, origin.height};
     const std::array<float, 2> outer{margin_w, margin_h};
     const int M = row ? 0 : 1, C = 1 - M;
     float main_free = inner[M] - outer[M];
@@ -348,7 +344,7 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
     std::array<float, 2> pos{};
     pos[M] = main_off;
     pos[C] = cross_off;
-    return {pr.pb_start(0) + pos[0] + cr.margin[3], pr.pb_start(1) + pos[1] + cr.margin[0]};
+    return {origin.x + pos[0] + cr.margin[3], origin.y + pos[1] + cr.margin[0]};
 }
 
 void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth) {
@@ -436,7 +432,7 @@ void Engine::clear() {
     impl_->child_ids.clear();
     impl_->boxes.clear();
     impl_->cache_pool.clear();
-    impl_->static_y.clear();
+    impl_->static_origin.clear();
 }
 
 void Engine::set_rem_size(float px) {
@@ -475,7 +471,7 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     e.nodes.push_back(node);
     e.boxes.emplace_back();
-    e.static_y.push_back(0);
+    e.static_origin.emplace_back();
     return id;
 }
 

@@ -145,7 +145,12 @@ struct Impl {
     std::vector<NodeId> child_ids;
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
-    std::vector<float> static_y;  // where a block parent's flow was when an absolute child came
+    // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
+    // parent, the flow position at the child) and the content-box size, from the parent's layout.
+    struct StaticOrigin {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    std::vector<StaticOrigin> static_origin;
     std::vector<Scratch> scratch;
     struct WalkEntry {
         NodeId node;

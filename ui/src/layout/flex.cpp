@@ -195,6 +195,7 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     items.clear();
     lines.clear();
 
+    bool absolute_children = false;
     auto apply_automatic_minimum = [&](FlexItem& it) {
         if (!it.auto_min_pending) return;
         it.auto_min_pending = false;
@@ -222,7 +223,10 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
             if (perform) zero_subtree(c);
             continue;
         }
-        if (cs.position == Position::Absolute) continue;
+        if (cs.position == Position::Absolute) {
+            absolute_children = true;
+            continue;
+        }
         const Resolved cr = resolve_box(cs, inner[0]);
         FlexItem it{};
         it.node = c;
@@ -526,6 +530,12 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
                 out.baseline = pb_start[1] + line_top + lines[0].max_ascent;
                 break;
             }
+        }
+    }
+    if (perform && absolute_children) {
+        for (NodeId c : children(n)) {
+            if (nodes[c].style.position == Position::Absolute)
+                static_origin[c] = {pb_start[0], pb_start[1], inner[0], inner[1]};
         }
     }
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
