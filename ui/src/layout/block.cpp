@@ -17,7 +17,7 @@ bool is_in_flow(const Style& s) noexcept {
 
 Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const Style& s = nodes[n].style;
-    const Resolved r = resolve_box(s, in.parent[0]);
+    const Resolved r = resolve_box(n, in.parent[0]);
     std::array<float, 2> sz{}, lo{}, hi{};
     resolve_own_size(s, in, r, sz, lo, hi);
     const bool perform = in.run == RunMode::PerformLayout;
@@ -77,7 +77,7 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
             if (perform) static_origin[c] = {r.pb_start(0), y + (leading && collapse_top ? 0.0f : pending.resolve()), inner_w, 0};
             continue;
         }
-        const Resolved cr = resolve_box(cs, inner_w);
+        const Resolved cr = resolve_box(c, inner_w);
         Inputs ci;
         ci.parent = {inner_w, inner_h};
         ci.run = in.run;

@@ -87,6 +87,11 @@ float Impl::edge(Length l, float basis) const noexcept {
     return known(v) ? v : 0.0f;
 }
 
+Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
+    const Node& node = nodes[n];
+    return node.percent_box ? resolve_box(node.style, cb_width) : node.fixed_box;
+}
+
 Resolved Impl::resolve_box(const Style& s, float cb_width) const noexcept {
     Resolved r;
     const std::array<Length, 4> m{s.margin.top, s.margin.right, s.margin.bottom, s.margin.left};
@@ -161,7 +166,7 @@ void Impl::zero_subtree(NodeId n) {
 
 Output Impl::layout_leaf(NodeId n, const Inputs& in) {
     const Node& node = nodes[n];
-    const Resolved r = resolve_box(node.style, in.parent[0]);
+    const Resolved r = resolve_box(n, in.parent[0]);
     std::array<float, 2> sz{}, lo{}, hi{};
     resolve_own_size(node.style, in, r, sz, lo, hi);
     Output out;
@@ -350,11 +355,11 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
 void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth) {
     const Style& s = nodes[child].style;
     const LayoutBox& cb_box = boxes[container];
-    const Resolved cbr = resolve_box(nodes[container].style, UNKNOWN);
+    const Resolved cbr = resolve_box(container, UNKNOWN);
     const std::array<float, 2> cb_origin{cbr.border[3], cbr.border[0]};
     const std::array<float, 2> cb{std::max(0.0f, cb_box.size.width - cbr.border[1] - cbr.border[3]),
                                   std::max(0.0f, cb_box.size.height - cbr.border[0] - cbr.border[2])};
-    Resolved r = resolve_box(s, cb[0]);
+    Resolved r = resolve_box(child, cb[0]);
     const std::array<float, 2> start{edge(s.inset.left, cb[0]), edge(s.inset.top, cb[1])};
     const std::array<float, 2> end{edge(s.inset.right, cb[0]), edge(s.inset.bottom, cb[1])};
     const std::array<Length, 2> pref{s.width, s.height};
@@ -414,7 +419,7 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
 
     // The parent scrolls over its absolute children too.
     const NodeId parent = nodes[child].parent;
-    const Resolved pr = resolve_box(nodes[parent].style, UNKNOWN);
+    const Resolved pr = resolve_box(parent, UNKNOWN);
     Size& content = boxes[parent].content_size;
     content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);
     content.height = std::max(content.height, b.position.y + sz.height + r.margin[2] + pr.padding[2]);
@@ -440,7 +445,10 @@ void Engine::set_rem_size(float px) {
     if (v == impl_->rem) return;
     impl_->rem = v;
     impl_->cache_pool.clear();
-    for (detail::Node& n : impl_->nodes) n.cache = detail::NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
+    for (detail::Node& n : impl_->nodes) {
+        n.cache = detail::NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
+        if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
+    }
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -461,6 +469,12 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     }
     node.min_max = {!st.min_width.is_auto() || !st.max_width.is_auto(), !st.min_height.is_auto() || !st.max_height.is_auto()};
     node.styled_size = node.min_max[0] || node.min_max[1] || !st.width.is_auto() || !st.height.is_auto();
+    node.percent_box = false;
+    for (const auto* edges : {&st.margin, &st.padding}) {
+        node.percent_box = node.percent_box || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
+                           detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
+    }
+    if (!node.percent_box) node.fixed_box = e.resolve_box(st, UNKNOWN);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
     for (NodeId c : children) {

@@ -137,7 +137,7 @@ void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float 
 
 Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     const Style& s = nodes[n].style;
-    const Resolved r = resolve_box(s, in.parent[0]);
+    const Resolved r = resolve_box(n, in.parent[0]);
     std::array<float, 2> sz{}, lo{}, hi{};
     resolve_own_size(s, in, r, sz, lo, hi);
     const bool perform = in.run == RunMode::PerformLayout;
@@ -227,7 +227,7 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
             absolute_children = true;
             continue;
         }
-        const Resolved cr = resolve_box(cs, inner[0]);
+        const Resolved cr = resolve_box(c, inner[0]);
         FlexItem it{};
         it.node = c;
         // top right bottom left -> main-start, main-end, cross-start, cross-end
