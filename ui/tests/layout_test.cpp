@@ -168,6 +168,28 @@ TEST(Layout, InvalidAvailableSpaceAndRemSizeAreSanitised) {
     }
 }
 
+TEST(Layout, ChangingTheRemSizeRelaysOutRemLengths) {
+    Engine e;
+    Style s;
+    s.width = Length::rem(2);
+    s.padding.left = Length::rem(1);
+    s.margin.top = Length::rem(0.5f);
+    const NodeId child = e.add_node(s, {});
+    const NodeId root = e.add_node(Style{}, std::vector<NodeId>{child});
+    e.compute(root, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(child).size.width, 32);
+    e.set_rem_size(10);
+    e.compute(root, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(child).size.width, 20);
+    EXPECT_FLOAT_EQ(e.box(child).position.y, 5);
+    s.width = Length::auto_();
+    s.height = Length::px(1);
+    const NodeId padded = e.add_node(s, {});
+    const NodeId flex_root = e.add_node(flex_row(), std::vector<NodeId>{padded});
+    e.compute(flex_root, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(padded).size.width, 10);  // only its 1rem padding
+}
+
 TEST(Layout, PercentagesOfIndefiniteSizesAreAuto) {
     // A percentage height in an auto-height parent, and a percentage width inside a max-content box.
     Engine e;
