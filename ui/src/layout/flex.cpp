@@ -63,9 +63,12 @@ JustifyContent as_justify(AlignContent a) noexcept {
 float outer_main(const FlexItem& it, float main) noexcept { return main + it.margin[0] + it.margin[1]; }
 
 // Resolve the flexible lengths of one line: grow or shrink every unfrozen item by its share of the free
-// space, clamp, freeze the violators, and repeat until every item is frozen.
+// space, clamp, freeze the violators, and repeat until every item is frozen. Sums are kept in double
+// and violations below a thousandth of a pixel ignored, so rounding never costs another pass over a
+// long line.
 void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float gap) {
-    float hypothetical_sum = gap * static_cast<float>(line.size() > 0 ? line.size() - 1 : 0);
+    const double gaps = double(gap) * double(line.empty() ? 0 : line.size() - 1);
+    double hypothetical_sum = gaps;
     for (const FlexItem& it : line) hypothetical_sum += outer_main(it, it.hypothetical_main);
     const bool growing = hypothetical_sum < inner_main;
 
@@ -77,54 +80,56 @@ void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float 
                     (!growing && it.flex_base < it.hypothetical_main);
     }
     auto free_space = [&] {
-        float used = gap * static_cast<float>(line.size() > 0 ? line.size() - 1 : 0);
+        double used = gaps;
         for (const FlexItem& it : line) used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
-        return inner_main - used;
+        return double(inner_main) - used;
     };
-    const float initial_free = free_space();
+    const double initial_free = free_space();
+    constexpr float EPSILON = 1e-3f;
 
     for (std::size_t guard = 0; guard <= line.size(); ++guard) {
-        float factor_sum = 0, scaled_sum = 0;
+        double factor_sum = 0, scaled_sum = 0;
         bool any = false;
         for (const FlexItem& it : line) {
             if (it.frozen) continue;
             any = true;
             factor_sum += growing ? it.grow : it.shrink;
-            scaled_sum += it.shrink * std::max(0.0f, it.flex_base - it.pb_main);
+            scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
         }
         if (!any) break;
-        float remaining = free_space();
-        if (factor_sum < 1.0f) {
-            const float scaled = initial_free * factor_sum;
+        double remaining = free_space();
+        if (factor_sum < 1.0) {
+            const double scaled = initial_free * factor_sum;
             if (std::abs(scaled) < std::abs(remaining)) remaining = scaled;
         }
         // Distribute it.
         for (FlexItem& it : line) {
             if (it.frozen) continue;
-            float target = it.flex_base;
-            if (remaining != 0.0f && std::isfinite(remaining)) {
+            double target = it.flex_base;
+            if (remaining != 0.0 && std::isfinite(remaining)) {
                 if (growing) {
                     if (factor_sum > 0) target += remaining * (it.grow / factor_sum);
                 } else if (scaled_sum > 0) {
-                    const float scaled = it.shrink * std::max(0.0f, it.flex_base - it.pb_main);
+                    const double scaled = double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
                     target += remaining * (scaled / scaled_sum);
                 }
             }
-            it.target_main = target;
+            it.target_main = static_cast<float>(target);
         }
         // Fix min/max violations.
-        float total_violation = 0;
+        double total_violation = 0;
         for (FlexItem& it : line) {
             if (it.frozen) continue;
             const float clamped = clamp_min_max(it.target_main, it.min_main, it.max_main);
-            it.violation = clamped - it.target_main;
+            const float violation = clamped - it.target_main;
+            it.violation = std::abs(violation) < EPSILON ? 0.0f : violation;
             it.target_main = clamped;
             total_violation += it.violation;
         }
         // Freeze over-flexed items.
         for (FlexItem& it : line) {
             if (it.frozen) continue;
-            if (total_violation == 0.0f || (total_violation > 0 && it.violation > 0) ||
+            if (total_violation == 0.0 || (total_violation > 0 && it.violation > 0) ||
                 (total_violation < 0 && it.violation < 0)) {
                 it.frozen = true;
             }
