@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "orvane/components/sx.hpp"
+#include "ui/testing.hpp"
+
+namespace {
+
+namespace util = orvane::util;
+using ui::px;
+
+const ui::Hsla orange = ui::rgb(0xff8800);
+const ui::Hsla black = ui::rgb(0x000000);
+
+// A part in the shape every component takes: chained setters and sx calls land in its slot, and its
+// render styles the root (theme and options) before laying the slot over it.
+class Part : public util::Styled<Part> {
+public:
+    ui::AnyElement render(ui::Window&, ui::App&) && {
+        ui::Div root = ui::div().id("part").w(ui::px(100)).h(ui::px(20)).bg(ui::rgb(0x00ff00)).rounded(8).p(ui::px(4));
+        return util::apply_sx(std::move(root), sx_slot());
+    }
+};
+
+TEST(Sx, CallsAccumulateInCallOrderAndWinOverTheComponentsOwnStyling) {
+    ui::TestWindow t;
+    t.render([](ui::Window&, ui::App&) -> ui::AnyElement {
+        return Part()
+            .sx([](ui::Div d) { return std::move(d).w(px(200)).bg(orange); })
+            .sx([](ui::Div d) { return std::move(d).bg(black); });
+    });
+    t.draw();
+    ASSERT_EQ(t.scene().quads().size(), 1u);
+    const ui::Quad& q = t.scene().quads()[0];
+    EXPECT_FLOAT_EQ(q.bounds.size.width, 200);
+    EXPECT_FLOAT_EQ(q.bounds.size.height, 20);  // the component's own height stays
+    EXPECT_EQ(q.background.color, black);
+    EXPECT_FLOAT_EQ(q.corner_radii.top_left, 8);
+}
+
+TEST(Sx, APartWithoutSxRendersAsItsOwnStylingMakesIt) {
+    ui::TestWindow t;
+    t.render([](ui::Window&, ui::App&) -> ui::AnyElement { return Part(); });
+    t.draw();
+    ASSERT_EQ(t.scene().quads().size(), 1u);
+    EXPECT_EQ(t.scene().quads()[0].background.color, ui::rgb(0x00ff00));
+    EXPECT_FLOAT_EQ(t.scene().quads()[0].bounds.size.width, 100);
+}
+
+TEST(Sx, ChainedSettersOnTheComponentWriteTheSameSlot) {
+    Part p = Part().w(px(50)).sx([](ui::Div d) { return std::move(d).h(px(7)); });
+    EXPECT_EQ(util::sx_pixel_size(p.sx_slot()), (util::SxPixelSize{50.0f, 7.0f}));
+}
+
+TEST(Sx, OnlyTheElementsOwnStyleIsCaptured) {
+    util::Sx sx = util::capture_sx([](ui::Div d) {
+        return std::move(d).bg(orange).hover([](auto s) { return std::move(s).bg(black); }).child(ui::div());
+    });
+    ASSERT_TRUE(sx);
+    EXPECT_EQ(util::sx_background(sx), orange);
+    ui::Div root = util::apply_sx(ui::div(), sx);
+    EXPECT_EQ(root.child_elements().size(), 0u);
+    EXPECT_EQ(root.extras_if_any(), nullptr);
+}
+
+TEST(Sx, SingleCornersOverrideOnlyThemselves) {
+    util::Sx sx;
+    util::refine_sx(sx, [](ui::Div d) { return std::move(d).rounded_tl(0); });
+    util::refine_sx(sx, [](ui::Div d) { return std::move(d).rounded_br(3); });
+    EXPECT_EQ(util::sx_radius(sx), (util::SxCorners{0.0f, std::nullopt, 3.0f, std::nullopt}));
+
+    ui::Div root = util::apply_sx(ui::div().rounded(8), sx);
+    const auto& c = *root.style_refinement().corner_radii;
+    EXPECT_FLOAT_EQ(c.top_left.value, 0);
+    EXPECT_FLOAT_EQ(c.top_right.value, 8);
+    EXPECT_FLOAT_EQ(c.bottom_right.value, 3);
+    EXPECT_FLOAT_EQ(c.bottom_left.value, 8);
+
+    // An inner layer takes the set corners and keeps its own elsewhere.
+    ui::Div fill = util::round_sx_corners(ui::div().rounded(8), util::sx_radius(sx));
+    EXPECT_EQ(*fill.style_refinement().corner_radii, c);
+
+    // A switch fills the unset corners from its theme radius first.
+    EXPECT_EQ(util::fill_unspecified_corners(util::sx_radius(sx), 9999.0f),
+              (util::SxCorners{0.0f, 9999.0f, 3.0f, 9999.0f}));
+    EXPECT_EQ(util::fill_unspecified_corners({}, std::nullopt), util::SxCorners{});
+}
+
+TEST(Sx, SingleBorderEdgesOverrideOnlyThemselves) {
+    util::Sx sx = util::capture_sx([](ui::Div d) { return std::move(d).border_t(3).border_color(orange); });
+    ui::Div root = util::apply_sx(ui::div().border(1), sx);
+    EXPECT_EQ(*root.style_refinement().border_widths, (ui::Edges<float>{3, 1, 1, 1}));
+    EXPECT_EQ(util::sx_border_color(sx), orange);
+}
+
+TEST(Sx, ReadersAnswerUnsetForAnEmptySlotAndForNonPixelOrNonSolidValues) {
+    const util::Sx empty;
+    EXPECT_EQ(util::sx_radius(empty), util::SxCorners{});
+    EXPECT_EQ(util::sx_background(empty), std::nullopt);
+    EXPECT_EQ(util::sx_border_color(empty), std::nullopt);
+    EXPECT_EQ(util::sx_padding(empty), util::SxPadding{});
+    EXPECT_EQ(util::sx_pixel_size(empty), util::SxPixelSize{});
+
+    util::Sx sx = util::capture_sx([](ui::Div d) {
+        return std::move(d).w_full().h(px(30)).px(px(6)).bg(ui::Background::linear_gradient(90, orange, 0, black, 1));
+    });
+    EXPECT_EQ(util::sx_pixel_size(sx), (util::SxPixelSize{std::nullopt, 30.0f}));
+    EXPECT_EQ(util::sx_background(sx), std::nullopt);
+    EXPECT_EQ(util::sx_padding(sx), (util::SxPadding{std::nullopt, px(6), std::nullopt, px(6)}));
+    EXPECT_EQ(util::sx_radius(sx), util::SxCorners{});
+}
+
+}  // namespace
