@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "orvane/components/sx.hpp"
+#include "orvane/theme/components.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -109,6 +110,76 @@ TEST(Sx, ReadersAnswerUnsetForAnEmptySlotAndForNonPixelOrNonSolidValues) {
     EXPECT_EQ(util::sx_background(sx), std::nullopt);
     EXPECT_EQ(util::sx_padding(sx), (util::SxPadding{std::nullopt, px(6), std::nullopt, px(6)}));
     EXPECT_EQ(util::sx_radius(sx), util::SxCorners{});
+}
+
+// The styling sources of a part, weakest first: the theme entry's defaults refined by the recipes in
+// call order, the instance's options, the component's own styling, and the sx slot last.
+struct ChipStyle {
+    std::optional<ui::Hsla> background;
+    std::optional<float> width;
+    std::optional<float> height;
+    void refine(const ChipStyle& o) {
+        if (o.background) background = o.background;
+        if (o.width) width = o.width;
+        if (o.height) height = o.height;
+    }
+};
+
+class Chip : public util::Styled<Chip> {
+public:
+    Chip(const orvane::ComponentTheme<ChipStyle>& theme, std::vector<ui::SharedString> recipes)
+        : theme_(&theme), recipes_(std::move(recipes)) {}
+    Chip&& width(float w) && {
+        width_ = w;
+        return std::move(*this);
+    }
+    ui::AnyElement render(ui::Window&, ui::App&) && {
+        const ChipStyle resolved = theme_->resolve_named("chip", recipes_);
+        const float w = width_ ? *width_ : resolved.width.value_or(10);  // options win over the theme
+        ui::Div root = ui::div().id("chip").w(ui::px(w)).h(ui::px(resolved.height.value_or(10)));
+        if (resolved.background) root = std::move(root).bg(*resolved.background);
+        root = std::move(root).rounded(4);  // the component's own styling
+        return util::apply_sx(std::move(root), sx_slot());
+    }
+
+private:
+    const orvane::ComponentTheme<ChipStyle>* theme_;
+    std::vector<ui::SharedString> recipes_;
+    std::optional<float> width_;
+};
+
+TEST(Sx, StylingSourcesComposeWeakestFirstWithSxLast) {
+    const auto theme = orvane::ComponentTheme<ChipStyle>(ChipStyle{ui::rgb(0x111111), 50.0f, 12.0f})
+                           .recipe("wide", ChipStyle{ui::rgb(0x222222), 80.0f, std::nullopt})
+                           .recipe("tall", ChipStyle{ui::rgb(0x333333), std::nullopt, 30.0f});
+    struct Case {
+        std::vector<ui::SharedString> recipes;
+        std::optional<float> width_option;
+        bool sx;
+        ui::Bounds bounds;
+        ui::Hsla fill;
+        float corner;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt, false, {{0, 0}, {50, 12}}, ui::rgb(0x111111), 4},
+        {{"wide", "tall"}, std::nullopt, false, {{0, 0}, {80, 30}}, ui::rgb(0x333333), 4},
+        {{"tall", "wide"}, 60.0f, false, {{0, 0}, {60, 30}}, ui::rgb(0x222222), 4},
+        {{"wide"}, 60.0f, true, {{0, 0}, {60, 20}}, orange, 9},
+    };
+    for (const Case& c : cases) {
+        ui::TestWindow t;
+        t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+            Chip chip(theme, c.recipes);
+            if (c.width_option) chip = Chip(std::move(chip).width(*c.width_option));
+            if (c.sx) chip = Chip(std::move(chip).sx([](ui::Div d) { return std::move(d).bg(orange).h(px(20)).rounded(9); }));
+            return chip;
+        });
+        t.draw();
+        ASSERT_EQ(t.scene().quads().size(), 1u);
+        EXPECT_EQ(t.scene().quads()[0].bounds, c.bounds);
+        EXPECT_EQ(t.scene().quads()[0].background.color, c.fill);
+        EXPECT_FLOAT_EQ(t.scene().quads()[0].corner_radii.top_left, c.corner);
+    }
 }
 
 }  // namespace
