@@ -15,12 +15,26 @@ std::uint64_t saturating_increment(std::uint64_t v) noexcept {
     return v == std::numeric_limits<std::uint64_t>::max() ? v : v + 1;
 }
 
+// What the stack needs of a registration. Taken without recording a read: a frame that reads another
+// overlay's slot would keep that slot alive after its owner stopped rendering it.
+struct Snapshot {
+    std::uint64_t window;
+    std::uint64_t order;
+    OverlayPhase phase;
+    bool has_escape_handler;
+};
+Snapshot peek(const ui::Handle<OverlayRegistration>& reg, ui::App& app) {
+    return reg.update(app, [](const OverlayRegistration& r) {
+        return Snapshot{r.window, r.order, r.phase, bool(r.escape_handler)};
+    });
+}
+
 // Drops entries whose registration is gone or no longer open.
 OverlayStack& pruned_stack(ui::App& app) {
     auto& stack = app.default_global<OverlayStack>();
     std::erase_if(stack.entries, [&](const ui::WeakHandle<OverlayRegistration>& weak) {
         const auto strong = weak.upgrade();
-        return !strong || strong->read(app).phase != OverlayPhase::Open;
+        return !strong || peek(*strong, app).phase != OverlayPhase::Open;
     });
     return stack;
 }
@@ -34,7 +48,7 @@ std::optional<ui::Handle<OverlayRegistration>> highest(ui::App& app, std::uint64
     for (const auto& weak : pruned_stack(app).entries) {
         auto strong = weak.upgrade();
         if (!strong) continue;
-        const OverlayRegistration& reg = strong->read(app);
+        const Snapshot reg = peek(*strong, app);
         if (reg.window != window || !eligible(reg)) continue;
         if (!best || reg.order >= best_order) {
             best_order = reg.order;
@@ -138,9 +152,9 @@ bool is_topmost_overlay(const OverlayToken& token, ui::App& app) {
     (void)pruned_stack(app);
     const auto reg = token.registration.upgrade();
     if (!reg) return false;
-    const OverlayRegistration& r = reg->read(app);
+    const Snapshot r = peek(*reg, app);
     if (r.window != token.window || r.phase != OverlayPhase::Open) return false;
-    const auto top = highest(app, token.window, [](const OverlayRegistration&) { return true; });
+    const auto top = highest(app, token.window, [](const Snapshot&) { return true; });
     return top && *top == *reg;
 }
 
@@ -151,9 +165,10 @@ void capture_escape(const OverlayToken& token, EscapeHandler handler, ui::App& a
 }
 
 bool route_escape_capture(ui::Window& window, ui::App& app) {
-    const auto top = highest(app, window.id(), [](const OverlayRegistration& r) { return bool(r.escape_handler); });
+    const auto top = highest(app, window.id(), [](const Snapshot& r) { return r.has_escape_handler; });
     if (!top) return false;
-    const EscapeHandler handler = top->read(app).escape_handler;  // a copy: the handler may replace itself
+    // A copy: the handler may replace itself.
+    const EscapeHandler handler = top->update(app, [](const OverlayRegistration& r) { return r.escape_handler; });
     return handler(window, app) == DismissResult::Handled;
 }
 

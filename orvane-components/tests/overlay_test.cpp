@@ -144,6 +144,18 @@ TEST(OverlayStack, OnlyTheLastOpenedOverlayOfAWindowIsTopmost) {
     EXPECT_FALSE(util::is_topmost_overlay(OverlayToken{}, s.t.app()));
 }
 
+TEST(OverlayStack, AnOverlayWhoseOwnerStoppedRenderingLeavesTheStack) {
+    Stack s(2);
+    s.set_open(1, true);
+    s.set_open(0, true);
+    EXPECT_TRUE(s.topmost(0));
+    s.overlays[0].render = false;  // the other overlay's renders must not keep it alive
+    s.t.redraw();
+    s.t.redraw();
+    EXPECT_FALSE(s.overlays[0].token.registration.upgrade().has_value());
+    EXPECT_TRUE(s.topmost(1));
+}
+
 TEST(OverlayStack, EachWindowHasItsOwnTopmostOverlay) {
     Stack s(1);
     s.set_open(0, true);
