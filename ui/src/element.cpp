@@ -112,6 +112,8 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(style_.text);
+    const bool inert = !UI_STYLE(visible);
+    if (inert) window.push_inert();
     if (needs_hitbox())
         hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal,
                                        extras_ && (extras_->hover || extras_->group));
@@ -140,6 +142,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (clips) window.pop_content_mask();
     if (grouped) window.pop_group();
     if (dispatches) window.pop_dispatch_node();
+    if (inert) window.pop_inert();
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
 }
@@ -218,6 +221,8 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);
     register_input(bounds, window, app);
+    const bool reports = id_ && extras_ && extras_->access;
+    if (reports) window.open_access_node(std::move(*extras_->access), bounds);
 
     const Corners<float> radii = resolve_radii(UI_PAINT(corner_radii), bounds, window.rem_size());
     if (paints && style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, style.box_shadows->items());
@@ -246,6 +251,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     for (auto& child : children_) child.paint(window, app);
     if (clips) window.pop_content_mask();
 
+    if (reports) window.close_access_node();
     if (grouped) window.pop_group();
     if (dispatch_node_ != Window::NO_NODE) window.pop_dispatch_node();
     if (faded) window.pop_opacity();
@@ -257,6 +263,9 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
 
 // ------------------------------------------------------------------------------------------ Deferred
 
-void Deferred::prepaint(Bounds bounds, Window& window, App&) { window.defer_prepaint(child_, bounds, priority_); }
+void Deferred::prepaint(Bounds bounds, Window& window, App&) {
+    // A layer inside an invisible subtree is invisible too.
+    if (!window.is_inert()) window.defer_prepaint(child_, bounds, priority_);
+}
 
 }  // namespace ui

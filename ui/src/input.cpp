@@ -27,6 +27,7 @@ bool FocusHandle::contains(const FocusHandle& other, const Window& window) const
 // ------------------------------------------------------------------------------------------ hitboxes
 
 HitboxId Window::insert_hitbox(Bounds bounds, HitboxBehavior behavior, bool restyles) {
+    if (inert_depth_ > 0) return NO_HITBOX;
     const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
                         std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
     hitboxes_.push_back({finite ? bounds.intersect(masks_.back()) : Bounds{}, behavior, restyles});

@@ -97,16 +97,16 @@ void Window::draw() {
     cursors_.clear();
     mouse_listeners_.clear();
     key_listeners_.clear();
-    dispatch_nodes_.clear();
     dispatch_stack_.clear();
     clicks_.clear();
-    focusables_.clear();
     hover_listeners_.clear();
     pressables_.clear();
     scene_.clear();
+    access_tree_.clear();
     engine_.clear();
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
+    inert_depth_ = 0;
     text_styles_.resize(1);
     masks_.assign(1, Bounds{{0, 0}, viewport_});
     opacities_.assign(1, 1.0f);
@@ -118,6 +118,9 @@ void Window::draw() {
         const layout::NodeId node = root.request_layout(*this, *app_);
         engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
                         layout::AvailableSpace::definite(viewport_.height));
+        // Renders ask focus questions about the last frame's tree; the new one is built from here.
+        dispatch_nodes_.clear();
+        focusables_.clear();
         root.prepaint(Point{0, 0}, *this, *app_);
 
         // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
@@ -147,6 +150,7 @@ void Window::draw() {
         for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
             const DeferredPrepaint d = deferred_prepaint_[i];
             enter_layer(d);
+            access_tree_.reset_nesting();
             d.child->paint(*this, *app_);
         }
         deferred_prepaint_.clear();

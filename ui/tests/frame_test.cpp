@@ -124,7 +124,8 @@ TEST(Frame, DeferredLayersPaintAfterTheTreeByPriorityThenOrder) {
             .child(ui::deferred(colored(0.1f)).priority(2))
             .child(div().overflow_hidden().w(px(1)).h(px(1)).child(ui::deferred(colored(0.2f)).priority(1)))
             .child(colored(0.3f))
-            .child(ui::deferred(colored(0.4f)).priority(1));
+            .child(ui::deferred(colored(0.4f)).priority(1))
+            .child(div().invisible().child(ui::deferred(colored(0.5f))));
     });
     const ui::Scene& scene = t.draw();
     std::vector<float> hues;

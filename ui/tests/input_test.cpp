@@ -501,3 +501,27 @@ TEST(Dispatch, WindowLevelListenersFollowADragOutsideThePressedElement) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Focus, InvisibleSubtreesAreNeitherHitNorTabStops) {
+    ui::TestWindow t({200, 200});
+    auto hidden = t.window().focus_handle();
+    auto shown = t.window().focus_handle();
+    int clicks = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().invisible().child(div().id("hidden").w(px(20)).h(px(20)).track_focus(hidden).on_click(
+                [&](const ui::ClickEvent&, Window&, App&) { ++clicks; })))
+            .child(div().w(px(20)).h(px(20)).track_focus(shown));
+    });
+    t.draw();
+    t.window().focus_next();
+    EXPECT_TRUE(shown.is_focused(t.window()));
+    t.click("hidden");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(shown.is_focused(t.window()));
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
@@ -159,6 +160,16 @@ public:
     void touch_slot(const ElementId& id);
 
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
+
+    // ---- accessibility
+    // The tree of the last frame (built while painting).
+    [[nodiscard]] const AccessibilityTree& accessibility_tree() const noexcept { return access_tree_; }
+    // Called by annotated elements with an id during paint: a node under the element id path, holding
+    // the nodes opened before its close.
+    void open_access_node(AccessProps props, Bounds bounds);
+    void close_access_node();
+    // Runs the node's handler for `action` as an update; false when the node or handler is missing.
+    bool perform_access_action(const GlobalElementId& id, AccessAction action, std::optional<ActionData> data = {});
 
     // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
     // `restyles`: the element looks different when hovered, so hover changes over it need a frame.
@@ -314,8 +325,12 @@ private:
 public:
     // Records a focusable element of this frame (prepaint).
     void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox) {
-        focusables_.push_back({handle, node, hitbox});
+        if (inert_depth_ == 0) focusables_.push_back({handle, node, hitbox});
     }
+    // Inside an invisible subtree: no hitboxes, no focus stops.
+    void push_inert() noexcept { ++inert_depth_; }
+    void pop_inert() noexcept { --inert_depth_; }
+    [[nodiscard]] bool is_inert() const noexcept { return inert_depth_ > 0; }
 
 private:
     struct PendingKeyClick {
@@ -389,9 +404,11 @@ private:
     std::optional<std::pair<std::uint64_t, MouseDownEvent>> pending_click_;
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
+    int inert_depth_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
+    AccessibilityTree access_tree_;
     std::optional<FocusId> focused_;
     std::weak_ptr<detail::FocusState> focused_state_;
     struct FocusOut {
