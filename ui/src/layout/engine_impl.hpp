@@ -123,7 +123,6 @@ struct FlexItem {
     AlignItems align;
     bool auto_min_pending;
     bool frozen;
-    bool stretched;
     bool stretch_definite;             // stretched to a definite line from the start (single-line)
 };
 

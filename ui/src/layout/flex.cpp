@@ -488,7 +488,6 @@ private:
             auto_margins += int(it.margin_auto[0]) + int(it.margin_auto[1]);
             if (it.align == AlignItems::Stretch && !known(it.size_cross) && !it.margin_auto[2] && !it.margin_auto[3]) {
                 it.cross = clamp_min_max(line.cross - it.margin[2] - it.margin[3], it.min_cross, it.max_cross);
-                it.stretched = true;
             }
         }
         float free = inner_[M] - used;
