@@ -1,9 +1,12 @@
 #pragma once
 // Internal state and shared helpers of the layout engine. Axis 0 is horizontal (width), axis 1 vertical.
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "ui/layout.hpp"
@@ -123,7 +126,6 @@ struct FlexItem {
     AlignItems align;
     bool auto_min_pending;
     bool frozen;
-    bool stretched;
     bool stretch_definite;             // stretched to a definite line from the start (single-line)
 };
 
