@@ -280,7 +280,7 @@ public:
     // Interaction states: `fn` receives an empty refinement builder and returns it refined, e.g.
     // `.hover([](auto s) { return std::move(s).bg(c); })`. They restyle paint properties (colours,
     // borders' colour, shadows, opacity, radii) while the state holds; layout keeps the base style.
-    // Active needs the box to have an id to be recognised across frames.
+    // A box without an id is recognised across frames by its place in the tree.
     template <class F>
     Div&& hover(F&& fn) && {
         extras().hover = fn(PartialStyleBuilder{}).style;
