@@ -106,9 +106,13 @@ void Window::on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)
     hover_listeners_.emplace_back(hitbox, std::move(fn));
 }
 
-std::uint64_t Window::element_identity(bool has_id, HitboxId hitbox) const {
-    if (has_id) return GlobalElementId::hash_path(id_path_) | 1u;
-    return (frame_ << 33) | (std::uint64_t{hitbox} << 1);  // even: valid for this frame only
+std::uint64_t Window::element_identity(bool has_id, HitboxId) {
+    const std::uint64_t scope = GlobalElementId::hash_path(id_path_);
+    if (has_id) return scope | 1u;
+    // Without an id: the n-th such element of the frame, which is the same element from frame to
+    // frame while the tree keeps its shape.
+    const std::uint64_t ordinal = anonymous_identities_++;
+    return (scope ^ (ordinal * 0x9e3779b97f4a7c15ull)) & ~std::uint64_t{1};
 }
 
 bool Window::is_pressed(std::uint64_t identity) const {

@@ -107,6 +107,7 @@ void Window::draw() {
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
     inert_depth_ = 0;
+    anonymous_identities_ = 0;
     text_styles_.resize(1);
     masks_.assign(1, Bounds{{0, 0}, viewport_});
     opacities_.assign(1, 1.0f);

@@ -278,7 +278,10 @@ public:
     }
     [[nodiscard]] std::span<AnyElement> child_elements() noexcept { return children_; }
 
-    // Interaction states (applied from input state; read back by tests and the input layer).
+    // Interaction states: `fn` receives an empty refinement builder and returns it refined, e.g.
+    // `.hover([](auto s) { return std::move(s).bg(c); })`. They restyle paint properties (colours,
+    // borders' colour, shadows, opacity, radii) while the state holds; layout keeps the base style.
+    // A box without an id is recognised across frames by its place in the tree.
     template <class F>
     Div&& hover(F&& fn) && {
         extras().hover = fn(PartialStyleBuilder{}).style;

@@ -208,8 +208,8 @@ public:
     void on_click_event(HitboxId hitbox, std::uint64_t identity, const Listener<ClickEvent>& fn);
     void on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)> fn);
     // A stable identity across frames for the element being prepainted: its global id when it has
-    // one (pushed as the last of the id path), else its hitbox in this frame.
-    [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox) const;
+    // one (pushed as the last of the id path), else its place among such elements of the frame.
+    [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox);
     // Whether the pointer was pressed on the element with this identity and is still held.
     [[nodiscard]] bool is_pressed(std::uint64_t identity) const;
     void mark_pressable(HitboxId hitbox, std::uint64_t identity);
@@ -405,6 +405,7 @@ private:
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
     int inert_depth_ = 0;
+    std::uint64_t anonymous_identities_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
