@@ -6,6 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/path.hpp"
+#include "ui/window.hpp"
+
 namespace orvane::util {
 
 FocusGlow focus_glow(ui::Size canvas, float e, float radius) {
@@ -99,6 +102,65 @@ std::optional<ui::Bounds> scrollbar_thumb(const ui::Bounds& canvas, ScrollAxis a
     rect.size.width = std::max(rect.size.width - 2 * inset, 0.0f);
     rect.size.height = std::max(rect.size.height - 2 * inset, 0.0f);
     return rect;
+}
+
+namespace {
+// A path the builder rejected (no contour survived) paints nothing.
+void paint_if_built(ui::Path path, ui::Window& window) {
+    if (!path.contours.empty()) window.paint_path(std::move(path));
+}
+}  // namespace
+
+void paint_disc(ui::Point center, float radius, ui::Hsla color, ui::Window& window) {
+    constexpr int vertices = 16;
+    ui::PathBuilder builder(window.scale_factor());
+    for (int i = 0; i < vertices; ++i) {
+        const float angle = static_cast<float>(i) * 2 * std::numbers::pi_v<float> / vertices;
+        const ui::Point p{center.x + radius * std::cos(angle), center.y + radius * std::sin(angle)};
+        if (i == 0) {
+            builder.move_to(p);
+        } else {
+            builder.line_to(p);
+        }
+    }
+    builder.close();
+    paint_if_built(builder.fill(color), window);
+}
+
+void stroke_segment(ui::Point a, ui::Point b, float width, ui::Hsla color, ui::Window& window) {
+    ui::PathBuilder builder(window.scale_factor());
+    builder.move_to(a).line_to(b);
+    paint_if_built(builder.stroke(width, color), window);
+}
+
+void paint_check_stroke(const ui::Bounds& bounds, float progress, ui::Hsla color, ui::Window& window) {
+    const CheckStroke check = check_stroke(bounds, progress);
+    for (const Segment& s : check.segments) stroke_segment(s.a, s.b, check.width, color, window);
+    for (const ui::Point& p : check.discs) paint_disc(p, check.disc_radius, color, window);
+}
+
+void ProgressArcPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App&) const {
+    const Arc arc = progress_arc(bounds, fraction ? *fraction : 0.0f, rotation ? *rotation : 0.0f, stroke_width);
+    if (arc.points.empty()) return;
+    ui::PathBuilder builder(window.scale_factor());
+    builder.move_to(arc.points.front());
+    for (std::size_t i = 1; i < arc.points.size(); ++i) builder.line_to(arc.points[i]);
+    paint_if_built(builder.stroke(arc.width, color), window);
+    paint_disc(arc.start_cap, arc.width / 2, color, window);
+    paint_disc(arc.end_cap, arc.width / 2, color, window);
+}
+
+ProgressArcCanvas progress_arc_canvas(std::shared_ptr<const float> fraction, std::shared_ptr<const float> rotation,
+                                      float stroke_width, ui::Hsla color) {
+    return ui::canvas(NoPrepaint{}, ProgressArcPainter{std::move(fraction), std::move(rotation), stroke_width, color});
+}
+
+void CheckPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App&) const {
+    paint_check_stroke(bounds, progress ? *progress : 0.0f, color, window);
+}
+
+CheckCanvas check_canvas(std::shared_ptr<const float> progress, ui::Hsla color) {
+    return ui::canvas(NoPrepaint{}, CheckPainter{std::move(progress), color});
 }
 
 }  // namespace orvane::util

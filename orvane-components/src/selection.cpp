@@ -55,4 +55,42 @@ Keys normalize_selection(Keys keys, bool multiple) {
     return out;
 }
 
+namespace {
+template <class T, class F>
+void write_and_notify(const ui::Handle<T>& slot, ui::App& app, F&& assign) {
+    slot.update(app, [&](T& value, ui::Context<T>& cx) {
+        assign(value);
+        cx.notify();
+    });
+}
+}  // namespace
+
+void write_key_if_changed(const ui::Handle<OptionalKey>& slot, const ui::SharedString& key, ui::App& app) {
+    slot.update(app, [&](OptionalKey& value, ui::Context<OptionalKey>& cx) {
+        if (value == key) return;
+        value = key;
+        cx.notify();
+    });
+}
+
+void write_key(const ui::Handle<OptionalKey>& slot, const ui::SharedString& key, ui::App& app) {
+    write_and_notify(slot, app, [&](OptionalKey& value) { value = key; });
+}
+
+void write_key(const ui::Handle<ui::SharedString>& slot, const ui::SharedString& key, ui::App& app) {
+    write_and_notify(slot, app, [&](ui::SharedString& value) { value = key; });
+}
+
+void write_keys(const ui::Handle<Keys>& slot, std::span<const ui::SharedString> keys, ui::App& app) {
+    write_and_notify(slot, app, [&](Keys& value) { value.assign(keys.begin(), keys.end()); });
+}
+
+void write_key_set(const ui::Handle<KeySet>& slot, const KeySet& keys, ui::App& app) {
+    write_and_notify(slot, app, [&](KeySet& value) { value = keys; });
+}
+
+void write_key_set(const ui::Handle<KeySet>& slot, KeySet&& keys, ui::App& app) {
+    write_and_notify(slot, app, [&](KeySet& value) { value = std::move(keys); });
+}
+
 }  // namespace orvane::selection

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "orvane/components/painters.hpp"
+#include "ui/testing.hpp"
 
 namespace {
 
@@ -74,6 +75,58 @@ TEST(ScrollbarThumb, SizeAndPlaceFollowTheScroll) {
     EXPECT_FLOAT_EQ(inset->origin.y, 37.5f + 2);
     EXPECT_FLOAT_EQ(inset->size.width, 4);
     EXPECT_FLOAT_EQ(inset->size.height, 221);
+}
+
+// What the canvases paint: strokes (width > 0) and discs (filled, 16 vertices, closed), in paint order.
+struct Painted {
+    std::vector<float> strokes;
+    std::size_t discs = 0;
+};
+template <class C>
+Painted paint(C canvas, ui::Size size) {
+    ui::TestWindow t({100, 100});
+    auto shared = std::make_shared<C>(std::move(canvas));
+    t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+        return ui::div().child(std::move(*shared).w(ui::px(size.width)).h(ui::px(size.height)));
+    });
+    t.draw();
+    Painted out;
+    for (const ui::Path& path : t.scene().paths()) {
+        if (path.stroke_width > 0) {
+            EXPECT_EQ(out.discs, 0u) << "strokes come before the caps";
+            out.strokes.push_back(path.stroke_width);
+        } else {
+            EXPECT_EQ(path.points.size(), 16u);
+            EXPECT_TRUE(path.contours.size() == 1 && path.contours[0].closed);
+            ++out.discs;
+        }
+    }
+    return out;
+}
+
+TEST(CanvasPainters, CheckMarkStrokesThenCapsAtItsDrawnFraction) {
+    const ui::Hsla ink = ui::rgb(0x0000ff);
+    struct Case {
+        float progress;
+        std::size_t strokes, discs;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{0.3f, 1, 2}, Case{0.5f, 2, 3}, Case{1, 2, 3}}) {
+        const Painted p = paint(util::check_canvas(std::make_shared<float>(c.progress), ink), {34, 36});
+        EXPECT_EQ(p.strokes.size(), c.strokes) << c.progress;
+        EXPECT_EQ(p.discs, c.discs) << c.progress;
+        for (float w : p.strokes) EXPECT_FLOAT_EQ(w, 5.0f);  // 2.5 at scale 2
+    }
+}
+
+TEST(CanvasPainters, ProgressArcIsOneStrokeWithTwoCapsAndNothingWhenEmpty) {
+    const ui::Hsla ink = ui::rgb(0x00ff00);
+    auto fraction = std::make_shared<float>(0.25f);
+    const Painted arc = paint(util::progress_arc_canvas(fraction, nullptr, 4, ink), {36, 36});
+    EXPECT_EQ(arc.strokes, std::vector<float>{4});
+    EXPECT_EQ(arc.discs, 2u);
+    *fraction = 0;
+    const Painted none = paint(util::progress_arc_canvas(fraction, nullptr, 4, ink), {36, 36});
+    EXPECT_TRUE(none.strokes.empty() && none.discs == 0);
 }
 
 }  // namespace

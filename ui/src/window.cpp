@@ -97,10 +97,8 @@ void Window::draw() {
     cursors_.clear();
     mouse_listeners_.clear();
     key_listeners_.clear();
-    dispatch_nodes_.clear();
     dispatch_stack_.clear();
     clicks_.clear();
-    focusables_.clear();
     hover_listeners_.clear();
     pressables_.clear();
     scene_.clear();
@@ -118,6 +116,9 @@ void Window::draw() {
         const layout::NodeId node = root.request_layout(*this, *app_);
         engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
                         layout::AvailableSpace::definite(viewport_.height));
+        // Renders ask focus questions about the last frame's tree; the new one is built from here.
+        dispatch_nodes_.clear();
+        focusables_.clear();
         root.prepaint(Point{0, 0}, *this, *app_);
 
         // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
@@ -274,6 +275,7 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 }  // namespace
 
 void Window::paint_quad(Quad quad) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(quad.bounds, mask)) return;
@@ -292,6 +294,7 @@ void Window::paint_quad(Quad quad) {
 }
 
 void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(bounds)) return;
     const Bounds mask = masks_.back();
     const float o = opacities_.back();
@@ -318,6 +321,7 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
 }
 
 void Window::paint_path(Path path) {
+    if (opacities_.back() <= 0) return;
     if (path.contours.empty() || !finite_bounds(path.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(path.bounds, mask) && !(path.bounds.size.width == 0 || path.bounds.size.height == 0)) return;
@@ -328,6 +332,7 @@ void Window::paint_path(Path path) {
 }
 
 void Window::paint_underline(Underline underline) {
+    if (opacities_.back() <= 0) return;
     if (!std::isfinite(underline.origin.x) || !std::isfinite(underline.origin.y)) return;
     underline.width = sanitize_length(underline.width);
     underline.thickness = sanitize_length(underline.thickness);
@@ -340,6 +345,7 @@ void Window::paint_underline(Underline underline) {
 }
 
 void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
@@ -350,6 +356,7 @@ void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;

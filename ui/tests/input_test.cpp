@@ -416,3 +416,19 @@ TEST(Windows, CloseRequestsCloseAfterThePlatformCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dispatch, ATransparentBoxPaintsNothingButStillTakesClicks) {
+    ui::TestWindow t({100, 100});
+    int clicks = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().id("ghost").w(px(50)).h(px(50)).opacity(0).bg(ui::black()).child(
+            div().id("inner").size_full().bg(ui::black()).on_click([&](const ui::ClickEvent&, Window&, App&) { ++clicks; }));
+    });
+    EXPECT_TRUE(t.draw().order().empty());
+    t.click("inner");
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -5,11 +5,19 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/color.hpp"
+#include "ui/element.hpp"
 #include "ui/geometry.hpp"
+
+namespace ui {
+class App;
+class Window;
+}  // namespace ui
 
 namespace orvane::util {
 
@@ -57,5 +65,41 @@ enum class ScrollAxis : std::uint8_t { Vertical, Horizontal };
 // handle's offset (zero or negative), `max` its maximum offset along the axis.
 std::optional<ui::Bounds> scrollbar_thumb(const ui::Bounds& canvas, ScrollAxis axis, float offset, float max,
                                           float inset);
+
+// ---- painting (inside a canvas's paint step)
+
+// A filled 16-sided disc: the round caps and joins the framework's butt-capped strokes lack.
+void paint_disc(ui::Point center, float radius, ui::Hsla color, ui::Window& window);
+// One straight stroke from a to b.
+void stroke_segment(ui::Point a, ui::Point b, float width, ui::Hsla color, ui::Window& window);
+// The check mark at a drawn fraction: its strokes, then its round caps.
+void paint_check_stroke(const ui::Bounds& bounds, float progress, ui::Hsla color, ui::Window& window);
+
+// A canvas without a prepaint step.
+struct NoPrepaint {
+    void operator()(ui::Bounds, ui::Window&, ui::App&) const noexcept {}
+};
+
+// The progress ring's arc: reads the shared cells its tweens write, every paint.
+struct ProgressArcPainter {
+    std::shared_ptr<const float> fraction;
+    std::shared_ptr<const float> rotation;  // radians; null or 0 when not spinning
+    float stroke_width = 0;
+    ui::Hsla color;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const;
+};
+using ProgressArcCanvas = ui::Canvas<NoPrepaint, ProgressArcPainter>;
+[[nodiscard]] ProgressArcCanvas progress_arc_canvas(std::shared_ptr<const float> fraction,
+                                                    std::shared_ptr<const float> rotation, float stroke_width,
+                                                    ui::Hsla color);
+
+// The check mark drawn to the shared progress the check animation writes.
+struct CheckPainter {
+    std::shared_ptr<const float> progress;
+    ui::Hsla color;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const;
+};
+using CheckCanvas = ui::Canvas<NoPrepaint, CheckPainter>;
+[[nodiscard]] CheckCanvas check_canvas(std::shared_ptr<const float> progress, ui::Hsla color);
 
 }  // namespace orvane::util

@@ -1,0 +1,109 @@
+#pragma once
+// Focus helpers every focusable part shares: handles that survive frames, first-frame focusing, the
+// registry of the focused element's bounds, the focus root of each window (Tab traversal,
+// focus-visible switching, Escape routed to overlays, the end of keyboard presses), the close-on-blur
+// watch of popups, the focus claim and hand-back of panels, and the Tab trap of dialogs.
+
+#include <optional>
+#include <unordered_map>
+
+#include "ui/callback.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/events.hpp"
+#include "ui/geometry.hpp"
+
+namespace ui {
+class App;
+class Window;
+}  // namespace ui
+
+namespace orvane {
+
+// App-wide: the bounds of the focused element last recorded in each window.
+struct FocusBoundsRegistry {
+    struct Entry {
+        ui::WeakFocusHandle handle;
+        ui::Bounds bounds;
+    };
+    std::unordered_map<std::uint64_t, Entry> by_window;
+};
+
+// The per-element slot of a window's focus root.
+struct FocusRoot {
+    ui::FocusHandle handle;
+    std::optional<ui::WeakFocusHandle> last_focused;
+    ui::Subscription focus_out;
+    ui::Subscription activation;
+};
+
+// True once the focus has been inside a close-on-blur scope while its watch was armed.
+struct CloseOnBlurState {
+    bool seen_inside = false;
+};
+
+struct PanelFocusState {
+    std::optional<ui::WeakFocusHandle> previous;
+    bool claimed = false;
+};
+
+namespace util {
+
+using WindowCallback = ui::Callback<void(ui::Window&, ui::App&)>;
+
+// Focuses `handle` on the first frame the `bool` slot under `id` is seen; write false into the slot
+// to arm it again.
+void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const ui::FocusHandle& handle);
+// A focus handle kept in the slot under `id`, created once as a tab stop: one focus identity for as
+// long as the part renders.
+[[nodiscard]] ui::FocusHandle tab_stop_handle(const ui::ElementId& id, ui::Window& window, ui::App& app);
+// The plain handle (not a tab stop) a popover's panel hands focus back to when nothing better exists.
+[[nodiscard]] ui::FocusHandle panel_restore_focus(ui::Window& window, ui::App& app, const ui::ElementId& id);
+
+// While `handle` is the window's focused handle, gives the element an invisible child that records
+// its bounds at prepaint for `focused_bounds`.
+[[nodiscard]] ui::Div record_focus_bounds(ui::Div element, const ui::FocusHandle& handle, ui::Window& window,
+                                          ui::App& app);
+// The bounds recorded for the window's focused handle; nothing when it recorded none.
+[[nodiscard]] std::optional<ui::Bounds> focused_bounds(const ui::Window& window, const ui::App& app);
+[[nodiscard]] inline std::optional<ui::Bounds> focused_element_bounds(const ui::Window& window, const ui::App& app) {
+    return focused_bounds(window, app);
+}
+
+// Makes `element` (a window's root) the focus root. Wrap each window's root once.
+[[nodiscard]] ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app);
+
+// The close-on-blur watch: the handles of its three slots. Copies act on the same slots.
+class FocusLeave {
+public:
+    FocusLeave(ui::Handle<std::optional<ui::Subscription>> subscription, ui::Handle<CloseOnBlurState> state,
+               ui::FocusHandle scope)
+        : subscription_(std::move(subscription)), state_(std::move(state)), scope_(std::move(scope)) {}
+    // The scope the component's root (trigger and panel together) tracks.
+    [[nodiscard]] const ui::FocusHandle& focus_handle() const noexcept { return scope_; }
+    // Disarms a watch that was armed by focus inside, without calling back or asking for a frame, so
+    // a close by another path is not followed by a second close when the focus moves away.
+    void consume(ui::App& app) const;
+
+private:
+    ui::Handle<std::optional<ui::Subscription>> subscription_;
+    ui::Handle<CloseOnBlurState> state_;
+    ui::FocusHandle scope_;
+};
+
+// While `armed`, calls `on_leave` once when the focus, having been inside the scope, leaves it for
+// another tab stop. Call every frame; the slots live under `base`.
+FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId& base, bool armed,
+                          WindowCallback on_leave);
+[[nodiscard]] ui::FocusHandle close_on_blur(ui::Window& window, ui::App& app, const ui::ElementId& base, bool armed,
+                                            WindowCallback close);
+
+// A popover panel's focus: claimed once per open period (remembering where the focus was), handed
+// back when it closes if the focus is still inside. Call every render with the logical open state.
+[[nodiscard]] ui::FocusHandle panel_focus(ui::Window& window, ui::App& app, const ui::ElementId& id, bool claim);
+
+// Keeps Tab and Shift+Tab inside the element tracking `handle` (the caller tracks it).
+[[nodiscard]] ui::Div trap_tab(ui::Div element, ui::FocusHandle handle);
+
+}  // namespace util
+}  // namespace orvane

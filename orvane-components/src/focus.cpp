@@ -1,0 +1,226 @@
+#include "orvane/components/focus.hpp"
+
+#include "orvane/components/focus_visible.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/overlay.hpp"
+#include "orvane/element_id.hpp"
+#include "ui/window.hpp"
+
+namespace orvane::util {
+
+namespace {
+
+ui::FocusHandle new_handle(ui::Window& window, bool tab_stop) { return window.focus_handle().tab_stop(tab_stop); }
+
+bool focused_is_tab_stop(const ui::Window& window) {
+    const auto focused = window.focused();
+    return focused && focused->is_tab_stop();
+}
+
+}  // namespace
+
+// ---- handles that survive frames
+
+void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const ui::FocusHandle& handle) {
+    auto done = window.keyed_state<bool>(id, [] { return false; });
+    if (done.read(app)) return;
+    handle.focus(window);
+    done.update(app, [](bool& v) { v = true; });
+}
+
+ui::FocusHandle tab_stop_handle(const ui::ElementId& id, ui::Window& window, ui::App& app) {
+    return window.keyed_state<ui::FocusHandle>(id, [&] { return new_handle(window, true); }).read(app);
+}
+
+ui::FocusHandle panel_restore_focus(ui::Window& window, ui::App& app, const ui::ElementId& id) {
+    return window
+        .keyed_state<ui::FocusHandle>(element_id::scoped(id, "panel-restore-focus"),
+                                      [&] { return new_handle(window, false); })
+        .read(app);
+}
+
+// ---- focus bounds
+
+ui::Div record_focus_bounds(ui::Div element, const ui::FocusHandle& handle, ui::Window& window, ui::App&) {
+    if (!handle.is_focused(window)) return element;
+    auto recorder = ui::canvas(
+        [weak = handle.downgrade()](ui::Bounds bounds, ui::Window& w, ui::App& app) {
+            app.default_global<FocusBoundsRegistry>().by_window[w.id()] = {weak, bounds};
+        },
+        [](ui::Bounds, ui::Window&, ui::App&) {});
+    return std::move(element).child(std::move(recorder).absolute().inset(ui::px(0)));
+}
+
+std::optional<ui::Bounds> focused_bounds(const ui::Window& window, const ui::App& app) {
+    const auto focused = window.focused_id();
+    if (!focused || !app.has_global<FocusBoundsRegistry>()) return std::nullopt;
+    const auto& entries = app.global<FocusBoundsRegistry>().by_window;
+    const auto it = entries.find(window.id());
+    if (it == entries.end() || it->second.handle.id() != *focused) return std::nullopt;
+    return it->second.bounds;
+}
+
+// ---- the focus root
+
+ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
+    auto root = window.keyed_state<FocusRoot>("orvane-focus-root", [&] {
+        FocusRoot r{new_handle(window, false), std::nullopt, {}, {}};
+        // A key released while the focus is elsewhere, or in another window, must not leave a part pressed.
+        r.focus_out = window.on_focus_out(r.handle, [](ui::Window& w, ui::App& a) { end_all_keyboard_presses(w, a); });
+        r.activation = window.on_activation_change([](bool active, ui::Window& w, ui::App& a) {
+            if (!active) end_all_keyboard_presses(w, a);
+        });
+        return r;
+    });
+    const ui::FocusHandle handle = root.read(app).handle;
+    if (const auto focused = window.focused(); !focused) {
+        handle.focus(window);
+    } else if (handle.contains_focused(window)) {
+        root.update(app, [&](FocusRoot& r) { r.last_focused = focused->downgrade(); });
+    } else if (const auto& last = root.read(app).last_focused; last && last->id() == focused->id()) {
+        handle.focus(window);  // the remembered element left the tree
+    }
+
+    return std::move(element)
+        .track_focus(handle)
+        .capture_any_mouse_down([](const ui::MouseDownEvent&, ui::Window&, ui::App& a) { set_focus_visible(false, a); })
+        .capture_key_down([](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+            if (key_enables_focus_visible(e.keystroke.key)) set_focus_visible(true, a);
+            if (e.keystroke.key == "escape" && route_escape_capture(w, a)) w.stop_propagation();
+        })
+        .on_key_down([](const ui::KeyDownEvent& e, ui::Window& w, ui::App&) {
+            if (e.keystroke.key != "tab") return;
+            if (e.keystroke.modifiers.shift) {
+                w.focus_prev();
+            } else {
+                w.focus_next();
+            }
+            w.stop_propagation();
+        })
+        .capture_key_up([](const ui::KeyUpEvent& e, ui::Window& w, ui::App& a) {
+            end_keyboard_press(std::string_view(e.keystroke.key), w, a);
+        });
+}
+
+// ---- close on blur
+
+namespace {
+
+// Drops a subscription after the dispatch that may be running through it.
+void drop_subscription(const ui::Handle<std::optional<ui::Subscription>>& slot, ui::Window& window, ui::App& app) {
+    slot.update(app, [&](std::optional<ui::Subscription>& sub) {
+        if (!sub) return;
+        auto dropped = std::make_shared<ui::Subscription>(std::move(*sub));
+        sub.reset();
+        window.defer([dropped](ui::Window&, ui::App&) { dropped->cancel(); });
+    });
+}
+
+}  // namespace
+
+void FocusLeave::consume(ui::App& app) const {
+    state_.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
+    subscription_.update(app, [](std::optional<ui::Subscription>& sub) { sub.reset(); });
+}
+
+FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId& base, bool armed,
+                          WindowCallback on_leave) {
+    const auto scope = window
+                           .keyed_state<ui::FocusHandle>(element_id::scoped(base, "close-on-blur-scope"),
+                                                         [&] { return new_handle(window, false); })
+                           .read(app);
+    auto subscription = window.keyed_state<std::optional<ui::Subscription>>(
+        element_id::scoped(base, "close-on-blur-subscription"), [] { return std::optional<ui::Subscription>(); });
+    auto state = window.keyed_state<CloseOnBlurState>(element_id::scoped(base, "close-on-blur-state"),
+                                                      [] { return CloseOnBlurState{}; });
+    FocusLeave watch(subscription, state, scope);
+
+    if (!armed) {
+        if (state.read(app).seen_inside) state.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
+        if (subscription.read(app)) subscription.update(app, [](auto& sub) { sub.reset(); });
+        return watch;
+    }
+    if (!subscription.read(app)) {
+        auto handler = [weak_state = state.downgrade(), weak_sub = subscription.downgrade(), on_leave](
+                           ui::Window& w, ui::App& a) {
+            const auto s = weak_state.upgrade();
+            const auto sub = weak_sub.upgrade();
+            if (!s) return;
+            if (sub) drop_subscription(*sub, w, a);  // the next armed frame subscribes again
+            if (!s->read(a).seen_inside) return;
+            s->update(a, [](CloseOnBlurState& st) { st.seen_inside = false; });
+            on_leave(w, a);
+        };
+        auto sub = window.on_focus_out(scope, std::move(handler));
+        subscription.update(app, [&](std::optional<ui::Subscription>& slot) { slot = std::move(sub); });
+    }
+    if (scope.contains_focused(window)) {
+        if (!state.read(app).seen_inside) state.update(app, [](CloseOnBlurState& s) { s.seen_inside = true; });
+    } else if (state.read(app).seen_inside && focused_is_tab_stop(window)) {
+        state.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
+        drop_subscription(subscription, window, app);
+        on_leave(window, app);
+    }
+    return watch;
+}
+
+ui::FocusHandle close_on_blur(ui::Window& window, ui::App& app, const ui::ElementId& base, bool armed,
+                              WindowCallback close) {
+    return on_focus_leave(window, app, base, armed, std::move(close)).focus_handle();
+}
+
+// ---- panel focus
+
+ui::FocusHandle panel_focus(ui::Window& window, ui::App& app, const ui::ElementId& id, bool claim) {
+    const auto panel = window
+                           .keyed_state<ui::FocusHandle>(element_id::scoped(id, "panel-focus"),
+                                                         [&] { return new_handle(window, false); })
+                           .read(app);
+    auto state = window.keyed_state<PanelFocusState>(element_id::scoped(id, "panel-focus-state"),
+                                                     [] { return PanelFocusState{}; });
+    const bool claimed = state.read(app).claimed;
+    if (claim && !claimed) {
+        const ui::FocusHandle restore = panel_restore_focus(window, app, id);
+        const auto focused = window.focused();
+        const ui::FocusHandle target = focused && focused->is_tab_stop() ? *focused : restore;
+        panel.focus(window);
+        state.update(app, [&](PanelFocusState& s) {
+            s.previous = target.downgrade();
+            s.claimed = true;
+        });
+    } else if (!claim && claimed) {
+        if (panel.contains_focused(window)) {
+            if (const auto& previous = state.read(app).previous)
+                if (const auto target = previous->upgrade()) target->focus(window);
+        }
+        state.update(app, [](PanelFocusState& s) {
+            s.previous.reset();
+            s.claimed = false;
+        });
+    }
+    return panel;
+}
+
+// ---- the Tab trap
+
+ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
+    return std::move(element).on_key_down([handle](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+        if (e.keystroke.key != "tab") return;
+        w.stop_propagation();
+        set_focus_visible(true, a);
+        const bool backwards = e.keystroke.modifiers.shift;
+        // A step that leaves the scope goes on in the same direction until it is back inside: forwards
+        // that is the scope's first stop, backwards its last. Tab order wraps, so a scope with stops
+        // is reached within one round.
+        for (int step = 0; step < 256; ++step) {
+            if (backwards) {
+                w.focus_prev();
+            } else {
+                w.focus_next();
+            }
+            if (handle.contains_focused(w)) return;
+        }
+    });
+}
+
+}  // namespace orvane::util

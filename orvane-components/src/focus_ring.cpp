@@ -1,0 +1,78 @@
+#include "orvane/components/focus_ring.hpp"
+
+#include "orvane/theme/provider.hpp"
+
+namespace orvane::util {
+
+std::vector<ui::BoxShadow> focus_ring_shadows(bool offset, const ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const float gap = offset ? ActiveTheme::layout(app).focus_ring_gap : 0.0f;
+    std::vector<ui::BoxShadow> ring{{colors.focus, {0, 0}, 1, 2 + gap}};
+    if (gap > 0) ring.push_back({colors.background, {0, 0}, 1, gap});
+    return ring;
+}
+
+void apply_focus_ring(ui::PartialStyle& style, bool show, bool offset, std::vector<ui::BoxShadow> shadows,
+                      const ui::App& app) {
+    if (show) {
+        auto ring = focus_ring_shadows(offset, app);
+        shadows.insert(shadows.end(), ring.begin(), ring.end());
+        style.box_shadows = std::move(shadows);
+    } else if (!shadows.empty()) {
+        style.box_shadows = std::move(shadows);
+    }
+}
+
+void FocusGlowPainter::operator()(ui::Bounds, ui::Window&, ui::App&) const {
+    // Unfinished: the window cannot yet paint an SVG document from bytes as a tinted mask. Once it
+    // can, this paints `focus_glow(bounds.size, inset, radius)` into `bounds` in `color`.
+}
+
+ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& app) {
+    const float gap = offset ? ActiveTheme::layout(app).focus_ring_gap : 0.0f;
+    const float outer = radius + gap;
+    constexpr float glow_reach = 5;
+    ui::Div holder = ui::div().absolute().inset(ui::px(-gap)).rounded(outer).child(
+        ui::canvas(NoPrepaint{}, FocusGlowPainter{color, glow_reach, outer}).absolute().inset(ui::px(-glow_reach)));
+    if (gap > 0)
+        holder = std::move(holder).child(ui::div().absolute().inset(ui::px(0)).rounded(outer).border(gap).border_color(
+            ActiveTheme::colors(app).background));
+    return holder;
+}
+
+ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app) {
+    return ring_overlay(radius, offset, ActiveTheme::colors(app).focus, app);
+}
+
+ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float radius,
+                                std::vector<ui::BoxShadow> shadows, const ui::App& app) {
+    if (!shadows.empty()) element = std::move(element).shadow(std::move(shadows));
+    if (show) element = std::move(element).child(focus_ring_overlay(radius, offset, app));
+    return element;
+}
+
+ui::Div ring_overlay_if_focused(ui::Div element, const ui::FocusHandle& handle, bool offset, float radius,
+                                std::vector<ui::BoxShadow> shadows, const ui::Window& window, const ui::App& app) {
+    const bool show = shows_focus_ring(handle.is_focused(window), app);
+    return with_focus_ring_overlay(std::move(element), show, offset, radius, std::move(shadows), app);
+}
+
+ui::Div field_ring_carrier(ui::Div group, std::optional<ui::Hsla> color, float radius, const ui::App& app) {
+    return with_field_ring_overlay(ui::div().relative().child(std::move(group)), color, radius, app);
+}
+
+ui::Div with_field_ring_overlay(ui::Div element, std::optional<ui::Hsla> color, float radius, const ui::App& app) {
+    if (!color) return element;
+    return std::move(element).child(ring_overlay(radius, false, *color, app));
+}
+
+ui::Div inset_focus_ring(const ui::App& app) {
+    return ui::div()
+        .absolute()
+        .inset(ui::px(0))
+        .border(2)
+        .border_color(ActiveTheme::colors(app).focus)
+        .rounded(LayoutTheme::capped(ActiveTheme::layout(app).radius));
+}
+
+}  // namespace orvane::util
