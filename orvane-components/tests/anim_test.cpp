@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "orvane/color_math.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/testing.hpp"
+
+namespace {
+
+namespace anim = orvane::anim;
+using anim::Tween;
+using ui::AnyElement;
+using ui::App;
+using ui::Window;
+
+struct Motion : ::testing::Test {
+    ui::TestWindow t{{200, 200}};
+    App& app = t.app();
+    Motion() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
+    void reduce(bool on) { orvane::set_reduce_motion(on, app); }
+};
+
+// The colour of the last quad painted exactly over `bounds`.
+std::optional<ui::Hsla> colour_at(const ui::Scene& scene, ui::Bounds bounds) {
+    std::optional<ui::Hsla> found;
+    for (const ui::Quad& q : scene.quads())
+        if (q.bounds == bounds && !q.background.is_transparent()) found = q.background.color;
+    return found;
+}
+
+void expect_colour(std::optional<ui::Hsla> got, ui::Hsla want) {
+    ASSERT_TRUE(got);
+    EXPECT_NEAR(got->h, want.h, 1e-4);
+    EXPECT_NEAR(got->s, want.s, 1e-4);
+    EXPECT_NEAR(got->l, want.l, 1e-4);
+    EXPECT_NEAR(got->a, want.a, 1e-4);
+}
+
+// ------------------------------------------------------------------------------------------ tweens
+
+// A bar whose width follows a tween through the whole cycle: key, snap, animate or settle.
+struct Bar {
+    float target = 0;
+    Tween<float>* seen = nullptr;
+    AnyElement operator()(Window& w, App& app) {
+        Tween<float> tween = Tween<float>::keyed("bar", "width", target, w, app);
+        const bool reduced = orvane::ActiveTheme::reduce_motion(app);
+        tween.snap_if_reduced(reduced);
+        if (seen) *seen = tween;
+        ui::Div bar = ui::div().id("bar").h(ui::px(10));
+        if (!tween.animates(reduced)) {
+            tween.settle();
+            return ui::div().size_full().child(std::move(bar).w(ui::px(tween.target())));
+        }
+        return ui::div().size_full().child(ui::animate(
+            std::move(bar), orvane::element_id::indexed("bar", "width", tween.generation()), {std::chrono::milliseconds(100)},
+            [cell = tween.value(), from = tween.from(), to = tween.target()](ui::Div d, float p) {
+                *cell = from + (to - from) * p;
+                return std::move(d).w(ui::px(*cell));
+            }));
+    }
+};
+
+TEST_F(Motion, ATweenStartsSettledThenRetargetsMidFlightFromThePaintedValue) {
+    Tween<float> seen;
+    Bar bar{.target = 0, .seen = &seen};
+    t.render([&](Window& w, App& a) { return bar(w, a); });
+    t.draw();
+    EXPECT_EQ(seen.generation(), 0u);
+    EXPECT_FALSE(seen.animates(false));
+
+    bar.target = 100;
+    t.redraw();
+    EXPECT_EQ(seen.generation(), 1u);
+    EXPECT_EQ(seen.from(), 0);
+    t.advance(50);
+    EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 50);
+
+    // Back towards 0 from the width on screen, for the full duration under a new id.
+    bar.target = 0;
+    t.redraw();
+    EXPECT_EQ(seen.generation(), 2u);
+    EXPECT_FLOAT_EQ(seen.from(), 50);
+    EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 50);
+    t.advance(50);
+    EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 25);
+    t.advance(60);
+    EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 0);
+    t.redraw();
+    EXPECT_FALSE(seen.animates(false));
+    EXPECT_EQ(seen.generation(), 2u);  // an unchanged target writes nothing
+}
+
+TEST_F(Motion, ReducedMotionSnapsARunningTweenAndEachLaterChange) {
+    Tween<float> seen;
+    Bar bar{.target = 0, .seen = &seen};
+    t.render([&](Window& w, App& a) { return bar(w, a); });
+    t.draw();
+    bar.target = 100;
+    t.redraw();
+    t.advance(30);
+    reduce(true);
+    t.draw();
+    EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 100);
+    EXPECT_FALSE(seen.animates(true));
+    bar.target = 40;
+    t.redraw();
+    EXPECT_EQ(seen.generation(), 2u);
+    EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 40);
+}
+
+TEST_F(Motion, InitialValuesNaNTargetsAndColourEquality) {
+    struct Case {
+        std::optional<float> initial;
+        float target;
+        std::uint64_t generation;
+        float from;
+    };
+    int n = 0;
+    for (const Case& c : {Case{0.2f, 0.8f, 1, 0.2f}, Case{0.8f, 0.8f, 0, 0.8f}, Case{std::nullopt, 0.8f, 0, 0.8f}}) {
+        std::optional<Tween<float>> got;
+        const ui::ElementId id("tween", n++);
+        t.render([&](Window& w, App& a) -> AnyElement {
+            got = Tween<float>::keyed_with_initial(id, "v", c.target, c.initial, w, a);
+            return ui::div().id(id);
+        });
+        t.redraw();
+        EXPECT_EQ(got->generation(), c.generation);
+        EXPECT_EQ(got->from(), c.from);
+        EXPECT_EQ(got->painted(), c.from);
+    }
+
+    std::uint64_t generation = 0;
+    t.render([&](Window& w, App& a) -> AnyElement {
+        generation = Tween<float>::keyed("nan", "v", std::numeric_limits<float>::quiet_NaN(), w, a).generation();
+        return ui::div().id("nan");
+    });
+    t.redraw();
+    const std::uint64_t before = generation;
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(generation, before + 2);  // every frame is a new target
+
+    EXPECT_FALSE(anim::same_value(ui::Hsla(0, 0, 0, 1), ui::Hsla{-0.0f, 0, 0, 1}));
+    EXPECT_TRUE(anim::same_value(ui::Hsla(0.5f, 0.2f, 0.3f, 1), ui::Hsla(0.5f, 0.2f, 0.3f, 1)));
+}
+
+// ------------------------------------------------------------------------------------------ hover fade
+
+const ui::Hsla IDLE = ui::rgb(0x202020);
+const ui::Hsla HOVER = ui::rgb(0x3060c0);
+constexpr ui::Bounds PART{{0, 0}, {40, 40}};
+
+struct Fade : Motion {
+    Fade() {
+        t.render([](Window& w, App& a) -> AnyElement {
+            ui::Div part = ui::div().id("part").w(ui::px(40)).h(ui::px(40));
+            return ui::div().size_full().child(anim::hover_fade(std::move(part), orvane::element_id::scoped("part", "fade"),
+                                                                IDLE, HOVER, std::nullopt, std::nullopt, {}, w, a));
+        });
+        t.draw();
+    }
+    std::optional<ui::Hsla> colour() { return colour_at(t.scene(), PART); }
+    std::size_t layers() {
+        std::size_t n = 0;
+        for (const ui::Quad& q : t.scene().quads()) n += q.bounds == PART;
+        return n;
+    }
+};
+
+TEST_F(Fade, HoverEasesTheFillAtZeroHalfAndFullDurationAndALeaveTurnsBackFromScreen) {
+    expect_colour(colour(), IDLE);
+    t.mouse_move({20, 20});
+    expect_colour(colour(), IDLE);
+    t.advance(50);
+    const ui::Hsla half = orvane::mix_oklab(IDLE, HOVER, anim::ease_out(0.5f));
+    expect_colour(colour(), half);
+    EXPECT_EQ(layers(), 1u);  // the fill layer alone: the part's own background is cleared
+    t.mouse_move({150, 150});
+    expect_colour(colour(), half);
+    t.advance(50);
+    expect_colour(colour(), orvane::mix_oklab(half, IDLE, anim::ease_out(0.5f)));
+    t.advance(50);
+    expect_colour(colour(), IDLE);
+    t.mouse_move({20, 20});
+    t.advance(100);
+    expect_colour(colour(), HOVER);
+}
+
+TEST_F(Fade, ReducedMotionOrAZeroThemeDurationSwitchesAtOnceWithoutAFill) {
+    for (bool reduced : {true, false}) {
+        reduce(reduced);
+        if (!reduced) {
+            orvane::Theme theme = orvane::Theme::light();
+            theme.layout.hover_fade_ms = 0;
+            orvane::ThemeProvider::init_with(std::move(theme), app);
+        }
+        t.mouse_move({20, 20});
+        expect_colour(colour(), HOVER);
+        EXPECT_EQ(layers(), 1u);
+        t.mouse_move({150, 150});
+        expect_colour(colour(), IDLE);
+    }
+}
+
+// ------------------------------------------------------------------------------------------ press
+
+struct Press : Motion {
+    Press() {
+        t.render([](Window& w, App& a) -> AnyElement {
+            anim::PressBox box{.height = 36, .radius = 8, .scale = anim::PRESSED_SCALE};
+            ui::Div skin = ui::div().id("skin").h(ui::px(36)).bg(IDLE);
+            return ui::div().w(ui::px(100)).flex_col().child(
+                anim::pressed_with_background_ramp(std::move(skin), box, std::nullopt,
+                                                   anim::PressRamp::BUTTON_PRESS, std::nullopt, w, a))
+                .child(ui::div().id("next").h(ui::px(10)));
+        });
+        t.draw();
+    }
+    ui::Bounds skin() { return *t.bounds_of("skin"); }
+};
+
+ui::Bounds scaled(float s) {
+    return {{100 * (1 - s) / 2, 36 * (1 - s) / 2}, {100 * s, 36 * s}};
+}
+
+void expect_near(ui::Bounds a, ui::Bounds b) {
+    EXPECT_NEAR(a.origin.x, b.origin.x, 1e-3);
+    EXPECT_NEAR(a.origin.y, b.origin.y, 1e-3);
+    EXPECT_NEAR(a.size.width, b.size.width, 1e-3);
+    EXPECT_NEAR(a.size.height, b.size.height, 1e-3);
+}
+
+TEST_F(Press, APressEasesTheSkinTowardItsScaleAndAReleaseTurnsBackFromWhereItIs) {
+    expect_near(skin(), scaled(1));
+    const ui::Bounds next = *t.bounds_of("next");
+    t.mouse_down({50, 18});
+    t.advance(125);
+    const float half = 1 + (anim::PRESSED_SCALE - 1) * anim::at(orvane::Curve::Smooth, 0.5f);
+    expect_near(skin(), scaled(half));
+    EXPECT_EQ(*t.bounds_of("next"), next);  // the slot keeps the resting footprint
+    t.mouse_up({50, 18});
+    expect_near(skin(), scaled(half));
+    t.advance(125);
+    expect_near(skin(), scaled(half + (1 - half) * anim::at(orvane::Curve::Smooth, 0.5f)));
+    t.advance(125);
+    expect_near(skin(), scaled(1));
+    t.mouse_down({50, 18});
+    t.advance(300);
+    expect_near(skin(), scaled(anim::PRESSED_SCALE));
+}
+
+TEST_F(Press, ReducedMotionShowsThePressedScaleAtOnce) {
+    reduce(true);
+    t.mouse_down({50, 18});
+    expect_near(skin(), scaled(anim::PRESSED_SCALE));
+    t.mouse_up({50, 18});
+    expect_near(skin(), scaled(1));
+}
+
+}  // namespace
