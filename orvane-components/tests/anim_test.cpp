@@ -264,4 +264,162 @@ TEST_F(Press, ReducedMotionShowsThePressedScaleAtOnce) {
     expect_near(skin(), scaled(1));
 }
 
+// ------------------------------------------------------------------------------------------ panels
+
+namespace motion_panels {
+
+const ui::Hsla WHITE = ui::rgb(0xffffff);
+
+struct Panel : Motion {
+    bool open = false;
+    float body_height = 30;
+    bool present = false;
+    orvane::Motion height_motion{200, 1, orvane::Curve::OutQuad};
+    orvane::Motion opacity_motion{200, 1, orvane::Curve::OutQuad};
+
+    void start() {
+        t.render([this](Window& w, App& a) -> AnyElement {
+            auto result = anim::collapsible_panel_with_motions(
+                "acc", open, ui::div().id("panel"), ui::div().id("body").h(ui::px(body_height)).bg(WHITE),
+                height_motion, opacity_motion, w, a);
+            present = result.has_value();
+            ui::Div root = ui::div().size_full().flex_col();
+            if (result) root = std::move(root).child(std::move(*result));
+            return std::move(root).child(ui::div().id("below").h(ui::px(5)));
+        });
+        t.draw();
+    }
+    void set_open(bool o) {
+        open = o;
+        t.redraw();
+    }
+    float height() { return t.bounds_of("panel")->size.height; }
+    float opacity() {
+        for (const ui::Quad& q : t.scene().quads())
+            if (q.background.color.l == 1) return q.background.color.a;
+        return 0;
+    }
+};
+
+TEST_F(Panel, ClosedFromTheStartShowsNothingAndMeasuresNothing) {
+    start();
+    t.redraw();
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(t.bounds_of("body"));
+}
+
+TEST_F(Panel, OpenFromTheStartIsClippedAtItsMeasuredHeightWithoutMotion) {
+    open = true;
+    start();
+    EXPECT_TRUE(present);
+    EXPECT_FLOAT_EQ(height(), 30);
+    EXPECT_FLOAT_EQ(opacity(), 1);
+    const auto frames = t.window().frame_count();
+    t.advance(100);
+    EXPECT_EQ(t.window().frame_count(), frames);
+}
+
+TEST_F(Panel, OpensFromZeroChangesHeightWhileOpenThenClosesThroughItsExit) {
+    start();
+    set_open(true);  // one measuring frame, then the motion starts at 0
+    EXPECT_FLOAT_EQ(height(), 0);
+    EXPECT_FLOAT_EQ(opacity(), 0);
+    t.advance(100);
+    const float e = anim::at(orvane::Curve::OutQuad, 0.5f);
+    EXPECT_NEAR(height(), 30 * e, 1e-3);
+    EXPECT_NEAR(opacity(), e, 1e-3);
+    t.advance(100);
+    EXPECT_FLOAT_EQ(height(), 30);
+    EXPECT_FLOAT_EQ(opacity(), 1);
+
+    // The body grows: the height follows, the settled opacity holds at 1 rather than replaying.
+    body_height = 50;
+    t.redraw();
+    EXPECT_FLOAT_EQ(height(), 30);
+    EXPECT_FLOAT_EQ(opacity(), 1);
+    t.advance(100);
+    EXPECT_NEAR(height(), 30 + 20 * e, 1e-3);
+    EXPECT_FLOAT_EQ(opacity(), 1);
+    t.advance(100);
+    EXPECT_FLOAT_EQ(height(), 50);
+
+    set_open(false);
+    EXPECT_TRUE(present);
+    t.advance(100);
+    EXPECT_TRUE(present);
+    EXPECT_NEAR(height(), 50 * (1 - e), 1e-3);
+    t.advance(100);
+    EXPECT_FALSE(present);
+    EXPECT_FALSE(t.bounds_of("panel"));
+}
+
+TEST_F(Panel, ReopeningDuringTheExitTurnsBackAndTheOldTimerChangesNothing) {
+    open = true;
+    start();
+    set_open(false);
+    t.advance(100);
+    const float mid = height();
+    set_open(true);
+    EXPECT_FLOAT_EQ(height(), mid);
+    t.advance(150);
+    EXPECT_TRUE(present);
+    t.advance(100);
+    EXPECT_TRUE(present);
+    EXPECT_FLOAT_EQ(height(), 30);
+}
+
+TEST_F(Panel, TracksOfDifferentLengthsShareOneClock) {
+    height_motion = {350, 1, orvane::Curve::Linear};
+    opacity_motion = {150, 1, orvane::Curve::Linear};
+    start();
+    set_open(true);
+    t.advance(150);
+    EXPECT_FLOAT_EQ(opacity(), 1);
+    EXPECT_NEAR(height(), 30 * 150.0f / 350, 1e-3);
+    t.advance(200);
+    EXPECT_FLOAT_EQ(height(), 30);
+}
+
+TEST_F(Panel, ReducedMotionOpensAfterMeasuringAndClosesAtOnce) {
+    reduce(true);
+    start();
+    set_open(true);
+    EXPECT_FLOAT_EQ(height(), 30);
+    set_open(false);
+    EXPECT_FALSE(present);
+}
+
+// The field error row: a message arrives, is shown, and goes away with the panel's exit.
+TEST_F(Motion, TheFieldErrorRowShowsAndHidesItsMessage) {
+    std::optional<ui::SharedString> message;
+    bool present = false;
+    t.render([&](Window& w, App& a) -> AnyElement {
+        auto row = anim::field_error_panel("email", message, w, a);
+        present = row.has_value();
+        ui::Div root = ui::div().size_full().flex_col();
+        if (row) root = std::move(root).child(std::move(*row));
+        return root;
+    });
+    t.draw();
+    EXPECT_FALSE(present);
+    const ui::ElementId panel = orvane::element_id::scoped("email", "field-error-panel");
+
+    message = ui::SharedString("Enter an email address");
+    t.redraw();
+    EXPECT_TRUE(present);
+    EXPECT_FLOAT_EQ(t.bounds_of(panel)->size.height, 0);
+    t.advance(350);
+    EXPECT_FLOAT_EQ(t.bounds_of(panel)->size.height, 16);
+
+    message.reset();
+    t.redraw();
+    t.advance(200);
+    EXPECT_TRUE(present);  // still showing the last message while it closes
+    EXPECT_GT(t.bounds_of(panel)->size.height, 0);
+    t.advance(150);
+    EXPECT_FALSE(present);
+}
+
+}  // namespace motion_panels
+
 }  // namespace
