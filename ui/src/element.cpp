@@ -217,6 +217,8 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);
     register_input(bounds, window, app);
+    const bool reports = id_ && extras_ && extras_->access;
+    if (reports) window.open_access_node(std::move(*extras_->access), bounds);
 
     const Corners<float> radii = resolve_radii(UI_PAINT(corner_radii), bounds, window.rem_size());
     if (paints && style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, style.box_shadows->items());
@@ -245,6 +247,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     for (auto& child : children_) child.paint(window, app);
     if (clips) window.pop_content_mask();
 
+    if (reports) window.close_access_node();
     if (grouped) window.pop_group();
     if (dispatch_node_ != Window::NO_NODE) window.pop_dispatch_node();
     if (faded) window.pop_opacity();

@@ -102,6 +102,7 @@ void Window::draw() {
     hover_listeners_.clear();
     pressables_.clear();
     scene_.clear();
+    access_tree_.clear();
     engine_.clear();
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
@@ -148,6 +149,7 @@ void Window::draw() {
         for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
             const DeferredPrepaint d = deferred_prepaint_[i];
             enter_layer(d);
+            access_tree_.reset_nesting();
             d.child->paint(*this, *app_);
         }
         deferred_prepaint_.clear();

@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/callback.hpp"
@@ -390,6 +391,16 @@ public:
         return std::move(*this);
     }
 
+    // What this box reports to the accessibility tree; only a box with an id reports a node.
+    [[nodiscard]] AccessProps& accessibility() {
+        auto& access = extras().access;
+        if (!access) access.emplace();
+        return *access;
+    }
+    [[nodiscard]] const AccessProps* accessibility_if_any() const noexcept {
+        return extras_ && extras_->access ? &*extras_->access : nullptr;
+    }
+
     // A refinement written by chained setters (what hover/active/focus/group_hover callbacks get).
     struct PartialStyleBuilder : StyleSetters<PartialStyleBuilder> {
         PartialStyle style;
@@ -425,6 +436,7 @@ public:
         std::optional<FocusHandle> focus_handle;
         SharedString key_context;
         std::optional<HitboxBehavior> occlusion;
+        std::optional<AccessProps> access;
     };
     // Null when none of the interaction extras were set.
     [[nodiscard]] const Extras* extras_if_any() const noexcept { return extras_.get(); }

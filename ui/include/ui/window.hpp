@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
@@ -158,6 +159,16 @@ public:
     void touch_slot(const ElementId& id);
 
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
+
+    // ---- accessibility
+    // The tree of the last frame (built while painting).
+    [[nodiscard]] const AccessibilityTree& accessibility_tree() const noexcept { return access_tree_; }
+    // Called by annotated elements with an id during paint: a node under the element id path, holding
+    // the nodes opened before its close.
+    void open_access_node(AccessProps props, Bounds bounds);
+    void close_access_node();
+    // Runs the node's handler for `action` as an update; false when the node or handler is missing.
+    bool perform_access_action(const GlobalElementId& id, AccessAction action, std::optional<ActionData> data = {});
 
     // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
     HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal);
@@ -389,6 +400,7 @@ private:
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
+    AccessibilityTree access_tree_;
     std::optional<FocusId> focused_;
     std::weak_ptr<detail::FocusState> focused_state_;
     struct FocusOut {
