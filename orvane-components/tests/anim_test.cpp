@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "orvane/color_math.hpp"
@@ -262,6 +263,117 @@ TEST_F(Press, ReducedMotionShowsThePressedScaleAtOnce) {
     expect_near(skin(), scaled(anim::PRESSED_SCALE));
     t.mouse_up({50, 18});
     expect_near(skin(), scaled(1));
+}
+
+// ------------------------------------------------------------------------------------------ overlays
+
+TEST_F(Motion, AListPanelFadesZoomsAndSlidesIn) {
+    orvane::ZoomBox zoom = orvane::ZoomBox::panel(8, 12);
+    zoom.slide_y = 4;
+    t.render([&](Window&, App& a) -> AnyElement {
+        ui::Div panel = ui::div().id("list").w(ui::px(100)).child(ui::div().h(ui::px(20)));
+        return ui::div().size_full().child(anim::entering_zoom(std::move(panel), "list-in", zoom, orvane::Motion::LIST_IN, a));
+    });
+    t.draw();
+    const auto expect_at = [&](float e) {
+        const float s = 0.95f + 0.05f * e;
+        EXPECT_NEAR(t.bounds_of("list")->size.height, 20 + 16 * s, 1e-3);
+        EXPECT_NEAR(t.bounds_of("list")->origin.y, 4 * (1 - e), 1e-3);
+    };
+    expect_at(0);
+    t.advance(75);
+    expect_at(anim::at(orvane::Curve::Smooth, 0.5f));
+    t.advance(75);
+    expect_at(1);
+}
+
+TEST_F(Motion, ADrawerSlidesInFromItsEdgeAndReducedMotionShowsItInPlace) {
+    for (bool reduced : {false, true}) {
+        reduce(reduced);
+        t.render([](Window&, App& a) -> AnyElement {
+            return ui::div().size_full().flex_row().child(anim::entering_from(
+                ui::div().id("drawer").w(ui::px(50)).h(ui::px(50)), "drawer-in", orvane::Edge::Left, 20,
+                orvane::Motion::DRAWER_IN, a));
+        });
+        t.redraw();
+        EXPECT_FLOAT_EQ(t.bounds_of("drawer")->origin.x, reduced ? 0 : -20);
+        t.advance(125);
+        EXPECT_NEAR(t.bounds_of("drawer")->origin.x, reduced ? 0 : -20 * (1 - anim::at(orvane::Curve::OutFluid, 0.5f)),
+                    1e-3);
+    }
+}
+
+TEST_F(Motion, AReversibleZoomClosedMidwayTurnsBackFromWhereItIs) {
+    bool open = true;
+    t.render([&](Window& w, App& a) -> AnyElement {
+        return ui::div().size_full().child(anim::reversible_zoom(ui::div().id("menu").h(ui::px(10)), "menu",
+                                                                 orvane::ZoomBox{}.sized(100), open,
+                                                                 orvane::Motion::POPOVER_IN, orvane::Motion::LIST_OUT,
+                                                                 true, w, a));
+    });
+    t.draw();
+    const auto width = [&] { return t.bounds_of("menu")->size.width; };
+    EXPECT_FLOAT_EQ(width(), 90);
+    t.advance(75);
+    const float mid = 0.9f + 0.1f * anim::at(orvane::Curve::Smooth, 0.5f);
+    EXPECT_NEAR(width(), 100 * mid, 1e-3);
+    open = false;
+    t.redraw();
+    EXPECT_NEAR(width(), 100 * mid, 1e-3);
+    t.advance(50);
+    EXPECT_NEAR(width(), 100 * (mid + (0.95f - mid) * anim::at(orvane::Curve::Smooth, 0.5f)), 1e-3);
+    t.advance(50);
+    EXPECT_NEAR(width(), 95, 1e-3);
+}
+
+// ------------------------------------------------------------------------------------------ caret, indicator
+
+TEST_F(Motion, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
+    struct Case {
+        float t, opacity;
+    };
+    for (const Case& c : {Case{0, 1}, Case{0.1f, 0.5f}, Case{0.3f, 0}, Case{0.6f, 0.5f}, Case{0.7f, 1}, Case{0.9f, 1}})
+        EXPECT_NEAR(anim::caret_opacity(c.t), c.opacity, 1e-6) << c.t;
+
+    for (bool reduced : {false, true}) {
+        reduce(reduced);
+        t.render([](Window&, App& a) -> AnyElement {
+            return ui::div().size_full().child(
+                anim::caret_blink(ui::div().w(ui::px(1)).h(ui::px(16)).bg(ui::rgb(0xffffff)), "caret", a));
+        });
+        t.redraw();
+        t.advance(1100);  // a tenth into the second cycle
+        ASSERT_EQ(t.scene().quads().size(), 1u);
+        EXPECT_NEAR(t.scene().quads()[0].background.color.a, reduced ? 1 : 0.5f, 1e-3);
+    }
+}
+
+TEST_F(Motion, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
+    bool open = false;
+    float angle = -1;
+    t.render([&](Window& w, App& a) -> AnyElement {
+        return anim::rotating_indicator("chevron", open, [&](float radians) -> AnyElement {
+            angle = radians;
+            return ui::div();
+        }, w, a);
+    });
+    t.draw();
+    EXPECT_EQ(angle, 0);
+    open = true;
+    t.redraw();
+    t.advance(100);
+    const float pi = std::numbers::pi_v<float>;
+    const float half = pi * anim::default_transition_ease(0.5f);
+    EXPECT_NEAR(angle, half, 1e-4);
+    open = false;
+    t.redraw();
+    t.advance(100);
+    EXPECT_NEAR(angle, half * (1 - anim::default_transition_ease(0.5f)), 1e-4);
+    reduce(true);
+    open = true;
+    t.draw();
+    t.redraw();
+    EXPECT_FLOAT_EQ(angle, pi);
 }
 
 // ------------------------------------------------------------------------------------------ panels

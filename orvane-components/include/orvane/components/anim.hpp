@@ -267,8 +267,8 @@ struct ZoomBox {
         z.width = w;
         return z;
     }
-    // Writes the metrics scaled by `s` into `style`.
-    void apply(ui::PartialStyle& style, float s) const;
+    // The element with every present metric (slides aside) scaled by `s`.
+    [[nodiscard]] ui::Div apply(ui::Div element, float s) const;
 };
 
 ORVANE_ENUM(Edge, Left, Right, Top, Bottom);
