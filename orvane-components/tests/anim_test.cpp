@@ -376,6 +376,87 @@ TEST_F(Motion, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
     EXPECT_FLOAT_EQ(angle, pi);
 }
 
+// ------------------------------------------------------------------------------------------ field chrome
+
+struct Chrome : Motion {
+    bool focused = false;
+    bool escape = false;
+    std::optional<anim::ChromeRamp> last;
+    bool paints_ring = false;
+    bool has_overlay = false;
+    const ui::Hsla border = ui::rgb(0x808080);
+
+    Chrome() {
+        t.render([this](Window& w, App& a) -> AnyElement {
+            const anim::FieldChrome plain{IDLE, border, 1, std::nullopt};
+            const anim::FieldChrome ringed{IDLE, border, 0, anim::focus_ring_endpoint(a)};
+            const std::optional<anim::FieldChrome> hovered =
+                focused ? std::nullopt : std::optional(anim::FieldChrome{HOVER, border, 1, std::nullopt});
+            ui::Div group = ui::div().id("grp").w(ui::px(100)).h(ui::px(36)).bg(IDLE).border(1).border_color(border);
+            anim::ChromeRamp ramp = anim::field_chrome_ramp(std::move(group), "grp", focused ? ringed : plain, hovered,
+                                                            {}, 8, escape, w, a);
+            paints_ring = ramp.paints_ring;
+            has_overlay = ramp.ring_overlay.has_value();
+            return ui::div().size_full().child(std::move(ramp.group));
+        });
+        t.draw();
+    }
+    ui::Bounds group() { return *t.bounds_of("grp"); }
+    float ring_spread() {
+        const auto& shadows = t.scene().shadows();
+        return shadows.empty() ? 0 : (shadows.front().bounds.size.width - group().size.width) / 2;
+    }
+};
+
+TEST_F(Chrome, AFreshFieldKeepsItsOwnChromeUntilAnEndpointChanges) {
+    t.redraw();
+    EXPECT_FALSE(paints_ring);
+    EXPECT_FALSE(has_overlay);
+    EXPECT_EQ(t.scene().quads().size(), 1u);
+}
+
+TEST_F(Chrome, HoverEasesTheFillAndFocusGrowsTheRingThenBlurFadesIt) {
+    t.mouse_move({50, 18});
+    t.advance(75);
+    expect_colour(colour_at(t.scene(), group()), orvane::mix_oklab(IDLE, HOVER, anim::at(orvane::Curve::Smooth, 0.5f)));
+    t.advance(75);
+    expect_colour(colour_at(t.scene(), group()), HOVER);
+
+    // Focus: no hovered endpoint any more, the fill eases back and the ring grows to 2 px plus the gap.
+    focused = true;
+    t.redraw();
+    EXPECT_TRUE(paints_ring);
+    const float full = 2 + orvane::ActiveTheme::layout(app).focus_ring_gap;
+    t.advance(75);
+    EXPECT_NEAR(ring_spread(), full * anim::ease_out(0.5f), 1e-3);
+    t.advance(75);
+    EXPECT_NEAR(ring_spread(), full, 1e-3);
+    EXPECT_EQ(t.scene().shadows().size(), 2u);  // the ring and its gap band
+    expect_colour(colour_at(t.scene(), group()), IDLE);
+
+    focused = false;
+    t.redraw();
+    t.advance(150);
+    EXPECT_NEAR(ring_spread(), 0, 1e-3);
+}
+
+TEST_F(Chrome, AnEscapingRingIsHandedBackAsAnOverlay) {
+    escape = true;
+    focused = true;
+    t.redraw();
+    EXPECT_TRUE(paints_ring);
+    EXPECT_TRUE(has_overlay);
+}
+
+TEST_F(Chrome, ReducedMotionAppliesEveryChangeAtOnce) {
+    reduce(true);
+    t.mouse_move({50, 18});
+    expect_colour(colour_at(t.scene(), group()), HOVER);
+    focused = true;
+    t.redraw();
+    EXPECT_NEAR(ring_spread(), 2 + orvane::ActiveTheme::layout(app).focus_ring_gap, 1e-3);
+}
+
 // ------------------------------------------------------------------------------------------ panels
 
 namespace motion_panels {
