@@ -9,9 +9,11 @@
 #include <chrono>
 #include <functional>
 #include <type_traits>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
+#include "ui/arena.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 
@@ -81,7 +83,7 @@ private:
         Animator animator;
     };
     E element_;
-    std::vector<Entry> animations_;
+    std::pmr::vector<Entry> animations_{FrameArena::current()};
     AnyElement rendered_;
 };
 
