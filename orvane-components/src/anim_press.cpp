@@ -63,12 +63,31 @@ ui::Div press_slot(const ui::ElementId& id, ui::AnyElement skin, const std::opti
     return std::move(slot).w_full().child(std::move(skin));
 }
 
-ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hsla> fill, ui::App& app) {
+// Whether the pointer holds the skin down. The framework's pressed style restyles paint only, so the
+// pressed geometry, which changes layout, is decided here from the element the skin will be: its id
+// below the press slot (and the content-fit wrapper).
+bool held_by_pointer(const ui::ElementId& id, const PressBox& box, ui::Window& window) {
+    const ui::ElementId slot = element_id::scoped(id, "press-slot");
+    const bool fitted = !box.width && box.shrink_x;
+    const ui::ElementId fit = element_id::scoped(id, "content-fit");
+    window.push_element_id(slot);
+    if (fitted) window.push_element_id(fit);
+    window.push_element_id(id);
+    const std::uint64_t identity = window.element_identity(true, ui::NO_HITBOX);
+    window.pop_element_id();
+    if (fitted) window.pop_element_id();
+    window.pop_element_id();
+    return window.is_pressed(identity);
+}
+
+ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hsla> fill, ui::Window& window,
+                      ui::App& app) {
     if (ActiveTheme::reduce_motion(app)) {
         if (!fill) return element;
         return std::move(element).active([&](ui::Div::PartialStyleBuilder b) { return std::move(b).bg(*fill); });
     }
     const ui::Corners<float> corners = resolved_corners(element, box);
+    const auto radii = element.style_refinement().corner_radii;
     element = std::move(element)
                   .on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {})
                   .active([&](ui::Div::PartialStyleBuilder b) {
@@ -78,7 +97,7 @@ ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hs
                   });
     if (!element.id()) return element;
     const ui::ElementId id = *element.id();
-    const auto radii = element.style_refinement().corner_radii;
+    if (held_by_pointer(id, box, window)) apply_geometry(element.style_refinement(), box, corners, box.scale);
     return press_slot(id, std::move(element), radii, box, std::nullopt);
 }
 
@@ -111,12 +130,13 @@ ui::AnyElement PressSlotContent::render(ui::Window& window, ui::App& app) && {
     return box;
 }
 
-ui::Div pressed(ui::Div element, const PressBox& box, ui::App& app) {
-    return instant_press(std::move(element), box, std::nullopt, app);
+ui::Div pressed(ui::Div element, const PressBox& box, ui::Window& window, ui::App& app) {
+    return instant_press(std::move(element), box, std::nullopt, window, app);
 }
 
-ui::Div pressed_with_background(ui::Div element, const PressBox& box, ui::Hsla fill, ui::App& app) {
-    return instant_press(std::move(element), box, fill, app);
+ui::Div pressed_with_background(ui::Div element, const PressBox& box, ui::Hsla fill, ui::Window& window,
+                                ui::App& app) {
+    return instant_press(std::move(element), box, fill, window, app);
 }
 
 ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box, std::optional<util::FillPair> fills,

@@ -210,6 +210,28 @@ TEST_F(Fade, ReducedMotionOrAZeroThemeDurationSwitchesAtOnceWithoutAFill) {
     }
 }
 
+TEST_F(Motion, APressedButtonFadeHeadsForItsPressedColourThroughTheSlot) {
+    const ui::Hsla pressed = ui::rgb(0x102040);
+    t.render([&](Window& w, App& a) -> AnyElement {
+        const auto slot = orvane::util::interaction(orvane::element_id::scoped("btn", "interaction"), w, a);
+        ui::Div part = ui::div().id("btn").w(ui::px(40)).h(ui::px(40));
+        part = anim::hover_fade_with_press(std::move(part), orvane::element_id::scoped("btn", "fade"), IDLE, HOVER,
+                                           pressed, slot, {}, w, a);
+        EXPECT_FALSE(part.extras_if_any() && part.extras_if_any()->hover);  // the slot's listeners drive it
+        return ui::div().size_full().child(orvane::util::track_interaction(std::move(part), slot));
+    });
+    t.draw();
+    t.mouse_move({20, 20});
+    t.advance(100);
+    expect_colour(colour_at(t.scene(), PART), HOVER);
+    t.mouse_down({20, 20});
+    t.advance(100);
+    expect_colour(colour_at(t.scene(), PART), pressed);
+    t.mouse_up({20, 20});
+    t.advance(100);
+    expect_colour(colour_at(t.scene(), PART), HOVER);
+}
+
 // ------------------------------------------------------------------------------------------ press
 
 struct Press : Motion {
@@ -374,6 +396,29 @@ TEST_F(Motion, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
     t.draw();
     t.redraw();
     EXPECT_FLOAT_EQ(angle, pi);
+}
+
+TEST_F(Motion, TheInstantPressScalesOnlyWhileHeldAndAFittedSlotKeepsItsRestingWidth) {
+    for (bool reduced : {false, true}) {
+        reduce(reduced);
+        t.render([](Window& w, App& a) -> AnyElement {
+            const anim::PressBox box{.height = 36, .radius = 8, .shrink_x = true, .scale = 0.9f};
+            ui::Div skin = ui::div().id("chip").h(ui::px(36)).px(ui::px(10)).child(ui::div().w(ui::px(60)).h(ui::px(10)));
+            return ui::div().size_full().flex_row().items_start().child(anim::pressed(std::move(skin), box, w, a));
+        });
+        t.redraw();
+        // Under reduced motion the skin comes back unchanged, with no slot around it.
+        const ui::ElementId fit = orvane::element_id::scoped("chip", "content-fit");
+        EXPECT_EQ(t.bounds_of(fit).has_value(), !reduced);
+        t.mouse_down({40, 18});
+        if (!reduced) {
+            EXPECT_FLOAT_EQ(t.bounds_of(fit)->size.width, 80);
+        }
+        EXPECT_NEAR(t.bounds_of("chip")->size.width, reduced ? 80 : 72, 1e-3);
+        EXPECT_NEAR(t.bounds_of("chip")->size.height, reduced ? 36 : 32.4f, 1e-3);
+        t.mouse_up({40, 18});
+        EXPECT_FLOAT_EQ(t.bounds_of("chip")->size.width, 80);
+    }
 }
 
 // ------------------------------------------------------------------------------------------ field chrome
@@ -559,6 +604,20 @@ TEST_F(Panel, ReopeningDuringTheExitTurnsBackAndTheOldTimerChangesNothing) {
     t.advance(100);
     EXPECT_TRUE(present);
     EXPECT_FLOAT_EQ(height(), 30);
+}
+
+TEST_F(Panel, CloseReopenCloseDisappearsOneExitAfterTheSecondClose) {
+    open = true;
+    start();
+    set_open(false);
+    t.advance(50);
+    set_open(true);
+    t.advance(50);
+    set_open(false);
+    t.advance(150);  // past the first close's exit, inside the second's
+    EXPECT_TRUE(present);
+    t.advance(50);
+    EXPECT_FALSE(present);
 }
 
 TEST_F(Panel, TracksOfDifferentLengthsShareOneClock) {

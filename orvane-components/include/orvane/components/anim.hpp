@@ -197,8 +197,9 @@ private:
 
 // The instant press: the skin shrinks while a pointer button is held on it. What they return is the
 // press slot (or the skin itself when it has no id): attach listeners, focus and rings to it.
-[[nodiscard]] ui::Div pressed(ui::Div element, const PressBox& box, ui::App& app);
-[[nodiscard]] ui::Div pressed_with_background(ui::Div element, const PressBox& box, ui::Hsla fill, ui::App& app);
+[[nodiscard]] ui::Div pressed(ui::Div element, const PressBox& box, ui::Window& window, ui::App& app);
+[[nodiscard]] ui::Div pressed_with_background(ui::Div element, const PressBox& box, ui::Hsla fill, ui::Window& window,
+                                              ui::App& app);
 // The eased press, driven by the part's interaction slot (one is created when none is given).
 [[nodiscard]] ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box,
                                                           std::optional<util::FillPair> fills, const PressRamp& ramp,
