@@ -285,6 +285,10 @@ struct ZoomMotionState {
 
 namespace anim {
 
+using orvane::Edge;
+using orvane::Motion;
+using orvane::ZoomBox;
+
 [[nodiscard]] ui::AnyElement entering(ui::Div element, ui::ElementId id, const Motion& motion, ui::App& app);
 [[nodiscard]] ui::AnyElement entering_zoom(ui::Div element, ui::ElementId id, const ZoomBox& zoom, const Motion& motion,
                                            ui::App& app);

@@ -159,4 +159,16 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
+// The parts under their module's name, as field components refer to them.
+namespace field {
+using orvane::Description;
+using orvane::ErrorMessage;
+using orvane::FieldError;
+using orvane::FieldGroup;
+using orvane::Fieldset;
+using orvane::FieldsetActions;
+using orvane::FieldsetLegend;
+using orvane::Label;
+}  // namespace field
+
 }  // namespace orvane
