@@ -112,8 +112,11 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(style_.text);
+    const bool inert = !UI_STYLE(visible);
+    if (inert) window.push_inert();
     if (needs_hitbox())
-        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal);
+        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal,
+                                       extras_ && (extras_->hover || extras_->group));
     if (extras_ && (extras_->active || !extras_->click.empty())) identity_ = window.element_identity(id_.has_value(), hitbox_);
     const bool dispatches =
         extras_ && (extras_->focus_handle || !extras_->keys.empty() || !extras_->key_context.empty() || !extras_->click.empty());
@@ -139,6 +142,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (clips) window.pop_content_mask();
     if (grouped) window.pop_group();
     if (dispatches) window.pop_dispatch_node();
+    if (inert) window.pop_inert();
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
 }
@@ -259,6 +263,9 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
 
 // ------------------------------------------------------------------------------------------ Deferred
 
-void Deferred::prepaint(Bounds bounds, Window& window, App&) { window.defer_prepaint(child_, bounds, priority_); }
+void Deferred::prepaint(Bounds bounds, Window& window, App&) {
+    // A layer inside an invisible subtree is invisible too.
+    if (!window.is_inert()) window.defer_prepaint(child_, bounds, priority_);
+}
 
 }  // namespace ui

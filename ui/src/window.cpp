@@ -106,6 +106,7 @@ void Window::draw() {
     engine_.clear();
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
+    inert_depth_ = 0;
     text_styles_.resize(1);
     masks_.assign(1, Bounds{{0, 0}, viewport_});
     opacities_.assign(1, 1.0f);
@@ -165,6 +166,7 @@ void Window::draw() {
     detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
+    if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();

@@ -124,7 +124,8 @@ TEST(Frame, DeferredLayersPaintAfterTheTreeByPriorityThenOrder) {
             .child(ui::deferred(colored(0.1f)).priority(2))
             .child(div().overflow_hidden().w(px(1)).h(px(1)).child(ui::deferred(colored(0.2f)).priority(1)))
             .child(colored(0.3f))
-            .child(ui::deferred(colored(0.4f)).priority(1));
+            .child(ui::deferred(colored(0.4f)).priority(1))
+            .child(div().invisible().child(ui::deferred(colored(0.5f))));
     });
     const ui::Scene& scene = t.draw();
     std::vector<float> hues;
@@ -439,6 +440,27 @@ TEST(Slots, ReadingASlotThroughItsHandleDuringAFrameKeepsIt) {
     through_slot = true;
     t.redraw();
     EXPECT_EQ(created, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Frame, GradientsKeepTheirStopsAndFadeWithOpacity) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().opacity(0.5f).child(
+            div().w(px(10)).h(px(10)).bg(ui::Background::linear_gradient(90, red, 0.2f, blue, 1.5f)));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.quads().size(), 1u);
+    const ui::Background& bg = scene.quads()[0].background;
+    EXPECT_EQ(bg.kind, ui::Background::Kind::LinearGradient);
+    EXPECT_EQ(bg.angle, 90);
+    EXPECT_FLOAT_EQ(bg.stop1, 0.2f);
+    EXPECT_FLOAT_EQ(bg.stop2, 1.0f);  // stops are clamped to the gradient line
+    EXPECT_FLOAT_EQ(bg.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(bg.color2.a, 0.5f);
 }
 
 }  // namespace

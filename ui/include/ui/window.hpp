@@ -69,7 +69,8 @@ public:
     // ---- keyed state
     // The slot under `id` (below the current element id path): created with init() on first use,
     // kept while an element with that global id renders, dropped after the first frame nobody
-    // touches it. init may take (Window&, App&) or nothing.
+    // touches it. init may take (Window&, App&) or nothing. Call it while rendering (the id path is
+    // the frame's); listeners and tasks keep the returned handle instead of calling it again.
     template <class T, class F>
     Handle<T> keyed_state(const ElementId& id, F&& init);
     [[nodiscard]] std::size_t keyed_state_count() const noexcept { return slots_.size(); }
@@ -171,7 +172,8 @@ public:
     bool perform_access_action(const GlobalElementId& id, AccessAction action, std::optional<ActionData> data = {});
 
     // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
-    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal);
+    // `restyles`: the element looks different when hovered, so hover changes over it need a frame.
+    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal, bool restyles = true);
     // Whether the pointer is over this hitbox and nothing above it blocks it.
     [[nodiscard]] bool is_hovered(HitboxId hitbox) const;
     [[nodiscard]] Point mouse_position() const noexcept { return mouse_position_; }
@@ -289,6 +291,7 @@ private:
     struct Hitbox {
         Bounds bounds;
         HitboxBehavior behavior;
+        bool restyles;
     };
     struct MouseRecord {
         DispatchPhase phase;
@@ -322,8 +325,12 @@ private:
 public:
     // Records a focusable element of this frame (prepaint).
     void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox) {
-        focusables_.push_back({handle, node, hitbox});
+        if (inert_depth_ == 0) focusables_.push_back({handle, node, hitbox});
     }
+    // Inside an invisible subtree: no hitboxes, no focus stops.
+    void push_inert() noexcept { ++inert_depth_; }
+    void pop_inert() noexcept { --inert_depth_; }
+    [[nodiscard]] bool is_inert() const noexcept { return inert_depth_ > 0; }
 
 private:
     struct PendingKeyClick {
@@ -397,6 +404,7 @@ private:
     std::optional<std::pair<std::uint64_t, MouseDownEvent>> pending_click_;
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
+    int inert_depth_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
