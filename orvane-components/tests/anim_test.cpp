@@ -20,10 +20,10 @@ using ui::AnyElement;
 using ui::App;
 using ui::Window;
 
-struct Motion : ::testing::Test {
+struct AnimTest : ::testing::Test {
     ui::TestWindow t{{200, 200}};
     App& app = t.app();
-    Motion() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
+    AnimTest() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
     void reduce(bool on) { orvane::set_reduce_motion(on, app); }
 };
 
@@ -68,7 +68,7 @@ struct Bar {
     }
 };
 
-TEST_F(Motion, ATweenStartsSettledThenRetargetsMidFlightFromThePaintedValue) {
+TEST_F(AnimTest, ATweenStartsSettledThenRetargetsMidFlightFromThePaintedValue) {
     Tween<float> seen;
     Bar bar{.target = 0, .seen = &seen};
     t.render([&](Window& w, App& a) { return bar(w, a); });
@@ -98,7 +98,7 @@ TEST_F(Motion, ATweenStartsSettledThenRetargetsMidFlightFromThePaintedValue) {
     EXPECT_EQ(seen.generation(), 2u);  // an unchanged target writes nothing
 }
 
-TEST_F(Motion, ReducedMotionSnapsARunningTweenAndEachLaterChange) {
+TEST_F(AnimTest, ReducedMotionSnapsARunningTweenAndEachLaterChange) {
     Tween<float> seen;
     Bar bar{.target = 0, .seen = &seen};
     t.render([&](Window& w, App& a) { return bar(w, a); });
@@ -116,7 +116,7 @@ TEST_F(Motion, ReducedMotionSnapsARunningTweenAndEachLaterChange) {
     EXPECT_FLOAT_EQ(t.bounds_of("bar")->size.width, 40);
 }
 
-TEST_F(Motion, InitialValuesNaNTargetsAndColourEquality) {
+TEST_F(AnimTest, InitialValuesNaNTargetsAndColourEquality) {
     struct Case {
         std::optional<float> initial;
         float target;
@@ -158,8 +158,8 @@ const ui::Hsla IDLE = ui::rgb(0x202020);
 const ui::Hsla HOVER = ui::rgb(0x3060c0);
 constexpr ui::Bounds PART{{0, 0}, {40, 40}};
 
-struct Fade : Motion {
-    Fade() {
+struct AnimFade : AnimTest {
+    AnimFade() {
         t.render([](Window& w, App& a) -> AnyElement {
             ui::Div part = ui::div().id("part").w(ui::px(40)).h(ui::px(40));
             return ui::div().size_full().child(anim::hover_fade(std::move(part), orvane::element_id::scoped("part", "fade"),
@@ -175,7 +175,7 @@ struct Fade : Motion {
     }
 };
 
-TEST_F(Fade, HoverEasesTheFillAtZeroHalfAndFullDurationAndALeaveTurnsBackFromScreen) {
+TEST_F(AnimFade, HoverEasesTheFillAtZeroHalfAndFullDurationAndALeaveTurnsBackFromScreen) {
     expect_colour(colour(), IDLE);
     t.mouse_move({20, 20});
     expect_colour(colour(), IDLE);
@@ -194,7 +194,7 @@ TEST_F(Fade, HoverEasesTheFillAtZeroHalfAndFullDurationAndALeaveTurnsBackFromScr
     expect_colour(colour(), HOVER);
 }
 
-TEST_F(Fade, ReducedMotionOrAZeroThemeDurationSwitchesAtOnceWithoutAFill) {
+TEST_F(AnimFade, ReducedMotionOrAZeroThemeDurationSwitchesAtOnceWithoutAFill) {
     for (bool reduced : {true, false}) {
         reduce(reduced);
         if (!reduced) {
@@ -210,7 +210,7 @@ TEST_F(Fade, ReducedMotionOrAZeroThemeDurationSwitchesAtOnceWithoutAFill) {
     }
 }
 
-TEST_F(Motion, APressedButtonFadeHeadsForItsPressedColourThroughTheSlot) {
+TEST_F(AnimTest, APressedButtonFadeHeadsForItsPressedColourThroughTheSlot) {
     const ui::Hsla pressed = ui::rgb(0x102040);
     t.render([&](Window& w, App& a) -> AnyElement {
         const auto slot = orvane::util::interaction(orvane::element_id::scoped("btn", "interaction"), w, a);
@@ -234,8 +234,8 @@ TEST_F(Motion, APressedButtonFadeHeadsForItsPressedColourThroughTheSlot) {
 
 // ------------------------------------------------------------------------------------------ press
 
-struct Press : Motion {
-    Press() {
+struct AnimPress : AnimTest {
+    AnimPress() {
         t.render([](Window& w, App& a) -> AnyElement {
             anim::PressBox box{.height = 36, .radius = 8, .scale = anim::PRESSED_SCALE};
             ui::Div skin = ui::div().id("skin").h(ui::px(36)).bg(IDLE);
@@ -260,7 +260,7 @@ void expect_near(ui::Bounds a, ui::Bounds b) {
     EXPECT_NEAR(a.size.height, b.size.height, 1e-3);
 }
 
-TEST_F(Press, APressEasesTheSkinTowardItsScaleAndAReleaseTurnsBackFromWhereItIs) {
+TEST_F(AnimPress, APressEasesTheSkinTowardItsScaleAndAReleaseTurnsBackFromWhereItIs) {
     expect_near(skin(), scaled(1));
     const ui::Bounds next = *t.bounds_of("next");
     t.mouse_down({50, 18});
@@ -279,7 +279,7 @@ TEST_F(Press, APressEasesTheSkinTowardItsScaleAndAReleaseTurnsBackFromWhereItIs)
     expect_near(skin(), scaled(anim::PRESSED_SCALE));
 }
 
-TEST_F(Press, ReducedMotionShowsThePressedScaleAtOnce) {
+TEST_F(AnimPress, ReducedMotionShowsThePressedScaleAtOnce) {
     reduce(true);
     t.mouse_down({50, 18});
     expect_near(skin(), scaled(anim::PRESSED_SCALE));
@@ -289,7 +289,7 @@ TEST_F(Press, ReducedMotionShowsThePressedScaleAtOnce) {
 
 // ------------------------------------------------------------------------------------------ overlays
 
-TEST_F(Motion, AListPanelFadesZoomsAndSlidesIn) {
+TEST_F(AnimTest, AListPanelFadesZoomsAndSlidesIn) {
     orvane::ZoomBox zoom = orvane::ZoomBox::panel(8, 12);
     zoom.slide_y = 4;
     t.render([&](Window&, App& a) -> AnyElement {
@@ -309,7 +309,7 @@ TEST_F(Motion, AListPanelFadesZoomsAndSlidesIn) {
     expect_at(1);
 }
 
-TEST_F(Motion, ADrawerSlidesInFromItsEdgeAndReducedMotionShowsItInPlace) {
+TEST_F(AnimTest, ADrawerSlidesInFromItsEdgeAndReducedMotionShowsItInPlace) {
     for (bool reduced : {false, true}) {
         reduce(reduced);
         t.render([](Window&, App& a) -> AnyElement {
@@ -325,7 +325,7 @@ TEST_F(Motion, ADrawerSlidesInFromItsEdgeAndReducedMotionShowsItInPlace) {
     }
 }
 
-TEST_F(Motion, AReversibleZoomClosedMidwayTurnsBackFromWhereItIs) {
+TEST_F(AnimTest, AReversibleZoomClosedMidwayTurnsBackFromWhereItIs) {
     bool open = true;
     t.render([&](Window& w, App& a) -> AnyElement {
         return ui::div().size_full().child(anim::reversible_zoom(ui::div().id("menu").h(ui::px(10)), "menu",
@@ -350,7 +350,7 @@ TEST_F(Motion, AReversibleZoomClosedMidwayTurnsBackFromWhereItIs) {
 
 // ------------------------------------------------------------------------------------------ caret, indicator
 
-TEST_F(Motion, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
+TEST_F(AnimTest, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
     struct Case {
         float t, opacity;
     };
@@ -370,7 +370,7 @@ TEST_F(Motion, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
     }
 }
 
-TEST_F(Motion, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
+TEST_F(AnimTest, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
     bool open = false;
     float angle = -1;
     t.render([&](Window& w, App& a) -> AnyElement {
@@ -398,7 +398,7 @@ TEST_F(Motion, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
     EXPECT_FLOAT_EQ(angle, pi);
 }
 
-TEST_F(Motion, TheInstantPressScalesOnlyWhileHeldAndAFittedSlotKeepsItsRestingWidth) {
+TEST_F(AnimTest, TheInstantPressScalesOnlyWhileHeldAndAFittedSlotKeepsItsRestingWidth) {
     for (bool reduced : {false, true}) {
         reduce(reduced);
         t.render([](Window& w, App& a) -> AnyElement {
@@ -423,7 +423,7 @@ TEST_F(Motion, TheInstantPressScalesOnlyWhileHeldAndAFittedSlotKeepsItsRestingWi
 
 // ------------------------------------------------------------------------------------------ field chrome
 
-struct Chrome : Motion {
+struct AnimChrome : AnimTest {
     bool focused = false;
     bool escape = false;
     std::optional<anim::ChromeRamp> last;
@@ -431,7 +431,7 @@ struct Chrome : Motion {
     bool has_overlay = false;
     const ui::Hsla border = ui::rgb(0x808080);
 
-    Chrome() {
+    AnimChrome() {
         t.render([this](Window& w, App& a) -> AnyElement {
             const anim::FieldChrome plain{IDLE, border, 1, std::nullopt};
             const anim::FieldChrome ringed{IDLE, border, 0, anim::focus_ring_endpoint(a)};
@@ -453,14 +453,14 @@ struct Chrome : Motion {
     }
 };
 
-TEST_F(Chrome, AFreshFieldKeepsItsOwnChromeUntilAnEndpointChanges) {
+TEST_F(AnimChrome, AFreshFieldKeepsItsOwnChromeUntilAnEndpointChanges) {
     t.redraw();
     EXPECT_FALSE(paints_ring);
     EXPECT_FALSE(has_overlay);
     EXPECT_EQ(t.scene().quads().size(), 1u);
 }
 
-TEST_F(Chrome, HoverEasesTheFillAndFocusGrowsTheRingThenBlurFadesIt) {
+TEST_F(AnimChrome, HoverEasesTheFillAndFocusGrowsTheRingThenBlurFadesIt) {
     t.mouse_move({50, 18});
     t.advance(75);
     expect_colour(colour_at(t.scene(), group()), orvane::mix_oklab(IDLE, HOVER, anim::at(orvane::Curve::Smooth, 0.5f)));
@@ -485,7 +485,7 @@ TEST_F(Chrome, HoverEasesTheFillAndFocusGrowsTheRingThenBlurFadesIt) {
     EXPECT_NEAR(ring_spread(), 0, 1e-3);
 }
 
-TEST_F(Chrome, AnEscapingRingIsHandedBackAsAnOverlay) {
+TEST_F(AnimChrome, AnEscapingRingIsHandedBackAsAnOverlay) {
     escape = true;
     focused = true;
     t.redraw();
@@ -493,7 +493,7 @@ TEST_F(Chrome, AnEscapingRingIsHandedBackAsAnOverlay) {
     EXPECT_TRUE(has_overlay);
 }
 
-TEST_F(Chrome, ReducedMotionAppliesEveryChangeAtOnce) {
+TEST_F(AnimChrome, ReducedMotionAppliesEveryChangeAtOnce) {
     reduce(true);
     t.mouse_move({50, 18});
     expect_colour(colour_at(t.scene(), group()), HOVER);
@@ -508,7 +508,7 @@ namespace motion_panels {
 
 const ui::Hsla WHITE = ui::rgb(0xffffff);
 
-struct Panel : Motion {
+struct AnimPanel : AnimTest {
     bool open = false;
     float body_height = 30;
     bool present = false;
@@ -539,14 +539,14 @@ struct Panel : Motion {
     }
 };
 
-TEST_F(Panel, ClosedFromTheStartShowsNothingAndMeasuresNothing) {
+TEST_F(AnimPanel, ClosedFromTheStartShowsNothingAndMeasuresNothing) {
     start();
     t.redraw();
     EXPECT_FALSE(present);
     EXPECT_FALSE(t.bounds_of("body"));
 }
 
-TEST_F(Panel, OpenFromTheStartIsClippedAtItsMeasuredHeightWithoutMotion) {
+TEST_F(AnimPanel, OpenFromTheStartIsClippedAtItsMeasuredHeightWithoutMotion) {
     open = true;
     start();
     EXPECT_TRUE(present);
@@ -557,7 +557,7 @@ TEST_F(Panel, OpenFromTheStartIsClippedAtItsMeasuredHeightWithoutMotion) {
     EXPECT_EQ(t.window().frame_count(), frames);
 }
 
-TEST_F(Panel, OpensFromZeroChangesHeightWhileOpenThenClosesThroughItsExit) {
+TEST_F(AnimPanel, OpensFromZeroChangesHeightWhileOpenThenClosesThroughItsExit) {
     start();
     set_open(true);  // one measuring frame, then the motion starts at 0
     EXPECT_FLOAT_EQ(height(), 0);
@@ -591,7 +591,7 @@ TEST_F(Panel, OpensFromZeroChangesHeightWhileOpenThenClosesThroughItsExit) {
     EXPECT_FALSE(t.bounds_of("panel"));
 }
 
-TEST_F(Panel, ReopeningDuringTheExitTurnsBackAndTheOldTimerChangesNothing) {
+TEST_F(AnimPanel, ReopeningDuringTheExitTurnsBackAndTheOldTimerChangesNothing) {
     open = true;
     start();
     set_open(false);
@@ -606,7 +606,7 @@ TEST_F(Panel, ReopeningDuringTheExitTurnsBackAndTheOldTimerChangesNothing) {
     EXPECT_FLOAT_EQ(height(), 30);
 }
 
-TEST_F(Panel, CloseReopenCloseDisappearsOneExitAfterTheSecondClose) {
+TEST_F(AnimPanel, CloseReopenCloseDisappearsOneExitAfterTheSecondClose) {
     open = true;
     start();
     set_open(false);
@@ -620,7 +620,7 @@ TEST_F(Panel, CloseReopenCloseDisappearsOneExitAfterTheSecondClose) {
     EXPECT_FALSE(present);
 }
 
-TEST_F(Panel, TracksOfDifferentLengthsShareOneClock) {
+TEST_F(AnimPanel, TracksOfDifferentLengthsShareOneClock) {
     height_motion = {350, 1, orvane::Curve::Linear};
     opacity_motion = {150, 1, orvane::Curve::Linear};
     start();
@@ -632,7 +632,7 @@ TEST_F(Panel, TracksOfDifferentLengthsShareOneClock) {
     EXPECT_FLOAT_EQ(height(), 30);
 }
 
-TEST_F(Panel, ReducedMotionOpensAfterMeasuringAndClosesAtOnce) {
+TEST_F(AnimPanel, ReducedMotionOpensAfterMeasuringAndClosesAtOnce) {
     reduce(true);
     start();
     set_open(true);
@@ -642,7 +642,7 @@ TEST_F(Panel, ReducedMotionOpensAfterMeasuringAndClosesAtOnce) {
 }
 
 // The field error row: a message arrives, is shown, and goes away with the panel's exit.
-TEST_F(Motion, TheFieldErrorRowShowsAndHidesItsMessage) {
+TEST_F(AnimTest, TheFieldErrorRowShowsAndHidesItsMessage) {
     std::optional<ui::SharedString> message;
     bool present = false;
     t.render([&](Window& w, App& a) -> AnyElement {
