@@ -47,6 +47,7 @@ TEST_F(FieldParts, ALabelForFocusesItsFieldUnlessDisabled) {
         t.click_at({2, 10});
         EXPECT_EQ(field.is_focused(t.window()), !disabled) << disabled;
         if (disabled) {
+            ASSERT_FALSE(glyph_colours().empty());
             for (const ui::Hsla& c : glyph_colours()) EXPECT_FLOAT_EQ(c.a, ActiveTheme::layout(app).disabled_opacity);
         }
         t.window().blur();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 #include "orvane/components/interaction.hpp"
 #include "orvane/enum.hpp"
