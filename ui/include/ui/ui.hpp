@@ -22,6 +22,7 @@
 // Builders must survive `b = std::move(b).setter(x)` (self move-assignment): Div does; a builder
 // with container members should guard `this != &other` in its move assignment.
 
+#include "ui/animation.hpp"
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
 #include "ui/color.hpp"
