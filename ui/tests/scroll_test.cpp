@@ -7,6 +7,7 @@
 
 #include "ui/list.hpp"
 #include "ui/testing.hpp"
+#include "ui/text_elements.hpp"
 
 namespace {
 
@@ -431,6 +432,28 @@ TEST(VariableList, ResetScrollByAndTheEnd) {
     // Content shorter than the viewport does not scroll.
     t.scroll({10, 10}, {0, -40});
     EXPECT_EQ(v.state.logical_scroll_top(), (ui::ListOffset{0, 0}));
+}
+
+TEST(VariableList, MeasuresRowsBuiltInTheInheritedTextStyle) {
+    // Rows of wrapped text: the list lays them out at its width in the style around it.
+    ui::TestWindow t({400, 300});
+    ui::ListState state(50, 0);
+    const ui::Hsla red = ui::rgb(0xff0000);
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().text_color(red).text_size(14).line_height(ui::LineHeight::pixels(20)).child(
+            ui::list(state, [](std::size_t i, Window&, App&) -> AnyElement {
+                return div().id(ui::ElementId("text", i)).child(ui::Text("The quick brown fox jumps over the lazy dog"));
+            })
+                .w(px(100))
+                .h(px(100)));
+    });
+    const ui::Scene& scene = t.draw();
+    // Four lines of 20 px per row at 100 px wide: rows 0 and 1 cover the viewport.
+    EXPECT_EQ(state.item_height(0), 80.0f);
+    EXPECT_EQ(state.bounds_for_item(1), (ui::Bounds{{0, 80}, {100, 80}}));
+    EXPECT_FALSE(state.item_height(2).has_value());
+    ASSERT_FALSE(scene.monochrome_sprites().empty());
+    for (const auto& sprite : scene.monochrome_sprites()) EXPECT_EQ(sprite.color, red);
 }
 
 }  // namespace
