@@ -1,5 +1,6 @@
 #include "ui/window.hpp"
 
+#include "ui/renderer.hpp"
 #include "ui/text_elements.hpp"
 
 #include <algorithm>
@@ -414,7 +415,12 @@ bool Window::depends_on(EntityId entity) const {
 
 void Window::on_frame() {
     begin_animation_tick();
-    if (dirty_) draw();
+    if (!dirty_) return;
+    draw();
+    // A window with a render surface shows the frame it just drew; a failure is retried by the
+    // surface itself on the next frame.
+    if (platform_ && platform_->native_surface() && !closing_)
+        (void)present(*platform_, scene_, SpriteAtlases{&monochrome_atlas(*app_), nullptr});
 }
 
 void Window::on_resize(Size size, float scale_factor) {
