@@ -21,15 +21,18 @@ ui::Handle<Gallery> gallery_of(const ui::Handle<GalleryWindow>& root, ui::App& a
 struct LoopState {
     ControlChannel channel;
     ui::WindowHandle window;
-    ui::Handle<GalleryWindow> root;
+    // Weak: the window owns its root view, and closing it must release the view.
+    ui::WeakHandle<GalleryWindow> root;
     EnvLookup env;
 };
 
 // Stores `outcome` as the Gallery's pending request so the next frame is checked. False when the
 // window is gone.
 bool hand_to_gallery(LoopState& state, const OutcomeCell& outcome) {
+    const auto root = state.root.upgrade();
+    if (!root) return false;
     const auto done = state.window.update([&](ui::Window&, ui::App& app) {
-        (void)gallery_of(state.root, app).update(app, [&](Gallery& g, ui::Context<Gallery>& cx) {
+        (void)gallery_of(*root, app).update(app, [&](Gallery& g, ui::Context<Gallery>& cx) {
             g.pending_request = outcome;
             cx.notify();
         });
@@ -46,8 +49,10 @@ ui::Task<void> control_loop(ui::AsyncApp cx, std::shared_ptr<LoopState> state) {
         if (auto request = state->channel.poll_file()) {
             const OutcomeCell outcome = state->channel.begin(*request);
             if (!request->input_only) {
+                const auto root = state->root.upgrade();
+                if (!root) co_return;
                 const auto applied = state->window.update([&](ui::Window& window, ui::App& app) {
-                    apply_request(*request, outcome, state->root, window, app, state->env);
+                    apply_request(*request, outcome, *root, window, app, state->env);
                 });
                 if (!applied) co_return;
             }
@@ -83,7 +88,7 @@ bool start_control_channel(const ui::WindowHandle& window, const ui::Handle<Gall
     auto paths = channel_paths_from_env(env, diagnostics);
     if (!paths) return false;
     auto state = std::make_shared<LoopState>(
-        LoopState{ControlChannel(std::move(*paths), std::move(diagnostics)), window, root, env});
+        LoopState{ControlChannel(std::move(*paths), std::move(diagnostics)), window, root.downgrade(), env});
     app.spawn(control_loop, std::move(state)).detach();
     return true;
 }
