@@ -415,11 +415,11 @@ bool Window::depends_on(EntityId entity) const {
 
 void Window::on_frame() {
     begin_animation_tick();
-    if (!dirty_) return;
-    draw();
-    // A window with a render surface shows the frame it just drew; a failure is retried by the
+    if (dirty_) draw();
+    // A window with a render surface shows its latest frame whenever the platform asks, also when
+    // nothing changed (an exposed or newly shown window lost its pixels). A failure is retried by the
     // surface itself on the next frame.
-    if (platform_ && platform_->native_surface() && !closing_)
+    if (frame_ > 0 && platform_ && platform_->native_surface() && !closing_)
         (void)present(*platform_, scene_, SpriteAtlases{&monochrome_atlas(*app_), nullptr});
 }
 

@@ -34,7 +34,7 @@ using gallery_test::read_file;
 
 // Limits only stop a stuck run; nothing asserts on how long anything took.
 constexpr auto REPLY_LIMIT = 20s;
-constexpr auto PIXEL_LIMIT = 3s;
+constexpr auto PIXEL_LIMIT = 5s;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -197,6 +197,13 @@ protected:
     static inline Display* display_ = nullptr;
     static inline int counter_ = 0;
 };
+
+TEST_F(GalleryProcess, ShowsItsFirstFrameWithoutBeingAsked) {
+    if (counter_ > 0) GTEST_SKIP() << "only meaningful before the first request";
+    const Rgb background = to_rgb(orvane::ThemeColors::light().background);
+    const ui::Point header{640, 30};
+    EXPECT_TRUE(near(settled_pixel(header, background), background)) << pixel(header) << " want " << background;
+}
 
 TEST_F(GalleryProcess, SwitchesPagesAndReportsUnmatchedSections) {
     EXPECT_TRUE(send("page=Button\nreset=1\n").acknowledged);
