@@ -113,7 +113,8 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(style_.text);
     if (needs_hitbox())
-        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal);
+        hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal,
+                                       extras_ && (extras_->hover || extras_->group));
     if (extras_ && (extras_->active || !extras_->click.empty())) identity_ = window.element_identity(id_.has_value(), hitbox_);
     const bool dispatches =
         extras_ && (extras_->focus_handle || !extras_->keys.empty() || !extras_->key_context.empty() || !extras_->click.empty());
@@ -205,20 +206,21 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     const PartialStyle& style = restyled ? *restyled : style_;
 #define UI_PAINT(name) (style.name ? *style.name : default_style().name)
     if (!UI_PAINT(visible)) return;
+    // A transparent box still takes input; it and its subtree just paint nothing.
     const float opacity = clamp_unit(UI_PAINT(opacity));
-    if (opacity <= 0) return;
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(style.text);
     const bool faded = opacity < 1;
     if (faded) window.push_opacity(opacity);
+    const bool paints = window.opacity() > 0;
     if (dispatch_node_ != Window::NO_NODE) window.enter_dispatch_node(dispatch_node_);
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);
     register_input(bounds, window, app);
 
     const Corners<float> radii = resolve_radii(UI_PAINT(corner_radii), bounds, window.rem_size());
-    if (style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, style.box_shadows->items());
+    if (paints && style.box_shadows && !style.box_shadows->empty()) window.paint_shadows(bounds, radii, style.box_shadows->items());
     const Edges<float>& bw = UI_PAINT(border_widths);
     const Hsla border_color = UI_PAINT(border_color);
     const std::optional<Background>& background = UI_PAINT(background);
@@ -227,7 +229,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     const bool has_border = (borders.top > 0 || borders.right > 0 || borders.bottom > 0 || borders.left > 0) &&
                             !border_color.is_transparent();
     const bool has_background = background && !background->is_transparent();
-    if (has_background || has_border) {
+    if (paints && (has_background || has_border)) {
         Quad quad;
         quad.bounds = bounds;
         quad.background = has_background ? *background : Background::solid(transparent_black());

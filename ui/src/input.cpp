@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include "ui/window.hpp"
 
@@ -25,10 +26,10 @@ bool FocusHandle::contains(const FocusHandle& other, const Window& window) const
 
 // ------------------------------------------------------------------------------------------ hitboxes
 
-HitboxId Window::insert_hitbox(Bounds bounds, HitboxBehavior behavior) {
+HitboxId Window::insert_hitbox(Bounds bounds, HitboxBehavior behavior, bool restyles) {
     const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
                         std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
-    hitboxes_.push_back({finite ? bounds.intersect(masks_.back()) : Bounds{}, behavior});
+    hitboxes_.push_back({finite ? bounds.intersect(masks_.back()) : Bounds{}, behavior, restyles});
     return static_cast<HitboxId>(hitboxes_.size() - 1);
 }
 
@@ -183,7 +184,11 @@ void Window::dispatch_mouse(const PlatformInput& input) {
             if (was != now) fn(now, *this, *app_);
         }
         update_cursor();
-        refresh();
+        // Only a change over an element that restyles on hover needs a new frame.
+        std::vector<HitboxId> changed;
+        std::set_symmetric_difference(before.begin(), before.end(), hovered_.begin(), hovered_.end(),
+                                      std::back_inserter(changed));
+        if (std::any_of(changed.begin(), changed.end(), [&](HitboxId h) { return hitboxes_[h].restyles; })) refresh();
     };
 
     if (const auto* move = std::get_if<MouseMoveInput>(&input)) {

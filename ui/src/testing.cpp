@@ -71,14 +71,16 @@ void TestWindow::send(const PlatformInput& input) {
 }
 
 void TestWindow::mouse_move(Point position, Modifiers modifiers) {
-    send(MouseMoveInput{position, std::nullopt, modifiers});
+    send(MouseMoveInput{position, held_, modifiers});
 }
 
 void TestWindow::mouse_down(Point position, MouseButton button, Modifiers modifiers, int click_count) {
+    held_ = button;
     send(MouseDownInput{button, position, modifiers, click_count});
 }
 
 void TestWindow::mouse_up(Point position, MouseButton button, Modifiers modifiers, int click_count) {
+    if (held_ == button) held_.reset();
     send(MouseUpInput{button, position, modifiers, click_count});
 }
 

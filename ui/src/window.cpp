@@ -163,6 +163,7 @@ void Window::draw() {
     detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
+    if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();
@@ -275,6 +276,7 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 }  // namespace
 
 void Window::paint_quad(Quad quad) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(quad.bounds, mask)) return;
@@ -293,6 +295,7 @@ void Window::paint_quad(Quad quad) {
 }
 
 void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(bounds)) return;
     const Bounds mask = masks_.back();
     const float o = opacities_.back();
@@ -319,6 +322,7 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
 }
 
 void Window::paint_path(Path path) {
+    if (opacities_.back() <= 0) return;
     if (path.contours.empty() || !finite_bounds(path.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(path.bounds, mask) && !(path.bounds.size.width == 0 || path.bounds.size.height == 0)) return;
@@ -329,6 +333,7 @@ void Window::paint_path(Path path) {
 }
 
 void Window::paint_underline(Underline underline) {
+    if (opacities_.back() <= 0) return;
     if (!std::isfinite(underline.origin.x) || !std::isfinite(underline.origin.y)) return;
     underline.width = sanitize_length(underline.width);
     underline.thickness = sanitize_length(underline.thickness);
@@ -341,6 +346,7 @@ void Window::paint_underline(Underline underline) {
 }
 
 void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
@@ -351,6 +357,7 @@ void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
+    if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const Bounds mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;

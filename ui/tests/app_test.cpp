@@ -99,8 +99,11 @@ TEST(Entities, NotifyRedrawsOnlyWindowsThatReadTheEntity) {
         cx.notify();
     });
     EXPECT_TRUE(t.window().needs_frame());
+    int presented = 0;
+    t.app().set_frame_presenter([&](ui::Window&, App&) { ++presented; });
     t.draw();
     EXPECT_EQ(t.window().frame_count(), frames + 1);
+    EXPECT_EQ(presented, 1);
     EXPECT_EQ(t.window().scene().order().size(), 0u);  // nothing painted: no background
 }
 

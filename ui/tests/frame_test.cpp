@@ -442,3 +442,24 @@ TEST(Slots, ReadingASlotThroughItsHandleDuringAFrameKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Frame, GradientsKeepTheirStopsAndFadeWithOpacity) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().opacity(0.5f).child(
+            div().w(px(10)).h(px(10)).bg(ui::Background::linear_gradient(90, red, 0.2f, blue, 1.5f)));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.quads().size(), 1u);
+    const ui::Background& bg = scene.quads()[0].background;
+    EXPECT_EQ(bg.kind, ui::Background::Kind::LinearGradient);
+    EXPECT_EQ(bg.angle, 90);
+    EXPECT_FLOAT_EQ(bg.stop1, 0.2f);
+    EXPECT_FLOAT_EQ(bg.stop2, 1.0f);  // stops are clamped to the gradient line
+    EXPECT_FLOAT_EQ(bg.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(bg.color2.a, 0.5f);
+}
+
+}  // namespace

@@ -15,6 +15,10 @@ using ui::Window;
 
 using Log = std::vector<std::string>;
 
+std::string fmt_point(ui::Point p, bool held) {
+    return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)) + (held ? " held" : "");
+}
+
 TEST(Keystrokes, ParseTheNotationWithReadableErrors) {
     struct Case {
         const char* text;
@@ -413,6 +417,87 @@ TEST(Windows, CloseRequestsCloseAfterThePlatformCallback) {
     app.run_until_parked();
     EXPECT_TRUE(app.windows().empty());
     EXPECT_TRUE(t.platform().windows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dispatch, ATransparentBoxPaintsNothingButStillTakesClicks) {
+    ui::TestWindow t({100, 100});
+    int clicks = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().id("ghost").w(px(50)).h(px(50)).opacity(0).bg(ui::black()).child(
+            div().id("inner").size_full().bg(ui::black()).on_click([&](const ui::ClickEvent&, Window&, App&) { ++clicks; }));
+    });
+    EXPECT_TRUE(t.draw().order().empty());
+    t.click("inner");
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hover, OnlyElementsThatRestyleOnHoverRedrawWhenThePointerMoves) {
+    ui::TestWindow t({200, 200});
+    int hovers = 0;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().w(px(50)).h(px(50)).on_hover([&](bool, Window&, App&) { ++hovers; }))
+            .child(div().w(px(50)).h(px(50)).hover([](auto s) { return std::move(s).opacity(0.5f); }));
+    });
+    t.draw();
+    const auto frames = t.window().frame_count();
+    t.mouse_move({10, 10});
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(t.window().frame_count(), frames);  // nothing looks different
+    t.mouse_move({60, 10});
+    EXPECT_EQ(hovers, 2);
+    EXPECT_EQ(t.window().frame_count(), frames + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Dispatch, WindowLevelListenersFollowADragOutsideThePressedElement) {
+    ui::TestWindow t({200, 200});
+    std::vector<std::string> log;
+    auto dragging = std::make_shared<bool>(false);
+    t.render([&, dragging](Window&, App&) -> AnyElement {
+        return div().size_full().child(
+            div()
+                .w(px(20))
+                .h(px(20))
+                .on_mouse_down(ui::MouseButton::Left,
+                               [dragging](const ui::MouseDownEvent&, Window& w, App&) {
+                                   *dragging = true;
+                                   w.refresh();  // the next frame registers the drag's listeners
+                               })
+                .child(ui::canvas([](ui::Bounds, Window&, App&) {},
+                                  [&, dragging](ui::Bounds, Window& w, App&) {
+                                      if (!*dragging) return;
+                                      w.on_mouse_event<ui::MouseMoveEvent>(
+                                          ui::DispatchPhase::Capture,
+                                          [&](const ui::MouseMoveEvent& e, Window&, App&) {
+                                              log.push_back(fmt_point(e.position, e.pressed_button.has_value()));
+                                          });
+                                      w.on_mouse_event<ui::MouseUpEvent>(
+                                          ui::DispatchPhase::Capture,
+                                          [&, dragging](const ui::MouseUpEvent&, Window& w2, App&) {
+                                              *dragging = false;
+                                              w2.refresh();
+                                              log.push_back("released");
+                                          });
+                                  })));
+    });
+    t.mouse_down({5, 5});
+    t.mouse_move({150, 150});
+    t.mouse_up({180, 180});
+    t.mouse_move({10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"150,150 held", "released"}));
 }
 
 }  // namespace

@@ -287,6 +287,11 @@ public:
     [[nodiscard]] std::vector<WindowHandle> windows() const;
     void close_window(std::uint64_t id);
 
+    // What shows a window's newly drawn frame (the renderer presenting the scene with its atlases);
+    // called after every frame a window draws.
+    void set_frame_presenter(std::function<void(Window&, App&)> presenter) { presenter_ = std::move(presenter); }
+    [[nodiscard]] const std::function<void(Window&, App&)>& frame_presenter() const noexcept { return presenter_; }
+
     // ---- running
     void run();
     void quit() { platform_->quit(); }
@@ -354,6 +359,7 @@ private:
     std::vector<Effect> effects_;
     std::vector<std::pair<std::shared_ptr<detail::Listener>, Listener<KeyDownEvent>>> interceptors_;
     std::vector<std::unique_ptr<Window>> windows_;
+    std::function<void(Window&, App&)> presenter_;
     std::uint64_t next_window_ = 1;
     Window* drawing_ = nullptr;
     int update_depth_ = 0;

@@ -131,6 +131,7 @@ public:
         emplace<ComponentElement<std::remove_cvref_t<C>>>(std::forward<C>(component));
     }
     template <class V>
+        requires View<V>
     AnyElement(Handle<V> view);  // NOLINT(google-explicit-constructor)
 
     // Builds an element of type E in place from the current frame arena.
@@ -561,6 +562,7 @@ private:
 };
 
 template <class V>
+    requires View<V>
 AnyElement::AnyElement(Handle<V> view) {
     emplace<ViewElement<V>>(std::move(view));
 }

@@ -89,7 +89,7 @@ public:
 
     // Test controls and read-back.
     void set_displays(std::vector<DisplayInfo> displays) { displays_ = std::move(displays); }
-    // The next popup (or every popup) fails to open with this message.
+    // Every popup fails to open with this message until it is reset with nullopt.
     void fail_popups(std::optional<std::string> message) { popup_failure_ = std::move(message); }
     void set_hides_idle_scrollbars(bool hides) noexcept { hides_idle_scrollbars_ = hides; }
     [[nodiscard]] const std::vector<std::string>& opened_urls() const noexcept { return opened_urls_; }

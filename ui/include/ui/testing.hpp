@@ -50,6 +50,7 @@ public:
 
     // ---- simulated input. Each draws first if a frame is due (so hitboxes are current), delivers the
     // input as the platform would, then settles and draws.
+    // Moves carry the button held by an earlier mouse_down (a drag).
     void mouse_move(Point position, Modifiers modifiers = {});
     void mouse_down(Point position, MouseButton button = MouseButton::Left, Modifiers modifiers = {}, int click_count = 1);
     void mouse_up(Point position, MouseButton button = MouseButton::Left, Modifiers modifiers = {}, int click_count = 1);
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<App> app_;
     Handle<FunctionView> root_;
     std::uint64_t window_id_ = 0;
+    std::optional<MouseButton> held_;
     Scene empty_scene_;
 };
 

@@ -68,7 +68,8 @@ public:
     // ---- keyed state
     // The slot under `id` (below the current element id path): created with init() on first use,
     // kept while an element with that global id renders, dropped after the first frame nobody
-    // touches it. init may take (Window&, App&) or nothing.
+    // touches it. init may take (Window&, App&) or nothing. Call it while rendering (the id path is
+    // the frame's); listeners and tasks keep the returned handle instead of calling it again.
     template <class T, class F>
     Handle<T> keyed_state(const ElementId& id, F&& init);
     [[nodiscard]] std::size_t keyed_state_count() const noexcept { return slots_.size(); }
@@ -160,7 +161,8 @@ public:
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
 
     // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
-    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal);
+    // `restyles`: the element looks different when hovered, so hover changes over it need a frame.
+    HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal, bool restyles = true);
     // Whether the pointer is over this hitbox and nothing above it blocks it.
     [[nodiscard]] bool is_hovered(HitboxId hitbox) const;
     [[nodiscard]] Point mouse_position() const noexcept { return mouse_position_; }
@@ -278,6 +280,7 @@ private:
     struct Hitbox {
         Bounds bounds;
         HitboxBehavior behavior;
+        bool restyles;
     };
     struct MouseRecord {
         DispatchPhase phase;

@@ -63,9 +63,12 @@ JustifyContent as_justify(AlignContent a) noexcept {
 float outer_main(const FlexItem& it, float main) noexcept { return main + it.margin[0] + it.margin[1]; }
 
 // Resolve the flexible lengths of one line: grow or shrink every unfrozen item by its share of the free
-// space, clamp, freeze the violators, and repeat until every item is frozen.
+// space, clamp, freeze the violators, and repeat until every item is frozen. Sums are kept in double
+// and violations below a thousandth of a pixel ignored, so rounding never costs another pass over a
+// long line.
 void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float gap) {
-    float hypothetical_sum = gap * static_cast<float>(line.size() > 0 ? line.size() - 1 : 0);
+    const double gaps = double(gap) * double(line.empty() ? 0 : line.size() - 1);
+    double hypothetical_sum = gaps;
     for (const FlexItem& it : line) hypothetical_sum += outer_main(it, it.hypothetical_main);
     const bool growing = hypothetical_sum < inner_main;
 
@@ -77,54 +80,56 @@ void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float 
                     (!growing && it.flex_base < it.hypothetical_main);
     }
     auto free_space = [&] {
-        float used = gap * static_cast<float>(line.size() > 0 ? line.size() - 1 : 0);
+        double used = gaps;
         for (const FlexItem& it : line) used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
-        return inner_main - used;
+        return double(inner_main) - used;
     };
-    const float initial_free = free_space();
+    const double initial_free = free_space();
+    constexpr float EPSILON = 1e-3f;
 
     for (std::size_t guard = 0; guard <= line.size(); ++guard) {
-        float factor_sum = 0, scaled_sum = 0;
+        double factor_sum = 0, scaled_sum = 0;
         bool any = false;
         for (const FlexItem& it : line) {
             if (it.frozen) continue;
             any = true;
             factor_sum += growing ? it.grow : it.shrink;
-            scaled_sum += it.shrink * std::max(0.0f, it.flex_base - it.pb_main);
+            scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
         }
         if (!any) break;
-        float remaining = free_space();
-        if (factor_sum < 1.0f) {
-            const float scaled = initial_free * factor_sum;
+        double remaining = free_space();
+        if (factor_sum < 1.0) {
+            const double scaled = initial_free * factor_sum;
             if (std::abs(scaled) < std::abs(remaining)) remaining = scaled;
         }
         // Distribute it.
         for (FlexItem& it : line) {
             if (it.frozen) continue;
-            float target = it.flex_base;
-            if (remaining != 0.0f && std::isfinite(remaining)) {
+            double target = it.flex_base;
+            if (remaining != 0.0 && std::isfinite(remaining)) {
                 if (growing) {
                     if (factor_sum > 0) target += remaining * (it.grow / factor_sum);
                 } else if (scaled_sum > 0) {
-                    const float scaled = it.shrink * std::max(0.0f, it.flex_base - it.pb_main);
+                    const double scaled = double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
                     target += remaining * (scaled / scaled_sum);
                 }
             }
-            it.target_main = target;
+            it.target_main = static_cast<float>(target);
         }
         // Fix min/max violations.
-        float total_violation = 0;
+        double total_violation = 0;
         for (FlexItem& it : line) {
             if (it.frozen) continue;
             const float clamped = clamp_min_max(it.target_main, it.min_main, it.max_main);
-            it.violation = clamped - it.target_main;
+            const float violation = clamped - it.target_main;
+            it.violation = std::abs(violation) < EPSILON ? 0.0f : violation;
             it.target_main = clamped;
             total_violation += it.violation;
         }
         // Freeze over-flexed items.
         for (FlexItem& it : line) {
             if (it.frozen) continue;
-            if (total_violation == 0.0f || (total_violation > 0 && it.violation > 0) ||
+            if (total_violation == 0.0 || (total_violation > 0 && it.violation > 0) ||
                 (total_violation < 0 && it.violation < 0)) {
                 it.frozen = true;
             }
@@ -137,7 +142,7 @@ void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float 
 
 Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     const Style& s = nodes[n].style;
-    const Resolved r = resolve_box(s, in.parent[0]);
+    const Resolved r = resolve_box(n, in.parent[0]);
     std::array<float, 2> sz{}, lo{}, hi{};
     resolve_own_size(s, in, r, sz, lo, hi);
     const bool perform = in.run == RunMode::PerformLayout;
@@ -155,8 +160,10 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
         return cs.display != Display::None && cs.position != Position::Absolute;
     };
 
-    // The width is settled first: given, styled, or shrink-to-fit from the items' contributions.
-    if (!known(sz[0])) {
+    // The width is settled first: given, styled, or shrink-to-fit from the items' contributions. A
+    // wrapping column's width is the sum of its lines, known only once they are.
+    const bool width_from_lines = !row && wrap;
+    if (!known(sz[0]) && !width_from_lines) {
         auto intrinsic = [&](AvailableKind kind) {
             const float gap = std::max(0.0f, edge(s.column_gap, UNKNOWN));
             float sum = 0, largest = 0;
@@ -183,7 +190,7 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
         if (!known(sz[1]) && s.aspect_ratio > 0.0f)
             sz[1] = clamp_length(clamp_min_max(sz[0] / s.aspect_ratio, lo[1], hi[1]));
     }
-    std::array<float, 2> inner{std::max(0.0f, sz[0] - r.pb(0)),
+    std::array<float, 2> inner{known(sz[0]) ? std::max(0.0f, sz[0] - r.pb(0)) : UNKNOWN,
                                known(sz[1]) ? std::max(0.0f, sz[1] - r.pb(1)) : UNKNOWN};
     const float gap_main = std::max(0.0f, edge(row ? s.column_gap : s.row_gap, inner[M]));
 
@@ -193,6 +200,27 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     items.clear();
     lines.clear();
 
+    bool absolute_children = false;
+    auto apply_automatic_minimum = [&](FlexItem& it) {
+        if (!it.auto_min_pending) return;
+        it.auto_min_pending = false;
+        const Node& item = nodes[it.node];
+        float content_min = it.pb_main;
+        if (item.child_count > 0 || item.measure != nullptr || item.style.aspect_ratio > 0.0f) {
+            Inputs ci;
+            ci.parent = inner;
+            ci.known[C] = it.auto_min_cross_known;
+            ci.avail[C] = it.auto_min_cross_avail;
+            ci.avail[M] = AvailableSpace::min_content();
+            ci.sizing = SizingMode::Content;
+            content_min = compute(it.node, ci, depth + 1).size[M];
+        }
+        content_min = std::min(content_min, it.max_main);
+        const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
+        it.min_main = std::max(it.min_main, std::min(auto_min, it.max_main));
+        it.max_main = std::max(it.max_main, it.min_main);
+    };
+
     // Collect the flex items and determine each one's flex base size and hypothetical main size.
     for (NodeId c : children(n)) {
         const Style& cs = nodes[c].style;
@@ -200,8 +228,11 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
             if (perform) zero_subtree(c);
             continue;
         }
-        if (cs.position == Position::Absolute) continue;
-        const Resolved cr = resolve_box(cs, inner[0]);
+        if (cs.position == Position::Absolute) {
+            absolute_children = true;
+            continue;
+        }
+        const Resolved cr = resolve_box(c, inner[0]);
         FlexItem it{};
         it.node = c;
         // top right bottom left -> main-start, main-end, cross-start, cross-end
@@ -254,6 +285,7 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
 
         Length basis = cs.flex_basis.is_auto() ? pref[M] : cs.flex_basis;
         float base = size(basis, inner[M]);
+        bool content_base = false;
         if (known(base)) {
             base = std::max(base, it.pb_main);
         } else if (ratio > 0.0f && known(cross_definite)) {
@@ -262,25 +294,20 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
             ci.avail[M] = min_content_container ? AvailableSpace::min_content() : AvailableSpace::max_content();
             ci.unclamped = static_cast<std::uint8_t>(1u << M);
             base = compute(c, ci, depth + 1).size[M];
+            content_base = true;
             ci.unclamped = 0;
         }
         it.flex_base = base;
 
         // The automatic minimum size: the content's min-content size, capped by a specified size,
-        // unless the item is a scroll container.
+        // unless the item is a scroll container. A base size taken from the content is at least its
+        // min-content size, so there the minimum matters only when the line shrinks and is found then.
         const Overflow main_overflow = row ? cs.overflow_x : cs.overflow_y;
         if (mins[M].is_auto() && main_overflow == Overflow::Visible) {
-            float content_min = it.pb_main;
-            if (nodes[c].child_count > 0 || nodes[c].measure != nullptr || ratio > 0.0f) {
-                ci.avail[M] = AvailableSpace::min_content();
-                ci.sizing = SizingMode::Content;
-                content_min = compute(c, ci, depth + 1).size[M];
-                ci.sizing = SizingMode::Inherent;
-            }
-            content_min = std::min(content_min, it.max_main);
-            const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
-            it.min_main = std::max(it.min_main, std::min(auto_min, it.max_main));
-            it.max_main = std::max(it.max_main, it.min_main);
+            it.auto_min_cross_known = ci.known[C];
+            it.auto_min_cross_avail = ci.avail[C];
+            it.auto_min_pending = true;
+            if (!content_base) apply_automatic_minimum(it);
         }
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
         items.push_back(it);
@@ -319,8 +346,15 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
     }
 
     // Resolve the flexible lengths.
-    for (const FlexLine& line : lines)
-        resolve_flexible_lengths(std::span(items).subspan(line.begin, line.end - line.begin), inner[M], gap_main);
+    for (const FlexLine& line : lines) {
+        const std::span<FlexItem> line_items = std::span(items).subspan(line.begin, line.end - line.begin);
+        float used = gap_main * static_cast<float>(line_items.empty() ? 0 : line_items.size() - 1);
+        for (const FlexItem& it : line_items) used += outer_main(it, it.hypothetical_main);
+        if (used > inner[M]) {
+            for (FlexItem& it : line_items) apply_automatic_minimum(it);
+        }
+        resolve_flexible_lengths(line_items, inner[M], gap_main);
+    }
 
     // Determine the hypothetical cross size of each item.
     for (FlexItem& it : items) {
@@ -501,6 +535,12 @@ Output Impl::layout_flex(NodeId n, const Inputs& in, int depth) {
                 out.baseline = pb_start[1] + line_top + lines[0].max_ascent;
                 break;
             }
+        }
+    }
+    if (perform && absolute_children) {
+        for (NodeId c : children(n)) {
+            if (nodes[c].style.position == Position::Absolute)
+                static_origin[c] = {pb_start[0], pb_start[1], inner[0], inner[1]};
         }
     }
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
