@@ -1,6 +1,5 @@
 #include "ui/window.hpp"
 
-#include "ui/renderer.hpp"
 #include "ui/text_elements.hpp"
 
 #include <algorithm>
@@ -422,12 +421,12 @@ bool Window::depends_on(EntityId entity) const {
 
 void Window::on_frame() {
     begin_animation_tick();
-    if (dirty_) draw();
-    // A window with a render surface shows its latest frame whenever the platform asks, also when
-    // nothing changed (an exposed or newly shown window lost its pixels). A failure is retried by the
-    // surface itself on the next frame.
-    if (frame_ > 0 && platform_ && platform_->native_surface() && !closing_)
-        (void)present(*platform_, scene_, SpriteAtlases{&monochrome_atlas(*app_), nullptr});
+    if (dirty_) {
+        draw();
+    } else if (frame_ > 0 && !closing_) {
+        // Nothing changed, yet the platform asks: an exposed or newly shown window lost its pixels.
+        if (const auto& present = app_->frame_presenter()) present(*this, *app_);
+    }
 }
 
 void Window::on_resize(Size size, float scale_factor) {
