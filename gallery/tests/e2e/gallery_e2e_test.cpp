@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "../control_files.hpp"
-#include "../shell_fixture.hpp"
+#include "../shell/shell_fixture.hpp"
 
 // Last: the X headers define macros that clash with ordinary names.
 #include <X11/Xlib.h>

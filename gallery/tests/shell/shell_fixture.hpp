@@ -7,7 +7,7 @@
 #include "app/gallery.hpp"
 #include "app/launch.hpp"
 #include "control/globals.hpp"
-#include "fake_env.hpp"
+#include "../fake_env.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "control/globals.hpp"
 #include "control/wiring.hpp"
-#include "control_files.hpp"
+#include "../control_files.hpp"
 #include "shell_fixture.hpp"
 
 namespace {
