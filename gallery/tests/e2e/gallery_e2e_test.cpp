@@ -34,7 +34,7 @@ using gallery_test::read_file;
 
 // Limits only stop a stuck run; nothing asserts on how long anything took.
 constexpr auto REPLY_LIMIT = 20s;
-constexpr auto PIXEL_LIMIT = 5s;
+constexpr auto PIXEL_LIMIT = 10s;
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -222,6 +222,7 @@ TEST_F(GalleryProcess, AnswersAMalformedRequestWithItsParseError) {
 }
 
 TEST_F(GalleryProcess, ASupersededRequestGetsNoReply) {
+    ASSERT_TRUE(send("page=Introduction\n").acknowledged);  // the gallery is up and polling
     // The first request waits in its input steps while the second one is written.
     std::string first;
     const std::string seq = "r" + std::to_string(++counter_);
