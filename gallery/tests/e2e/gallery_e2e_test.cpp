@@ -131,10 +131,16 @@ protected:
     // Writes a request (renamed into place, so it is never read half-written) with a fresh seq and
     // waits for its reply. Every reply text seen on the way is collected in `seen`.
     Reply send(const std::string& body, std::set<std::string>* seen = nullptr, std::string* seq_out = nullptr) {
-        const std::string seq = "r" + std::to_string(++counter_);
+        const std::string seq = next_seq();
         if (seq_out) *seq_out = seq;
         post("seq=" + seq + "\n" + body);
         return wait_for(seq, seen);
+    }
+
+    static std::string next_seq() {
+        std::string seq = std::to_string(++counter_);
+        seq.insert(seq.begin(), 'r');
+        return seq;
     }
 
     void post(const std::string& text) {
@@ -224,9 +230,8 @@ TEST_F(GalleryProcess, AnswersAMalformedRequestWithItsParseError) {
 TEST_F(GalleryProcess, ASupersededRequestGetsNoReply) {
     ASSERT_TRUE(send("page=Introduction\n").acknowledged);  // the gallery is up and polling
     // The first request waits in its input steps while the second one is written.
-    std::string first;
-    const std::string seq = "r" + std::to_string(++counter_);
-    first = seq;
+    const std::string first = next_seq();
+    const std::string& seq = first;
     post("seq=" + seq + "\npage=Button\ninput=wait:700\n");
     std::this_thread::sleep_for(400ms);  // long enough for a tick to have read it
     std::set<std::string> seen;
