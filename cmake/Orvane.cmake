@@ -31,6 +31,8 @@ function(orvane_tests target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main orvane_build_flags)
+    # Tests find their fixtures through the source tree's absolute path, whatever the working directory.
+    target_compile_definitions(${target} PRIVATE ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     include(GoogleTest)
     # Tests on the shared X display take turns: windows mapped by one would steal focus from another.
     set(lock)

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "ui/window.hpp"
+
 namespace orvane {
 namespace {
 
@@ -103,6 +105,117 @@ std::vector<ui::SharedString> FormData::missing_required(const std::vector<ui::S
         if (!v || v->is_empty()) missing.push_back(name);
     }
     return missing;
+}
+
+// ------------------------------------------------------------------------------------------ fields
+
+bool RoutedErrors::deliver(const Messages& messages, std::uint64_t revision) {
+    if (routed_revision == revision) return false;
+    routed_errors = messages;
+    routed_revision = revision;
+    return true;
+}
+
+bool RoutedErrors::clear() {
+    if (routed_errors.empty()) return false;
+    routed_errors.clear();
+    return true;
+}
+
+namespace {
+FormField constant(ui::SharedString name, FormValue value) {
+    return FormField([value = std::move(value)](ui::App&) { return value; }).name(std::move(name));
+}
+}  // namespace
+
+FormField FormField::text_value(ui::SharedString name, ui::SharedString text) {
+    return constant(std::move(name), FormValue::text(std::move(text)));
+}
+FormField FormField::number_value(ui::SharedString name, double number) {
+    return constant(std::move(name), FormValue::number(number));
+}
+FormField FormField::flag(ui::SharedString name, bool value) { return constant(std::move(name), FormValue::flag(value)); }
+FormField FormField::keys(ui::SharedString name, FormValue::Keys keys) {
+    return constant(std::move(name), FormValue::keys(std::move(keys)));
+}
+
+// Each hook copies what it needs out of the cell before running it, so the callback may write the
+// cell again.
+FormField FormField::live(ui::SharedString name, LiveFormCell cell) {
+    FormField field([cell](ui::App&) { return cell->value; });
+    field.name_ = std::move(name);
+    field.successful_of = [cell](ui::App&) { return cell->is_successful; };
+    field.invalid_of = [cell](ui::App&) { return cell->is_invalid; };
+    field.restore = [cell](ui::Window& window, ui::App& cx) {
+        const auto restore = cell->restore;
+        if (restore) restore(window, cx);
+    };
+    field.commit_of = [cell](ui::App& cx) {
+        const auto commit = cell->commit_validation;
+        if (commit) commit(cx);
+    };
+    field.reset_validation_of = [cell](ui::App& cx) {
+        const auto reset = cell->reset_validation;
+        if (reset) reset(cx);
+    };
+    field.focus = [cell](ui::Window& window, ui::App&) {
+        const auto focus = cell->focus;
+        if (focus) window.focus(*focus);
+    };
+    return field;
+}
+
+FormField&& FormField::name(ui::SharedString name) && {
+    name_ = std::move(name);
+    return std::move(*this);
+}
+
+FormField&& FormField::is_required(bool required) && {
+    is_required_ = required;
+    return std::move(*this);
+}
+
+FormField&& FormField::validation_behavior(ValidationBehavior behavior) && {
+    behavior_ = behavior;
+    return std::move(*this);
+}
+
+bool FormField::blocks_submission(ui::App& cx) const {
+    return (behavior_of ? behavior_of(cx) : behavior_) == ValidationBehavior::Native;
+}
+
+std::optional<ui::SharedString> FormField::field_name(ui::App& cx) const {
+    if (name_) return name_;
+    if (name_of) return name_of(cx);
+    return std::nullopt;
+}
+
+bool FormField::is_successful(ui::App& cx) const { return successful_of ? successful_of(cx) : true; }
+bool FormField::is_invalid(ui::App& cx) const { return invalid_of ? invalid_of(cx) : false; }
+bool FormField::is_read_only(ui::App& cx) const { return read_only_of ? read_only_of(cx) : false; }
+
+bool FormField::submits_on_enter(ui::Window& window, ui::App& cx) const {
+    return submits_on_enter_of ? submits_on_enter_of(window, cx) : false;
+}
+
+void FormField::commit(ui::App& cx) const {
+    if (commit_of) commit_of(cx);
+}
+
+Messages FormField::server_errors(ui::App& cx) const { return server_errors_of ? server_errors_of(cx) : Messages{}; }
+bool FormField::has_server_errors(ui::App& cx) const { return !server_errors(cx).empty(); }
+
+// A field that cannot show a routed message is never written (it could never be blocked visibly); an
+// unnamed one waits, so the record's revision is not spent on an empty delivery; and an empty entry
+// for a field showing nothing changes nothing, so a record built afresh every frame notifies nobody.
+void FormField::deliver_server_errors(const ValidationErrors& record, ui::App& cx) const {
+    if (!set_server_errors) return;
+    const auto name = field_name(cx);
+    if (!name) return;
+    const Messages* entry = record.get(name->view());
+    const Messages messages = entry ? *entry : Messages{};
+    if (messages.empty() && server_errors(cx).empty()) return;
+    set_server_errors(cx, messages, record.revision());
 }
 
 }  // namespace orvane

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "ui/app.hpp"
+
 namespace orvane::i18n {
 namespace {
 
@@ -582,5 +584,17 @@ ui::SharedString ui_string_with(UiString key, std::string_view argument, const I
 ui::SharedString locale(const I18nState* state) {
     return state && state->locale ? *state->locale : ui::SharedString("en-US");
 }
+
+namespace {
+const I18nState* app_state(const ui::App& cx) { return cx.has_global<I18nState>() ? &cx.global<I18nState>() : nullptr; }
+}  // namespace
+
+ui::SharedString ui_string(UiString key, const ui::App& cx) { return ui_string(key, app_state(cx)); }
+
+ui::SharedString ui_string_with(UiString key, std::string_view argument, const ui::App& cx) {
+    return ui_string_with(key, argument, app_state(cx));
+}
+
+ui::SharedString locale(const ui::App& cx) { return locale(app_state(cx)); }
 
 }  // namespace orvane::i18n

@@ -12,7 +12,7 @@
 namespace {
 
 TEST(ThemeInputCorpus, EveryEntryKeepsTheInvariants) {
-    const auto dir = std::filesystem::path(__FILE__).parent_path() / "corpus";
+    const auto dir = std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-theme/tests/corpus";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {

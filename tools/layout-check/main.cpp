@@ -4,6 +4,12 @@
 //   ui-layout-check [--browser PATH] [--verbose] <file or dir>...
 //
 // Exit status: 0 all boxes agree, 1 some differ, 2 a fixture or the browser failed.
+//
+// A fixture is a whole HTML document whose body holds top-level divs, each the root of a tree of
+// nested divs with inline styles (no text). Every div carries box-sizing: border-box; a property or
+// value the engine does not support is an error. Each top-level div is laid out as an engine root at
+// the browser's viewport width: the page makes it a formatting-context root and the containing block
+// of its absolute descendants, as the engine's roots are. All fixtures go through one browser start.
 
 #include <fmt/format.h>
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <iterator>
 
 #include "ui/window.hpp"
@@ -106,9 +107,13 @@ void Window::on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)
     hover_listeners_.emplace_back(hitbox, std::move(fn));
 }
 
-std::uint64_t Window::element_identity(bool has_id, HitboxId hitbox) const {
-    if (has_id) return GlobalElementId::hash_path(id_path_) | 1u;
-    return (frame_ << 33) | (std::uint64_t{hitbox} << 1);  // even: valid for this frame only
+std::uint64_t Window::element_identity(bool has_id, HitboxId) {
+    const std::uint64_t scope = GlobalElementId::hash_path(id_path_);
+    if (has_id) return scope | 1u;
+    // Without an id: the n-th such element of the frame, which is the same element from frame to
+    // frame while the tree keeps its shape.
+    const std::uint64_t ordinal = anonymous_identities_++;
+    return (scope ^ (ordinal * 0x9e3779b97f4a7c15ull)) & ~std::uint64_t{1};
 }
 
 bool Window::is_pressed(std::uint64_t identity) const {
@@ -242,10 +247,16 @@ void Window::dispatch_mouse(const PlatformInput& input) {
         }
     } else if (const auto* wheel = std::get_if<ScrollWheelInput>(&input)) {
         ScrollWheelInput event = *wheel;
+        // A broken device or driver must not poison scroll offsets.
+        if (!std::isfinite(event.delta.delta.x) || !std::isfinite(event.delta.delta.y)) return;
         // Shift turns a vertical wheel into a horizontal one (the desktop does not do it here).
         if (event.modifiers.shift && event.delta.delta.x == 0) event.delta.delta = {event.delta.delta.y, 0};
         move_to(event.position, event.modifiers);
+        // A line is the height of a line of body text at the window's rem size.
+        const float line = event.delta.unit == ScrollDelta::Unit::Lines ? rem_size_ * 1.25f : 1.0f;
+        wheel_remaining_ = {event.delta.delta.x * line, event.delta.delta.y * line};
         run_mouse_listeners(event, event.position, true);
+        wheel_remaining_ = {};
     }
 }
 

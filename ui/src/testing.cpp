@@ -97,6 +97,16 @@ void TestWindow::click(const ElementId& id, Modifiers modifiers) {
     click_at(bounds->center(), modifiers);
 }
 
+bool TestWindow::perform_action(const ElementId& id, AccessAction action, std::optional<ActionData> data) {
+    draw();
+    const AccessNode* node = window().accessibility_tree().find(id);
+    if (!node) return false;
+    const GlobalElementId global = node->id;
+    const bool performed = window().perform_access_action(global, action, data);
+    draw();
+    return performed;
+}
+
 void TestWindow::scroll(Point position, Point delta, ScrollDelta::Unit unit, Modifiers modifiers) {
     send(ScrollWheelInput{position, ScrollDelta{unit, delta}, modifiers});
 }

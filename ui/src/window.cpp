@@ -102,10 +102,12 @@ void Window::draw() {
     hover_listeners_.clear();
     pressables_.clear();
     scene_.clear();
+    access_tree_.clear();
     engine_.clear();
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
     inert_depth_ = 0;
+    anonymous_identities_ = 0;
     text_styles_.resize(1);
     masks_.assign(1, Bounds{{0, 0}, viewport_});
     opacities_.assign(1, 1.0f);
@@ -149,6 +151,7 @@ void Window::draw() {
         for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
             const DeferredPrepaint d = deferred_prepaint_[i];
             enter_layer(d);
+            access_tree_.reset_nesting();
             d.child->paint(*this, *app_);
         }
         deferred_prepaint_.clear();
@@ -423,7 +426,12 @@ bool Window::depends_on(EntityId entity) const {
 
 void Window::on_frame() {
     begin_animation_tick();
-    if (dirty_) draw();
+    if (dirty_) {
+        draw();
+    } else if (frame_ > 0 && !closing_) {
+        // Nothing changed, yet the platform asks: an exposed or newly shown window lost its pixels.
+        if (const auto& present = app_->frame_presenter()) present(*this, *app_);
+    }
 }
 
 void Window::on_resize(Size size, float scale_factor) {

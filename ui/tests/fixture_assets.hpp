@@ -10,7 +10,7 @@
 
 namespace ui::testing {
 
-inline std::filesystem::path fixtures_dir() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path fixtures_dir() { return std::filesystem::path(ORVANE_SOURCE_DIR) / "ui/tests/fixtures"; }
 
 inline std::vector<std::uint8_t> read_fixture(const std::string& name) {
     std::ifstream in(fixtures_dir() / name, std::ios::binary);

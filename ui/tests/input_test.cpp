@@ -525,3 +525,23 @@ TEST(Focus, InvisibleSubtreesAreNeitherHitNorTabStops) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Dispatch, ABoxWithoutAnIdClicksAndShowsActiveAcrossTheFramesOfItsPress) {
+    ui::TestWindow t({200, 200});
+    int clicks = 0;
+    const ui::Hsla base = ui::rgb(0x111111), pressed = ui::rgb(0x444444);
+    auto focus = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().child(div().w(px(50)).h(px(50)).bg(base).track_focus(focus)
+                               .active([&](auto s) { return std::move(s).bg(pressed); })
+                               .on_click([&](const ui::ClickEvent&, Window&, App&) { ++clicks; }));
+    });
+    t.mouse_down({10, 10});  // focuses and presses: frames are drawn before the release
+    EXPECT_EQ(t.scene().quads()[0].background.color, pressed);
+    t.mouse_up({10, 10});
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <random>
 #include <vector>
 
 #include "ui/layout.hpp"
@@ -27,8 +28,19 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+// Every form is replaced so that allocation and release always pair up (sorting uses the nothrow form).
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
@@ -95,6 +107,64 @@ TEST(Layout, InvalidLengthsAreTreatedAsAutoOrZero) {
     }
 }
 
+TEST(Layout, RandomTreesOfHostileStylesGiveFiniteBoxes) {
+    // Random trees mixing every property with hostile values: the result must stay defined.
+    std::mt19937 rng(1234);
+    const float values[] = {0, 1, 10, 55.5f, -20, 1e30f, -1e30f, NaN, Inf, -Inf, 0.5f, 1e-30f};
+    auto pick = [&] { return values[rng() % std::size(values)]; };
+    auto length = [&]() -> Length {
+        switch (rng() % 5) {
+            case 0: return Length::auto_();
+            case 1: return Length::px(pick());
+            case 2: return Length::fraction(pick());
+            case 3: return Length::rem(pick());
+            default: return Length::px(float(rng() % 100));
+        }
+    };
+    auto edges = [&] { return ui::Edges<Length>{length(), length(), length(), length()}; };
+    for (int round = 0; round < 200; ++round) {
+        Engine e;
+        std::vector<NodeId> pool;
+        for (int i = 0; i < 40; ++i) {
+            Style s;
+            s.display = static_cast<Display>(rng() % 3);
+            s.position = static_cast<Position>(rng() % 3);
+            s.overflow_x = static_cast<Overflow>(rng() % 3);
+            s.flex_direction = static_cast<FlexDirection>(rng() % 4);
+            s.flex_wrap = static_cast<FlexWrap>(rng() % 3);
+            s.align_items = static_cast<AlignItems>(rng() % 5);
+            s.align_self = static_cast<AlignSelf>(rng() % 6);
+            s.align_content = static_cast<AlignContent>(rng() % 7);
+            s.justify_content = static_cast<JustifyContent>(rng() % 6);
+            s.flex_grow = pick();
+            s.flex_shrink = pick();
+            s.flex_basis = length();
+            s.width = length();
+            s.height = length();
+            s.min_width = length();
+            s.max_height = length();
+            s.aspect_ratio = rng() % 3 ? 0 : pick();
+            s.margin = edges();
+            s.padding = edges();
+            s.border = {pick(), pick(), pick(), pick()};
+            s.inset = edges();
+            s.row_gap = length();
+            s.column_gap = length();
+            std::vector<NodeId> kids;
+            while (!pool.empty() && rng() % 3 != 0) {
+                kids.push_back(pool.back());
+                pool.pop_back();
+            }
+            pool.push_back(e.add_node(s, kids));
+        }
+        for (NodeId root : pool) {
+            e.compute(root, AvailableSpace{static_cast<AvailableKind>(rng() % 3), pick()},
+                      AvailableSpace{static_cast<AvailableKind>(rng() % 3), pick()});
+        }
+        for (NodeId n = 0; n < e.node_count(); ++n) ASSERT_TRUE(sane(e.box(n))) << "round " << round << " node " << n;
+    }
+}
+
 TEST(Layout, InvalidAvailableSpaceAndRemSizeAreSanitised) {
     Engine e;
     e.set_rem_size(NaN);
@@ -107,6 +177,28 @@ TEST(Layout, InvalidAvailableSpaceAndRemSizeAreSanitised) {
         EXPECT_TRUE(sane(e.box(root)));
         EXPECT_FLOAT_EQ(e.box(child).size.width, 32);  // the default rem
     }
+}
+
+TEST(Layout, ChangingTheRemSizeRelaysOutRemLengths) {
+    Engine e;
+    Style s;
+    s.width = Length::rem(2);
+    s.padding.left = Length::rem(1);
+    s.margin.top = Length::rem(0.5f);
+    const NodeId child = e.add_node(s, {});
+    const NodeId root = e.add_node(Style{}, std::vector<NodeId>{child});
+    e.compute(root, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(child).size.width, 32);
+    e.set_rem_size(10);
+    e.compute(root, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(child).size.width, 20);
+    EXPECT_FLOAT_EQ(e.box(child).position.y, 5);
+    s.width = Length::auto_();
+    s.height = Length::px(1);
+    const NodeId padded = e.add_node(s, {});
+    const NodeId flex_root = e.add_node(flex_row(), std::vector<NodeId>{padded});
+    e.compute(flex_root, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_FLOAT_EQ(e.box(padded).size.width, 10);  // only its 1rem padding
 }
 
 TEST(Layout, PercentagesOfIndefiniteSizesAreAuto) {

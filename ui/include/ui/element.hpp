@@ -18,12 +18,14 @@
 #include <variant>
 #include <vector>
 
+#include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/callback.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
 #include "ui/layout.hpp"
+#include "ui/scroll.hpp"
 #include "ui/style.hpp"
 
 namespace ui {
@@ -280,7 +282,7 @@ public:
     // Interaction states: `fn` receives an empty refinement builder and returns it refined, e.g.
     // `.hover([](auto s) { return std::move(s).bg(c); })`. They restyle paint properties (colours,
     // borders' colour, shadows, opacity, radii) while the state holds; layout keeps the base style.
-    // Active needs the box to have an id to be recognised across frames.
+    // A box without an id is recognised across frames by its place in the tree.
     template <class F>
     Div&& hover(F&& fn) && {
         extras().hover = fn(PartialStyleBuilder{}).style;
@@ -379,6 +381,12 @@ public:
         extras().focus_handle = handle;
         return std::move(*this);
     }
+    // With scrolling overflow: the offset lives in `handle` (without one, in a slot under the box's
+    // id; a box with neither does not scroll).
+    Div&& track_scroll(const ScrollHandle& handle) && {
+        extras().scroll = handle;
+        return std::move(*this);
+    }
     Div&& key_context(SharedString context) && {
         extras().key_context = std::move(context);
         return std::move(*this);
@@ -392,6 +400,16 @@ public:
     Div&& block_mouse_except_scroll() && {
         extras().occlusion = HitboxBehavior::BlockMouseExceptScroll;
         return std::move(*this);
+    }
+
+    // What this box reports to the accessibility tree; only a box with an id reports a node.
+    [[nodiscard]] AccessProps& accessibility() {
+        auto& access = extras().access;
+        if (!access) access.emplace();
+        return *access;
+    }
+    [[nodiscard]] const AccessProps* accessibility_if_any() const noexcept {
+        return extras_ && extras_->access ? &*extras_->access : nullptr;
     }
 
     // A refinement written by chained setters (what hover/active/focus/group_hover callbacks get).
@@ -429,6 +447,8 @@ public:
         std::optional<FocusHandle> focus_handle;
         SharedString key_context;
         std::optional<HitboxBehavior> occlusion;
+        std::optional<AccessProps> access;
+        std::optional<ScrollHandle> scroll;
     };
     // Null when none of the interaction extras were set.
     [[nodiscard]] const Extras* extras_if_any() const noexcept { return extras_.get(); }
@@ -450,6 +470,9 @@ private:
         return std::move(*this);
     }
     bool needs_hitbox() const noexcept;
+    std::optional<ScrollHandle> resolve_scroll(Window& window, App& app);
+    // Records the scroll geometry of this frame in scroll_ and returns the offset to paint at.
+    Point measure_scroll(Bounds bounds, Overflow overflow_x, Overflow overflow_y, Window& window);
     Bounds clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y) const;
     PartialStyle effective_style(Window& window) const;
     void register_input(Bounds bounds, Window& window, App& app);
@@ -463,6 +486,8 @@ private:
     std::uint32_t hitbox_ = NO_HITBOX;
     std::uint32_t dispatch_node_ = 0xffffffffu;
     std::uint64_t identity_ = 0;
+    layout::NodeId node_ = layout::NO_NODE;
+    std::optional<ScrollHandle> scroll_;  // the handle in force while this box scrolls
 };
 
 [[nodiscard]] inline Div div() { return Div(); }

@@ -141,6 +141,13 @@ public:
     // Lays out the subtree of `root` as a root in the given space. Any node may be the root, which
     // gives a detached sub-layout (at max-content or a definite size) that overwrites its subtree's
     // boxes. Results are valid until clear() or the next compute over the same nodes.
+    // The root behaves as a block-level box in a page body: an auto width fills a definite `width`,
+    // percentages resolve against definite space, its children's margins do not collapse through it,
+    // and it is the containing block of absolute descendants that have no positioned ancestor. A root
+    // without a parent is placed at (0, 0); a detached root keeps the position its parent gave it.
+    // Results of repeated questions are cached per node until clear(), so computing an unchanged tree
+    // again is cheap. Boxes nested deeper than 256 levels below the root are laid out as empty boxes
+    // at their parent's origin, which keeps recursion bounded for any input.
     void compute(NodeId root, AvailableSpace width, AvailableSpace height);
 
     [[nodiscard]] const LayoutBox& box(NodeId node) const;

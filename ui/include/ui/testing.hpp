@@ -71,6 +71,13 @@ public:
     void send(const PlatformInput& input);
 
     [[nodiscard]] const Scene& scene() { return window().scene(); }
+    // The accessibility tree of the last frame.
+    [[nodiscard]] const AccessibilityTree& accessibility_tree() { return window().accessibility_tree(); }
+    // The last node whose own id is `id`; null when none was reported.
+    [[nodiscard]] const AccessNode* access_node(const ElementId& id) { return window().accessibility_tree().find(id); }
+    // Performs a node action as assistive technology would, then settles and draws; false when the
+    // node or its handler is missing.
+    bool perform_action(const ElementId& id, AccessAction action, std::optional<ActionData> data = {});
     [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) { return window().bounds_of(id); }
     [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) { return window().bounds_for_selector(s); }
 

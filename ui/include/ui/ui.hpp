@@ -22,6 +22,7 @@
 // Builders must survive `b = std::move(b).setter(x)` (self move-assignment): Div does; a builder
 // with container members should guard `this != &other` in its move assignment.
 
+#include "ui/animation.hpp"
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
 #include "ui/color.hpp"
@@ -29,9 +30,11 @@
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
 #include "ui/geometry.hpp"
+#include "ui/list.hpp"
 #include "ui/path.hpp"
 #include "ui/platform.hpp"
 #include "ui/scene.hpp"
+#include "ui/scroll.hpp"
 #include "ui/shared_string.hpp"
 #include "ui/style.hpp"
 #include "ui/task.hpp"

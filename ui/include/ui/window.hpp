@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
@@ -160,6 +161,16 @@ public:
 
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
 
+    // ---- accessibility
+    // The tree of the last frame (built while painting).
+    [[nodiscard]] const AccessibilityTree& accessibility_tree() const noexcept { return access_tree_; }
+    // Called by annotated elements with an id during paint: a node under the element id path, holding
+    // the nodes opened before its close.
+    void open_access_node(AccessProps props, Bounds bounds);
+    void close_access_node();
+    // Runs the node's handler for `action` as an update; false when the node or handler is missing.
+    bool perform_access_action(const GlobalElementId& id, AccessAction action, std::optional<ActionData> data = {});
+
     // ---- hit testing (hitboxes are inserted in prepaint, in paint order)
     // `restyles`: the element looks different when hovered, so hover changes over it need a frame.
     HitboxId insert_hitbox(Bounds bounds, HitboxBehavior behavior = HitboxBehavior::Normal, bool restyles = true);
@@ -197,8 +208,8 @@ public:
     void on_click_event(HitboxId hitbox, std::uint64_t identity, const Listener<ClickEvent>& fn);
     void on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)> fn);
     // A stable identity across frames for the element being prepainted: its global id when it has
-    // one (pushed as the last of the id path), else its hitbox in this frame.
-    [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox) const;
+    // one (pushed as the last of the id path), else its place among such elements of the frame.
+    [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox);
     // Whether the pointer was pressed on the element with this identity and is still held.
     [[nodiscard]] bool is_pressed(std::uint64_t identity) const;
     void mark_pressable(HitboxId hitbox, std::uint64_t identity);
@@ -208,6 +219,9 @@ public:
     void prevent_default() noexcept { default_prevented_ = true; }
     [[nodiscard]] bool default_prevented() const noexcept { return default_prevented_; }
     [[nodiscard]] bool propagation_stopped() const noexcept { return !propagate_; }
+    // The wheel movement of the event being dispatched, in pixels, that no scroller has taken yet:
+    // scroll containers take their axes from it, innermost first.
+    [[nodiscard]] Point& wheel_remaining() noexcept { return wheel_remaining_; }
 
     // ---- focus
     [[nodiscard]] FocusHandle focus_handle();
@@ -394,9 +408,12 @@ private:
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
     int inert_depth_ = 0;
+    std::uint64_t anonymous_identities_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
+    Point wheel_remaining_;
+    AccessibilityTree access_tree_;
     std::optional<FocusId> focused_;
     std::weak_ptr<detail::FocusState> focused_state_;
     struct FocusOut {

@@ -17,7 +17,7 @@ bool is_in_flow(const Style& s) noexcept {
 
 Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const Style& s = nodes[n].style;
-    const Resolved r = resolve_box(s, in.parent[0]);
+    const Resolved r = resolve_box(n, in.parent[0]);
     std::array<float, 2> sz{}, lo{}, hi{};
     resolve_own_size(s, in, r, sz, lo, hi);
     const bool perform = in.run == RunMode::PerformLayout;
@@ -54,7 +54,10 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible;
     const bool collapse_top = !independent && r.padding[0] == 0 && r.border[0] == 0;
     const bool auto_height = !known(in.known[1]) && !known(size(s.height, in.parent[1])) && !height_from_ratio;
-    const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height;
+    // A min or max height keeps the last child's bottom margin inside, as browsers do.
+    const bool free_height = s.min_height.is_auto() || min_size(s.min_height, in.parent[1]) == 0.0f;
+    const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height &&
+                                 free_height && hi[1] == INF;
 
     Output out;
     out.top_margin = CollapsibleMargin::of(r.margin[0]);
@@ -71,10 +74,10 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
             continue;
         }
         if (cs.position == Position::Absolute) {
-            if (perform) static_y[c] = y + (leading && collapse_top ? 0.0f : pending.resolve());
+            if (perform) static_origin[c] = {r.pb_start(0), y + (leading && collapse_top ? 0.0f : pending.resolve()), inner_w, 0};
             continue;
         }
-        const Resolved cr = resolve_box(cs, inner_w);
+        const Resolved cr = resolve_box(c, inner_w);
         Inputs ci;
         ci.parent = {inner_w, inner_h};
         ci.run = in.run;

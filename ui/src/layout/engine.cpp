@@ -1,8 +1,7 @@
-// The engine's storage, the per-node measure cache, the dispatch between formatting contexts, and
-// absolutely positioned boxes. Block and flex layout live in their own files.
+// The engine's storage, length resolution, the per-node cache and the dispatch between formatting
+// contexts. Block, flex and absolute layout live in their own files.
 
 #include <algorithm>
-#include <cstring>
 
 #include "layout/engine_impl.hpp"
 
@@ -88,6 +87,11 @@ float Impl::edge(Length l, float basis) const noexcept {
     return known(v) ? v : 0.0f;
 }
 
+Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
+    const Node& node = nodes[n];
+    return node.percent_box ? resolve_box(node.style, cb_width) : node.fixed_box;
+}
+
 Resolved Impl::resolve_box(const Style& s, float cb_width) const noexcept {
     Resolved r;
     const std::array<Length, 4> m{s.margin.top, s.margin.right, s.margin.bottom, s.margin.left};
@@ -162,7 +166,7 @@ void Impl::zero_subtree(NodeId n) {
 
 Output Impl::layout_leaf(NodeId n, const Inputs& in) {
     const Node& node = nodes[n];
-    const Resolved r = resolve_box(node.style, in.parent[0]);
+    const Resolved r = resolve_box(n, in.parent[0]);
     std::array<float, 2> sz{}, lo{}, hi{};
     resolve_own_size(node.style, in, r, sz, lo, hi);
     Output out;
@@ -198,8 +202,30 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     }
     const bool perform = in_raw.run == RunMode::PerformLayout;
     const Inputs in = canonical_inputs(node, in_raw);
+    // An empty box is quicker to size than to look up.
+    const bool cached = node.child_count > 0 || node.measure != nullptr;
     const auto key = cache_key(in);
+    if (!cached) {
+        const Output out = layout_block(n, in, depth);
+        if (perform) {
+            LayoutBox& b = boxes[n];
+            b.size = {out.size[0], out.size[1]};
+            b.content_size = {out.content[0], out.content[1]};
+            b.first_baseline = out.baseline;
+        }
+        return out;
+    }
     if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
+    // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
+    // a block whose margins may collapse through its bottom, which depends on the height being auto.)
+    const bool leaf = node.measure != nullptr && node.child_count == 0;
+    if (!perform && !leaf && !in.block_flow && known(in.known[1])) {
+        Inputs natural = in;
+        natural.known[1] = UNKNOWN;
+        natural.avail[1] = AvailableSpace::max_content();
+        const CacheEntry* hit = find_cached(n, cache_key(natural), false);
+        if (hit != nullptr && hit->out.size[1] == in.known[1]) return hit->out;
+    }
 
     Output out;
     if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
@@ -263,146 +289,6 @@ void Impl::forget_performed(NodeId n) {
     }
 }
 
-// --- absolute positioning ---
-
-void Impl::layout_absolute_descendants(NodeId container, int depth) {
-    const std::size_t base = walk.size();
-    for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
-    while (walk.size() > base) {
-        const WalkEntry w = walk.back();
-        walk.pop_back();
-        const Style& s = nodes[w.node].style;
-        if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
-        if (s.position == Position::Absolute) {
-            layout_absolute(w.node, container, w.parent_offset, depth);
-            continue;
-        }
-        if (s.position == Position::Relative) continue;  // the containing block of its own descendants
-        const Point offset = w.parent_offset + boxes[w.node].position;
-        for (NodeId g : children(w.node)) walk.push_back({g, offset, w.depth + 1});
-    }
-}
-
-Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
-    const NodeId parent = nodes[child].parent;
-    const Style& ps = nodes[parent].style;
-    const LayoutBox& pb = boxes[parent];
-    const Resolved pr = resolve_box(ps, UNKNOWN);
-    const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
-    if (ps.display != Display::Flex) {
-        return {pr.pb_start(0) + cr.margin[3], static_y[child] + cr.margin[0]};
-    }
-    // As the sole item of its flex parent.
-    const bool row = ps.flex_direction == FlexDirection::Row || ps.flex_direction == FlexDirection::RowReverse;
-    const bool main_reverse =
-        ps.flex_direction == FlexDirection::RowReverse || ps.flex_direction == FlexDirection::ColumnReverse;
-    const std::array<float, 2> inner{std::max(0.0f, pb.size.width - pr.pb(0)),
-                                     std::max(0.0f, pb.size.height - pr.pb(1))};
-    const std::array<float, 2> outer{margin_w, margin_h};
-    const int M = row ? 0 : 1, C = 1 - M;
-    float main_free = inner[M] - outer[M];
-    float main_off = 0;
-    switch (ps.justify_content) {
-        case JustifyContent::Start:
-        case JustifyContent::SpaceBetween: main_off = 0; break;
-        case JustifyContent::End: main_off = main_free; break;
-        case JustifyContent::Center:
-        case JustifyContent::SpaceAround:
-        case JustifyContent::SpaceEvenly: main_off = main_free / 2; break;
-    }
-    if (main_reverse) main_off = main_free - main_off;
-    AlignItems align = ps.align_items;
-    const Style& cs = nodes[child].style;
-    if (cs.align_self != AlignSelf::Auto) align = static_cast<AlignItems>(static_cast<int>(cs.align_self) - 1);
-    const float cross_free = inner[C] - outer[C];
-    float cross_off = 0;
-    switch (align) {
-        case AlignItems::Start:
-        case AlignItems::Stretch:
-        case AlignItems::Baseline: cross_off = 0; break;
-        case AlignItems::End: cross_off = cross_free; break;
-        case AlignItems::Center: cross_off = cross_free / 2; break;
-    }
-    if (ps.flex_wrap == FlexWrap::WrapReverse) cross_off = cross_free - cross_off;
-    std::array<float, 2> pos{};
-    pos[M] = main_off;
-    pos[C] = cross_off;
-    return {pr.pb_start(0) + pos[0] + cr.margin[3], pr.pb_start(1) + pos[1] + cr.margin[0]};
-}
-
-void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth) {
-    const Style& s = nodes[child].style;
-    const LayoutBox& cb_box = boxes[container];
-    const Resolved cbr = resolve_box(nodes[container].style, UNKNOWN);
-    const std::array<float, 2> cb_origin{cbr.border[3], cbr.border[0]};
-    const std::array<float, 2> cb{std::max(0.0f, cb_box.size.width - cbr.border[1] - cbr.border[3]),
-                                  std::max(0.0f, cb_box.size.height - cbr.border[0] - cbr.border[2])};
-    Resolved r = resolve_box(s, cb[0]);
-    const std::array<float, 2> start{edge(s.inset.left, cb[0]), edge(s.inset.top, cb[1])};
-    const std::array<float, 2> end{edge(s.inset.right, cb[0]), edge(s.inset.bottom, cb[1])};
-    const std::array<Length, 2> pref{s.width, s.height};
-    const std::array<Length, 2> mins{s.min_width, s.min_height};
-    const std::array<Length, 2> maxs{s.max_width, s.max_height};
-
-    Inputs in;
-    in.parent = cb;
-    in.run = RunMode::PerformLayout;
-    for (int a = 0; a < 2; ++a) {
-        const float space = cb[a] - (known(start[a]) ? start[a] : 0.0f) - (known(end[a]) ? end[a] : 0.0f) -
-                            r.margin_sum(a);
-        in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
-        const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a]));
-        if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other) {
-            const float lo = std::max(min_size(mins[a], cb[a]), r.pb(a));
-            in.known[a] = clamp_min_max(std::max(0.0f, space), lo, std::max(lo, max_size(maxs[a], cb[a])));
-        }
-    }
-    const Output out = compute(child, in, depth + 1);
-    const Size sz{out.size[0], out.size[1]};
-
-    // Auto margins share what is left when both insets are set (the start one gives way on overflow).
-    const std::array<int, 2> ms{3, 0}, me{1, 2};
-    for (int a = 0; a < 2; ++a) {
-        if (!known(start[a]) || !known(end[a])) continue;
-        const bool as = r.margin_auto[ms[a]], ae = r.margin_auto[me[a]];
-        if (!as && !ae) continue;
-        const float free = cb[a] - start[a] - end[a] - out.size[a] - r.margin_sum(a);
-        if (as && ae) {
-            r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
-            r.margin[me[a]] = free > 0 ? free / 2 : free;
-        } else if (as) {
-            r.margin[ms[a]] = free;
-        } else {
-            r.margin[me[a]] = free;
-        }
-    }
-
-    std::array<float, 2> pos{};
-    std::array<float, 2> stat{UNKNOWN, UNKNOWN};
-    for (int a = 0; a < 2; ++a) {
-        if (known(start[a])) {
-            pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
-        } else if (known(end[a])) {
-            pos[a] = cb_origin[a] + cb[a] - end[a] - r.margin[me[a]] - out.size[a];
-        } else {
-            if (!known(stat[0])) {
-                const Point p = static_position(child, sz, r);
-                stat = {p.x + parent_offset.x, p.y + parent_offset.y};
-            }
-            pos[a] = stat[a];
-        }
-    }
-    LayoutBox& b = boxes[child];
-    b.position = {pos[0] - parent_offset.x, pos[1] - parent_offset.y};
-
-    // The parent scrolls over its absolute children too.
-    const NodeId parent = nodes[child].parent;
-    const Resolved pr = resolve_box(nodes[parent].style, UNKNOWN);
-    Size& content = boxes[parent].content_size;
-    content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);
-    content.height = std::max(content.height, b.position.y + sz.height + r.margin[2] + pr.padding[2]);
-}
-
 }  // namespace detail
 
 struct Engine::Impl : detail::Impl {};
@@ -415,7 +301,7 @@ void Engine::clear() {
     impl_->child_ids.clear();
     impl_->boxes.clear();
     impl_->cache_pool.clear();
-    impl_->static_y.clear();
+    impl_->static_origin.clear();
 }
 
 void Engine::set_rem_size(float px) {
@@ -423,7 +309,10 @@ void Engine::set_rem_size(float px) {
     if (v == impl_->rem) return;
     impl_->rem = v;
     impl_->cache_pool.clear();
-    for (detail::Node& n : impl_->nodes) n.cache = detail::NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
+    for (detail::Node& n : impl_->nodes) {
+        n.cache = detail::NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
+        if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
+    }
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -444,6 +333,12 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     }
     node.min_max = {!st.min_width.is_auto() || !st.max_width.is_auto(), !st.min_height.is_auto() || !st.max_height.is_auto()};
     node.styled_size = node.min_max[0] || node.min_max[1] || !st.width.is_auto() || !st.height.is_auto();
+    node.percent_box = false;
+    for (const auto* edges : {&st.margin, &st.padding}) {
+        node.percent_box = node.percent_box || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
+                           detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
+    }
+    if (!node.percent_box) node.fixed_box = e.resolve_box(st, UNKNOWN);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
     for (NodeId c : children) {
@@ -454,7 +349,7 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     e.nodes.push_back(node);
     e.boxes.emplace_back();
-    e.static_y.push_back(0);
+    e.static_origin.emplace_back();
     return id;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Internal state and shared helpers of the layout engine. Axis 0 is horizontal (width), axis 1 vertical.
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "ui/layout.hpp"
@@ -72,6 +75,19 @@ struct CacheChunk {
     std::uint32_t next = NO_CHUNK;
 };
 
+struct Resolved {
+    std::array<float, 4> margin;  // top right bottom left, auto as 0
+    std::array<bool, 4> margin_auto;
+    std::array<float, 4> padding;
+    std::array<float, 4> border;
+    [[nodiscard]] float pb(int axis) const noexcept {
+        return axis == 0 ? padding[1] + padding[3] + border[1] + border[3]
+                         : padding[0] + padding[2] + border[0] + border[2];
+    }
+    [[nodiscard]] float pb_start(int axis) const noexcept { return axis == 0 ? padding[3] + border[3] : padding[0] + border[0]; }
+    [[nodiscard]] float margin_sum(int axis) const noexcept { return axis == 0 ? margin[1] + margin[3] : margin[0] + margin[2]; }
+};
+
 struct Node {
     Style style;
     std::uint32_t first_child = 0;
@@ -87,6 +103,8 @@ struct Node {
     bool percent_self = false;          // its own sizes, padding or margins use percentages
     std::array<bool, 2> min_max{};      // a min or max size on the axis
     bool styled_size = false;           // any width, height, min or max at all
+    bool percent_box = false;           // margins or padding use percentages
+    Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
 // A flex item's working state through the algorithm, main/cross resolved once.
@@ -103,9 +121,11 @@ struct FlexItem {
     float baseline;                    // from the margin-box cross start
     float offset_main, offset_cross;
     float violation;
+    float auto_min_cross_known;        // how the item's content is measured for its automatic minimum
+    AvailableSpace auto_min_cross_avail;
     AlignItems align;
+    bool auto_min_pending;
     bool frozen;
-    bool stretched;
     bool stretch_definite;             // stretched to a definite line from the start (single-line)
 };
 
@@ -124,25 +144,18 @@ struct Scratch {
 
 struct Impl;
 
-struct Resolved {
-    std::array<float, 4> margin;  // top right bottom left, auto as 0
-    std::array<bool, 4> margin_auto;
-    std::array<float, 4> padding;
-    std::array<float, 4> border;
-    [[nodiscard]] float pb(int axis) const noexcept {
-        return axis == 0 ? padding[1] + padding[3] + border[1] + border[3]
-                         : padding[0] + padding[2] + border[0] + border[2];
-    }
-    [[nodiscard]] float pb_start(int axis) const noexcept { return axis == 0 ? padding[3] + border[3] : padding[0] + border[0]; }
-    [[nodiscard]] float margin_sum(int axis) const noexcept { return axis == 0 ? margin[1] + margin[3] : margin[0] + margin[2]; }
-};
 
 struct Impl {
     std::vector<Node> nodes;
     std::vector<NodeId> child_ids;
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
-    std::vector<float> static_y;  // where a block parent's flow was when an absolute child came
+    // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
+    // parent, the flow position at the child) and the content-box size, from the parent's layout.
+    struct StaticOrigin {
+        float x = 0, y = 0, width = 0, height = 0;
+    };
+    std::vector<StaticOrigin> static_origin;
     std::vector<Scratch> scratch;
     struct WalkEntry {
         NodeId node;
@@ -165,6 +178,7 @@ struct Impl {
     [[nodiscard]] float max_size(Length l, float basis) const noexcept;  // auto or indefinite: INF
     [[nodiscard]] float edge(Length l, float basis) const noexcept;  // margin or inset: NaN only for auto
     [[nodiscard]] Resolved resolve_box(const Style& s, float cb_width) const noexcept;
+    [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
 
     // --- cache ---
     [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) const;

@@ -50,8 +50,17 @@ struct Key {
     }
 };
 
+// An axis-aligned box by its edges: overlap tests are four comparisons.
+struct Box {
+    float left, top, right, bottom;
+    explicit Box(const Bounds& b) : left(b.left()), top(b.top()), right(b.right()), bottom(b.bottom()) {}
+    [[nodiscard]] bool intersects(const Box& o) const noexcept {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
 struct Item {
-    Bounds area;  // what the primitive may touch, clipped
+    Box area;  // what the primitive may touch, clipped
     std::uint32_t key;
     std::uint32_t index;  // into the scene's vector of its kind
     std::uint32_t depth = 0;
@@ -71,16 +80,18 @@ class OverlapGrid {
 public:
     explicit OverlapGrid(const std::vector<Item>& items) {
         if (items.empty()) return;
-        Bounds extent = items.front().area;
+        Box extent = items.front().area;
         for (const Item& item : items) {
-            extent = Bounds::from_corners({std::min(extent.left(), item.area.left()), std::min(extent.top(), item.area.top())},
-                                          {std::max(extent.right(), item.area.right()),
-                                           std::max(extent.bottom(), item.area.bottom())});
+            extent.left = std::min(extent.left, item.area.left);
+            extent.top = std::min(extent.top, item.area.top);
+            extent.right = std::max(extent.right, item.area.right);
+            extent.bottom = std::max(extent.bottom, item.area.bottom);
         }
-        origin_ = extent.origin;
-        cell_ = std::max({8.0f, extent.size.width / cells_per_side, extent.size.height / cells_per_side});
-        columns_ = std::clamp(static_cast<int>(extent.size.width / cell_) + 1, 1, cells_per_side + 1);
-        rows_ = std::clamp(static_cast<int>(extent.size.height / cell_) + 1, 1, cells_per_side + 1);
+        const Bounds extent_bounds = Bounds::from_corners({extent.left, extent.top}, {extent.right, extent.bottom});
+        origin_ = extent_bounds.origin;
+        cell_ = std::max({8.0f, extent_bounds.size.width / cells_per_side, extent_bounds.size.height / cells_per_side});
+        columns_ = std::clamp(static_cast<int>(extent_bounds.size.width / cell_) + 1, 1, cells_per_side + 1);
+        rows_ = std::clamp(static_cast<int>(extent_bounds.size.height / cell_) + 1, 1, cells_per_side + 1);
         starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
         for (const Item& item : items) for_each_cell(item.area, [&](std::size_t c) { ++starts_[c + 1]; });
         for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
@@ -140,9 +151,9 @@ private:
     int column(float x) const { return std::clamp(static_cast<int>((x - origin_.x) / cell_), 0, columns_ - 1); }
     int row(float y) const { return std::clamp(static_cast<int>((y - origin_.y) / cell_), 0, rows_ - 1); }
     template <class Fn>
-    void for_each_cell(const Bounds& area, Fn&& fn) const {
-        const int c0 = column(area.left()), c1 = column(area.right());
-        const int r0 = row(area.top()), r1 = row(area.bottom());
+    void for_each_cell(const Box& area, Fn&& fn) const {
+        const int c0 = column(area.left), c1 = column(area.right);
+        const int r0 = row(area.top), r1 = row(area.bottom);
         for (int r = r0; r <= r1; ++r) {
             for (int c = c0; c <= c1; ++c) fn(static_cast<std::size_t>(r) * columns_ + c);
         }
@@ -165,7 +176,7 @@ std::vector<DrawBatch> plan_batches(const Scene& scene) {
     std::vector<Item> items;
     items.reserve(scene.order().size());
     auto add = [&](const auto& primitive, Key key, std::uint32_t index) {
-        if (auto area = visible_area(primitive)) items.push_back({*area, key.packed(), index});
+        if (auto area = visible_area(primitive)) items.push_back({Box(*area), key.packed(), index});
     };
     for (const Scene::Entry& entry : scene.order()) {
         const std::uint32_t i = entry.index;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <thread>
 
@@ -61,6 +62,114 @@ TEST(AppOnSdl, FirstFrameDrawsFromTheLoopAndPresents) {
     EXPECT_EQ(image.pixel(30, 25), 0x16a34affu);
     EXPECT_EQ(image.pixel(100, 60), 0xffffffffu);
     EXPECT_EQ(image.pixel(10, 10), 0xffffffffu);  // outside the rounded corner
+}
+
+// What the window's element saw of the synthetic input.
+struct Seen {
+    int clicks = 0;
+    std::vector<std::string> keys;
+    std::string text;
+};
+
+// Takes committed text for the focused element and ends the run once it arrives.
+class RecordingInput final : public InputHandler {
+public:
+    explicit RecordingInput(std::shared_ptr<Seen> seen) : seen_(std::move(seen)) {}
+    std::optional<Utf16Selection> selected_text_range(bool, Window&, App&) override { return Utf16Selection{}; }
+    std::optional<Utf16Range> marked_text_range(Window&, App&) override { return std::nullopt; }
+    std::optional<std::string> text_for_range(Utf16Range, std::optional<Utf16Range>&, Window&, App&) override {
+        return std::string();
+    }
+    void replace_text_in_range(std::optional<Utf16Range>, std::string_view text, Window&, App& app) override {
+        seen_->text += text;
+        app.quit();
+    }
+    void replace_and_mark_text_in_range(std::optional<Utf16Range>, std::string_view, std::optional<Utf16Range>,
+                                        Window&, App&) override {}
+    void unmark_text(Window&, App&) override {}
+    std::optional<Bounds> bounds_for_range(Utf16Range, Window&, App&) override { return std::nullopt; }
+
+private:
+    std::shared_ptr<Seen> seen_;
+};
+
+struct Target {
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+    std::optional<FocusHandle> focus;
+    AnyElement render(Window& window, Context<Target>&) {
+        if (!focus) focus = window.focus_handle();
+        window.handle_input(*focus, std::make_shared<RecordingInput>(seen));
+        auto log = seen;
+        return div().size_full().child(
+            div()
+                .id("target")
+                .w(px(100))
+                .h(px(60))
+                .bg(rgb(0x2563eb))
+                .track_focus(*focus)
+                .on_click([log](const ClickEvent&, Window&, App&) { ++log->clicks; })
+                .on_key_down([log](const KeyDownEvent& e, Window&, App&) {
+                    log->keys.push_back(std::string(e.keystroke.key.view()));
+                }));
+    }
+};
+
+void push_key(Uint32 window_id, Uint32 type, SDL_Keycode sym, Uint16 mod) {
+    SDL_Event k{};
+    k.type = type;
+    k.key.type = type;
+    k.key.windowID = window_id;
+    k.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    k.key.keysym.sym = sym;
+    k.key.keysym.mod = mod;
+    SDL_PushEvent(&k);
+}
+
+// Click, key and text input sent as SDL events reach the element through the framework's dispatch.
+TEST(AppOnSdl, SyntheticSdlInputReachesTheElement) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = testing::make_platform();
+    ASSERT_TRUE(platform);
+    App app(std::move(platform));
+    WindowOptions options;
+    options.title = "app-input";
+    options.size = {200, 120};
+    auto target = app.make<Target>();
+    auto window = app.open_window(options, target);
+    ASSERT_TRUE(window) << window.error();
+    SDL_Window* sdl = testing::sdl_window_titled("app-input");
+    ASSERT_NE(sdl, nullptr);
+    const Uint32 id = SDL_GetWindowID(sdl);
+
+    // Queued now, handled after the first frame is drawn (the loop draws before it waits).
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button = {SDL_MOUSEBUTTONDOWN, 0, id, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 20, 30};
+    SDL_PushEvent(&e);
+    e.type = e.button.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    push_key(id, SDL_KEYDOWN, SDLK_PAGEDOWN, KMOD_NONE);
+    push_key(id, SDL_KEYUP, SDLK_PAGEDOWN, KMOD_NONE);
+    SDL_Event t{};
+    t.type = t.text.type = SDL_TEXTINPUT;
+    t.text.windowID = id;
+    std::strcpy(t.text.text, "\xc3\xa9");
+    SDL_PushEvent(&t);
+
+    std::atomic<bool> finished = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 1000 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!finished) app.platform().quit();
+    });
+    app.run();
+    finished = true;
+    watchdog.join();
+
+    const Seen& seen = *target.read(app).seen;
+    EXPECT_EQ(seen.clicks, 1);
+    EXPECT_EQ(seen.keys, std::vector<std::string>{"pagedown"});
+    EXPECT_EQ(seen.text, "\xc3\xa9");
 }
 
 }  // namespace

@@ -184,7 +184,18 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
     t.text.windowID = id;
     std::strcpy(t.text.text, "é");
     SDL_PushEvent(&t);
-    pump(*platform, [&] { return handler.inputs.size() >= 6; });
+    SDL_Event w{};
+    w.type = w.wheel.type = SDL_MOUSEWHEEL;
+    w.wheel.windowID = id;
+    w.wheel.y = 1;
+    w.wheel.preciseY = 1;
+    w.wheel.x = 2;
+    w.wheel.preciseX = 2;
+    w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    w.wheel.mouseX = 40;
+    w.wheel.mouseY = 50;
+    SDL_PushEvent(&w);
+    pump(*platform, [&] { return handler.inputs.size() >= 7; });
 
     // The pointer may add motion or exit events of its own; keep what the test sent.
     std::vector<PlatformInput> seen;
@@ -193,7 +204,7 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
             seen.push_back(input);
         }
     }
-    ASSERT_EQ(seen.size(), 6u);
+    ASSERT_EQ(seen.size(), 7u);
     const auto& down = std::get<MouseDownInput>(seen[0]);
     EXPECT_EQ(down.button, MouseButton::Left);
     EXPECT_EQ(down.position, (Point{20, 30}));
@@ -210,6 +221,11 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
     EXPECT_TRUE(page.keystroke.modifiers.control);
     EXPECT_TRUE(page.is_held);
     EXPECT_EQ(std::get<TextInput>(seen[5]).text, "é");
+    // Wheel away from the user scrolls content down (positive); to the right, content moves left.
+    const auto& wheel = std::get<ScrollWheelInput>(seen[6]);
+    EXPECT_EQ(wheel.position, (Point{40, 50}));
+    EXPECT_EQ(wheel.delta.unit, ScrollDelta::Unit::Lines);
+    EXPECT_EQ(wheel.delta.delta, (Point{-2, 1}));
 }
 
 TEST(SdlPlatform, FramesRunOnlyWhenAskedFor) {

@@ -24,7 +24,7 @@ inline OffscreenRenderer* offscreen() {
     return renderer.get();
 }
 
-inline std::filesystem::path gl_test_dir() { return std::filesystem::path(__FILE__).parent_path(); }
+inline std::filesystem::path gl_test_dir() { return std::filesystem::path(ORVANE_SOURCE_DIR) / "ui/tests/gl"; }
 
 // 0xRRGGBBAA channel distance, the largest of the four.
 inline int channel_distance(std::uint32_t a, std::uint32_t b) {

@@ -3,6 +3,8 @@
 // control registers a field through which the form reads its value and works its hooks.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +12,15 @@
 #include <variant>
 #include <vector>
 
+#include "orvane/components/validation.hpp"
+#include "ui/app.hpp"
+#include "ui/callback.hpp"
+#include "ui/events.hpp"
 #include "ui/shared_string.hpp"
+
+namespace ui {
+class Window;
+}
 
 namespace orvane {
 
@@ -66,5 +76,126 @@ public:
 private:
     std::vector<Entry> entries_;
 };
+
+// What a rendered control without a state entity of its own publishes for its form, rewritten on
+// every render. The control creates one cell per instance and keeps it while the instance lives.
+struct LiveFormFieldState {
+    FormValue value = FormValue::text(ui::SharedString());
+    bool is_invalid = false;
+    bool is_successful = true;  // false while disabled: neither submitted nor validated
+    std::optional<ui::FocusHandle> focus;
+    // Puts the control back to its default value and reports the change; empty when absent.
+    ui::Callback<void(ui::Window&, ui::App&)> restore;
+    // Commit and clear the control's gated validation display; both present or both empty.
+    ui::Callback<void(ui::App&)> commit_validation;
+    ui::Callback<void(ui::App&)> reset_validation;
+};
+using LiveFormCell = std::shared_ptr<LiveFormFieldState>;
+
+// Server messages routed to one field, kept in the field's own state beside the revision of the record
+// they came from (0 before anything arrived; records start at 1, so 0 never matches one).
+struct RoutedErrors {
+    Messages routed_errors;
+    std::uint64_t routed_revision = 0;
+
+    // Stores messages and receipt together unless this record was already delivered; answers whether
+    // it wrote.
+    bool deliver(const Messages& messages, std::uint64_t revision);
+    // Hides the messages (an accepted edit, a reset), leaving the receipt; answers whether any were shown.
+    bool clear();
+    friend bool operator==(const RoutedErrors&, const RoutedErrors&) = default;
+};
+
+// One control's registration with a form: the name it submits under and the readers and hooks through
+// which the form reads, validates, commits, resets, focuses and routes server messages into it. Copies
+// share the same callbacks. An empty callback is an absent hook, read as its neutral answer.
+class FormField {
+public:
+    template <class T>
+    using Reader = ui::Callback<T(ui::App&)>;
+    using AppHook = ui::Callback<void(ui::App&)>;
+    using WindowHook = ui::Callback<void(ui::Window&, ui::App&)>;
+    using ErrorsWriter = ui::Callback<void(ui::App&, const Messages&, std::uint64_t)>;
+    using EnterReader = ui::Callback<bool(ui::Window&, ui::App&)>;
+
+    explicit FormField(Reader<FormValue> read) : read(std::move(read)) {}
+
+    // Constructors over constants and live cells.
+    static FormField text_value(ui::SharedString name, ui::SharedString text);
+    static FormField number_value(ui::SharedString name, double number);
+    static FormField flag(ui::SharedString name, bool value);
+    static FormField keys(ui::SharedString name, FormValue::Keys keys);
+    // Over a live cell: its value, success, validity, focus, restore and validation hooks, each read
+    // from the cell when the form asks (the control rewrites them every frame).
+    static FormField live(ui::SharedString name, LiveFormCell cell);
+
+    // Builders.
+    FormField&& name(ui::SharedString name) &&;
+    FormField&& is_required(bool required) &&;
+    FormField&& validation_behavior(ValidationBehavior behavior) &&;
+
+    [[nodiscard]] const std::optional<ui::SharedString>& name() const noexcept { return name_; }
+    [[nodiscard]] bool is_required() const noexcept { return is_required_; }
+    [[nodiscard]] ValidationBehavior validation_behavior() const noexcept { return behavior_; }
+
+    // Queries the form asks.
+    // The behaviour the control holds, else the field's own, is Native.
+    [[nodiscard]] bool blocks_submission(ui::App& cx) const;
+    // The explicit name, else the one the control published; unnamed fields are never submitted,
+    // never block and never take the focus.
+    [[nodiscard]] std::optional<ui::SharedString> field_name(ui::App& cx) const;
+    [[nodiscard]] bool is_successful(ui::App& cx) const;
+    [[nodiscard]] bool is_invalid(ui::App& cx) const;
+    [[nodiscard]] bool is_read_only(ui::App& cx) const;
+    [[nodiscard]] bool submits_on_enter(ui::Window& window, ui::App& cx) const;
+    void commit(ui::App& cx) const;
+    [[nodiscard]] Messages server_errors(ui::App& cx) const;
+    [[nodiscard]] bool has_server_errors(ui::App& cx) const;
+    // Routes the record's messages for this field into it (see the rules in form.cpp).
+    void deliver_server_errors(const ValidationErrors& record, ui::App& cx) const;
+
+    // Hooks; empty when absent.
+    Reader<std::optional<ui::SharedString>> name_of;
+    Reader<FormValue> read;
+    WindowHook restore;
+    Reader<ValidationBehavior> behavior_of;
+    Reader<bool> successful_of;
+    Reader<bool> invalid_of;
+    Reader<Messages> server_errors_of;
+    ErrorsWriter set_server_errors;  // present exactly where clear_server_errors is
+    AppHook clear_server_errors;
+    AppHook commit_of;  // present exactly where reset_validation_of is
+    AppHook reset_validation_of;
+    WindowHook focus;
+    EnterReader submits_on_enter_of;
+    Reader<bool> read_only_of;
+    std::optional<ui::EntityId> state_id;  // the entity carrying the value, stable across frames
+    bool empty_keys_submits_empty = false;
+
+private:
+    std::optional<ui::SharedString> name_;
+    bool is_required_ = false;
+    ValidationBehavior behavior_ = ValidationBehavior::Native;
+};
+
+// Gives a field the routed-message channel of a state entity that keeps a RoutedErrors member: the
+// writer skips a record already delivered, else stores and notifies; the clearer hides non-empty
+// messages and notifies, never touching the receipt.
+template <class S>
+void attach_routed_errors(FormField& field, ui::Handle<S> state, RoutedErrors S::*member) {
+    field.server_errors_of = [state, member](ui::App& cx) { return (state.read(cx).*member).routed_errors; };
+    field.set_server_errors = [state, member](ui::App& cx, const Messages& messages, std::uint64_t revision) {
+        if ((state.read(cx).*member).routed_revision == revision) return;
+        state.update(cx, [&](S& s, ui::Context<S>& ctx) {
+            if ((s.*member).deliver(messages, revision)) ctx.notify();
+        });
+    };
+    field.clear_server_errors = [state, member](ui::App& cx) {
+        if ((state.read(cx).*member).routed_errors.empty()) return;
+        state.update(cx, [&](S& s, ui::Context<S>& ctx) {
+            if ((s.*member).clear()) ctx.notify();
+        });
+    };
+}
 
 }  // namespace orvane

@@ -12,6 +12,10 @@
 #include "orvane/enum.hpp"
 #include "ui/shared_string.hpp"
 
+namespace ui {
+class App;
+}
+
 namespace orvane {
 
 ORVANE_ENUM(UiString, SelectPlaceholder, NoResults, Close, Loading, Previous, Next, Remove, Breadcrumbs, Search, Increase, Decrease, Year, Month, Day, Hour, Minute, Second, DayPeriod, Calendar, DateSelected, Hue, Saturation, Lightness, Brightness, Red, Green, Blue, Alpha, ClearSelection, Pagination, LoadingMore, ShowSuggestions, Select, SelectAll);
@@ -54,6 +58,11 @@ ui::SharedString ui_string(UiString key, const I18nState* state);
 ui::SharedString ui_string_with(UiString key, std::string_view argument, const I18nState* state);
 // The current locale tag: the state's, or "en-US".
 ui::SharedString locale(const I18nState* state);
+
+// The same lookups over the app's I18nState global (en-US when the app has none).
+ui::SharedString ui_string(UiString key, const ui::App& cx);
+ui::SharedString ui_string_with(UiString key, std::string_view argument, const ui::App& cx);
+ui::SharedString locale(const ui::App& cx);
 
 // Replaces the first "{…}" of `text` with `argument`; text without a closed placeholder is unchanged.
 std::string fill_placeholder(std::string_view text, std::string_view argument);

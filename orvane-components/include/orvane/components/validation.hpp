@@ -12,7 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/app.hpp"
+#include "ui/callback.hpp"
+#include "ui/element_id.hpp"
 #include "ui/shared_string.hpp"
+#include "ui/window.hpp"
 
 namespace orvane {
 
@@ -91,6 +95,33 @@ Validity resolve(bool is_invalid, const Messages& server_errors, const std::opti
 Validity display_validity(ValidationBehavior behavior, const Validity& live, bool is_invalid,
                           const Messages& server_errors, const Validity& displayed,
                           const std::optional<ui::SharedString>& error_message, bool committed = false);
+
+// The value the field held when it gained focus, once, on the first render after focus left; nothing
+// otherwise. `id` names the latch slot (the field's id scoped with "left-focus"). A caller commits only
+// when the answer differs from the current value, so a blur without a change commits nothing.
+template <class T>
+std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, ui::Window& window, ui::App& cx) {
+    auto latch = window.keyed_state<std::optional<T>>(id, [] { return std::optional<T>(); });
+    if (focused) {
+        if (!latch.read(cx)) latch.update(cx, [&](std::optional<T>& held) { held = value; });
+        return std::nullopt;
+    }
+    if (!latch.read(cx)) return std::nullopt;
+    return latch.update(cx, [](std::optional<T>& held) { return std::exchange(held, std::nullopt); });
+}
+
+// Queues a commit that the next render's sync lands, and notifies every time, so the owning view
+// renders again even when a controlled parent ignores the change callback.
+void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& cx);
+
+// The hook a form calls on a field (commit or clear its displayed validation).
+using FieldHook = ui::Callback<void(ui::App&)>;
+struct FormHooks {
+    FieldHook commit;
+    FieldHook reset;
+};
+// The commit and reset hooks over a display; each notifies only when it changed what is shown.
+FormHooks form_hooks(const ui::Handle<ValidationDisplay>& display);
 
 }  // namespace validation
 }  // namespace orvane

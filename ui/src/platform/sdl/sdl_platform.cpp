@@ -519,7 +519,13 @@ void SdlPlatform::dispatch(const SDL_Event& e) {
         if (!w || !w->handler()) break;
         const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         ScrollWheelInput input;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
         input.position = {static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)};
+#else
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        input.position = {static_cast<float>(mx), static_cast<float>(my)};
+#endif
         // SDL: positive y is away from the user (content moves down), positive x is to the right.
         input.delta = {ScrollDelta::Unit::Lines, {-e.wheel.preciseX * flip, e.wheel.preciseY * flip}};
         input.modifiers = modifiers_from(static_cast<Uint16>(SDL_GetModState()));

@@ -1,0 +1,174 @@
+#pragma once
+// The small parts every field assembles around its control, and that applications use to build
+// fields of their own: label, description, error message, the error row, and the fieldset family.
+// Render-once values; they carry no validation logic (a component decides validity and passes it in).
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/events.hpp"
+#include "ui/shared_string.hpp"
+
+namespace orvane {
+
+// A field's label: danger-coloured when invalid, a "*" marker when required, dimmed when disabled.
+// With `label_for` a click on it focuses the named field (the id makes it a click target).
+class [[nodiscard]] Label {
+public:
+    explicit Label(ui::SharedString text) : text_(std::move(text)) {}
+    Label&& is_required(bool required) && {
+        is_required_ = required;
+        return std::move(*this);
+    }
+    Label&& is_disabled(bool disabled) && {
+        is_disabled_ = disabled;
+        return std::move(*this);
+    }
+    Label&& is_invalid(bool invalid) && {
+        is_invalid_ = invalid;
+        return std::move(*this);
+    }
+    Label&& label_for(ui::ElementId id, ui::FocusHandle field) && {
+        label_for_.emplace(std::move(id), std::move(field));
+        return std::move(*this);
+    }
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
+    bool is_required_ = false;
+    bool is_disabled_ = false;
+    bool is_invalid_ = false;
+    std::optional<std::pair<ui::ElementId, ui::FocusHandle>> label_for_;
+};
+
+// Secondary text under a control.
+class [[nodiscard]] Description {
+public:
+    explicit Description(ui::SharedString text) : text_(std::move(text)) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
+};
+
+// A validation message in the danger colour.
+class [[nodiscard]] ErrorMessage {
+public:
+    explicit ErrorMessage(ui::SharedString text) : text_(std::move(text)) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
+};
+
+// The error row of a field. With an id it animates in and out across renders; without one it is a
+// plain inset message, or an empty box.
+class [[nodiscard]] FieldError {
+public:
+    FieldError() = default;
+    // Sets the message and marks the error invalid.
+    FieldError&& message(ui::SharedString text) && {
+        text_ = std::move(text);
+        is_invalid_ = true;
+        return std::move(*this);
+    }
+    FieldError&& is_invalid(bool invalid) && {
+        is_invalid_ = invalid;
+        return std::move(*this);
+    }
+    FieldError&& id(ui::ElementId id) && {
+        id_ = std::move(id);
+        return std::move(*this);
+    }
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    std::optional<ui::SharedString> text_;
+    bool is_invalid_ = false;
+    std::optional<ui::ElementId> id_;
+};
+
+namespace detail {
+// The child list and gap the fieldset family shares.
+template <class D>
+class FieldContainer {
+public:
+    template <class T>
+        requires ui::IntoElement<T>
+    D&& child(T&& child) && {
+        children_.emplace_back(std::forward<T>(child));
+        return static_cast<D&&>(*this);
+    }
+    template <class R>
+        requires requires(R&& r) { std::begin(r); }
+    D&& children(R&& range) && {
+        for (auto&& c : range) children_.emplace_back(std::move(c));
+        return static_cast<D&&>(*this);
+    }
+    D&& gap(float px) && {
+        gap_ = px;
+        return static_cast<D&&>(*this);
+    }
+
+protected:
+    explicit FieldContainer(float gap) : gap_(gap) {}
+    std::vector<ui::AnyElement> children_;
+    float gap_;
+};
+}  // namespace detail
+
+// A column of fields; with an id it is an accessibility group.
+class [[nodiscard]] Fieldset : public detail::FieldContainer<Fieldset> {
+public:
+    Fieldset() : FieldContainer(24) {}
+    Fieldset&& id(ui::ElementId id) && {
+        id_ = std::move(id);
+        return std::move(*this);
+    }
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    std::optional<ui::ElementId> id_;
+};
+
+// The heading of a fieldset.
+class [[nodiscard]] FieldsetLegend {
+public:
+    explicit FieldsetLegend(ui::SharedString text) : text_(std::move(text)) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
+};
+
+// A full-width column of related fields.
+class [[nodiscard]] FieldGroup : public detail::FieldContainer<FieldGroup> {
+public:
+    FieldGroup() : FieldContainer(16) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+};
+
+// The row of buttons under a fieldset.
+class [[nodiscard]] FieldsetActions : public detail::FieldContainer<FieldsetActions> {
+public:
+    FieldsetActions() : FieldContainer(8) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+};
+
+// The parts under their module's name, as field components refer to them.
+namespace field {
+using orvane::Description;
+using orvane::ErrorMessage;
+using orvane::FieldError;
+using orvane::FieldGroup;
+using orvane::Fieldset;
+using orvane::FieldsetActions;
+using orvane::FieldsetLegend;
+using orvane::Label;
+}  // namespace field
+
+}  // namespace orvane
