@@ -159,6 +159,24 @@ void CheckPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App&) c
     paint_check_stroke(bounds, progress ? *progress : 0.0f, color, window);
 }
 
+void ScrollbarThumbPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App&) const {
+    const bool vertical = axis == ScrollAxis::Vertical;
+    const float max = vertical ? scroll.max_offset().height : scroll.max_offset().width;
+    const float offset = vertical ? scroll.offset().y : scroll.offset().x;
+    const auto thumb = scrollbar_thumb(bounds, axis, offset, max, inset);
+    if (!thumb) return;
+    ui::Quad quad;
+    quad.bounds = *thumb;
+    quad.background = ui::Background::solid(color);
+    quad.corner_radii = radii;
+    window.paint_quad(quad);
+}
+
+ScrollbarThumbCanvas scrollbar_thumb_canvas(ui::ScrollHandle scroll, ui::Hsla color, ui::Corners<float> radii,
+                                            float inset, ScrollAxis axis) {
+    return ui::canvas(NoPrepaint{}, ScrollbarThumbPainter{std::move(scroll), color, radii, inset, axis});
+}
+
 CheckCanvas check_canvas(std::shared_ptr<const float> progress, ui::Hsla color) {
     return ui::canvas(NoPrepaint{}, CheckPainter{std::move(progress), color});
 }

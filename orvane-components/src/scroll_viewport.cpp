@@ -8,9 +8,16 @@ float focus_ring_gutter(const ui::App& app) { return ActiveTheme::layout(app).fo
 
 namespace detail {
 
-ui::Div guttered_container(ui::ElementId id, float gap) {
+ui::Div guttered_container(ui::ElementId id, const ui::ScrollHandle& scroll, float gap) {
     // Shrinkable to nothing, so a panel with a capped height squeezes the viewport instead of overflowing.
-    return ui::div().id(std::move(id)).flex_col().gap(ui::px(gap)).overflow_y_scroll().min_h(ui::px(0)).flex_shrink(1);
+    return ui::div()
+        .id(std::move(id))
+        .flex_col()
+        .gap(ui::px(gap))
+        .overflow_y_scroll()
+        .track_scroll(scroll)
+        .min_h(ui::px(0))
+        .flex_shrink(1);
 }
 
 ui::Div guttered_row(ui::AnyElement row, float gutter, bool first, bool last) {

@@ -129,4 +129,34 @@ TEST(CanvasPainters, ProgressArcIsOneStrokeWithTwoCapsAndNothingWhenEmpty) {
     EXPECT_TRUE(none.strokes.empty() && none.discs == 0);
 }
 
+TEST(CanvasPainters, ScrollbarThumbFollowsItsScrollHandle) {
+    ui::TestWindow t({100, 400});
+    ui::ScrollHandle scroll;
+    const ui::Hsla ink = ui::rgb(0x808080);
+    float content = 400;
+    t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+        return ui::div()
+            .flex_row()
+            .child(ui::div().w(ui::px(50)).h(ui::px(300)).overflow_y_scroll().track_scroll(scroll).child(
+                ui::div().h(ui::px(content)).flex_shrink_0()))
+            .child(util::scrollbar_thumb_canvas(scroll, ink, ui::Corners<float>::all(3), 1, util::ScrollAxis::Vertical)
+                       .w(ui::px(8))
+                       .h(ui::px(300)));
+    });
+    t.draw();
+    t.redraw();  // the handle knows its range from the first frame on
+    auto thumb = [&] { return t.scene().quads().back(); };
+    EXPECT_EQ(thumb().bounds, (ui::Bounds{{51, 1}, {6, 223}}));  // 225 long, inset by 1
+    EXPECT_EQ(thumb().background.color, ink);
+    EXPECT_FLOAT_EQ(thumb().corner_radii.top_left, 3);
+    scroll.set_offset({0, -50});
+    t.redraw();
+    EXPECT_FLOAT_EQ(thumb().bounds.origin.y, 37.5f + 1);
+
+    content = 200;  // nothing to scroll: no thumb
+    t.redraw();
+    t.redraw();
+    EXPECT_TRUE(t.scene().quads().empty());
+}
+
 }  // namespace

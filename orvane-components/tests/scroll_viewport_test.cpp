@@ -43,7 +43,7 @@ TEST(GutteredViewport, RowsSitWhereTheyWouldWithoutTheGutterAndKeepTheirGap) {
         ui::TestWindow t({300, 300});
         t.render([gap](Window&, App&) -> AnyElement {
             return ui::div().p(ui::px(20)).w(ui::px(140)).flex_col().child(
-                util::focus_guttered_scroll_viewport("list", gap, 8, LazyRows{3}));
+                util::focus_guttered_scroll_viewport("list", ui::ScrollHandle(), gap, 8, LazyRows{3}));
         });
         t.draw();
         for (int i = 0; i < 3; ++i)
@@ -54,7 +54,7 @@ TEST(GutteredViewport, RowsSitWhereTheyWouldWithoutTheGutterAndKeepTheirGap) {
 }
 
 TEST(GutteredViewport, AnEmptyListIsABareScrollContainer) {
-    ui::Div empty = util::focus_guttered_scroll_viewport("list", 2, 8, std::vector<ui::Div>{});
+    ui::Div empty = util::focus_guttered_scroll_viewport("list", ui::ScrollHandle(), 2, 8, std::vector<ui::Div>{});
     EXPECT_TRUE(empty.child_elements().empty());
     EXPECT_FALSE(empty.style_refinement().margin_top.has_value());
     EXPECT_FALSE(empty.style_refinement().padding_left.has_value());
@@ -62,12 +62,27 @@ TEST(GutteredViewport, AnEmptyListIsABareScrollContainer) {
 
     std::vector<ui::Div> one;
     one.push_back(ui::div());
-    ui::Div single = util::focus_guttered_scroll_viewport("list", 2, 8, one);
+    ui::Div single = util::focus_guttered_scroll_viewport("list", ui::ScrollHandle(), 2, 8, one);
     ASSERT_EQ(single.child_elements().size(), 1u);
     const auto& wrapper = single.child_elements()[0].as<ui::Div>()->style_refinement();
     EXPECT_EQ(wrapper.padding_top, ui::px(8));
     EXPECT_EQ(wrapper.padding_bottom, ui::px(8));
     EXPECT_FALSE(wrapper.margin_top.has_value() || wrapper.margin_bottom.has_value());
+}
+
+TEST(GutteredViewport, ScrollingThroughTheHandleMovesRowsAndGuttersTogether) {
+    ui::TestWindow t({300, 300});
+    ui::ScrollHandle scroll;
+    t.render([&](Window&, App&) -> AnyElement {
+        return ui::div().p(ui::px(20)).w(ui::px(140)).h(ui::px(100)).flex_col().child(
+            util::focus_guttered_scroll_viewport("list", scroll, 0, 8, LazyRows{10}));
+    });
+    t.draw();
+    EXPECT_FLOAT_EQ(scroll.max_offset().height, 10 * 20 + 16 - 76);  // the viewport is squeezed to the panel
+    scroll.set_offset({0, -30});
+    t.redraw();
+    EXPECT_EQ(row(t, 0), (ui::Bounds{{20, -10}, {100, 20}}));
+    EXPECT_EQ(row(t, 2), (ui::Bounds{{20, 30}, {100, 20}}));
 }
 
 TEST(GutteredViewport, TheGutterLeavesRoomForTheWidestRing) {

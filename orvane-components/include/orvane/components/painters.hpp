@@ -13,6 +13,7 @@
 #include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/geometry.hpp"
+#include "ui/scroll.hpp"
 
 namespace ui {
 class App;
@@ -101,5 +102,18 @@ struct CheckPainter {
 };
 using CheckCanvas = ui::Canvas<NoPrepaint, CheckPainter>;
 [[nodiscard]] CheckCanvas check_canvas(std::shared_ptr<const float> progress, ui::Hsla color);
+
+// The painted overlay scrollbar's thumb: its size and place follow the scroll handle at every paint.
+struct ScrollbarThumbPainter {
+    ui::ScrollHandle scroll;
+    ui::Hsla color;
+    ui::Corners<float> radii;
+    float inset = 0;
+    ScrollAxis axis = ScrollAxis::Vertical;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const;
+};
+using ScrollbarThumbCanvas = ui::Canvas<NoPrepaint, ScrollbarThumbPainter>;
+[[nodiscard]] ScrollbarThumbCanvas scrollbar_thumb_canvas(ui::ScrollHandle scroll, ui::Hsla color,
+                                                          ui::Corners<float> radii, float inset, ScrollAxis axis);
 
 }  // namespace orvane::util

@@ -9,6 +9,7 @@
 
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/scroll.hpp"
 
 namespace ui {
 class App;
@@ -20,15 +21,16 @@ namespace orvane::util {
 [[nodiscard]] float focus_ring_gutter(const ui::App& app);
 
 namespace detail {
-ui::Div guttered_container(ui::ElementId id, float gap);
+ui::Div guttered_container(ui::ElementId id, const ui::ScrollHandle& scroll, float gap);
 ui::Div guttered_row(ui::AnyElement row, float gutter, bool first, bool last);
 ui::Div with_gutter(ui::Div container, float gutter);
 }  // namespace detail
 
-// `rows` is consumed once, in order, so a lazy sequence builds each row as it is taken.
+// The caller reads and drives the scroll offset through `scroll`. `rows` is consumed once, in order, so a lazy sequence builds each row as it is taken.
 template <class Rows>
-[[nodiscard]] ui::Div focus_guttered_scroll_viewport(ui::ElementId id, float gap, float gutter, Rows&& rows) {
-    ui::Div container = detail::guttered_container(std::move(id), gap);
+[[nodiscard]] ui::Div focus_guttered_scroll_viewport(ui::ElementId id, const ui::ScrollHandle& scroll, float gap,
+                                                     float gutter, Rows&& rows) {
+    ui::Div container = detail::guttered_container(std::move(id), scroll, gap);
     std::optional<ui::AnyElement> pending;
     bool first = true;
     for (auto&& row : rows) {
