@@ -9,13 +9,19 @@
 
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/events.hpp"
 #include "ui/scroll.hpp"
 
 namespace ui {
 class App;
-}
+class Window;
+}  // namespace ui
 
 namespace orvane::util {
+
+// Shift with a vertical wheel already scrolls horizontally here (the framework turns it), so a
+// horizontal scroller has nothing to add.
+inline void shift_wheel_scroll_x(const ui::ScrollHandle&, const ui::ScrollWheelEvent&, ui::Window&) noexcept {}
 
 // The theme's focus-ring gap plus 6 px: room for the widest ring (8 px with the built-in themes).
 [[nodiscard]] float focus_ring_gutter(const ui::App& app);
