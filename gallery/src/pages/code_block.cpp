@@ -49,7 +49,7 @@ ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui:
         .child(ui::Text(ui::SharedString(style::LANGUAGE_LABEL)))
         .child(ui::div().ml(ui::auto_length()).child(
             trigger_button(inner_id(ids.copy), ui::SharedString(style::COPY_LABEL), TriggerLook::Tertiary,
-                           std::move(copy), app, std::move(copy_icon))));
+                           std::move(copy), std::move(copy_icon))));
 }
 
 ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped) {
@@ -72,8 +72,7 @@ ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped
     return std::move(box).child(ui::div().min_w(ui::relative(1)).flex_shrink(0).child(std::move(text)));
 }
 
-ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded,
-                      ui::App& app) {
+ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded) {
     auto toggle = [expanded_flag](const ui::ClickEvent&, ui::Window&, ui::App& a) {
         toggle_code_expanded(expanded_flag, a);
     };
@@ -87,7 +86,7 @@ ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_
         .border_color(ui::rgb(style::BORDER))
         .text_color(ui::rgb(style::HEADER_TEXT))
         .child(trigger_button(inner_id(ids.toggle), ui::SharedString(toggle_label(expanded)), TriggerLook::Tertiary,
-                              std::move(toggle), app));
+                              std::move(toggle)));
 }
 
 }  // namespace
@@ -112,7 +111,7 @@ ui::AnyElement DocsCodeBlock::render(ui::Window& window, ui::App& app) && {
                      .overflow_hidden()
                      .child(header(ids, code_, app))
                      .child(body(ids, code_, collapsible_ && !expanded));
-    if (flag) block = std::move(block).child(footer(ids, *flag, expanded, app));
+    if (flag) block = std::move(block).child(footer(ids, *flag, expanded));
     return block;
 }
 

@@ -118,7 +118,7 @@ ui::AnyElement overlay_demo(std::string_view key, ui::SharedString label, ui::An
         .items_center()
         .w_full()
         .child(trigger_button(el_id(std::string(key) + "-open"), std::move(label), TriggerLook::Primary,
-                              std::move(open), app))
+                              std::move(open)))
         .child(std::move(overlay));
 }
 

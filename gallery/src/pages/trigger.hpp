@@ -16,9 +16,9 @@ enum class TriggerLook : unsigned char {
 
 using PressHandler = ui::Listener<ui::ClickEvent>;
 
-// A button of id `id` showing `label`, then `trailing` (an icon) when given. Clicking it, or
-// releasing Enter or Space while it holds focus, runs `on_press`.
+// A button of id `id` showing `label`, then `trailing` (an icon) when given. It is a tab stop;
+// clicking it, or releasing Enter or Space while it holds focus, runs `on_press`.
 ui::AnyElement trigger_button(ui::ElementId id, ui::SharedString label, TriggerLook look, PressHandler on_press,
-                              ui::App& app, std::optional<ui::AnyElement> trailing = std::nullopt);
+                              std::optional<ui::AnyElement> trailing = std::nullopt);
 
 }  // namespace gallery::pages

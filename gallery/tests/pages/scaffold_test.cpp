@@ -249,6 +249,9 @@ TEST(CodeBlock, CopyWritesTheWholeTextAndToggleExpandsAndCollapses) {
 
     w.t.click(ui::ElementId("one-copy"));
     EXPECT_EQ(w.app().read_from_clipboard(), code);  // the whole text, not the part shown
+    w.app().write_to_clipboard("other");
+    w.t.press("enter");  // the click focused the button; the keyboard presses it too
+    EXPECT_EQ(w.app().read_from_clipboard(), code);
 
     w.t.click(ui::ElementId("one-toggle"));
     EXPECT_EQ(w.name_of("one-toggle"), "Collapse code");
