@@ -82,7 +82,7 @@ ui::Div shell_button(std::string_view id, bool secondary, const orvane::ThemeCol
         .hover([&](auto s) { return std::move(s).bg(secondary ? c.default_.hover() : c.default_.soft()); });
 }
 
-ui::AnyElement header(ui::Window&, ui::App& app, const orvane::ThemeColors& c) {
+ui::AnyElement header(ui::App& app, const GalleryRef& gallery, const orvane::ThemeColors& c) {
     const bool reduced = orvane::ActiveTheme::reduce_motion(app);
     const bool dark = orvane::ActiveTheme::appearance(app) == orvane::Appearance::Dark;
 
@@ -116,12 +116,18 @@ ui::AnyElement header(ui::Window&, ui::App& app, const orvane::ThemeColors& c) {
 
     // The repository link and the theme picker join this group with the link and select components.
     auto motion = shell_button("motion-toggle", reduced, c)
-                      .on_click([](const ui::ClickEvent&, ui::Window&, ui::App& a) { orvane::toggle_reduce_motion(a); })
+                      .on_click([gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {
+                          orvane::toggle_reduce_motion(a);
+                          change(gallery, a, [](Gallery&) {});
+                      })
                       .child(label(reduced ? "Motion off" : "Motion on"));
     auto theme = shell_button("theme-toggle", false, c)
                      .w(ui::px(32))
                      .px(ui::px(0))
-                     .on_click([](const ui::ClickEvent&, ui::Window&, ui::App& a) { orvane::toggle_light_dark(a); })
+                     .on_click([gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {
+                         orvane::toggle_light_dark(a);
+                         change(gallery, a, [](Gallery&) {});
+                     })
                      .child(svg_icon(dark ? "orvane/icons/sun.svg" : "orvane/icons/moon.svg", 16, c.foreground));
     auto controls =
         ui::div().flex().flex_row().items_center().gap(ui::px(8)).child(std::move(motion)).child(std::move(theme));
@@ -269,7 +275,7 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
                       .bg(c.background)
                       .border_b(1)
                       .border_color(c.separator)
-                      .child(header(window, app, c))
+                      .child(header(app, self, c))
                       .child(tabs_row(window, self, current_page, c));
     auto content = ui::div()
                        .id(ui::ElementId("content"))

@@ -225,6 +225,14 @@ TEST_F(GalleryProcess, AnswersAMalformedRequestWithItsParseError) {
     EXPECT_EQ(reply.error, "unknown page: Nowhere");
     // The gallery carries on.
     EXPECT_TRUE(send("page=Button\n").acknowledged);
+
+    // A vanished request file and one that is not UTF-8 are passed over without a reply.
+    std::filesystem::remove(request_);
+    post("seq=not-utf8\xff\npage=Button\n");
+    std::this_thread::sleep_for(300ms);  // a few polls see it
+    std::set<std::string> seen;
+    EXPECT_TRUE(send("page=Introduction\n", &seen).acknowledged);
+    for (const auto& text : seen) EXPECT_EQ(text.find("not-utf8"), std::string::npos) << text;
 }
 
 TEST_F(GalleryProcess, ASupersededRequestGetsNoReply) {

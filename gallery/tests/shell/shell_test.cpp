@@ -6,6 +6,7 @@
 
 #include "control/globals.hpp"
 #include "control/wiring.hpp"
+#include "ui/headless.hpp"
 #include "../control_files.hpp"
 #include "shell_fixture.hpp"
 
@@ -293,6 +294,33 @@ TEST(ControlLoop, RefusesARequestPathThatIsAReplyPath) {
     EXPECT_FALSE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
                                                          [&](std::string_view l) { lines.emplace_back(l); }));
     EXPECT_EQ(lines, std::vector<std::string>{std::string(gallery::control::REFUSAL)});
+}
+
+TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
+    auto platform = std::make_unique<ui::HeadlessPlatform>();
+    ui::HeadlessPlatform& headless = *platform;
+    ui::App app(std::move(platform));
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    const auto launched = gallery::launch(orvane::Theme::dark(), true, Page::FieldSlots, app,
+                                          env({{"ORVANE_WINDOW_SIZE", "1024x768"}, {"ORVANE_UNFOCUSED", "1"}}));
+    ASSERT_EQ(headless.windows().size(), 1u);
+    const ui::HeadlessWindow& shown = *headless.windows().front();
+    EXPECT_EQ(shown.title(), "Orvane — Gallery");
+    EXPECT_EQ(shown.size().width, 1024);
+    EXPECT_EQ(shown.size().height, 768);
+    EXPECT_FALSE(shown.is_active());
+    EXPECT_EQ(orvane::ActiveTheme::theme(app).name, "dark");
+    EXPECT_TRUE(app.reduced_motion());
+    EXPECT_TRUE(app.has_global<gallery::control::PreviewMode>());
+    EXPECT_FALSE(gallery::control::preview_mode(app));
+
+    app.run_until_parked();
+    ui::Window* window = app.window(launched.window.window_id());
+    ASSERT_NE(window, nullptr);
+    // The very first frame already shows the start page.
+    EXPECT_EQ(window->frame_count(), 1u);
+    EXPECT_TRUE(window->bounds_of(id("nav-FieldSlots")));
+    EXPECT_FALSE(window->bounds_of(id("nav-Installation")));
 }
 
 TEST(Launch, WindowOptionsFollowTheEnvironment) {
