@@ -7,12 +7,9 @@
 #include <concepts>
 #include <memory_resource>
 #include <optional>
-#include <ranges>
-#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
