@@ -62,6 +62,7 @@ TEST_F(ChipTest, TheDefaultChipIsASecondaryDefaultMediumPill) {
     EXPECT_EQ(fill.background.color, colors().default_.color);
     EXPECT_FLOAT_EQ(fill.bounds.size.height, 2 + 20 + 2);  // a 20 px line inside 2 px padding
     EXPECT_TRUE(fill.border_widths == ui::Edges<float>{});
+    EXPECT_EQ(t.accessibility_tree().size(), 0u);  // a plain label: no id, so no node of its own
     ASSERT_FALSE(t.scene().monochrome_sprites().empty());
     for (const ui::MonochromeSprite& glyph : t.scene().monochrome_sprites()) {
         EXPECT_EQ(glyph.color, colors().default_.foreground);
