@@ -6,7 +6,9 @@
 
 namespace orvane {
 
-std::string_view ChipVariant::label() const noexcept { return name(); }
+std::string_view ChipVariant::label() const noexcept {
+    return name();
+}
 
 namespace detail {
 
@@ -15,10 +17,14 @@ ChipPaint chip_paint(const ThemeColors& colors, ChipVariant variant, Color color
     const ui::Hsla muted_label =
         color == Color::Default ? colors.default_.foreground : role.soft_foreground(colors.foreground);
     switch (variant) {
-        case ChipVariant::Primary: return {role.color, role.foreground};
-        case ChipVariant::Secondary: return {colors.default_.color, muted_label};
-        case ChipVariant::Tertiary: return {std::nullopt, muted_label};
-        case ChipVariant::Soft: return {role.soft(), muted_label};
+        case ChipVariant::Primary:
+            return {role.color, role.foreground};
+        case ChipVariant::Secondary:
+            return {colors.default_.color, muted_label};
+        case ChipVariant::Tertiary:
+            return {std::nullopt, muted_label};
+        case ChipVariant::Soft:
+            return {role.soft(), muted_label};
     }
     return {std::nullopt, muted_label};
 }
@@ -26,9 +32,15 @@ ChipPaint chip_paint(const ThemeColors& colors, ChipVariant variant, Color color
 ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept {
     ChipMetrics m{};
     switch (size) {
-        case Size::Sm: m = {4, 0, 12, 20}; break;
-        case Size::Md: m = {8, 2, 12, 20}; break;
-        case Size::Lg: m = {12, 4, 14, 20}; break;
+        case Size::Sm:
+            m = {4, 0, 12, 20};
+            break;
+        case Size::Md:
+            m = {8, 2, 12, 20};
+            break;
+        case Size::Lg:
+            m = {12, 4, 14, 20};
+            break;
     }
     if (text_size) {
         m.font_size = *text_size;

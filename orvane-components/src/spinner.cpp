@@ -14,7 +14,9 @@
 
 namespace orvane {
 
-std::string_view SpinnerSize::label() const noexcept { return name(); }
+std::string_view SpinnerSize::label() const noexcept {
+    return name();
+}
 
 float spin_fraction(float delta) noexcept {
     if (!std::isfinite(delta)) return 0;
@@ -26,17 +28,19 @@ namespace {
 constexpr float TURN = 2 * std::numbers::pi_v<float>;
 
 ui::Animation spin(std::uint64_t duration_ms) {
-    return ui::Animation{std::chrono::duration<double, std::milli>(static_cast<double>(duration_ms)), ui::linear,
-                         true};
+    return ui::Animation{std::chrono::duration<double, std::milli>(static_cast<double>(duration_ms)),
+                         ui::linear, true};
 }
 
-ui::Svg turned(ui::Svg svg, float delta) { return std::move(svg).rotate(spin_fraction(delta) * TURN); }
+ui::Svg turned(ui::Svg svg, float delta) {
+    return std::move(svg).rotate(spin_fraction(delta) * TURN);
+}
 
 }  // namespace
 
 ui::AnyElement Spinner::render(ui::Window&, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const ui::Hsla color = current_color_   ? *current_color_
+    const ui::Hsla color = current_color_             ? *current_color_
                            : color_ == Color::Default ? colors.muted
                                                       : colors.role(color_).color;
     const float diameter = size_px_.value_or(size_.px());
@@ -56,14 +60,21 @@ ui::AnyElement Spinner::render(ui::Window&, ui::App& app) && {
             glyph = ui::animate(std::move(arc), id_, spin(duration_ms_), turned);
         }
     } else {
-        ui::Div container = ui::div().flex().items_center().justify_center().size(ui::px(diameter)).flex_shrink_0().text_color(color);
+        ui::Div container = ui::div()
+                                .flex()
+                                .items_center()
+                                .justify_center()
+                                .size(ui::px(diameter))
+                                .flex_shrink_0()
+                                .text_color(color);
         if (ui::Svg* svg = glyph_.as<ui::Svg>()) {
             // SVG elements do not inherit the text colour; only they can turn.
             ui::Svg own = std::move(*svg).color(color);
             if (reduced) {
                 container = std::move(container).child(std::move(own));
             } else {
-                container = std::move(container).child(ui::animate(std::move(own), id_, spin(duration_ms_), turned));
+                container =
+                    std::move(container).child(ui::animate(std::move(own), id_, spin(duration_ms_), turned));
             }
             glyph = util::apply_sx(std::move(container), sx_slot());
         } else {
@@ -72,7 +83,8 @@ ui::AnyElement Spinner::render(ui::Window&, ui::App& app) && {
                 glyph = std::move(container);
             } else {
                 // The animation keeps its clock running though nothing turns.
-                glyph = ui::animate(std::move(container), id_, spin(duration_ms_), [](ui::Div d, float) { return d; });
+                glyph = ui::animate(std::move(container), id_, spin(duration_ms_),
+                                    [](ui::Div d, float) { return d; });
             }
         }
     }

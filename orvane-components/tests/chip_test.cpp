@@ -54,7 +54,9 @@ private:
     ui::Quad last_{};
 };
 
-ChipLabel text_label(const char* text) { return ChipLabel().child(ui::Text(ui::SharedString(std::string_view(text)))); }
+ChipLabel text_label(const char* text) {
+    return ChipLabel().child(ui::Text(ui::SharedString(std::string_view(text))));
+}
 
 TEST_F(ChipTest, TheDefaultChipIsASecondaryDefaultMediumPill) {
     show([] { return Chip().child(text_label("New")); });
@@ -77,14 +79,22 @@ TEST_F(ChipTest, EachVariantAndColourPaintsItsFillAndLabel) {
             show([=] { return Chip().variant(variant).color(color).child(text_label("Tag")); });
             const orvane::ThemeColors& c = colors();
             const orvane::RoleColor& role = c.role(color);
-            const ui::Hsla muted = color == Color::Default ? c.default_.foreground : role.soft_foreground(c.foreground);
+            const ui::Hsla muted =
+                color == Color::Default ? c.default_.foreground : role.soft_foreground(c.foreground);
             std::optional<ui::Hsla> fill;
             ui::Hsla label = muted;
             switch (variant) {
-                case ChipVariant::Primary: fill = role.color, label = role.foreground; break;
-                case ChipVariant::Secondary: fill = c.default_.color; break;
-                case ChipVariant::Tertiary: break;
-                case ChipVariant::Soft: fill = role.soft(); break;
+                case ChipVariant::Primary:
+                    fill = role.color, label = role.foreground;
+                    break;
+                case ChipVariant::Secondary:
+                    fill = c.default_.color;
+                    break;
+                case ChipVariant::Tertiary:
+                    break;
+                case ChipVariant::Soft:
+                    fill = role.soft();
+                    break;
             }
             const std::vector<ui::Quad> quads = fills();
             if (fill) {
@@ -121,7 +131,7 @@ TEST_F(ChipTest, SizeStepsAndTextSizesSetPaddingAndLineHeight) {
         float padding_x, padding_y, font, line;
     };
     const Case cases[] = {
-        {Size::Sm, {}, 4, 0, 12, 20},  {Size::Md, {}, 8, 2, 12, 20},  {Size::Lg, {}, 12, 4, 14, 20},
+        {Size::Sm, {}, 4, 0, 12, 20},    {Size::Md, {}, 8, 2, 12, 20},     {Size::Lg, {}, 12, 4, 14, 20},
         {Size::Md, 16.0f, 8, 2, 16, 24}, {Size::Lg, 12.0f, 12, 4, 12, 16}, {Size::Md, 13.0f, 8, 2, 13, 20},
     };
     for (const Case& c : cases) {
@@ -157,7 +167,9 @@ TEST_F(ChipTest, OnlyTheLabelSlotAddsPaddingAndTheGapSeparatesChildren) {
 
 TEST_F(ChipTest, RadiusReplacesTheSoftRadiusAndSxWinsLast) {
     // Large enough that painting does not clamp the corners to half the height.
-    show([] { return Chip().sx([](ui::Div d) { return std::move(d).w(px(100)).h(px(40)); }).child(text_label("A")); });
+    show([] {
+        return Chip().sx([](ui::Div d) { return std::move(d).w(px(100)).h(px(40)); }).child(text_label("A"));
+    });
     {
         const ui::Quad& q = only_fill();
         EXPECT_EQ(q.corner_radii, ui::Corners<float>::all(16));
@@ -208,7 +220,8 @@ TEST(ChipVariantTest, ListsTheFourVariantsInOrderWithTheirLabels) {
     std::vector<std::string_view> labels;
     for (ChipVariant v : ChipVariant::ALL) labels.push_back(v.label());
     EXPECT_EQ(labels, (std::vector<std::string_view>{"Primary", "Secondary", "Tertiary", "Soft"}));
-    EXPECT_EQ(ChipVariant{}, ChipVariant::Primary);  // the enum's first member; the chip defaults to Secondary
+    EXPECT_EQ(ChipVariant{},
+              ChipVariant::Primary);  // the enum's first member; the chip defaults to Secondary
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(SpinFraction, ClampsFiniteProgressAndIgnoresTheRest) {
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
         float delta, fraction;
-    } cases[] = {{0, 0}, {0.25f, 0.25f}, {1, 1}, {-0.5f, 0}, {1.5f, 1}, {inf, 0}, {-inf, 0},
-                 {std::numeric_limits<float>::quiet_NaN(), 0}};
+    } cases[] = {{0, 0},    {0.25f, 0.25f}, {1, 1},    {-0.5f, 0},
+                 {1.5f, 1}, {inf, 0},       {-inf, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_EQ(orvane::spin_fraction(c.delta), c.fraction) << c.delta;
 }
 
@@ -101,7 +101,8 @@ TEST_F(SpinnerTest, TheColourComesFromTheRoleOrTheSurroundingText) {
         {[](Spinner s) { return std::move(s).color(Color::Default); }, colors().muted},
         {[](Spinner s) { return std::move(s).color(Color::Danger); }, colors().danger.color},
         {[&](Spinner s) { return std::move(s).color(Color::Success).current_color(text); }, text},
-        {[&](Spinner s) { return std::move(s).current_color(text).color(Color::Warning); }, colors().warning.color},
+        {[&](Spinner s) { return std::move(s).current_color(text).color(Color::Warning); },
+         colors().warning.color},
     };
     EXPECT_NE(colors().muted, colors().default_.color);
     for (const auto& c : cases) {
@@ -169,8 +170,9 @@ TEST_F(SpinnerTest, ACallerSvgGlyphTakesTheColourAndTurns) {
 
 TEST_F(SpinnerTest, AnyOtherGlyphKeepsItsPlaceAndColourButStandsStill) {
     show([] {
-        return Spinner("spin").color(Color::Danger).glyph(
-            ui::div().id("dots").size(px(10)).child(ui::Text(ui::SharedString("…"))));
+        return Spinner("spin")
+            .color(Color::Danger)
+            .glyph(ui::div().id("dots").size(px(10)).child(ui::Text(ui::SharedString("…"))));
     });
     const ui::Bounds dots = t.bounds_of("dots").value_or(ui::Bounds{});
     EXPECT_EQ(dots, (ui::Bounds{{7, 7}, {10, 10}}));

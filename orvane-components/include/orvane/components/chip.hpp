@@ -37,13 +37,12 @@ public:
     }
 
     template <class T>
-        requires ui::IntoElement<T>
-    D&& child(T&& child) && {
+    requires ui::IntoElement<T> D && child(T&& child) && {
         children_.emplace_back(std::forward<T>(child));
         return static_cast<D&&>(*this);
     }
     template <class R>
-        requires requires(R&& r) { std::begin(r); }
+    requires requires(R&& r) { std::begin(r); }
     D&& children(R&& range) && {
         for (auto&& c : range) children_.emplace_back(std::move(c));
         return static_cast<D&&>(*this);

@@ -16,19 +16,24 @@
 namespace orvane {
 
 // The spinner's diameter step: 16, 24, 32 and 40 px. A `Size` converts into the step of its name.
-ORVANE_ENUM_EXT(SpinnerSize, (Sm, Md, Lg, Xl),
-                constexpr SpinnerSize(Size size) noexcept  // NOLINT(google-explicit-constructor)
-                : value_(static_cast<Value>(size.index())) {}
-                // The diameter in px.
-                [[nodiscard]] constexpr float px() const noexcept {
-                    switch (value_) {
-                        case Sm: return 16;
-                        case Md: return 24;
-                        case Lg: return 32;
-                        case Xl: return 40;
-                    }
-                    return 24;
-                });
+ORVANE_ENUM_EXT(
+    SpinnerSize, (Sm, Md, Lg, Xl),
+    constexpr SpinnerSize(Size size) noexcept  // NOLINT(google-explicit-constructor)
+    : value_(static_cast<Value>(size.index())) {}
+    // The diameter in px.
+    [[nodiscard]] constexpr float px() const noexcept {
+        switch (value_) {
+            case Sm:
+                return 16;
+            case Md:
+                return 24;
+            case Lg:
+                return 32;
+            case Xl:
+                return 40;
+        }
+        return 24;
+    });
 
 // The fraction of a turn shown at an animation progress: the progress clamped to 0..1, and no turn
 // at all for a progress that is not finite.
