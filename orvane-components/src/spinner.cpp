@@ -68,7 +68,7 @@ ui::AnyElement Spinner::render(ui::Window&, ui::App& app) && {
                                 .flex_shrink_0()
                                 .text_color(color);
         if (ui::Svg* svg = glyph_.as<ui::Svg>()) {
-            // SVG elements do not inherit the text colour; only they can turn.
+            // Tinted like the arc, whatever text colour it would inherit; only an SVG element turns.
             ui::Svg own = std::move(*svg).color(color);
             if (reduced) {
                 container = std::move(container).child(std::move(own));
