@@ -106,6 +106,15 @@ TEST(Drawing, PendingImageDrawsNothingAndLooksAgainUntilLoaded) {
     EXPECT_EQ(loader->asked, asked);  // nor asking the loader again
 }
 
+TEST(Drawing, AppsPresentFramesThroughTheGlSurfaceByDefault) {
+    TestWindow t({10, 10});
+    const auto* presenter = t.app().frame_presenter().target<void (*)(Window&, App&)>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(*presenter, &present_frame);
+    t.render([](Window&, App&) -> AnyElement { return div().size_full().bg(white()); });
+    EXPECT_EQ(t.draw().quads().size(), 1u);  // a window without a GL surface is left alone
+}
+
 TEST(Drawing, TextGivenAsAChildBecomesAText) {
     TestWindow t({200, 50});
     t.render([](Window&, App&) -> AnyElement {
