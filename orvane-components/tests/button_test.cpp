@@ -252,4 +252,97 @@ TEST_F(Buttons, AGroupsEdgesCountChildElementsAndRoundOnlyOuterCorners) {
     EXPECT_FLOAT_EQ(t.bounds_of("a")->origin.x + t.bounds_of("a")->size.width, t.bounds_of("b")->origin.x);
 }
 
+// Whether a quad covering exactly the element's bounds paints `color`.
+bool paints(ui::TestWindow& t, const ui::ElementId& id, ui::Hsla color) {
+    const ui::Bounds b = *t.bounds_of(id);
+    for (const auto& q : t.scene().quads())
+        if (q.bounds == b && q.background.color == color) return true;
+    return false;
+}
+
+TEST_F(Buttons, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
+    const ui::Hsla red = ui::rgb(0xdc2626), blue = ui::rgb(0x2563eb);
+    struct Case {
+        std::optional<ui::Hsla> hover_bg;
+        ui::Hsla hovered;
+    };
+    for (const Case& k : {Case{std::nullopt, red}, Case{blue, blue}}) {
+        show([k, red] {
+            Button b = Button("b").label("B").bg(red);
+            if (k.hover_bg) b = std::move(b).hover_bg(*k.hover_bg);
+            return b;
+        });
+        EXPECT_TRUE(paints(t, "b", red));
+        const ui::Bounds b = *t.bounds_of("b");
+        t.mouse_move({b.origin.x + 10, b.origin.y + 10});
+        t.advance(500);
+        EXPECT_TRUE(paints(t, "b", k.hovered));
+        t.mouse_move({0, 590});
+        t.advance(500);
+    }
+}
+
+TEST_F(Buttons, AStandaloneButtonShrinksByItsSizeWhileAGroupedOneDoesNot) {
+    struct Case {
+        Size size;
+        bool grouped;
+        float scale;
+    };
+    for (const Case& k : {Case{Size::Sm, false, 0.98f}, Case{Size::Md, false, 0.97f}, Case{Size::Lg, false, 0.96f},
+                          Case{Size::Md, true, 1.0f}}) {
+        show([k]() -> ui::AnyElement {
+            Button b = Button("b").label("Press me").size(k.size);
+            if (k.grouped) return ButtonGroup().button(std::move(b));
+            return b;
+        });
+        const ui::Bounds rest = *t.bounds_of("b");
+        t.mouse_down({rest.origin.x + rest.size.width / 2, rest.origin.y + rest.size.height / 2});
+        t.advance(600);
+        EXPECT_NEAR(t.bounds_of("b")->size.width, rest.size.width * k.scale, 0.05f) << k.size.name() << k.grouped;
+        t.mouse_up({rest.origin.x + rest.size.width / 2, rest.origin.y + rest.size.height / 2});
+        t.advance(600);
+    }
+}
+
+TEST_F(Buttons, UnderReducedMotionAPressPaintsThePressedFillAtOnceWithoutScaling) {
+    orvane::set_reduce_motion(true, app);
+    show([] { return Button("b").label("B"); });
+    const ui::Bounds rest = *t.bounds_of("b");
+    t.mouse_down({rest.origin.x + 20, rest.origin.y + 10});
+    EXPECT_EQ(t.bounds_of("b")->size, rest.size);
+    EXPECT_TRUE(paints(t, "b", colors().accent.hover()));
+}
+
+TEST_F(Buttons, LaterRecipesWinAndUnknownNamesAddNothing) {
+    const ui::Hsla red = ui::rgb(0xdc2626), blue = ui::rgb(0x2563eb);
+    orvane::Theme theme = orvane::Theme::light();
+    theme.components.button = std::move(theme.components.button)
+                                  .recipe("warm", orvane::ButtonStyle{}.with_foreground(red).with_radius(4))
+                                  .recipe("cool", orvane::ButtonStyle{}.with_foreground(blue));
+    orvane::ThemeProvider::init_with(std::move(theme), app);
+    show([] { return Button("b").label("Go").recipe("warm").recipe("missing").recipe("cool"); });
+    const ui::Bounds b = *t.bounds_of("b");
+    int glyphs = 0;
+    for (const auto& g : t.scene().monochrome_sprites()) {
+        if (g.bounds.origin.x < b.origin.x || g.bounds.origin.x > b.origin.x + b.size.width) continue;
+        ++glyphs;
+        EXPECT_EQ(g.color, blue);
+    }
+    EXPECT_GT(glyphs, 0);
+    for (const auto& q : t.scene().quads()) {
+        if (q.bounds == b && q.background.color == colors().accent.color) {
+            EXPECT_FLOAT_EQ(q.corner_radii.top_left, 4);
+        }
+    }
+}
+
+TEST_F(Buttons, ABuilderAssignedToItselfKeepsItsChildren) {
+    show([] {
+        Button b = Button("b").child(ui::div().id("icon").size(ui::px(10)));
+        b = std::move(b).label("With icon");
+        return b;
+    });
+    EXPECT_TRUE(t.bounds_of("icon").has_value());
+}
+
 }  // namespace
