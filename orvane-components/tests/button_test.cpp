@@ -345,4 +345,52 @@ TEST_F(Buttons, ABuilderAssignedToItselfKeepsItsChildren) {
     EXPECT_TRUE(t.bounds_of("icon").has_value());
 }
 
+TEST_F(Buttons, SeparatorsTakeTheTextColourOfTheMemberAfterTheSeam) {
+    show([] {
+        return ButtonGroup()
+            .variant(Variant::Secondary)
+            .separators(true)
+            .button(Button("a").label("A"))
+            .button(Button("b").label("B").variant(Variant::Danger))
+            .button(Button("c").label("C"));
+    });
+    const auto faded = [](ui::Hsla c) { return ui::Hsla{c.h, c.s, c.l, 0.15f}; };
+    std::vector<ui::Hsla> lines;
+    for (const auto& q : t.scene().quads())
+        if (q.bounds.size.width == 1) lines.push_back(q.background.color);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], faded(orvane::button_foreground(Variant::Danger, app)));
+    EXPECT_EQ(lines[1], faded(orvane::button_foreground(Variant::Secondary, app)));
+    // The hairline straddles the seam one pixel before the member's leading edge.
+    const ui::Bounds b = *t.bounds_of("b");
+    for (const auto& q : t.scene().quads()) {
+        if (q.bounds.size.width == 1 && q.bounds.origin.x < b.origin.x + 1) {
+            EXPECT_FLOAT_EQ(q.bounds.origin.x, b.origin.x - 1);
+            EXPECT_FLOAT_EQ(q.bounds.size.height, b.size.height / 2);
+        }
+    }
+}
+
+TEST_F(Buttons, FullWidthMembersShareTheRowAndVerticalGroupsStretch) {
+    t.render([](ui::Window&, ui::App&) -> ui::AnyElement {
+        return ui::div().w(ui::px(600)).flex_col().child(
+            ButtonGroup()
+                .full_width(true)
+                .button(Button("a").label("A"))
+                .button(Button("b").label("Longer label"))
+                .button(Button("c").label("C").full_width(false)))
+            .child(ui::div().flex_row().child(ButtonGroup()
+                                                  .orientation(orvane::Orientation::Vertical)
+                                                  .button(Button("short").label("S"))
+                                                  .button(Button("long").label("A much longer label"))
+                                                  .button(Button("icon").is_icon_only(true).aria_label("I"))));
+    });
+    t.draw();
+    const float c = t.bounds_of("c")->size.width;
+    EXPECT_FLOAT_EQ(t.bounds_of("a")->size.width, (600 - c) / 2);
+    EXPECT_FLOAT_EQ(t.bounds_of("b")->size.width, (600 - c) / 2);
+    EXPECT_FLOAT_EQ(t.bounds_of("short")->size.width, t.bounds_of("long")->size.width);
+    EXPECT_FLOAT_EQ(t.bounds_of("icon")->size.width, 36);
+}
+
 }  // namespace
