@@ -256,4 +256,83 @@ TEST_F(Toggles, GroupCornersJoinOnlyAtTheOuterEdges) {
     EXPECT_EQ(radii_of("c"), (ui::Corners<float>{0, 18, 18, 0}));
 }
 
+TEST_F(Toggles, AStandaloneToggleShrinksOnPressWhileGroupMembersDoNot) {
+    struct Case {
+        bool grouped;
+        float scale;
+    };
+    for (const Case& k : {Case{false, 0.97f}, Case{true, 1.0f}}) {
+        show([k]() -> ui::AnyElement {
+            ToggleButton b = ToggleButton("b").label("Press me");
+            if (k.grouped) return ToggleButtonGroup("g").child_toggle(std::move(b));
+            return b;
+        });
+        const ui::Bounds rest = *t.bounds_of("b");
+        const ui::Point centre{rest.origin.x + rest.size.width / 2, rest.origin.y + rest.size.height / 2};
+        t.mouse_down(centre);
+        t.advance(600);
+        EXPECT_NEAR(t.bounds_of("b")->size.width, rest.size.width * k.scale, 0.05f) << k.grouped;
+        t.mouse_up(centre);
+        t.advance(600);
+    }
+}
+
+TEST_F(Toggles, DetachedMembersAreFullyRoundedAndSpacedApart) {
+    show([] {
+        return ToggleButtonGroup("g")
+            .is_detached(true)
+            .separators(true)
+            .child_toggle(ToggleButton("a").label("A"))
+            .child_toggle(ToggleButton("b").label("B"));
+    });
+    const ui::Bounds a = *t.bounds_of("a"), b = *t.bounds_of("b");
+    EXPECT_FLOAT_EQ(b.origin.x - (a.origin.x + a.size.width), 4);
+    for (const auto& q : t.scene().quads()) {
+        EXPECT_NE(q.bounds.size.width, 1);  // no hairlines on a detached group
+        if (q.bounds == a && !q.background.color.is_transparent()) {
+            EXPECT_EQ(q.corner_radii, ui::Corners<float>::all(18));
+        }
+    }
+}
+
+TEST_F(Toggles, ADisabledToggleRestsAndItsContentStillSeesTheSlot) {
+    orvane::util::InteractiveState seen;
+    show([&seen] {
+        return ToggleButton("t").is_disabled(true).default_selected(true).content(
+            [&seen](const orvane::util::InteractiveState& s) -> ui::AnyElement {
+                seen = s;
+                return ui::Text("T");
+            });
+    });
+    EXPECT_TRUE(seen.is_disabled);
+    EXPECT_TRUE(seen.is_selected);
+    EXPECT_FALSE(seen.is_focused);
+    const auto& c = orvane::ActiveTheme::colors(app);
+    const ui::Bounds b = *t.bounds_of("t");
+    bool dimmed = false;
+    for (const auto& q : t.scene().quads())
+        if (q.bounds == b && q.background.color == c.accent.soft().fade(0.5f)) dimmed = true;
+    EXPECT_TRUE(dimmed);
+}
+
+TEST_F(Toggles, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
+    const ui::Hsla red = ui::rgb(0xdc2626), blue = ui::rgb(0x2563eb);
+    for (const auto& [hover, expected] : {std::pair{std::optional<ui::Hsla>{}, red}, std::pair{std::optional(blue), blue}}) {
+        show([hover = hover, red] {
+            ToggleButton b = ToggleButton("t").label("T").bg(red);
+            if (hover) b = std::move(b).hover_bg(*hover);
+            return b;
+        });
+        const ui::Bounds b = *t.bounds_of("t");
+        t.mouse_move({b.origin.x + 10, b.origin.y + 10});
+        t.advance(500);
+        bool found = false;
+        for (const auto& q : t.scene().quads())
+            if (q.bounds == *t.bounds_of("t") && q.background.color == expected) found = true;
+        EXPECT_TRUE(found);
+        t.mouse_move({0, 590});
+        t.advance(500);
+    }
+}
+
 }  // namespace
