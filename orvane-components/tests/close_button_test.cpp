@@ -103,4 +103,20 @@ TEST_F(CloseButtons, AnSxSizeResizesThePressBox) {
     EXPECT_EQ(t.bounds_of(orvane::element_id::scoped("x", "press-slot"))->size, (ui::Size{32, 32}));
 }
 
+TEST_F(CloseButtons, TheGlyphIsDrawnInTheMutedColourUnlessSxRecoloursIt) {
+    const ui::Hsla red = ui::rgb(0xdc2626);
+    for (const auto& [recolour, expected] :
+         {std::pair{false, orvane::ActiveTheme::colors(app).muted}, std::pair{true, red}}) {
+        show([recolour = recolour, red] {
+            CloseButton b("x");
+            if (recolour) b = std::move(b).text_color(red);
+            return b;
+        });
+        const auto& paths = t.scene().paths();
+        ASSERT_EQ(paths.size(), 1u);
+        EXPECT_EQ(paths[0].color, expected);
+        EXPECT_EQ(paths[0].bounds.size, (ui::Size{16, 16}));
+    }
+}
+
 }  // namespace
