@@ -335,4 +335,33 @@ TEST_F(Toggles, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
     }
 }
 
+TEST_F(Toggles, AControlledGroupReportsButShowsOnlyWhatItsCallerRenders) {
+    Keys shown{"a"};
+    show([this, &shown] {
+        return ToggleButtonGroup("g")
+            .selected_keys(shown)
+            .on_change(record())
+            .child_toggle(ToggleButton("a").label("A"))
+            .child_toggle(ToggleButton("b").label("B"));
+    });
+    t.click("b");
+    EXPECT_EQ(log, (std::vector<std::string>{"[b,]"}));
+    EXPECT_EQ(node_named(t.accessibility_tree(), "A")->props.checked, ui::Toggled::True);
+    EXPECT_EQ(node_named(t.accessibility_tree(), "B")->props.checked, ui::Toggled::False);
+    shown = {"b"};
+    t.redraw();
+    EXPECT_EQ(node_named(t.accessibility_tree(), "B")->props.checked, ui::Toggled::True);
+}
+
+TEST_F(Toggles, SpaceAndEnterOnReleaseFlipAFocusedToggle) {
+    show([] { return ToggleButton("t").label("Italic"); });
+    tab_to("Italic");
+    t.key_down("space");
+    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, false);
+    t.key_up("space");
+    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, true);
+    t.press("enter");
+    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, false);
+}
+
 }  // namespace
