@@ -103,7 +103,8 @@ ui::AnyElement fill_layer(const ui::ElementId& id, FillTweens t, float side, flo
         return fill_box(side, radius, t.scale.target(), t.fade.target(), t.color.target());
     }
     // The box is restyled by each animation in turn; the scale writes inset and radius, the others
-    // opacity and colour, so they compose.
+    // opacity and colour, so they compose. Motions whose target did not change keep their ids and so
+    // stay at their end.
     ui::Div box = ui::div().absolute();
     auto color = ui::animate(std::move(box), element_id::indexed(id, "fill-color", t.color.generation()),
                              ui::Animation{std::chrono::milliseconds(FILL_BG_MS), anim::easing(Curve::Out)},

@@ -204,6 +204,42 @@ TEST_F(Checkboxes, AnErrorMessageAloneIsInvalidForTheFormButHiddenUnderNative) {
     EXPECT_FALSE(has_quad_of(ActiveTheme::colors(app).danger.color));
 }
 
+TEST(CheckboxMotion, TheMarkHoldsFifteenMillisecondsThenDrawsLinearly) {
+    const std::pair<float, float> cases[] = {{0, 0}, {15.0f / 165, 0}, {90.0f / 165, 0.5f}, {1, 1}, {1.2f, 1}};
+    for (const auto& [t, want] : cases) EXPECT_NEAR(orvane::checkbox::draw_ease(t), want, 1e-5f) << t;
+}
+
+TEST_F(Checkboxes, TheLineHeightFollowsTheTextSize) {
+    const std::pair<float, float> cases[] = {{12, 16}, {13, 20}, {14, 20}, {16, 24}};
+    for (const auto& [size, line] : cases) {
+        show([size](Window&, App&) -> AnyElement {
+            return ui::div().flex().child(Checkbox("t").text_size(size).label("Line"));
+        });
+        EXPECT_FLOAT_EQ(t.bounds_of("t")->size.height, line) << size;
+    }
+}
+
+TEST_F(Checkboxes, HoveringACheckedBoxEasesOnlyTheFillColour) {
+    show([](Window&, App&) -> AnyElement { return Checkbox("h").label("Hover"); });
+    t.click("h");
+    t.advance(400);  // fully drawn
+    const ui::Bounds control = *t.bounds_of(orvane::element_id::scoped("h", "control"));
+    t.mouse_move(control.center());
+    t.advance(16);
+    // The fade and scale stay at rest: every layer of the control fills it, opaque, while the colour eases.
+    std::size_t layers = 0;
+    for (const ui::Quad& q : t.scene().quads()) {
+        const ui::Point c = q.bounds.center();
+        if (c.x < control.origin.x || c.x > control.origin.x + 16 || c.y < control.origin.y ||
+            c.y > control.origin.y + 16)
+            continue;
+        ++layers;
+        EXPECT_FLOAT_EQ(q.bounds.size.width, 16);
+        EXPECT_GT(q.background.color.a, 0.99f);
+    }
+    EXPECT_GE(layers, 2u);
+}
+
 // ------------------------------------------------------------------------------------------ group
 
 std::vector<CheckboxOption> abc() {
