@@ -318,4 +318,18 @@ TEST_F(Checkboxes, AGroupErrorMarksEveryOptionAndShowsOnce) {
     EXPECT_FALSE(t.access_node(orvane::element_id::indexed("g", "opt", 0))->props.description.has_value());
 }
 
+TEST_F(Checkboxes, AHorizontalGroupWrapsItsOptions) {
+    std::vector<CheckboxOption> options;
+    for (const char* key : {"one", "two", "three", "four", "five", "six"}) options.emplace_back(ui::SharedString(std::string_view(key)), "A longer label");
+    show([&](Window&, App&) -> AnyElement {
+        return CheckboxGroup("g", options).orientation(orvane::Orientation::Horizontal);
+    });
+    const auto first = *t.bounds_of(orvane::element_id::indexed("g", "opt", 0));
+    const auto second = *t.bounds_of(orvane::element_id::indexed("g", "opt", 1));
+    const auto last = *t.bounds_of(orvane::element_id::indexed("g", "opt", 5));
+    EXPECT_FLOAT_EQ(second.origin.y, first.origin.y);
+    EXPECT_GT(second.origin.x, first.origin.x);
+    EXPECT_GT(last.origin.y, first.origin.y);
+}
+
 }  // namespace

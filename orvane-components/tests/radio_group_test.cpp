@@ -244,4 +244,44 @@ TEST_F(Radios, AnOptionErrorMarksThatOptionAndTheGroupButOpensNoPanel) {
                                                     }));
 }
 
+TEST_F(Radios, KeysOtherThanArrowsReachEnclosingElements) {
+    std::vector<std::string> bubbled;
+    show([&] { return RadioGroup("g", four()); });
+    t.render([&](Window& w, App& a) -> AnyElement {
+        return orvane::util::app_focus_root(
+            ui::div()
+                .size_full()
+                .on_key_down([&](const ui::KeyDownEvent& e, Window&, App&) {
+                    bubbled.emplace_back(e.keystroke.key.view());
+                })
+                .child(RadioGroup("g", four())),
+            w, a);
+    });
+    t.draw();
+    t.click(row(0));
+    for (const char* key : {"down", "home", "end", "up", "pagedown"}) t.press(key);
+    EXPECT_EQ(bubbled, (std::vector<std::string>{"home", "end", "pagedown"}));
+}
+
+TEST_F(Radios, HoveringASelectedOptionChangesOnlyItsBorder) {
+    show([&] { return RadioGroup("g", four()).default_value("A"); });
+    const ui::ElementId control = orvane::element_id::scoped(row(0), "control");
+    auto control_quad = [&] {
+        const ui::Bounds b = *t.bounds_of(control);
+        for (const ui::Quad& q : t.scene().quads()) {
+            if (q.bounds == b) return q;
+        }
+        ADD_FAILURE() << "no control quad";
+        return ui::Quad{};
+    };
+    const ui::Quad rest = control_quad();
+    t.mouse_move(t.bounds_of(control)->center());
+    t.draw();
+    const ui::Quad hover = control_quad();
+    EXPECT_EQ(hover.background.color, rest.background.color);
+    EXPECT_EQ(hover.background.color, ActiveTheme::colors(app).accent.color);
+    EXPECT_EQ(hover.border_color, ActiveTheme::colors(app).field.border_hover());
+    EXPECT_NE(hover.border_color, rest.border_color);
+}
+
 }  // namespace
