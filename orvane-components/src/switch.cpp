@@ -9,6 +9,7 @@
 #include "orvane/components/field_parts.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
+#include "orvane/components/group_edge.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
@@ -64,14 +65,6 @@ FormValue switch_value(const std::optional<ui::SharedString>& value, bool on) {
 std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
     if (!validate) return std::nullopt;
     return (*validate)(value);
-}
-
-// Four equal corners give a ring radius; otherwise the ring follows the corners as box shadows.
-std::optional<float> uniform_radius(const util::SxCorners& c) {
-    if (c.top_left && c.top_right && c.bottom_right && c.bottom_left && *c.top_left == *c.top_right &&
-        *c.top_left == *c.bottom_right && *c.top_left == *c.bottom_left)
-        return *c.top_left;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -367,8 +360,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     track = std::move(track).child(thumb_frame.render(std::move(thumb_slot), g.travel));
 
     // The ring hangs outside the track's clip, on an unclipped carrier.
-    const util::SxCorners ring_corners = util::fill_unspecified_corners(corners, g.track_radius);
-    const std::optional<float> ring_radius = uniform_radius(ring_corners);
+    const std::optional<float> ring_radius = uniform_ring_radius(std::nullopt, g.track_radius, corners);
     if (enabled && !ring_radius) track = util::ring_if_focused(std::move(track), focus, true, {}, window, app);
     ui::Div carrier = ui::div().relative().flex_shrink_0().child(std::move(track));
     if (enabled && ring_radius) {

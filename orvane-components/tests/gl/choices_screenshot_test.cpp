@@ -73,7 +73,7 @@ TEST(ChoicesScreenshot, BothStatesMatchTheReferenceInLightAndDark) {
     for (const char* theme : {"light", "dark"}) {
         const ui::Image image = render(theme);
         ASSERT_FALSE(image.empty());
-        const std::string name = std::string("choices-") + theme + ".png";
+        const std::string name = std::string("choices_") + theme + ".png";
         const auto path = reference_dir() / name;
         if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
             ASSERT_TRUE(ui::write_png(path, image));
