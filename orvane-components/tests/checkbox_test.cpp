@@ -332,4 +332,28 @@ TEST_F(Checkboxes, AHorizontalGroupWrapsItsOptions) {
     EXPECT_GT(last.origin.y, first.origin.y);
 }
 
+TEST_F(Checkboxes, ACustomIndicatorReplacesBothMarksAndRoundWinsOverRadius) {
+    int calls = 0;
+    show([&](Window&, App&) -> AnyElement {
+        return Checkbox("c")
+            .default_selected(true)
+            .is_round(true)
+            .radius(3)
+            .indicator([&](const orvane::CheckboxState& state) -> AnyElement {
+                ++calls;
+                EXPECT_TRUE(state.is_selected);
+                return ui::div().size(ui::px(4));
+            })
+            .label("Custom");
+    });
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(t.scene().paths().empty());
+    const ui::Bounds control = *t.bounds_of(orvane::element_id::scoped("c", "control"));
+    bool round = false;
+    for (const ui::Quad& q : t.scene().quads()) {
+        if (q.bounds == control) round = q.corner_radii.top_left == 8;
+    }
+    EXPECT_TRUE(round);
+}
+
 }  // namespace

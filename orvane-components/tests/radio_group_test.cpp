@@ -284,4 +284,33 @@ TEST_F(Radios, HoveringASelectedOptionChangesOnlyItsBorder) {
     EXPECT_NE(hover.border_color, rest.border_color);
 }
 
+TEST_F(Radios, TheLineHeightFollowsTheTextSizeWhileTheControlKeepsItsStep) {
+    const std::pair<float, float> cases[] = {{12, 16}, {13, 20}, {16, 24}};
+    for (const auto& [size, line] : cases) {
+        show([size] { return RadioGroup("g", {RadioOption("A")}).text_size(size); });
+        EXPECT_FLOAT_EQ(t.bounds_of(row(0))->size.height, line) << size;
+        EXPECT_FLOAT_EQ(t.bounds_of(orvane::element_id::scoped(row(0), "control"))->size.width, 16) << size;
+    }
+}
+
+TEST_F(Radios, AGroupErrorOutlinesEveryOptionAndShowsBelowWithTheDescriptionAbove) {
+    show([] {
+        return RadioGroup("g", {RadioOption("A"), RadioOption("B")})
+            .default_value("A")
+            .description("Choose")
+            .error_message("Required");
+    });
+    t.advance(500);
+    EXPECT_EQ(t.access_node("g")->props.description, ui::SharedString("Choose Required"));
+    const ui::Hsla danger = ActiveTheme::colors(app).danger.color;
+    for (std::size_t i : {0u, 1u}) {
+        const ui::Bounds control = *t.bounds_of(orvane::element_id::scoped(row(i), "control"));
+        bool outlined = false;
+        for (const ui::Quad& q : t.scene().quads()) {
+            if (q.bounds == control) outlined = q.border_widths.top == 1 && q.border_color == danger;
+        }
+        EXPECT_TRUE(outlined) << i;
+    }
+}
+
 }  // namespace
