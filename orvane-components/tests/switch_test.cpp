@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -237,6 +238,48 @@ TEST_F(Switches, TheGroupStacksOrLinesItsItemsSixteenApart) {
             EXPECT_FLOAT_EQ(two.origin.y - one.origin.y, 36);
             EXPECT_FLOAT_EQ(two.origin.x, one.origin.x);
         }
+    }
+}
+
+TEST_F(Switches, DifferingCornersMoveTheFocusRingOntoTheTrackAsShadows) {
+    for (bool uneven : {false, true}) {
+        t.window().blur();
+        show([uneven](Window&, App&) -> AnyElement {
+            Switch s = Switch("s").label("Ring");
+            if (uneven) s = std::move(s).sx([](ui::Div d) { return std::move(d).rounded_tl(2); });
+            return s;
+        });
+        t.press("tab");
+        const ui::Hsla focus = ActiveTheme::colors(app).focus;
+        const auto& shadows = t.scene().shadows();
+        const bool ring_shadow = std::any_of(shadows.begin(), shadows.end(),
+                                             [&](const ui::Shadow& sh) { return sh.color == focus; });
+        EXPECT_EQ(ring_shadow, uneven);
+        const ui::Bounds track = *t.bounds_of(orvane::element_id::scoped("s", "control"));
+        for (const ui::Quad& q : t.scene().quads()) {
+            if (q.bounds == track) {
+                EXPECT_FLOAT_EQ(q.corner_radii.top_left, uneven ? 2 : 10);  // 12, clamped to half the height
+            }
+        }
+    }
+}
+
+TEST_F(Switches, ARecipeRadiusRoundsTheTrackAndAnUnknownNameChangesNothing) {
+    orvane::Theme theme = orvane::Theme::light();
+    theme.components.switch_ =
+        std::move(theme.components.switch_).recipe("square", orvane::SwitchStyle{}.with_radius(3));
+    orvane::ThemeProvider::init_with(std::move(theme), app);
+    for (const auto& [name, radius] : {std::pair{"square", 3.0f}, std::pair{"unknown", 10.0f}}) {
+        show([name](Window&, App&) -> AnyElement { return Switch("s").recipe(ui::SharedString(std::string_view(name))); });
+        const ui::Bounds track = *t.bounds_of(orvane::element_id::scoped("s", "control"));
+        bool found = false;
+        for (const ui::Quad& q : t.scene().quads()) {
+            if (q.bounds == track) {
+                found = true;
+                EXPECT_FLOAT_EQ(q.corner_radii.bottom_right, radius) << name;
+            }
+        }
+        EXPECT_TRUE(found) << name;
     }
 }
 
