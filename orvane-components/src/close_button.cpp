@@ -8,11 +8,11 @@
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
+#include "orvane/components/icons.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/path.hpp"
-#include "ui/scene.hpp"
+#include "ui/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -22,27 +22,16 @@ constexpr float BOX = 24;
 constexpr float GLYPH = 16;
 constexpr float PRESS_SCALE = 0.93f;
 
-// The close glyph: the two strokes of the close icon document (a 24 unit box, stroke 2) drawn at
-// 16 px in the foreground colour.
-ui::AnyElement close_glyph(ui::Hsla color) {
-    auto paint = [color](ui::Bounds b, ui::Window& window, ui::App&) {
-        const float unit = b.size.width / 24;
-        const auto at = [&](float x, float y) { return ui::Point{b.origin.x + x * unit, b.origin.y + y * unit}; };
-        ui::Path strokes;
-        strokes.points = {at(18, 6), at(6, 18), at(6, 6), at(18, 18)};
-        strokes.contours = {{0, 2, false}, {2, 2, false}};
-        strokes.bounds = b;
-        strokes.clip = window.content_mask();
-        strokes.color = color;
-        strokes.stroke_width = 2 * unit;
-        window.paint_path(std::move(strokes));
-    };
-    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint))
-                              .w(ui::px(GLYPH))
-                              .h(ui::px(GLYPH))
-                              .flex_shrink_0()
-                              .mx(ui::px(-2))
-                              .my(ui::px(2)));
+// The default glyph: the close icon, 16 px, tinted with the foreground.
+ui::Svg close_glyph(ui::Hsla color) {
+    return ui::Svg()
+        .path(icons::CLOSE)
+        .color(color)
+        .w(ui::px(GLYPH))
+        .h(ui::px(GLYPH))
+        .flex_shrink_0()
+        .mx(ui::px(-2))
+        .my(ui::px(2));
 }
 
 }  // namespace

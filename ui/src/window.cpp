@@ -168,6 +168,7 @@ void Window::draw() {
     app_->set_drawing_window(previous);
     drawing_ = false;
     if (const auto& present = app_->frame_presenter()) present(*this, *app_);
+    update_input_method_area();
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();
@@ -426,7 +427,12 @@ bool Window::depends_on(EntityId entity) const {
 
 void Window::on_frame() {
     begin_animation_tick();
-    if (dirty_) draw();
+    if (dirty_) {
+        draw();
+    } else if (frame_ > 0 && !closing_) {
+        // Nothing changed, yet the platform asks: an exposed or newly shown window lost its pixels.
+        if (const auto& present = app_->frame_presenter()) present(*this, *app_);
+    }
 }
 
 void Window::on_resize(Size size, float scale_factor) {

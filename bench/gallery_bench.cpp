@@ -1,0 +1,84 @@
+// The gallery shell: one frame (build + layout + prepaint + paint) of the shell around a page, in
+// steady state, through the headless window; and start-up, from nothing to the first frame presented
+// on the display, through the desktop platform (skipped without a display).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "app/assets.hpp"
+#include "app/gallery.hpp"
+#include "app/launch.hpp"
+#include "control/globals.hpp"
+#include "environment.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/sdl_platform.hpp"
+#include "ui/testing.hpp"
+#include "ui/window.hpp"
+
+namespace {
+
+gallery::EnvLookup no_environment() {
+    return [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
+}
+
+// The shell on the page `range(0)` names (a Page value), one forced frame per iteration.
+void BM_ShellFrame(benchmark::State& state) {
+    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
+    ui::TestWindow t({1280, 820});
+    ui::App& app = t.app();
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+    gallery::control::set_preview_mode(app, false);
+    auto g = app.make<gallery::Gallery>(app, no_environment());
+    (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
+    t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
+    t.draw();
+    t.redraw();  // warm: text shaped, icons rasterised
+    for (auto _ : state) benchmark::DoNotOptimize(&t.redraw());
+    state.SetLabel(std::string(page.title()));
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShellFrame)
+    ->Arg(gallery::Page(gallery::Page::Introduction).index())
+    ->Arg(gallery::Page(gallery::Page::Button).index())
+    ->Arg(gallery::Page(gallery::Page::ReleaseCurrent).index())
+    ->Unit(benchmark::kMicrosecond);
+
+// Platform, app, theme, window and the first frame on screen: what the program does before a user
+// sees anything (process start and library loading excluded).
+void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto platform = ui::create_sdl_platform();
+        if (!platform) {
+            state.SkipWithError(platform.error().c_str());
+            return;
+        }
+        {
+            ui::App app(std::move(*platform));
+            app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+            gallery::present_frames_on_screen(app);
+            const auto launched = gallery::launch(orvane::Theme::light(), true, gallery::Page::Introduction, app,
+                                                  no_environment());
+            // The first frame presents in the same turn of the loop that draws it, before the loop
+            // looks at the quit request again.
+            (void)launched.window.update([](ui::Window& w, ui::App&) {
+                w.after_next_frame([](ui::Window&, ui::App& a) { a.quit(); });
+            });
+            app.run();
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+}
+BENCHMARK(BM_StartupToFirstPresentedFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,92 @@
+#include "app/gallery.hpp"
+
+#include <algorithm>
+#include <random>
+
+#include "orvane/theme/provider.hpp"
+#include "orvane/theme/theme_registry.hpp"
+
+namespace gallery {
+
+namespace {
+
+constexpr std::string_view PRESET_NAMES[] = {"ocean", "forest", "midnight", "rose"};
+
+std::size_t random_seed() {
+    static std::random_device device;
+    return (static_cast<std::size_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+SeededHash::SeededHash() : seed(random_seed()) {}
+
+std::size_t SeededHash::operator()(std::string_view key) const noexcept {
+    // FNV-1a started from the seed.
+    std::size_t h = seed ^ 0xcbf29ce484222325ull;
+    for (const char c : key) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+bool open_overlays_from_env(const EnvLookup& env) { return env_option(env, "ORVANE_OPEN_OVERLAYS").has_value(); }
+
+Gallery::Gallery(ui::App& app, const EnvLookup& env) {
+    // A second Gallery (after a reset) leaves the registry as it is.
+    const auto names = orvane::ThemeProvider::global(app).theme_names();
+    const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
+        return std::find(names.begin(), names.end(), n) != names.end();
+    });
+    if (!all_registered) (void)orvane::register_presets(app);
+    set_overlays(open_overlays_from_env(env));
+}
+
+void Gallery::set_overlays(bool open) {
+    modal_open = open;
+    dropdown_open = open;
+    select_open = open;
+    drawer_open = open;
+    popover_open = open;
+    alert_dialog_open = open;
+    range_open = open;
+    cal_year_picker = open;
+    overlays_open = open;
+}
+
+bool Gallery::demo_flag(std::string_view key, bool default_value) const {
+    const auto it = demo_flags.find(key);
+    return it == demo_flags.end() ? default_value : it->second;
+}
+
+bool Gallery::demo_overlay(std::string_view key) const { return demo_flag(key, overlays_open); }
+
+void Gallery::set_demo_flag(std::string_view key, bool value) { demo_flags.insert_or_assign(key, value); }
+
+float Gallery::demo_value(std::string_view key, float default_value) const {
+    const auto it = demo_values.find(key);
+    return it == demo_values.end() ? default_value : it->second;
+}
+
+void Gallery::set_demo_value(std::string_view key, float value) { demo_values.insert_or_assign(key, value); }
+
+std::string Gallery::demo_text_value(std::string_view key) const {
+    const auto it = demo_text_values.find(key);
+    return it == demo_text_values.end() ? std::string() : it->second;
+}
+
+void Gallery::set_demo_text_value(std::string_view key, std::string value) {
+    demo_text_values.insert_or_assign(key, std::move(value));
+}
+
+std::vector<ui::SharedString> Gallery::demo_selection(std::string_view key) const {
+    const auto it = demo_selections.find(key);
+    return it == demo_selections.end() ? std::vector<ui::SharedString>() : it->second;
+}
+
+void Gallery::set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys) {
+    demo_selections.insert_or_assign(key, std::move(keys));
+}
+
+}  // namespace gallery

@@ -1,0 +1,151 @@
+#pragma once
+// The gallery window's root view and the single owner of every piece of demo state that must outlive
+// a frame: the page shown, the overlay-open flags, the controlled values of the specimens and the
+// string-keyed maps the component pages keep per-specimen values in. A remote-control reset builds a
+// new one, which returns every demo to its initial state.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "catalogue.hpp"
+#include "control/filters.hpp"
+#include "environment.hpp"
+#include "ui/app.hpp"
+#include "ui/shared_string.hpp"
+
+namespace ui {
+class Window;
+class AnyElement;
+}  // namespace ui
+
+namespace gallery {
+
+// Hashes text with a seed of its own, so every map of a Gallery probes differently.
+struct SeededHash {
+    using is_transparent = void;
+    std::size_t seed = 0;
+    SeededHash();
+    std::size_t operator()(std::string_view key) const noexcept;
+};
+
+// Keys are the page builders' literals: stored as views, compared byte for byte.
+template <class V>
+using KeyedMap = std::unordered_map<std::string_view, V, SeededHash, std::equal_to<>>;
+using KeySet = std::unordered_set<ui::SharedString>;
+
+class Gallery {
+public:
+    // Registers the four preset themes unless they are all registered already, and reads
+    // ORVANE_OPEN_OVERLAYS (through `env`) for the nine overlay-open flags.
+    Gallery(ui::App& app, const EnvLookup& env);
+
+    // The root element of a frame: the shell, or the page alone in preview mode.
+    ui::AnyElement render(ui::Window& window, ui::Context<Gallery>& cx);
+    // The current page's element, for the shell's content area and the preview root.
+    ui::AnyElement render_page(ui::Window& window, ui::Context<Gallery>& cx);
+
+    // ---- keyed demo state. Getters never store; setters insert or replace.
+    [[nodiscard]] bool demo_flag(std::string_view key, bool default_value) const;
+    // The stored flag, or `overlays_open` for a key never set.
+    [[nodiscard]] bool demo_overlay(std::string_view key) const;
+    void set_demo_flag(std::string_view key, bool value);
+    [[nodiscard]] float demo_value(std::string_view key, float default_value) const;
+    void set_demo_value(std::string_view key, float value);
+    [[nodiscard]] std::string demo_text_value(std::string_view key) const;
+    void set_demo_text_value(std::string_view key, std::string value);
+    [[nodiscard]] std::vector<ui::SharedString> demo_selection(std::string_view key) const;
+    void set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys);
+
+    // Sets the nine overlay-open flags at once.
+    void set_overlays(bool open);
+
+    // ---- shell
+    Page current_page = Page::Introduction;
+    bool command_palette_open = false;
+    ui::SharedString command_palette_last = "none yet";
+    // The outcome of an applied control request that no rendered frame has confirmed yet.
+    control::OutcomeCell pending_request;
+
+    // ---- the nine overlay-open flags
+    bool modal_open = false;
+    bool dropdown_open = false;
+    bool select_open = false;
+    bool drawer_open = false;
+    bool popover_open = false;
+    bool alert_dialog_open = false;
+    bool range_open = false;
+    bool cal_year_picker = false;
+    bool overlays_open = false;
+
+    // ---- other flags
+    bool date_picker_open = false;
+    bool button_upload_pending = false;
+    bool cb_select_all_selected = false;
+    bool cb_select_all_indeterminate = true;
+    bool sidebar_collapsed = false;
+    bool alert_visible = true;
+    bool disclosure_expanded = true;
+    bool disclosure_usage_expanded = true;
+    bool toggle_like = false;
+
+    // ---- numbers
+    std::uint32_t button_clicks = 0;
+    std::uint32_t close_button_presses = 0;
+    float slider_value = 40;
+    float meter_value = 60;
+    std::size_t pagination_page = 1;
+    std::optional<std::size_t> radio_sel = 0;
+
+    // ---- texts
+    ui::SharedString radio_plan = "Pro";
+    ui::SharedString tab_underline = "home";
+    ui::SharedString tab_solid = "music";
+    ui::SharedString sidebar_active = "home";
+    ui::SharedString tree_selected = "nothing";
+    ui::SharedString resizable_sizes = "30, 70";
+    ui::SharedString resizable_settled = "25, 75";
+    ui::SharedString menu_bar_last = "none yet";
+    ui::SharedString title_bar_last = "none yet";
+    ui::SharedString context_menu_last = "none yet";
+    ui::SharedString dropdown_last_basic = "none yet";
+    std::optional<ui::SharedString> toggle_single = ui::SharedString("center");
+    std::optional<ui::SharedString> dropdown_selected;
+    std::optional<ui::SharedString> select_lang;
+    std::optional<ui::SharedString> select_lang_controlled;
+    std::string input_submitted;
+    std::string otp_typed;
+    std::string otp_done;
+    std::string icon_query;
+
+    // ---- lists and sets of keys
+    std::vector<float> slider_range{20, 70};
+    std::vector<std::size_t> table_column_order{0, 1, 2};
+    std::vector<ui::SharedString> tags{"design", "engineering", "product", "research"};
+    std::vector<ui::SharedString> dropdown_doc_marks{"bold"};
+    std::vector<ui::SharedString> dropdown_multi;
+    std::vector<ui::SharedString> table_selection;
+    KeySet accordion_open{"1"};
+    KeySet lb_pair_selection{"opt-1"};
+    KeySet disclosure_group_expanded{"returns"};
+    KeySet toggle_multiple{"bold", "underline"};
+    KeySet list_selection{"inbox"};
+    KeySet checkbox_group{"email"};
+    KeySet tag_selection;
+
+    // ---- keyed maps of plain values
+    KeyedMap<bool> demo_flags;
+    KeyedMap<float> demo_values;
+    KeyedMap<std::string> demo_text_values;
+    KeyedMap<std::vector<ui::SharedString>> demo_selections;
+};
+
+// Whether ORVANE_OPEN_OVERLAYS asks for every overlay demo to start open: set to anything, the empty
+// string included, and valid UTF-8.
+bool open_overlays_from_env(const EnvLookup& env);
+
+}  // namespace gallery

@@ -1,0 +1,58 @@
+#include "app/launch.hpp"
+
+#include "control/globals.hpp"
+#include "control/wiring.hpp"
+#include "orvane/theme/provider.hpp"
+#include "orvane/theme/theme_watch.hpp"
+#include "ui/element.hpp"
+#include "ui/renderer.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/fatal.hpp"
+#include "ui/window.hpp"
+
+namespace gallery {
+
+ui::AnyElement GalleryWindow::render(ui::Window&, ui::Context<GalleryWindow>&) { return ui::AnyElement(gallery); }
+
+ui::WindowOptions gallery_window_options(const EnvLookup& env) {
+    const WindowPlacement placement = start_window_placement(env);
+    ui::WindowOptions options;
+    options.title = "Orvane — Gallery";
+    options.size = placement.size;
+    if (!placement.centred) options.position = ui::Point{0, 0};
+    options.focus = !start_unfocused(env);
+    return options;
+}
+
+void present_frames_on_screen(ui::App& app) {
+    app.set_frame_presenter([](ui::Window& window, ui::App& a) {
+        // A failed frame is not retried here: the surface starts afresh on the next one.
+        (void)ui::present(window.platform_window(), window.scene(), ui::SpriteAtlases{&ui::monochrome_atlas(a), nullptr});
+    });
+}
+
+LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,
+                       const EnvLookup& env) {
+    orvane::ThemeProvider::init_with(std::move(start_theme), app);
+    if (reduce_motion) orvane::set_reduce_motion(true, app);
+    // After the provider, so a theme the directory activates replaces the start theme.
+    orvane::watch_theme_dir(app);
+    control::set_section_filter_from_env(app, env);
+    control::set_specimen_filter_from_env(app, env);
+    control::set_preview_mode(app, start_preview(env));
+
+    const ui::WindowOptions options = gallery_window_options(env);
+    auto gallery = app.make<Gallery>(app, env);
+    (void)gallery.update(app, [&](Gallery& g) { g.current_page = start_page; });
+    auto root = app.make<GalleryWindow>(GalleryWindow{gallery});
+    auto window = app.open_window(options, root);
+    if (!window) ui::fatal("the gallery window could not be opened: " + window.error());
+
+    control::start_control_channel(*window, root, app, env);
+    if (options.focus) {
+        (void)window->update([](ui::Window& w, ui::App&) { w.platform_window().activate(); });
+    }
+    return {*window, root};
+}
+
+}  // namespace gallery

@@ -1,0 +1,35 @@
+#pragma once
+// The launch step: installs the theme system, applies the window and filter options, opens the one
+// gallery window with a Gallery as its content and starts the remote-control channel for it.
+#include "app/gallery.hpp"
+#include "catalogue.hpp"
+#include "environment.hpp"
+#include "orvane/theme/theme.hpp"
+#include "ui/app.hpp"
+
+namespace gallery {
+
+// The gallery window's root view. It holds the Gallery rather than being it, so a reset can put a
+// new Gallery into the same window.
+struct GalleryWindow {
+    ui::Handle<Gallery> gallery;
+    ui::AnyElement render(ui::Window& window, ui::Context<GalleryWindow>& cx);
+};
+
+struct LaunchedGallery {
+    ui::WindowHandle window;
+    ui::Handle<GalleryWindow> root;
+};
+
+// The window options the environment asks for.
+ui::WindowOptions gallery_window_options(const EnvLookup& env);
+
+// Shows every frame a window draws through the window's render surface (the desktop platform's GL
+// surface), with the app's glyph and icon atlas.
+void present_frames_on_screen(ui::App& app);
+
+// Runs once, before the event loop. Stops the program when the window cannot be opened.
+LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,
+                       const EnvLookup& env);
+
+}  // namespace gallery

@@ -1,0 +1,296 @@
+// The gallery program end to end on the X display: started the way a script starts it, driven
+// through request files, answered through reply files, and looked at on screen.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../control_files.hpp"
+#include "../shell/shell_fixture.hpp"
+
+// Last: the X headers define macros that clash with ordinary names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using gallery_test::read_file;
+
+// Limits only stop a stuck run; nothing asserts on how long anything took.
+constexpr auto REPLY_LIMIT = 20s;
+constexpr auto PIXEL_LIMIT = 10s;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+Rgb to_rgb(ui::Hsla c) {
+    const ui::Rgba v = c.to_rgb();
+    return {static_cast<int>(std::lround(v.r * 255)), static_cast<int>(std::lround(v.g * 255)),
+            static_cast<int>(std::lround(v.b * 255))};
+}
+
+// `top` drawn over the opaque `bottom`.
+Rgb over(ui::Hsla top, ui::Hsla bottom) {
+    const ui::Rgba t = top.to_rgb(), b = bottom.to_rgb();
+    const auto mix = [&](float x, float y) { return static_cast<int>(std::lround((x * t.a + y * (1 - t.a)) * 255)); };
+    return {mix(t.r, b.r), mix(t.g, b.g), mix(t.b, b.b)};
+}
+
+bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
+
+std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+// Where the shell puts its elements in a 1280 by 820 window: the same layout, computed headless.
+ui::Bounds layout_of(gallery::Page page, const std::string& id) {
+    gallery_test::HeadlessGallery h(gallery_test::env({}), orvane::Theme::light(), page);
+    const auto bounds = h.t.bounds_of(ui::ElementId(ui::SharedString(id)));
+    EXPECT_TRUE(bounds) << id;
+    return bounds.value_or(ui::Bounds{});
+}
+
+ui::Point centre(ui::Bounds b) { return {b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2}; }
+
+class GalleryProcess : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        dir_ = new gallery_test::ScratchDir();
+        request_ = dir_->file("control.req");
+        std::vector<std::string> vars;
+        for (char** e = environ; *e; ++e) {
+            const std::string_view v(*e);
+            if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+            vars.emplace_back(v);
+        }
+        vars.push_back("ORVANE_CONTROL=" + request_);
+        vars.emplace_back("ORVANE_WINDOW_SIZE=1280x820");
+        vars.emplace_back("ORVANE_REDUCE_MOTION=1");
+        vars.emplace_back("SDL_VIDEODRIVER=x11");
+        vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
+        std::vector<char*> envp;
+        for (auto& v : vars) envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string log = dir_->file("gallery.log");
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string program = GALLERY_BINARY;
+        char* argv[] = {program.data(), nullptr};
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        display_ = XOpenDisplay(nullptr);
+    }
+
+    static void TearDownTestSuite() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            for (int i = 0; i < 200 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
+            if (::waitpid(pid_, &status, WNOHANG) == 0) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+            }
+            pid_ = -1;
+        }
+        if (display_) XCloseDisplay(display_);
+        display_ = nullptr;
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run scripts/test)";
+        ASSERT_GT(pid_, 0) << "the gallery did not start";
+        ASSERT_NE(display_, nullptr);
+    }
+
+    struct Reply {
+        bool answered = false;
+        bool acknowledged = false;
+        std::string error;  // the message of an error reply
+    };
+
+    // Writes a request (renamed into place, so it is never read half-written) with a fresh seq and
+    // waits for its reply. Every reply text seen on the way is collected in `seen`.
+    Reply send(const std::string& body, std::set<std::string>* seen = nullptr, std::string* seq_out = nullptr) {
+        const std::string seq = next_seq();
+        if (seq_out) *seq_out = seq;
+        post("seq=" + seq + "\n" + body);
+        return wait_for(seq, seen);
+    }
+
+    static std::string next_seq() {
+        std::string seq = std::to_string(++counter_);
+        seq.insert(seq.begin(), 'r');
+        return seq;
+    }
+
+    void post(const std::string& text) {
+        const std::string temp = request_ + ".writing";
+        gallery_test::write_file(temp, text);
+        std::filesystem::rename(temp, request_);
+    }
+
+    Reply wait_for(const std::string& seq, std::set<std::string>* seen = nullptr) {
+        const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
+        const std::string error_head = "seq=" + seq + "\nerror=";
+        while (std::chrono::steady_clock::now() < until) {
+            const auto ack = read_file(ack_path());
+            const auto error = read_file(error_path());
+            if (seen) {
+                if (ack) seen->insert("ack:" + *ack);
+                if (error) seen->insert("error:" + *error);
+            }
+            if (ack == seq) return {true, true, {}};
+            if (error && error->starts_with(error_head)) {
+                std::string message = error->substr(error_head.size());
+                if (!message.empty() && message.back() == '\n') message.pop_back();
+                return {true, false, message};
+            }
+            if (::waitpid(pid_, nullptr, WNOHANG) != 0) break;  // the gallery is gone
+            std::this_thread::sleep_for(5ms);
+        }
+        ADD_FAILURE() << "no reply to " << seq << "; gallery log: " << read_file(dir_->file("gallery.log")).value_or("");
+        return {};
+    }
+
+    static std::string ack_path() { return dir_->file("control.ack"); }
+    static std::string error_path() { return dir_->file("control.error"); }
+
+    // The screen's colour at a point of the window (placed at the origin).
+    static Rgb pixel(ui::Point p) {
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), static_cast<int>(p.x), static_cast<int>(p.y),
+                                  1, 1, AllPlanes, ZPixmap);
+        if (!image) return {-1, -1, -1};
+        const unsigned long v = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    }
+
+    // The pixel once the screen shows `want` (the frame may reach the screen a moment after the
+    // reply), or whatever it shows when the limit runs out.
+    static Rgb settled_pixel(ui::Point p, Rgb want) {
+        const auto until = std::chrono::steady_clock::now() + PIXEL_LIMIT;
+        Rgb got = pixel(p);
+        while (!near(got, want) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(10ms);
+            got = pixel(p);
+        }
+        return got;
+    }
+
+    static inline gallery_test::ScratchDir* dir_ = nullptr;
+    static inline std::string request_;
+    static inline pid_t pid_ = -1;
+    static inline Display* display_ = nullptr;
+    static inline int counter_ = 0;
+};
+
+TEST_F(GalleryProcess, ShowsItsFirstFrameWithoutBeingAsked) {
+    if (counter_ > 0) GTEST_SKIP() << "only meaningful before the first request";
+    const Rgb background = to_rgb(orvane::ThemeColors::light().background);
+    const ui::Point header{640, 30};
+    EXPECT_TRUE(near(settled_pixel(header, background), background)) << pixel(header) << " want " << background;
+}
+
+TEST_F(GalleryProcess, SwitchesPagesAndReportsUnmatchedSections) {
+    EXPECT_TRUE(send("page=Button\nreset=1\n").acknowledged);
+    EXPECT_TRUE(send("page=Label & Messages\n").acknowledged);
+    EXPECT_EQ(send("page=Button\nsection=no such section\n").error, "section did not match the requested page");
+    EXPECT_TRUE(send("page=Introduction\n").acknowledged);  // no section: filters cleared again
+}
+
+TEST_F(GalleryProcess, AnswersAMalformedRequestWithItsParseError) {
+    const Reply reply = send("page=Nowhere\n");
+    ASSERT_TRUE(reply.answered);
+    EXPECT_FALSE(reply.acknowledged);
+    EXPECT_EQ(reply.error, "unknown page: Nowhere");
+    // The gallery carries on.
+    EXPECT_TRUE(send("page=Button\n").acknowledged);
+
+    // A vanished request file and one that is not UTF-8 are passed over without a reply.
+    std::filesystem::remove(request_);
+    post("seq=not-utf8\xff\npage=Button\n");
+    std::this_thread::sleep_for(300ms);  // a few polls see it
+    std::set<std::string> seen;
+    EXPECT_TRUE(send("page=Introduction\n", &seen).acknowledged);
+    for (const auto& text : seen) EXPECT_EQ(text.find("not-utf8"), std::string::npos) << text;
+}
+
+TEST_F(GalleryProcess, ASupersededRequestGetsNoReply) {
+    ASSERT_TRUE(send("page=Introduction\n").acknowledged);  // the gallery is up and polling
+    // The first request waits in its input steps while the second one is written.
+    const std::string first = next_seq();
+    const std::string& seq = first;
+    post("seq=" + seq + "\npage=Button\ninput=wait:700\n");
+    std::this_thread::sleep_for(400ms);  // long enough for a tick to have read it
+    std::set<std::string> seen;
+    EXPECT_TRUE(send("page=Switch\n", &seen).acknowledged);
+    std::set<std::string> after;
+    EXPECT_TRUE(send("page=Introduction\n", &after).acknowledged);
+    seen.insert(after.begin(), after.end());
+    EXPECT_FALSE(seen.contains("ack:" + first));
+    for (const auto& text : seen) EXPECT_FALSE(text.starts_with("error:seq=" + first + "\n")) << text;
+}
+
+TEST_F(GalleryProcess, HeaderAndCurrentEntryInLightAndDark) {
+    const ui::Bounds entry = layout_of(gallery::Page::Button, "nav-Button");
+    const ui::Point header{640, 30};
+    const ui::Point highlight{entry.origin.x + entry.size.width - 6, entry.origin.y + entry.size.height / 2};
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ASSERT_TRUE(send(std::string("page=Button\nreset=1\n") + (dark ? "theme=dark\n" : "")).acknowledged);
+        const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
+        const Rgb background = to_rgb(c.background);
+        const Rgb current = over(c.default_.soft(), c.background);
+        ASSERT_FALSE(near(background, current));
+        EXPECT_TRUE(near(settled_pixel(header, background), background)) << pixel(header) << " want " << background;
+        EXPECT_TRUE(near(settled_pixel(highlight, current), current)) << pixel(highlight) << " want " << current;
+    }
+}
+
+TEST_F(GalleryProcess, InputStepsClickEntriesAndTabMovesFocus) {
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    const Rgb background = to_rgb(c.background);
+    const Rgb highlight = over(c.default_.soft(), c.background);
+
+    // A click on a sidebar entry opens its page: the highlight moves from Button to Switch.
+    const ui::Bounds button = layout_of(gallery::Page::Button, "nav-Button");
+    const ui::Bounds switch_entry = layout_of(gallery::Page::Button, "nav-Switch");
+    const ui::Point at = centre(switch_entry);
+    ASSERT_TRUE(send("page=Button\nreset=1\ninput=click:" + std::to_string(at.x) + "," + std::to_string(at.y) + " move:5,5\n")
+                    .acknowledged);
+    const ui::Point on_switch{switch_entry.origin.x + switch_entry.size.width - 6, at.y};
+    const ui::Point on_button{button.origin.x + button.size.width - 6, centre(button).y};
+    EXPECT_TRUE(near(settled_pixel(on_button, background), background)) << pixel(on_button);
+    // The clicked entry is current and focused; the focus fill is drawn over the current one.
+    EXPECT_FALSE(near(pixel(on_switch), background)) << pixel(on_switch);
+
+    // From nothing focused, Tab focuses the first tab stop: the active docs tab takes its focus fill.
+    ASSERT_TRUE(send("page=Introduction\nreset=1\n").acknowledged);
+    const ui::Bounds tab = layout_of(gallery::Page::Introduction, "docs-tab-Introduction");
+    const ui::Point in_tab{tab.origin.x + 2, tab.origin.y + 4};
+    EXPECT_TRUE(near(settled_pixel(in_tab, background), background)) << pixel(in_tab);
+    ASSERT_TRUE(send("input=key:tab\n").acknowledged);
+    EXPECT_TRUE(near(settled_pixel(in_tab, highlight), highlight)) << pixel(in_tab) << " want " << highlight;
+}
+
+}  // namespace

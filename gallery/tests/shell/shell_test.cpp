@@ -1,0 +1,351 @@
+// The shell, the Gallery's state and the control wiring, driven like a user in a headless window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/globals.hpp"
+#include "control/wiring.hpp"
+#include "ui/headless.hpp"
+#include "../control_files.hpp"
+#include "shell_fixture.hpp"
+
+namespace {
+
+using gallery::Gallery;
+using gallery::Page;
+using gallery::control::OutcomeState;
+using gallery_test::env;
+using gallery_test::HeadlessGallery;
+
+ui::ElementId id(const std::string& text) { return ui::ElementId(ui::SharedString(text)); }
+
+TEST(GalleryState, StartsWithTheInitialValues) {
+    HeadlessGallery h;
+    const Gallery& g = h.gallery();
+    EXPECT_EQ(g.current_page, Page::Introduction);
+    EXPECT_EQ(g.command_palette_last, "none yet");
+    EXPECT_FALSE(g.modal_open);
+    EXPECT_FALSE(g.overlays_open);
+    EXPECT_TRUE(g.cb_select_all_indeterminate);
+    EXPECT_EQ(g.radio_sel, std::optional<std::size_t>(0));
+    EXPECT_EQ(g.toggle_single, std::optional<ui::SharedString>("center"));
+    EXPECT_EQ(g.tags.size(), 4u);
+    EXPECT_TRUE(g.toggle_multiple.contains("underline"));
+    EXPECT_EQ(g.slider_range, (std::vector<float>{20, 70}));
+}
+
+TEST(GalleryState, OpenOverlaysOpensTheNineFlagsEvenWhenEmpty) {
+    HeadlessGallery h(env({{"ORVANE_OPEN_OVERLAYS", ""}}));
+    const Gallery& g = h.gallery();
+    for (const bool flag : {g.modal_open, g.dropdown_open, g.select_open, g.drawer_open, g.popover_open,
+                            g.alert_dialog_open, g.range_open, g.cal_year_picker, g.overlays_open})
+        EXPECT_TRUE(flag);
+    EXPECT_FALSE(g.date_picker_open);
+    EXPECT_TRUE(g.demo_overlay("sel-icon-open"));
+
+    HeadlessGallery invalid(env({{"ORVANE_OPEN_OVERLAYS", "\xff"}}));
+    EXPECT_FALSE(invalid.gallery().modal_open);
+}
+
+TEST(GalleryState, KeyedValuesFallBackToDefaultsUntilSet) {
+    HeadlessGallery h;
+    h.change([](Gallery& g) {
+        EXPECT_TRUE(g.demo_flag("k", true));
+        EXPECT_FALSE(g.demo_overlay("k"));
+        g.set_demo_flag("k", false);
+        EXPECT_FALSE(g.demo_flag("k", true));
+        EXPECT_EQ(g.demo_value("v", 2.5f), 2.5f);
+        g.set_demo_value("v", 7);
+        EXPECT_EQ(g.demo_value("v", 2.5f), 7.0f);
+        EXPECT_EQ(g.demo_text_value("t"), "");
+        EXPECT_TRUE(g.demo_selection("s").empty());
+        EXPECT_TRUE(g.demo_text_values.empty());
+        EXPECT_TRUE(g.demo_selections.empty());
+        g.set_demo_selection("s", {"a", "b"});
+        EXPECT_EQ(g.demo_selection("s").size(), 2u);
+    });
+}
+
+TEST(GalleryState, ASecondGalleryLeavesTheThemeRegistryAlone) {
+    HeadlessGallery h;
+    const auto names = orvane::ThemeProvider::global(h.app()).theme_names();
+    for (const char* preset : {"ocean", "forest", "midnight", "rose"})
+        EXPECT_NE(std::find(names.begin(), names.end(), preset), names.end()) << preset;
+    Gallery second(h.app(), h.environment());
+    EXPECT_EQ(orvane::ThemeProvider::global(h.app()).theme_names(), names);
+}
+
+TEST(Shell, SidebarListsTheGroupsOfTheActiveTab) {
+    struct Case {
+        Page page;
+        std::vector<std::string> shown, hidden;
+    };
+    const Case cases[] = {
+        {Page::Introduction, {"nav-Introduction", "nav-Installation"}, {"nav-AllComponents", "nav-Releases"}},
+        {Page::Button, {"nav-AllComponents", "nav-Button", "nav-FieldSlots"}, {"nav-Introduction", "nav-Releases"}},
+        {Page::ReleaseCurrent, {"nav-Releases", "nav-ReleaseCurrent"}, {"nav-Button", "nav-Introduction"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.page.name()));
+        HeadlessGallery h(env({}), orvane::Theme::light(), c.page);
+        for (const auto& shown : c.shown) EXPECT_TRUE(h.shows(shown)) << shown;
+        for (const auto& hidden : c.hidden) EXPECT_FALSE(h.shows(hidden)) << hidden;
+        for (const char* tab : {"docs-tab-Introduction", "docs-tab-AllComponents", "docs-tab-Releases"})
+            EXPECT_TRUE(h.shows(tab));
+    }
+}
+
+TEST(Shell, TabsLandOnTheirLandingPageAndLeaveTheDropdownAlone) {
+    struct Case {
+        Page from;
+        const char* tab;
+        Page to;
+    };
+    for (const Case& c : {Case{Page::Button, "docs-tab-AllComponents", Page::AllComponents},
+                          Case{Page::ReleaseCurrent, "docs-tab-Releases", Page::Releases},
+                          Case{Page::Typography, "docs-tab-Introduction", Page::Introduction}}) {
+        SCOPED_TRACE(c.tab);
+        HeadlessGallery h(env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), c.from);
+        h.t.click(id(c.tab));
+        EXPECT_EQ(h.gallery().current_page, c.to);
+        EXPECT_TRUE(h.gallery().dropdown_open);
+    }
+}
+
+TEST(Shell, ChoosingASidebarEntryOpensItsPageAndClosesTheDropdown) {
+    HeadlessGallery h(env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Button);
+    h.t.click(id("nav-ButtonGroup"));
+    EXPECT_EQ(h.gallery().current_page, Page::ButtonGroup);
+    EXPECT_FALSE(h.gallery().dropdown_open);
+    EXPECT_TRUE(h.gallery().modal_open);
+}
+
+TEST(Shell, TabMovesFocusAndEnterOrSpaceActivates) {
+    HeadlessGallery h;
+    // Three docs tabs, then the Getting Started entries: the fifth stop is "Installation".
+    for (int i = 0; i < 5; ++i) h.t.press("tab");
+    h.t.key_down("a");
+    EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+    h.t.press("enter");
+    EXPECT_EQ(h.gallery().current_page, Page::Installation);
+    h.t.press("shift-tab");  // back to the Introduction entry
+    h.t.press("space");
+    EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+}
+
+TEST(Shell, ToggleButtonsSwitchThemeAndMotion) {
+    HeadlessGallery h;
+    h.t.click(id("theme-toggle"));
+    EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "dark");
+    h.t.click(id("theme-toggle"));
+    EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "light");
+    EXPECT_FALSE(h.app().reduced_motion());
+    h.t.click(id("motion-toggle"));
+    EXPECT_TRUE(h.app().reduced_motion());
+}
+
+TEST(Shell, PreviewModeDropsTheChrome) {
+    HeadlessGallery h(env({{"ORVANE_PREVIEW", "component"}}), orvane::Theme::light(), Page::Button);
+    for (const char* gone : {"sidebar", "content", "nav-Button", "docs-tab-Introduction", "theme-toggle"})
+        EXPECT_FALSE(h.shows(gone)) << gone;
+    EXPECT_TRUE(h.shows("page"));
+}
+
+TEST(Shell, APendingRequestIsCheckedAgainstTheFrameThatTookIt) {
+    struct Case {
+        const char* section;
+        OutcomeState expected;
+    };
+    for (const Case& c : {Case{"", OutcomeState::Satisfied}, Case{"no such section", OutcomeState::Unsatisfied}}) {
+        SCOPED_TRACE(c.section);
+        HeadlessGallery h;
+        gallery::control::set_section_filter(h.app(), c.section);
+        auto outcome = std::make_shared<gallery::control::RequestOutcome>();
+        h.change([&](Gallery& g) { g.pending_request = outcome; });
+        h.t.draw();
+        EXPECT_EQ(h.gallery().pending_request, nullptr);
+        EXPECT_EQ(outcome->state, c.expected);
+    }
+}
+
+// Applies `text` as the channel would, then draws the frame that shows it.
+gallery::control::OutcomeCell apply(HeadlessGallery& h, const std::string& text) {
+    auto request = gallery::control::parse_request(text);
+    EXPECT_TRUE(request) << request.error();
+    auto outcome = std::make_shared<gallery::control::RequestOutcome>();
+    (void)h.t.window().handle().update([&](ui::Window& w, ui::App& app) {
+        gallery::control::apply_request(*request, outcome, h.root, w, app, h.environment());
+    });
+    h.t.draw();
+    return outcome;
+}
+
+TEST(ApplyRequest, APageRequestSwitchesToLightAndClearsFiltersAndOverlays) {
+    HeadlessGallery h(env({{"ORVANE_OPEN_OVERLAYS", "1"}, {"ORVANE_SECTION", "usage"}}), orvane::Theme::dark());
+    const auto outcome = apply(h, "seq=1\npage=Button\n");
+    EXPECT_EQ(outcome->state, OutcomeState::Satisfied);
+    EXPECT_EQ(h.gallery().current_page, Page::Button);
+    EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "light");
+    EXPECT_TRUE(gallery::control::section_filter(h.app()).empty());
+    EXPECT_FALSE(h.gallery().modal_open);
+    EXPECT_FALSE(h.gallery().overlays_open);
+}
+
+TEST(ApplyRequest, ThemePreviewAndMotionFollowTheRequest) {
+    HeadlessGallery h;
+    apply(h, "seq=1\ntheme=dark\npreview=component\nmotion=reduce\n");
+    EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "dark");
+    EXPECT_TRUE(gallery::control::preview_mode(h.app()));
+    EXPECT_TRUE(h.app().reduced_motion());
+    EXPECT_FALSE(h.shows("sidebar"));
+    apply(h, "seq=2\n");
+    EXPECT_TRUE(gallery::control::preview_mode(h.app()));  // unchanged when not named
+    EXPECT_TRUE(h.app().reduced_motion());
+}
+
+TEST(ApplyRequest, AnUnmatchedSectionLeavesTheRequestUnsatisfied) {
+    HeadlessGallery h;
+    EXPECT_EQ(apply(h, "seq=1\npage=Button\nsection=no such section\n")->state, OutcomeState::Unsatisfied);
+}
+
+TEST(ApplyRequest, ResetBuildsAFreshGalleryOnTheTargetPage) {
+    for (const bool named_page : {true, false}) {
+        SCOPED_TRACE(named_page);
+        HeadlessGallery h(env({}), orvane::Theme::light(), Page::Checkbox);
+        h.change([](Gallery& g) {
+            g.button_clicks = 5;
+            g.set_demo_flag("k", true);
+        });
+        const auto before = h.handle();
+        const auto outcome = apply(h, named_page ? "seq=1\npage=Button\nreset=1\n" : "seq=1\nreset=1\n");
+        EXPECT_FALSE(h.handle() == before);
+        EXPECT_EQ(h.gallery().current_page, named_page ? Page::Button : Page::Checkbox);
+        EXPECT_EQ(h.gallery().button_clicks, 0u);
+        EXPECT_FALSE(h.gallery().demo_flag("k", false));
+        EXPECT_EQ(outcome->state, OutcomeState::Satisfied);
+        EXPECT_FALSE(h.t.window().focused_id().has_value());
+    }
+}
+
+std::optional<std::string> step(HeadlessGallery& h, const std::string& token) {
+    auto parsed = gallery::control::parse_input_step(token);
+    EXPECT_TRUE(parsed) << parsed.error();
+    std::optional<std::string> message;
+    (void)h.t.window().handle().update(
+        [&](ui::Window& w, ui::App& app) { message = gallery::control::run_input_step(*parsed, w, app); });
+    h.t.draw();
+    return message;
+}
+
+TEST(InputSteps, RunThroughTheWindowsOwnDispatch) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    const auto entry = h.t.bounds_of(id("nav-Switch"));
+    ASSERT_TRUE(entry);
+    const ui::Point centre{entry->origin.x + entry->size.width / 2, entry->origin.y + entry->size.height / 2};
+    EXPECT_EQ(step(h, "click:" + std::to_string(centre.x) + "," + std::to_string(centre.y)), std::nullopt);
+    EXPECT_EQ(h.gallery().current_page, Page::Switch);
+
+    // The click focused the entry; Tab moves on to the next one.
+    EXPECT_EQ(step(h, "key:tab"), std::nullopt);
+    EXPECT_EQ(step(h, "key:enter"), std::nullopt);
+    EXPECT_EQ(h.gallery().current_page, Page::Badge);
+
+    const auto bad = step(h, "key:ctrl-");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->rfind("bad key ctrl-: ", 0), 0u) << *bad;
+}
+
+TEST(ControlLoop, AnswersRequestsOnTheManualClock) {
+    gallery_test::ScratchDir dir;
+    const std::string request = dir.file("req.txt");
+    HeadlessGallery h(env({{"ORVANE_CONTROL", request}}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
+                                                        [&](std::string_view l) { lines.emplace_back(l); }));
+    const auto tick = [&] {
+        for (int i = 0; i < 12; ++i) h.t.advance(50);
+    };
+
+    gallery_test::write_file(request, "seq=a\npage=Button\n");
+    tick();
+    EXPECT_EQ(gallery_test::read_file(dir.file("req.ack")), "a");
+    EXPECT_EQ(h.gallery().current_page, Page::Button);
+
+    const auto entry = h.t.bounds_of(id("nav-Switch"));
+    ASSERT_TRUE(entry);
+    gallery_test::write_file(request, "seq=b\ninput=click:" + std::to_string(entry->origin.x + 20) + "," +
+                                          std::to_string(entry->origin.y + 5) + "\n");
+    tick();
+    EXPECT_EQ(gallery_test::read_file(dir.file("req.ack")), "b");
+    EXPECT_EQ(h.gallery().current_page, Page::Switch);
+
+    gallery_test::write_file(request, "seq=c\npage=Nowhere\n");
+    tick();
+    const auto error = gallery_test::read_file(dir.file("req.error"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->rfind("seq=c\nerror=", 0), 0u) << *error;
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST(ControlLoop, RefusesARequestPathThatIsAReplyPath) {
+    HeadlessGallery h(env({{"ORVANE_CONTROL", "/tmp/x.ack"}}));
+    std::vector<std::string> lines;
+    EXPECT_FALSE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
+                                                         [&](std::string_view l) { lines.emplace_back(l); }));
+    EXPECT_EQ(lines, std::vector<std::string>{std::string(gallery::control::REFUSAL)});
+}
+
+TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
+    auto platform = std::make_unique<ui::HeadlessPlatform>();
+    ui::HeadlessPlatform& headless = *platform;
+    ui::App app(std::move(platform));
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    const auto launched = gallery::launch(orvane::Theme::dark(), true, Page::FieldSlots, app,
+                                          env({{"ORVANE_WINDOW_SIZE", "1024x768"}, {"ORVANE_UNFOCUSED", "1"}}));
+    ASSERT_EQ(headless.windows().size(), 1u);
+    const ui::HeadlessWindow& shown = *headless.windows().front();
+    EXPECT_EQ(shown.title(), "Orvane — Gallery");
+    EXPECT_EQ(shown.size().width, 1024);
+    EXPECT_EQ(shown.size().height, 768);
+    EXPECT_FALSE(shown.is_active());
+    EXPECT_EQ(orvane::ActiveTheme::theme(app).name, "dark");
+    EXPECT_TRUE(app.reduced_motion());
+    EXPECT_TRUE(app.has_global<gallery::control::PreviewMode>());
+    EXPECT_FALSE(gallery::control::preview_mode(app));
+
+    app.run_until_parked();
+    ui::Window* window = app.window(launched.window.window_id());
+    ASSERT_NE(window, nullptr);
+    // The very first frame already shows the start page.
+    EXPECT_EQ(window->frame_count(), 1u);
+    EXPECT_TRUE(window->bounds_of(id("nav-FieldSlots")));
+    EXPECT_FALSE(window->bounds_of(id("nav-Installation")));
+}
+
+TEST(Launch, WindowOptionsFollowTheEnvironment) {
+    struct Case {
+        std::map<std::string, std::string, std::less<>> vars;
+        ui::Size size;
+        bool centred;
+        bool focus;
+    };
+    const Case cases[] = {
+        {{}, {1280, 820}, true, true},
+        {{{"ORVANE_WINDOW_SIZE", "1024 X 768"}}, {1024, 768}, false, true},
+        {{{"ORVANE_WINDOW_SIZE", ""}}, {1280, 820}, false, true},
+        {{{"ORVANE_WINDOW_SIZE", "-5x100"}}, {1280, 820}, false, true},
+        {{{"ORVANE_UNFOCUSED", "1"}}, {1280, 820}, true, false},
+        {{{"ORVANE_UNFOCUSED", "true"}}, {1280, 820}, true, true},
+    };
+    for (const Case& c : cases) {
+        const auto options = gallery::gallery_window_options(env(c.vars));
+        EXPECT_EQ(options.title, "Orvane — Gallery");
+        EXPECT_EQ(options.size.width, c.size.width);
+        EXPECT_EQ(options.size.height, c.size.height);
+        EXPECT_EQ(!options.position.has_value(), c.centred);
+        EXPECT_EQ(options.focus, c.focus);
+    }
+}
+
+}  // namespace
