@@ -108,6 +108,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     const float content_width = std::max(0.0f, clip_.size.width - e.padding.left - e.padding.right);
     const float content_height = e.padding.top + static_cast<float>(count_) * h + e.padding.bottom;
     detail::ScrollState& s = handle_->scroll_handle().state();
+    s.window = window.handle();
     s.scrolls_x = false;
     s.scrolls_y = true;
     s.viewport = clip_;
@@ -208,6 +209,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         std::fill(s.heights.begin(), s.heights.end(), std::nullopt);
         s.last_width = content.size.width;
     }
+    s.window = window.handle();
     s.viewport = content;
     s.laid_out = true;
     const std::size_t count = s.heights.size();
