@@ -80,8 +80,9 @@ layout::NodeId UniformList::request_layout(Window& window, App& app) {
             std::pmr::vector<AnyElement> first = render_(IndexRange{0, 1}, window, app);
             if (!first.empty()) {
                 first_ = std::move(first.front());
-                const float last_width = handle_->bounds().size.width;
-                const float width = last_width > 0 ? last_width : window.viewport_size().width;
+                // Rows take the width they had last frame; the window's before the first layout.
+                const auto& sizes = handle_->state().sizes;
+                const float width = sizes && sizes->item.width > 0 ? sizes->item.width : window.viewport_size().width;
                 item_height_ = lay_out_row(first_, width, window, app);
             }
         }

@@ -303,6 +303,39 @@ TEST(UniformList, ScrollsToARowByStrategy) {
     }
 }
 
+TEST(UniformList, HandsHorizontalMovementOutOnlyWhenRestrictedToItsAxis) {
+    for (const bool restricted : {true, false}) {
+        ui::TestWindow t({400, 400});
+        Uniform u;
+        ui::ScrollHandle outer;
+        t.render([&](Window&, App&) -> AnyElement {
+            auto list = u.render();
+            if (restricted) list = std::move(*list.as<ui::UniformList>()).restrict_scroll_to_axis();
+            return div().w(px(200)).h(px(300)).overflow_x_scroll().track_scroll(outer).flex_row().child(
+                div().w(px(600)).flex_shrink_0().child(std::move(list)));
+        });
+        t.draw();
+        t.scroll({50, 50}, {-30, -40});
+        EXPECT_EQ(u.handle.offset().y, -40) << restricted;
+        EXPECT_EQ(outer.offset().x, restricted ? -30 : 0) << restricted;
+    }
+}
+
+TEST(UniformList, PaddingSurroundsTheRows) {
+    ui::TestWindow t({400, 400});
+    Uniform u;
+    u.count = 100;
+    t.render([&](Window&, App&) -> AnyElement { return std::move(*u.render().as<ui::UniformList>()).p(px(10)); });
+    t.draw();
+    // 100 rows of 20 px plus 10 px above and below in a 200 px box.
+    EXPECT_EQ(u.handle.max_offset().height, 2020 - 200);
+    EXPECT_EQ(t.bounds_of(ui::ElementId("row", 0)), (ui::Bounds{{10, 10}, {380, 20}}));
+    u.handle.scroll_to_item(99, ScrollStrategy::Nearest);
+    t.draw();
+    EXPECT_EQ(u.handle.offset().y, -1810);  // the row itself at the bottom edge, the padding below it not
+    EXPECT_EQ(t.bounds_of(ui::ElementId("row", 99)), (ui::Bounds{{10, 180}, {380, 20}}));
+}
+
 TEST(UniformList, SizesItselfToItsRowsWithoutAHeightAndIsEmptyWhenEmpty) {
     ui::TestWindow t({400, 400});
     Uniform u;
@@ -357,6 +390,8 @@ TEST(VariableList, LaysOutTheViewportAndTheOverdraw) {
     t.draw();
     EXPECT_EQ(t.bounds_of(ui::ElementId("item", 1))->top(), -15);
     EXPECT_EQ(v.state.viewport_bounds(), (ui::Bounds{{0, 0}, {400, 100}}));
+    EXPECT_EQ(ui::ListState(3, -5).overdraw(), 0);
+    EXPECT_EQ(ui::ListState(3, NaN).overdraw(), 0);
 }
 
 TEST(VariableList, RevealsRows) {
