@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "ui/list.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -108,6 +109,85 @@ void BM_Build10k(benchmark::State& state) {
 }
 BENCHMARK(BM_Build10k)->Unit(benchmark::kMillisecond);
 
+
+// A fixed-row-height list filling a 1280x820 window, scrolled to its middle: only the ~26 visible
+// rows are built, so the frame should cost the same whatever the row count (the argument).
+AnyElement list_row(std::size_t index) {
+    return div()
+        .h(px(32))
+        .w_full()
+        .flex_row()
+        .items_center()
+        .gap(px(8))
+        .px(px(12))
+        .bg(index % 2 ? ui::white() : ui::rgb(0xf6f6f6))
+        .child(div().w(px(16)).h(px(16)).rounded(4).bg(ui::rgb(0x3b82f6)))
+        .child(div().w(px(240)).h(px(12)).bg(ui::rgb(0x333333)))
+        .child(div().flex_grow().h(px(1)))
+        .child(div().w(px(60)).h(px(12)).bg(ui::rgb(0x999999)));
+}
+
+void BM_UniformList(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    ui::TestWindow t({1280, 820});
+    ui::UniformListScrollHandle handle;
+    handle.scroll_to_item(count / 2, ui::ScrollStrategy::Center);
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().size_full().flex_col().child(
+            ui::uniform_list("rows", count,
+                             [](ui::IndexRange range, Window&, App&) {
+                                 std::pmr::vector<AnyElement> rows(ui::FrameArena::current());
+                                 rows.reserve(range.end - range.start);
+                                 for (std::size_t i = range.start; i < range.end; ++i) rows.push_back(list_row(i));
+                                 return rows;
+                             })
+                .track_scroll(handle)
+                .flex_grow());
+    });
+    for (int i = 0; i < 3; ++i) t.redraw();
+    std::uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        t.window().refresh();
+        const auto before = allocations.load(std::memory_order_relaxed);
+        t.window().draw();
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+        benchmark::DoNotOptimize(t.window().scene().order().size());
+    }
+    state.counters["rows"] = static_cast<double>(count);
+    state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UniformList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// The same rows in a variable-height list (each measured as it is built), scrolled to the middle.
+void BM_VariableList(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    ui::TestWindow t({1280, 820});
+    ui::ListState list(count, 100);
+    list.scroll_to({count / 2, 0});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().size_full().flex_col().child(
+            ui::list(list, [](std::size_t i, Window&, App&) { return AnyElement(list_row(i)); }).flex_grow());
+    });
+    for (int i = 0; i < 3; ++i) t.redraw();
+    std::uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        t.window().refresh();
+        const auto before = allocations.load(std::memory_order_relaxed);
+        t.window().draw();
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+        benchmark::DoNotOptimize(t.window().scene().order().size());
+    }
+    state.counters["rows"] = static_cast<double>(count);
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VariableList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

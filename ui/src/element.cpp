@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scroll_wheel.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -66,6 +67,8 @@ Div& Div::operator=(Div&& other) noexcept {
     hitbox_ = other.hitbox_;
     identity_ = other.identity_;
     dispatch_node_ = other.dispatch_node_;
+    node_ = other.node_;
+    scroll_ = std::move(other.scroll_);
     return *this;
 }
 
@@ -83,7 +86,8 @@ layout::NodeId Div::request_layout(Window& window, App& app) {
 
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
-    return window.request_layout(style_.to_layout(), nodes);
+    node_ = window.request_layout(style_.to_layout(), nodes);
+    return node_;
 }
 
 namespace {
@@ -98,6 +102,7 @@ const Style& default_style() {
 
 bool Div::needs_hitbox() const noexcept {
     if (style_.cursor && *style_.cursor) return true;
+    if (scroll_) return true;
     if (!extras_) return false;
     const Extras& e = *extras_;
     return e.hover || e.active || e.group || !e.mouse.empty() || !e.click.empty() || e.hover_listener ||
@@ -107,7 +112,10 @@ bool Div::needs_hitbox() const noexcept {
 void Div::prepaint(Bounds bounds, Window& window, App& app) {
     hitbox_ = NO_HITBOX;
     dispatch_node_ = Window::NO_NODE;
+    scroll_.reset();
     if (UI_STYLE(display) == Display::None) return;
+    const Overflow overflow_x = UI_STYLE(overflow_x), overflow_y = UI_STYLE(overflow_y);
+    if (overflow_x == Overflow::Scroll || overflow_y == Overflow::Scroll) scroll_ = resolve_scroll(window, app);
     if (id_ || !debug_selector_.empty()) window.record_bounds(id_ ? &*id_ : nullptr, debug_selector_, bounds);
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
@@ -127,11 +135,11 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     }
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);
-    const Overflow overflow_x = UI_STYLE(overflow_x), overflow_y = UI_STYLE(overflow_y);
     const bool clips = overflow_x != Overflow::Visible || overflow_y != Overflow::Visible;
     if (clips) window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y));
 
-    for (auto& child : children_) child.prepaint(bounds.origin, window, app);
+    const Point offset = scroll_ ? measure_scroll(bounds, overflow_x, overflow_y, window) : Point{};
+    for (auto& child : children_) child.prepaint(bounds.origin + offset, window, app);
     if (extras_ && extras_->on_children_prepainted) {
         std::pmr::vector<Bounds> laid_out(FrameArena::current());
         laid_out.reserve(children_.size());
@@ -221,6 +229,9 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);
     register_input(bounds, window, app);
+    if (scroll_ && hitbox_ != NO_HITBOX)
+        window.on_element_mouse_event(hitbox_, {DispatchPhase::Bubble, HitFilter::Hit, std::nullopt,
+                                                AnyMouseListener(detail::scroll_wheel_listener(*scroll_, false))});
     const bool reports = id_ && extras_ && extras_->access;
     if (reports) window.open_access_node(std::move(*extras_->access), bounds);
 

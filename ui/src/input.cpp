@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <iterator>
 
 #include "ui/window.hpp"
@@ -246,10 +247,16 @@ void Window::dispatch_mouse(const PlatformInput& input) {
         }
     } else if (const auto* wheel = std::get_if<ScrollWheelInput>(&input)) {
         ScrollWheelInput event = *wheel;
+        // A broken device or driver must not poison scroll offsets.
+        if (!std::isfinite(event.delta.delta.x) || !std::isfinite(event.delta.delta.y)) return;
         // Shift turns a vertical wheel into a horizontal one (the desktop does not do it here).
         if (event.modifiers.shift && event.delta.delta.x == 0) event.delta.delta = {event.delta.delta.y, 0};
         move_to(event.position, event.modifiers);
+        // A line is the height of a line of body text at the window's rem size.
+        const float line = event.delta.unit == ScrollDelta::Unit::Lines ? rem_size_ * 1.25f : 1.0f;
+        wheel_remaining_ = {event.delta.delta.x * line, event.delta.delta.y * line};
         run_mouse_listeners(event, event.position, true);
+        wheel_remaining_ = {};
     }
 }
 

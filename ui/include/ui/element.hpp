@@ -25,6 +25,7 @@
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
 #include "ui/layout.hpp"
+#include "ui/scroll.hpp"
 #include "ui/style.hpp"
 
 namespace ui {
@@ -382,6 +383,12 @@ public:
         extras().focus_handle = handle;
         return std::move(*this);
     }
+    // With scrolling overflow: the offset lives in `handle` (without one, in a slot under the box's
+    // id; a box with neither does not scroll).
+    Div&& track_scroll(const ScrollHandle& handle) && {
+        extras().scroll = handle;
+        return std::move(*this);
+    }
     Div&& key_context(SharedString context) && {
         extras().key_context = std::move(context);
         return std::move(*this);
@@ -443,6 +450,7 @@ public:
         SharedString key_context;
         std::optional<HitboxBehavior> occlusion;
         std::optional<AccessProps> access;
+        std::optional<ScrollHandle> scroll;
     };
     // Null when none of the interaction extras were set.
     [[nodiscard]] const Extras* extras_if_any() const noexcept { return extras_.get(); }
@@ -464,6 +472,9 @@ private:
         return std::move(*this);
     }
     bool needs_hitbox() const noexcept;
+    std::optional<ScrollHandle> resolve_scroll(Window& window, App& app);
+    // Records the scroll geometry of this frame in scroll_ and returns the offset to paint at.
+    Point measure_scroll(Bounds bounds, Overflow overflow_x, Overflow overflow_y, Window& window);
     Bounds clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y) const;
     PartialStyle effective_style(Window& window) const;
     void register_input(Bounds bounds, Window& window, App& app);
@@ -477,6 +488,8 @@ private:
     std::uint32_t hitbox_ = NO_HITBOX;
     std::uint32_t dispatch_node_ = 0xffffffffu;
     std::uint64_t identity_ = 0;
+    layout::NodeId node_ = layout::NO_NODE;
+    std::optional<ScrollHandle> scroll_;  // the handle in force while this box scrolls
 };
 
 [[nodiscard]] inline Div div() { return Div(); }

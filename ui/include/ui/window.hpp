@@ -219,6 +219,9 @@ public:
     void prevent_default() noexcept { default_prevented_ = true; }
     [[nodiscard]] bool default_prevented() const noexcept { return default_prevented_; }
     [[nodiscard]] bool propagation_stopped() const noexcept { return !propagate_; }
+    // The wheel movement of the event being dispatched, in pixels, that no scroller has taken yet:
+    // scroll containers take their axes from it, innermost first.
+    [[nodiscard]] Point& wheel_remaining() noexcept { return wheel_remaining_; }
 
     // ---- focus
     [[nodiscard]] FocusHandle focus_handle();
@@ -411,6 +414,7 @@ private:
     Modifiers modifiers_;
     bool propagate_ = true;
     bool default_prevented_ = false;
+    Point wheel_remaining_;
     AccessibilityTree access_tree_;
     std::optional<FocusId> focused_;
     std::weak_ptr<detail::FocusState> focused_state_;
