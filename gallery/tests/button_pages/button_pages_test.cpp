@@ -1,0 +1,161 @@
+// The four pages of the "Buttons" group in the headless gallery: each builds, every section answers a
+// section filter, every specimen key answers a preview, and the demo handlers write the Gallery.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "../shell/shell_fixture.hpp"
+#include "orvane/types.hpp"
+#include "pages/scaffold.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+
+struct PageCase {
+    Page page;
+    std::vector<std::string> sections;
+    // Specimen key -> an element id its specimen holds.
+    std::vector<std::pair<std::string, std::string>> specimens;
+};
+
+std::vector<PageCase> page_cases() {
+    std::vector<PageCase> cases;
+
+    cases.push_back({Page::CloseButton,
+                     {"Usage", "Interactive", "With Custom Icon", "Hover Colour", "Render Function", "Disabled",
+                      "Styling Overrides"},
+                     {{"close-usage", "cb-usage"},
+                      {"close-interactive", "cb-press"},
+                      {"close-custom-icon", "cb-icon-1"},
+                      {"close-hover-bg", "cb-hover-bg"},
+                      {"close-render-state", "cb-render-state"},
+                      {"close-disabled", "cb-disabled"},
+                      {"close-styling", "cb-styling"}}});
+
+    PageCase toggle{Page::ToggleButton,
+                    {"Usage", "Variants", "Icon Only", "Sizes", "Orientation", "Full Width", "Disabled",
+                     "Without Separator", "Detached", "Selection Mode", "Controlled", "Hover Colour",
+                     "Single selection", "Multiple selection", "Default Selected Keys", "Vertical",
+                     "Styling Overrides"},
+                    {{"toggle-usage", "tb-usage"},
+                     {"toggle-variants", "tb-v-ghost"},
+                     {"toggle-icon-only", "tb-io-3"},
+                     {"toggle-orientation-horizontal", "tbo-h-1"},
+                     {"toggle-orientation-vertical", "tbo-v-3"},
+                     {"toggle-full-width", "tbf-2"},
+                     {"toggle-disabled", "tb-dis-2"},
+                     {"toggle-without-separator", "tbn-1"},
+                     {"toggle-detached", "tbd-1"},
+                     {"toggle-selection-mode", "tbsm-m-1"},
+                     {"toggle-controlled", "tb-like"},
+                     {"toggle-hover-bg", "tb-hover-bg"},
+                     {"toggle-single-selection", "tb-center"},
+                     {"toggle-multiple-selection", "tb-underline"},
+                     {"toggle-default-selected-keys", "tbu-m-bold"},
+                     {"toggle-vertical", "tbv-2"},
+                     {"toggle-styling", "tb-styling"}}};
+    for (orvane::Size s : orvane::Size::ALL)
+        toggle.specimens.emplace_back(fmt::format("toggle-size-{}", s.name()), fmt::format("tb-sz-{}", s.name()));
+    cases.push_back(std::move(toggle));
+    return cases;
+}
+
+std::string lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Whether the last frame's accessibility tree holds a node of this name.
+bool names(HeadlessGallery& g, std::string_view name) {
+    for (const ui::AccessNode& n : g.t.accessibility_tree().nodes())
+        if (n.props.name && std::string_view(*n.props.name) == name) return true;
+    return false;
+}
+
+// Applies the filters and builds the next frame.
+void filter(HeadlessGallery& g, std::string_view sections, std::optional<std::string> specimen, bool preview) {
+    gallery::control::set_section_filter(g.app(), sections);
+    gallery::control::set_specimen_filter(g.app(), std::move(specimen));
+    gallery::control::set_preview_mode(g.app(), preview);
+    g.change([](gallery::Gallery&) {});
+}
+
+TEST(ButtonPages, EverySectionAnswersItsTitleAsSectionFilter) {
+    for (const PageCase& c : page_cases()) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        for (const std::string& title : c.sections) {
+            filter(g, lower(title), std::nullopt, false);
+            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
+                << c.page.title() << " / " << title;
+        }
+        // With no filter every section is there.
+        filter(g, "", std::nullopt, false);
+        for (const std::string& title : c.sections)
+            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
+                << c.page.title() << " / " << title;
+    }
+}
+
+TEST(ButtonPages, EverySpecimenKeyAnswersAPreview) {
+    for (const PageCase& c : page_cases()) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        for (const auto& [key, id] : c.specimens) {
+            filter(g, "", key, true);
+            EXPECT_TRUE(g.shows(id)) << c.page.title() << " / " << key;
+            // The preview holds that specimen alone: no code blocks, no other section's specimen.
+            EXPECT_FALSE(g.shows(gallery::pages::section_code_id(c.page.title(), c.sections.front())))
+                << c.page.title() << " / " << key;
+        }
+    }
+}
+
+TEST(ButtonPages, PreviewAnswersOnlyKeysNotElementIds) {
+    const std::vector<std::tuple<Page, std::string, std::string>> cases = {
+        {Page::CloseButton, "cb-press", "cb-press"},
+        {Page::ToggleButton, "toggle-size-md", "tb-sz-Md"},
+    };
+    for (const auto& [page, key, id] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        filter(g, "", key, true);
+        EXPECT_FALSE(g.shows(id)) << key;
+    }
+}
+
+TEST(CloseButtonPage, PressCounterCountsEachPress) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CloseButton);
+    filter(g, "interactive", std::nullopt, false);
+    g.t.click(ui::ElementId("cb-press"));
+    g.t.click(ui::ElementId("cb-press"));
+    EXPECT_EQ(g.gallery().close_button_presses, 2u);
+}
+
+TEST(ToggleButtonPage, ControlledSpecimensWriteTheGallery) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ToggleButton);
+    filter(g, "controlled", std::nullopt, false);
+    EXPECT_TRUE(names(g, "Like"));
+    EXPECT_FALSE(names(g, "Liked"));
+    g.t.click(ui::ElementId("tb-like"));
+    EXPECT_TRUE(g.gallery().toggle_like);
+    EXPECT_TRUE(names(g, "Liked"));
+
+    filter(g, "single selection", std::nullopt, false);
+    g.t.click(ui::ElementId("tb-left"));
+    EXPECT_EQ(g.gallery().toggle_single, std::optional<ui::SharedString>("left"));
+
+    filter(g, "multiple selection", std::nullopt, false);
+    g.t.click(ui::ElementId("tb-bold"));
+    EXPECT_EQ(g.gallery().toggle_multiple, gallery::KeySet{"underline"});
+    g.t.click(ui::ElementId("tb-italic"));
+    EXPECT_EQ(g.gallery().toggle_multiple, (gallery::KeySet{"underline", "italic"}));
+}
+
+}  // namespace
