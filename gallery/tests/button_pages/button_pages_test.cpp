@@ -30,6 +30,42 @@ struct PageCase {
 std::vector<PageCase> page_cases() {
     std::vector<PageCase> cases;
 
+    PageCase button{Page::Button,
+                    {"Usage", "Variants", "Sizes", "With Icons", "Icon Only", "Loading", "Loading State", "Full Width",
+                     "Disabled State", "Social Buttons", "Adding custom variants", "Pixel Geometry", "Text Metrics",
+                     "Flex Fill", "Press handler", "Sx slot", "Custom hover fill", "Styling Overrides"},
+                    {{"btn-usage", "btn-usage"},
+                     {"btn-loading", "btn-loading"},
+                     {"btn-loading-state", "btn-loading-state"},
+                     {"btn-pixel-geometry", "btn-geom-sized"},
+                     {"btn-text-metrics", "btn-metrics-large"},
+                     {"btn-flex-fill", "btn-grow-fill"},
+                     {"btn-styling", "btn-styling"}}};
+    for (orvane::Variant v : orvane::Variant::ALL) {
+        button.specimens.emplace_back(fmt::format("btn-v-{}", v.name()), fmt::format("btn-v-{}", v.name()));
+        button.specimens.emplace_back(fmt::format("btn-d-{}", v.name()), fmt::format("btn-d-{}", v.name()));
+    }
+    for (orvane::Size s : orvane::Size::ALL)
+        button.specimens.emplace_back(fmt::format("btn-s-{}", s.name()), fmt::format("btn-s-{}", s.name()));
+    cases.push_back(std::move(button));
+
+    PageCase group{Page::ButtonGroup,
+                   {"Usage", "Variants", "Sizes", "Orientation", "With Icons", "Full Width", "Disabled State",
+                    "Without Separator", "Merged"},
+                   {{"bgroup-usage", "bgu-merge"},
+                    {"bgroup-orientation-horizontal", "bgo-l"},
+                    {"bgroup-orientation-vertical", "bgv-top"},
+                    {"bgroup-icons", "bgi-1"},
+                    {"bgroup-full-width", "bgf-1"},
+                    {"bgroup-disabled", "bgd2-1"},
+                    {"bgroup-without-separator", "bgn-1"},
+                    {"bgroup-merged", "bg-1"}}};
+    for (orvane::Variant v : orvane::Variant::GROUP)
+        group.specimens.emplace_back(fmt::format("bgroup-v-{}", v.name()), fmt::format("bgv-{}-1", v.name()));
+    for (orvane::Size s : orvane::Size::ALL)
+        group.specimens.emplace_back(fmt::format("bgroup-size-{}", s.name()), fmt::format("bgs-{}-3", s.name()));
+    cases.push_back(std::move(group));
+
     cases.push_back({Page::CloseButton,
                      {"Usage", "Interactive", "With Custom Icon", "Hover Colour", "Render Function", "Disabled",
                       "Styling Overrides"},
@@ -120,6 +156,9 @@ TEST(ButtonPages, EverySpecimenKeyAnswersAPreview) {
 
 TEST(ButtonPages, PreviewAnswersOnlyKeysNotElementIds) {
     const std::vector<std::tuple<Page, std::string, std::string>> cases = {
+        {Page::Button, "btn-i-1", "btn-i-1"},
+        {Page::Button, "btn-v-dangersoft", "btn-v-DangerSoft"},
+        {Page::ButtonGroup, "bgu-merge", "bgu-merge"},
         {Page::CloseButton, "cb-press", "cb-press"},
         {Page::ToggleButton, "toggle-size-md", "tb-sz-Md"},
     };
@@ -128,6 +167,51 @@ TEST(ButtonPages, PreviewAnswersOnlyKeysNotElementIds) {
         filter(g, "", key, true);
         EXPECT_FALSE(g.shows(id)) << key;
     }
+}
+
+TEST(ButtonPages, SpecimenFilterKeepsOneGeneratedButtonOnTheFullPage) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "variants, sizes, disabled, with icons", "btn-v-DangerSoft", false);
+    EXPECT_TRUE(g.shows("btn-v-DangerSoft"));
+    for (const char* id : {"btn-v-Primary", "btn-s-Md", "btn-d-DangerSoft"}) EXPECT_FALSE(g.shows(id)) << id;
+    // Specimens without a key are built whole.
+    EXPECT_TRUE(g.shows("btn-i-1"));
+}
+
+TEST(ButtonPage, PressCounterCountsEachPress) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "press handler", std::nullopt, false);
+    EXPECT_TRUE(names(g, "Pressed 0 times"));
+    g.t.click(ui::ElementId("btn-press"));
+    EXPECT_EQ(g.gallery().button_clicks, 1u);
+    EXPECT_TRUE(names(g, "Pressed 1 times"));
+    g.t.click(ui::ElementId("btn-press"));
+    EXPECT_TRUE(names(g, "Pressed 2 times"));
+}
+
+TEST(ButtonPage, UploadIsPendingForTwoSecondsThenResets) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "loading state", std::nullopt, false);
+    EXPECT_FALSE(g.shows("btn-loading-state-spinner"));
+    g.t.click(ui::ElementId("btn-loading-state"));
+    EXPECT_TRUE(g.gallery().button_upload_pending);
+    EXPECT_TRUE(g.shows("btn-loading-state-spinner"));
+    // A pending button takes no press: no second task, no change.
+    g.t.click(ui::ElementId("btn-loading-state"));
+    g.t.advance(1900);
+    EXPECT_TRUE(g.gallery().button_upload_pending);
+    g.t.advance(200);
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+    EXPECT_FALSE(g.shows("btn-loading-state-spinner"));
+}
+
+TEST(ButtonPage, UploadResetsAfterThePageIsLeft) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "loading state", std::nullopt, false);
+    g.t.click(ui::ElementId("btn-loading-state"));
+    g.change([](gallery::Gallery& state) { state.current_page = Page::CloseButton; });
+    g.t.advance(2100);
+    EXPECT_FALSE(g.gallery().button_upload_pending);
 }
 
 TEST(CloseButtonPage, PressCounterCountsEachPress) {
