@@ -242,4 +242,74 @@ TEST(ToggleButtonPage, ControlledSpecimensWriteTheGallery) {
     EXPECT_EQ(g.gallery().toggle_multiple, (gallery::KeySet{"underline", "italic"}));
 }
 
+TEST(ButtonPages, PreviewWithoutAKeyShowsTheFirstWantedSection) {
+    const std::vector<std::tuple<Page, std::string, std::string>> cases = {
+        {Page::Button, "", "btn-usage"},
+        {Page::Button, "press", "btn-press"},
+        {Page::ButtonGroup, "", "bgu-merge"},
+        {Page::ButtonGroup, "without separator", "bgn-1"},
+        {Page::CloseButton, "disabled", "cb-disabled"},
+        {Page::ToggleButton, "", "tb-usage"},
+        {Page::ToggleButton, "vertical", "tbv-1"},
+    };
+    for (const auto& [page, sections, id] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        filter(g, sections, std::nullopt, true);
+        EXPECT_TRUE(g.shows(id)) << page.title() << " / " << sections;
+    }
+    // A filter that matches no title leaves the preview empty.
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "no such section", std::nullopt, true);
+    EXPECT_FALSE(g.shows("btn-usage"));
+}
+
+TEST(ButtonPages, LabelsAndAccessibleNamesReadAsShown) {
+    struct Case {
+        Page page;
+        const char* sections;
+        std::vector<const char*> names;
+    };
+    const std::vector<Case> cases = {
+        {Page::Button, "variants", {"Primary", "Secondary", "Tertiary", "Outline", "Ghost", "Danger", "Danger Soft"}},
+        {Page::Button, "sizes", {"Small", "Medium", "Large"}},
+        {Page::Button, "with icons", {"Search", "Add Member", "Email", "Delete"}},
+        {Page::ButtonGroup,
+         "usage",
+         {"Merge pull request", "More options", "Fork 24", "More fork options", "Show QR code", "2.4K", "Dislike",
+          "104", "More pin options", "Align left", "Align center", "Align right", "Justify"}},
+        {Page::ButtonGroup, "with icons", {"Fork", "Star", "More"}},
+        {Page::ToggleButton, "icon only", {"Show", "Copy", "Search"}},
+    };
+    for (const Case& c : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        filter(g, c.sections, std::nullopt, false);
+        for (const char* name : c.names) EXPECT_TRUE(names(g, name)) << c.page.title() << " / " << name;
+    }
+}
+
+TEST(ToggleButtonPage, FirstFrameSelectionsComeFromTheGalleryAndTheDefaults) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ToggleButton);
+    const auto pressed = [&](std::string_view name) {
+        for (const ui::AccessNode& n : g.t.accessibility_tree().nodes())
+            if (n.props.name && std::string_view(*n.props.name) == name)
+                // Members of a single-selection group are radio buttons: checked, not pressed.
+                return n.props.pressed == true || n.props.checked == ui::Toggled::True;
+        ADD_FAILURE() << "no node named " << name;
+        return false;
+    };
+    for (const char* sections : {"single selection", "default selected keys"}) {
+        filter(g, sections, std::nullopt, false);
+        EXPECT_TRUE(pressed("Center")) << sections;
+        EXPECT_FALSE(pressed("Left")) << sections;
+    }
+    filter(g, "multiple selection", std::nullopt, false);
+    EXPECT_TRUE(pressed("Bold"));
+    EXPECT_FALSE(pressed("Italic"));
+    EXPECT_TRUE(pressed("Underline"));
+    // An emptied selection shows nothing selected on the next frame.
+    g.change([](gallery::Gallery& state) { state.toggle_multiple.clear(); });
+    EXPECT_FALSE(pressed("Bold"));
+    EXPECT_FALSE(pressed("Underline"));
+}
+
 }  // namespace
