@@ -69,7 +69,7 @@ ui::Div separator(bool vertical, Variant variant, float radius, const ui::App& a
 
 }  // namespace
 
-ui::AnyElement ButtonGroup::render(ui::Window& window, ui::App& app) && {
+ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
     const bool vertical = !orientation_.is_horizontal();
     ui::Div root = ui::div().flex().justify_center();
     root = vertical ? std::move(root).flex_col().items_stretch() : std::move(root).flex_row().items_center();
@@ -110,7 +110,6 @@ ui::AnyElement ButtonGroup::render(ui::Window& window, ui::App& app) && {
     }
     root = util::apply_sx(std::move(root), sx_slot());
     if (id_) root = a11y_(std::move(root).id(*id_), a11y::Role::Group);
-    (void)window;
     return ui::AnyElement(std::move(root));
 }
 

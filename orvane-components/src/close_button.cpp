@@ -12,6 +12,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -20,6 +21,19 @@ namespace {
 constexpr float BOX = 24;
 constexpr float GLYPH = 16;
 constexpr float PRESS_SCALE = 0.93f;
+
+// The default glyph: the close icon, 16 px, tinted with the foreground.
+ui::Svg close_glyph(ui::Hsla color) {
+    return ui::Svg()
+        .path(icons::CLOSE)
+        .color(color)
+        .w(ui::px(GLYPH))
+        .h(ui::px(GLYPH))
+        .flex_shrink_0()
+        .mx(ui::px(-2))
+        .my(ui::px(2));
+}
+
 }  // namespace
 
 CloseButton::CloseButton(ui::ElementId id) : id_(std::move(id)) {}
@@ -126,14 +140,7 @@ ui::AnyElement CloseButton::render(ui::Window& window, ui::App& app) && {
     } else if (icon_) {
         box = std::move(box).child(std::move(*icon_));
     } else {
-        // The glyph's footprint; the close image itself is drawn from icons::CLOSE in the foreground.
-        box = std::move(box).child(ui::div()
-                                       .id(element_id::scoped(id_, icons::CLOSE))
-                                       .w(ui::px(GLYPH))
-                                       .h(ui::px(GLYPH))
-                                       .flex_shrink_0()
-                                       .mx(ui::px(-2))
-                                       .my(ui::px(2)));
+        box = std::move(box).child(close_glyph(foreground));
     }
 
     ui::Div element;

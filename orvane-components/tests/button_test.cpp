@@ -178,6 +178,9 @@ TEST_F(Buttons, DisabledAndPendingButtonsIgnoreClicksAndKeys) {
         EXPECT_EQ(seen.is_pending, k.pending);
         // A disabled button is no tab stop, so the first stop is the other button.
         EXPECT_EQ(seen.is_focused, k.focusable);
+        const auto recorded = orvane::util::focused_bounds(t.window(), app);
+        ASSERT_TRUE(recorded.has_value());
+        EXPECT_EQ(*recorded == *t.bounds_of("b"), k.focusable);
     }
 }
 

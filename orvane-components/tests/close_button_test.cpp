@@ -7,6 +7,7 @@
 #include "orvane/components/close_button.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/icons.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
@@ -28,7 +29,12 @@ struct CloseButtons : ::testing::Test {
     ui::App& app = t.app();
     std::vector<std::string> log;
 
-    CloseButtons() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
+    CloseButtons() {
+        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+        auto assets = std::make_shared<ui::ChainedAssetSource>();
+        assets->push_back(std::make_shared<orvane::OrvaneAssets>());
+        app.set_asset_source(assets);
+    }
     orvane::OnPress note(const char* what) {
         return [this, what](const ui::ClickEvent&, ui::Window&, ui::App&) { log.push_back(what); };
     }
@@ -101,6 +107,22 @@ TEST_F(CloseButtons, ContentWinsOverTheIconAndTheIconOverTheGlyph) {
 TEST_F(CloseButtons, AnSxSizeResizesThePressBox) {
     show([] { return CloseButton("x").w(ui::px(32)).h(ui::px(32)); });
     EXPECT_EQ(t.bounds_of(orvane::element_id::scoped("x", "press-slot"))->size, (ui::Size{32, 32}));
+}
+
+TEST_F(CloseButtons, TheCloseIconIsDrawnInTheMutedColourUnlessSxRecoloursIt) {
+    const ui::Hsla red = ui::rgb(0xdc2626);
+    for (const auto& [recolour, expected] :
+         {std::pair{false, orvane::ActiveTheme::colors(app).muted}, std::pair{true, red}}) {
+        show([recolour = recolour, red] {
+            CloseButton b("x");
+            if (recolour) b = std::move(b).text_color(red);
+            return b;
+        });
+        const auto& glyphs = t.scene().monochrome_sprites();
+        ASSERT_EQ(glyphs.size(), 1u);
+        EXPECT_EQ(glyphs[0].color, expected);
+        EXPECT_EQ(glyphs[0].bounds.size, (ui::Size{16, 16}));
+    }
 }
 
 }  // namespace

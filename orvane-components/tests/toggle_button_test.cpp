@@ -335,4 +335,56 @@ TEST_F(Toggles, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
     }
 }
 
+TEST_F(Toggles, AControlledGroupReportsButShowsOnlyWhatItsCallerRenders) {
+    Keys shown{"a"};
+    show([this, &shown] {
+        return ToggleButtonGroup("g")
+            .selected_keys(shown)
+            .on_change(record())
+            .child_toggle(ToggleButton("a").label("A"))
+            .child_toggle(ToggleButton("b").label("B"));
+    });
+    t.click("b");
+    EXPECT_EQ(log, (std::vector<std::string>{"[b,]"}));
+    EXPECT_EQ(node_named(t.accessibility_tree(), "A")->props.checked, ui::Toggled::True);
+    EXPECT_EQ(node_named(t.accessibility_tree(), "B")->props.checked, ui::Toggled::False);
+    shown = {"b"};
+    t.redraw();
+    EXPECT_EQ(node_named(t.accessibility_tree(), "B")->props.checked, ui::Toggled::True);
+}
+
+TEST_F(Toggles, SpaceAndEnterOnReleaseFlipAFocusedToggle) {
+    show([] { return ToggleButton("t").label("Italic"); });
+    tab_to("Italic");
+    t.key_down("space");
+    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, false);
+    t.key_up("space");
+    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, true);
+    t.press("enter");
+    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, false);
+}
+
+TEST_F(Toggles, SeparatorsAreAskedForAndDrawnBeforeEachLaterMember) {
+    for (const bool on : {false, true}) {
+        show([on] {
+            return ToggleButtonGroup("g")
+                .orientation(orvane::Orientation::Vertical)
+                .separators(on)
+                .child_toggle(ToggleButton("a").label("A"))
+                .child_toggle(ToggleButton("b").label("B"))
+                .child_toggle(ToggleButton("c").label("C"));
+        });
+        const ui::Hsla fg = orvane::ActiveTheme::colors(app).foreground;
+        std::vector<ui::Bounds> lines;
+        for (const auto& q : t.scene().quads())
+            if (q.background.color == ui::Hsla{fg.h, fg.s, fg.l, 0.15f}) lines.push_back(q.bounds);
+        ASSERT_EQ(lines.size(), on ? 2u : 0u);
+        if (!on) continue;
+        const ui::Bounds b = *t.bounds_of("b");
+        EXPECT_FLOAT_EQ(lines[0].origin.y, b.origin.y - 1);
+        EXPECT_FLOAT_EQ(lines[0].size.height, 1);
+        EXPECT_FLOAT_EQ(lines[0].size.width, b.size.width / 2);
+    }
+}
+
 }  // namespace

@@ -26,9 +26,9 @@ struct Reports {
     orvane::ThemeReportFn fn() {
         return [this](const orvane::ThemeWatchReport& r, ui::App&) {
             std::string line;
-            for (const auto& n : r.names) line += std::string(n.view()) + " ";
+            for (const auto& n : r.names) line.append(n.view()).append(" ");
             line += "|";
-            for (const auto& e : r.errors) line += " " + e.to_string();
+            for (const auto& e : r.errors) line.append(" ").append(e.to_string());
             lines.push_back(line);
         };
     }

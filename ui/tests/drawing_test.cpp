@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,6 +105,39 @@ TEST(Drawing, PendingImageDrawsNothingAndLooksAgainUntilLoaded) {
     const int asked = loader->asked;
     t.redraw();
     EXPECT_EQ(loader->asked, asked);  // nor asking the loader again
+}
+
+TEST(Drawing, UnsizedImageTakesItsImageSizeKeepingTheAspectRatio) {
+    auto loader = std::make_shared<SlowLoader>();
+    loader->ready = true;  // 4 by 2
+    struct Case {
+        std::function<Img(Img)> sized;
+        Size expected;
+    };
+    const Case cases[] = {
+        {[](Img i) { return i; }, {4, 2}},
+        {[](Img i) { return std::move(i).w(px(40)); }, {40, 20}},
+        {[](Img i) { return std::move(i).h(px(10)); }, {20, 10}},
+        {[](Img i) { return std::move(i).w(px(10)).h(px(30)); }, {10, 30}},
+    };
+    for (const Case& c : cases) {
+        TestWindow t({100, 100});
+        t.render([&](Window&, App&) -> AnyElement {
+            return div().flex().items_start().child(c.sized(img(ImageSource::loader("photo", loader))));
+        });
+        const Scene& scene = t.draw();
+        ASSERT_EQ(scene.polychrome_sprites().size(), 1u);
+        EXPECT_EQ(scene.polychrome_sprites()[0].bounds.size, c.expected);
+    }
+}
+
+TEST(Drawing, AppsPresentFramesThroughTheGlSurfaceByDefault) {
+    TestWindow t({10, 10});
+    const auto* presenter = t.app().frame_presenter().target<void (*)(Window&, App&)>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(*presenter, &present_frame);
+    t.render([](Window&, App&) -> AnyElement { return div().size_full().bg(white()); });
+    EXPECT_EQ(t.draw().quads().size(), 1u);  // a window without a GL surface is left alone
 }
 
 TEST(Drawing, TextGivenAsAChildBecomesAText) {

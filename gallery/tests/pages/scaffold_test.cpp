@@ -263,6 +263,26 @@ TEST(CodeBlock, CopyWritesTheWholeTextAndToggleExpandsAndCollapses) {
     EXPECT_EQ(w.bounds("one-content").size.height, collapsed);
 }
 
+TEST(CodeBlock, BodyDrawsHighlightedCodeInTheFixedPalette) {
+    for (const orvane::Theme& theme : {orvane::Theme::light(), orvane::Theme::dark()}) {
+        PageWindow w;
+        orvane::ThemeProvider::init_with(theme, w.app());
+        w.show([](ui::Window&, ui::App&) { return ui::div().w(ui::px(600)).child(code_block("return x;")); });
+        const ui::Hsla keyword = gallery::token_style(gallery::TokenClass::Keyword).color;
+        bool keyword_seen = false, plain_seen = false;
+        for (const auto& sprite : w.t.scene().monochrome_sprites()) {
+            keyword_seen |= sprite.color == keyword;
+            plain_seen |= sprite.color == ui::rgb(gallery::code_block_style::BODY_TEXT);
+        }
+        EXPECT_TRUE(keyword_seen) << theme.name.str();
+        EXPECT_TRUE(plain_seen) << theme.name.str();
+        bool dark_box = false;
+        for (const ui::Quad& q : w.t.scene().quads())
+            dark_box |= q.background.color == ui::rgb(gallery::code_block_style::BACKGROUND) && q.bounds.size.width == 600;
+        EXPECT_TRUE(dark_box) << theme.name.str();
+    }
+}
+
 TEST(CodeBlock, ExpandedFlagIsDroppedWhenTheBlockIsNotDrawn) {
     PageWindow w;
     bool visible = true;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "gl_fixture.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/image.hpp"
@@ -22,25 +23,8 @@ namespace {
 
 using orvane::Variant;
 
-ui::OffscreenRenderer* offscreen() {
-    static std::unique_ptr<ui::OffscreenRenderer> renderer = [] {
-        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto created = ui::OffscreenRenderer::create();
-        if (!created) {
-            ADD_FAILURE() << "no offscreen GL context: " << created.error().message;
-            return std::unique_ptr<ui::OffscreenRenderer>();
-        }
-        return std::move(*created);
-    }();
-    return renderer.get();
-}
-
-int channel_distance(std::uint32_t a, std::uint32_t b) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
-    return worst;
-}
+using ui::testing::channel_distance;
+using ui::testing::offscreen;
 
 std::uint32_t packed(ui::Hsla c) {
     const ui::Rgba r = c.to_rgb();

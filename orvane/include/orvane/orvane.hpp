@@ -5,6 +5,7 @@
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
+#include "orvane/components/checkbox.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_parts.hpp"
 #include "orvane/components/form.hpp"
@@ -12,7 +13,9 @@
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/radio_group.hpp"
 #include "orvane/components/selection.hpp"
+#include "orvane/components/switch.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/theme/metrics.hpp"

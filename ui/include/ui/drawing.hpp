@@ -3,8 +3,9 @@
 //
 // `Svg` paints a tinted monochrome mask of an SVG document rasterised at the window's scale into the
 // app's monochrome atlas (the one glyphs use). `Img` paints a decoded raster image from the app's
-// polychrome atlas. Both are layout leaves sized by their style; a document or image that is missing
-// or broken draws nothing.
+// polychrome atlas. Both are layout leaves sized by their style (an Img left unsized takes its image's
+// size, one image pixel per logical pixel); a document or image that is missing or broken draws
+// nothing.
 
 #include <cstdint>
 #include <memory>
@@ -117,10 +118,13 @@ public:
     void paint(Bounds bounds, Window& window, App& app) override;
 
 private:
+    static layout::MeasureOutput measure(void* self, const layout::MeasureInput& input);
+
     ImageSource source_;
     ObjectFit fit_ = ObjectFit::Fill;
     bool grayscale_ = false;
     PartialStyle style_;
+    Size natural_;  // of a loaded image, decided at layout
 };
 
 [[nodiscard]] inline Img img(ImageSource source) { return Img(std::move(source)); }

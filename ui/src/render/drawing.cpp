@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -82,7 +83,28 @@ void Svg::paint(Bounds bounds, Window& window, App& app) {
 
 // ------------------------------------------------------------------------------------------ Img
 
-layout::NodeId Img::request_layout(Window& window, App&) { return request_leaf_layout(window, style_.to_layout()); }
+layout::NodeId Img::request_layout(Window& window, App& app) {
+    const ImageState state = image_state(app, source_);
+    natural_ = state.status == ImageLoad::Status::Loaded ? state.sprite.size : Size{};
+    Style style;
+    style.refine(style_);
+    return window.request_measured_layout(style, &Img::measure, this);
+}
+
+// An image pixel is a logical pixel; a size fixed on one side keeps the image's aspect ratio.
+layout::MeasureOutput Img::measure(void* self, const layout::MeasureInput& input) {
+    const Size natural = static_cast<const Img*>(self)->natural_;
+    const bool width_known = !std::isnan(input.known_width), height_known = !std::isnan(input.known_height);
+    Size size = natural;
+    if (width_known && height_known) {
+        size = {input.known_width, input.known_height};
+    } else if (width_known) {
+        size = {input.known_width, natural.width > 0 ? input.known_width * natural.height / natural.width : 0};
+    } else if (height_known) {
+        size = {natural.height > 0 ? input.known_height * natural.width / natural.height : 0, input.known_height};
+    }
+    return {size};
+}
 
 void Img::paint(Bounds bounds, Window& window, App& app) {
     if (bounds.size.width <= 0 || bounds.size.height <= 0) return;

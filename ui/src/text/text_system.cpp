@@ -344,7 +344,8 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
 
     std::vector<std::size_t> breaks = line_break_opportunities(text.substr(start, end - start));
     std::size_t line_start = start;
-    std::optional<std::size_t> fit;
+    constexpr std::size_t none = std::string_view::npos;
+    std::size_t fit = none;  // the last opportunity that fitted on this line
     for (std::size_t k = 0; k < breaks.size();) {
         const std::size_t at = breaks[k] + start;
         if (width_of(line_start, at) <= width + 0.01f) {
@@ -354,11 +355,11 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         }
         // `at` overflows: end the line at the last opportunity that fitted, or right here when even
         // the first word is too wide (a word is never broken).
-        const std::size_t cut = fit.value_or(at);
+        const std::size_t cut = fit != none ? fit : at;
         if (cut >= end) break;
         emit(make_line(line_start, cut));
         line_start = cut;
-        fit.reset();
+        fit = none;
         if (cut == at) ++k;
     }
     emit(make_line(line_start, end));
