@@ -312,4 +312,35 @@ TEST(ToggleButtonPage, FirstFrameSelectionsComeFromTheGalleryAndTheDefaults) {
     EXPECT_FALSE(pressed("Underline"));
 }
 
+TEST(CloseButtonPage, RenderFunctionDrawsTheIconFromTheLiveState) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CloseButton);
+    filter(g, "render function", std::nullopt, false);
+    const ui::Bounds button = g.t.bounds_of(ui::ElementId("cb-render-state")).value();
+    const ui::Point centre{button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2};
+    // The one glyph drawn inside the button.
+    const auto glyph = [&] {
+        std::optional<ui::MonochromeSprite> found;
+        for (const ui::MonochromeSprite& s : g.t.scene().monochrome_sprites())
+            if (button.contains({s.bounds.origin.x + s.bounds.size.width / 2, s.bounds.origin.y + s.bounds.size.height / 2}))
+                found = s;
+        EXPECT_TRUE(found.has_value());
+        return found.value_or(ui::MonochromeSprite{});
+    };
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    const ui::MonochromeSprite rest = glyph();
+    EXPECT_EQ(rest.color, c.muted);
+
+    g.t.mouse_move(centre);
+    g.t.redraw();  // the interaction slot shows the hover on the frame after the event
+    EXPECT_EQ(glyph().color, c.foreground);
+    EXPECT_EQ(glyph().tile, rest.tile);
+
+    g.t.mouse_down(centre);
+    g.t.redraw();
+    EXPECT_NE(glyph().tile, rest.tile);  // the circled glyph while pressed
+    g.t.mouse_up(centre);
+    g.t.redraw();
+    EXPECT_EQ(glyph().tile, rest.tile);
+}
+
 }  // namespace
