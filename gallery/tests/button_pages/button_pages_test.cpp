@@ -13,6 +13,8 @@
 
 #include "../shell/shell_fixture.hpp"
 #include "orvane/types.hpp"
+#include "control/request.hpp"
+#include "control/wiring.hpp"
 #include "pages/scaffold.hpp"
 
 namespace {
@@ -211,6 +213,31 @@ TEST(ButtonPage, UploadResetsAfterThePageIsLeft) {
     g.t.click(ui::ElementId("btn-loading-state"));
     g.change([](gallery::Gallery& state) { state.current_page = Page::CloseButton; });
     g.t.advance(2100);
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+}
+
+TEST(ButtonPage, AResetDuringTheUploadStartsIdleAndTheOldTaskChangesNothing) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "loading state", std::nullopt, false);
+    g.t.click(ui::ElementId("btn-loading-state"));
+    const ui::WeakHandle<gallery::Gallery> before = g.handle().downgrade();
+    ASSERT_TRUE(g.gallery().button_upload_pending);
+
+    gallery::control::ControlRequest reset;
+    reset.page = Page::Button;
+    reset.section = "loading state";
+    reset.reset = true;
+    gallery::control::apply_request(reset, std::make_shared<gallery::control::RequestOutcome>(), g.root,
+                                    g.t.window(), g.app(), g.environment());
+    g.t.draw();
+    EXPECT_FALSE(before.upgrade().has_value());  // the old Gallery is gone with the reset
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+    // The new Gallery's upload is its own: a press now, and the old task's deadline passes first.
+    g.t.advance(1000);
+    g.t.click(ui::ElementId("btn-loading-state"));
+    g.t.advance(1100);  // the old task fires here and must leave the new one pending
+    EXPECT_TRUE(g.gallery().button_upload_pending);
+    g.t.advance(1000);
     EXPECT_FALSE(g.gallery().button_upload_pending);
 }
 
