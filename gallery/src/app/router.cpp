@@ -4,6 +4,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/scaffold.hpp"
+#include "pages/components/buttons/button_pages.hpp"
 #include "ui/window.hpp"
 
 namespace gallery {
@@ -18,6 +19,10 @@ ui::AnyElement catalogue_page(Page page, ui::App& app) {
 }  // namespace
 
 ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
+    if (current_page == Page::Button) return pages::button_page(button_clicks, button_upload_pending, cx);
+    if (current_page == Page::ButtonGroup) return pages::button_group_page(cx.app());
+    if (current_page == Page::CloseButton) return pages::close_button_page(close_button_presses, cx);
+    if (current_page == Page::ToggleButton) return pages::toggle_button_page(*this, cx);
     return catalogue_page(current_page, cx.app());
 }
 
