@@ -162,6 +162,33 @@ void BM_UniformList(benchmark::State& state) {
 }
 BENCHMARK(BM_UniformList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
+// The same rows in a variable-height list (each measured as it is built), scrolled to the middle.
+void BM_VariableList(benchmark::State& state) {
+    const auto count = static_cast<std::size_t>(state.range(0));
+    ui::TestWindow t({1280, 820});
+    ui::ListState list(count, 100);
+    list.scroll_to({count / 2, 0});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().size_full().flex_col().child(
+            ui::list(list, [](std::size_t i, Window&, App&) { return AnyElement(list_row(i)); }).flex_grow());
+    });
+    for (int i = 0; i < 3; ++i) t.redraw();
+    std::uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        t.window().refresh();
+        const auto before = allocations.load(std::memory_order_relaxed);
+        t.window().draw();
+        allocs += allocations.load(std::memory_order_relaxed) - before;
+        ++frames;
+        benchmark::DoNotOptimize(t.window().scene().order().size());
+    }
+    state.counters["rows"] = static_cast<double>(count);
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_VariableList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

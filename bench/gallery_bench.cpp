@@ -64,7 +64,6 @@ void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
         {
             ui::App app(std::move(*platform));
             app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-            gallery::present_frames_on_screen(app);
             const auto launched = gallery::launch(orvane::Theme::light(), true, gallery::Page::Introduction, app,
                                                   no_environment());
             // The first frame presents in the same turn of the loop that draws it, before the loop

@@ -36,7 +36,6 @@ int main() {
     }
     ui::App app(std::move(*platform));
     app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-    gallery::present_frames_on_screen(app);
     {
         // The window stays open for the whole run: closing it releases its root view and ends the
         // program. Nothing else keeps the view alive once this scope ends.

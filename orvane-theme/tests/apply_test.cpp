@@ -1,4 +1,6 @@
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,15 @@ TEST(ApplyThemeDocument, LayoutTokens) {
     EXPECT_EQ(t.layout.border_width, 3);
     EXPECT_EQ(t.layout.field_border_width, Theme::dark().layout.field_border_width);
     EXPECT_EQ(t.layout.cursor_interactive, orvane::CursorStyle::IBeam);
+    // Every name a document may give reaches the platform as that very cursor, not a stand-in.
+    for (const auto& [name, style] : std::initializer_list<std::pair<std::string, orvane::CursorStyle>>{
+             {"ClosedHand", orvane::CursorStyle::ClosedHand},
+             {"ResizeUpLeftDownRight", orvane::CursorStyle::ResizeUpLeftDownRight},
+             {"DragCopy", orvane::CursorStyle::DragCopy},
+             {"ContextualMenu", orvane::CursorStyle::ContextualMenu}}) {
+        const Theme c = applied(R"t({"id":"t","base":"light","cursor_interactive":")t" + name + "\"}");
+        EXPECT_EQ(c.layout.cursor_interactive, style) << name;
+    }
     EXPECT_EQ(t.layout.tooltip_cooldown_ms, 1u);
     EXPECT_EQ(t.layout.long_press_ms, 2u);
     EXPECT_EQ(t.layout.hover_fade_ms, 3u);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -22,7 +23,8 @@ App::App(std::unique_ptr<Platform> platform)
     : platform_(std::move(platform)),
       anchor_(std::make_shared<detail::AppAnchor>(detail::AppAnchor{this})),
       executor_(*platform_),
-      assets_(std::make_shared<ChainedAssetSource>()) {}
+      assets_(std::make_shared<ChainedAssetSource>()),
+      presenter_(present_frame) {}
 
 App::~App() {
     // No effects run from here on: release observers and deferred work die with the app.

@@ -80,8 +80,9 @@ layout::NodeId UniformList::request_layout(Window& window, App& app) {
             std::pmr::vector<AnyElement> first = render_(IndexRange{0, 1}, window, app);
             if (!first.empty()) {
                 first_ = std::move(first.front());
-                const float last_width = handle_->bounds().size.width;
-                const float width = last_width > 0 ? last_width : window.viewport_size().width;
+                // Rows take the width they had last frame; the window's before the first layout.
+                const auto& sizes = handle_->state().sizes;
+                const float width = sizes && sizes->item.width > 0 ? sizes->item.width : window.viewport_size().width;
                 item_height_ = lay_out_row(first_, width, window, app);
             }
         }
@@ -108,6 +109,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     const float content_width = std::max(0.0f, clip_.size.width - e.padding.left - e.padding.right);
     const float content_height = e.padding.top + static_cast<float>(count_) * h + e.padding.bottom;
     detail::ScrollState& s = handle_->scroll_handle().state();
+    s.window = window.handle();
     s.scrolls_x = false;
     s.scrolls_y = true;
     s.viewport = clip_;
@@ -208,6 +210,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         std::fill(s.heights.begin(), s.heights.end(), std::nullopt);
         s.last_width = content.size.width;
     }
+    s.window = window.handle();
     s.viewport = content;
     s.laid_out = true;
     const std::size_t count = s.heights.size();

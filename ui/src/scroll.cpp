@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/window.hpp"
+
 namespace ui {
 
 namespace detail {
@@ -26,6 +28,12 @@ void ScrollState::reveal(const Bounds& target) noexcept {
     if (scrolls_x) offset.x = reveal_axis(offset.x, target.left(), target.right(), viewport.size.width);
     if (scrolls_y) offset.y = reveal_axis(offset.y, target.top(), target.bottom(), viewport.size.height);
     clamp();
+}
+
+void request_frame(const WindowHandle& window) {
+    (void)window.update([](Window& w, App&) {
+        if (!w.is_drawing()) w.refresh();
+    });
 }
 
 void ListStateData::normalize() noexcept {
@@ -55,10 +63,12 @@ ScrollHandle::ScrollHandle() : state_(std::make_shared<detail::ScrollState>()) {
 Point ScrollHandle::offset() const noexcept { return state_->offset; }
 
 void ScrollHandle::set_offset(Point offset) const {
+    const Point before = state_->offset;
     if (std::isfinite(offset.x)) state_->offset.x = offset.x;
     if (std::isfinite(offset.y)) state_->offset.y = offset.y;
     state_->pending_child.reset();
     state_->clamp();
+    if (state_->offset != before) detail::request_frame(state_->window);
 }
 
 Size ScrollHandle::max_offset() const noexcept { return state_->max_offset; }
@@ -75,6 +85,7 @@ void ScrollHandle::scroll_to_item(std::size_t index) const {
     detail::ScrollState& s = *state_;
     s.pending_child = index;
     if (index < s.children.size()) s.reveal(s.children[index]);
+    detail::request_frame(s.window);
 }
 
 // ------------------------------------------------------------------------------------------ uniform list
@@ -83,6 +94,7 @@ UniformListScrollHandle::UniformListScrollHandle() : state_(std::make_shared<det
 
 void UniformListScrollHandle::scroll_to_item(std::size_t index, ScrollStrategy strategy) const {
     state_->pending = {index, strategy};
+    detail::request_frame(scroll_.state().window);
 }
 
 void UniformListScrollHandle::cancel_scroll_to_item() const { state_->pending.reset(); }
@@ -111,6 +123,7 @@ float ListState::overdraw() const noexcept { return state_->overdraw; }
 void ListState::reset(std::size_t item_count) const {
     state_->heights.assign(item_count, std::nullopt);
     state_->top = {};
+    detail::request_frame(state_->window);
 }
 
 void ListState::splice(std::size_t start, std::size_t end, std::size_t count) const {
@@ -126,6 +139,7 @@ void ListState::splice(std::size_t start, std::size_t end, std::size_t count) co
         top = {start, 0};  // the row at the top went away: its replacement starts the view
     }
     state_->normalize();
+    detail::request_frame(state_->window);
 }
 
 std::optional<float> ListState::item_height(std::size_t index) const {
@@ -158,6 +172,7 @@ void ListState::scroll_to(ListOffset offset) const {
     if (!std::isfinite(offset.offset_in_item)) offset.offset_in_item = 0;
     state_->top = offset;
     state_->normalize();
+    detail::request_frame(state_->window);
 }
 
 void ListState::scroll_to_reveal_item(std::size_t index) const {
@@ -165,13 +180,12 @@ void ListState::scroll_to_reveal_item(std::size_t index) const {
     if (index >= s.heights.size()) return;
     const ListOffset top = s.top;
     if (index < top.item_ix || (index == top.item_ix && top.offset_in_item > 0)) {
-        s.top = {index, 0};
+        scroll_to({index, 0});
         return;
     }
     const std::optional<Bounds> row = bounds_for_item(index);
     if (!row) {
-        s.top = {index, 0};
-        s.normalize();
+        scroll_to({index, 0});
         return;
     }
     const float overshoot = row->bottom() - s.viewport.bottom();
@@ -180,8 +194,10 @@ void ListState::scroll_to_reveal_item(std::size_t index) const {
 
 void ListState::scroll_by(float distance) const {
     if (!std::isfinite(distance) || distance == 0) return;
+    const ListOffset before = state_->top;
     state_->top.offset_in_item += distance;
     state_->normalize();
+    if (state_->top != before) detail::request_frame(state_->window);
 }
 
 }  // namespace ui

@@ -44,6 +44,7 @@ Point Div::measure_scroll(Bounds bounds, Overflow overflow_x, Overflow overflow_
     const Edges<float> bw = style_.border_widths ? *style_.border_widths : Edges<float>{};
     const Edges<float> b{sanitize_length(bw.top), sanitize_length(bw.right), sanitize_length(bw.bottom),
                          sanitize_length(bw.left)};
+    s.window = window.handle();
     s.scrolls_x = overflow_x == Overflow::Scroll;
     s.scrolls_y = overflow_y == Overflow::Scroll;
     s.viewport = {{bounds.origin.x + b.left, bounds.origin.y + b.top},

@@ -168,6 +168,7 @@ void Window::draw() {
     app_->set_drawing_window(previous);
     drawing_ = false;
     if (const auto& present = app_->frame_presenter()) present(*this, *app_);
+    update_input_method_area();
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();

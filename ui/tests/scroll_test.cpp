@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/list.hpp"
@@ -74,7 +76,7 @@ TEST(ScrollContainer, WheelAndSetOffsetClampToTheContent) {
     }
     // Content painted at the offset: the block's top lies 20 px above the viewport.
     EXPECT_EQ(handle.bounds(), (ui::Bounds{{0, 0}, {200, 250}}));
-    t.redraw();
+    t.draw();
     ASSERT_TRUE(handle.bounds_for_item(0).has_value());
     EXPECT_EQ(handle.bounds_for_item(0)->top(), -20);
 }
@@ -103,7 +105,7 @@ TEST(ScrollContainer, ScrollsChildrenIntoViewByTheNearestEdge) {
         handle.set_offset({0, c.start});
         handle.scroll_to_item(c.child);
         EXPECT_EQ(handle.offset().y, c.expected) << c.start << " child " << c.child;
-        t.redraw();  // settled again against the new frame's layout
+        t.draw();  // the request asked for a frame and is settled again against its layout
         EXPECT_EQ(handle.offset().y, c.expected) << c.start << " child " << c.child;
         if (c.child < 10) {
             const auto b = handle.bounds_for_item(c.child);
@@ -114,14 +116,25 @@ TEST(ScrollContainer, ScrollsChildrenIntoViewByTheNearestEdge) {
     }
 }
 
-TEST(ScrollContainer, RequestBeforeTheFirstLayoutAppliesAtIt) {
+TEST(ScrollContainer, RequestsBeforeTheFirstLayoutOrWhileRenderingApplyInThatFrame) {
     ui::TestWindow t({400, 400});
     ui::ScrollHandle handle;
     handle.scroll_to_item(7);  // 350..400
-    t.render([&](Window&, App&) { return column(handle, 10); });
+    std::optional<std::size_t> reveal_while_rendering;
+    t.render([&](Window&, App&) {
+        if (reveal_while_rendering) handle.scroll_to_item(*std::exchange(reveal_while_rendering, std::nullopt));
+        return column(handle, 10);
+    });
     t.draw();
     EXPECT_EQ(handle.offset().y, -150);
     EXPECT_EQ(handle.child_count(), 10u);
+
+    reveal_while_rendering = 0;
+    const auto frames = t.window().frame_count();
+    t.redraw();
+    EXPECT_EQ(handle.offset().y, 0);
+    EXPECT_EQ(t.window().frame_count(), frames + 1);
+    EXPECT_FALSE(t.window().needs_frame());
 }
 
 TEST(ScrollContainer, ABoxWithAnIdKeepsItsOffsetWithoutAHandle) {
@@ -251,7 +264,7 @@ TEST(UniformList, BuildsOnlyTheVisibleRows) {
 
     u.built->clear();
     u.handle.set_offset({0, -100'010});  // row 5000 half scrolled past
-    t.redraw();
+    t.draw();
     expected = {0, 5000, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010};
     EXPECT_EQ(*u.built, expected);  // the measured row, then the visible ones
     EXPECT_EQ(t.bounds_of(ui::ElementId("row", 5001)), (ui::Bounds{{0, 10}, {400, 20}}));
@@ -284,10 +297,43 @@ TEST(UniformList, ScrollsToARowByStrategy) {
         t.draw();
         u.handle.set_offset({0, c.start});
         u.handle.scroll_to_item(c.row, c.strategy);
-        t.redraw();
+        t.draw();
         EXPECT_EQ(u.handle.offset().y, c.expected) << c.start << " row " << c.row;
         EXPECT_FALSE(u.handle.pending_scroll().has_value());
     }
+}
+
+TEST(UniformList, HandsHorizontalMovementOutOnlyWhenRestrictedToItsAxis) {
+    for (const bool restricted : {true, false}) {
+        ui::TestWindow t({400, 400});
+        Uniform u;
+        ui::ScrollHandle outer;
+        t.render([&](Window&, App&) -> AnyElement {
+            auto list = u.render();
+            if (restricted) list = std::move(*list.as<ui::UniformList>()).restrict_scroll_to_axis();
+            return div().w(px(200)).h(px(300)).overflow_x_scroll().track_scroll(outer).flex_row().child(
+                div().w(px(600)).flex_shrink_0().child(std::move(list)));
+        });
+        t.draw();
+        t.scroll({50, 50}, {-30, -40});
+        EXPECT_EQ(u.handle.offset().y, -40) << restricted;
+        EXPECT_EQ(outer.offset().x, restricted ? -30 : 0) << restricted;
+    }
+}
+
+TEST(UniformList, PaddingSurroundsTheRows) {
+    ui::TestWindow t({400, 400});
+    Uniform u;
+    u.count = 100;
+    t.render([&](Window&, App&) -> AnyElement { return std::move(*u.render().as<ui::UniformList>()).p(px(10)); });
+    t.draw();
+    // 100 rows of 20 px plus 10 px above and below in a 200 px box.
+    EXPECT_EQ(u.handle.max_offset().height, 2020 - 200);
+    EXPECT_EQ(t.bounds_of(ui::ElementId("row", 0)), (ui::Bounds{{10, 10}, {380, 20}}));
+    u.handle.scroll_to_item(99, ScrollStrategy::Nearest);
+    t.draw();
+    EXPECT_EQ(u.handle.offset().y, -1810);  // the row itself at the bottom edge, the padding below it not
+    EXPECT_EQ(t.bounds_of(ui::ElementId("row", 99)), (ui::Bounds{{10, 180}, {380, 20}}));
 }
 
 TEST(UniformList, SizesItselfToItsRowsWithoutAHeightAndIsEmptyWhenEmpty) {
@@ -341,9 +387,11 @@ TEST(VariableList, LaysOutTheViewportAndTheOverdraw) {
     // A scroll within the overdraw lands on measured rows at once.
     v.state.scroll_by(25);
     EXPECT_EQ(v.state.logical_scroll_top(), (ui::ListOffset{1, 15}));
-    t.redraw();
+    t.draw();
     EXPECT_EQ(t.bounds_of(ui::ElementId("item", 1))->top(), -15);
     EXPECT_EQ(v.state.viewport_bounds(), (ui::Bounds{{0, 0}, {400, 100}}));
+    EXPECT_EQ(ui::ListState(3, -5).overdraw(), 0);
+    EXPECT_EQ(ui::ListState(3, NaN).overdraw(), 0);
 }
 
 TEST(VariableList, RevealsRows) {
@@ -367,7 +415,7 @@ TEST(VariableList, RevealsRows) {
         v.state.scroll_to(c.start);
         t.draw();
         v.state.scroll_to_reveal_item(c.row);
-        t.redraw();
+        t.draw();
         const auto b = t.bounds_of(ui::ElementId("item", c.row));
         ASSERT_TRUE(b.has_value()) << c.name;
         EXPECT_EQ(b->top(), c.top) << c.name;
@@ -417,7 +465,7 @@ TEST(VariableList, ResetScrollByAndTheEnd) {
 
     // Far past the end: the last row ends at the viewport's bottom.
     v.state.scroll_by(100'000);
-    t.redraw();
+    t.draw();
     EXPECT_EQ(v.state.bounds_for_item(29)->bottom(), 100);
     EXPECT_EQ(v.state.logical_scroll_top(), (ui::ListOffset{25, 10}));  // rows 25..29 are 110 px
 
@@ -426,7 +474,7 @@ TEST(VariableList, ResetScrollByAndTheEnd) {
     EXPECT_EQ(v.state.bounds_for_item(29)->bottom(), 140);
 
     v.state.reset(5);
-    t.redraw();
+    t.draw();
     EXPECT_EQ(v.state.item_count(), 5u);
     EXPECT_EQ(v.state.logical_scroll_top(), (ui::ListOffset{0, 0}));
     // Content shorter than the viewport does not scroll.

@@ -5,7 +5,6 @@
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme_watch.hpp"
 #include "ui/element.hpp"
-#include "ui/renderer.hpp"
 #include "ui/text_elements.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -22,13 +21,6 @@ ui::WindowOptions gallery_window_options(const EnvLookup& env) {
     if (!placement.centred) options.position = ui::Point{0, 0};
     options.focus = !start_unfocused(env);
     return options;
-}
-
-void present_frames_on_screen(ui::App& app) {
-    app.set_frame_presenter([](ui::Window& window, ui::App& a) {
-        // A failed frame is not retried here: the surface starts afresh on the next one.
-        (void)ui::present(window.platform_window(), window.scene(), ui::SpriteAtlases{&ui::monochrome_atlas(a), nullptr});
-    });
 }
 
 LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,

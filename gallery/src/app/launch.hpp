@@ -24,9 +24,6 @@ struct LaunchedGallery {
 // The window options the environment asks for.
 ui::WindowOptions gallery_window_options(const EnvLookup& env);
 
-// Shows every frame a window draws through the window's render surface (the desktop platform's GL
-// surface), with the app's glyph and icon atlas.
-void present_frames_on_screen(ui::App& app);
 
 // Runs once, before the event loop. Stops the program when the window cannot be opened.
 LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,

@@ -149,7 +149,7 @@ TEST(Shell, PreviewModeDropsTheChrome) {
     HeadlessGallery h(env({{"ORVANE_PREVIEW", "component"}}), orvane::Theme::light(), Page::Button);
     for (const char* gone : {"sidebar", "content", "nav-Button", "docs-tab-Introduction", "theme-toggle"})
         EXPECT_FALSE(h.shows(gone)) << gone;
-    EXPECT_TRUE(h.shows("page"));
+    EXPECT_TRUE(h.shows("btn-usage"));  // the page's first specimen, alone
 }
 
 TEST(Shell, APendingRequestIsCheckedAgainstTheFrameThatTookIt) {

@@ -13,47 +13,10 @@ namespace orvane {
 
 namespace {
 
-// The platform layer draws fewer cursors than a document may name; each name maps to the nearest.
+// Document cursor names and the framework's cursor styles are the same list in the same order.
 CursorStyle platform_cursor(DocumentCursor cursor) {
-    switch (cursor) {
-        case DocumentCursor::Arrow:
-            return CursorStyle::Arrow;
-        case DocumentCursor::IBeam:
-            return CursorStyle::IBeam;
-        case DocumentCursor::Crosshair:
-            return CursorStyle::Crosshair;
-        case DocumentCursor::ClosedHand:
-            return CursorStyle::Grabbing;
-        case DocumentCursor::OpenHand:
-            return CursorStyle::Grab;
-        case DocumentCursor::PointingHand:
-            return CursorStyle::PointingHand;
-        case DocumentCursor::ResizeLeft:
-        case DocumentCursor::ResizeRight:
-        case DocumentCursor::ResizeLeftRight:
-            return CursorStyle::ResizeLeftRight;
-        case DocumentCursor::ResizeUp:
-        case DocumentCursor::ResizeDown:
-        case DocumentCursor::ResizeUpDown:
-            return CursorStyle::ResizeUpDown;
-        case DocumentCursor::ResizeUpLeftDownRight:
-        case DocumentCursor::ResizeUpRightDownLeft:
-            return CursorStyle::Crosshair;
-        case DocumentCursor::ResizeColumn:
-            return CursorStyle::ResizeColumn;
-        case DocumentCursor::ResizeRow:
-            return CursorStyle::ResizeRow;
-        case DocumentCursor::IBeamCursorForVerticalLayout:
-            return CursorStyle::IBeam;
-        case DocumentCursor::OperationNotAllowed:
-            return CursorStyle::NotAllowed;
-        case DocumentCursor::DragLink:
-        case DocumentCursor::DragCopy:
-            return CursorStyle::Grabbing;
-        case DocumentCursor::ContextualMenu:
-            return CursorStyle::Arrow;
-    }
-    return CursorStyle::Arrow;
+    static_assert(static_cast<int>(CursorStyle::ContextualMenu) + 1 == DocumentCursor::ALL.size());
+    return static_cast<CursorStyle>(cursor.index());
 }
 
 // Parses colours in document order, keeping the first error.

@@ -289,6 +289,7 @@ public:
 
     // What shows a window's newly drawn frame (the renderer presenting the scene with its atlases);
     // called after every frame a window draws.
+    // Called after each frame is drawn into the scene; by default present_frame (ui/drawing.hpp).
     void set_frame_presenter(std::function<void(Window&, App&)> presenter) { presenter_ = std::move(presenter); }
     [[nodiscard]] const std::function<void(Window&, App&)>& frame_presenter() const noexcept { return presenter_; }
 

@@ -135,6 +135,8 @@ public:
     template <class V>
         requires View<V>
     AnyElement(Handle<V> view);  // NOLINT(google-explicit-constructor)
+    // Text where an element is expected becomes a Text element in the inherited text style.
+    AnyElement(SharedString text);  // NOLINT(google-explicit-constructor)
 
     // Builds an element of type E in place from the current frame arena.
     template <class E, class... A>

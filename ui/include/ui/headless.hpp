@@ -32,11 +32,13 @@ public:
     void show_window_menu(Point) override {}
     void set_cursor(CursorStyle cursor) override { cursor_ = cursor; }
     void request_frame() override { frame_requested_ = true; }
+    void set_input_method_area(std::optional<Bounds> area) override { input_method_area_ = area; }
     void close() override;
 
     // Test controls and read-back.
     [[nodiscard]] const std::string& title() const noexcept { return title_; }
     [[nodiscard]] CursorStyle cursor() const noexcept { return cursor_; }
+    [[nodiscard]] const std::optional<Bounds>& input_method_area() const noexcept { return input_method_area_; }
     [[nodiscard]] WindowKind kind() const noexcept { return kind_; }
     [[nodiscard]] bool is_minimized() const noexcept { return minimized_; }
     [[nodiscard]] bool is_closed() const noexcept { return closed_; }
@@ -58,6 +60,7 @@ private:
     float scale_ = 1;
     WindowKind kind_;
     CursorStyle cursor_ = CursorStyle::Arrow;
+    std::optional<Bounds> input_method_area_;
     bool active_ = false;
     bool maximized_ = false;
     bool minimized_ = false;

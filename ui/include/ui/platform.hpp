@@ -19,18 +19,29 @@
 
 namespace ui {
 
+// Pointer shapes an element may ask for. Platforms without a shape of their own show the nearest one.
 enum class CursorStyle : std::uint8_t {
     Arrow,
-    PointingHand,
     IBeam,
+    Crosshair,
+    ClosedHand,
+    OpenHand,
+    PointingHand,
+    ResizeLeft,
+    ResizeRight,
     ResizeLeftRight,
+    ResizeUp,
+    ResizeDown,
     ResizeUpDown,
+    ResizeUpLeftDownRight,
+    ResizeUpRightDownLeft,
     ResizeColumn,
     ResizeRow,
-    Grab,
-    Grabbing,
-    NotAllowed,
-    Crosshair,
+    IBeamCursorForVerticalLayout,
+    OperationNotAllowed,
+    DragLink,
+    DragCopy,
+    ContextualMenu,
 };
 
 struct DisplayInfo {

@@ -4,8 +4,9 @@
 // Offsets follow one convention everywhere: 0 at the start, negative when scrolled, down to minus the
 // maximum offset. Handles are cheap copies sharing one state; elements write what they measured at
 // prepaint, and requests made between frames (set_offset, scroll_to_item) take effect at once where
-// the last layout allows it and are settled against fresh geometry at the next prepaint. Callers that
-// change a scroll position outside an element listener refresh the window themselves.
+// the last layout allows it, ask the window that last drew the element for a frame, and are settled
+// against fresh geometry at that frame's prepaint. A request made while rendering is applied in the
+// same frame.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/app.hpp"
 #include "ui/geometry.hpp"
 
 namespace ui {
@@ -159,6 +161,7 @@ struct ScrollState {
     // Children relative to the viewport's origin with no offset applied.
     std::vector<Bounds> children;
     std::optional<std::size_t> pending_child;
+    WindowHandle window;  // the window of the last prepaint
 
     void clamp() noexcept;
     // Nearest-edge reveal of a box given relative to the unscrolled viewport origin.
@@ -178,10 +181,15 @@ struct ListStateData {
     bool laid_out = false;
     bool overflows = false;
     float last_width = -1;
+    WindowHandle window;
 
     // Moves `top` across measured rows until its offset lies within its row (or at an end).
     void normalize() noexcept;
 };
+
+// Asks `window` for a frame unless it is drawing one (a request made while rendering is applied by
+// the frame being drawn); nothing when the window is gone.
+void request_frame(const WindowHandle& window);
 
 }  // namespace detail
 

@@ -352,6 +352,8 @@ private:
     [[nodiscard]] std::uint32_t node_of_focus(FocusId id) const;
     void focus_changed(std::optional<FocusId> previous);
     void update_cursor();
+    // Tells the platform where the focused text selection is, for the candidate window.
+    void update_input_method_area();
     void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
 
     Slot* find_slot(const ElementId& id);

@@ -57,4 +57,15 @@ std::shared_ptr<InputHandler> Window::input_handler() const {
     return nullptr;
 }
 
+void Window::update_input_method_area() {
+    if (!platform_) return;
+    std::optional<Bounds> area;
+    if (const auto handler = input_handler()) {
+        if (const auto selection = handler->selected_text_range(false, *this, *app_)) {
+            area = handler->bounds_for_range(selection->range, *this, *app_);
+        }
+    }
+    platform_->set_input_method_area(area);
+}
+
 }  // namespace ui

@@ -58,6 +58,8 @@ std::vector<text::FontRun> runs_from(std::size_t offset, std::span<const text::F
 
 }  // namespace
 
+AnyElement::AnyElement(SharedString text) { emplace<Text>(std::move(text)); }
+
 text::TextSystem& text_system(App& app) { return *app.default_global<TextGlobal>().system; }
 Atlas& monochrome_atlas(App& app) { return *app.default_global<TextGlobal>().atlas; }
 

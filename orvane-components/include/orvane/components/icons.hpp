@@ -12,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/enum.hpp"
 #include "ui/assets.hpp"
+#include "ui/color.hpp"
+#include "ui/element.hpp"
 #include "ui/shared_string.hpp"
 
 namespace orvane {
@@ -133,6 +136,56 @@ public:
 
     // Every path served: the built-in glyphs in table order, then the icon set in member order.
     static std::span<const std::string_view> paths();
+};
+
+// Icon sizes in steps, for `Icon::size`.
+ORVANE_ENUM_EXT(IconSize, (XSmall, Small, Medium, Large, XLarge), [[nodiscard]] float pixels() const noexcept;);
+
+// One icon drawn as a tinted SVG, `size` by `size` pixels. Icons of the set can be re-stroked: a given
+// stroke width (or an absolute one, which keeps its pixel width at any size) draws a document with
+// that width instead of the set's 2.
+class [[nodiscard]] Icon {
+public:
+    explicit Icon(IconName icon) : path_(icon) {}
+    explicit Icon(ui::SharedString path) : path_(std::move(path)) {}
+
+    Icon&& size(IconSize step) && {
+        size_ = step.pixels();
+        return std::move(*this);
+    }
+    Icon&& size(IconSize::Value step) && { return std::move(*this).size(IconSize(step)); }
+    Icon&& size(float pixels) && {
+        size_ = pixels;
+        return std::move(*this);
+    }
+    // Without a colour the active theme's foreground is used.
+    Icon&& color(ui::Hsla color) && {
+        color_ = color;
+        return std::move(*this);
+    }
+    Icon&& stroke_width(float width) && {
+        stroke_width_ = width;
+        return std::move(*this);
+    }
+    Icon&& absolute_stroke_width(bool on = true) && {
+        absolute_stroke_width_ = on;
+        return std::move(*this);
+    }
+
+    [[nodiscard]] const ui::SharedString& path() const noexcept { return path_; }
+    [[nodiscard]] float size() const noexcept { return size_; }
+    // The asset path drawn: the path itself, or the re-stroked document's path for an icon of the set
+    // with a stroke width given or made absolute.
+    [[nodiscard]] ui::SharedString drawn_path() const;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString path_;
+    float size_ = 16;
+    std::optional<ui::Hsla> color_;
+    std::optional<float> stroke_width_;
+    bool absolute_stroke_width_ = false;
 };
 
 }  // namespace orvane

@@ -402,18 +402,29 @@ SDL_Cursor* SdlPlatform::cursor(CursorStyle style) {
     const int key = static_cast<int>(style);
     if (auto it = cursors_.find(key); it != cursors_.end()) return it->second;
     SDL_SystemCursor system = SDL_SYSTEM_CURSOR_ARROW;
+    // SDL has twelve system shapes; hands, drags and one-sided resizes take the nearest.
     switch (style) {
-    case CursorStyle::Arrow: system = SDL_SYSTEM_CURSOR_ARROW; break;
-    case CursorStyle::PointingHand:
-    case CursorStyle::Grab:
-    case CursorStyle::Grabbing: system = SDL_SYSTEM_CURSOR_HAND; break;
-    case CursorStyle::IBeam: system = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case CursorStyle::Arrow:
+    case CursorStyle::DragLink:
+    case CursorStyle::DragCopy:
+    case CursorStyle::ContextualMenu: system = SDL_SYSTEM_CURSOR_ARROW; break;
+    case CursorStyle::IBeam:
+    case CursorStyle::IBeamCursorForVerticalLayout: system = SDL_SYSTEM_CURSOR_IBEAM; break;
+    case CursorStyle::Crosshair: system = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+    case CursorStyle::ClosedHand:
+    case CursorStyle::OpenHand:
+    case CursorStyle::PointingHand: system = SDL_SYSTEM_CURSOR_HAND; break;
+    case CursorStyle::ResizeLeft:
+    case CursorStyle::ResizeRight:
     case CursorStyle::ResizeLeftRight:
     case CursorStyle::ResizeColumn: system = SDL_SYSTEM_CURSOR_SIZEWE; break;
+    case CursorStyle::ResizeUp:
+    case CursorStyle::ResizeDown:
     case CursorStyle::ResizeUpDown:
     case CursorStyle::ResizeRow: system = SDL_SYSTEM_CURSOR_SIZENS; break;
-    case CursorStyle::NotAllowed: system = SDL_SYSTEM_CURSOR_NO; break;
-    case CursorStyle::Crosshair: system = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+    case CursorStyle::ResizeUpLeftDownRight: system = SDL_SYSTEM_CURSOR_SIZENWSE; break;
+    case CursorStyle::ResizeUpRightDownLeft: system = SDL_SYSTEM_CURSOR_SIZENESW; break;
+    case CursorStyle::OperationNotAllowed: system = SDL_SYSTEM_CURSOR_NO; break;
     }
     SDL_Cursor* c = SDL_CreateSystemCursor(system);
     cursors_.emplace(key, c);

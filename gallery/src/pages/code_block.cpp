@@ -1,0 +1,130 @@
+#include "pages/code_block.hpp"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/icon.hpp"
+#include "highlight/code_block_model.hpp"
+#include "orvane/theme/provider.hpp"
+#include "pages/trigger.hpp"
+#include "ui/text/font.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace gallery::pages {
+
+namespace style = code_block_style;
+
+namespace {
+
+ui::ElementId inner_id(const std::string& id) { return ui::ElementId(ui::SharedString(id)); }
+
+std::vector<ui::Highlight> to_highlights(const std::vector<HighlightSpan>& spans) {
+    std::vector<ui::Highlight> out;
+    out.reserve(spans.size());
+    for (const auto& span : spans) {
+        ui::HighlightStyle look{.color = span.style.color};
+        if (span.style.oblique) look.font_style = ui::text::FontStyle::Oblique;
+        out.push_back({span.range.start, span.range.end, look});
+    }
+    return out;
+}
+
+ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui::App& app) {
+    auto copy = [code](const ui::ClickEvent&, ui::Window&, ui::App& a) { a.write_to_clipboard(code); };
+    auto copy_icon =
+        svg_icon(style::COPY_ICON, style::COPY_ICON_SIZE, orvane::ActiveTheme::colors(app).muted);
+    return ui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .h(ui::px(style::HEADER_HEIGHT))
+        .pl(ui::px(style::HEADER_PADDING_LEFT))
+        .pr(ui::px(style::HEADER_PADDING_RIGHT))
+        .border_b(1)
+        .border_color(ui::rgb(style::BORDER))
+        .text_size(style::HEADER_TEXT_SIZE)
+        .text_color(ui::rgb(style::HEADER_TEXT))
+        .child(ui::Text(ui::SharedString(style::LANGUAGE_LABEL)))
+        .child(ui::div().ml(ui::auto_length()).child(
+            trigger_button(inner_id(ids.copy), ui::SharedString(style::COPY_LABEL), TriggerLook::Tertiary,
+                           std::move(copy), std::move(copy_icon))));
+}
+
+ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped) {
+    CodeBody shown = code_body(code);
+    auto text = ui::StyledText(ui::SharedString(std::move(shown.shown))).with_highlights(to_highlights(shown.spans));
+    auto box = ui::div()
+                   .id(inner_id(ids.content))
+                   .w_full()
+                   .flex()
+                   .px(ui::px(style::BODY_PADDING_X))
+                   .py(ui::px(style::BODY_PADDING_Y))
+                   .whitespace_nowrap()
+                   .bg(ui::rgb(style::BACKGROUND))
+                   .font_family(ui::SharedString(ui::text::MONO_FONT))
+                   .text_size(style::BODY_TEXT_SIZE)
+                   .line_height(ui::LineHeight::pixels(style::BODY_LINE_HEIGHT))
+                   .text_color(ui::rgb(style::BODY_TEXT));
+    box = clipped ? std::move(box).max_h(ui::px(style::COLLAPSED_MAX_HEIGHT)).overflow_hidden()
+                  : std::move(box).overflow_x_scroll();
+    return std::move(box).child(ui::div().min_w(ui::relative(1)).flex_shrink(0).child(std::move(text)));
+}
+
+ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded) {
+    auto toggle = [expanded_flag](const ui::ClickEvent&, ui::Window&, ui::App& a) {
+        toggle_code_expanded(expanded_flag, a);
+    };
+    return ui::div()
+        .w_full()
+        .py(ui::px(style::FOOTER_PADDING_Y))
+        .flex()
+        .flex_row()
+        .justify_center()
+        .border_t(1)
+        .border_color(ui::rgb(style::BORDER))
+        .text_color(ui::rgb(style::HEADER_TEXT))
+        .child(trigger_button(inner_id(ids.toggle), ui::SharedString(toggle_label(expanded)), TriggerLook::Tertiary,
+                              std::move(toggle)));
+}
+
+}  // namespace
+
+ui::AnyElement DocsCodeBlock::render(ui::Window& window, ui::App& app) && {
+    const CodeBlockIds ids = code_block_ids(id_);
+    std::optional<ui::Handle<bool>> flag;
+    bool expanded = false;
+    if (collapsible_) {
+        flag = window.keyed_state<bool>(inner_id(ids.expanded), [] { return false; });
+        expanded = flag->read(app);
+    }
+    auto block = ui::div()
+                     .id(ui::ElementId(id_))
+                     .w_full()
+                     .flex()
+                     .flex_col()
+                     .rounded(style::CORNER_RADIUS)
+                     .border(1)
+                     .border_color(ui::rgb(style::BORDER))
+                     .bg(ui::rgb(style::BACKGROUND))
+                     .overflow_hidden()
+                     .child(header(ids, code_, app))
+                     .child(body(ids, code_, collapsible_ && !expanded));
+    if (flag) block = std::move(block).child(footer(ids, *flag, expanded));
+    return block;
+}
+
+DocsCodeBlock code_block(std::string_view text) {
+    CodeBlockModel model = plain_code_block(text);
+    return DocsCodeBlock(ui::SharedString(std::move(model.id)), ui::SharedString(std::move(model.code)), false);
+}
+
+void toggle_code_expanded(const ui::Handle<bool>& expanded, ui::App& app) {
+    expanded.update(app, [](bool& value, ui::Context<bool>& cx) {
+        value = !value;
+        cx.notify();
+    });
+}
+
+}  // namespace gallery::pages

@@ -1,0 +1,94 @@
+#pragma once
+// The documentation pages' frame: a header (title, description, import line), then one block per
+// section the section filter wants. Component pages show each section's live specimen on a dotted
+// stage above the snippet that builds it; guide pages show free-form bodies in plain cards. In
+// preview mode a component page answers with one specimen alone instead.
+//
+// A section's specimen is built by a function, so a section the filters do not want is never built,
+// and its snippet is the text of the very expression that builds it:
+//
+//     component_page("Button", description, import_line,
+//                    {{"Usage", ORVANE_SPECIMEN(specimen_body("btn-usage", o::Button("save").label("Save"), app))}},
+//                    app);
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/element.hpp"
+
+namespace gallery::pages {
+
+// A specimen and the source text of the expression that builds it.
+struct Specimen {
+    std::function<ui::AnyElement()> build;
+    std::string_view code;
+};
+
+// Evaluates the expression when the section is built and keeps its text as the section's snippet.
+// The expression may use the enclosing function's locals (app, window, the Gallery's context).
+#define ORVANE_SPECIMEN(...)                                                                              \
+    ::gallery::pages::Specimen {                                                                          \
+        [&]() -> ::ui::AnyElement { return ::ui::AnyElement(__VA_ARGS__); }, std::string_view(#__VA_ARGS__) \
+    }
+
+// One section of a component page.
+struct DemoSection {
+    DemoSection(std::string_view title, Specimen specimen, std::optional<std::string_view> note = std::nullopt)
+        : title(title), specimen(std::move(specimen.build)), note(note), code(specimen.code) {}
+
+    std::string_view title;                   // the heading; what the section filter looks at
+    std::function<ui::AnyElement()> specimen;  // called only when the section is shown
+    std::optional<std::string_view> note;      // a paragraph between heading and stage
+    std::string_view code;                     // the snippet, as captured
+};
+
+// One section of a guide page: a heading and a free-form body built only when shown.
+struct DocSection {
+    std::string_view title;
+    std::function<ui::AnyElement()> body;
+};
+
+// ---- text helpers every documentation page uses
+
+// The page column (860 px at most, children 20 px apart) holding the title, the muted description and,
+// when `import_line` is not empty, its code block. Callers go on adding sections to it.
+[[nodiscard]] ui::Div page_header(std::string_view title, std::string_view description, std::string_view import_line,
+                                  ui::App& app);
+[[nodiscard]] ui::AnyElement section_heading(std::string_view title);
+// Body text, at most 720 px wide.
+[[nodiscard]] ui::AnyElement para(std::string_view text, ui::App& app);
+// Smaller text in the muted colour.
+[[nodiscard]] ui::AnyElement muted_para(std::string_view text, ui::App& app);
+
+// Whether a section of this title is shown; marks the section filter's fragments it contains.
+bool section_wanted(std::string_view title, ui::App& app);
+
+// ---- scaffolds
+
+// The ids a component-page section derives from its page and title: "<page>-<section>-code".
+[[nodiscard]] std::string section_code_id(std::string_view page_title, std::string_view section_title);
+// The text a section's code block shows and copies: the import line, an empty line, then the
+// checked and formatted snippet (the snippet alone when there is no import line).
+[[nodiscard]] std::string section_code(std::string_view import_line, std::string_view snippet);
+
+[[nodiscard]] ui::AnyElement component_page(std::string_view title, std::string_view description,
+                                            std::string_view import_line, const std::vector<DemoSection>& sections,
+                                            ui::App& app);
+[[nodiscard]] ui::AnyElement docs_page(std::string_view title, std::string_view description,
+                                       std::string_view import_line, const std::vector<DocSection>& sections,
+                                       ui::App& app);
+
+// A component page's answer in preview mode: the first wanted section's specimen on the preview
+// surface or, when a specimen is requested, the specimen of the first wanted section whose build met
+// it; an empty box when none does.
+[[nodiscard]] ui::AnyElement preview_answer(const std::vector<DemoSection>& sections, ui::App& app);
+
+// What a component page builder returns: the preview answer in preview mode, else the page.
+[[nodiscard]] ui::AnyElement component_page_or_preview(std::string_view title, std::string_view description,
+                                                       std::string_view import_line,
+                                                       const std::vector<DemoSection>& sections, ui::App& app);
+
+}  // namespace gallery::pages

@@ -1,0 +1,71 @@
+#include "pages/trigger.hpp"
+
+#include <utility>
+
+#include "orvane/components/records.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace gallery::pages {
+
+namespace {
+
+// Rendered with the window, which keeps the button's focus identity across frames.
+struct Trigger {
+    ui::ElementId id;
+    ui::SharedString label;
+    TriggerLook look;
+    PressHandler on_press;
+    std::optional<ui::AnyElement> trailing;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) && {
+        const auto& c = orvane::ActiveTheme::colors(app);
+        const ui::FocusHandle focus = orvane::util::focus_slot(window, id, "focus", true).read(app);
+        auto box = ui::div()
+                       .flex()
+                       .flex_row()
+                       .items_center()
+                       .gap(ui::px(6))
+                       .h(ui::px(28))
+                       .px(ui::px(10))
+                       .rounded(6)
+                       .text_size(12.5f)
+                       .line_height(ui::LineHeight::pixels(18))
+                       .font_weight(ui::FontWeight::medium())
+                       .whitespace_nowrap()
+                       .cursor_pointer();
+        switch (look) {
+            case TriggerLook::Tertiary:
+                box = std::move(box).hover([&](auto s) { return std::move(s).bg(c.muted.fade(0.16f)); });
+                break;
+            case TriggerLook::Primary:
+                box = std::move(box)
+                          .px(ui::px(14))
+                          .h(ui::px(36))
+                          .text_size(14)
+                          .bg(c.accent.color)
+                          .text_color(c.accent.foreground)
+                          .hover([&](auto s) { return std::move(s).bg(c.accent.hover()); });
+                break;
+        }
+        box.accessibility().role = ui::Role::Button;
+        box.accessibility().name = label;
+        box = std::move(box)
+                  .id(std::move(id))
+                  .track_focus(focus)
+                  .on_click(std::move(on_press))
+                  .child(ui::Text(std::move(label)));
+        if (trailing) box = std::move(box).child(std::move(*trailing));
+        return box;
+    }
+};
+
+}  // namespace
+
+ui::AnyElement trigger_button(ui::ElementId id, ui::SharedString label, TriggerLook look, PressHandler on_press,
+                              std::optional<ui::AnyElement> trailing) {
+    return Trigger{std::move(id), std::move(label), look, std::move(on_press), std::move(trailing)};
+}
+
+}  // namespace gallery::pages

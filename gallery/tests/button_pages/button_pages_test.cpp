@@ -1,0 +1,373 @@
+// The four pages of the "Buttons" group in the headless gallery: each builds, every section answers a
+// section filter, every specimen key answers a preview, and the demo handlers write the Gallery.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "../shell/shell_fixture.hpp"
+#include "orvane/types.hpp"
+#include "control/request.hpp"
+#include "control/wiring.hpp"
+#include "pages/scaffold.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+
+struct PageCase {
+    Page page;
+    std::vector<std::string> sections;
+    // Specimen key -> an element id its specimen holds.
+    std::vector<std::pair<std::string, std::string>> specimens;
+};
+
+std::vector<PageCase> page_cases() {
+    std::vector<PageCase> cases;
+
+    PageCase button{Page::Button,
+                    {"Usage", "Variants", "Sizes", "With Icons", "Icon Only", "Loading", "Loading State", "Full Width",
+                     "Disabled State", "Social Buttons", "Adding custom variants", "Pixel Geometry", "Text Metrics",
+                     "Flex Fill", "Press handler", "Sx slot", "Custom hover fill", "Styling Overrides"},
+                    {{"btn-usage", "btn-usage"},
+                     {"btn-loading", "btn-loading"},
+                     {"btn-loading-state", "btn-loading-state"},
+                     {"btn-pixel-geometry", "btn-geom-sized"},
+                     {"btn-text-metrics", "btn-metrics-large"},
+                     {"btn-flex-fill", "btn-grow-fill"},
+                     {"btn-styling", "btn-styling"}}};
+    for (orvane::Variant v : orvane::Variant::ALL) {
+        button.specimens.emplace_back(fmt::format("btn-v-{}", v.name()), fmt::format("btn-v-{}", v.name()));
+        button.specimens.emplace_back(fmt::format("btn-d-{}", v.name()), fmt::format("btn-d-{}", v.name()));
+    }
+    for (orvane::Size s : orvane::Size::ALL)
+        button.specimens.emplace_back(fmt::format("btn-s-{}", s.name()), fmt::format("btn-s-{}", s.name()));
+    cases.push_back(std::move(button));
+
+    PageCase group{Page::ButtonGroup,
+                   {"Usage", "Variants", "Sizes", "Orientation", "With Icons", "Full Width", "Disabled State",
+                    "Without Separator", "Merged"},
+                   {{"bgroup-usage", "bgu-merge"},
+                    {"bgroup-orientation-horizontal", "bgo-l"},
+                    {"bgroup-orientation-vertical", "bgv-top"},
+                    {"bgroup-icons", "bgi-1"},
+                    {"bgroup-full-width", "bgf-1"},
+                    {"bgroup-disabled", "bgd2-1"},
+                    {"bgroup-without-separator", "bgn-1"},
+                    {"bgroup-merged", "bg-1"}}};
+    for (orvane::Variant v : orvane::Variant::GROUP)
+        group.specimens.emplace_back(fmt::format("bgroup-v-{}", v.name()), fmt::format("bgv-{}-1", v.name()));
+    for (orvane::Size s : orvane::Size::ALL)
+        group.specimens.emplace_back(fmt::format("bgroup-size-{}", s.name()), fmt::format("bgs-{}-3", s.name()));
+    cases.push_back(std::move(group));
+
+    cases.push_back({Page::CloseButton,
+                     {"Usage", "Interactive", "With Custom Icon", "Hover Colour", "Render Function", "Disabled",
+                      "Styling Overrides"},
+                     {{"close-usage", "cb-usage"},
+                      {"close-interactive", "cb-press"},
+                      {"close-custom-icon", "cb-icon-1"},
+                      {"close-hover-bg", "cb-hover-bg"},
+                      {"close-render-state", "cb-render-state"},
+                      {"close-disabled", "cb-disabled"},
+                      {"close-styling", "cb-styling"}}});
+
+    PageCase toggle{Page::ToggleButton,
+                    {"Usage", "Variants", "Icon Only", "Sizes", "Orientation", "Full Width", "Disabled",
+                     "Without Separator", "Detached", "Selection Mode", "Controlled", "Hover Colour",
+                     "Single selection", "Multiple selection", "Default Selected Keys", "Vertical",
+                     "Styling Overrides"},
+                    {{"toggle-usage", "tb-usage"},
+                     {"toggle-variants", "tb-v-ghost"},
+                     {"toggle-icon-only", "tb-io-3"},
+                     {"toggle-orientation-horizontal", "tbo-h-1"},
+                     {"toggle-orientation-vertical", "tbo-v-3"},
+                     {"toggle-full-width", "tbf-2"},
+                     {"toggle-disabled", "tb-dis-2"},
+                     {"toggle-without-separator", "tbn-1"},
+                     {"toggle-detached", "tbd-1"},
+                     {"toggle-selection-mode", "tbsm-m-1"},
+                     {"toggle-controlled", "tb-like"},
+                     {"toggle-hover-bg", "tb-hover-bg"},
+                     {"toggle-single-selection", "tb-center"},
+                     {"toggle-multiple-selection", "tb-underline"},
+                     {"toggle-default-selected-keys", "tbu-m-bold"},
+                     {"toggle-vertical", "tbv-2"},
+                     {"toggle-styling", "tb-styling"}}};
+    for (orvane::Size s : orvane::Size::ALL)
+        toggle.specimens.emplace_back(fmt::format("toggle-size-{}", s.name()), fmt::format("tb-sz-{}", s.name()));
+    cases.push_back(std::move(toggle));
+    return cases;
+}
+
+std::string lower(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Whether the last frame's accessibility tree holds a node of this name.
+bool names(HeadlessGallery& g, std::string_view name) {
+    for (const ui::AccessNode& n : g.t.accessibility_tree().nodes())
+        if (n.props.name && std::string_view(*n.props.name) == name) return true;
+    return false;
+}
+
+// Applies the filters and builds the next frame.
+void filter(HeadlessGallery& g, std::string_view sections, std::optional<std::string> specimen, bool preview) {
+    gallery::control::set_section_filter(g.app(), sections);
+    gallery::control::set_specimen_filter(g.app(), std::move(specimen));
+    gallery::control::set_preview_mode(g.app(), preview);
+    g.change([](gallery::Gallery&) {});
+}
+
+TEST(ButtonPages, EverySectionAnswersItsTitleAsSectionFilter) {
+    for (const PageCase& c : page_cases()) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        for (const std::string& title : c.sections) {
+            filter(g, lower(title), std::nullopt, false);
+            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
+                << c.page.title() << " / " << title;
+        }
+        // With no filter every section is there.
+        filter(g, "", std::nullopt, false);
+        for (const std::string& title : c.sections)
+            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
+                << c.page.title() << " / " << title;
+    }
+}
+
+TEST(ButtonPages, EverySpecimenKeyAnswersAPreview) {
+    for (const PageCase& c : page_cases()) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        for (const auto& [key, id] : c.specimens) {
+            filter(g, "", key, true);
+            EXPECT_TRUE(g.shows(id)) << c.page.title() << " / " << key;
+            // The preview holds that specimen alone: no code blocks, no other section's specimen.
+            EXPECT_FALSE(g.shows(gallery::pages::section_code_id(c.page.title(), c.sections.front())))
+                << c.page.title() << " / " << key;
+        }
+    }
+}
+
+TEST(ButtonPages, PreviewAnswersOnlyKeysNotElementIds) {
+    const std::vector<std::tuple<Page, std::string, std::string>> cases = {
+        {Page::Button, "btn-i-1", "btn-i-1"},
+        {Page::Button, "btn-v-dangersoft", "btn-v-DangerSoft"},
+        {Page::ButtonGroup, "bgu-merge", "bgu-merge"},
+        {Page::CloseButton, "cb-press", "cb-press"},
+        {Page::ToggleButton, "toggle-size-md", "tb-sz-Md"},
+    };
+    for (const auto& [page, key, id] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        filter(g, "", key, true);
+        EXPECT_FALSE(g.shows(id)) << key;
+    }
+}
+
+TEST(ButtonPages, SpecimenFilterKeepsOneGeneratedButtonOnTheFullPage) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "variants, sizes, disabled, with icons", "btn-v-DangerSoft", false);
+    EXPECT_TRUE(g.shows("btn-v-DangerSoft"));
+    for (const char* id : {"btn-v-Primary", "btn-s-Md", "btn-d-DangerSoft"}) EXPECT_FALSE(g.shows(id)) << id;
+    // Specimens without a key are built whole.
+    EXPECT_TRUE(g.shows("btn-i-1"));
+}
+
+TEST(ButtonPage, PressCounterCountsEachPress) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "press handler", std::nullopt, false);
+    EXPECT_TRUE(names(g, "Pressed 0 times"));
+    g.t.click(ui::ElementId("btn-press"));
+    EXPECT_EQ(g.gallery().button_clicks, 1u);
+    EXPECT_TRUE(names(g, "Pressed 1 times"));
+    g.t.click(ui::ElementId("btn-press"));
+    EXPECT_TRUE(names(g, "Pressed 2 times"));
+}
+
+TEST(ButtonPage, UploadIsPendingForTwoSecondsThenResets) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "loading state", std::nullopt, false);
+    EXPECT_FALSE(g.shows("btn-loading-state-spinner"));
+    g.t.click(ui::ElementId("btn-loading-state"));
+    EXPECT_TRUE(g.gallery().button_upload_pending);
+    EXPECT_TRUE(g.shows("btn-loading-state-spinner"));
+    // A pending button takes no press: no second task, no change.
+    g.t.click(ui::ElementId("btn-loading-state"));
+    g.t.advance(1900);
+    EXPECT_TRUE(g.gallery().button_upload_pending);
+    g.t.advance(200);
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+    EXPECT_FALSE(g.shows("btn-loading-state-spinner"));
+}
+
+TEST(ButtonPage, UploadResetsAfterThePageIsLeft) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "loading state", std::nullopt, false);
+    g.t.click(ui::ElementId("btn-loading-state"));
+    g.change([](gallery::Gallery& state) { state.current_page = Page::CloseButton; });
+    g.t.advance(2100);
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+}
+
+TEST(ButtonPage, AResetDuringTheUploadStartsIdleAndTheOldTaskChangesNothing) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "loading state", std::nullopt, false);
+    g.t.click(ui::ElementId("btn-loading-state"));
+    const ui::WeakHandle<gallery::Gallery> before = g.handle().downgrade();
+    ASSERT_TRUE(g.gallery().button_upload_pending);
+
+    gallery::control::ControlRequest reset;
+    reset.page = Page::Button;
+    reset.section = "loading state";
+    reset.reset = true;
+    gallery::control::apply_request(reset, std::make_shared<gallery::control::RequestOutcome>(), g.root,
+                                    g.t.window(), g.app(), g.environment());
+    g.t.draw();
+    EXPECT_FALSE(before.upgrade().has_value());  // the old Gallery is gone with the reset
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+    // The new Gallery's upload is its own: a press now, and the old task's deadline passes first.
+    g.t.advance(1000);
+    g.t.click(ui::ElementId("btn-loading-state"));
+    g.t.advance(1100);  // the old task fires here and must leave the new one pending
+    EXPECT_TRUE(g.gallery().button_upload_pending);
+    g.t.advance(1000);
+    EXPECT_FALSE(g.gallery().button_upload_pending);
+}
+
+TEST(CloseButtonPage, PressCounterCountsEachPress) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CloseButton);
+    filter(g, "interactive", std::nullopt, false);
+    g.t.click(ui::ElementId("cb-press"));
+    g.t.click(ui::ElementId("cb-press"));
+    EXPECT_EQ(g.gallery().close_button_presses, 2u);
+}
+
+TEST(ToggleButtonPage, ControlledSpecimensWriteTheGallery) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ToggleButton);
+    filter(g, "controlled", std::nullopt, false);
+    EXPECT_TRUE(names(g, "Like"));
+    EXPECT_FALSE(names(g, "Liked"));
+    g.t.click(ui::ElementId("tb-like"));
+    EXPECT_TRUE(g.gallery().toggle_like);
+    EXPECT_TRUE(names(g, "Liked"));
+
+    filter(g, "single selection", std::nullopt, false);
+    g.t.click(ui::ElementId("tb-left"));
+    EXPECT_EQ(g.gallery().toggle_single, std::optional<ui::SharedString>("left"));
+
+    filter(g, "multiple selection", std::nullopt, false);
+    g.t.click(ui::ElementId("tb-bold"));
+    EXPECT_EQ(g.gallery().toggle_multiple, gallery::KeySet{"underline"});
+    g.t.click(ui::ElementId("tb-italic"));
+    EXPECT_EQ(g.gallery().toggle_multiple, (gallery::KeySet{"underline", "italic"}));
+}
+
+TEST(ButtonPages, PreviewWithoutAKeyShowsTheFirstWantedSection) {
+    const std::vector<std::tuple<Page, std::string, std::string>> cases = {
+        {Page::Button, "", "btn-usage"},
+        {Page::Button, "press", "btn-press"},
+        {Page::ButtonGroup, "", "bgu-merge"},
+        {Page::ButtonGroup, "without separator", "bgn-1"},
+        {Page::CloseButton, "disabled", "cb-disabled"},
+        {Page::ToggleButton, "", "tb-usage"},
+        {Page::ToggleButton, "vertical", "tbv-1"},
+    };
+    for (const auto& [page, sections, id] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        filter(g, sections, std::nullopt, true);
+        EXPECT_TRUE(g.shows(id)) << page.title() << " / " << sections;
+    }
+    // A filter that matches no title leaves the preview empty.
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    filter(g, "no such section", std::nullopt, true);
+    EXPECT_FALSE(g.shows("btn-usage"));
+}
+
+TEST(ButtonPages, LabelsAndAccessibleNamesReadAsShown) {
+    struct Case {
+        Page page;
+        const char* sections;
+        std::vector<const char*> names;
+    };
+    const std::vector<Case> cases = {
+        {Page::Button, "variants", {"Primary", "Secondary", "Tertiary", "Outline", "Ghost", "Danger", "Danger Soft"}},
+        {Page::Button, "sizes", {"Small", "Medium", "Large"}},
+        {Page::Button, "with icons", {"Search", "Add Member", "Email", "Delete"}},
+        {Page::ButtonGroup,
+         "usage",
+         {"Merge pull request", "More options", "Fork 24", "More fork options", "Show QR code", "2.4K", "Dislike",
+          "104", "More pin options", "Align left", "Align center", "Align right", "Justify"}},
+        {Page::ButtonGroup, "with icons", {"Fork", "Star", "More"}},
+        {Page::ToggleButton, "icon only", {"Show", "Copy", "Search"}},
+    };
+    for (const Case& c : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        filter(g, c.sections, std::nullopt, false);
+        for (const char* name : c.names) EXPECT_TRUE(names(g, name)) << c.page.title() << " / " << name;
+    }
+}
+
+TEST(ToggleButtonPage, FirstFrameSelectionsComeFromTheGalleryAndTheDefaults) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ToggleButton);
+    const auto pressed = [&](std::string_view name) {
+        for (const ui::AccessNode& n : g.t.accessibility_tree().nodes())
+            if (n.props.name && std::string_view(*n.props.name) == name)
+                // Members of a single-selection group are radio buttons: checked, not pressed.
+                return n.props.pressed == true || n.props.checked == ui::Toggled::True;
+        ADD_FAILURE() << "no node named " << name;
+        return false;
+    };
+    for (const char* sections : {"single selection", "default selected keys"}) {
+        filter(g, sections, std::nullopt, false);
+        EXPECT_TRUE(pressed("Center")) << sections;
+        EXPECT_FALSE(pressed("Left")) << sections;
+    }
+    filter(g, "multiple selection", std::nullopt, false);
+    EXPECT_TRUE(pressed("Bold"));
+    EXPECT_FALSE(pressed("Italic"));
+    EXPECT_TRUE(pressed("Underline"));
+    // An emptied selection shows nothing selected on the next frame.
+    g.change([](gallery::Gallery& state) { state.toggle_multiple.clear(); });
+    EXPECT_FALSE(pressed("Bold"));
+    EXPECT_FALSE(pressed("Underline"));
+}
+
+TEST(CloseButtonPage, RenderFunctionDrawsTheIconFromTheLiveState) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CloseButton);
+    filter(g, "render function", std::nullopt, false);
+    const ui::Bounds button = g.t.bounds_of(ui::ElementId("cb-render-state")).value();
+    const ui::Point centre{button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2};
+    // The one glyph drawn inside the button.
+    const auto glyph = [&] {
+        std::optional<ui::MonochromeSprite> found;
+        for (const ui::MonochromeSprite& s : g.t.scene().monochrome_sprites())
+            if (button.contains({s.bounds.origin.x + s.bounds.size.width / 2, s.bounds.origin.y + s.bounds.size.height / 2}))
+                found = s;
+        EXPECT_TRUE(found.has_value());
+        return found.value_or(ui::MonochromeSprite{});
+    };
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    const ui::MonochromeSprite rest = glyph();
+    EXPECT_EQ(rest.color, c.muted);
+
+    g.t.mouse_move(centre);
+    g.t.redraw();  // the interaction slot shows the hover on the frame after the event
+    EXPECT_EQ(glyph().color, c.foreground);
+    EXPECT_EQ(glyph().tile, rest.tile);
+
+    g.t.mouse_down(centre);
+    g.t.redraw();
+    EXPECT_NE(glyph().tile, rest.tile);  // the circled glyph while pressed
+    g.t.mouse_up(centre);
+    g.t.redraw();
+    EXPECT_EQ(glyph().tile, rest.tile);
+}
+
+}  // namespace

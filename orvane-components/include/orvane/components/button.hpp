@@ -1,0 +1,143 @@
+#pragma once
+// The push button: a text label, caller-built content or child elements on one of seven emphasis
+// variants in three sizes. Its fill eases on hover, the skin shrinks while pressed, and the press
+// handler runs from the click listener (a pointer click, or Enter/Space released while focused).
+// Disabled buttons are inert, dimmed and out of the tab order; pending ones are inert and dimmed but
+// keep their tab stop. A `ButtonGroup` joins buttons by giving each a `GroupPlace`.
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "orvane/components/group_edge.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/sx.hpp"
+#include "orvane/types.hpp"
+#include "ui/callback.hpp"
+#include "ui/color.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/events.hpp"
+#include "ui/shared_string.hpp"
+#include "ui/style.hpp"
+
+namespace ui {
+class App;
+class Window;
+}  // namespace ui
+
+namespace orvane {
+
+class ButtonGroup;
+
+// A press handler: the click event (pointer or keyboard), the window and the app.
+using OnPress = ui::Callback<void(const ui::ClickEvent&, ui::Window&, ui::App&)>;
+// Builds a part's content from its interaction state, every frame.
+using ContentBuilder = ui::Callback<ui::AnyElement(const util::InteractiveState&)>;
+
+// The size ladder of a button row: text size, line height, horizontal padding and gap, in pixels.
+struct ButtonMetrics {
+    float text_size = 14;
+    float line_height = 20;
+    float padding_x = 16;
+    float gap = 8;
+    float press_scale = 0.97f;
+
+    static ButtonMetrics of(Size size) noexcept;
+    friend constexpr bool operator==(const ButtonMetrics&, const ButtonMetrics&) = default;
+};
+
+class [[nodiscard]] Button : public util::Styled<Button> {
+public:
+    explicit Button(ui::ElementId id);
+    Button(Button&&) noexcept = default;
+    Button& operator=(Button&& other) noexcept;
+
+    Button&& label(ui::SharedString text) &&;
+    Button&& aria_label(ui::SharedString text) &&;
+    Button&& content(ContentBuilder builder) &&;
+    Button&& variant(Variant variant) &&;
+    Button&& size(Size size) &&;
+    Button&& full_width(bool full) &&;
+    Button&& is_icon_only(bool icon_only) &&;
+    Button&& width(float px) &&;
+    Button&& min_width(float px) &&;
+    Button&& height(float px) &&;
+    Button&& padding_x(float px) &&;
+    Button&& text_size(float px) &&;
+    Button&& font_weight(ui::FontWeight weight) &&;
+    Button&& grow(bool grow) &&;
+    Button&& hover_bg(ui::Hsla color) &&;
+    Button&& radius(float px) &&;
+    Button&& recipe(ui::SharedString name) &&;
+    Button&& is_disabled(bool disabled) &&;
+    Button&& is_pending(bool pending) &&;
+    Button&& on_press(OnPress handler) &&;
+    template <class T>
+    Button&& child(T&& element) && {
+        children_.emplace_back(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    template <class... T>
+    Button&& children(T&&... elements) && {
+        (children_.emplace_back(ui::AnyElement(std::forward<T>(elements))), ...);
+        return std::move(*this);
+    }
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+    // ---- for groups and other components of the library
+    Button&& group_edge(GroupPlace place) &&;
+    // Takes each group value only where the button did not set its own.
+    Button&& group_defaults(Variant variant, Size size, bool disabled, bool full_width) &&;
+    // Runs `next` after the press handler.
+    Button&& then_press(OnPress next) &&;
+    [[nodiscard]] bool is_full_width() const noexcept { return full_width_; }
+    [[nodiscard]] Variant resolved_variant() const noexcept { return variant_; }
+    [[nodiscard]] const ui::ElementId& id() const noexcept { return id_; }
+
+private:
+    ui::ElementId id_;
+    std::optional<ui::SharedString> label_;
+    std::optional<ui::SharedString> aria_label_;
+    ContentBuilder content_;
+    Variant variant_ = Variant::Primary;
+    bool variant_is_set_ = false;
+    Size size_ = Size::Md;
+    bool size_is_set_ = false;
+    bool full_width_ = false;
+    bool full_width_is_set_ = false;
+    bool is_icon_only_ = false;
+    std::optional<GroupPlace> group_edge_;
+    bool is_disabled_ = false;
+    bool is_disabled_is_set_ = false;
+    bool is_pending_ = false;
+    std::vector<ui::AnyElement> children_;
+    OnPress on_press_;
+    std::optional<ui::Hsla> hover_bg_;
+    std::optional<float> radius_;
+    std::optional<float> width_;
+    std::optional<float> min_width_;
+    std::optional<float> height_;
+    std::optional<float> padding_x_;
+    std::optional<float> text_size_;
+    std::optional<ui::FontWeight> font_weight_;
+    bool grow_ = false;
+    std::vector<ui::SharedString> recipes_;
+};
+
+// Paints a box in a variant: text colour, resting fill, the outline border and, when `interactive`,
+// static hover and pressed fills.
+[[nodiscard]] ui::Div apply_button_variant(ui::Div element, Variant variant, bool interactive, const ui::App& app);
+// The same painter; without `fills` it sets only the text colour and the outline border (a hover fade
+// owns the fill).
+[[nodiscard]] ui::Div apply_button_variant_fills(ui::Div element, Variant variant, bool interactive, bool fills,
+                                                 const ui::App& app);
+// The (resting, hover) fills of a variant.
+[[nodiscard]] std::optional<util::FillPair> button_hover_colors(Variant variant, const ui::App& app);
+// The fill a variant shows while pressed.
+[[nodiscard]] ui::Hsla button_pressed_fill(Variant variant, const ui::App& app);
+// The text colour of a variant, for child icons that do not inherit it.
+[[nodiscard]] ui::Hsla button_foreground(Variant variant, const ui::App& app);
+
+}  // namespace orvane

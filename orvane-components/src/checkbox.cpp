@@ -1,0 +1,534 @@
+#include "orvane/components/checkbox.hpp"
+
+#include <algorithm>
+
+#include "orvane/color_math.hpp"
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/field_parts.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/painters.hpp"
+#include "orvane/components/state.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/animation.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane {
+
+std::string_view CheckboxSize::label() const noexcept {
+    return value_ == Sm ? "Small" : "Medium";
+}
+
+namespace checkbox {
+
+float draw_ease(float t) noexcept {
+    constexpr float total = static_cast<float>(CHECK_DRAW_DELAY_MS + CHECK_DRAW_MS);
+    const float v = (total * t - static_cast<float>(CHECK_DRAW_DELAY_MS)) / static_cast<float>(CHECK_DRAW_MS);
+    return std::clamp(v, 0.0f, 1.0f);
+}
+
+FormValue::Keys submitted_keys(const std::vector<CheckboxOption>& options, const KeySet& selected,
+                               bool group_disabled) {
+    FormValue::Keys keys;
+    if (group_disabled) return keys;
+    for (const CheckboxOption& option : options) {
+        if (!option.disabled() && selected.contains(option.key())) keys.push_back(option.key());
+    }
+    return keys;
+}
+
+}  // namespace checkbox
+
+namespace {
+
+using checkbox::FILL_BG_MS;
+
+FormValue checkbox_value(const std::optional<ui::SharedString>& value, bool checked) {
+    if (value && checked) return FormValue::text(*value);
+    return FormValue::flag(checked);
+}
+
+std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
+    if (!validate) return std::nullopt;
+    return (*validate)(value);
+}
+
+float line_height_for(float text_size) { return util::leading_for(text_size).value_or(20.0f); }
+
+// A colour eased from its start to its target at eased progress p, written into the tween's cell.
+ui::Hsla paint_color(const std::shared_ptr<ui::Hsla>& cell, ui::Hsla from, ui::Hsla to, float p) {
+    const ui::Hsla c = p >= 1 ? to : mix_oklab(from, to, p);
+    *cell = c;
+    return c;
+}
+
+// The control's background layer: an absolutely placed box filling the control, easing its colour.
+ui::AnyElement easing_bg_layer(const ui::ElementId& id, ui::Hsla target, float radius, bool reduced,
+                               ui::Window& window, ui::App& app) {
+    auto tween = anim::Tween<ui::Hsla>::keyed(id, "control-bg", target, window, app);
+    tween.snap_if_reduced(reduced);
+    ui::Div layer = ui::div().absolute().inset(ui::px(0)).rounded(radius);
+    if (!tween.animates(reduced)) {
+        tween.settle();
+        return std::move(layer).bg(tween.target());
+    }
+    return ui::animate(std::move(layer), element_id::indexed(id, "control-bg", tween.generation()),
+                       ui::Animation{std::chrono::milliseconds(FILL_BG_MS), anim::easing(Curve::Out)},
+                       [cell = tween.value(), from = tween.from(), to = tween.target()](ui::Div d, float p) {
+                           return std::move(d).bg(paint_color(cell, from, to, p));
+                       });
+}
+
+ui::Div fill_box(float side, float radius, float scale, float opacity, ui::Hsla color) {
+    const float inset = side * (1 - scale) / 2;
+    return ui::div().absolute().inset(ui::px(inset)).rounded(radius * scale).opacity(opacity).bg(color);
+}
+
+struct FillTweens {
+    anim::Tween<float> fade;
+    anim::Tween<float> scale;
+    anim::Tween<ui::Hsla> color;
+};
+
+ui::AnyElement fill_layer(const ui::ElementId& id, FillTweens t, float side, float radius, bool reduced) {
+    if (!t.fade.animates(reduced) && !t.scale.animates(reduced) && !t.color.animates(reduced)) {
+        t.fade.settle();
+        t.scale.settle();
+        t.color.settle();
+        return fill_box(side, radius, t.scale.target(), t.fade.target(), t.color.target());
+    }
+    // The box is restyled by each animation in turn; the scale writes inset and radius, the others
+    // opacity and colour, so they compose. Motions whose target did not change keep their ids and so
+    // stay at their end.
+    ui::Div box = ui::div().absolute();
+    auto color = ui::animate(std::move(box), element_id::indexed(id, "fill-color", t.color.generation()),
+                             ui::Animation{std::chrono::milliseconds(FILL_BG_MS), anim::easing(Curve::Out)},
+                             [cell = t.color.value(), from = t.color.from(), to = t.color.target()](ui::Div d, float p) {
+                                 return std::move(d).bg(paint_color(cell, from, to, p));
+                             });
+    auto scaled = ui::animate(
+        std::move(color), element_id::indexed(id, "fill-scale", t.scale.generation()),
+        ui::Animation{std::chrono::milliseconds(checkbox::FILL_SCALE_MS), anim::easing(Curve::Linear)},
+        [cell = t.scale.value(), from = t.scale.from(), to = t.scale.target(), side, radius](ui::Div d, float p) {
+            const float s = from + (to - from) * p;
+            *cell = s;
+            return std::move(d).inset(ui::px(side * (1 - s) / 2)).rounded(radius * s);
+        });
+    return ui::animate(std::move(scaled), element_id::indexed(id, "fill-fade", t.fade.generation()),
+                       ui::Animation{std::chrono::milliseconds(checkbox::FILL_FADE_MS), anim::easing(Curve::Linear)},
+                       [cell = t.fade.value(), from = t.fade.from(), to = t.fade.target()](ui::Div d, float p) {
+                           const float o = from + (to - from) * p;
+                           *cell = o;
+                           return std::move(d).opacity(o);
+                       });
+}
+
+ui::AnyElement check_layer(const ui::ElementId& id, const anim::Tween<float>& motion, float side, ui::Hsla color,
+                           bool reduced) {
+    auto canvas = util::check_canvas(motion.value(), color).size(ui::px(side)).flex_shrink_0();
+    if (!motion.animates(reduced)) {
+        motion.settle();
+        return canvas;
+    }
+    const bool drawing = motion.target() > motion.from();
+    ui::Animation animation = drawing
+                                  ? ui::Animation{std::chrono::milliseconds(checkbox::CHECK_DRAW_DELAY_MS +
+                                                                            checkbox::CHECK_DRAW_MS),
+                                                  checkbox::draw_ease}
+                                  : ui::Animation{std::chrono::milliseconds(checkbox::CHECK_UNDRAW_MS),
+                                                  anim::default_transition_ease};
+    return ui::animate(std::move(canvas), element_id::indexed(id, "check-draw", motion.generation()),
+                       std::move(animation),
+                       [cell = motion.value(), from = motion.from(), to = motion.target()](auto c, float e) {
+                           *cell = from + (to - from) * e;
+                           return c;
+                       });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ builder
+
+Checkbox::Checkbox(ui::ElementId id) {
+    f_.id = std::move(id);
+    f_.form_state = std::make_shared<LiveFormFieldState>();
+    f_.form_state->value = FormValue::flag(false);
+}
+
+Checkbox::~Checkbox() = default;
+
+Checkbox& Checkbox::operator=(Checkbox&& other) noexcept {
+    if (this != &other) {
+        util::Styled<Checkbox>::operator=(std::move(other));
+        f_ = std::move(other.f_);
+    }
+    return *this;
+}
+
+ui::AnyElement Checkbox::text_element(ui::SharedString text) { return ui::Text(std::move(text)); }
+
+#define ORVANE_SET(Class, name, Type, field) \
+    Class&& Class::name(Type v) && {         \
+        f_.field = std::move(v);             \
+        return std::move(*this);             \
+    }
+
+ORVANE_SET(Checkbox, is_selected, bool, checked)
+ORVANE_SET(Checkbox, default_selected, bool, default_checked)
+ORVANE_SET(Checkbox, is_indeterminate, bool, is_indeterminate)
+ORVANE_SET(Checkbox, is_disabled, bool, is_disabled)
+ORVANE_SET(Checkbox, is_read_only, bool, is_read_only)
+ORVANE_SET(Checkbox, is_required, bool, is_required)
+ORVANE_SET(Checkbox, is_invalid, bool, is_invalid)
+ORVANE_SET(Checkbox, validation_errors, Messages, validation_errors)
+ORVANE_SET(Checkbox, error_message, ui::SharedString, error_message)
+ORVANE_SET(Checkbox, validation_behavior, ValidationBehavior, validation_behavior)
+ORVANE_SET(Checkbox, name, ui::SharedString, name)
+ORVANE_SET(Checkbox, value, ui::SharedString, value)
+ORVANE_SET(Checkbox, description, ui::SharedString, description)
+ORVANE_SET(Checkbox, aria_label, ui::SharedString, aria_label)
+ORVANE_SET(Checkbox, indicator, CheckboxRender, indicator)
+ORVANE_SET(Checkbox, content, CheckboxRender, content)
+ORVANE_SET(Checkbox, is_round, bool, is_round)
+ORVANE_SET(Checkbox, hover_bg, ui::Hsla, hover_bg)
+ORVANE_SET(Checkbox, radius, float, radius)
+ORVANE_SET(Checkbox, size, CheckboxSize, size)
+ORVANE_SET(Checkbox, text_size, float, text_size)
+ORVANE_SET(Checkbox, variant, FieldVariant, variant)
+ORVANE_SET(Checkbox, on_change, BoolChange, on_change)
+ORVANE_SET(Checkbox, a11y_label, ui::SharedString, label_text)
+ORVANE_SET(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
+
+std::optional<FormField> Checkbox::form_field() const {
+    if (!f_.name) return std::nullopt;
+    const bool checked = f_.checked.value_or(f_.default_checked);
+    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors,
+                                              run_validator(f_.validate, checked), f_.error_message);
+    f_.form_state->value = checkbox_value(f_.value, checked);
+    f_.form_state->is_invalid = live.is_invalid;
+    f_.form_state->is_successful = !f_.is_disabled;
+    return FormField::live(*f_.name, f_.form_state)
+        .is_required(f_.is_required)
+        .validation_behavior(f_.validation_behavior);
+}
+
+// ------------------------------------------------------------------------------------------ render
+
+ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
+    const ui::ElementId& id = f_.id;
+    auto [checked, own] = util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked,
+                                                 f_.default_checked);
+
+    // Form reset puts the default back: the own slot quietly, a controlled owner through on_change.
+    LiveFormFieldState& form = *f_.form_state;
+    if (own || f_.on_change) {
+        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
+                                     on_change = f_.on_change, value = f_.value,
+                                     def = f_.default_checked](ui::Window& w, ui::App& cx) {
+            if (auto state = weak.lock()) state->value = checkbox_value(value, def);
+            if (own) {
+                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
+                    v = def;
+                    c.notify();
+                });
+            } else if (on_change) {
+                on_change(def, w, cx);
+            }
+        });
+    } else {
+        form.restore = {};
+    }
+
+    const auto validator_message = run_validator(f_.validate, checked);
+    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, f_.error_message);
+    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
+    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
+                                                         [] { return ValidationDisplay{}; });
+    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
+    const Validity shown = validation::display_validity(f_.validation_behavior, live, f_.is_invalid,
+                                                        f_.validation_errors, display.read(app).displayed(),
+                                                        f_.error_message);
+
+    form.value = checkbox_value(f_.value, checked);
+    form.is_invalid = live.is_invalid;
+    form.is_successful = !f_.is_disabled;
+    const auto hooks = validation::form_hooks(display);
+    form.commit_validation = hooks.commit;
+    form.reset_validation = hooks.reset;
+
+    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
+    form.focus = focus;
+    if (f_.form_focus_target) f_.form_focus_target->focus = focus;
+
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const LayoutTheme& layout = ActiveTheme::layout(app);
+    const RoleColor& role = ActiveTheme::role(app, shown.is_invalid ? Color::Danger : Color::Accent);
+    const ui::Hsla accent = role.color;
+    const ui::Hsla accent_hover = role.hover();
+    const ui::Hsla mark = role.foreground;
+
+    const bool fill_visible = checked;
+    const bool check_visible = checked && !f_.is_indeterminate;
+
+    const auto interaction = util::interaction(element_id::scoped(id, "interaction"), window, app);
+    util::Interaction pair = interaction.read(app);
+    if (f_.is_disabled) pair = {};
+
+    const float side = f_.size.control_side();
+    const float indicator_side = f_.size.indicator_side();
+    const float text_size = f_.text_size.value_or(f_.size.text_size());
+    const float radius = f_.is_round ? side / 2 : f_.radius.value_or(util::mark_radius(app));
+
+    const ui::Hsla resting = f_.variant == FieldVariant::Primary ? colors.field.background : colors.default_.color;
+    const ui::Hsla control_bg = f_.is_indeterminate ? (pair.pressed ? accent_hover : accent) : resting;
+    const ui::Hsla fill_color = pair.hovered ? f_.hover_bg.value_or(accent_hover) : accent;
+
+    const bool reduced = ActiveTheme::reduce_motion(app);
+    FillTweens fill{anim::Tween<float>::keyed(id, "fill-fade", fill_visible ? 1.0f : 0.0f, window, app),
+                    anim::Tween<float>::keyed(id, "fill-scale", fill_visible ? 1.0f : checkbox::FILL_REST_SCALE,
+                                              window, app),
+                    anim::Tween<ui::Hsla>::keyed(id, "fill-bg", fill_color, window, app)};
+    auto check_motion = anim::Tween<float>::keyed(id, "check-motion", check_visible ? 1.0f : 0.0f, window, app);
+    fill.fade.snap_if_reduced(reduced);
+    fill.scale.snap_if_reduced(reduced);
+    check_motion.snap_if_reduced(reduced);
+    fill.color.snap_if_reduced(reduced);
+
+    std::vector<ui::BoxShadow> shadows;
+    if (f_.variant == FieldVariant::Primary) shadows = layout.field_shadow;
+    ui::Div control = ui::div()
+                          .id(element_id::scoped(id, "control"))
+                          .relative()
+                          .flex()
+                          .items_center()
+                          .justify_center()
+                          .size(ui::px(side))
+                          .rounded(radius)
+                          .flex_shrink_0()
+                          .bg(resting);
+    if (shown.is_invalid && !checked && !f_.is_indeterminate) {
+        control = std::move(control).border(1).border_color(colors.danger.color);
+    }
+    if (!f_.is_disabled) control = util::track_interaction(std::move(control), interaction);
+
+    const CheckboxState state{checked, f_.is_indeterminate, f_.is_disabled, f_.is_read_only, shown.is_invalid,
+                              f_.is_required};
+    control = std::move(control)
+                  .child(easing_bg_layer(id, control_bg, radius, reduced, window, app))
+                  .child(fill_layer(id, std::move(fill), side, radius, reduced));
+    if (f_.indicator) {
+        control = std::move(control).child(f_.indicator(state));
+    } else if (f_.is_indeterminate) {
+        control = std::move(control).child(
+            ui::div().relative().w(ui::px(indicator_side)).h(ui::px(2)).rounded_full().bg(mark));
+    } else {
+        control = std::move(control).child(ui::div()
+                                               .relative()
+                                               .flex()
+                                               .items_center()
+                                               .justify_center()
+                                               .size(ui::px(indicator_side))
+                                               .child(check_layer(id, check_motion, indicator_side - 2, mark,
+                                                                  reduced)));
+    }
+    const bool ring = !f_.is_disabled && util::shows_focus_ring(focus.is_focused(window), app);
+    control = util::with_focus_ring_overlay(std::move(control), ring, true, radius, std::move(shadows), app);
+
+    const a11y::Name name =
+        a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
+    ui::Div row = ui::div()
+                      .id(id)
+                      .flex()
+                      .flex_row()
+                      .items_center()
+                      .gap(ui::px(checkbox::LABEL_GAP))
+                      .text_size(text_size)
+                      .line_height(ui::LineHeight::pixels(line_height_for(text_size)))
+                      .font_weight(ui::FontWeight::medium())
+                      .text_color(colors.foreground)
+                      .child(std::move(control));
+    row = a11y_checked(a11y_named(std::move(row), a11y::Role::CheckBox, name), checked, f_.is_indeterminate);
+    if (!f_.is_disabled) row = std::move(row).track_focus(focus);
+    if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
+    if (f_.content) {
+        row = std::move(row).child(f_.content(state));
+    } else {
+        for (ui::AnyElement& child : f_.children) row = std::move(row).child(std::move(child));
+    }
+    if (f_.is_required) row = std::move(row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+    if (!f_.is_disabled) row = util::record_focus_bounds(std::move(row), focus, window, app);
+
+    if (!f_.is_disabled && !f_.is_read_only && (own || f_.on_change)) {
+        row = std::move(row).on_click([display, own = own, on_change = f_.on_change, checked = checked](
+                                          const ui::ClickEvent& event, ui::Window& w, ui::App& cx) {
+            if (event.keyboard_key && *event.keyboard_key == "enter") return;
+            validation::queue_commit(display, cx);
+            if (own) {
+                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
+                    v = !checked;
+                    c.notify();
+                });
+            }
+            if (on_change) on_change(!checked, w, cx);
+        });
+    }
+
+    ui::Div root = ui::div().flex().flex_col().items_start().gap(ui::px(4)).child(std::move(row));
+    if (f_.is_disabled) root = std::move(root).opacity(layout.disabled_opacity);
+    const float indent = side + checkbox::LABEL_GAP;
+    if (shown.is_invalid && !shown.messages.empty()) {
+        root = std::move(root).child(ui::div().w_full().pl(ui::px(indent)).child(ErrorMessage(shown.messages.front())));
+    } else if (f_.description) {
+        root = std::move(root).child(ui::div().w_full().pl(ui::px(indent)).child(Description(*f_.description)));
+    }
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+// ------------------------------------------------------------------------------------------ group
+
+CheckboxGroup::CheckboxGroup(ui::ElementId id, std::vector<CheckboxOption> options) {
+    f_.id = std::move(id);
+    f_.options = std::move(options);
+    f_.form_state = std::make_shared<LiveFormFieldState>();
+    f_.form_state->value = FormValue::keys({});
+}
+
+CheckboxGroup::~CheckboxGroup() = default;
+
+CheckboxGroup& CheckboxGroup::operator=(CheckboxGroup&& other) noexcept {
+    if (this != &other) {
+        util::Styled<CheckboxGroup>::operator=(std::move(other));
+        f_ = std::move(other.f_);
+    }
+    return *this;
+}
+
+ORVANE_SET(CheckboxGroup, name, ui::SharedString, name)
+ORVANE_SET(CheckboxGroup, label, ui::SharedString, label)
+ORVANE_SET(CheckboxGroup, description, ui::SharedString, description)
+ORVANE_SET(CheckboxGroup, error_message, ui::SharedString, error_message)
+ORVANE_SET(CheckboxGroup, orientation, Orientation, orientation)
+ORVANE_SET(CheckboxGroup, variant, FieldVariant, variant)
+ORVANE_SET(CheckboxGroup, is_disabled, bool, is_disabled)
+ORVANE_SET(CheckboxGroup, is_invalid, bool, is_invalid)
+ORVANE_SET(CheckboxGroup, is_read_only, bool, is_read_only)
+ORVANE_SET(CheckboxGroup, is_required, bool, is_required)
+ORVANE_SET(CheckboxGroup, on_change, OnGroupChange, on_change)
+
+#undef ORVANE_SET
+
+std::optional<FormField> CheckboxGroup::form_field() const {
+    if (!f_.name) return std::nullopt;
+    const KeySet& selected = f_.value ? *f_.value : f_.default_value;
+    f_.form_state->value = FormValue::keys(checkbox::submitted_keys(f_.options, selected, f_.is_disabled));
+    f_.form_state->is_invalid = f_.is_invalid || f_.error_message.has_value();
+    f_.form_state->is_successful = !f_.is_disabled;
+    f_.form_state->focus.reset();
+    return FormField::live(*f_.name, f_.form_state).is_required(f_.is_required);
+}
+
+ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
+    const ui::ElementId& id = f_.id;
+    auto [selected, own] =
+        util::controlled<KeySet>(window, app, element_id::scoped(id, "value"), f_.value, f_.default_value);
+
+    LiveFormFieldState& form = *f_.form_state;
+    if (own || f_.on_change) {
+        form.restore = util::shared(
+            [weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own, on_change = f_.on_change,
+             options = f_.options, def = f_.default_value](ui::Window& w, ui::App& cx) {
+                if (auto state = weak.lock()) state->value = FormValue::keys(checkbox::submitted_keys(options, def, false));
+                if (own) {
+                    own->update(cx, [&](KeySet& v, ui::Context<KeySet>& c) {
+                        v = def;
+                        c.notify();
+                    });
+                } else if (on_change) {
+                    on_change(def, w, cx);
+                }
+            });
+    } else {
+        form.restore = {};
+    }
+    const bool invalid = f_.is_invalid || f_.error_message.has_value();
+    form.value = FormValue::keys(checkbox::submitted_keys(f_.options, selected, f_.is_disabled));
+    form.is_invalid = invalid;
+    form.is_successful = !f_.is_disabled;
+    form.focus.reset();
+
+    std::optional<std::size_t> first_enabled;
+    if (!f_.is_disabled) {
+        for (std::size_t i = 0; i < f_.options.size(); ++i) {
+            if (!f_.options[i].disabled()) {
+                first_enabled = i;
+                break;
+            }
+        }
+    }
+
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const a11y::Name name = a11y::Name::field(
+        f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
+    ui::Div root = a11y_named(ui::div().id(id).flex().flex_col().gap(ui::px(16)), a11y::Role::Group, name);
+    if (f_.label) {
+        root = std::move(root).child(
+            Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(invalid));
+    }
+    ui::Div list = ui::div().flex().gap(ui::px(16));
+    list = f_.orientation.is_horizontal() ? std::move(list).flex_row().flex_wrap() : std::move(list).flex_col();
+
+    // One shared copy of the selection for every option's toggle.
+    const auto shared_selection = std::make_shared<const KeySet>(selected);
+    for (std::size_t i = 0; i < f_.options.size(); ++i) {
+        const CheckboxOption& option = f_.options[i];
+        ui::Div label = ui::div().flex().flex_col().gap(ui::px(4)).child(ui::Text(option.label()));
+        if (option.description()) {
+            label = std::move(label).child(ui::div()
+                                               .text_size(12)
+                                               .line_height(ui::LineHeight::pixels(16))
+                                               .font_weight(ui::FontWeight::normal())
+                                               .text_color(colors.muted)
+                                               .child(ui::Text(*option.description())));
+        }
+        BoolChange toggle = util::shared<void(bool, ui::Window&, ui::App&)>(
+            [key = option.key(), set = shared_selection, own = own, on_change = f_.on_change](bool, ui::Window& w,
+                                                                                              ui::App& cx) {
+                KeySet next = *set;
+                if (!next.erase(key)) next.insert(key);
+                if (own) {
+                    own->update(cx, [&](KeySet& v, ui::Context<KeySet>& c) {
+                        v = next;
+                        c.notify();
+                    });
+                }
+                if (on_change) on_change(next, w, cx);
+            });
+        Checkbox box = Checkbox(element_id::indexed(id, "opt", i))
+                           .is_selected(selected.contains(option.key()))
+                           .is_disabled(f_.is_disabled || option.disabled())
+                           .is_read_only(f_.is_read_only)
+                           .is_invalid(invalid)
+                           .variant(f_.variant)
+                           .label(std::move(label))
+                           .a11y_label(option.label())
+                           .on_change(std::move(toggle));
+        if (first_enabled == i) box = std::move(box).form_focus_target(f_.form_state);
+        list = std::move(list).child(std::move(box));
+    }
+    root = std::move(root).child(std::move(list));
+
+    std::optional<ui::SharedString> message = invalid ? f_.error_message : std::nullopt;
+    if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
+        root = std::move(root).child(std::move(*panel));
+    } else if (f_.description) {
+        root = std::move(root).child(Description(*f_.description));
+    }
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+}  // namespace orvane

@@ -1,0 +1,80 @@
+#include "orvane/components/chip.hpp"
+
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "orvane/theme/theme.hpp"
+
+namespace orvane {
+
+std::string_view ChipVariant::label() const noexcept {
+    return name();
+}
+
+namespace detail {
+
+ChipPaint chip_paint(const ThemeColors& colors, ChipVariant variant, Color color) {
+    const RoleColor& role = colors.role(color);
+    const ui::Hsla muted_label =
+        color == Color::Default ? colors.default_.foreground : role.soft_foreground(colors.foreground);
+    switch (variant) {
+        case ChipVariant::Primary:
+            return {role.color, role.foreground};
+        case ChipVariant::Secondary:
+            return {colors.default_.color, muted_label};
+        case ChipVariant::Tertiary:
+            return {std::nullopt, muted_label};
+        case ChipVariant::Soft:
+            return {role.soft(), muted_label};
+    }
+    return {std::nullopt, muted_label};
+}
+
+ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept {
+    ChipMetrics m{};
+    switch (size) {
+        case Size::Sm:
+            m = {4, 0, 12, 20};
+            break;
+        case Size::Md:
+            m = {8, 2, 12, 20};
+            break;
+        case Size::Lg:
+            m = {12, 4, 14, 20};
+            break;
+    }
+    if (text_size) {
+        m.font_size = *text_size;
+        m.line_height = util::leading_for(*text_size).value_or(20.0f);
+    }
+    return m;
+}
+
+}  // namespace detail
+
+ui::AnyElement ChipLabel::render(ui::Window&, ui::App&) && {
+    ui::Div root = ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(children_));
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+ui::AnyElement Chip::render(ui::Window&, ui::App& app) && {
+    const detail::ChipPaint paint = detail::chip_paint(ActiveTheme::colors(app), variant_, color_);
+    const float radius = radius_.value_or(util::soft_radius(app));
+    const detail::ChipMetrics m = detail::chip_metrics(size_, text_size_);
+
+    ui::Div root = ui::div()
+                       .flex_row()
+                       .items_center()
+                       .gap(ui::px(2))
+                       .px(ui::px(m.padding_x))
+                       .py(ui::px(m.padding_y))
+                       .text_size(m.font_size)
+                       .line_height(ui::LineHeight::pixels(m.line_height))
+                       .font_weight(ui::FontWeight::medium())
+                       .rounded(radius)
+                       .flex_shrink_0();
+    if (paint.fill) root = std::move(root).bg(*paint.fill);
+    root = std::move(root).text_color(paint.label).children(std::move(children_));
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+}  // namespace orvane

@@ -1,0 +1,61 @@
+#include "orvane/components/group_edge.hpp"
+
+namespace orvane {
+
+util::SxCorners group_corners(std::optional<GroupPlace> place, float radius) {
+    util::SxCorners all{radius, radius, radius, radius};
+    if (!place) return all;
+    const bool v = place->vertical;
+    switch (place->edge) {
+        case GroupEdge::Only:
+            return all;
+        case GroupEdge::Middle:
+            return {};
+        case GroupEdge::Start:
+            return v ? util::SxCorners{radius, radius, std::nullopt, std::nullopt}
+                     : util::SxCorners{radius, std::nullopt, std::nullopt, radius};
+        case GroupEdge::End:
+            return v ? util::SxCorners{std::nullopt, std::nullopt, radius, radius}
+                     : util::SxCorners{std::nullopt, radius, radius, std::nullopt};
+    }
+    return all;
+}
+
+CollapsedSides collapsed_border_sides(GroupEdge edge, bool vertical) {
+    CollapsedSides sides;
+    const bool leading = edge == GroupEdge::End || edge == GroupEdge::Middle || edge == GroupEdge::Only;
+    const bool trailing = edge == GroupEdge::Start || edge == GroupEdge::Middle || edge == GroupEdge::Only;
+    if (vertical) {
+        sides.top = leading;
+        sides.bottom = trailing;
+    } else {
+        sides.left = leading;
+        sides.right = trailing;
+    }
+    return sides;
+}
+
+std::optional<float> uniform_ring_radius(std::optional<GroupPlace> place, float radius,
+                                         const util::SxCorners& corners) {
+    float base = radius;
+    if (place) {
+        switch (place->edge) {
+            case GroupEdge::Start:
+            case GroupEdge::End:
+                return std::nullopt;
+            case GroupEdge::Middle:
+                base = 0;
+                break;
+            case GroupEdge::Only:
+                break;
+        }
+    }
+    const float tl = corners.top_left.value_or(base);
+    const float tr = corners.top_right.value_or(base);
+    const float br = corners.bottom_right.value_or(base);
+    const float bl = corners.bottom_left.value_or(base);
+    if (tl == tr && tr == br && br == bl) return tl;
+    return std::nullopt;
+}
+
+}  // namespace orvane

@@ -1,0 +1,361 @@
+#include "orvane/components/radio_group.hpp"
+
+#include <algorithm>
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/field_parts.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/list_nav.hpp"
+#include "orvane/components/state.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane {
+
+std::string_view RadioSize::label() const noexcept { return value_ == Sm ? "Small" : "Medium"; }
+
+namespace {
+
+using Stops = std::shared_ptr<const std::vector<std::size_t>>;
+using Values = std::shared_ptr<const std::vector<ui::SharedString>>;
+using Position = std::optional<std::size_t>;
+
+bool contains(const std::vector<std::size_t>& stops, std::size_t i) {
+    return std::find(stops.begin(), stops.end(), i) != stops.end();
+}
+
+// What every enabled option's handlers share: built once per render.
+struct Shared {
+    ui::FocusHandle focus;
+    ui::Handle<std::size_t> cursor;
+    std::optional<ui::Handle<Position>> own;
+    LiveFormCell form;
+    RadioChange on_change;
+    Stops stops;
+    Values values;
+    bool read_only = false;
+};
+
+// Moves the cursor to `i` and, unless read-only, picks it.
+void pick(const Shared& s, std::size_t i, ui::Window& window, ui::App& app) {
+    s.cursor.update(app, [&](std::size_t& c, ui::Context<std::size_t>& cx) {
+        c = i;
+        cx.notify();
+    });
+    if (s.read_only) return;
+    const ui::SharedString value = (*s.values)[i];
+    if (s.own) {
+        s.form->value = FormValue::text(value);
+        s.own->update(app, [&](Position& p, ui::Context<Position>& cx) {
+            p = i;
+            cx.notify();
+        });
+    }
+    if (s.on_change) {
+        const RadioChange on_change = s.on_change;
+        on_change(value, window, app);
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ builder
+
+RadioGroup::RadioGroup(ui::ElementId id, std::vector<RadioOption> options) {
+    f_.id = std::move(id);
+    f_.options = std::move(options);
+    f_.form_state = std::make_shared<LiveFormFieldState>();
+    f_.form_state->value = FormValue::text(ui::SharedString());
+}
+
+RadioGroup::~RadioGroup() = default;
+
+RadioGroup& RadioGroup::operator=(RadioGroup&& other) noexcept {
+    if (this != &other) {
+        util::Styled<RadioGroup>::operator=(std::move(other));
+        f_ = std::move(other.f_);
+    }
+    return *this;
+}
+
+std::optional<std::size_t> RadioGroup::position_of(std::string_view value) const {
+    for (std::size_t i = 0; i < f_.options.size(); ++i) {
+        if (f_.options[i].value().view() == value) return i;
+    }
+    return std::nullopt;
+}
+
+ui::SharedString RadioGroup::value_at(std::optional<std::size_t> position) const {
+    if (!position || *position >= f_.options.size()) return ui::SharedString();
+    return f_.options[*position].value();
+}
+
+bool RadioGroup::group_invalid() const {
+    return f_.is_invalid || f_.error_message ||
+           std::any_of(f_.options.begin(), f_.options.end(), [](const RadioOption& o) { return o.error_message(); });
+}
+
+RadioGroup&& RadioGroup::value(ui::SharedString text) && {
+    f_.selected = position_of(text.view());
+    f_.is_controlled = true;
+    f_.form_state->value = FormValue::text(value_at(f_.selected));
+    return std::move(*this);
+}
+
+RadioGroup&& RadioGroup::default_value(ui::SharedString text) && {
+    f_.default_value = position_of(text.view());
+    if (!f_.is_controlled) f_.form_state->value = FormValue::text(value_at(f_.default_value));
+    return std::move(*this);
+}
+
+#define ORVANE_SET(name, Type, field)         \
+    RadioGroup&& RadioGroup::name(Type v) && { \
+        f_.field = std::move(v);               \
+        return std::move(*this);               \
+    }
+
+ORVANE_SET(orientation, Orientation, orientation)
+ORVANE_SET(variant, FieldVariant, variant)
+ORVANE_SET(is_disabled, bool, is_disabled)
+ORVANE_SET(is_read_only, bool, is_read_only)
+ORVANE_SET(is_invalid, bool, is_invalid)
+ORVANE_SET(is_required, bool, is_required)
+ORVANE_SET(name, ui::SharedString, name)
+ORVANE_SET(label, ui::SharedString, label)
+ORVANE_SET(description, ui::SharedString, description)
+ORVANE_SET(error_message, ui::SharedString, error_message)
+ORVANE_SET(descriptions, std::vector<std::optional<ui::SharedString>>, descriptions)
+ORVANE_SET(option_content, RadioRender, option_content)
+ORVANE_SET(indicator, RadioRender, indicator)
+ORVANE_SET(on_change, RadioChange, on_change)
+ORVANE_SET(size, RadioSize, size)
+ORVANE_SET(text_size, float, text_size)
+ORVANE_SET(radius, float, radius)
+ORVANE_SET(full_width, bool, full_width)
+
+#undef ORVANE_SET
+
+std::optional<FormField> RadioGroup::form_field() const {
+    if (!f_.name) return std::nullopt;
+    const Position position = f_.is_controlled ? f_.selected : f_.default_value;
+    f_.form_state->value = FormValue::text(value_at(position));
+    f_.form_state->is_invalid = group_invalid();
+    f_.form_state->is_successful = !f_.is_disabled;
+    return FormField::live(*f_.name, f_.form_state).is_required(f_.is_required);
+}
+
+// ------------------------------------------------------------------------------------------ render
+
+ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
+    const ui::ElementId& id = f_.id;
+    auto [selected, own] = util::controlled<Position>(window, app, element_id::scoped(id, "value"),
+                                                      f_.is_controlled ? std::optional<Position>(f_.selected)
+                                                                       : std::nullopt,
+                                                      f_.default_value);
+    const bool invalid = group_invalid();
+    LiveFormFieldState& form = *f_.form_state;
+    form.value = FormValue::text(value_at(selected));
+    form.is_invalid = invalid;
+    form.is_successful = !f_.is_disabled;
+
+    if (own || f_.on_change) {
+        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
+                                     on_change = own ? RadioChange{} : f_.on_change, def = f_.default_value,
+                                     def_text = value_at(f_.default_value)](ui::Window& w, ui::App& cx) {
+            if (auto state = weak.lock()) state->value = FormValue::text(def_text);
+            if (own) {
+                own->update(cx, [&](Position& p, ui::Context<Position>& c) {
+                    p = def;
+                    c.notify();
+                });
+            } else if (on_change) {
+                on_change(def_text, w, cx);
+            }
+        });
+    } else {
+        form.restore = {};
+    }
+
+    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
+    form.focus = focus;
+
+    auto stops_list = std::make_shared<std::vector<std::size_t>>();
+    for (std::size_t i = 0; i < f_.options.size(); ++i) {
+        if (!f_.options[i].disabled()) stops_list->push_back(i);
+    }
+    const Stops stops = stops_list;
+    const std::size_t initial =
+        selected && contains(*stops, *selected) ? *selected : (stops->empty() ? 0 : stops->front());
+    const auto cursor_slot = window.keyed_state<std::size_t>(element_id::scoped(id, "cursor"), [&] { return initial; });
+    const bool group_focused = focus.is_focused(window);
+    const std::size_t held = cursor_slot.read(app);
+    const std::size_t cursor = group_focused && contains(*stops, held) ? held : initial;
+
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const LayoutTheme& layout = ActiveTheme::layout(app);
+    const RoleColor& accent = colors.accent;
+    const float side = f_.size.control_side();
+    const float step_text = f_.size.text_size();
+    const float text_size = f_.text_size.value_or(step_text);
+    const float line_height = util::leading_for(text_size).value_or(20.0f);
+    const float gap = f_.size.gap();
+
+    ui::Div container = ui::div().flex().gap(ui::px(16));
+    container = f_.orientation.is_horizontal() ? std::move(container).flex_row().items_center().flex_wrap()
+                                               : std::move(container).flex_col();
+
+    const bool primary = f_.variant == FieldVariant::Primary;
+    const ui::Hsla resting = primary ? colors.field.background : colors.default_.color;
+    std::vector<ui::BoxShadow> shadow;
+    if (primary) shadow = layout.field_shadow;
+    const float control_radius = f_.radius.value_or(util::key_radius(app));
+
+    auto values_list = std::make_shared<std::vector<ui::SharedString>>();
+    values_list->reserve(f_.options.size());
+    for (const RadioOption& option : f_.options) values_list->push_back(option.value());
+    const Shared shared{focus, cursor_slot, own, f_.form_state, f_.on_change, stops, values_list, f_.is_read_only};
+
+    for (std::size_t i = 0; i < f_.options.size(); ++i) {
+        const RadioOption& option = f_.options[i];
+        std::optional<ui::SharedString> description = option.description();
+        if (!description && i < f_.descriptions.size()) description = f_.descriptions[i];
+        const bool is_selected = selected == i;
+        const bool option_invalid = f_.is_invalid || f_.error_message || option.error_message();
+        const bool disabled = f_.is_disabled || option.disabled();
+        const ui::ElementId row_id = element_id::indexed(id, "opt", i);
+        const auto interaction = util::interaction(element_id::scoped(row_id, "interaction"), window, app);
+        const util::Interaction pair = interaction.read(app);
+        const bool hovered = pair.hovered && !disabled;
+        const RadioOptionState state{is_selected, disabled, f_.is_read_only, option_invalid, f_.is_required};
+
+        ui::Hsla fill = resting;
+        ui::Hsla border = colors.field.border;
+        if (is_selected) {
+            fill = accent.color;
+            border = hovered ? colors.field.border_hover() : ui::Hsla{0, 0, 0, 0};
+        } else if (hovered) {
+            fill = primary ? colors.field.hover() : colors.default_.hover();
+            border = colors.field.border_hover();
+        }
+        ui::Div control = ui::div()
+                              .id(element_id::scoped(row_id, "control"))
+                              .relative()
+                              .flex()
+                              .items_center()
+                              .justify_center()
+                              .size(ui::px(side))
+                              .rounded(control_radius)
+                              .flex_shrink_0()
+                              .bg(fill)
+                              .border(layout.field_border_width)
+                              .border_color(border);
+        if (option_invalid) control = std::move(control).border(1).border_color(colors.danger.color);
+        if (f_.indicator) {
+            control = std::move(control).child(f_.indicator(option.label(), state));
+        } else if (is_selected) {
+            const float dot = pair.pressed ? radio_group::PRESSED_DOT_SIDE : f_.size.dot_side();
+            control = std::move(control).child(
+                ui::div().size(ui::px(dot)).rounded(util::key_radius(app)).bg(accent.foreground));
+        }
+        const bool ring = i == cursor && !disabled && util::shows_focus_ring(group_focused, app);
+        control = util::with_focus_ring_overlay(std::move(control), ring, true, control_radius, shadow, app);
+        if (!disabled && !f_.is_read_only) {
+            anim::PressBox box;
+            box.height = side;
+            box.width = side;
+            box.text_size = step_text;
+            box.line_height = step_text;
+            box.gap = 0;
+            box.radius = control_radius;
+            box.shrink_x = true;
+            box.scale = anim::PRESSED_SCALE_DEEP;
+            control = is_selected ? anim::pressed_with_background(std::move(control), box, accent.hover(), window, app)
+                                  : anim::pressed(std::move(control), box, window, app);
+        }
+
+        const a11y::Name name = a11y::Name::field(
+            option.label(), description,
+            validation::resolve(option_invalid, {}, std::nullopt, option.error_message()));
+        ui::Div row = ui::div()
+                          .id(row_id)
+                          .flex()
+                          .flex_row()
+                          .items_center()
+                          .gap(ui::px(gap))
+                          .text_size(text_size)
+                          .line_height(ui::LineHeight::pixels(line_height))
+                          .font_weight(ui::FontWeight::medium())
+                          .text_color(colors.foreground)
+                          .child(std::move(control));
+        row = a11y_checked(a11y_named(std::move(row), a11y::Role::RadioButton, name), is_selected, false);
+        if (f_.option_content) {
+            row = std::move(row).child(f_.option_content(option.label(), state));
+        } else {
+            row = std::move(row).child(ui::Text(option.label()));
+        }
+        const bool is_cursor = i == cursor;
+        if (!disabled && is_cursor) row = std::move(row).track_focus(focus);
+        if (!disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
+        if (disabled) row = std::move(row).opacity(layout.disabled_opacity);
+        if (!disabled && !f_.is_read_only) row = util::track_interaction(std::move(row), interaction);
+        if (!disabled) {
+            row = std::move(row)
+                      .on_key_down([shared, i](const ui::KeyDownEvent& event, ui::Window& w, ui::App& cx) {
+                          const std::string_view key = event.keystroke.key.view();
+                          std::string_view direction;
+                          if (key == "down" || key == "right") {
+                              direction = "down";
+                          } else if (key == "up" || key == "left") {
+                              direction = "up";
+                          } else {
+                              return;
+                          }
+                          w.stop_propagation();
+                          const list_nav::Move move = list_nav::resolve(*shared.stops, i, direction, true);
+                          if (move.kind != list_nav::Move::Kind::To) return;
+                          pick(shared, move.index, w, cx);
+                      })
+                      .on_click([shared, i](const ui::ClickEvent&, ui::Window& w, ui::App& cx) {
+                          w.focus(shared.focus);
+                          pick(shared, i, w, cx);
+                      });
+        }
+        if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), focus, window, app);
+
+        const std::optional<ui::SharedString>& below_error = option.error_message();
+        if (below_error || description) {
+            ui::Div below = ui::div().pl(ui::px(side + gap));
+            below = below_error ? std::move(below).child(ErrorMessage(*below_error))
+                                : std::move(below).child(Description(*description));
+            container = std::move(container).child(
+                ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row)).child(std::move(below)));
+        } else {
+            container = std::move(container).child(std::move(row));
+        }
+    }
+
+    const a11y::Name name = a11y::Name::field(
+        f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
+    ui::Div root = ui::div().id(id).flex().flex_col().gap(ui::px(4));
+    root = a11y_orientation(a11y_named(std::move(root), a11y::Role::RadioGroup, name), f_.orientation);
+    if (f_.full_width) root = std::move(root).w_full();
+    if (f_.label) {
+        root = std::move(root).child(
+            Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(invalid));
+    }
+    if (f_.description) root = std::move(root).child(Description(*f_.description));
+    root = std::move(root).child(std::move(container));
+    std::optional<ui::SharedString> message = invalid ? f_.error_message : std::nullopt;
+    if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
+        root = std::move(root).child(std::move(*panel));
+    }
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+}  // namespace orvane

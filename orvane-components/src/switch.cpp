@@ -1,0 +1,482 @@
+#include "orvane/components/switch.hpp"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "orvane/color_math.hpp"
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/field_parts.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/group_edge.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/state.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/animation.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane {
+
+namespace switch_ {
+
+Geometry geometry(Size size, float scale) noexcept {
+    float width = 40, height = 20, track_radius = 12, thumb_radius = 8;
+    switch (size) {
+        case Size::Sm:
+            width = 32, height = 16, track_radius = 8, thumb_radius = 6;
+            break;
+        case Size::Md:
+            break;
+        case Size::Lg:
+            width = 48, height = 24, track_radius = 12, thumb_radius = 12;
+            break;
+    }
+    const float thumb_height = height - 4;
+    const float thumb_width = thumb_height * 1.375f;
+    Geometry g;
+    g.track_width = width * scale;
+    g.track_height = height * scale;
+    g.track_radius = track_radius * scale;
+    g.thumb_width = thumb_width * scale;
+    g.thumb_height = thumb_height * scale;
+    g.thumb_radius = thumb_radius * scale;
+    g.inset = 2 * scale;
+    g.travel = (width - thumb_width - 4) * scale;
+    return g;
+}
+
+}  // namespace switch_
+
+namespace {
+
+constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+
+bool same_color(const ui::Hsla& a, const ui::Hsla& b) noexcept { return anim::same_value(a, b); }
+
+FormValue switch_value(const std::optional<ui::SharedString>& value, bool on) {
+    if (value && on) return FormValue::text(*value);
+    return FormValue::flag(on);
+}
+
+std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
+    if (!validate) return std::nullopt;
+    return (*validate)(value);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ motions
+
+ThumbMotionFrame thumb_motion(const ui::ElementId& id, bool selected, ui::Window& window, ui::App& app) {
+    const float target = selected ? 1.0f : 0.0f;
+    auto slot = window.keyed_state<ThumbMotion>(element_id::scoped(id, "thumb-motion"), [&] {
+        return ThumbMotion{selected, 0, target, std::make_shared<float>(target)};
+    });
+    ThumbMotion record = slot.read(app);
+    bool changed = false;
+    if (record.selected != selected) {
+        record.selected = selected;
+        record.generation += 1;
+        record.from = *record.position;
+        changed = true;
+    }
+    const bool reduced = ActiveTheme::reduce_motion(app);
+    if (reduced && std::fabs(*record.position - target) > EPSILON) {
+        record.from = target;
+        *record.position = target;
+        changed = true;
+    }
+    if (changed) slot.update(app, [&](ThumbMotion& stored) { stored = record; });
+    const bool animate = record.generation != 0 && !reduced && std::fabs(record.from - target) > EPSILON;
+    return ThumbMotionFrame{id, record.generation, record.from, target, record.position, animate};
+}
+
+ui::AnyElement ThumbMotionFrame::render(ui::Div slot, float travel) const {
+    if (!animate) {
+        *position = to;
+        return std::move(slot).ml(ui::px(travel * to));
+    }
+    return ui::animate(std::move(slot), element_id::indexed(base, "thumb-slide", generation),
+                       ui::Animation{std::chrono::milliseconds(switch_::THUMB_TRANSITION_MS),
+                                     anim::easing(Curve::OutFluid)},
+                       [cell = position, from = from, to = to, travel](ui::Div d, float p) {
+                           const float fraction = from + (to - from) * p;
+                           *cell = fraction;
+                           return std::move(d).ml(ui::px(travel * fraction));
+                       });
+}
+
+TrackMotionFrame color_motion(const ui::ElementId& id, ui::Hsla target, std::string_view state_key,
+                              std::string_view animation_key, std::uint64_t duration_ms, Curve curve,
+                              ui::Window& window, ui::App& app) {
+    auto slot = window.keyed_state<TrackMotion>(element_id::scoped(id, ui::SharedString(state_key)), [&] {
+        return TrackMotion{target, 0, target, std::make_shared<ui::Hsla>(target)};
+    });
+    TrackMotion record = slot.read(app);
+    bool changed = false;
+    if (!same_color(record.target, target)) {
+        record.target = target;
+        record.generation += 1;
+        record.from = *record.color;
+        changed = true;
+    }
+    const bool reduced = ActiveTheme::reduce_motion(app);
+    if (reduced && !same_color(*record.color, target)) {
+        record.from = target;
+        *record.color = target;
+        changed = true;
+    }
+    if (changed) slot.update(app, [&](TrackMotion& stored) { stored = record; });
+    const bool animate = !reduced && record.generation != 0 && !same_color(*record.color, target);
+    return TrackMotionFrame{id, record.generation, record.from, target, record.color, animation_key, duration_ms,
+                            curve, animate};
+}
+
+TrackMotionFrame track_motion(const ui::ElementId& id, ui::Hsla target, ui::Window& window, ui::App& app) {
+    return color_motion(id, target, "track-motion", "track-background", switch_::TRACK_TRANSITION_MS, Curve::Smooth,
+                        window, app);
+}
+
+TrackMotionFrame thumb_color_motion(const ui::ElementId& id, ui::Hsla target, ui::Window& window, ui::App& app) {
+    return color_motion(id, target, "thumb-color-motion", "thumb-background", switch_::THUMB_COLOR_TRANSITION_MS,
+                        Curve::Out, window, app);
+}
+
+ui::AnyElement TrackMotionFrame::render(ui::Div fill) const {
+    if (!animate) {
+        *color = to;
+        return std::move(fill).bg(to);
+    }
+    return ui::animate(std::move(fill), element_id::indexed(base, ui::SharedString(animation_key), generation),
+                       ui::Animation{std::chrono::milliseconds(duration_ms), anim::easing(curve)},
+                       [cell = color, from = from, to = to](ui::Div d, float p) {
+                           const ui::Hsla c = mix_oklab(from, to, p);
+                           *cell = c;
+                           return std::move(d).bg(c);
+                       });
+}
+
+// ------------------------------------------------------------------------------------------ builder
+
+Switch::Switch(ui::ElementId id) {
+    f_.id = std::move(id);
+    f_.form_state = std::make_shared<LiveFormFieldState>();
+    f_.form_state->value = FormValue::flag(false);
+}
+
+Switch::~Switch() = default;
+
+Switch& Switch::operator=(Switch&& other) noexcept {
+    if (this != &other) {
+        util::Styled<Switch>::operator=(std::move(other));
+        f_ = std::move(other.f_);
+    }
+    return *this;
+}
+
+ui::AnyElement Switch::text_element(ui::SharedString text) { return ui::Text(std::move(text)); }
+
+#define ORVANE_SET(Class, name, Type, field) \
+    Class&& Class::name(Type v) && {         \
+        f_.field = std::move(v);             \
+        return std::move(*this);             \
+    }
+
+ORVANE_SET(Switch, is_selected, bool, checked)
+ORVANE_SET(Switch, default_selected, bool, default_checked)
+ORVANE_SET(Switch, on_change, SwitchChange, on_change)
+ORVANE_SET(Switch, on_press, SwitchChange, on_change)
+ORVANE_SET(Switch, size, Size, size)
+ORVANE_SET(Switch, text_size, float, text_size)
+ORVANE_SET(Switch, hover_bg, ui::Hsla, hover_bg)
+ORVANE_SET(Switch, is_disabled, bool, is_disabled)
+ORVANE_SET(Switch, is_read_only, bool, is_read_only)
+ORVANE_SET(Switch, is_required, bool, is_required)
+ORVANE_SET(Switch, is_invalid, bool, is_invalid)
+ORVANE_SET(Switch, validation_errors, Messages, validation_errors)
+ORVANE_SET(Switch, validation_behavior, ValidationBehavior, validation_behavior)
+ORVANE_SET(Switch, name, ui::SharedString, name)
+ORVANE_SET(Switch, value, ui::SharedString, value)
+ORVANE_SET(Switch, aria_label, ui::SharedString, aria_label)
+ORVANE_SET(Switch, description, ui::SharedString, description)
+ORVANE_SET(Switch, content, SwitchContent, content)
+ORVANE_SET(Switch, label_first, bool, label_first)
+
+#undef ORVANE_SET
+
+Switch&& Switch::control_scale(float scale) && {
+    if (std::isfinite(scale) && scale > 0) f_.control_scale = scale;
+    return std::move(*this);
+}
+
+Switch&& Switch::recipe(ui::SharedString name) && {
+    f_.recipes.push_back(std::move(name));
+    return std::move(*this);
+}
+
+std::optional<FormField> Switch::form_field() const {
+    if (!f_.name) return std::nullopt;
+    const bool on = f_.checked.value_or(f_.default_checked);
+    const Validity live =
+        validation::resolve(f_.is_invalid, f_.validation_errors, run_validator(f_.validate, on), std::nullopt);
+    f_.form_state->value = switch_value(f_.value, on);
+    f_.form_state->is_invalid = live.is_invalid;
+    f_.form_state->is_successful = !f_.is_disabled;
+    return FormField::live(*f_.name, f_.form_state)
+        .is_required(f_.is_required)
+        .validation_behavior(f_.validation_behavior);
+}
+
+// ------------------------------------------------------------------------------------------ render
+
+ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
+    const ui::ElementId& id = f_.id;
+    auto [on, own] =
+        util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked, f_.default_checked);
+
+    LiveFormFieldState& form = *f_.form_state;
+    if (own || f_.on_change) {
+        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
+                                     on_change = f_.on_change, value = f_.value,
+                                     def = f_.default_checked](ui::Window& w, ui::App& cx) {
+            if (auto state = weak.lock()) state->value = switch_value(value, def);
+            if (own) {
+                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
+                    v = def;
+                    c.notify();
+                });
+            } else if (on_change) {
+                on_change(def, w, cx);
+            }
+        });
+    } else {
+        form.restore = {};
+    }
+
+    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
+    form.focus = focus;
+    const auto interaction = util::interaction(element_id::scoped(id, "interaction"), window, app);
+    const util::Interaction pair = interaction.read(app);
+    const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
+
+    const auto validator_message = run_validator(f_.validate, on);
+    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, std::nullopt);
+    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
+    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
+                                                         [] { return ValidationDisplay{}; });
+    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
+    const Validity shown = validation::display_validity(f_.validation_behavior, live, f_.is_invalid,
+                                                        f_.validation_errors, display.read(app).displayed(),
+                                                        std::nullopt);
+
+    form.value = switch_value(f_.value, on);
+    form.is_invalid = live.is_invalid;
+    form.is_successful = !f_.is_disabled;
+    const auto hooks = validation::form_hooks(display);
+    form.commit_validation = hooks.commit;
+    form.reset_validation = hooks.reset;
+
+    const float s = f_.control_scale;
+    const switch_::Geometry g = switch_::geometry(f_.size, s);
+    const switch_::Geometry unscaled = switch_::geometry(f_.size, 1.0f);
+
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const RoleColor& accent = colors.accent;
+    const RoleColor& default_role = colors.default_;
+
+    const std::optional<float> style_radius =
+        ActiveTheme::theme(app).components.switch_.resolve_named("switch", f_.recipes).radius;
+    const util::SxCorners corners = util::fill_unspecified_corners(util::sx_radius(sx_slot()), style_radius);
+
+    const bool enabled = !f_.is_disabled;
+    const ui::Hsla base_track = on ? accent.color : default_role.color;
+    const ui::Hsla hover_track = f_.hover_bg.value_or(on ? accent.hover() : default_role.hover());
+    const bool hot = enabled && !f_.is_read_only && (pair.hovered || pair.pressed);
+    const TrackMotionFrame track_frame = track_motion(id, hot ? hover_track : base_track, window, app);
+    const LayoutTheme& layout = ActiveTheme::layout(app);
+
+    const a11y::Name name = a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
+
+    // Track, fill and thumb, each carrying the corners because the track clips rectangularly.
+    ui::Div track = ui::div()
+                        .id(element_id::scoped(id, "control"))
+                        .relative()
+                        .w(ui::px(g.track_width))
+                        .h(ui::px(g.track_height))
+                        .rounded(g.track_radius)
+                        .overflow_hidden()
+                        .bg(base_track)
+                        .flex()
+                        .flex_row()
+                        .items_center()
+                        .px(ui::px(g.inset));
+    track = util::round_sx_corners(std::move(track), corners);
+    if (enabled) track = util::cursor_interactive(std::move(track), app);
+    ui::Div fill = util::round_sx_corners(ui::div().absolute().inset(ui::px(0)).rounded(g.track_radius), corners);
+    track = std::move(track).child(track_frame.render(std::move(fill)));
+
+    ui::Hsla thumb_color = white();
+    if (on) {
+        thumb_color = accent.foreground;
+    } else if (f_.is_disabled) {
+        thumb_color = default_role.foreground;
+        thumb_color.a = 0.2f;
+    }
+    const TrackMotionFrame thumb_colors = thumb_color_motion(id, thumb_color, window, app);
+    ui::Div thumb = ui::div()
+                        .w(ui::px(g.thumb_width))
+                        .h(ui::px(g.thumb_height))
+                        .rounded(g.thumb_radius)
+                        .flex_shrink_0()
+                        .flex()
+                        .items_center()
+                        .justify_center();
+    thumb = util::round_sx_corners(std::move(thumb), corners);
+    if (on) {
+        if (f_.is_disabled) thumb = std::move(thumb).opacity(0.4f);
+        const ui::Hsla black{0, 0, 0, 1};
+        auto alpha = [&](float a) {
+            ui::Hsla c = black;
+            c.a = a;
+            return c;
+        };
+        thumb = std::move(thumb).shadow(ui::BoxShadows{{alpha(0.02f), {0, 0}, 5, 0},
+                                                       {alpha(0.06f), {0, 2}, 10, 0},
+                                                       {alpha(0.3f), {0, 0}, 1, 0}});
+    } else if (!layout.field_shadow.empty()) {
+        thumb = std::move(thumb).shadow(ui::BoxShadows(layout.field_shadow));
+    }
+    std::optional<ui::AnyElement>& glyph = on ? f_.thumb_on : f_.thumb_off;
+    if (glyph) thumb = std::move(thumb).child(std::move(*glyph));
+    ui::Div thumb_slot = ui::div()
+                             .w(ui::px(g.thumb_width))
+                             .h(ui::px(g.thumb_height))
+                             .flex_shrink_0()
+                             .child(thumb_colors.render(std::move(thumb)));
+    track = std::move(track).child(thumb_frame.render(std::move(thumb_slot), g.travel));
+
+    // The ring hangs outside the track's clip, on an unclipped carrier.
+    const std::optional<float> ring_radius = uniform_ring_radius(std::nullopt, g.track_radius, corners);
+    if (enabled && !ring_radius) track = util::ring_if_focused(std::move(track), focus, true, {}, window, app);
+    ui::Div carrier = ui::div().relative().flex_shrink_0().child(std::move(track));
+    if (enabled && ring_radius) {
+        carrier = util::ring_overlay_if_focused(std::move(carrier), focus, true, *ring_radius, {}, window, app);
+    }
+    if (std::fabs(s - 1.0f) > EPSILON) {
+        carrier = ui::div()
+                      .flex()
+                      .items_center()
+                      .justify_center()
+                      .flex_shrink_0()
+                      .w(ui::px(unscaled.track_width))
+                      .h(ui::px(unscaled.track_height))
+                      .child(std::move(carrier));
+    }
+
+    const float text_size = f_.text_size.value_or(14.0f);
+    const float line_height = f_.text_size ? util::leading_for(text_size).value_or(20.0f) : 20.0f;
+    ui::Div row = ui::div()
+                      .id(id)
+                      .flex()
+                      .flex_row()
+                      .items_center()
+                      .gap(ui::px(12))
+                      .text_size(text_size)
+                      .line_height(ui::LineHeight::pixels(line_height))
+                      .font_weight(ui::FontWeight::medium());
+    row = a11y_checked(a11y_named(std::move(row), a11y::Role::Switch, name), on, false);
+    if (enabled) row = util::cursor_interactive(std::move(row).track_focus(focus), app);
+
+    std::optional<ui::AnyElement> beside;
+    if (f_.content) {
+        SwitchState state;
+        state.is_selected = on;
+        state.is_hovered = pair.hovered;
+        state.is_pressed = pair.pressed;
+        state.is_focused = focus.is_focused(window);
+        state.is_focus_visible = state.is_focused && util::focus_visible(app);
+        state.is_disabled = f_.is_disabled;
+        state.is_read_only = f_.is_read_only;
+        state.is_invalid = shown.is_invalid;
+        state.is_required = f_.is_required;
+        beside.emplace(f_.content(state));
+    } else if (f_.label) {
+        ui::Div label_row = ui::div()
+                                .flex()
+                                .flex_row()
+                                .items_center()
+                                .gap(ui::px(4))
+                                .text_size(text_size)
+                                .line_height(ui::LineHeight::pixels(line_height))
+                                .font_weight(ui::FontWeight::medium())
+                                .child(std::move(*f_.label));
+        if (f_.is_required) {
+            label_row = std::move(label_row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+        }
+        beside.emplace(std::move(label_row));
+    }
+    if (beside && f_.label_first) row = std::move(row).child(std::move(*beside));
+    row = std::move(row).child(std::move(carrier));
+    if (beside && !f_.label_first) row = std::move(row).child(std::move(*beside));
+
+    if (enabled) row = util::track_interaction(std::move(row), interaction);
+    if (enabled && !f_.is_read_only && (own || f_.on_change)) {
+        row = std::move(row).on_click([display, own = own, on_change = f_.on_change, on = on](
+                                          const ui::ClickEvent&, ui::Window& w, ui::App& cx) {
+            validation::queue_commit(display, cx);
+            if (own) {
+                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
+                    v = !on;
+                    c.notify();
+                });
+            }
+            if (on_change) on_change(!on, w, cx);
+        });
+    }
+    if (enabled) row = util::record_focus_bounds(std::move(row), focus, window, app);
+
+    const float indent = unscaled.track_width + 12;
+    ui::Div root = ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row));
+    if (f_.is_disabled) root = std::move(root).opacity(layout.disabled_opacity);
+    if (f_.description) {
+        root = std::move(root).child(ui::div().pl(ui::px(indent)).child(Description(*f_.description)));
+    }
+    std::optional<ui::SharedString> message;
+    if (shown.is_invalid && !shown.messages.empty()) message = shown.messages.front();
+    if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
+        root = std::move(root).child(ui::div().pl(ui::px(indent)).child(std::move(*panel)));
+    }
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+// ------------------------------------------------------------------------------------------ group
+
+SwitchGroup::~SwitchGroup() = default;
+
+SwitchGroup& SwitchGroup::operator=(SwitchGroup&& other) noexcept {
+    if (this != &other) {
+        util::Styled<SwitchGroup>::operator=(std::move(other));
+        orientation_ = other.orientation_;
+        items_ = std::move(other.items_);
+    }
+    return *this;
+}
+
+SwitchGroup&& SwitchGroup::orientation(Orientation orientation) && {
+    orientation_ = orientation;
+    return std::move(*this);
+}
+
+ui::AnyElement SwitchGroup::render(ui::Window&, ui::App&) && {
+    ui::Div items = ui::div().flex().gap(ui::px(16));
+    items = orientation_.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
+    for (ui::AnyElement& item : items_) items = std::move(items).child(std::move(item));
+    ui::Div root = ui::div().flex().flex_col().gap(ui::px(24)).child(std::move(items));
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+}  // namespace orvane

@@ -1,0 +1,160 @@
+#include "ui/drawing.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace ui {
+
+namespace {
+
+struct SpriteGlobal {
+    // The asset source the caches read from; a different one on the app starts them afresh.
+    std::shared_ptr<AssetSource> assets;
+    std::unique_ptr<SvgCache> svgs;
+    std::unique_ptr<Atlas> polychrome = std::make_unique<Atlas>(AtlasKind::Polychrome);
+    std::unique_ptr<ImageCache> images;
+    // Images from callers' loaders, one cache per loader (the loader decides what a source means).
+    std::unordered_map<const ImageLoader*, std::unique_ptr<ImageCache>> by_loader;
+    std::string last_present_error;
+};
+
+SpriteGlobal& sprites(App& app) {
+    SpriteGlobal& g = app.default_global<SpriteGlobal>();
+    if (!g.svgs || g.assets != app.asset_source()) {
+        g.assets = app.asset_source();
+        g.svgs = std::make_unique<SvgCache>(g.assets, monochrome_atlas(app));
+        g.images = std::make_unique<ImageCache>(std::make_shared<AssetImageLoader>(g.assets), *g.polychrome);
+    }
+    return g;
+}
+
+std::span<const std::uint8_t> bytes_of(const std::shared_ptr<const std::vector<std::uint8_t>>& bytes) {
+    return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>{};
+}
+
+float scale_of(const Window& window) {
+    const float s = window.scale_factor();
+    return s > 0 && std::isfinite(s) ? s : 1;
+}
+
+}  // namespace
+
+SvgCache& svg_cache(App& app) { return *sprites(app).svgs; }
+Atlas& polychrome_atlas(App& app) { return *app.default_global<SpriteGlobal>().polychrome; }
+ImageCache& image_cache(App& app) { return *sprites(app).images; }
+
+ImageState image_state(App& app, const ImageSource& source) {
+    SpriteGlobal& g = sprites(app);
+    if (const auto& loader = source.custom_loader()) {
+        auto& cache = g.by_loader[loader.get()];
+        if (!cache) cache = std::make_unique<ImageCache>(loader, *g.polychrome);
+        return cache->get(source.key());
+    }
+    if (source.bytes()) return g.images->get_png(source.key(), bytes_of(source.bytes()));
+    return g.images->get(source.key());
+}
+
+SpriteAtlases sprite_atlases(App& app) { return {&monochrome_atlas(app), &polychrome_atlas(app)}; }
+
+// ------------------------------------------------------------------------------------------ Svg
+
+layout::NodeId Svg::request_layout(Window& window, App&) { return request_leaf_layout(window, style_.to_layout()); }
+
+void Svg::paint(Bounds bounds, Window& window, App& app) {
+    if (path_.empty() || bounds.size.width <= 0 || bounds.size.height <= 0) return;
+    const float opacity = style_.opacity ? std::clamp(*style_.opacity, 0.0f, 1.0f) : 1.0f;
+    if (!(opacity > 0)) return;
+    SvgCache& cache = svg_cache(app);
+    const float scale = scale_of(window);
+    const auto tile = bytes_ ? cache.mask_from_bytes(path_, bytes_of(bytes_), bounds.size, scale)
+                             : cache.mask(path_, bounds.size, scale);
+    if (!tile) return;  // a missing or broken document draws nothing
+    const Hsla tint = color_ ? *color_ : style_.text.color ? *style_.text.color : window.text_style().color;
+    window.paint_monochrome_sprite(MonochromeSprite{bounds, {}, tint.fade(opacity), *tile, rotation_});
+}
+
+// ------------------------------------------------------------------------------------------ Img
+
+layout::NodeId Img::request_layout(Window& window, App& app) {
+    const ImageState state = image_state(app, source_);
+    natural_ = state.status == ImageLoad::Status::Loaded ? state.sprite.size : Size{};
+    Style style;
+    style.refine(style_);
+    return window.request_measured_layout(style, &Img::measure, this);
+}
+
+// An image pixel is a logical pixel; a size fixed on one side keeps the image's aspect ratio.
+layout::MeasureOutput Img::measure(void* self, const layout::MeasureInput& input) {
+    const Size natural = static_cast<const Img*>(self)->natural_;
+    const bool width_known = !std::isnan(input.known_width), height_known = !std::isnan(input.known_height);
+    Size size = natural;
+    if (width_known && height_known) {
+        size = {input.known_width, input.known_height};
+    } else if (width_known) {
+        size = {input.known_width, natural.width > 0 ? input.known_width * natural.height / natural.width : 0};
+    } else if (height_known) {
+        size = {natural.height > 0 ? input.known_height * natural.width / natural.height : 0, input.known_height};
+    }
+    return {size};
+}
+
+void Img::paint(Bounds bounds, Window& window, App& app) {
+    if (bounds.size.width <= 0 || bounds.size.height <= 0) return;
+    const ImageState state = image_state(app, source_);
+    switch (state.status) {
+        case ImageLoad::Status::Pending:
+            // The loader has no way to call back: look again next frame until it answers.
+            window.request_animation_frame();
+            return;
+        case ImageLoad::Status::Failed: return;
+        case ImageLoad::Status::Loaded: break;
+    }
+    Bounds target = bounds;
+    const Size natural = state.sprite.size;
+    if (fit_ == ObjectFit::Contain && natural.width > 0 && natural.height > 0) {
+        const float k = std::min(bounds.size.width / natural.width, bounds.size.height / natural.height);
+        const Size fitted{natural.width * k, natural.height * k};
+        target = {{bounds.origin.x + (bounds.size.width - fitted.width) / 2,
+                   bounds.origin.y + (bounds.size.height - fitted.height) / 2},
+                  fitted};
+    }
+    Corners<float> radii;
+    if (style_.corner_radii) {
+        const float rem = window.rem_size();
+        const auto& c = *style_.corner_radii;
+        radii = {c.top_left.to_px(rem), c.top_right.to_px(rem), c.bottom_right.to_px(rem), c.bottom_left.to_px(rem)};
+    }
+    PolychromeSprite sprite;
+    sprite.bounds = target;
+    sprite.corner_radii = radii;
+    sprite.tile = state.sprite.tile;
+    sprite.opacity = style_.opacity.value_or(1.0f);
+    sprite.grayscale = grayscale_;
+    window.paint_polychrome_sprite(sprite);
+}
+
+// ------------------------------------------------------------------------------------------ presenting
+
+void present_frame(Window& window, App& app) {
+    PlatformWindow& platform = window.platform_window();
+    if (!platform.native_surface()) return;
+    auto drawn = present(platform, window.scene(), sprite_atlases(app));
+    std::string& last = app.default_global<SpriteGlobal>().last_present_error;
+    if (drawn) {
+        last.clear();
+    } else if (drawn.error().message != last) {
+        // Once per distinct failure: a lost context would otherwise print every frame.
+        last = drawn.error().message;
+        fmt::print(stderr, "cannot draw the window: {}\n", last);
+    }
+}
+
+}  // namespace ui
