@@ -1,6 +1,12 @@
 #include "orvane/components/focus_ring.hpp"
 
+#include <span>
+
+#include "orvane/components/painters.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/drawing.hpp"
+#include "ui/svg.hpp"
+#include "ui/window.hpp"
 
 namespace orvane::util {
 
@@ -23,9 +29,15 @@ void apply_focus_ring(ui::PartialStyle& style, bool show, bool offset, std::vect
     }
 }
 
-void FocusGlowPainter::operator()(ui::Bounds, ui::Window&, ui::App&) const {
-    // Unfinished: the window cannot yet paint an SVG document from bytes as a tinted mask. Once it
-    // can, this paints `focus_glow(bounds.size, inset, radius)` into `bounds` in `color`.
+void FocusGlowPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const {
+    const FocusGlow glow = focus_glow(bounds.size, inset, radius);
+    if (glow.svg.empty()) return;
+    // The key carries the geometry rounded to a tenth of a pixel, so the mask is rasterised once per
+    // ring size and reused while the ring keeps it.
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(glow.svg.data()), glow.svg.size());
+    const auto tile = ui::svg_cache(app).mask_from_bytes(glow.cache_key, bytes, bounds.size, window.scale_factor());
+    if (!tile) return;
+    window.paint_monochrome_sprite({bounds, window.content_mask(), color, *tile, 0});
 }
 
 ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& app) {

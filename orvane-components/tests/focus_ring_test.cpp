@@ -97,6 +97,22 @@ TEST_F(Rings, TheOverlayRingHangsTheGapBeyondItsHostWithTheBackgroundBand) {
     }
 }
 
+TEST_F(Rings, TheOverlayRingGlowsInTheFocusColourAroundItsHost) {
+    use(0);
+    t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+        return ui::div().p(ui::px(20)).child(util::with_focus_ring_overlay(
+            ui::div().id("host").relative().w(ui::px(60)).h(ui::px(30)), true, false, 8, {}, app));
+    });
+    t.redraw();
+    // The glow is one tinted mask reaching five pixels beyond the host on every side.
+    const auto& sprites = t.scene().monochrome_sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].bounds, (ui::Bounds{{15, 15}, {70, 40}}));
+    EXPECT_EQ(sprites[0].color, focus());
+    EXPECT_EQ(sprites[0].tile.width, 70);
+    EXPECT_EQ(sprites[0].tile.height, 40);
+}
+
 TEST_F(Rings, RingsShowOnlyOnTheFocusedHandleWhileFocusVisibleIsOn) {
     use(2);
     ui::FocusHandle handle = t.window().focus_handle();
