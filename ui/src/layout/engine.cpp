@@ -54,39 +54,6 @@ Impl::Impl() {
     scratch.resize(MAX_DEPTH + 2);
 }
 
-float Impl::px(Length l, float basis) const noexcept {
-    float v = UNKNOWN;
-    switch (l.unit) {
-        case Unit::Auto: return UNKNOWN;
-        case Unit::Px: v = l.value; break;
-        case Unit::Rem: v = l.value * rem; break;
-        case Unit::Percent: v = known(basis) ? l.value * basis : UNKNOWN; break;
-    }
-    if (!std::isfinite(v)) return UNKNOWN;
-    return std::clamp(v, -MAX_LENGTH, MAX_LENGTH);
-}
-
-float Impl::size(Length l, float basis) const noexcept {
-    const float v = px(l, basis);
-    return v >= 0.0f ? v : UNKNOWN;
-}
-
-float Impl::min_size(Length l, float basis) const noexcept {
-    const float v = px(l, basis);
-    return v > 0.0f ? v : 0.0f;
-}
-
-float Impl::max_size(Length l, float basis) const noexcept {
-    const float v = px(l, basis);
-    return v >= 0.0f ? v : INF;
-}
-
-float Impl::edge(Length l, float basis) const noexcept {
-    if (l.is_auto()) return UNKNOWN;
-    const float v = px(l, basis);
-    return known(v) ? v : 0.0f;
-}
-
 Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
     const Node& node = nodes[n];
     return node.percent_box ? resolve_box(node.style, cb_width) : node.fixed_box;
@@ -226,7 +193,6 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         const CacheEntry* hit = find_cached(n, cache_key(natural), false);
         if (hit != nullptr && hit->out.size[1] == in.known[1]) return hit->out;
     }
-
     Output out;
     if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
     else if (node.style.display == Display::Flex) out = layout_flex(n, in, depth);

@@ -172,11 +172,35 @@ struct Impl {
     }
 
     // --- length resolution ---
-    [[nodiscard]] float px(Length l, float basis) const noexcept;  // NaN for auto or an indefinite %
-    [[nodiscard]] float size(Length l, float basis) const noexcept;  // a size: invalid or negative is auto
-    [[nodiscard]] float min_size(Length l, float basis) const noexcept;  // auto or indefinite: 0
-    [[nodiscard]] float max_size(Length l, float basis) const noexcept;  // auto or indefinite: INF
-    [[nodiscard]] float edge(Length l, float basis) const noexcept;  // margin or inset: NaN only for auto
+    // Inline: flex and block layout resolve several lengths per item per pass.
+    [[nodiscard]] float px(Length l, float basis) const noexcept {  // NaN for auto or an indefinite %
+        float v = UNKNOWN;
+        switch (l.unit) {
+            case Unit::Auto: return UNKNOWN;
+            case Unit::Px: v = l.value; break;
+            case Unit::Rem: v = l.value * rem; break;
+            case Unit::Percent: v = known(basis) ? l.value * basis : UNKNOWN; break;
+        }
+        if (!std::isfinite(v)) return UNKNOWN;
+        return std::clamp(v, -MAX_LENGTH, MAX_LENGTH);
+    }
+    [[nodiscard]] float size(Length l, float basis) const noexcept {  // a size: invalid or negative is auto
+        const float v = px(l, basis);
+        return v >= 0.0f ? v : UNKNOWN;
+    }
+    [[nodiscard]] float min_size(Length l, float basis) const noexcept {  // auto or indefinite: 0
+        const float v = px(l, basis);
+        return v > 0.0f ? v : 0.0f;
+    }
+    [[nodiscard]] float max_size(Length l, float basis) const noexcept {  // auto or indefinite: INF
+        const float v = px(l, basis);
+        return v >= 0.0f ? v : INF;
+    }
+    [[nodiscard]] float edge(Length l, float basis) const noexcept {  // margin or inset: NaN only for auto
+        if (l.is_auto()) return UNKNOWN;
+        const float v = px(l, basis);
+        return known(v) ? v : 0.0f;
+    }
     [[nodiscard]] Resolved resolve_box(const Style& s, float cb_width) const noexcept;
     [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
 
