@@ -193,6 +193,19 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         const CacheEntry* hit = find_cached(n, cache_key(natural), false);
         if (hit != nullptr && hit->out.size[1] == in.known[1]) return hit->out;
     }
+    // Likewise at the width its max-content sizing chose: once the width is settled, a container lays its
+    // children out from its inner size alone. (Not a wrapping column, whose width comes from its lines.)
+    const bool wrapping_column = node.style.display == Display::Flex && node.style.flex_wrap != FlexWrap::NoWrap &&
+                                 (node.style.flex_direction == FlexDirection::Column ||
+                                  node.style.flex_direction == FlexDirection::ColumnReverse);
+    if (!perform && !leaf && !in.block_flow && !wrapping_column && known(in.known[0])) {
+        Inputs natural = in;
+        natural.known[0] = UNKNOWN;
+        natural.avail[0] = AvailableSpace::max_content();
+        const CacheEntry* hit = find_cached(n, cache_key(natural), false);
+        if (hit != nullptr && hit->out.size[0] == in.known[0]) return hit->out;
+    }
+
     Output out;
     if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
     else if (node.style.display == Display::Flex) out = layout_flex(n, in, depth);
