@@ -107,26 +107,28 @@ struct Node {
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
-// A flex item's working state through the algorithm, main/cross resolved once.
+// A flex item's working state through the algorithm, main/cross resolved once. Built in place in the
+// scratch vector field by field: value-initialising the whole struct compiles to a slow block clear.
 struct FlexItem {
-    NodeId node;
-    std::array<float, 4> margin;       // main-start, main-end, cross-start, cross-end
-    std::array<bool, 4> margin_auto;
-    float pb_main, pb_cross;           // padding + border
-    float size_main, size_cross;       // style sizes, NaN: auto
-    float min_main, max_main, min_cross, max_cross;
-    float flex_base, hypothetical_main, target_main;
-    float grow, shrink;
-    float cross;                       // hypothetical, then used cross size
-    float baseline;                    // from the margin-box cross start
-    float offset_main, offset_cross;
-    float violation;
-    float auto_min_cross_known;        // how the item's content is measured for its automatic minimum
-    AvailableSpace auto_min_cross_avail;
-    AlignItems align;
-    bool auto_min_pending;
-    bool frozen;
-    bool stretch_definite;             // stretched to a definite line from the start (single-line)
+    FlexItem() noexcept {}  // user-provided: construction is only the member initialisers
+    NodeId node = 0;
+    std::array<float, 4> margin{};       // main-start, main-end, cross-start, cross-end
+    std::array<bool, 4> margin_auto{};
+    float pb_main = 0, pb_cross = 0;     // padding + border
+    float size_main = 0, size_cross = 0; // style sizes, NaN: auto
+    float min_main = 0, max_main = 0, min_cross = 0, max_cross = 0;
+    float flex_base = 0, hypothetical_main = 0, target_main = 0;
+    float grow = 0, shrink = 0;
+    float cross = 0;                     // hypothetical, then used cross size
+    float baseline = 0;                  // from the margin-box cross start
+    float offset_main = 0, offset_cross = 0;
+    float violation = 0;
+    float auto_min_cross_known = 0;      // how the item's content is measured for its automatic minimum
+    AvailableSpace auto_min_cross_avail{};
+    AlignItems align{};
+    bool auto_min_pending = false;
+    bool frozen = false;
+    bool stretch_definite = false;       // stretched to a definite line from the start (single-line)
 };
 
 struct FlexLine {
