@@ -297,8 +297,8 @@ void Engine::set_rem_size(float px) {
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     auto& e = *impl_;
     const auto id = static_cast<NodeId>(e.nodes.size());
-    detail::Node node;
-    node.style = style;
+    // Built in place: a node is large enough that a temporary and its copy show in a frame's profile.
+    detail::Node& node = e.nodes.emplace_back(style);
     node.style.flex_grow = detail::sanitize_factor(style.flex_grow);
     node.style.flex_shrink = detail::sanitize_factor(style.flex_shrink);
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
@@ -326,7 +326,6 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
         e.child_ids.push_back(c);
     }
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
-    e.nodes.push_back(node);
     e.boxes.emplace_back();
     e.static_origin.emplace_back();
     return id;

@@ -89,6 +89,7 @@ struct Resolved {
 };
 
 struct Node {
+    explicit Node(const Style& s) noexcept : style(s) {}
     Style style;
     std::uint32_t first_child = 0;
     std::uint32_t child_count = 0;
