@@ -210,11 +210,17 @@ Corners<float> resolve_radii(const Corners<AbsoluteLength>& r, Bounds bounds, fl
 
 void Div::paint(Bounds bounds, Window& window, App& app) {
     if (UI_STYLE(display) == Display::None) return;
-    // Interaction states restyle paint properties; layout was settled from the base style.
-    std::optional<PartialStyle> restyled;
-    if (extras_ && (extras_->hover || extras_->active || extras_->focus || !extras_->group_hover.empty()))
-        restyled = effective_style(window);
-    const PartialStyle& style = restyled ? *restyled : style_;
+    // Interaction states restyle paint properties; layout was settled from the base style. The restyled
+    // copy is made only when asked for: even an empty optional of a style is cleared on every paint.
+    if (extras_ && (extras_->hover || extras_->active || extras_->focus || !extras_->group_hover.empty())) {
+        const PartialStyle restyled = effective_style(window);
+        paint_styled(restyled, bounds, window, app);
+    } else {
+        paint_styled(style_, bounds, window, app);
+    }
+}
+
+void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window, App& app) {
 #define UI_PAINT(name) (style.name ? *style.name : default_style().name)
     if (!UI_PAINT(visible)) return;
     // A transparent box still takes input; it and its subtree just paint nothing.

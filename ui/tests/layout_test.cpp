@@ -328,6 +328,79 @@ TEST(Layout, MeasuredLeavesWrapToTheirWidthAndGiveABaseline) {
     EXPECT_FLOAT_EQ(e.box(leaf).position.y, 10);
 }
 
+TEST(Layout, ABoxSizedToItsContentLaysOutAsWhenGivenThatWidth) {
+    // A box in a content-sized row takes its max-content width; its height there must be what it gets
+    // when that width is simply given. Random subtrees of flexing, wrapping, text-like and block content (no percentages,
+    // so the two containing blocks cannot differ).
+    std::mt19937 rng(99);
+    auto px_or_auto = [&](int range) { return rng() % 2 ? Length::auto_() : Length::px(float(rng() % range)); };
+    auto build = [&](Engine& e, MeasureLog& log, std::mt19937 gen) {
+        std::swap(rng, gen);
+        std::vector<NodeId> pool;
+        for (int i = 0; i < 25; ++i) {
+            const bool top = i == 24;  // sized by its content alone, so both ways give it one width
+            if (!top && rng() % 3 == 0) {
+                Style t;
+                t.padding.left = px_or_auto(6);
+                t.flex_grow = float(rng() % 2);
+                t.flex_basis = rng() % 3 ? Length::auto_() : Length::px(0);
+                pool.push_back(e.add_leaf(t, measure_text, &log));
+                continue;
+            }
+            Style s;
+            s.display = rng() % 4 ? Display::Flex : Display::Block;
+            s.flex_direction = static_cast<FlexDirection>(rng() % 4);
+            s.flex_wrap = static_cast<FlexWrap>(rng() % 3);
+            s.align_items = static_cast<AlignItems>(rng() % 5);
+            s.justify_content = static_cast<JustifyContent>(rng() % 6);
+            s.flex_grow = float(rng() % 3);
+            s.flex_shrink = float(rng() % 2);
+            s.flex_basis = rng() % 3 ? Length::auto_() : Length::px(float(rng() % 40));
+            s.width = rng() % 4 ? Length::auto_() : Length::px(float(rng() % 150));
+            s.height = px_or_auto(60);
+            s.min_width = rng() % 4 ? Length::auto_() : Length::px(float(rng() % 80));
+            s.max_width = rng() % 4 ? Length::auto_() : Length::px(float(rng() % 200));
+            s.aspect_ratio = rng() % 6 ? 0.0f : 1.5f;
+            s.padding = ui::Edges<Length>::all(Length::px(float(rng() % 5)));
+            s.margin.left = Length::px(float(rng() % 4));
+            s.column_gap = Length::px(float(rng() % 6));
+            s.row_gap = Length::px(float(rng() % 6));
+            if (top) {
+                s.flex_basis = s.width = Length::auto_();
+                s.flex_grow = s.flex_shrink = 0;
+                s.aspect_ratio = 0;
+            }
+            std::vector<NodeId> kids;
+            while (!pool.empty() && (top || rng() % 3 != 0)) {
+                kids.push_back(pool.back());
+                pool.pop_back();
+            }
+            pool.push_back(e.add_node(s, kids));
+        }
+        std::swap(rng, gen);
+        return pool.back();
+    };
+    for (int round = 0; round < 300; ++round) {
+        const std::mt19937 gen(rng());
+        Engine in_row;
+        MeasureLog log;
+        const NodeId box = build(in_row, log, gen);
+        Style row = flex_row();
+        row.align_items = AlignItems::Start;
+        const NodeId root = in_row.add_node(row, std::span<const NodeId>(&box, 1));
+        in_row.compute(root, AvailableSpace::max_content(), AvailableSpace::max_content());
+        const auto fit = in_row.box(box).size;
+
+        Engine alone;
+        const NodeId again = build(alone, log, gen);
+        // The root's own left margin comes out of the width it is given.
+        alone.compute(again, AvailableSpace::definite(fit.width + in_row.box(box).position.x),
+                      AvailableSpace::max_content());
+        ASSERT_FLOAT_EQ(alone.box(again).size.width, fit.width) << "round " << round;
+        ASSERT_FLOAT_EQ(alone.box(again).size.height, fit.height) << "round " << round;
+    }
+}
+
 TEST(Layout, RepeatedMeasurementsAreReusedAndTheTreeIsNotRelaidOut) {
     // Nested auto-sized flex boxes ask their content the same questions many times; the cache must keep
     // the number of measurements linear in depth rather than exponential.

@@ -477,6 +477,7 @@ private:
     Point measure_scroll(Bounds bounds, Overflow overflow_x, Overflow overflow_y, Window& window);
     Bounds clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y) const;
     PartialStyle effective_style(Window& window) const;
+    void paint_styled(const PartialStyle& style, Bounds bounds, Window& window, App& app);
     void register_input(Bounds bounds, Window& window, App& app);
 
     PartialStyle style_;

@@ -54,39 +54,6 @@ Impl::Impl() {
     scratch.resize(MAX_DEPTH + 2);
 }
 
-float Impl::px(Length l, float basis) const noexcept {
-    float v = UNKNOWN;
-    switch (l.unit) {
-        case Unit::Auto: return UNKNOWN;
-        case Unit::Px: v = l.value; break;
-        case Unit::Rem: v = l.value * rem; break;
-        case Unit::Percent: v = known(basis) ? l.value * basis : UNKNOWN; break;
-    }
-    if (!std::isfinite(v)) return UNKNOWN;
-    return std::clamp(v, -MAX_LENGTH, MAX_LENGTH);
-}
-
-float Impl::size(Length l, float basis) const noexcept {
-    const float v = px(l, basis);
-    return v >= 0.0f ? v : UNKNOWN;
-}
-
-float Impl::min_size(Length l, float basis) const noexcept {
-    const float v = px(l, basis);
-    return v > 0.0f ? v : 0.0f;
-}
-
-float Impl::max_size(Length l, float basis) const noexcept {
-    const float v = px(l, basis);
-    return v >= 0.0f ? v : INF;
-}
-
-float Impl::edge(Length l, float basis) const noexcept {
-    if (l.is_auto()) return UNKNOWN;
-    const float v = px(l, basis);
-    return known(v) ? v : 0.0f;
-}
-
 Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
     const Node& node = nodes[n];
     return node.percent_box ? resolve_box(node.style, cb_width) : node.fixed_box;
@@ -226,6 +193,18 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         const CacheEntry* hit = find_cached(n, cache_key(natural), false);
         if (hit != nullptr && hit->out.size[1] == in.known[1]) return hit->out;
     }
+    // Likewise at the width its max-content sizing chose: once the width is settled, a container lays its
+    // children out from its inner size alone. (Not a wrapping column, whose width comes from its lines.)
+    const bool wrapping_column = node.style.display == Display::Flex && node.style.flex_wrap != FlexWrap::NoWrap &&
+                                 (node.style.flex_direction == FlexDirection::Column ||
+                                  node.style.flex_direction == FlexDirection::ColumnReverse);
+    if (!perform && !leaf && !in.block_flow && !wrapping_column && known(in.known[0])) {
+        Inputs natural = in;
+        natural.known[0] = UNKNOWN;
+        natural.avail[0] = AvailableSpace::max_content();
+        const CacheEntry* hit = find_cached(n, cache_key(natural), false);
+        if (hit != nullptr && hit->out.size[0] == in.known[0]) return hit->out;
+    }
 
     Output out;
     if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
@@ -318,8 +297,8 @@ void Engine::set_rem_size(float px) {
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     auto& e = *impl_;
     const auto id = static_cast<NodeId>(e.nodes.size());
-    detail::Node node;
-    node.style = style;
+    // Built in place: a node is large enough that a temporary and its copy show in a frame's profile.
+    detail::Node& node = e.nodes.emplace_back(style);
     node.style.flex_grow = detail::sanitize_factor(style.flex_grow);
     node.style.flex_shrink = detail::sanitize_factor(style.flex_shrink);
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
@@ -347,7 +326,6 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
         e.child_ids.push_back(c);
     }
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
-    e.nodes.push_back(node);
     e.boxes.emplace_back();
     e.static_origin.emplace_back();
     return id;

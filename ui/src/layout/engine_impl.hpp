@@ -89,6 +89,7 @@ struct Resolved {
 };
 
 struct Node {
+    explicit Node(const Style& s) noexcept : style(s) {}
     Style style;
     std::uint32_t first_child = 0;
     std::uint32_t child_count = 0;
@@ -107,26 +108,28 @@ struct Node {
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
-// A flex item's working state through the algorithm, main/cross resolved once.
+// A flex item's working state through the algorithm, main/cross resolved once. Built in place in the
+// scratch vector field by field: value-initialising the whole struct compiles to a slow block clear.
 struct FlexItem {
-    NodeId node;
-    std::array<float, 4> margin;       // main-start, main-end, cross-start, cross-end
-    std::array<bool, 4> margin_auto;
-    float pb_main, pb_cross;           // padding + border
-    float size_main, size_cross;       // style sizes, NaN: auto
-    float min_main, max_main, min_cross, max_cross;
-    float flex_base, hypothetical_main, target_main;
-    float grow, shrink;
-    float cross;                       // hypothetical, then used cross size
-    float baseline;                    // from the margin-box cross start
-    float offset_main, offset_cross;
-    float violation;
-    float auto_min_cross_known;        // how the item's content is measured for its automatic minimum
-    AvailableSpace auto_min_cross_avail;
-    AlignItems align;
-    bool auto_min_pending;
-    bool frozen;
-    bool stretch_definite;             // stretched to a definite line from the start (single-line)
+    FlexItem() noexcept {}  // user-provided: construction is only the member initialisers
+    NodeId node = 0;
+    std::array<float, 4> margin{};       // main-start, main-end, cross-start, cross-end
+    std::array<bool, 4> margin_auto{};
+    float pb_main = 0, pb_cross = 0;     // padding + border
+    float size_main = 0, size_cross = 0; // style sizes, NaN: auto
+    float min_main = 0, max_main = 0, min_cross = 0, max_cross = 0;
+    float flex_base = 0, hypothetical_main = 0, target_main = 0;
+    float grow = 0, shrink = 0;
+    float cross = 0;                     // hypothetical, then used cross size
+    float baseline = 0;                  // from the margin-box cross start
+    float offset_main = 0, offset_cross = 0;
+    float violation = 0;
+    float auto_min_cross_known = 0;      // how the item's content is measured for its automatic minimum
+    AvailableSpace auto_min_cross_avail{};
+    AlignItems align{};
+    bool auto_min_pending = false;
+    bool frozen = false;
+    bool stretch_definite = false;       // stretched to a definite line from the start (single-line)
 };
 
 struct FlexLine {
@@ -172,11 +175,35 @@ struct Impl {
     }
 
     // --- length resolution ---
-    [[nodiscard]] float px(Length l, float basis) const noexcept;  // NaN for auto or an indefinite %
-    [[nodiscard]] float size(Length l, float basis) const noexcept;  // a size: invalid or negative is auto
-    [[nodiscard]] float min_size(Length l, float basis) const noexcept;  // auto or indefinite: 0
-    [[nodiscard]] float max_size(Length l, float basis) const noexcept;  // auto or indefinite: INF
-    [[nodiscard]] float edge(Length l, float basis) const noexcept;  // margin or inset: NaN only for auto
+    // Inline: flex and block layout resolve several lengths per item per pass.
+    [[nodiscard]] float px(Length l, float basis) const noexcept {  // NaN for auto or an indefinite %
+        float v = UNKNOWN;
+        switch (l.unit) {
+            case Unit::Auto: return UNKNOWN;
+            case Unit::Px: v = l.value; break;
+            case Unit::Rem: v = l.value * rem; break;
+            case Unit::Percent: v = known(basis) ? l.value * basis : UNKNOWN; break;
+        }
+        if (!std::isfinite(v)) return UNKNOWN;
+        return std::clamp(v, -MAX_LENGTH, MAX_LENGTH);
+    }
+    [[nodiscard]] float size(Length l, float basis) const noexcept {  // a size: invalid or negative is auto
+        const float v = px(l, basis);
+        return v >= 0.0f ? v : UNKNOWN;
+    }
+    [[nodiscard]] float min_size(Length l, float basis) const noexcept {  // auto or indefinite: 0
+        const float v = px(l, basis);
+        return v > 0.0f ? v : 0.0f;
+    }
+    [[nodiscard]] float max_size(Length l, float basis) const noexcept {  // auto or indefinite: INF
+        const float v = px(l, basis);
+        return v >= 0.0f ? v : INF;
+    }
+    [[nodiscard]] float edge(Length l, float basis) const noexcept {  // margin or inset: NaN only for auto
+        if (l.is_auto()) return UNKNOWN;
+        const float v = px(l, basis);
+        return known(v) ? v : 0.0f;
+    }
     [[nodiscard]] Resolved resolve_box(const Style& s, float cb_width) const noexcept;
     [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
 

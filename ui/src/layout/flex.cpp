@@ -269,13 +269,12 @@ private:
                 absolute_children_ = true;
                 continue;
             }
-            items_.push_back(make_item(c, cs));
+            make_item(items_.emplace_back(), c, cs);
         }
     }
 
-    FlexItem make_item(NodeId c, const Style& cs) {
+    void make_item(FlexItem& it, NodeId c, const Style& cs) {
         const Resolved cr = e_.resolve_box(c, inner_[0]);
-        FlexItem it{};
         it.node = c;
         // top right bottom left -> main-start, main-end, cross-start, cross-end
         const std::array<int, 4> map = row_ ? std::array<int, 4>{3, 1, 0, 2} : std::array<int, 4>{0, 2, 3, 1};
@@ -346,7 +345,6 @@ private:
             if (!content_base) apply_automatic_minimum(it);
         }
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
-        return it;
     }
 
     [[nodiscard]] float hypothetical_line_length(const FlexLine& line) const {
