@@ -10,7 +10,7 @@ ThemeProvider ThemeProvider::with_theme(Theme theme) {
     ThemeProvider provider;
     provider.register_theme(Theme::light());
     provider.register_theme(Theme::dark());
-    provider.active_ = theme.name;
+    provider.set_active_name(theme.name);
     provider.register_theme(std::move(theme));
     return provider;
 }
@@ -21,11 +21,12 @@ const Theme* ThemeProvider::find(std::string_view name) const {
 }
 
 const Theme& ThemeProvider::active() const {
-    if (const auto it = themes_.find(active_.view()); it != themes_.end()) return it->second;
+    if (cache_.theme) return *cache_.theme;
+    if (const auto it = themes_.find(active_.view()); it != themes_.end()) return *(cache_.theme = &it->second);
     const auto light = themes_.find(std::string_view("light"));
     ORVANE_INVARIANT(light != themes_.end(),
                      "the built-in light theme is registered by `init_with` and never removed");
-    return light->second;
+    return *(cache_.theme = &light->second);
 }
 
 std::vector<ui::SharedString> ThemeProvider::theme_names() const {
@@ -39,12 +40,14 @@ std::vector<ui::SharedString> ThemeProvider::theme_names() const {
 void ThemeProvider::register_theme(Theme theme) {
     ui::SharedString name = theme.name;
     themes_.insert_or_assign(std::move(name), std::move(theme));
+    cache_.theme = nullptr;
 }
 
 bool ThemeProvider::activate(std::string_view name) {
     const auto it = themes_.find(name);
     if (it == themes_.end()) return false;
     active_ = it->first;
+    cache_.theme = nullptr;
     return true;
 }
 

@@ -22,6 +22,23 @@ TEST(ThemeProvider, WithThemeRegistersTheBuiltInsAndActivatesTheGivenTheme) {
     EXPECT_EQ(light.active().colors, ThemeColors::light());
 }
 
+TEST(ThemeProvider, EveryChangeIsSeenByTheNextRead) {
+    ThemeProvider p = ThemeProvider::with_theme(Theme::light());
+    EXPECT_EQ(p.active().name, "light");
+    ASSERT_TRUE(p.activate("dark"));
+    EXPECT_EQ(p.active().name, "dark");
+    p.set_active_name("later");
+    EXPECT_EQ(p.active().name, "light");  // not registered yet: the fallback
+    p.register_theme(named("later"));
+    EXPECT_EQ(p.active().name, "later");
+    p.register_theme(Theme::builder("later", Theme::light()).radius(9).build());
+    EXPECT_EQ(p.active().layout.radius, 9.0f);  // replaced under the active name
+    const ThemeProvider copy = p;
+    p.set_active_name("dark");
+    EXPECT_EQ(copy.active().name, "later");
+    EXPECT_EQ(&copy.active(), copy.find("later"));  // the copy reads its own table
+}
+
 TEST(ThemeProvider, ACustomLightReplacesTheBuiltInAndIsTheFallback) {
     ThemeProvider p = ThemeProvider::with_theme(named("light"));
     EXPECT_EQ(p.theme_names().size(), 2u);

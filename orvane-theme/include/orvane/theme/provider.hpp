@@ -40,7 +40,10 @@ public:
     [[nodiscard]] const Theme& active() const;
     [[nodiscard]] const ui::SharedString& active_name() const noexcept { return active_; }
     // Sets the active name as is: it need not be registered (reads then fall back to "light").
-    void set_active_name(ui::SharedString name) noexcept { active_ = std::move(name); }
+    void set_active_name(ui::SharedString name) noexcept {
+        active_ = std::move(name);
+        cache_.theme = nullptr;
+    }
     // Every registered name, sorted byte-wise.
     [[nodiscard]] std::vector<ui::SharedString> theme_names() const;
     [[nodiscard]] const Theme* find(std::string_view name) const;
@@ -59,8 +62,22 @@ private:
         std::size_t operator()(std::string_view name) const noexcept { return ui::hash_bytes(name); }
     };
 
+    // The active theme, looked up once per change rather than on every read. A copy or move starts
+    // empty, so it never points into another provider's table.
+    struct ActiveCache {
+        mutable const Theme* theme = nullptr;
+        ActiveCache() = default;
+        ActiveCache(const ActiveCache&) noexcept {}
+        ActiveCache& operator=(const ActiveCache&) noexcept {
+            theme = nullptr;
+            return *this;
+        }
+    };
+
     ui::SharedString active_;
+    // Node-based, and themes are never removed: a cached pointer stays valid until the next change.
     std::unordered_map<ui::SharedString, Theme, NameHash, std::equal_to<>> themes_;
+    ActiveCache cache_;
 };
 
 // Activates the registered theme `name` and redraws every window. An unknown name changes nothing and
