@@ -4,29 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "allocation_counter.hpp"
 #include "ui/list.hpp"
 #include "ui/testing.hpp"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -76,9 +58,9 @@ void BM_Frame10k(benchmark::State& state) {
     std::uint64_t frames = 0;
     for (auto _ : state) {
         t.window().refresh();
-        const auto before = allocations.load(std::memory_order_relaxed);
+        const auto before = bench::allocations();
         t.window().draw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations() - before;
         ++frames;
         benchmark::DoNotOptimize(t.window().scene().order().size());
     }
@@ -98,10 +80,10 @@ void BM_Build10k(benchmark::State& state) {
     for (auto _ : state) {
         arena.reset();
         ui::FrameArena::Scope scope(arena);
-        const auto before = allocations.load(std::memory_order_relaxed);
+        const auto before = bench::allocations();
         AnyElement tree = page(t.window(), t.app());
         benchmark::DoNotOptimize(tree.get());
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
@@ -148,9 +130,9 @@ void BM_UniformList(benchmark::State& state) {
     std::uint64_t allocs = 0, frames = 0;
     for (auto _ : state) {
         t.window().refresh();
-        const auto before = allocations.load(std::memory_order_relaxed);
+        const auto before = bench::allocations();
         t.window().draw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations() - before;
         ++frames;
         benchmark::DoNotOptimize(t.window().scene().order().size());
     }
@@ -176,9 +158,9 @@ void BM_VariableList(benchmark::State& state) {
     std::uint64_t allocs = 0, frames = 0;
     for (auto _ : state) {
         t.window().refresh();
-        const auto before = allocations.load(std::memory_order_relaxed);
+        const auto before = bench::allocations();
         t.window().draw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations() - before;
         ++frames;
         benchmark::DoNotOptimize(t.window().scene().order().size());
     }
