@@ -18,6 +18,8 @@
 #include "ui/text_elements.hpp"
 #include "ui/window.hpp"
 
+#include "flag_field.hpp"
+
 namespace orvane {
 
 std::string_view CheckboxSize::label() const noexcept {
@@ -47,16 +49,6 @@ FormValue::Keys submitted_keys(const std::vector<CheckboxOption>& options, const
 namespace {
 
 using checkbox::FILL_BG_MS;
-
-FormValue checkbox_value(const std::optional<ui::SharedString>& value, bool checked) {
-    if (value && checked) return FormValue::text(*value);
-    return FormValue::flag(checked);
-}
-
-std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
-    if (!validate) return std::nullopt;
-    return (*validate)(value);
-}
 
 float line_height_for(float text_size) { return util::leading_for(text_size).value_or(20.0f); }
 
@@ -208,8 +200,8 @@ std::optional<FormField> Checkbox::form_field() const {
     if (!f_.name) return std::nullopt;
     const bool checked = f_.checked.value_or(f_.default_checked);
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors,
-                                              run_validator(f_.validate, checked), f_.error_message);
-    f_.form_state->value = checkbox_value(f_.value, checked);
+                                              flag_field::run_validator(f_.validate, checked), f_.error_message);
+    f_.form_state->value = flag_field::value_of(f_.value, checked);
     f_.form_state->is_invalid = live.is_invalid;
     f_.form_state->is_successful = !f_.is_disabled;
     return FormField::live(*f_.name, f_.form_state)
@@ -224,27 +216,10 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
     auto [checked, own] = util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked,
                                                  f_.default_checked);
 
-    // Form reset puts the default back: the own slot quietly, a controlled owner through on_change.
     LiveFormFieldState& form = *f_.form_state;
-    if (own || f_.on_change) {
-        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
-                                     on_change = f_.on_change, value = f_.value,
-                                     def = f_.default_checked](ui::Window& w, ui::App& cx) {
-            if (auto state = weak.lock()) state->value = checkbox_value(value, def);
-            if (own) {
-                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
-                    v = def;
-                    c.notify();
-                });
-            } else if (on_change) {
-                on_change(def, w, cx);
-            }
-        });
-    } else {
-        form.restore = {};
-    }
+    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
 
-    const auto validator_message = run_validator(f_.validate, checked);
+    const auto validator_message = flag_field::run_validator(f_.validate, checked);
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, f_.error_message);
     const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
     auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
@@ -254,7 +229,7 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
                                                         f_.validation_errors, display.read(app).displayed(),
                                                         f_.error_message);
 
-    form.value = checkbox_value(f_.value, checked);
+    form.value = flag_field::value_of(f_.value, checked);
     form.is_invalid = live.is_invalid;
     form.is_successful = !f_.is_disabled;
     const auto hooks = validation::form_hooks(display);

@@ -19,6 +19,8 @@
 #include "ui/text_elements.hpp"
 #include "ui/window.hpp"
 
+#include "flag_field.hpp"
+
 namespace orvane {
 
 namespace switch_ {
@@ -56,16 +58,6 @@ namespace {
 constexpr float EPSILON = std::numeric_limits<float>::epsilon();
 
 bool same_color(const ui::Hsla& a, const ui::Hsla& b) noexcept { return anim::same_value(a, b); }
-
-FormValue switch_value(const std::optional<ui::SharedString>& value, bool on) {
-    if (value && on) return FormValue::text(*value);
-    return FormValue::flag(on);
-}
-
-std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
-    if (!validate) return std::nullopt;
-    return (*validate)(value);
-}
 
 }  // namespace
 
@@ -222,8 +214,8 @@ std::optional<FormField> Switch::form_field() const {
     if (!f_.name) return std::nullopt;
     const bool on = f_.checked.value_or(f_.default_checked);
     const Validity live =
-        validation::resolve(f_.is_invalid, f_.validation_errors, run_validator(f_.validate, on), std::nullopt);
-    f_.form_state->value = switch_value(f_.value, on);
+        validation::resolve(f_.is_invalid, f_.validation_errors, flag_field::run_validator(f_.validate, on), std::nullopt);
+    f_.form_state->value = flag_field::value_of(f_.value, on);
     f_.form_state->is_invalid = live.is_invalid;
     f_.form_state->is_successful = !f_.is_disabled;
     return FormField::live(*f_.name, f_.form_state)
@@ -239,23 +231,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
         util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked, f_.default_checked);
 
     LiveFormFieldState& form = *f_.form_state;
-    if (own || f_.on_change) {
-        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
-                                     on_change = f_.on_change, value = f_.value,
-                                     def = f_.default_checked](ui::Window& w, ui::App& cx) {
-            if (auto state = weak.lock()) state->value = switch_value(value, def);
-            if (own) {
-                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
-                    v = def;
-                    c.notify();
-                });
-            } else if (on_change) {
-                on_change(def, w, cx);
-            }
-        });
-    } else {
-        form.restore = {};
-    }
+    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
@@ -263,7 +239,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     const util::Interaction pair = interaction.read(app);
     const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
 
-    const auto validator_message = run_validator(f_.validate, on);
+    const auto validator_message = flag_field::run_validator(f_.validate, on);
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, std::nullopt);
     const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
     auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
@@ -273,7 +249,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
                                                         f_.validation_errors, display.read(app).displayed(),
                                                         std::nullopt);
 
-    form.value = switch_value(f_.value, on);
+    form.value = flag_field::value_of(f_.value, on);
     form.is_invalid = live.is_invalid;
     form.is_successful = !f_.is_disabled;
     const auto hooks = validation::form_hooks(display);
