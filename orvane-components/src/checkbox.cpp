@@ -219,22 +219,7 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
     LiveFormFieldState& form = *f_.form_state;
     flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
 
-    const auto validator_message = flag_field::run_validator(f_.validate, checked);
-    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, f_.error_message);
-    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
-    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
-                                                         [] { return ValidationDisplay{}; });
-    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
-    const Validity shown = validation::display_validity(f_.validation_behavior, live, f_.is_invalid,
-                                                        f_.validation_errors, display.read(app).displayed(),
-                                                        f_.error_message);
-
-    form.value = flag_field::value_of(f_.value, checked);
-    form.is_invalid = live.is_invalid;
-    form.is_successful = !f_.is_disabled;
-    const auto hooks = validation::form_hooks(display);
-    form.commit_validation = hooks.commit;
-    form.reset_validation = hooks.reset;
+    auto [display, shown] = flag_field::check(form, f_, checked, f_.error_message, window, app);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;

@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "orvane/components/form.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/components/validation.hpp"
 #include "ui/callback.hpp"
 #include "ui/shared_string.hpp"
+#include "ui/window.hpp"
 
 namespace orvane::flag_field {
 
@@ -24,5 +26,37 @@ using Change = ui::Callback<void(bool, ui::Window&, ui::App&)>;
 // With neither there is nothing to restore.
 void bind_restore(const std::shared_ptr<LiveFormFieldState>& form, const std::optional<ui::Handle<bool>>& own,
                   const Change& on_change, const std::optional<ui::SharedString>& value, bool default_on);
+
+// The control's validation this frame: the display slot it commits through and what it paints.
+struct Checked {
+    ui::Handle<ValidationDisplay> display;
+    Validity shown;
+};
+
+// Resolves the live validity, syncs the display slot (the field's id scoped with "validation") and
+// writes the submitted value, validity and commit/reset hooks into the form state. `Fields` is the
+// control's settings: id, validate, is_invalid, validation_errors, validation_behavior, value and
+// is_disabled.
+template <class Fields>
+Checked check(LiveFormFieldState& form, const Fields& f, bool on, const std::optional<ui::SharedString>& error_message,
+              ui::Window& window, ui::App& app) {
+    const auto validator_message = run_validator(f.validate, on);
+    const Validity live = validation::resolve(f.is_invalid, f.validation_errors, validator_message, error_message);
+    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
+    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(f.id, "validation"),
+                                                         [] { return ValidationDisplay{}; });
+    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
+    const Validity shown = validation::display_validity(f.validation_behavior, live, f.is_invalid,
+                                                        f.validation_errors, display.read(app).displayed(),
+                                                        error_message);
+
+    form.value = value_of(f.value, on);
+    form.is_invalid = live.is_invalid;
+    form.is_successful = !f.is_disabled;
+    const auto hooks = validation::form_hooks(display);
+    form.commit_validation = hooks.commit;
+    form.reset_validation = hooks.reset;
+    return {std::move(display), shown};
+}
 
 }  // namespace orvane::flag_field

@@ -239,22 +239,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     const util::Interaction pair = interaction.read(app);
     const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
 
-    const auto validator_message = flag_field::run_validator(f_.validate, on);
-    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, std::nullopt);
-    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
-    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
-                                                         [] { return ValidationDisplay{}; });
-    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
-    const Validity shown = validation::display_validity(f_.validation_behavior, live, f_.is_invalid,
-                                                        f_.validation_errors, display.read(app).displayed(),
-                                                        std::nullopt);
-
-    form.value = flag_field::value_of(f_.value, on);
-    form.is_invalid = live.is_invalid;
-    form.is_successful = !f_.is_disabled;
-    const auto hooks = validation::form_hooks(display);
-    form.commit_validation = hooks.commit;
-    form.reset_validation = hooks.reset;
+    auto [display, shown] = flag_field::check(form, f_, on, std::nullopt, window, app);
 
     const float s = f_.control_scale;
     const switch_::Geometry g = switch_::geometry(f_.size, s);
