@@ -147,17 +147,7 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     text::WrapOptions options;
     options.line_height = t.line_height_;
     options.align = t.align_;
-    if (t.wrap_) {
-        if (!std::isnan(input.known_width)) {
-            options.width = input.known_width;
-        } else {
-            switch (input.available_width.kind) {
-                case layout::AvailableKind::Definite: options.width = input.available_width.value; break;
-                case layout::AvailableKind::MinContent: options.width = 0.0f; break;
-                case layout::AvailableKind::MaxContent: break;
-            }
-        }
-    }
+    if (t.wrap_) options.width = text::wrap_width(input);
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options);
     std::size_t lines = laid->lines.size();
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);
