@@ -608,22 +608,27 @@ void Reader::settle_after_record(bool array_form) {
     fail(std::move(pending_message_));
 }
 
+bool Reader::member_separator(int& c, bool& first, char close) {
+    if (c == ',' && !first) {
+        ++pos_;
+        c = skip_ws();
+    } else if (first) {
+        first = false;
+    } else {
+        return fail_peek(fmt::format("expected `,` or `{}`", close));
+    }
+    if (c == close) return fail_peek("trailing comma");
+    if (c < 0) return fail_peek("EOF while parsing a value");
+    return true;
+}
+
 bool Reader::read_object_members(const Record& record, FieldFn field, std::uint64_t& seen) {
     bool first = true;
     for (;;) {
         int c = skip_ws();
         if (c == '}') break;
         if (c < 0) return fail_peek("EOF while parsing an object");
-        if (c == ',' && !first) {
-            ++pos_;
-            c = skip_ws();
-        } else if (first) {
-            first = false;
-        } else {
-            return fail_peek("expected `,` or `}`");
-        }
-        if (c == '}') return fail_peek("trailing comma");
-        if (c < 0) return fail_peek("EOF while parsing a value");
+        if (!member_separator(c, first, '}')) return false;
         if (c != '"') return fail_peek("key must be a string");
         ++pos_;
         if (!read_string_body(scratch_)) return false;
@@ -655,16 +660,7 @@ bool Reader::read_array_members(const Record& record, FieldFn field, std::uint64
                                           record.name, record.keys.size()));
         }
         if (c < 0) return fail_peek("EOF while parsing a list");
-        if (c == ',' && !first) {
-            ++pos_;
-            c = skip_ws();
-        } else if (first) {
-            first = false;
-        } else {
-            return fail_peek("expected `,` or `]`");
-        }
-        if (c == ']') return fail_peek("trailing comma");
-        if (c < 0) return fail_peek("EOF while parsing a value");
+        if (!member_separator(c, first, ']')) return false;
         seen |= std::uint64_t{1} << i;
         if (!field(i)) return false;
     }

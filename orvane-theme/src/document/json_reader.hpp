@@ -74,6 +74,9 @@ private:
     bool read_record_impl(const Record& record, FieldFn field);
     bool read_object_members(const Record& record, FieldFn field, std::uint64_t& seen);
     bool read_array_members(const Record& record, FieldFn field, std::uint64_t& seen);
+    // Between the members of an object or array, with `c` the byte ahead: steps over the separating
+    // comma (none before the first member) and fails on a missing comma, a trailing one or EOF.
+    bool member_separator(int& c, bool& first, char close);
     bool end_object();
     bool end_array();
     // Errors about a record as a whole take their position once its closing bracket is read.
