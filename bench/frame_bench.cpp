@@ -50,12 +50,10 @@ AnyElement page(Window&, App&) {
     return root;
 }
 
-void BM_Frame10k(benchmark::State& state) {
-    ui::TestWindow t({1600, 2400});
-    t.render(page);
-    for (int i = 0; i < 3; ++i) t.redraw();  // warm: arena, engine and scene capacity
-    std::uint64_t allocs = 0;
-    std::uint64_t frames = 0;
+// Redraws the window every iteration (layout, prepaint, paint; nothing changed), reporting heap
+// allocations and microseconds per frame.
+void draw_frames(benchmark::State& state, ui::TestWindow& t) {
+    std::uint64_t allocs = 0, frames = 0;
     for (auto _ : state) {
         t.window().refresh();
         const auto before = bench::allocations();
@@ -64,11 +62,18 @@ void BM_Frame10k(benchmark::State& state) {
         ++frames;
         benchmark::DoNotOptimize(t.window().scene().order().size());
     }
-    state.counters["elements"] = 10001;
-    state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
     state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
     state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_Frame10k(benchmark::State& state) {
+    ui::TestWindow t({1600, 2400});
+    t.render(page);
+    for (int i = 0; i < 3; ++i) t.redraw();  // warm: arena, engine and scene capacity
+    draw_frames(state, t);
+    state.counters["elements"] = 10001;
+    state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
 }
 BENCHMARK(BM_Frame10k)->Unit(benchmark::kMillisecond);
 
@@ -127,20 +132,9 @@ void BM_UniformList(benchmark::State& state) {
                 .flex_grow());
     });
     for (int i = 0; i < 3; ++i) t.redraw();
-    std::uint64_t allocs = 0, frames = 0;
-    for (auto _ : state) {
-        t.window().refresh();
-        const auto before = bench::allocations();
-        t.window().draw();
-        allocs += bench::allocations() - before;
-        ++frames;
-        benchmark::DoNotOptimize(t.window().scene().order().size());
-    }
+    draw_frames(state, t);
     state.counters["rows"] = static_cast<double>(count);
     state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UniformList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
@@ -155,19 +149,8 @@ void BM_VariableList(benchmark::State& state) {
             ui::list(list, [](std::size_t i, Window&, App&) { return AnyElement(list_row(i)); }).flex_grow());
     });
     for (int i = 0; i < 3; ++i) t.redraw();
-    std::uint64_t allocs = 0, frames = 0;
-    for (auto _ : state) {
-        t.window().refresh();
-        const auto before = bench::allocations();
-        t.window().draw();
-        allocs += bench::allocations() - before;
-        ++frames;
-        benchmark::DoNotOptimize(t.window().scene().order().size());
-    }
+    draw_frames(state, t);
     state.counters["rows"] = static_cast<double>(count);
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_VariableList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
