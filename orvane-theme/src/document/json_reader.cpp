@@ -45,12 +45,25 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-// Length of the well-formed UTF-8 sequence starting at `s[0]`, or 0 when it is malformed.
-std::size_t utf8_sequence(std::string_view s) {
+std::string_view find_word(std::span<const std::string_view> words, std::string_view w, std::size_t& index) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == w) {
+            index = i;
+            return words[i];
+        }
+    }
+    index = words.size();
+    return {};
+}
+
+}  // namespace
+
+std::size_t utf8_sequence(std::string_view s) noexcept {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char c = b(0);
+    if (c < 0x80) return 1;
     std::size_t n = 0;
-    std::uint32_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
     if (c >= 0xC2 && c <= 0xDF) {
         n = 2;
     } else if (c >= 0xE0 && c <= 0xEF) {
@@ -64,25 +77,11 @@ std::size_t utf8_sequence(std::string_view s) {
     } else {
         return 0;
     }
-    if (s.size() < n) return 0;
-    if (b(1) < lo || b(1) > hi) return 0;
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
     for (std::size_t i = 2; i < n; ++i)
         if ((b(i) & 0xC0) != 0x80) return 0;
     return n;
 }
-
-std::string_view find_word(std::span<const std::string_view> words, std::string_view w, std::size_t& index) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == w) {
-            index = i;
-            return words[i];
-        }
-    }
-    index = words.size();
-    return {};
-}
-
-}  // namespace
 
 std::string list_names(std::span<const std::string_view> names) {
     switch (names.size()) {
