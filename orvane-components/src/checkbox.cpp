@@ -196,18 +196,7 @@ ORVANE_SET(Checkbox, on_change, BoolChange, on_change)
 ORVANE_SET(Checkbox, a11y_label, ui::SharedString, label_text)
 ORVANE_SET(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
 
-std::optional<FormField> Checkbox::form_field() const {
-    if (!f_.name) return std::nullopt;
-    const bool checked = f_.checked.value_or(f_.default_checked);
-    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors,
-                                              flag_field::run_validator(f_.validate, checked), f_.error_message);
-    f_.form_state->value = flag_field::value_of(f_.value, checked);
-    f_.form_state->is_invalid = live.is_invalid;
-    f_.form_state->is_successful = !f_.is_disabled;
-    return FormField::live(*f_.name, f_.form_state)
-        .is_required(f_.is_required)
-        .validation_behavior(f_.validation_behavior);
-}
+std::optional<FormField> Checkbox::form_field() const { return flag_field::form_field(f_, f_.error_message); }
 
 // ------------------------------------------------------------------------------------------ render
 

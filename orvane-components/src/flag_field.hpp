@@ -27,6 +27,21 @@ using Change = ui::Callback<void(bool, ui::Window&, ui::App&)>;
 void bind_restore(const std::shared_ptr<LiveFormFieldState>& form, const std::optional<ui::Handle<bool>>& own,
                   const Change& on_change, const std::optional<ui::SharedString>& value, bool default_on);
 
+// The control's form field (none without a name), its live state brought up to date first. `Fields`
+// is the control's settings: name, checked, default_checked, validate, is_invalid, validation_errors,
+// value, is_disabled, is_required, validation_behavior and form_state.
+template <class Fields>
+std::optional<FormField> form_field(const Fields& f, const std::optional<ui::SharedString>& error_message) {
+    if (!f.name) return std::nullopt;
+    const bool on = f.checked.value_or(f.default_checked);
+    const Validity live =
+        validation::resolve(f.is_invalid, f.validation_errors, run_validator(f.validate, on), error_message);
+    f.form_state->value = value_of(f.value, on);
+    f.form_state->is_invalid = live.is_invalid;
+    f.form_state->is_successful = !f.is_disabled;
+    return FormField::live(*f.name, f.form_state).is_required(f.is_required).validation_behavior(f.validation_behavior);
+}
+
 // The control's validation this frame: the display slot it commits through and what it paints.
 struct Checked {
     ui::Handle<ValidationDisplay> display;

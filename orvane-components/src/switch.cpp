@@ -210,18 +210,7 @@ Switch&& Switch::recipe(ui::SharedString name) && {
     return std::move(*this);
 }
 
-std::optional<FormField> Switch::form_field() const {
-    if (!f_.name) return std::nullopt;
-    const bool on = f_.checked.value_or(f_.default_checked);
-    const Validity live =
-        validation::resolve(f_.is_invalid, f_.validation_errors, flag_field::run_validator(f_.validate, on), std::nullopt);
-    f_.form_state->value = flag_field::value_of(f_.value, on);
-    f_.form_state->is_invalid = live.is_invalid;
-    f_.form_state->is_successful = !f_.is_disabled;
-    return FormField::live(*f_.name, f_.form_state)
-        .is_required(f_.is_required)
-        .validation_behavior(f_.validation_behavior);
-}
+std::optional<FormField> Switch::form_field() const { return flag_field::form_field(f_, std::nullopt); }
 
 // ------------------------------------------------------------------------------------------ render
 
