@@ -19,6 +19,7 @@
 #include "ui/window.hpp"
 
 #include "flag_field.hpp"
+#include "form_restore.hpp"
 
 namespace orvane {
 
@@ -387,23 +388,15 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
         util::controlled<KeySet>(window, app, element_id::scoped(id, "value"), f_.value, f_.default_value);
 
     LiveFormFieldState& form = *f_.form_state;
-    if (own || f_.on_change) {
-        form.restore = util::shared(
-            [weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own, on_change = f_.on_change,
-             options = f_.options, def = f_.default_value](ui::Window& w, ui::App& cx) {
-                if (auto state = weak.lock()) state->value = FormValue::keys(checkbox::submitted_keys(options, def, false));
-                if (own) {
-                    own->update(cx, [&](KeySet& v, ui::Context<KeySet>& c) {
-                        v = def;
-                        c.notify();
-                    });
-                } else if (on_change) {
-                    on_change(def, w, cx);
-                }
-            });
-    } else {
-        form.restore = {};
+    ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
+    if (f_.on_change) {
+        tell_owner = util::shared([on_change = f_.on_change, def = f_.default_value](ui::Window& w, ui::App& cx) {
+            on_change(def, w, cx);
+        });
     }
+    bind_form_restore(f_.form_state, own, f_.default_value,
+                      FormValue::keys(checkbox::submitted_keys(f_.options, f_.default_value, false)),
+                      std::move(tell_owner));
     const bool invalid = f_.is_invalid || f_.error_message.has_value();
     form.value = FormValue::keys(checkbox::submitted_keys(f_.options, selected, f_.is_disabled));
     form.is_invalid = invalid;

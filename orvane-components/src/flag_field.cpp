@@ -1,5 +1,6 @@
 #include "flag_field.hpp"
 
+#include "form_restore.hpp"
 #include "orvane/components/interaction.hpp"
 #include "ui/window.hpp"
 
@@ -17,22 +18,12 @@ std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, b
 
 void bind_restore(const std::shared_ptr<LiveFormFieldState>& form, const std::optional<ui::Handle<bool>>& own,
                   const Change& on_change, const std::optional<ui::SharedString>& value, bool default_on) {
-    if (!own && !on_change) {
-        form->restore = {};
-        return;
+    ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
+    if (on_change) {
+        tell_owner = util::shared(
+            [on_change, default_on](ui::Window& w, ui::App& cx) { on_change(default_on, w, cx); });
     }
-    form->restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(form), own = own, on_change = on_change,
-                                  value = value, def = default_on](ui::Window& w, ui::App& cx) {
-        if (auto state = weak.lock()) state->value = value_of(value, def);
-        if (own) {
-            own->update(cx, [&](bool& v, ui::Context<bool>& c) {
-                v = def;
-                c.notify();
-            });
-        } else if (on_change) {
-            on_change(def, w, cx);
-        }
-    });
+    bind_form_restore(form, own, default_on, value_of(value, default_on), std::move(tell_owner));
 }
 
 }  // namespace orvane::flag_field
