@@ -4,29 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "allocation_counter.hpp"
 #include "ui/list.hpp"
 #include "ui/testing.hpp"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -68,25 +50,30 @@ AnyElement page(Window&, App&) {
     return root;
 }
 
+// Redraws the window every iteration (layout, prepaint, paint; nothing changed), reporting heap
+// allocations and microseconds per frame.
+void draw_frames(benchmark::State& state, ui::TestWindow& t) {
+    std::uint64_t allocs = 0, frames = 0;
+    for (auto _ : state) {
+        t.window().refresh();
+        const auto before = bench::allocations();
+        t.window().draw();
+        allocs += bench::allocations() - before;
+        ++frames;
+        benchmark::DoNotOptimize(t.window().scene().order().size());
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
+    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void BM_Frame10k(benchmark::State& state) {
     ui::TestWindow t({1600, 2400});
     t.render(page);
     for (int i = 0; i < 3; ++i) t.redraw();  // warm: arena, engine and scene capacity
-    std::uint64_t allocs = 0;
-    std::uint64_t frames = 0;
-    for (auto _ : state) {
-        t.window().refresh();
-        const auto before = allocations.load(std::memory_order_relaxed);
-        t.window().draw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-        benchmark::DoNotOptimize(t.window().scene().order().size());
-    }
+    draw_frames(state, t);
     state.counters["elements"] = 10001;
     state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame10k)->Unit(benchmark::kMillisecond);
 
@@ -98,10 +85,10 @@ void BM_Build10k(benchmark::State& state) {
     for (auto _ : state) {
         arena.reset();
         ui::FrameArena::Scope scope(arena);
-        const auto before = allocations.load(std::memory_order_relaxed);
+        const auto before = bench::allocations();
         AnyElement tree = page(t.window(), t.app());
         benchmark::DoNotOptimize(tree.get());
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
@@ -145,20 +132,9 @@ void BM_UniformList(benchmark::State& state) {
                 .flex_grow());
     });
     for (int i = 0; i < 3; ++i) t.redraw();
-    std::uint64_t allocs = 0, frames = 0;
-    for (auto _ : state) {
-        t.window().refresh();
-        const auto before = allocations.load(std::memory_order_relaxed);
-        t.window().draw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-        benchmark::DoNotOptimize(t.window().scene().order().size());
-    }
+    draw_frames(state, t);
     state.counters["rows"] = static_cast<double>(count);
     state.counters["primitives"] = static_cast<double>(t.window().scene().order().size());
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UniformList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
@@ -173,19 +149,8 @@ void BM_VariableList(benchmark::State& state) {
             ui::list(list, [](std::size_t i, Window&, App&) { return AnyElement(list_row(i)); }).flex_grow());
     });
     for (int i = 0; i < 3; ++i) t.redraw();
-    std::uint64_t allocs = 0, frames = 0;
-    for (auto _ : state) {
-        t.window().refresh();
-        const auto before = allocations.load(std::memory_order_relaxed);
-        t.window().draw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
-        ++frames;
-        benchmark::DoNotOptimize(t.window().scene().order().size());
-    }
+    draw_frames(state, t);
     state.counters["rows"] = static_cast<double>(count);
-    state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
-    state.counters["us/frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_VariableList)->Arg(100)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 

@@ -4,32 +4,13 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "ui/testing.hpp"
 #include "ui/text.hpp"
 #include "ui/text_elements.hpp"
-
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -162,9 +143,9 @@ void BM_TextElementsFrame(benchmark::State& state) {
     window.redraw();
     std::uint64_t allocs = 0;
     for (auto _ : state) {
-        const auto before = allocations.load(std::memory_order_relaxed);
+        const auto before = bench::allocations();
         window.redraw();
-        allocs += allocations.load(std::memory_order_relaxed) - before;
+        allocs += bench::allocations() - before;
     }
     state.counters["sprites"] = static_cast<double>(window.scene().monochrome_sprites().size());
     state.counters["allocs_per_frame"] =

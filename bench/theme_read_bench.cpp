@@ -3,34 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 #include <vector>
 
+#include "allocation_counter.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
-
-// The counting operator new below pairs with free(); GCC cannot see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -57,9 +35,9 @@ Fixture& fixture() {
 
 template <class Read>
 void run_counting(benchmark::State& state, Read read) {
-    const long long before = g_allocations.load();
+    const std::uint64_t before = bench::allocations();
     for (auto _ : state) read();
-    const long long allocations = g_allocations.load() - before;
+    const std::uint64_t allocations = bench::allocations() - before;
     state.counters["allocs"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }

@@ -18,6 +18,9 @@
 #include "ui/text_elements.hpp"
 #include "ui/window.hpp"
 
+#include "flag_field.hpp"
+#include "form_restore.hpp"
+
 namespace orvane {
 
 std::string_view CheckboxSize::label() const noexcept {
@@ -47,16 +50,6 @@ FormValue::Keys submitted_keys(const std::vector<CheckboxOption>& options, const
 namespace {
 
 using checkbox::FILL_BG_MS;
-
-FormValue checkbox_value(const std::optional<ui::SharedString>& value, bool checked) {
-    if (value && checked) return FormValue::text(*value);
-    return FormValue::flag(checked);
-}
-
-std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
-    if (!validate) return std::nullopt;
-    return (*validate)(value);
-}
 
 float line_height_for(float text_size) { return util::leading_for(text_size).value_or(20.0f); }
 
@@ -204,18 +197,7 @@ ORVANE_SET(Checkbox, on_change, BoolChange, on_change)
 ORVANE_SET(Checkbox, a11y_label, ui::SharedString, label_text)
 ORVANE_SET(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
 
-std::optional<FormField> Checkbox::form_field() const {
-    if (!f_.name) return std::nullopt;
-    const bool checked = f_.checked.value_or(f_.default_checked);
-    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors,
-                                              run_validator(f_.validate, checked), f_.error_message);
-    f_.form_state->value = checkbox_value(f_.value, checked);
-    f_.form_state->is_invalid = live.is_invalid;
-    f_.form_state->is_successful = !f_.is_disabled;
-    return FormField::live(*f_.name, f_.form_state)
-        .is_required(f_.is_required)
-        .validation_behavior(f_.validation_behavior);
-}
+std::optional<FormField> Checkbox::form_field() const { return flag_field::form_field(f_, f_.error_message); }
 
 // ------------------------------------------------------------------------------------------ render
 
@@ -224,42 +206,10 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
     auto [checked, own] = util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked,
                                                  f_.default_checked);
 
-    // Form reset puts the default back: the own slot quietly, a controlled owner through on_change.
     LiveFormFieldState& form = *f_.form_state;
-    if (own || f_.on_change) {
-        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
-                                     on_change = f_.on_change, value = f_.value,
-                                     def = f_.default_checked](ui::Window& w, ui::App& cx) {
-            if (auto state = weak.lock()) state->value = checkbox_value(value, def);
-            if (own) {
-                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
-                    v = def;
-                    c.notify();
-                });
-            } else if (on_change) {
-                on_change(def, w, cx);
-            }
-        });
-    } else {
-        form.restore = {};
-    }
+    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
 
-    const auto validator_message = run_validator(f_.validate, checked);
-    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, f_.error_message);
-    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
-    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
-                                                         [] { return ValidationDisplay{}; });
-    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
-    const Validity shown = validation::display_validity(f_.validation_behavior, live, f_.is_invalid,
-                                                        f_.validation_errors, display.read(app).displayed(),
-                                                        f_.error_message);
-
-    form.value = checkbox_value(f_.value, checked);
-    form.is_invalid = live.is_invalid;
-    form.is_successful = !f_.is_disabled;
-    const auto hooks = validation::form_hooks(display);
-    form.commit_validation = hooks.commit;
-    form.reset_validation = hooks.reset;
+    auto [display, shown] = flag_field::check(form, f_, checked, f_.error_message, window, app);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
@@ -438,23 +388,15 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
         util::controlled<KeySet>(window, app, element_id::scoped(id, "value"), f_.value, f_.default_value);
 
     LiveFormFieldState& form = *f_.form_state;
-    if (own || f_.on_change) {
-        form.restore = util::shared(
-            [weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own, on_change = f_.on_change,
-             options = f_.options, def = f_.default_value](ui::Window& w, ui::App& cx) {
-                if (auto state = weak.lock()) state->value = FormValue::keys(checkbox::submitted_keys(options, def, false));
-                if (own) {
-                    own->update(cx, [&](KeySet& v, ui::Context<KeySet>& c) {
-                        v = def;
-                        c.notify();
-                    });
-                } else if (on_change) {
-                    on_change(def, w, cx);
-                }
-            });
-    } else {
-        form.restore = {};
+    ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
+    if (f_.on_change) {
+        tell_owner = util::shared([on_change = f_.on_change, def = f_.default_value](ui::Window& w, ui::App& cx) {
+            on_change(def, w, cx);
+        });
     }
+    bind_form_restore(f_.form_state, own, f_.default_value,
+                      FormValue::keys(checkbox::submitted_keys(f_.options, f_.default_value, false)),
+                      std::move(tell_owner));
     const bool invalid = f_.is_invalid || f_.error_message.has_value();
     form.value = FormValue::keys(checkbox::submitted_keys(f_.options, selected, f_.is_disabled));
     form.is_invalid = invalid;

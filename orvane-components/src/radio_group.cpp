@@ -16,6 +16,8 @@
 #include "ui/text_elements.hpp"
 #include "ui/window.hpp"
 
+#include "form_restore.hpp"
+
 namespace orvane {
 
 std::string_view RadioSize::label() const noexcept { return value_ == Sm ? "Small" : "Medium"; }
@@ -164,23 +166,13 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     form.is_invalid = invalid;
     form.is_successful = !f_.is_disabled;
 
-    if (own || f_.on_change) {
-        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
-                                     on_change = own ? RadioChange{} : f_.on_change, def = f_.default_value,
-                                     def_text = value_at(f_.default_value)](ui::Window& w, ui::App& cx) {
-            if (auto state = weak.lock()) state->value = FormValue::text(def_text);
-            if (own) {
-                own->update(cx, [&](Position& p, ui::Context<Position>& c) {
-                    p = def;
-                    c.notify();
-                });
-            } else if (on_change) {
-                on_change(def_text, w, cx);
-            }
-        });
-    } else {
-        form.restore = {};
+    ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
+    if (!own && f_.on_change) {
+        tell_owner = util::shared([on_change = f_.on_change, def_text = value_at(f_.default_value)](
+                                      ui::Window& w, ui::App& cx) { on_change(def_text, w, cx); });
     }
+    bind_form_restore(f_.form_state, own, f_.default_value, FormValue::text(value_at(f_.default_value)),
+                      std::move(tell_owner));
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;

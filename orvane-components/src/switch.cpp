@@ -19,6 +19,8 @@
 #include "ui/text_elements.hpp"
 #include "ui/window.hpp"
 
+#include "flag_field.hpp"
+
 namespace orvane {
 
 namespace switch_ {
@@ -56,16 +58,6 @@ namespace {
 constexpr float EPSILON = std::numeric_limits<float>::epsilon();
 
 bool same_color(const ui::Hsla& a, const ui::Hsla& b) noexcept { return anim::same_value(a, b); }
-
-FormValue switch_value(const std::optional<ui::SharedString>& value, bool on) {
-    if (value && on) return FormValue::text(*value);
-    return FormValue::flag(on);
-}
-
-std::optional<ui::SharedString> run_validator(const Validator<bool>& validate, bool value) {
-    if (!validate) return std::nullopt;
-    return (*validate)(value);
-}
 
 }  // namespace
 
@@ -218,18 +210,7 @@ Switch&& Switch::recipe(ui::SharedString name) && {
     return std::move(*this);
 }
 
-std::optional<FormField> Switch::form_field() const {
-    if (!f_.name) return std::nullopt;
-    const bool on = f_.checked.value_or(f_.default_checked);
-    const Validity live =
-        validation::resolve(f_.is_invalid, f_.validation_errors, run_validator(f_.validate, on), std::nullopt);
-    f_.form_state->value = switch_value(f_.value, on);
-    f_.form_state->is_invalid = live.is_invalid;
-    f_.form_state->is_successful = !f_.is_disabled;
-    return FormField::live(*f_.name, f_.form_state)
-        .is_required(f_.is_required)
-        .validation_behavior(f_.validation_behavior);
-}
+std::optional<FormField> Switch::form_field() const { return flag_field::form_field(f_, std::nullopt); }
 
 // ------------------------------------------------------------------------------------------ render
 
@@ -239,23 +220,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
         util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked, f_.default_checked);
 
     LiveFormFieldState& form = *f_.form_state;
-    if (own || f_.on_change) {
-        form.restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(f_.form_state), own = own,
-                                     on_change = f_.on_change, value = f_.value,
-                                     def = f_.default_checked](ui::Window& w, ui::App& cx) {
-            if (auto state = weak.lock()) state->value = switch_value(value, def);
-            if (own) {
-                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
-                    v = def;
-                    c.notify();
-                });
-            } else if (on_change) {
-                on_change(def, w, cx);
-            }
-        });
-    } else {
-        form.restore = {};
-    }
+    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
@@ -263,22 +228,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     const util::Interaction pair = interaction.read(app);
     const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
 
-    const auto validator_message = run_validator(f_.validate, on);
-    const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, validator_message, std::nullopt);
-    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
-    auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(id, "validation"),
-                                                         [] { return ValidationDisplay{}; });
-    display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
-    const Validity shown = validation::display_validity(f_.validation_behavior, live, f_.is_invalid,
-                                                        f_.validation_errors, display.read(app).displayed(),
-                                                        std::nullopt);
-
-    form.value = switch_value(f_.value, on);
-    form.is_invalid = live.is_invalid;
-    form.is_successful = !f_.is_disabled;
-    const auto hooks = validation::form_hooks(display);
-    form.commit_validation = hooks.commit;
-    form.reset_validation = hooks.reset;
+    auto [display, shown] = flag_field::check(form, f_, on, std::nullopt, window, app);
 
     const float s = f_.control_scale;
     const switch_::Geometry g = switch_::geometry(f_.size, s);

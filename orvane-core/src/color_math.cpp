@@ -8,9 +8,6 @@ namespace {
 // 2^-23: a mixed alpha at or below this is treated as fully transparent.
 constexpr float kAlphaEpsilon = 1.1920929e-7f;
 constexpr float kDegreesToRadians = 0.017453292f;
-// The OKLab round trip of a grey leaves its channels up to ~3e-6 apart (float rounding in the
-// matrices); a spread below 2^-16, far under one 8-bit step, counts as neutral so greys keep hue 0.
-constexpr float kNeutralSpread = 1.0f / 65536.0f;
 
 Srgb srgb_of(const ui::Rgba& rgba) noexcept {
     return {rgba.r, rgba.g, rgba.b};
@@ -19,24 +16,7 @@ Srgb srgb_of(const ui::Rgba& rgba) noexcept {
 }  // namespace
 
 ui::Hsla srgb_to_hsla(Srgb rgb, float alpha) noexcept {
-    const float r = rgb.r, g = rgb.g, b = rgb.b;
-    const float max = std::fmax(r, std::fmax(g, b));
-    const float min = std::fmin(r, std::fmin(g, b));
-    const float l = (max + min) / 2.0f;
-    const float d = max - min;
-    if (d < kNeutralSpread) return {0.0f, 0.0f, l, alpha};
-    float s = 0.0f;
-    if (l != 0.0f && l != 1.0f) s = l < 0.5f ? d / (2.0f * l) : d / (2.0f - 2.0f * l);
-    float h = 0.0f;
-    if (max == r) {
-        h = std::fmod((g - b) / d, 6.0f);
-        if (h < 0.0f) h += 6.0f;
-    } else if (max == g) {
-        h = (b - r) / d + 2.0f;
-    } else {
-        h = (r - g) / d + 4.0f;
-    }
-    return {h / 6.0f, s, l, alpha};
+    return ui::Hsla::from_rgb({rgb.r, rgb.g, rgb.b, alpha});
 }
 
 float srgb_decode(float c) noexcept {

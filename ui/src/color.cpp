@@ -1,6 +1,5 @@
 #include "ui/color.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -21,26 +20,27 @@ Rgba Hsla::to_rgb() const noexcept {
 }
 
 Hsla Hsla::from_rgb(Rgba c) noexcept {
+    // Channels closer together than 2^-16 (far under one 8-bit step) count as grey, so that float
+    // rounding in colour maths upstream cannot give a grey a hue.
+    constexpr float neutral_spread = 1.0f / 65536.0f;
     const float r = clamp_unit(c.r), g = clamp_unit(c.g), b = clamp_unit(c.b);
-    const float max = std::max({r, g, b});
-    const float min = std::min({r, g, b});
+    const float max = std::fmax(r, std::fmax(g, b));
+    const float min = std::fmin(r, std::fmin(g, b));
     const float l = (max + min) / 2.0f;
     const float d = max - min;
+    if (d < neutral_spread) return {0.0f, 0.0f, l, c.a};
     float s = 0.0f;
     if (l != 0.0f && l != 1.0f) s = l < 0.5f ? d / (2.0f * l) : d / (2.0f - 2.0f * l);
     float h = 0.0f;
-    if (d != 0.0f) {
-        if (max == r) {
-            h = std::fmod((g - b) / d, 6.0f);
-            if (h < 0.0f) h += 6.0f;
-        } else if (max == g) {
-            h = (b - r) / d + 2.0f;
-        } else {
-            h = (r - g) / d + 4.0f;
-        }
-        h /= 6.0f;
+    if (max == r) {
+        h = std::fmod((g - b) / d, 6.0f);
+        if (h < 0.0f) h += 6.0f;
+    } else if (max == g) {
+        h = (b - r) / d + 2.0f;
+    } else {
+        h = (r - g) / d + 4.0f;
     }
-    return {h, s, l, c.a};
+    return {h / 6.0f, s, l, c.a};
 }
 
 Hsla rgb(std::uint32_t hex) noexcept { return rgba((hex << 8) | 0xff); }

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "ui/window.hpp"
 
@@ -387,32 +389,34 @@ bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
     return false;
 }
 
-void Window::focus_next() {
-    std::vector<const FocusRecord*> stops;
-    for (const auto& f : focusables_)
-        if (f.handle.is_tab_stop()) stops.push_back(&f);
-    if (stops.empty()) return;
-    std::stable_sort(stops.begin(), stops.end(), [](const FocusRecord* a, const FocusRecord* b) {
-        return a->handle.get_tab_index() < b->handle.get_tab_index();
+namespace {
+
+// The tab stop after (or before) the focused one in tab order, where ties keep paint order; wraps at
+// either end, and with nothing focused (or the focused element not a stop) starts at that end.
+template <class Records>
+const FocusHandle* neighbouring_tab_stop(const Records& records, std::optional<FocusId> focused, bool forward) {
+    std::vector<const FocusHandle*> stops;
+    for (const auto& r : records)
+        if (r.handle.is_tab_stop()) stops.push_back(&r.handle);
+    if (stops.empty()) return nullptr;
+    std::stable_sort(stops.begin(), stops.end(), [](const FocusHandle* a, const FocusHandle* b) {
+        return a->get_tab_index() < b->get_tab_index();
     });
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < stops.size(); ++i)
-        if (focused_ && stops[i]->handle.id() == *focused_) next = (i + 1) % stops.size();
-    focus(stops[next]->handle);
+    const std::size_t n = stops.size();
+    std::size_t to = forward ? 0 : n - 1;
+    for (std::size_t i = 0; i < n; ++i)
+        if (focused && stops[i]->id() == *focused) to = forward ? (i + 1) % n : (i + n - 1) % n;
+    return stops[to];
+}
+
+}  // namespace
+
+void Window::focus_next() {
+    if (const FocusHandle* stop = neighbouring_tab_stop(focusables_, focused_, true)) focus(*stop);
 }
 
 void Window::focus_prev() {
-    std::vector<const FocusRecord*> stops;
-    for (const auto& f : focusables_)
-        if (f.handle.is_tab_stop()) stops.push_back(&f);
-    if (stops.empty()) return;
-    std::stable_sort(stops.begin(), stops.end(), [](const FocusRecord* a, const FocusRecord* b) {
-        return a->handle.get_tab_index() < b->handle.get_tab_index();
-    });
-    std::size_t prev = stops.size() - 1;
-    for (std::size_t i = 0; i < stops.size(); ++i)
-        if (focused_ && stops[i]->handle.id() == *focused_) prev = (i + stops.size() - 1) % stops.size();
-    focus(stops[prev]->handle);
+    if (const FocusHandle* stop = neighbouring_tab_stop(focusables_, focused_, false)) focus(*stop);
 }
 
 Subscription Window::on_focus_out(const FocusHandle& handle, Callback<void(Window&, App&)> fn) {

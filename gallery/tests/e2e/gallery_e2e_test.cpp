@@ -1,14 +1,5 @@
 // The gallery program end to end on the X display: started the way a script starts it, driven
 // through request files, answered through reply files, and looked at on screen.
-#include <gtest/gtest.h>
-
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,35 +7,18 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "../control_files.hpp"
 #include "../shell/shell_fixture.hpp"
-
-// Last: the X headers define macros that clash with ordinary names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-extern char** environ;
+#include "gallery_process.hpp"  // last: it brings in the X headers
 
 namespace {
 
 using namespace std::chrono_literals;
+using gallery_test::near;
 using gallery_test::read_file;
-
-// Limits only stop a stuck run; nothing asserts on how long anything took.
-constexpr auto REPLY_LIMIT = 20s;
-constexpr auto PIXEL_LIMIT = 10s;
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-Rgb to_rgb(ui::Hsla c) {
-    const ui::Rgba v = c.to_rgb();
-    return {static_cast<int>(std::lround(v.r * 255)), static_cast<int>(std::lround(v.g * 255)),
-            static_cast<int>(std::lround(v.b * 255))};
-}
+using gallery_test::REPLY_LIMIT;
+using gallery_test::Rgb;
+using gallery_test::to_rgb;
 
 // `top` drawn over the opaque `bottom`.
 Rgb over(ui::Hsla top, ui::Hsla bottom) {
@@ -52,10 +26,6 @@ Rgb over(ui::Hsla top, ui::Hsla bottom) {
     const auto mix = [&](float x, float y) { return static_cast<int>(std::lround((x * t.a + y * (1 - t.a)) * 255)); };
     return {mix(t.r, b.r), mix(t.g, b.g), mix(t.b, b.b)};
 }
-
-bool near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
-
-std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")"; }
 
 // Where the shell puts its elements in a 1280 by 820 window: the same layout, computed headless.
 ui::Bounds layout_of(gallery::Page page, const std::string& id) {
@@ -67,61 +37,8 @@ ui::Bounds layout_of(gallery::Page page, const std::string& id) {
 
 ui::Point centre(ui::Bounds b) { return {b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2}; }
 
-class GalleryProcess : public ::testing::Test {
+class GalleryProcess : public gallery_test::GalleryProcessTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY")) return;
-        dir_ = new gallery_test::ScratchDir();
-        request_ = dir_->file("control.req");
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            const std::string_view v(*e);
-            if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
-            vars.emplace_back(v);
-        }
-        vars.push_back("ORVANE_CONTROL=" + request_);
-        vars.emplace_back("ORVANE_WINDOW_SIZE=1280x820");
-        vars.emplace_back("ORVANE_REDUCE_MOTION=1");
-        vars.emplace_back("SDL_VIDEODRIVER=x11");
-        vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
-        std::vector<char*> envp;
-        for (auto& v : vars) envp.push_back(v.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = dir_->file("gallery.log");
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string program = GALLERY_BINARY;
-        char* argv[] = {program.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        display_ = XOpenDisplay(nullptr);
-    }
-
-    static void TearDownTestSuite() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            for (int i = 0; i < 200 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
-            if (::waitpid(pid_, &status, WNOHANG) == 0) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-            }
-            pid_ = -1;
-        }
-        if (display_) XCloseDisplay(display_);
-        display_ = nullptr;
-        delete dir_;
-        dir_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run scripts/test)";
-        ASSERT_GT(pid_, 0) << "the gallery did not start";
-        ASSERT_NE(display_, nullptr);
-    }
-
     struct Reply {
         bool answered = false;
         bool acknowledged = false;
@@ -135,18 +52,6 @@ protected:
         if (seq_out) *seq_out = seq;
         post("seq=" + seq + "\n" + body);
         return wait_for(seq, seen);
-    }
-
-    static std::string next_seq() {
-        std::string seq = std::to_string(++counter_);
-        seq.insert(seq.begin(), 'r');
-        return seq;
-    }
-
-    void post(const std::string& text) {
-        const std::string temp = request_ + ".writing";
-        gallery_test::write_file(temp, text);
-        std::filesystem::rename(temp, request_);
     }
 
     Reply wait_for(const std::string& seq, std::set<std::string>* seen = nullptr) {
@@ -165,43 +70,12 @@ protected:
                 if (!message.empty() && message.back() == '\n') message.pop_back();
                 return {true, false, message};
             }
-            if (::waitpid(pid_, nullptr, WNOHANG) != 0) break;  // the gallery is gone
+            if (gone()) break;
             std::this_thread::sleep_for(5ms);
         }
-        ADD_FAILURE() << "no reply to " << seq << "; gallery log: " << read_file(dir_->file("gallery.log")).value_or("");
+        ADD_FAILURE() << "no reply to " << seq << "; gallery log: " << gallery_log();
         return {};
     }
-
-    static std::string ack_path() { return dir_->file("control.ack"); }
-    static std::string error_path() { return dir_->file("control.error"); }
-
-    // The screen's colour at a point of the window (placed at the origin).
-    static Rgb pixel(ui::Point p) {
-        XImage* image = XGetImage(display_, DefaultRootWindow(display_), static_cast<int>(p.x), static_cast<int>(p.y),
-                                  1, 1, AllPlanes, ZPixmap);
-        if (!image) return {-1, -1, -1};
-        const unsigned long v = XGetPixel(image, 0, 0);
-        XDestroyImage(image);
-        return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
-    }
-
-    // The pixel once the screen shows `want` (the frame may reach the screen a moment after the
-    // reply), or whatever it shows when the limit runs out.
-    static Rgb settled_pixel(ui::Point p, Rgb want) {
-        const auto until = std::chrono::steady_clock::now() + PIXEL_LIMIT;
-        Rgb got = pixel(p);
-        while (!near(got, want) && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(10ms);
-            got = pixel(p);
-        }
-        return got;
-    }
-
-    static inline gallery_test::ScratchDir* dir_ = nullptr;
-    static inline std::string request_;
-    static inline pid_t pid_ = -1;
-    static inline Display* display_ = nullptr;
-    static inline int counter_ = 0;
 };
 
 TEST_F(GalleryProcess, ShowsItsFirstFrameWithoutBeingAsked) {

@@ -45,12 +45,25 @@ void append_utf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-// Length of the well-formed UTF-8 sequence starting at `s[0]`, or 0 when it is malformed.
-std::size_t utf8_sequence(std::string_view s) {
+std::string_view find_word(std::span<const std::string_view> words, std::string_view w, std::size_t& index) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == w) {
+            index = i;
+            return words[i];
+        }
+    }
+    index = words.size();
+    return {};
+}
+
+}  // namespace
+
+std::size_t utf8_sequence(std::string_view s) noexcept {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
     const unsigned char c = b(0);
+    if (c < 0x80) return 1;
     std::size_t n = 0;
-    std::uint32_t lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
     if (c >= 0xC2 && c <= 0xDF) {
         n = 2;
     } else if (c >= 0xE0 && c <= 0xEF) {
@@ -64,25 +77,11 @@ std::size_t utf8_sequence(std::string_view s) {
     } else {
         return 0;
     }
-    if (s.size() < n) return 0;
-    if (b(1) < lo || b(1) > hi) return 0;
+    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
     for (std::size_t i = 2; i < n; ++i)
         if ((b(i) & 0xC0) != 0x80) return 0;
     return n;
 }
-
-std::string_view find_word(std::span<const std::string_view> words, std::string_view w, std::size_t& index) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == w) {
-            index = i;
-            return words[i];
-        }
-    }
-    index = words.size();
-    return {};
-}
-
-}  // namespace
 
 std::string list_names(std::span<const std::string_view> names) {
     switch (names.size()) {
@@ -608,22 +607,27 @@ void Reader::settle_after_record(bool array_form) {
     fail(std::move(pending_message_));
 }
 
+bool Reader::member_separator(int& c, bool& first, char close) {
+    if (c == ',' && !first) {
+        ++pos_;
+        c = skip_ws();
+    } else if (first) {
+        first = false;
+    } else {
+        return fail_peek(fmt::format("expected `,` or `{}`", close));
+    }
+    if (c == close) return fail_peek("trailing comma");
+    if (c < 0) return fail_peek("EOF while parsing a value");
+    return true;
+}
+
 bool Reader::read_object_members(const Record& record, FieldFn field, std::uint64_t& seen) {
     bool first = true;
     for (;;) {
         int c = skip_ws();
         if (c == '}') break;
         if (c < 0) return fail_peek("EOF while parsing an object");
-        if (c == ',' && !first) {
-            ++pos_;
-            c = skip_ws();
-        } else if (first) {
-            first = false;
-        } else {
-            return fail_peek("expected `,` or `}`");
-        }
-        if (c == '}') return fail_peek("trailing comma");
-        if (c < 0) return fail_peek("EOF while parsing a value");
+        if (!member_separator(c, first, '}')) return false;
         if (c != '"') return fail_peek("key must be a string");
         ++pos_;
         if (!read_string_body(scratch_)) return false;
@@ -655,16 +659,7 @@ bool Reader::read_array_members(const Record& record, FieldFn field, std::uint64
                                           record.name, record.keys.size()));
         }
         if (c < 0) return fail_peek("EOF while parsing a list");
-        if (c == ',' && !first) {
-            ++pos_;
-            c = skip_ws();
-        } else if (first) {
-            first = false;
-        } else {
-            return fail_peek("expected `,` or `]`");
-        }
-        if (c == ']') return fail_peek("trailing comma");
-        if (c < 0) return fail_peek("EOF while parsing a value");
+        if (!member_separator(c, first, ']')) return false;
         seen |= std::uint64_t{1} << i;
         if (!field(i)) return false;
     }

@@ -13,6 +13,10 @@
 
 namespace orvane::json {
 
+// Length of the well-formed UTF-8 sequence at the start of `s` (1 for ASCII), or 0 when it is
+// malformed or cut short.
+[[nodiscard]] std::size_t utf8_sequence(std::string_view s) noexcept;
+
 // A record type: its name in messages, its keys in declared order, which of them are required in the
 // object form, and whether its array form may stop early (the missing positions being absent).
 struct Record {
@@ -74,6 +78,9 @@ private:
     bool read_record_impl(const Record& record, FieldFn field);
     bool read_object_members(const Record& record, FieldFn field, std::uint64_t& seen);
     bool read_array_members(const Record& record, FieldFn field, std::uint64_t& seen);
+    // Between the members of an object or array, with `c` the byte ahead: steps over the separating
+    // comma (none before the first member) and fails on a missing comma, a trailing one or EOF.
+    bool member_separator(int& c, bool& first, char close);
     bool end_object();
     bool end_array();
     // Errors about a record as a whole take their position once its closing bracket is read.

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "document/json_reader.hpp"
 #include "orvane/invariant.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme_registry.hpp"
@@ -16,37 +17,11 @@ namespace orvane {
 
 namespace {
 
-// Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
-std::size_t utf8_sequence(std::string_view s) {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    std::size_t n = 0;
-    unsigned lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
-    for (std::size_t i = 2; i < n; ++i)
-        if ((b(i) & 0xC0) != 0x80) return 0;
-    return n;
-}
-
 std::string lossy_utf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());
     while (!s.empty()) {
-        const std::size_t n = utf8_sequence(s);
+        const std::size_t n = json::utf8_sequence(s);
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             s.remove_prefix(1);
@@ -60,7 +35,7 @@ std::string lossy_utf8(std::string_view s) {
 
 bool is_utf8(std::string_view s) {
     while (!s.empty()) {
-        const std::size_t n = utf8_sequence(s);
+        const std::size_t n = json::utf8_sequence(s);
         if (n == 0) return false;
         s.remove_prefix(n);
     }

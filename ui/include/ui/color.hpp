@@ -26,6 +26,8 @@ struct Hsla {
     // The same colour with its alpha multiplied by `factor` (opacity down the tree).
     [[nodiscard]] constexpr Hsla fade(float factor) const noexcept { return {h, s, l, a * clamp_unit(factor)}; }
 
+    // The standard RGB-to-HSL conversion (red tested first, then green) of the clamped channels;
+    // channels closer together than 2^-16 count as grey: hue 0, saturation 0.
     static Hsla from_rgb(Rgba rgba) noexcept;
 
     friend constexpr bool operator==(const Hsla&, const Hsla&) = default;

@@ -18,6 +18,7 @@
 #include "ui/color.hpp"
 #include "ui/geometry.hpp"
 #include "ui/layout.hpp"
+#include "ui/text_values.hpp"
 #include "ui/platform.hpp"
 #include "ui/scene.hpp"
 #include "ui/shared_string.hpp"
@@ -54,18 +55,6 @@ struct AbsoluteLength {
 
 // ------------------------------------------------------------------------------------------ text
 
-struct FontWeight {
-    float value = 400;
-    static constexpr FontWeight thin() noexcept { return {100}; }
-    static constexpr FontWeight light() noexcept { return {300}; }
-    static constexpr FontWeight normal() noexcept { return {400}; }
-    static constexpr FontWeight medium() noexcept { return {500}; }
-    static constexpr FontWeight semibold() noexcept { return {600}; }
-    static constexpr FontWeight bold() noexcept { return {700}; }
-    static constexpr FontWeight black() noexcept { return {900}; }
-    friend constexpr bool operator==(const FontWeight&, const FontWeight&) = default;
-};
-
 // An OpenType feature setting: a four-letter tag ("tnum") and its value (1 on, 0 off).
 struct FontFeature {
     char tag[4] = {' ', ' ', ' ', ' '};
@@ -81,7 +70,6 @@ struct FontFeature {
 };
 
 enum class WhiteSpace : std::uint8_t { Normal, Nowrap };
-enum class TextAlign : std::uint8_t { Left, Center, Right };
 enum class TextOverflow : std::uint8_t { Clip, Ellipsis };
 
 struct UnderlineStyle {

@@ -21,22 +21,13 @@ struct TextGlobal {
 text::Font text_font(const TextStyle& style) {
     text::Font font;
     font.family = style.font_family;
-    font.weight = text::FontWeight{style.font_weight.value};
+    font.weight = style.font_weight;
     font.style = style.italic ? text::FontStyle::Italic : text::FontStyle::Normal;
     for (const FontFeature& f : style.font_features) font.features.set(f.tag_view(), f.value);
     return font;
 }
 
 namespace {
-
-text::TextAlign align_of(TextAlign a) {
-    switch (a) {
-        case TextAlign::Left: return text::TextAlign::Left;
-        case TextAlign::Center: return text::TextAlign::Center;
-        case TextAlign::Right: return text::TextAlign::Right;
-    }
-    return text::TextAlign::Left;
-}
 
 // Moves an offset back to the start of the char it falls in.
 std::size_t char_start(std::string_view s, std::size_t i) {
@@ -113,7 +104,7 @@ void TextLeaf::build_runs(const text::Font& base) {
                 has_style = true;
             }
             if (!has_weight && h.font_weight) {
-                font.weight = text::FontWeight{h.font_weight->value};
+                font.weight = *h.font_weight;
                 has_weight = true;
             }
         }
@@ -139,7 +130,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     wrap_ = style.white_space == WhiteSpace::Normal;
     ellipsis_ = style.text_overflow == TextOverflow::Ellipsis;
     line_clamp_ = style.line_clamp;
-    align_ = align_of(style.text_align);
+    align_ = style.text_align;
     underline_ = style.underline;
     strikethrough_ = style.strikethrough;
     background_ = style.background_color;
@@ -156,17 +147,7 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     text::WrapOptions options;
     options.line_height = t.line_height_;
     options.align = t.align_;
-    if (t.wrap_) {
-        if (!std::isnan(input.known_width)) {
-            options.width = input.known_width;
-        } else {
-            switch (input.available_width.kind) {
-                case layout::AvailableKind::Definite: options.width = input.available_width.value; break;
-                case layout::AvailableKind::MinContent: options.width = 0.0f; break;
-                case layout::AvailableKind::MaxContent: break;
-            }
-        }
-    }
+    if (t.wrap_) options.width = text::wrap_width(input);
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options);
     std::size_t lines = laid->lines.size();
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);

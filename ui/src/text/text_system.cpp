@@ -544,21 +544,21 @@ std::shared_ptr<const WrappedText> TextSystem::layout(std::string_view text, std
     return impl_->wrapped(text, impl_->refs_for(text, runs), font_size, options);
 }
 
+std::optional<float> wrap_width(const layout::MeasureInput& input) noexcept {
+    if (!std::isnan(input.known_width)) return input.known_width;
+    switch (input.available_width.kind) {
+        case layout::AvailableKind::Definite: return input.available_width.value;
+        case layout::AvailableKind::MinContent: return 0.0f;
+        case layout::AvailableKind::MaxContent: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 layout::MeasureOutput TextSystem::measure(std::string_view text, std::span<const FontRun> runs, float font_size,
                                           float line_height, bool wrap, const layout::MeasureInput& input) {
     WrapOptions options;
     options.line_height = line_height;
-    if (wrap) {
-        if (!std::isnan(input.known_width)) {
-            options.width = input.known_width;
-        } else {
-            switch (input.available_width.kind) {
-                case layout::AvailableKind::Definite: options.width = input.available_width.value; break;
-                case layout::AvailableKind::MinContent: options.width = 0.0f; break;
-                case layout::AvailableKind::MaxContent: break;
-            }
-        }
-    }
+    if (wrap) options.width = wrap_width(input);
     const auto laid = layout(text, runs, font_size, options);
     layout::MeasureOutput out;
     out.size.width = std::isnan(input.known_width) ? laid->width : input.known_width;

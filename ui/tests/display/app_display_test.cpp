@@ -3,10 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
-#include <chrono>
-#include <thread>
 
 #include "display_fixture.hpp"
 #include "ui/app.hpp"
@@ -43,15 +40,7 @@ TEST(AppOnSdl, FirstFrameDrawsFromTheLoopAndPresents) {
             a.quit();
         });
     });
-    // A stuck loop fails the test instead of hanging it (SDL's quit is safe from any thread).
-    std::atomic<bool> finished = false;
-    std::thread watchdog([&] {
-        for (int i = 0; i < 1000 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!finished) app.platform().quit();
-    });
-    app.run();
-    finished = true;
-    watchdog.join();
+    testing::run_app(app);
 
     ASSERT_TRUE(presented);
     ASSERT_TRUE(*presented) << presented->error().message;
@@ -157,14 +146,7 @@ TEST(AppOnSdl, SyntheticSdlInputReachesTheElement) {
     std::strcpy(t.text.text, "\xc3\xa9");
     SDL_PushEvent(&t);
 
-    std::atomic<bool> finished = false;
-    std::thread watchdog([&] {
-        for (int i = 0; i < 1000 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!finished) app.platform().quit();
-    });
-    app.run();
-    finished = true;
-    watchdog.join();
+    testing::run_app(app);
 
     const Seen& seen = *target.read(app).seen;
     EXPECT_EQ(seen.clicks, 1);

@@ -5,12 +5,16 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
+#include "ui/app.hpp"
 #include "ui/platform.hpp"
 #include "ui/sdl_platform.hpp"
 
@@ -49,6 +53,19 @@ inline void pump(Platform& platform, const std::function<bool()>& done = [] { re
     loop.done = &done;
     loop.until = platform.clock().now_ms() + limit_ms;
     platform.run(loop);
+}
+
+// Runs the app's event loop until it quits. A stuck loop fails the test instead of hanging it: after
+// ten seconds a watchdog quits it (SDL's quit is safe from any thread).
+inline void run_app(App& app) {
+    std::atomic<bool> finished = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 1000 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!finished) app.platform().quit();
+    });
+    app.run();
+    finished = true;
+    watchdog.join();
 }
 
 // Records what the platform tells a window.

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
 #include "display_fixture.hpp"
 #include "ui/app.hpp"
 #include "ui/drawing.hpp"
@@ -57,14 +53,7 @@ TEST(DrawingOnSdl, DefaultPresenterDrawsSpritesFromTheAppAtlases) {
             a.quit();
         });
     });
-    std::atomic<bool> finished = false;
-    std::thread watchdog([&] {
-        for (int i = 0; i < 1000 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!finished) app.platform().quit();
-    });
-    app.run();
-    finished = true;
-    watchdog.join();
+    testing::run_app(app);
 
     ASSERT_TRUE(captured);
     ASSERT_TRUE(*captured) << captured->error().message;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/geometry.hpp"
+#include "ui/text_values.hpp"
 
 namespace ui::text {
 
@@ -54,7 +55,7 @@ struct ShapedLine {
     [[nodiscard]] std::optional<std::size_t> index_at_x(float x) const noexcept;
 };
 
-enum class TextAlign : std::uint8_t { Left, Center, Right };
+using ui::TextAlign;
 
 // A paragraph (newlines are hard breaks) wrapped at a width.
 struct WrappedLine {

@@ -45,6 +45,10 @@ struct WrapOptions {
     friend bool operator==(const WrapOptions&, const WrapOptions&) = default;
 };
 
+// The width a wrapping text leaf wraps at for a layout engine's measure request: the known or
+// available width, zero (every opportunity) for min-content, none for max-content.
+[[nodiscard]] std::optional<float> wrap_width(const layout::MeasureInput& input) noexcept;
+
 // A byte range painted in another colour than the text's own.
 struct ColorSpan {
     std::size_t start = 0, end = 0;

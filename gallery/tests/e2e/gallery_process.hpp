@@ -1,0 +1,164 @@
+#pragma once
+// The gallery program started on the X display the way a script starts it (1280 by 820, reduced
+// motion, software GL), driven through request files and looked at on screen. A test suite derives
+// from `GalleryProcessTest`; it gets a gallery of its own for the suite's lifetime.
+// Include this header last: the X headers define macros that clash with ordinary names.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "../control_files.hpp"
+#include "ui/color.hpp"
+#include "ui/geometry.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace gallery_test {
+
+// Limits only stop a stuck run; nothing asserts on how long anything took.
+inline constexpr auto REPLY_LIMIT = std::chrono::seconds(20);
+inline constexpr auto PIXEL_LIMIT = std::chrono::seconds(10);
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+inline Rgb to_rgb(ui::Hsla c) {
+    const ui::Rgba v = c.to_rgb();
+    return {static_cast<int>(std::lround(v.r * 255)), static_cast<int>(std::lround(v.g * 255)),
+            static_cast<int>(std::lround(v.b * 255))};
+}
+
+inline bool near(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+}
+
+inline std::ostream& operator<<(std::ostream& out, Rgb c) {
+    return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+class GalleryProcessTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY")) return;
+        counter_ = 0;
+        dir_ = new ScratchDir();
+        request_ = dir_->file("control.req");
+        std::vector<std::string> vars;
+        for (char** e = environ; *e; ++e) {
+            const std::string_view v(*e);
+            if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+            vars.emplace_back(v);
+        }
+        vars.push_back("ORVANE_CONTROL=" + request_);
+        vars.emplace_back("ORVANE_WINDOW_SIZE=1280x820");
+        vars.emplace_back("ORVANE_REDUCE_MOTION=1");
+        vars.emplace_back("SDL_VIDEODRIVER=x11");
+        vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
+        std::vector<char*> envp;
+        for (auto& v : vars) envp.push_back(v.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string log = dir_->file("gallery.log");
+        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::string program = GALLERY_BINARY;
+        char* argv[] = {program.data(), nullptr};
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        display_ = XOpenDisplay(nullptr);
+    }
+
+    static void TearDownTestSuite() {
+        using namespace std::chrono_literals;
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            int status = 0;
+            for (int i = 0; i < 200 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
+            if (::waitpid(pid_, &status, WNOHANG) == 0) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+            }
+            pid_ = -1;
+        }
+        if (display_) XCloseDisplay(display_);
+        display_ = nullptr;
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run scripts/test)";
+        ASSERT_GT(pid_, 0) << "the gallery did not start";
+        ASSERT_NE(display_, nullptr);
+    }
+
+    // A fresh request seq; `counter_` counts the requests this suite's gallery has been sent.
+    static std::string next_seq() {
+        std::string seq = std::to_string(++counter_);
+        seq.insert(seq.begin(), 'r');
+        return seq;
+    }
+
+    // Writes a request renamed into place, so that it is never read half-written.
+    static void post(const std::string& text) {
+        const std::string temp = request_ + ".writing";
+        write_file(temp, text);
+        std::filesystem::rename(temp, request_);
+    }
+
+    static std::string ack_path() { return dir_->file("control.ack"); }
+    static std::string error_path() { return dir_->file("control.error"); }
+    static std::string gallery_log() { return read_file(dir_->file("gallery.log")).value_or(""); }
+    // Whether the gallery has exited.
+    static bool gone() { return ::waitpid(pid_, nullptr, WNOHANG) != 0; }
+
+    // The screen's colour at a point of the window (placed at the origin).
+    static Rgb pixel(ui::Point p) {
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), static_cast<int>(p.x), static_cast<int>(p.y),
+                                  1, 1, AllPlanes, ZPixmap);
+        if (!image) return {-1, -1, -1};
+        const unsigned long v = XGetPixel(image, 0, 0);
+        XDestroyImage(image);
+        return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    }
+
+    // The pixel once the screen shows `want` (the frame may reach the screen a moment after the
+    // reply), or whatever it shows when the limit runs out.
+    static Rgb settled_pixel(ui::Point p, Rgb want) {
+        const auto until = std::chrono::steady_clock::now() + PIXEL_LIMIT;
+        Rgb got = pixel(p);
+        while (!near(got, want) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            got = pixel(p);
+        }
+        return got;
+    }
+
+    static inline ScratchDir* dir_ = nullptr;
+    static inline std::string request_;
+    static inline pid_t pid_ = -1;
+    static inline Display* display_ = nullptr;
+    static inline int counter_ = 0;
+};
+
+}  // namespace gallery_test
