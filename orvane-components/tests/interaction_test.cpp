@@ -149,8 +149,8 @@ TEST(FadeEndpoints, OverridesReplaceTheComponentsFills) {
 TEST(ChainPress, RunsTheEarlierHandlerThenTheNewOne) {
     std::vector<std::string> log;
     ui::Callback<void(int)> handler;
-    util::chain_press(handler, ui::Callback<void(int)>([&](int v) { log.push_back("a" + std::to_string(v)); }));
-    util::chain_press(handler, ui::Callback<void(int)>([&](int v) { log.push_back("b" + std::to_string(v)); }));
+    util::chain_press(handler, ui::Callback<void(int)>([&](int v) { log.push_back(std::string("a").append(std::to_string(v))); }));
+    util::chain_press(handler, ui::Callback<void(int)>([&](int v) { log.push_back(std::string("b").append(std::to_string(v))); }));
     handler(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a1", "b1"}));
     EXPECT_EQ(util::tabular_font_features(), std::vector<ui::FontFeature>{ui::FontFeature::make("tnum", 1)});

@@ -102,7 +102,7 @@ Laid lay_out(float parent_width, F helper) {
     });
     Laid out;
     for (int i = 0;; ++i) {
-        auto b = w.t.bounds_of(ui::ElementId(ui::SharedString("c" + std::to_string(i))));
+        auto b = w.t.bounds_of(ui::ElementId(ui::SharedString(std::string("c").append(std::to_string(i)))));
         if (!b) break;
         out.children.push_back(*b);
     }
