@@ -1,5 +1,7 @@
 #include "orvane/components/checkbox.hpp"
 
+#include "builder_setter.hpp"
+
 #include <algorithm>
 
 #include "orvane/color_math.hpp"
@@ -165,37 +167,31 @@ Checkbox& Checkbox::operator=(Checkbox&& other) noexcept {
 
 ui::AnyElement Checkbox::text_element(ui::SharedString text) { return ui::Text(std::move(text)); }
 
-#define ORVANE_SET(Class, name, Type, field) \
-    Class&& Class::name(Type v) && {         \
-        f_.field = std::move(v);             \
-        return std::move(*this);             \
-    }
-
-ORVANE_SET(Checkbox, is_selected, bool, checked)
-ORVANE_SET(Checkbox, default_selected, bool, default_checked)
-ORVANE_SET(Checkbox, is_indeterminate, bool, is_indeterminate)
-ORVANE_SET(Checkbox, is_disabled, bool, is_disabled)
-ORVANE_SET(Checkbox, is_read_only, bool, is_read_only)
-ORVANE_SET(Checkbox, is_required, bool, is_required)
-ORVANE_SET(Checkbox, is_invalid, bool, is_invalid)
-ORVANE_SET(Checkbox, validation_errors, Messages, validation_errors)
-ORVANE_SET(Checkbox, error_message, ui::SharedString, error_message)
-ORVANE_SET(Checkbox, validation_behavior, ValidationBehavior, validation_behavior)
-ORVANE_SET(Checkbox, name, ui::SharedString, name)
-ORVANE_SET(Checkbox, value, ui::SharedString, value)
-ORVANE_SET(Checkbox, description, ui::SharedString, description)
-ORVANE_SET(Checkbox, aria_label, ui::SharedString, aria_label)
-ORVANE_SET(Checkbox, indicator, CheckboxRender, indicator)
-ORVANE_SET(Checkbox, content, CheckboxRender, content)
-ORVANE_SET(Checkbox, is_round, bool, is_round)
-ORVANE_SET(Checkbox, hover_bg, ui::Hsla, hover_bg)
-ORVANE_SET(Checkbox, radius, float, radius)
-ORVANE_SET(Checkbox, size, CheckboxSize, size)
-ORVANE_SET(Checkbox, text_size, float, text_size)
-ORVANE_SET(Checkbox, variant, FieldVariant, variant)
-ORVANE_SET(Checkbox, on_change, BoolChange, on_change)
-ORVANE_SET(Checkbox, a11y_label, ui::SharedString, label_text)
-ORVANE_SET(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
+ORVANE_BUILDER_SETTER(Checkbox, is_selected, bool, checked)
+ORVANE_BUILDER_SETTER(Checkbox, default_selected, bool, default_checked)
+ORVANE_BUILDER_SETTER(Checkbox, is_indeterminate, bool, is_indeterminate)
+ORVANE_BUILDER_SETTER(Checkbox, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Checkbox, is_read_only, bool, is_read_only)
+ORVANE_BUILDER_SETTER(Checkbox, is_required, bool, is_required)
+ORVANE_BUILDER_SETTER(Checkbox, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(Checkbox, validation_errors, Messages, validation_errors)
+ORVANE_BUILDER_SETTER(Checkbox, error_message, ui::SharedString, error_message)
+ORVANE_BUILDER_SETTER(Checkbox, validation_behavior, ValidationBehavior, validation_behavior)
+ORVANE_BUILDER_SETTER(Checkbox, name, ui::SharedString, name)
+ORVANE_BUILDER_SETTER(Checkbox, value, ui::SharedString, value)
+ORVANE_BUILDER_SETTER(Checkbox, description, ui::SharedString, description)
+ORVANE_BUILDER_SETTER(Checkbox, aria_label, ui::SharedString, aria_label)
+ORVANE_BUILDER_SETTER(Checkbox, indicator, CheckboxRender, indicator)
+ORVANE_BUILDER_SETTER(Checkbox, content, CheckboxRender, content)
+ORVANE_BUILDER_SETTER(Checkbox, is_round, bool, is_round)
+ORVANE_BUILDER_SETTER(Checkbox, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER(Checkbox, radius, float, radius)
+ORVANE_BUILDER_SETTER(Checkbox, size, CheckboxSize, size)
+ORVANE_BUILDER_SETTER(Checkbox, text_size, float, text_size)
+ORVANE_BUILDER_SETTER(Checkbox, variant, FieldVariant, variant)
+ORVANE_BUILDER_SETTER(Checkbox, on_change, BoolChange, on_change)
+ORVANE_BUILDER_SETTER(Checkbox, a11y_label, ui::SharedString, label_text)
+ORVANE_BUILDER_SETTER(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
 
 std::optional<FormField> Checkbox::form_field() const { return flag_field::form_field(f_, f_.error_message); }
 
@@ -358,19 +354,19 @@ CheckboxGroup& CheckboxGroup::operator=(CheckboxGroup&& other) noexcept {
     return *this;
 }
 
-ORVANE_SET(CheckboxGroup, name, ui::SharedString, name)
-ORVANE_SET(CheckboxGroup, label, ui::SharedString, label)
-ORVANE_SET(CheckboxGroup, description, ui::SharedString, description)
-ORVANE_SET(CheckboxGroup, error_message, ui::SharedString, error_message)
-ORVANE_SET(CheckboxGroup, orientation, Orientation, orientation)
-ORVANE_SET(CheckboxGroup, variant, FieldVariant, variant)
-ORVANE_SET(CheckboxGroup, is_disabled, bool, is_disabled)
-ORVANE_SET(CheckboxGroup, is_invalid, bool, is_invalid)
-ORVANE_SET(CheckboxGroup, is_read_only, bool, is_read_only)
-ORVANE_SET(CheckboxGroup, is_required, bool, is_required)
-ORVANE_SET(CheckboxGroup, on_change, OnGroupChange, on_change)
+ORVANE_BUILDER_SETTER(CheckboxGroup, name, ui::SharedString, name)
+ORVANE_BUILDER_SETTER(CheckboxGroup, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER(CheckboxGroup, description, ui::SharedString, description)
+ORVANE_BUILDER_SETTER(CheckboxGroup, error_message, ui::SharedString, error_message)
+ORVANE_BUILDER_SETTER(CheckboxGroup, orientation, Orientation, orientation)
+ORVANE_BUILDER_SETTER(CheckboxGroup, variant, FieldVariant, variant)
+ORVANE_BUILDER_SETTER(CheckboxGroup, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(CheckboxGroup, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(CheckboxGroup, is_read_only, bool, is_read_only)
+ORVANE_BUILDER_SETTER(CheckboxGroup, is_required, bool, is_required)
+ORVANE_BUILDER_SETTER(CheckboxGroup, on_change, OnGroupChange, on_change)
 
-#undef ORVANE_SET
+#undef ORVANE_BUILDER_SETTER
 
 std::optional<FormField> CheckboxGroup::form_field() const {
     if (!f_.name) return std::nullopt;

@@ -1,5 +1,7 @@
 #include "orvane/components/radio_group.hpp"
 
+#include "builder_setter.hpp"
+
 #include <algorithm>
 
 #include "orvane/components/a11y.hpp"
@@ -116,32 +118,26 @@ RadioGroup&& RadioGroup::default_value(ui::SharedString text) && {
     return std::move(*this);
 }
 
-#define ORVANE_SET(name, Type, field)         \
-    RadioGroup&& RadioGroup::name(Type v) && { \
-        f_.field = std::move(v);               \
-        return std::move(*this);               \
-    }
+ORVANE_BUILDER_SETTER(RadioGroup, orientation, Orientation, orientation)
+ORVANE_BUILDER_SETTER(RadioGroup, variant, FieldVariant, variant)
+ORVANE_BUILDER_SETTER(RadioGroup, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(RadioGroup, is_read_only, bool, is_read_only)
+ORVANE_BUILDER_SETTER(RadioGroup, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(RadioGroup, is_required, bool, is_required)
+ORVANE_BUILDER_SETTER(RadioGroup, name, ui::SharedString, name)
+ORVANE_BUILDER_SETTER(RadioGroup, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER(RadioGroup, description, ui::SharedString, description)
+ORVANE_BUILDER_SETTER(RadioGroup, error_message, ui::SharedString, error_message)
+ORVANE_BUILDER_SETTER(RadioGroup, descriptions, std::vector<std::optional<ui::SharedString>>, descriptions)
+ORVANE_BUILDER_SETTER(RadioGroup, option_content, RadioRender, option_content)
+ORVANE_BUILDER_SETTER(RadioGroup, indicator, RadioRender, indicator)
+ORVANE_BUILDER_SETTER(RadioGroup, on_change, RadioChange, on_change)
+ORVANE_BUILDER_SETTER(RadioGroup, size, RadioSize, size)
+ORVANE_BUILDER_SETTER(RadioGroup, text_size, float, text_size)
+ORVANE_BUILDER_SETTER(RadioGroup, radius, float, radius)
+ORVANE_BUILDER_SETTER(RadioGroup, full_width, bool, full_width)
 
-ORVANE_SET(orientation, Orientation, orientation)
-ORVANE_SET(variant, FieldVariant, variant)
-ORVANE_SET(is_disabled, bool, is_disabled)
-ORVANE_SET(is_read_only, bool, is_read_only)
-ORVANE_SET(is_invalid, bool, is_invalid)
-ORVANE_SET(is_required, bool, is_required)
-ORVANE_SET(name, ui::SharedString, name)
-ORVANE_SET(label, ui::SharedString, label)
-ORVANE_SET(description, ui::SharedString, description)
-ORVANE_SET(error_message, ui::SharedString, error_message)
-ORVANE_SET(descriptions, std::vector<std::optional<ui::SharedString>>, descriptions)
-ORVANE_SET(option_content, RadioRender, option_content)
-ORVANE_SET(indicator, RadioRender, indicator)
-ORVANE_SET(on_change, RadioChange, on_change)
-ORVANE_SET(size, RadioSize, size)
-ORVANE_SET(text_size, float, text_size)
-ORVANE_SET(radius, float, radius)
-ORVANE_SET(full_width, bool, full_width)
-
-#undef ORVANE_SET
+#undef ORVANE_BUILDER_SETTER
 
 std::optional<FormField> RadioGroup::form_field() const {
     if (!f_.name) return std::nullopt;

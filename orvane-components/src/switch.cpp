@@ -1,5 +1,7 @@
 #include "orvane/components/switch.hpp"
 
+#include "builder_setter.hpp"
+
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -172,33 +174,27 @@ Switch& Switch::operator=(Switch&& other) noexcept {
 
 ui::AnyElement Switch::text_element(ui::SharedString text) { return ui::Text(std::move(text)); }
 
-#define ORVANE_SET(Class, name, Type, field) \
-    Class&& Class::name(Type v) && {         \
-        f_.field = std::move(v);             \
-        return std::move(*this);             \
-    }
+ORVANE_BUILDER_SETTER(Switch, is_selected, bool, checked)
+ORVANE_BUILDER_SETTER(Switch, default_selected, bool, default_checked)
+ORVANE_BUILDER_SETTER(Switch, on_change, SwitchChange, on_change)
+ORVANE_BUILDER_SETTER(Switch, on_press, SwitchChange, on_change)
+ORVANE_BUILDER_SETTER(Switch, size, Size, size)
+ORVANE_BUILDER_SETTER(Switch, text_size, float, text_size)
+ORVANE_BUILDER_SETTER(Switch, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER(Switch, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Switch, is_read_only, bool, is_read_only)
+ORVANE_BUILDER_SETTER(Switch, is_required, bool, is_required)
+ORVANE_BUILDER_SETTER(Switch, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(Switch, validation_errors, Messages, validation_errors)
+ORVANE_BUILDER_SETTER(Switch, validation_behavior, ValidationBehavior, validation_behavior)
+ORVANE_BUILDER_SETTER(Switch, name, ui::SharedString, name)
+ORVANE_BUILDER_SETTER(Switch, value, ui::SharedString, value)
+ORVANE_BUILDER_SETTER(Switch, aria_label, ui::SharedString, aria_label)
+ORVANE_BUILDER_SETTER(Switch, description, ui::SharedString, description)
+ORVANE_BUILDER_SETTER(Switch, content, SwitchContent, content)
+ORVANE_BUILDER_SETTER(Switch, label_first, bool, label_first)
 
-ORVANE_SET(Switch, is_selected, bool, checked)
-ORVANE_SET(Switch, default_selected, bool, default_checked)
-ORVANE_SET(Switch, on_change, SwitchChange, on_change)
-ORVANE_SET(Switch, on_press, SwitchChange, on_change)
-ORVANE_SET(Switch, size, Size, size)
-ORVANE_SET(Switch, text_size, float, text_size)
-ORVANE_SET(Switch, hover_bg, ui::Hsla, hover_bg)
-ORVANE_SET(Switch, is_disabled, bool, is_disabled)
-ORVANE_SET(Switch, is_read_only, bool, is_read_only)
-ORVANE_SET(Switch, is_required, bool, is_required)
-ORVANE_SET(Switch, is_invalid, bool, is_invalid)
-ORVANE_SET(Switch, validation_errors, Messages, validation_errors)
-ORVANE_SET(Switch, validation_behavior, ValidationBehavior, validation_behavior)
-ORVANE_SET(Switch, name, ui::SharedString, name)
-ORVANE_SET(Switch, value, ui::SharedString, value)
-ORVANE_SET(Switch, aria_label, ui::SharedString, aria_label)
-ORVANE_SET(Switch, description, ui::SharedString, description)
-ORVANE_SET(Switch, content, SwitchContent, content)
-ORVANE_SET(Switch, label_first, bool, label_first)
-
-#undef ORVANE_SET
+#undef ORVANE_BUILDER_SETTER
 
 Switch&& Switch::control_scale(float scale) && {
     if (std::isfinite(scale) && scale > 0) f_.control_scale = scale;

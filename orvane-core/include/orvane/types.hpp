@@ -74,17 +74,8 @@ constexpr float Size::control_height() const noexcept {
     return 36;
 }
 
-constexpr float Size::icon_control_size() const noexcept {
-    switch (value_) {
-        case Sm:
-            return 32;
-        case Md:
-            return 36;
-        case Lg:
-            return 40;
-    }
-    return 36;
-}
+// Icon-only controls are square at the control height.
+constexpr float Size::icon_control_size() const noexcept { return control_height(); }
 
 constexpr float Size::text_size() const noexcept {
     switch (value_) {
