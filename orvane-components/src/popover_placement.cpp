@@ -201,7 +201,7 @@ ui::layout::NodeId absolute_container(ui::Window& window, std::span<const ui::la
 
 template <class List>
 ui::layout::NodeId lay_out_children(List& children, ui::Window& window, ui::App& app) {
-    std::vector<ui::layout::NodeId> nodes;
+    std::pmr::vector<ui::layout::NodeId> nodes(ui::FrameArena::current());
     nodes.reserve(children.size());
     for (ui::AnyElement& child : children) nodes.push_back(child.request_layout(window, app));
     return absolute_container(window, nodes);

@@ -11,13 +11,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "orvane/components/records.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
+#include "ui/arena.hpp"
 #include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
@@ -162,7 +163,7 @@ private:
     std::optional<ResolvedPlacementHandle> resolved_placement_;
     popover::PlacementOptions options_;
     bool match_trigger_width_ = false;
-    std::vector<ui::AnyElement> children_;
+    std::pmr::vector<ui::AnyElement> children_{ui::FrameArena::current()};
     bool placed_ = false;
 };
 
@@ -195,9 +196,9 @@ public:
 private:
     ResolvedCell resolved_;
     std::optional<ui::Hsla> background_;
-    std::vector<ui::AnyElement> children_;
+    std::pmr::vector<ui::AnyElement> children_{ui::FrameArena::current()};
     // Layout state: the leaves it may paint (the caller's children, or one glyph per side).
-    std::vector<ui::AnyElement> leaves_;
+    std::pmr::vector<ui::AnyElement> leaves_{ui::FrameArena::current()};
     bool custom_ = false;
     std::optional<std::size_t> painted_;
 };
