@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "orvane/components/button.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/popover.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/testing.hpp"
+
+namespace {
+
+using orvane::Button;
+using orvane::Popover;
+using orvane::PopoverPlacement;
+namespace util = orvane::util;
+namespace element_id = orvane::element_id;
+
+struct Popovers : ::testing::Test {
+    ui::TestWindow t{{800, 600}};
+    ui::Window& w = t.window();
+    ui::App& app = t.app();
+    std::vector<bool> reports;
+
+    Popovers() {
+        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+        auto assets = std::make_shared<ui::ChainedAssetSource>();
+        assets->push_back(std::make_shared<orvane::OrvaneAssets>());
+        app.set_asset_source(assets);
+    }
+    // Shows what `make` builds inside the window's focus root and draws the first frame.
+    void show(std::function<ui::AnyElement()> make) {
+        t.render([make](ui::Window& win, ui::App& a) -> ui::AnyElement {
+            return util::app_focus_root(ui::div().size_full().relative().child(make()), win, a);
+        });
+        t.draw();
+    }
+    orvane::OnOpenChange report() {
+        return [this](bool open, ui::Window&, ui::App&) { reports.push_back(open); };
+    }
+    static ui::ElementId dialog(std::string_view popover) { return element_id::scoped(ui::ElementId(popover), "dialog"); }
+    bool shown(std::string_view popover) { return t.bounds_of(dialog(popover)).has_value(); }
+    // Builds the first frame only.
+    void show_one_frame(std::function<ui::AnyElement()> make) {
+        t.render([make](ui::Window& win, ui::App& a) -> ui::AnyElement {
+            return util::app_focus_root(ui::div().size_full().relative().child(make()), win, a);
+        });
+        w.draw();
+    }
+    // Whether the focused element holds the button of this id (buttons record where their focus is).
+    bool focused(std::string_view button) {
+        const auto at = util::focused_bounds(w, app);
+        const auto bounds = t.bounds_of(ui::ElementId(button));
+        return at && bounds && at->contains(bounds->center());
+    }
+    // Frames drawn while `act` runs.
+    template <class F>
+    std::uint64_t frames(F act) {
+        const std::uint64_t before = w.frame_count();
+        act();
+        return w.frame_count() - before;
+    }
+    // Lets entry and exit motions run out.
+    void settle() { t.advance(200); }
+};
+
+// ------------------------------------------------------------------------------------------ like a user
+
+TEST_F(Popovers, ClickingTheTriggerOfAnOpenPopoverReportsFalseOnce) {
+    show([this] { return Popover(Button("open").label("Open")).id("pop").on_open_change(report()); });
+    t.click("open");
+    EXPECT_TRUE(shown("pop"));
+    t.click("open");
+    settle();
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(shown("pop"));
+    t.click("open");
+    EXPECT_EQ(reports, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(Popovers, APressOutsideClosesAndAPressInsideDoesNot) {
+    show([this] {
+        return Popover(Button("open").label("Open"))
+            .id("pop")
+            .on_open_change(report())
+            .child(ui::div().id("content").h(ui::px(40)));
+    });
+    t.click("open");
+    t.click("content");
+    EXPECT_EQ(reports, (std::vector<bool>{true}));
+    t.click_at({700, 500});
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+}
+
+TEST_F(Popovers, AHeldEnterOnTheTriggerTogglesOnce) {
+    show([this] { return Popover(Button("open").label("Open")).id("pop").on_open_change(report()); });
+    t.press("tab");
+    ASSERT_TRUE(focused("open"));
+    t.key_down("enter");
+    t.key_down("enter", true);
+    t.key_down("enter", true);
+    t.key_up("enter");
+    EXPECT_EQ(reports, (std::vector<bool>{true}));
+    EXPECT_TRUE(shown("pop"));
+}
+
+TEST_F(Popovers, TabStaysInThePanelAndClosingGivesTheFocusBackToTheTrigger) {
+    show([] {
+        return ui::div()
+            .flex_col()
+            .child(Button("before").label("Before"))
+            .child(Popover(Button("open").label("Open"))
+                       .id("pop")
+                       .child(Button("a").label("A"))
+                       .child(Button("b").label("B")))
+            .child(Button("after").label("After"));
+    });
+    t.press("tab");
+    t.press("tab");
+    ASSERT_TRUE(focused("open"));
+    t.press("enter");
+    const std::vector<std::string_view> expected = {"a", "b", "a", "b"};
+    for (std::string_view name : expected) {
+        t.press("tab");
+        EXPECT_TRUE(focused(name)) << name;
+    }
+    t.press("shift-tab");
+    EXPECT_TRUE(focused("a"));
+    t.press("escape");
+    EXPECT_TRUE(focused("open"));
+    settle();
+    EXPECT_FALSE(shown("pop"));
+}
+
+TEST_F(Popovers, EscapeClosesOnlyTheInnerOfTwoNestedPopovers) {
+    show([] {
+        return Popover(Button("outer-open").label("Outer"))
+            .id("outer")
+            .child(Popover(Button("inner-open").label("Inner")).id("inner").child(ui::div().h(ui::px(20))));
+    });
+    t.click("outer-open");
+    t.click("inner-open");
+    ASSERT_TRUE(shown("outer") && shown("inner"));
+    t.press("escape");
+    settle();
+    EXPECT_FALSE(shown("inner"));
+    EXPECT_TRUE(shown("outer"));
+    t.press("escape");
+    settle();
+    EXPECT_FALSE(shown("outer"));
+}
+
+TEST_F(Popovers, AControlledPopoverWithoutACallbackStillTakesEscape) {
+    int escapes_seen = 0;
+    show([&] {
+        return ui::div()
+            .on_key_down([&](const ui::KeyDownEvent& e, ui::Window&, ui::App&) {
+                if (e.keystroke.key == "escape") ++escapes_seen;
+            })
+            .child(Popover(Button("open").label("Open")).id("pop").is_open(true));
+    });
+    t.press("escape");
+    settle();
+    EXPECT_EQ(escapes_seen, 0);
+    EXPECT_TRUE(shown("pop"));
+    t.click("open");  // no listener on the trigger
+    settle();
+    EXPECT_TRUE(shown("pop"));
+}
+
+TEST_F(Popovers, TheDialogIsNamedByItsLabelElseItsTitle) {
+    show([] {
+        return ui::div()
+            .flex_row()
+            .gap(ui::px(300))
+            .child(Popover(Button("a").label("A")).id("labelled").default_open(true).title("Title").aria_label("Label"))
+            .child(Popover(Button("b").label("B")).id("titled").default_open(true).title("Title"))
+            .child(Popover(Button("c").label("C")).id("bare").default_open(true));
+    });
+    ASSERT_NE(t.access_node(dialog("labelled")), nullptr);
+    EXPECT_EQ(t.access_node(dialog("labelled"))->props.role, ui::Role::Dialog);
+    EXPECT_EQ(t.access_node(dialog("labelled"))->props.name, ui::SharedString("Label"));
+    EXPECT_EQ(t.access_node(dialog("titled"))->props.name, ui::SharedString("Title"));
+    EXPECT_FALSE(t.access_node(dialog("bare"))->props.name.has_value());
+}
+
+TEST_F(Popovers, TheCloseButtonClosesAndAWidePanelIsLimitedToTheWindow) {
+    show([this] {
+        return Popover(Button("open").label("Open"))
+            .id("pop")
+            .default_open(true)
+            .show_close_button(true)
+            .panel_width(2000)
+            .on_open_change(report());
+    });
+    settle();
+    EXPECT_EQ(t.bounds_of(dialog("pop"))->size.width, 800);
+    t.click(element_id::scoped("pop", "close"));
+    settle();
+    EXPECT_EQ(reports, (std::vector<bool>{false}));
+    EXPECT_FALSE(shown("pop"));
+}
+
+// ------------------------------------------------------------------------------------------ frames
+
+TEST_F(Popovers, ADefaultOpenPopoverPaintsInItsFirstFrame) {
+    show([] { return Popover(Button("open").label("Open")).id("pop").default_open(true); });
+    ASSERT_TRUE(shown("pop"));
+    const ui::Bounds trigger = *t.bounds_of("open");
+    EXPECT_GT(t.bounds_of(dialog("pop"))->top(), trigger.bottom());
+}
+
+TEST_F(Popovers, ATopPopoverNearTheTopPaintsBelowAndThenEntersFromAbove) {
+    show_one_frame([] {
+        return ui::div().pl(ui::px(200)).pt(ui::px(20)).child(
+            Popover(Button("open").label("Open")).id("pop").placement(PopoverPlacement::Top).default_open(true));
+    });
+    const float rest = t.bounds_of("open")->bottom() + 8;
+    // The first frame built its motion from the request (Top: from 4 px below) and found no room above.
+    EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), rest + 4);
+    ASSERT_TRUE(w.needs_frame());
+    w.draw();  // the one frame the flip asked for
+    EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), rest - 4);
+    settle();
+    EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), rest);
+
+    t.press("escape");
+    settle();
+    t.click("open");
+    EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), rest - 4);  // (0, -4): from the painted side
+}
+
+TEST_F(Popovers, OnlyAFlipAsksForAnExtraFrame) {
+    float top = 400;
+    show([&] {
+        return ui::div().pl(ui::px(200)).pt(ui::px(top)).child(
+            Popover(Button("open").label("Open")).id("pop").placement(PopoverPlacement::Top).default_open(true));
+    });
+    settle();
+    const auto move_to = [&](float y) {
+        return frames([&] {
+            top = y;
+            t.redraw();
+        });
+    };
+    EXPECT_EQ(move_to(300), 1u);  // still room above
+    EXPECT_EQ(move_to(20), 2u);   // flips below: one more frame tells the render
+    EXPECT_EQ(move_to(30), 1u);   // still below
+}
+
+}  // namespace
