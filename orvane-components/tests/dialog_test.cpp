@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "orvane/components/close_button.hpp"
+#include "harness.hpp"
 #include "orvane/components/dialog.hpp"
-#include "orvane/components/focus.hpp"
-#include "orvane/components/icons.hpp"
 #include "orvane/components/overlay.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 
 namespace {
 
@@ -56,30 +52,17 @@ struct DialogHost {
     }
 };
 
-struct Dialogs : ::testing::Test {
-    ui::TestWindow t{{600, 400}};
+struct Dialogs : orvane_test::ComponentTest {
+    Dialogs() : ComponentTest({{600, 400}}) {
+        host.on_dismiss = [this](DismissReason reason, ui::Window&, ui::App&) { log.emplace_back(reason.name()); };
+        show([this](ui::Window& win, ui::App& a) {
+            return ui::div().flex_col().child(field("before")).child(field("other")).child(host.render(win, a));
+        });
+    }
     ui::Window& w = t.window();
-    ui::App& app = t.app();
     DialogHost host;
     std::vector<std::string> log;
 
-    Dialogs() {
-        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-        auto assets = std::make_shared<ui::ChainedAssetSource>();
-        assets->push_back(std::make_shared<orvane::OrvaneAssets>());
-        app.set_asset_source(assets);
-        host.on_dismiss = [this](DismissReason reason, ui::Window&, ui::App&) {
-            log.emplace_back(reason.name());
-        };
-        t.render([this](ui::Window& win, ui::App& a) -> ui::AnyElement {
-            return ui::div()
-                .flex_col()
-                .child(field("before"))
-                .child(field("other"))
-                .child(host.render(win, a));
-        });
-        t.draw();
-    }
     ui::Div field(std::string_view name) {
         return ui::div().id(ui::ElementId(name)).w(ui::px(40)).h(ui::px(20)).track_focus(stop(name));
     }

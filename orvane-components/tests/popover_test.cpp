@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "harness.hpp"
 #include "orvane/components/button.hpp"
-#include "orvane/components/focus.hpp"
-#include "orvane/components/icons.hpp"
 #include "orvane/components/popover.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 
 namespace {
 
@@ -21,43 +17,16 @@ using orvane::PopoverPlacement;
 namespace util = orvane::util;
 namespace element_id = orvane::element_id;
 
-struct Popovers : ::testing::Test {
-    ui::TestWindow t{{800, 600}};
+struct Popovers : orvane_test::ComponentTest {
+    explicit Popovers(orvane_test::Stage stage = {}) : ComponentTest(stage) {}
     ui::Window& w = t.window();
-    ui::App& app = t.app();
     std::vector<bool> reports;
 
-    Popovers() {
-        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-        auto assets = std::make_shared<ui::ChainedAssetSource>();
-        assets->push_back(std::make_shared<orvane::OrvaneAssets>());
-        app.set_asset_source(assets);
-    }
-    // Shows what `make` builds inside the window's focus root and draws the first frame.
-    void show(std::function<ui::AnyElement()> make) {
-        t.render([make](ui::Window& win, ui::App& a) -> ui::AnyElement {
-            return util::app_focus_root(ui::div().size_full().relative().child(make()), win, a);
-        });
-        t.draw();
-    }
     orvane::OnOpenChange report() {
         return [this](bool open, ui::Window&, ui::App&) { reports.push_back(open); };
     }
     static ui::ElementId dialog(std::string_view popover) { return element_id::scoped(ui::ElementId(popover), "dialog"); }
     bool shown(std::string_view popover) { return t.bounds_of(dialog(popover)).has_value(); }
-    // Builds the first frame only.
-    void show_one_frame(std::function<ui::AnyElement()> make) {
-        t.render([make](ui::Window& win, ui::App& a) -> ui::AnyElement {
-            return util::app_focus_root(ui::div().size_full().relative().child(make()), win, a);
-        });
-        w.draw();
-    }
-    // Whether the focused element holds the button of this id (buttons record where their focus is).
-    bool focused(std::string_view button) {
-        const auto at = util::focused_bounds(w, app);
-        const auto bounds = t.bounds_of(ui::ElementId(button));
-        return at && bounds && at->contains(bounds->center());
-    }
     // Frames drawn while `act` runs.
     template <class F>
     std::uint64_t frames(F act) {
@@ -67,6 +36,11 @@ struct Popovers : ::testing::Test {
     }
     // Lets entry and exit motions run out.
     void settle() { t.advance(200); }
+};
+
+// With tab stops before and after, which the panel's Tab trap must never reach.
+struct PopoversBetweenStops : Popovers {
+    PopoversBetweenStops() : Popovers({{800, 600}, orvane_test::TabStops::Around}) {}
 };
 
 // ------------------------------------------------------------------------------------------ like a user
@@ -99,8 +73,7 @@ TEST_F(Popovers, APressOutsideClosesAndAPressInsideDoesNot) {
 
 TEST_F(Popovers, AHeldEnterOnTheTriggerTogglesOnce) {
     show([this] { return Popover(Button("open").label("Open")).id("pop").on_open_change(report()); });
-    t.press("tab");
-    ASSERT_TRUE(focused("open"));
+    tab_to("Open");
     t.key_down("enter");
     t.key_down("enter", true);
     t.key_down("enter", true);
@@ -109,30 +82,21 @@ TEST_F(Popovers, AHeldEnterOnTheTriggerTogglesOnce) {
     EXPECT_TRUE(shown("pop"));
 }
 
-TEST_F(Popovers, TabStaysInThePanelAndClosingGivesTheFocusBackToTheTrigger) {
+TEST_F(PopoversBetweenStops, TabStaysInThePanelAndClosingGivesTheFocusBackToTheTrigger) {
     show([] {
-        return ui::div()
-            .flex_col()
-            .child(Button("before").label("Before"))
-            .child(Popover(Button("open").label("Open"))
-                       .id("pop")
-                       .child(Button("a").label("A"))
-                       .child(Button("b").label("B")))
-            .child(Button("after").label("After"));
+        return Popover(Button("open").label("Open")).id("pop").child(Button("a").label("A")).child(Button("b").label("B"));
     });
-    t.press("tab");
-    t.press("tab");
-    ASSERT_TRUE(focused("open"));
+    tab_to("Open");
     t.press("enter");
-    const std::vector<std::string_view> expected = {"a", "b", "a", "b"};
+    const std::vector<std::string_view> expected = {"A", "B", "A", "B"};
     for (std::string_view name : expected) {
         t.press("tab");
         EXPECT_TRUE(focused(name)) << name;
     }
     t.press("shift-tab");
-    EXPECT_TRUE(focused("a"));
+    EXPECT_TRUE(focused("A"));
     t.press("escape");
-    EXPECT_TRUE(focused("open"));
+    EXPECT_TRUE(focused("Open"));
     settle();
     EXPECT_FALSE(shown("pop"));
 }
@@ -216,10 +180,15 @@ TEST_F(Popovers, ADefaultOpenPopoverPaintsInItsFirstFrame) {
 }
 
 TEST_F(Popovers, ATopPopoverNearTheTopPaintsBelowAndThenEntersFromAbove) {
-    show_one_frame([] {
+    bool present = false;
+    show([&]() -> ui::AnyElement {
+        if (!present) return ui::div();
         return ui::div().pl(ui::px(200)).pt(ui::px(20)).child(
             Popover(Button("open").label("Open")).id("pop").placement(PopoverPlacement::Top).default_open(true));
     });
+    present = true;
+    w.refresh();
+    w.draw();  // the popover's first frame only
     const float rest = t.bounds_of("open")->bottom() + 8;
     // The first frame built its motion from the request (Top: from 4 px below) and found no room above.
     EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), rest + 4);
