@@ -33,6 +33,20 @@ namespace {
 
 bool is_vertical(PopoverSide side) noexcept { return side == PopoverSide::Top || side == PopoverSide::Bottom; }
 
+// Where a panel `extent` long starts along an edge of the trigger that starts at `start` and is
+// `length` long.
+float aligned(PlacementAlign align, float start, float length, float extent) noexcept {
+    switch (align) {
+        case PlacementAlign::Start:
+            return start;
+        case PlacementAlign::Center:
+            return start + length / 2 - extent / 2;
+        case PlacementAlign::End:
+            return start + length - extent;
+    }
+    return start;
+}
+
 // Raised to at least `low`, then lowered to at most `high`: with `high < low` the high end wins.
 float clamp_into(float v, float low, float high) noexcept { return std::min(std::max(v, low), high); }
 
@@ -77,34 +91,10 @@ ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bo
     const float gap = options.gap();
     ui::Point p;
     if (is_vertical(side)) {
-        switch (align) {
-            case PlacementAlign::Start:
-                p.x = trigger.left();
-                break;
-            case PlacementAlign::Center:
-                p.x = trigger.center().x - panel.width / 2;
-                break;
-            case PlacementAlign::End:
-                p.x = trigger.right() - panel.width;
-                break;
-        }
+        p.x = aligned(align, trigger.left(), trigger.size.width, panel.width);
         p.y = side == PopoverSide::Top ? trigger.top() - panel.height - gap : trigger.bottom() + gap;
     } else {
-        if (options.cross_start) {
-            p.y = trigger.top();
-        } else {
-            switch (align) {
-                case PlacementAlign::Start:
-                    p.y = trigger.top();
-                    break;
-                case PlacementAlign::Center:
-                    p.y = trigger.center().y - panel.height / 2;
-                    break;
-                case PlacementAlign::End:
-                    p.y = trigger.bottom() - panel.height;
-                    break;
-            }
-        }
+        p.y = options.cross_start ? trigger.top() : aligned(align, trigger.top(), trigger.size.height, panel.height);
         p.x = side == PopoverSide::Left ? trigger.left() - panel.width - gap : trigger.right() + gap;
     }
 
