@@ -114,25 +114,7 @@ TEST(PopoverScreenshot, ArrowsOnThreeSidesMatchTheReferenceInLightAndDark) {
                 << theme << " arrow at " << arrow.bounds.origin.x << ", " << arrow.bounds.origin.y;
         }
 
-        const std::string name = std::string("popover_") + theme + ".png";
-        const auto path = reference_dir() / name;
-        if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-            ASSERT_TRUE(ui::write_png(path, shot.image));
-            continue;
-        }
-        auto reference = ui::read_png(path);
-        ASSERT_TRUE(reference) << name << ": " << reference.error().message;
-        ASSERT_EQ(reference->width, shot.image.width);
-        ASSERT_EQ(reference->height, shot.image.height);
-        int off = 0;
-        for (int y = 0; y < shot.image.height; ++y) {
-            for (int x = 0; x < shot.image.width; ++x)
-                off += channel_distance(shot.image.pixel(x, y), reference->pixel(x, y)) > 12;
-        }
-        // Edges may differ by a level between rasterisers; whole shapes may not.
-        EXPECT_LE(off, shot.image.width * shot.image.height / 500) << name;
-        if (off > shot.image.width * shot.image.height / 500)
-            (void)ui::write_png(std::filesystem::temp_directory_path() / ("actual-" + name), shot.image);
+        ui::testing::expect_matches_reference(shot.image, reference_dir() / (std::string("popover_") + theme + ".png"));
     }
 }
 
