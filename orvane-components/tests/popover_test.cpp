@@ -173,10 +173,16 @@ TEST_F(Popovers, TheCloseButtonClosesAndAWidePanelIsLimitedToTheWindow) {
 // ------------------------------------------------------------------------------------------ frames
 
 TEST_F(Popovers, ADefaultOpenPopoverPaintsInItsFirstFrame) {
-    show([] { return Popover(Button("open").label("Open")).id("pop").default_open(true); });
+    bool present = false;
+    show([&]() -> ui::AnyElement {
+        if (!present) return ui::div();
+        return Popover(Button("open").label("Open")).id("pop").default_open(true);
+    });
+    present = true;
+    w.refresh();
+    w.draw();
     ASSERT_TRUE(shown("pop"));
-    const ui::Bounds trigger = *t.bounds_of("open");
-    EXPECT_GT(t.bounds_of(dialog("pop"))->top(), trigger.bottom());
+    EXPECT_GT(t.bounds_of(dialog("pop"))->top(), t.bounds_of("open")->bottom());
 }
 
 TEST_F(Popovers, ATopPopoverNearTheTopPaintsBelowAndThenEntersFromAbove) {
