@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -168,6 +169,45 @@ TEST_F(Popovers, TheCloseButtonClosesAndAWidePanelIsLimitedToTheWindow) {
     settle();
     EXPECT_EQ(reports, (std::vector<bool>{false}));
     EXPECT_FALSE(shown("pop"));
+}
+
+// 12 px glyphs painted: the built-in arrow's leaves.
+std::size_t arrow_glyphs(const ui::Scene& scene) {
+    std::size_t n = 0;
+    for (const ui::MonochromeSprite& s : scene.monochrome_sprites()) n += s.bounds.size == ui::Size{12, 12};
+    return n;
+}
+
+TEST_F(Popovers, OnlyAnArrowAmongThePanelsOwnChildrenDrawsAndWidensTheGap) {
+    bool nested = true;
+    show([&] {
+        Popover p = Popover(Button("open").label("Open")).id("pop").default_open(true);
+        if (nested) return std::move(p).child(ui::div().child(orvane::PopoverArrow()));
+        return std::move(p).child(orvane::PopoverArrow());
+    });
+    settle();
+    const float below = t.bounds_of("open")->bottom();
+    EXPECT_EQ(arrow_glyphs(t.scene()), 0u);
+    EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), below + 8);
+
+    nested = false;
+    t.redraw();
+    EXPECT_EQ(arrow_glyphs(t.scene()), 1u);
+    EXPECT_FLOAT_EQ(t.bounds_of(dialog("pop"))->top(), below + 20);
+}
+
+TEST_F(Popovers, CustomArrowContentTakesTheArrowsPlace) {
+    show([] {
+        return Popover(Button("open").label("Open"))
+            .id("pop")
+            .default_open(true)
+            .child(orvane::PopoverArrow().child(ui::div().id("tip").w(ui::px(12)).h(ui::px(12))));
+    });
+    settle();
+    const ui::Bounds trigger = *t.bounds_of("open");
+    const ui::Bounds panel = *t.bounds_of(dialog("pop"));
+    EXPECT_EQ(arrow_glyphs(t.scene()), 0u);
+    EXPECT_EQ(t.bounds_of("tip")->origin, (ui::Point{std::round(trigger.center().x - 6), panel.top() - 12}));
 }
 
 // ------------------------------------------------------------------------------------------ frames
