@@ -20,7 +20,8 @@ namespace popover = orvane::popover;
 ui::AnyElement hundred_rows() {
     ui::Div list = ui::div().id("list").flex_col().max_h(ui::relative(1)).overflow_y_scroll();
     for (int i = 0; i < 100; ++i)
-        list = std::move(list).child(ui::div().h(ui::px(36)).px(ui::px(12)).flex_shrink_0().child(ui::Text("Row")));
+        list = std::move(list).child(
+            ui::div().h(ui::px(36)).px(ui::px(12)).flex_shrink_0().child(ui::Text("Row")));
     return list;
 }
 
@@ -33,23 +34,28 @@ void BM_CappedPanel(benchmark::State& state) {
     t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
         ui::Div trigger = ui::div().w(ui::px(240)).h(ui::px(36));
         ui::Div page = ui::div().size_full().pt(ui::px(500)).pl(ui::px(300)).flex_col().items_start();
-        if (!positioned) return std::move(page).child(std::move(trigger)).child(ui::div().h(ui::px(280)).child(hundred_rows()));
+        if (!positioned)
+            return std::move(page)
+                .child(std::move(trigger))
+                .child(ui::div().h(ui::px(280)).child(hundred_rows()));
         return std::move(page)
             .child(orvane::PopoverTriggerMeasure(std::move(trigger), anchor))
             .child(orvane::util::floating(popover::scrollable_field_popover_with_resolved_placement(
                 anchor, orvane::PopoverPlacement::BottomStart, handle, hundred_rows())));
     });
     t.draw();
-    if (positioned && *handle != orvane::PopoverPlacement::Top) state.SkipWithError("the panel did not flip above");
+    if (positioned && *handle != orvane::PopoverPlacement::Top)
+        state.SkipWithError("the panel did not flip above");
     const std::uint64_t before = bench::allocations();
     for (auto _ : state) benchmark::DoNotOptimize(&t.redraw());
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(bench::allocations() - before),
-                                                            benchmark::Counter::kAvgIterations);
+    state.counters["allocs_per_frame"] = benchmark::Counter(
+        static_cast<double>(bench::allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CappedPanel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PlacementDecision(benchmark::State& state) {
-    const popover::PlacementOptions options{orvane::PopoverPlacement::BottomStart, 8, true, false, true, false};
+    const popover::PlacementOptions options{
+        orvane::PopoverPlacement::BottomStart, 8, true, false, true, false};
     const ui::Bounds trigger{{300, 500}, {240, 36}};
     const ui::Size viewport{1200, 800};
     ui::Size panel{240, 3600};

@@ -41,7 +41,9 @@ void CloseTriggerPart::prepaint(ui::Bounds bounds, ui::Window& window, ui::App& 
     inner_.prepaint_at(bounds, window, app);
 }
 
-void CloseTriggerPart::paint(ui::Bounds, ui::Window& window, ui::App& app) { inner_.paint(window, app); }
+void CloseTriggerPart::paint(ui::Bounds, ui::Window& window, ui::App& app) {
+    inner_.paint(window, app);
+}
 
 // ------------------------------------------------------------------------------------------ focus return
 
@@ -57,7 +59,8 @@ ui::Handle<std::optional<ui::FocusHandle>> focus_return(const ui::ElementId& id,
 }
 }  // namespace
 
-void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, ui::Window& window, ui::App& app) {
+void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, ui::Window& window,
+                        ui::App& app) {
     const auto slot = focus_return(id, window);
     if (focus.contains_focused(window)) return;
     // Only the frame that takes the focus still sees the previous holder.

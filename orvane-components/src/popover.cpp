@@ -77,7 +77,8 @@ PanelLook panel_look(const LookOptions& options, const PopoverStyle& style, cons
     look.offset = pick(options.offset, style.offset, popover::DEFAULT_OFFSET);
     look.radius = pick(options.radius, style.radius, container_radius);
     look.padding = pick(options.padding, style.padding, popover::DEFAULT_PADDING);
-    look.width = std::min(pick(options.panel_width, style.panel_width, popover::DEFAULT_PANEL_WIDTH), viewport_width);
+    look.width =
+        std::min(pick(options.panel_width, style.panel_width, popover::DEFAULT_PANEL_WIDTH), viewport_width);
     look.fill = style.background ? style.background->resolve(colors) : colors.overlay.background;
     look.text = style.foreground ? style.foreground->resolve(colors) : colors.surface.foreground;
     return look;
@@ -103,8 +104,8 @@ struct OpenState {
 
 // The trigger wrapper's toggle. The latch marks a press that began on the trigger, so the panel's
 // outside-press listener leaves it to the click and one press reports once.
-ui::Div with_toggle(ui::Div wrapper, const std::shared_ptr<const OpenState>& state, const util::SharedCell<bool>& latch,
-                    const ui::FocusHandle& trigger_focus) {
+ui::Div with_toggle(ui::Div wrapper, const std::shared_ptr<const OpenState>& state,
+                    const util::SharedCell<bool>& latch, const ui::FocusHandle& trigger_focus) {
     return std::move(wrapper)
         .capture_any_mouse_down([latch](const ui::MouseDownEvent&, ui::Window& w, ui::App&) {
             *latch = true;
@@ -129,8 +130,11 @@ ui::Div header(const std::optional<ui::SharedString>& title, bool close_button, 
                const util::DismissHandler& close, const ThemeColors& colors) {
     ui::Div row = ui::div().flex().flex_row().items_center().justify_between();
     if (title) {
-        row = std::move(row).child(ui::div().text_size(14).font_weight(ui::FontWeight::medium()).text_color(colors.foreground).child(
-            ui::Text(*title)));
+        row = std::move(row).child(ui::div()
+                                       .text_size(14)
+                                       .font_weight(ui::FontWeight::medium())
+                                       .text_color(colors.foreground)
+                                       .child(ui::Text(*title)));
     } else {
         row = std::move(row).child(ui::Text(""));
     }
@@ -160,17 +164,18 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     const ui::FocusHandle panel_focus = util::panel_focus(window, app, id, open);
     const auto latch = std::make_shared<bool>(false);
 
-    const PopoverStyle style = ActiveTheme::theme(app).components.popover.resolve_named("popover", f_.recipes);
+    const PopoverStyle style =
+        ActiveTheme::theme(app).components.popover.resolve_named("popover", f_.recipes);
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const PanelLook look =
-        panel_look({f_.offset, f_.radius, f_.padding, f_.panel_width}, style, colors, util::container_radius(app),
-                   window.viewport_size().width);
+    const PanelLook look = panel_look({f_.offset, f_.radius, f_.padding, f_.panel_width}, style, colors,
+                                      util::container_radius(app), window.viewport_size().width);
 
     const auto state = std::make_shared<const OpenState>(OpenState{open, open_slot, f_.on_open_change});
     ui::Div trigger = util::cursor_interactive(
         ui::div().id(element_id::scoped(id, "trigger")).flex().track_focus(trigger_focus), app);
     // A controlled popover without a callback ignores its trigger.
-    if (f_.on_open_change || open_slot) trigger = with_toggle(std::move(trigger), state, latch, trigger_focus);
+    if (f_.on_open_change || open_slot)
+        trigger = with_toggle(std::move(trigger), state, latch, trigger_focus);
     trigger = std::move(trigger).child(std::move(f_.trigger));
 
     ui::Div root = ui::div()
@@ -189,20 +194,22 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
         return DismissResult::Handled;
     };
 
-    ui::Div panel = ui::div()
-                        .id(element_id::scoped(id, "dialog"))
-                        .w(ui::px(look.width))
-                        .flex()
-                        .flex_col()
-                        .gap(ui::px(8))
-                        .p(ui::px(look.padding))
-                        .bg(look.fill)
-                        .text_color(look.text)
-                        .text_size(14)
-                        .line_height(ui::LineHeight::pixels(20))
-                        .rounded(look.radius)
-                        .shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(ActiveTheme::layout(app).overlay_shadow)));
-    panel = a11y_named(std::move(panel), a11y::Role::Dialog, a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.title));
+    ui::Div panel =
+        ui::div()
+            .id(element_id::scoped(id, "dialog"))
+            .w(ui::px(look.width))
+            .flex()
+            .flex_col()
+            .gap(ui::px(8))
+            .p(ui::px(look.padding))
+            .bg(look.fill)
+            .text_color(look.text)
+            .text_size(14)
+            .line_height(ui::LineHeight::pixels(20))
+            .rounded(look.radius)
+            .shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(ActiveTheme::layout(app).overlay_shadow)));
+    panel = a11y_named(std::move(panel), a11y::Role::Dialog,
+                       a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.title));
     if (const auto& hairline = ActiveTheme::layout(app).overlay_hairline)
         panel = std::move(panel).border(ActiveTheme::layout(app).border_width).border_color(*hairline);
     if (f_.title || f_.show_close_button)
@@ -217,11 +224,11 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     }
     panel = std::move(panel).children(std::move(f_.children)).track_focus(panel_focus);
     panel = util::trap_tab(std::move(panel), panel_focus);
-    panel = util::dismiss_on_press_outside_with_token(std::move(panel), token, [latch, close](ui::Window& w, ui::App& a) {
-        // A press that began on the trigger is left to the trigger's click.
-        if (*latch) return DismissResult(DismissResult::Declined);
-        return close(w, a);
-    });
+    // A press that began on the trigger is left to the trigger's click.
+    const util::DismissHandler outside = [latch, close](ui::Window& w, ui::App& a) {
+        return *latch ? DismissResult(DismissResult::Declined) : close(w, a);
+    };
+    panel = util::dismiss_on_press_outside_with_token(std::move(panel), token, outside);
 
     const auto [slide_x, slide_y] = popover::placement_entry_offset(entry_placement);
     ZoomBox zoom = ZoomBox::panel(look.padding, look.radius).with_padding_x(look.padding).sized(look.width);
@@ -229,9 +236,10 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     if (slide_y != 0) zoom.slide_y = slide_y;
     ui::AnyElement animated =
         phase == OverlayPhase::Exiting
-            ? anim::exiting(std::move(panel), element_id::scoped(id, "popover-panel-out"), zoom, Motion::LIST_OUT, app)
-            : anim::entering_zoom(std::move(panel), element_id::scoped(id, "popover-panel"), zoom, Motion::POPOVER_IN,
-                                  app);
+            ? anim::exiting(std::move(panel), element_id::scoped(id, "popover-panel-out"), zoom,
+                            Motion::LIST_OUT, app)
+            : anim::entering_zoom(std::move(panel), element_id::scoped(id, "popover-panel"), zoom,
+                                  Motion::POPOVER_IN, app);
 
     PopoverPositioner positioner =
         PopoverPositioner(anchor, resolved, f_.placement, look.offset, f_.should_flip, has_arrow)

@@ -31,7 +31,9 @@ namespace popover {
 
 namespace {
 
-bool is_vertical(PopoverSide side) noexcept { return side == PopoverSide::Top || side == PopoverSide::Bottom; }
+bool is_vertical(PopoverSide side) noexcept {
+    return side == PopoverSide::Top || side == PopoverSide::Bottom;
+}
 
 // Where a panel `extent` long starts along an edge of the trigger that starts at `start` and is
 // `length` long.
@@ -48,7 +50,9 @@ float aligned(PlacementAlign align, float start, float length, float extent) noe
 }
 
 // Raised to at least `low`, then lowered to at most `high`: with `high < low` the high end wins.
-float clamp_into(float v, float low, float high) noexcept { return std::min(std::max(v, low), high); }
+float clamp_into(float v, float low, float high) noexcept {
+    return std::min(std::max(v, low), high);
+}
 
 }  // namespace
 
@@ -57,7 +61,8 @@ PopoverSide preferred_side(PopoverPlacement placement) noexcept {
     return placement.is_above() ? PopoverSide::Top : PopoverSide::Bottom;
 }
 
-float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport, bool constrain_height) noexcept {
+float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
+                bool constrain_height) noexcept {
     const float margin = constrain_height ? EDGE_MARGIN : 0;
     switch (side) {
         case PopoverSide::Top:
@@ -94,7 +99,8 @@ ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bo
         p.x = aligned(align, trigger.left(), trigger.size.width, panel.width);
         p.y = side == PopoverSide::Top ? trigger.top() - panel.height - gap : trigger.bottom() + gap;
     } else {
-        p.y = options.cross_start ? trigger.top() : aligned(align, trigger.top(), trigger.size.height, panel.height);
+        p.y = options.cross_start ? trigger.top()
+                                  : aligned(align, trigger.top(), trigger.size.height, panel.height);
         p.x = side == PopoverSide::Left ? trigger.left() - panel.width - gap : trigger.right() + gap;
     }
 
@@ -141,14 +147,16 @@ std::pair<float, float> placement_entry_offset(PopoverPlacement placement) noexc
     return {0, -ENTRY_TRAVEL};
 }
 
-std::pair<ResolvedPlacementHandle, PopoverPlacement> field_placement_feedback(ui::Window& window, ui::App& app,
+std::pair<ResolvedPlacementHandle, PopoverPlacement> field_placement_feedback(ui::Window& window,
+                                                                              ui::App& app,
                                                                               const ui::ElementId& base,
                                                                               PopoverPlacement placement) {
     auto requested = util::state_slot<PopoverPlacement>(window, base, "requested-placement", placement);
     ResolvedPlacementHandle handle =
         window
-            .keyed_state<ResolvedPlacementHandle>(element_id::scoped(base, "resolved-placement"),
-                                                  [] { return std::make_shared<std::optional<PopoverPlacement>>(); })
+            .keyed_state<ResolvedPlacementHandle>(
+                element_id::scoped(base, "resolved-placement"),
+                [] { return std::make_shared<std::optional<PopoverPlacement>>(); })
             .read(app);
     if (requested.read(app) != placement) {
         requested.update(app, [&](PopoverPlacement& stored) { stored = placement; });
@@ -170,7 +178,9 @@ void PopoverTriggerMeasure::prepaint(ui::Bounds bounds, ui::Window& window, ui::
     child_.prepaint_at(bounds, window, app);
 }
 
-void PopoverTriggerMeasure::paint(ui::Bounds, ui::Window& window, ui::App& app) { child_.paint(window, app); }
+void PopoverTriggerMeasure::paint(ui::Bounds, ui::Window& window, ui::App& app) {
+    child_.paint(window, app);
+}
 
 void* PopoverTriggerMeasure::find(const void* tag) noexcept {
     if (void* self = Element::find(tag)) return self;
@@ -199,8 +209,9 @@ ui::layout::NodeId lay_out_children(List& children, ui::Window& window, ui::App&
 
 }  // namespace
 
-PopoverPositioner::PopoverPositioner(util::BoundsCell trigger, ResolvedCell resolved, PopoverPlacement placement,
-                                     float offset, bool should_flip, bool has_arrow)
+PopoverPositioner::PopoverPositioner(util::BoundsCell trigger, ResolvedCell resolved,
+                                     PopoverPlacement placement, float offset, bool should_flip,
+                                     bool has_arrow)
     : trigger_(std::move(trigger)), resolved_(std::move(resolved)) {
     options_.placement = placement;
     options_.offset = offset;
@@ -254,7 +265,8 @@ void PopoverPositioner::prepaint(ui::Bounds bounds, ui::Window& window, ui::App&
     const ui::layout::NodeId node = panel.layout_node();
     ui::layout::Engine& engine = window.layout_engine();
     using Space = ui::layout::AvailableSpace;
-    const Space width_space = match_trigger_width_ ? Space::definite(trigger.size.width) : Space::max_content();
+    const Space width_space =
+        match_trigger_width_ ? Space::definite(trigger.size.width) : Space::max_content();
 
     // A capped panel is measured again as a root of its own: the normal layout may have squeezed it.
     if (options_.constrain_height) engine.compute(node, width_space, Space::max_content());
@@ -347,40 +359,46 @@ namespace {
 
 PopoverPositioner capped(util::BoundsCell trigger, PopoverPlacement placement, float offset,
                          std::optional<ResolvedPlacementHandle> handle, ui::AnyElement panel) {
-    PopoverPositioner p(std::move(trigger), std::make_shared<std::optional<PopoverResolved>>(), placement, offset,
-                        true, false);
-    if (handle) return std::move(p).constrain_height(true).with_resolved_placement(std::move(*handle)).child(std::move(panel));
+    PopoverPositioner p(std::move(trigger), std::make_shared<std::optional<PopoverResolved>>(), placement,
+                        offset, true, false);
+    if (handle)
+        return std::move(p)
+            .constrain_height(true)
+            .with_resolved_placement(std::move(*handle))
+            .child(std::move(panel));
     return std::move(p).constrain_height(true).child(std::move(panel));
 }
 
 }  // namespace
 
-PopoverPositioner scrollable_popover(util::BoundsCell trigger, PopoverPlacement placement, ui::AnyElement panel) {
+PopoverPositioner scrollable_popover(util::BoundsCell trigger, PopoverPlacement placement,
+                                     ui::AnyElement panel) {
     return capped(std::move(trigger), placement, SCROLLABLE_OFFSET, std::nullopt, std::move(panel));
 }
 
-PopoverPositioner scrollable_popover_with_resolved_placement(util::BoundsCell trigger, PopoverPlacement placement,
+PopoverPositioner scrollable_popover_with_resolved_placement(util::BoundsCell trigger,
+                                                             PopoverPlacement placement,
                                                              std::optional<ResolvedPlacementHandle> handle,
                                                              ui::AnyElement panel) {
     return capped(std::move(trigger), placement, SCROLLABLE_OFFSET, std::move(handle), std::move(panel));
 }
 
-PopoverPositioner popover_with_resolved_placement(util::BoundsCell trigger, PopoverPlacement placement, float offset,
-                                                  std::optional<ResolvedPlacementHandle> handle,
+PopoverPositioner popover_with_resolved_placement(util::BoundsCell trigger, PopoverPlacement placement,
+                                                  float offset, std::optional<ResolvedPlacementHandle> handle,
                                                   ui::AnyElement panel) {
     return capped(std::move(trigger), placement, offset, std::move(handle), std::move(panel));
 }
 
-PopoverPositioner scrollable_field_popover_with_resolved_placement(util::BoundsCell trigger,
-                                                                   PopoverPlacement placement,
-                                                                   std::optional<ResolvedPlacementHandle> handle,
-                                                                   ui::AnyElement panel) {
+PopoverPositioner scrollable_field_popover_with_resolved_placement(
+    util::BoundsCell trigger, PopoverPlacement placement, std::optional<ResolvedPlacementHandle> handle,
+    ui::AnyElement panel) {
     return capped(std::move(trigger), placement, SCROLLABLE_OFFSET, std::move(handle), std::move(panel))
         .match_trigger_width(true);
 }
 
 PopoverPositioner scrollable_submenu_popover(util::BoundsCell trigger, ui::AnyElement panel) {
-    return capped(std::move(trigger), PopoverPlacement::Right, SCROLLABLE_OFFSET, std::nullopt, std::move(panel))
+    return capped(std::move(trigger), PopoverPlacement::Right, SCROLLABLE_OFFSET, std::nullopt,
+                  std::move(panel))
         .cross_start(true);
 }
 

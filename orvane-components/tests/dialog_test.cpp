@@ -47,14 +47,17 @@ struct DialogHost {
         ui::Div panel = ui::div().id(id).relative().w(ui::px(300)).p(ui::px(16)).track_focus(focus);
         panel = std::move(panel).children(std::move(body_children)).children(std::move(footer_children));
         for (ui::AnyElement& t : triggers)
-            panel = std::move(panel).child(ui::div().absolute().top(ui::px(16)).right(ui::px(16)).child(std::move(t)));
+            panel = std::move(panel).child(
+                ui::div().absolute().top(ui::px(16)).right(ui::px(16)).child(std::move(t)));
         return panel;
     }
 };
 
 struct Dialogs : orvane_test::ComponentTest {
     Dialogs() : ComponentTest({{600, 400}}) {
-        host.on_dismiss = [this](DismissReason reason, ui::Window&, ui::App&) { log.emplace_back(reason.name()); };
+        host.on_dismiss = [this](DismissReason reason, ui::Window&, ui::App&) {
+            log.emplace_back(reason.name());
+        };
         show([this](ui::Window& win, ui::App& a) {
             return ui::div().flex_col().child(field("before")).child(field("other")).child(host.render(win, a));
         });

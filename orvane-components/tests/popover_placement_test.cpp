@@ -53,7 +53,8 @@ TEST(PopoverPlacement, SideResolution) {
         {opts(P::Left), rect(100, 300, 80, 30), {93, 50}, S::Right},
         {opts(P::Start), rect(100, 300, 80, 30), {93, 50}, S::Right},      // start is the left side
         {opts(P::EndTop), rect(700, 300, 80, 30), {50, 50}, S::Left},      // end is the right side
-        {opts(P::Right, 8, true, false, true, true), rect(600, 40, 150, 30), {200, 300}, S::Left},  // submenu flips
+        // A submenu (right, capped, top edges together) flips when the right side lacks room.
+        {opts(P::Right, 8, true, false, true, true), rect(600, 40, 150, 30), {200, 300}, S::Left},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(popover::resolved_side(c.options, c.trigger, c.panel, VIEWPORT), c.expected)
@@ -94,8 +95,8 @@ TEST(PopoverPlacement, OriginAndClamps) {
     };
     for (const Case& c : cases) {
         const ui::Point p = popover::origin(c.options, c.side, c.trigger, c.panel, VIEWPORT);
-        EXPECT_EQ(p, c.expected) << c.options.placement.name() << " on " << c.side.name() << ": (" << p.x << ", "
-                                 << p.y << ")";
+        EXPECT_EQ(p, c.expected) << c.options.placement.name() << " on " << c.side.name() << ": (" << p.x
+                                 << ", " << p.y << ")";
     }
 }
 
@@ -115,9 +116,8 @@ TEST(PopoverPlacement, HeightCap) {
         {S::Right, rect(100, 300, 80, 30), {188, 700}, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(popover::height_cap(opts(P::Bottom, 8, true, false, true), c.side, c.trigger, c.natural_origin,
-                                      VIEWPORT),
-                  c.expected)
+        const PlacementOptions capped = opts(P::Bottom, 8, true, false, true);
+        EXPECT_EQ(popover::height_cap(capped, c.side, c.trigger, c.natural_origin, VIEWPORT), c.expected)
             << c.side.name();
     }
 }
@@ -154,7 +154,8 @@ TEST(PopoverPlacement, EntryOffsetPointsFromThePaintedSideTowardTheTrigger) {
         {P::Top, {0, 4}},  {P::TopEnd, {0, 4}},   {P::BottomStart, {0, -4}}, {P::Bottom, {0, -4}},
         {P::Left, {4, 0}}, {P::StartBottom, {4, 0}}, {P::Right, {-4, 0}},  {P::EndTop, {-4, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(popover::placement_entry_offset(c.placement), c.expected) << c.placement.name();
+    for (const Case& c : cases)
+        EXPECT_EQ(popover::placement_entry_offset(c.placement), c.expected) << c.placement.name();
 }
 
 TEST(PopoverPlacement, SidesAndTheirArrows) {
@@ -193,15 +194,16 @@ struct Placed : ::testing::Test {
                                         .w(ui::px(trigger.size.width))
                                         .h(ui::px(trigger.size.height));
             ui::Div page = ui::div().relative().size_full();
-            page = std::move(page).child(measured ? ui::AnyElement(orvane::PopoverTriggerMeasure(std::move(button), anchor))
-                                                  : std::move(button));
+            if (measured) button = orvane::PopoverTriggerMeasure(std::move(button), anchor);
+            page = std::move(page).child(std::move(button));
             if (position) page = std::move(page).child(orvane::util::floating(position(panel())));
             return page;
         });
     }
     orvane::PopoverPositioner plain(ui::AnyElement p, P placement = P::Bottom, bool flip = true) {
-        return std::move(orvane::PopoverPositioner(anchor, resolved, placement, 8, flip, false).child(std::move(p)))
-            .with_resolved_placement(handle);
+        return orvane::PopoverPositioner(anchor, resolved, placement, 8, flip, false)
+            .with_resolved_placement(handle)
+            .child(std::move(p));
     }
 };
 
@@ -254,7 +256,8 @@ TEST_F(Placed, AFieldPanelNearTheBottomFlipsAboveOrIsCappedToTheLargerSide) {
     panel = [] { return scrolling_panel(5); };  // 180 px tall
     trigger = rect(100, 500, 240, 36);
     position = [this](ui::AnyElement p) {
-        return popover::scrollable_field_popover_with_resolved_placement(anchor, P::BottomStart, handle, std::move(p));
+        return popover::scrollable_field_popover_with_resolved_placement(anchor, P::BottomStart, handle,
+                                                                         std::move(p));
     };
     t.draw();
     EXPECT_EQ(t.bounds_of("list"), rect(100, 312, 240, 180));  // above, at the trigger's width

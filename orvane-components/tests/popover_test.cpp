@@ -26,7 +26,9 @@ struct Popovers : orvane_test::ComponentTest {
     orvane::OnOpenChange report() {
         return [this](bool open, ui::Window&, ui::App&) { reports.push_back(open); };
     }
-    static ui::ElementId dialog(std::string_view popover) { return element_id::scoped(ui::ElementId(popover), "dialog"); }
+    static ui::ElementId dialog(std::string_view popover) {
+        return element_id::scoped(ui::ElementId(popover), "dialog");
+    }
     bool shown(std::string_view popover) { return t.bounds_of(dialog(popover)).has_value(); }
     // Frames drawn while `act` runs.
     template <class F>
@@ -85,7 +87,10 @@ TEST_F(Popovers, AHeldEnterOnTheTriggerTogglesOnce) {
 
 TEST_F(PopoversBetweenStops, TabStaysInThePanelAndClosingGivesTheFocusBackToTheTrigger) {
     show([] {
-        return Popover(Button("open").label("Open")).id("pop").child(Button("a").label("A")).child(Button("b").label("B"));
+        return Popover(Button("open").label("Open"))
+            .id("pop")
+            .child(Button("a").label("A"))
+            .child(Button("b").label("B"));
     });
     tab_to("Open");
     t.press("enter");
@@ -143,7 +148,11 @@ TEST_F(Popovers, TheDialogIsNamedByItsLabelElseItsTitle) {
         return ui::div()
             .flex_row()
             .gap(ui::px(300))
-            .child(Popover(Button("a").label("A")).id("labelled").default_open(true).title("Title").aria_label("Label"))
+            .child(Popover(Button("a").label("A"))
+                       .id("labelled")
+                       .default_open(true)
+                       .title("Title")
+                       .aria_label("Label"))
             .child(Popover(Button("b").label("B")).id("titled").default_open(true).title("Title"))
             .child(Popover(Button("c").label("C")).id("bare").default_open(true));
     });
@@ -230,7 +239,10 @@ TEST_F(Popovers, ATopPopoverNearTheTopPaintsBelowAndThenEntersFromAbove) {
     show([&]() -> ui::AnyElement {
         if (!present) return ui::div();
         return ui::div().pl(ui::px(200)).pt(ui::px(20)).child(
-            Popover(Button("open").label("Open")).id("pop").placement(PopoverPlacement::Top).default_open(true));
+            Popover(Button("open").label("Open"))
+                .id("pop")
+                .placement(PopoverPlacement::Top)
+                .default_open(true));
     });
     present = true;
     w.refresh();
@@ -254,7 +266,10 @@ TEST_F(Popovers, OnlyAFlipAsksForAnExtraFrame) {
     float top = 400;
     show([&] {
         return ui::div().pl(ui::px(200)).pt(ui::px(top)).child(
-            Popover(Button("open").label("Open")).id("pop").placement(PopoverPlacement::Top).default_open(true));
+            Popover(Button("open").label("Open"))
+                .id("pop")
+                .placement(PopoverPlacement::Top)
+                .default_open(true));
     });
     settle();
     const auto move_to = [&](float y) {

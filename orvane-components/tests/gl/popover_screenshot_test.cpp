@@ -28,13 +28,14 @@ using ui::testing::channel_distance;
 constexpr ui::Size canvas{640, 300};
 
 ui::AnyElement with_arrow(const char* id, const char* label, PopoverPlacement placement) {
-    return Popover(Button(ui::ElementId(std::string_view(label))).label(ui::SharedString(std::string_view(label))))
+    const ui::SharedString text{std::string_view(label)};
+    return Popover(Button(ui::ElementId(text)).label(text))
         .id(ui::ElementId(std::string_view(id)))
         .placement(placement)
         .default_open(true)
         .panel_width(150)
         .child(PopoverArrow())
-        .child(ui::Text(ui::SharedString(std::string_view(label))));
+        .child(ui::Text(text));
 }
 
 ui::AnyElement specimen(ui::Window&, ui::App& app) {
@@ -53,8 +54,10 @@ ui::AnyElement specimen(ui::Window&, ui::App& app) {
                 .panel_width(180)
                 .child(PopoverArrow())
                 .child(ui::Text("Below, with a header."))))
-        .child(ui::div().absolute().left(ui::px(280)).top(ui::px(200)).child(with_arrow("top", "Above", PopoverPlacement::Top)))
-        .child(ui::div().absolute().left(ui::px(400)).top(ui::px(40)).child(with_arrow("right", "Right", PopoverPlacement::Right)));
+        .child(ui::div().absolute().left(ui::px(280)).top(ui::px(200)).child(
+            with_arrow("top", "Above", PopoverPlacement::Top)))
+        .child(ui::div().absolute().left(ui::px(400)).top(ui::px(40)).child(
+            with_arrow("right", "Right", PopoverPlacement::Right)));
 }
 
 struct Shot {
@@ -110,11 +113,13 @@ TEST(PopoverScreenshot, ArrowsOnThreeSidesMatchTheReferenceInLightAndDark) {
         ASSERT_EQ(shot.arrows.size(), 3u) << theme;
         for (const ui::MonochromeSprite& arrow : shot.arrows) {
             const ui::Point p = inside_base(arrow);
-            EXPECT_LE(channel_distance(shot.image.pixel(static_cast<int>(p.x), static_cast<int>(p.y)), packed(shot.fill)), 3)
+            const std::uint32_t pixel = shot.image.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+            EXPECT_LE(channel_distance(pixel, packed(shot.fill)), 3)
                 << theme << " arrow at " << arrow.bounds.origin.x << ", " << arrow.bounds.origin.y;
         }
 
-        ui::testing::expect_matches_reference(shot.image, reference_dir() / (std::string("popover_") + theme + ".png"));
+        ui::testing::expect_matches_reference(shot.image,
+                                              reference_dir() / (std::string("popover_") + theme + ".png"));
     }
 }
 

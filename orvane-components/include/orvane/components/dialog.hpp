@@ -97,7 +97,8 @@ namespace modal {
 // Called by a dialog every frame it renders a panel. Unless the focus is already on `focus` or inside
 // it, remembers the holder (once per opening: the first holder is the one that gets it back) and
 // focuses `focus`. A field clicked inside the dialog keeps its focus.
-void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, ui::Window& window, ui::App& app);
+void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, ui::Window& window,
+                        ui::App& app);
 // Called every frame the dialog is closed: focuses the remembered holder once, if there is one.
 void release_dialog_focus(const ui::ElementId& id, ui::Window& window, ui::App& app);
 
@@ -106,8 +107,8 @@ void release_dialog_focus(const ui::ElementId& id, ui::Window& window, ui::App& 
 // with 0 and then on its footer with the number the body gave.
 template <class T, class List>
     requires std::derived_from<T, CloseTriggerPart>
-std::vector<ui::AnyElement> take_close_triggers(List& children, const OnClose& on_dismiss, const ui::ElementId& owner,
-                                                std::size_t first_slot) {
+std::vector<ui::AnyElement> take_close_triggers(List& children, const OnClose& on_dismiss,
+                                                const ui::ElementId& owner, std::size_t first_slot) {
     std::vector<ui::AnyElement> taken;
     auto kept = children.begin();
     for (auto it = children.begin(); it != children.end(); ++it) {

@@ -82,8 +82,8 @@ struct PlacementOptions {
 [[nodiscard]] float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
                               bool constrain_height) noexcept;
 // The side the panel of natural size `panel` takes.
-[[nodiscard]] PopoverSide resolved_side(const PlacementOptions& options, const ui::Bounds& trigger, ui::Size panel,
-                                        ui::Size viewport) noexcept;
+[[nodiscard]] PopoverSide resolved_side(const PlacementOptions& options, const ui::Bounds& trigger,
+                                        ui::Size panel, ui::Size viewport) noexcept;
 // The panel's top-left corner on `side`, clamped into the window as the options say.
 [[nodiscard]] ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger,
                                ui::Size panel, ui::Size viewport) noexcept;
@@ -92,7 +92,8 @@ struct PlacementOptions {
                                ui::Point natural_origin, ui::Size viewport) noexcept;
 // Where the 12 px arrow sits for a panel on `side`: against the panel's edge facing the trigger,
 // centred on the trigger and kept within the panel's extent.
-[[nodiscard]] ui::Point arrow_origin(PopoverSide side, const ui::Bounds& trigger, const ui::Bounds& panel) noexcept;
+[[nodiscard]] ui::Point arrow_origin(PopoverSide side, const ui::Bounds& trigger,
+                                     const ui::Bounds& panel) noexcept;
 
 // Where an entry motion starts relative to the resting place, pointing from the painted side toward
 // the trigger: above (0, 4), start side (4, 0), end side (-4, 0), below (0, -4).
@@ -215,8 +216,8 @@ namespace popover {
     util::BoundsCell trigger, PopoverPlacement placement, std::optional<ResolvedPlacementHandle> handle,
     ui::AnyElement panel);
 // Date pickers, and other panels with a gap of their own.
-[[nodiscard]] PopoverPositioner popover_with_resolved_placement(util::BoundsCell trigger, PopoverPlacement placement,
-                                                                float offset,
+[[nodiscard]] PopoverPositioner popover_with_resolved_placement(util::BoundsCell trigger,
+                                                                PopoverPlacement placement, float offset,
                                                                 std::optional<ResolvedPlacementHandle> handle,
                                                                 ui::AnyElement panel);
 // Select, combo box, autocomplete: measured at the trigger's width.
