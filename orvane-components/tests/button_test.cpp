@@ -8,7 +8,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 
@@ -38,11 +38,11 @@ struct Buttons : ::testing::Test {
     // Renders `make()` every frame inside the focus root, with a spare tab stop after it.
     template <class F>
     void show(F make) {
-        t.render([make](ui::Window& w, ui::App& a) -> ui::AnyElement {
+        t.render([make](ui::Window& w, ui::App& app) -> ui::AnyElement {
             return orvane::util::app_focus_root(
                 ui::div().flex_row().p(ui::px(20)).gap(ui::px(10)).child(make()).child(
                     Button("other").label("Other")),
-                w, a);
+                w, app);
         });
         t.draw();
     }

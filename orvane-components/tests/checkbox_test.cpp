@@ -30,9 +30,9 @@ struct Checkboxes : ::testing::Test {
     Checkboxes() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
 
     void show(std::function<AnyElement(Window&, App&)> content) {
-        t.render([content](Window& w, App& a) -> AnyElement {
-            return orvane::util::app_focus_root(ui::div().size_full().flex_col().p(ui::px(10)).child(content(w, a)), w,
-                                                a);
+        t.render([content](Window& w, App& app) -> AnyElement {
+            return orvane::util::app_focus_root(ui::div().size_full().flex_col().p(ui::px(10)).child(content(w, app)), w,
+                                                app);
         });
         t.draw();
     }

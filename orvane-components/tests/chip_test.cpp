@@ -8,7 +8,7 @@
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 
@@ -40,8 +40,8 @@ struct CloseButtons : ::testing::Test {
     }
     template <class F>
     void show(F make) {
-        t.render([make](ui::Window& w, ui::App& a) -> ui::AnyElement {
-            return orvane::util::app_focus_root(ui::div().p(ui::px(20)).child(make()), w, a);
+        t.render([make](ui::Window& w, ui::App& app) -> ui::AnyElement {
+            return orvane::util::app_focus_root(ui::div().p(ui::px(20)).child(make()), w, app);
         });
         t.draw();
     }

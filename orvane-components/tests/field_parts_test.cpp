@@ -23,7 +23,7 @@ struct FieldParts : ::testing::Test {
 
     template <class F>
     void show(F content) {
-        t.render([content](Window& w, App& a) -> AnyElement { return ui::div().size_full().flex_col().child(content(w, a)); });
+        t.render([content](Window& w, App& app) -> AnyElement { return ui::div().size_full().flex_col().child(content(w, app)); });
         t.draw();
     }
     // The glyph colours painted in the last frame.

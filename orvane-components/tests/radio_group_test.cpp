@@ -33,9 +33,9 @@ struct Radios : ::testing::Test {
 
     // The group between two plain tab stops.
     void show(std::function<RadioGroup()> make) {
-        t.render([this, make](Window& w, App& a) -> AnyElement {
-            ui::FocusHandle before = orvane::util::tab_stop_handle("before", w, a);
-            ui::FocusHandle after = orvane::util::tab_stop_handle("after", w, a);
+        t.render([this, make](Window& w, App& app) -> AnyElement {
+            ui::FocusHandle before = orvane::util::tab_stop_handle("before", w, app);
+            ui::FocusHandle after = orvane::util::tab_stop_handle("after", w, app);
             return orvane::util::app_focus_root(ui::div()
                                                     .size_full()
                                                     .flex_col()
@@ -43,7 +43,7 @@ struct Radios : ::testing::Test {
                                                     .child(ui::div().id("b").h(ui::px(10)).track_focus(before))
                                                     .child(make())
                                                     .child(ui::div().id("a").h(ui::px(10)).track_focus(after)),
-                                                w, a);
+                                                w, app);
         });
         t.draw();
     }
@@ -247,7 +247,7 @@ TEST_F(Radios, AnOptionErrorMarksThatOptionAndTheGroupButOpensNoPanel) {
 TEST_F(Radios, KeysOtherThanArrowsReachEnclosingElements) {
     std::vector<std::string> bubbled;
     show([&] { return RadioGroup("g", four()); });
-    t.render([&](Window& w, App& a) -> AnyElement {
+    t.render([&](Window& w, App& app) -> AnyElement {
         return orvane::util::app_focus_root(
             ui::div()
                 .size_full()
@@ -255,7 +255,7 @@ TEST_F(Radios, KeysOtherThanArrowsReachEnclosingElements) {
                     bubbled.emplace_back(e.keystroke.key.view());
                 })
                 .child(RadioGroup("g", four())),
-            w, a);
+            w, app);
     });
     t.draw();
     t.click(row(0));

@@ -13,9 +13,9 @@
 #include "orvane/components/spinner.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

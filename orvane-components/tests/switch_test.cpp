@@ -13,7 +13,7 @@
 #include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 
@@ -31,9 +31,9 @@ struct Switches : ::testing::Test {
     Switches() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
 
     void show(std::function<AnyElement(Window&, App&)> content) {
-        t.render([content](Window& w, App& a) -> AnyElement {
-            return orvane::util::app_focus_root(ui::div().size_full().flex_col().p(ui::px(10)).child(content(w, a)), w,
-                                                a);
+        t.render([content](Window& w, App& app) -> AnyElement {
+            return orvane::util::app_focus_root(ui::div().size_full().flex_col().p(ui::px(10)).child(content(w, app)), w,
+                                                app);
         });
         t.draw();
     }

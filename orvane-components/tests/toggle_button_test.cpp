@@ -8,7 +8,7 @@
 #include "orvane/components/toggle_button.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Toggles : ::testing::Test {
 
     template <class F>
     void show(F make) {
-        t.render([make](ui::Window& w, ui::App& a) -> ui::AnyElement {
+        t.render([make](ui::Window& w, ui::App& app) -> ui::AnyElement {
             return orvane::util::app_focus_root(ui::div()
                                                     .flex_row()
                                                     .gap(ui::px(10))
@@ -41,7 +41,7 @@ struct Toggles : ::testing::Test {
                                                     .child(ToggleButton("before").label("Before"))
                                                     .child(make())
                                                     .child(ToggleButton("after").label("After")),
-                                                w, a);
+                                                w, app);
         });
         t.draw();
     }
@@ -219,7 +219,7 @@ TEST_F(Toggles, TabLeavesInOneStepAndAReturnLandsOnTheMemberLastFocused) {
 
 TEST_F(Toggles, InsideAToolbarTheGroupLeavesItsArrowsToTheToolbar) {
     int toolbar_keys = 0;
-    t.render([&](ui::Window& w, ui::App& a) -> ui::AnyElement {
+    t.render([&](ui::Window& w, ui::App& app) -> ui::AnyElement {
         return orvane::util::app_focus_root(
             ui::div()
                 .key_context("Toolbar")
@@ -229,7 +229,7 @@ TEST_F(Toggles, InsideAToolbarTheGroupLeavesItsArrowsToTheToolbar) {
                 .child(ToggleButtonGroup("g")
                            .child_toggle(ToggleButton("a").label("A"))
                            .child_toggle(ToggleButton("b").label("B"))),
-            w, a);
+            w, app);
     });
     t.draw();
     tab_to("A");

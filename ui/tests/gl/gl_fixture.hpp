@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui::testing {
 
