@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "control/globals.hpp"
-#include "control/wiring.hpp"
 #include "ui/headless.hpp"
 #include "../control_files.hpp"
 #include "shell_fixture.hpp"
@@ -18,7 +17,7 @@ using gallery::control::OutcomeState;
 using gallery_test::env;
 using gallery_test::HeadlessGallery;
 
-ui::ElementId id(const std::string& text) { return ui::ElementId(ui::SharedString(text)); }
+ui::ElementId id(const std::string& text) { return HeadlessGallery::element(text); }
 
 TEST(GalleryState, StartsWithTheInitialValues) {
     HeadlessGallery h;
@@ -169,21 +168,9 @@ TEST(Shell, APendingRequestIsCheckedAgainstTheFrameThatTookIt) {
     }
 }
 
-// Applies `text` as the channel would, then draws the frame that shows it.
-gallery::control::OutcomeCell apply(HeadlessGallery& h, const std::string& text) {
-    auto request = gallery::control::parse_request(text);
-    EXPECT_TRUE(request) << request.error();
-    auto outcome = std::make_shared<gallery::control::RequestOutcome>();
-    (void)h.t.window().handle().update([&](ui::Window& w, ui::App& app) {
-        gallery::control::apply_request(*request, outcome, h.root, w, app, h.environment());
-    });
-    h.t.draw();
-    return outcome;
-}
-
 TEST(ApplyRequest, APageRequestSwitchesToLightAndClearsFiltersAndOverlays) {
     HeadlessGallery h(env({{"ORVANE_OPEN_OVERLAYS", "1"}, {"ORVANE_SECTION", "usage"}}), orvane::Theme::dark());
-    const auto outcome = apply(h, "seq=1\npage=Button\n");
+    const auto outcome = h.apply("seq=1\npage=Button\n");
     EXPECT_EQ(outcome->state, OutcomeState::Satisfied);
     EXPECT_EQ(h.gallery().current_page, Page::Button);
     EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "light");
@@ -194,19 +181,19 @@ TEST(ApplyRequest, APageRequestSwitchesToLightAndClearsFiltersAndOverlays) {
 
 TEST(ApplyRequest, ThemePreviewAndMotionFollowTheRequest) {
     HeadlessGallery h;
-    apply(h, "seq=1\ntheme=dark\npreview=component\nmotion=reduce\n");
+    h.apply("seq=1\ntheme=dark\npreview=component\nmotion=reduce\n");
     EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "dark");
     EXPECT_TRUE(gallery::control::preview_mode(h.app()));
     EXPECT_TRUE(h.app().reduced_motion());
     EXPECT_FALSE(h.shows("sidebar"));
-    apply(h, "seq=2\n");
+    h.apply("seq=2\n");
     EXPECT_TRUE(gallery::control::preview_mode(h.app()));  // unchanged when not named
     EXPECT_TRUE(h.app().reduced_motion());
 }
 
 TEST(ApplyRequest, AnUnmatchedSectionLeavesTheRequestUnsatisfied) {
     HeadlessGallery h;
-    EXPECT_EQ(apply(h, "seq=1\npage=Button\nsection=no such section\n")->state, OutcomeState::Unsatisfied);
+    EXPECT_EQ(h.apply("seq=1\npage=Button\nsection=no such section\n")->state, OutcomeState::Unsatisfied);
 }
 
 TEST(ApplyRequest, ResetBuildsAFreshGalleryOnTheTargetPage) {
@@ -218,7 +205,7 @@ TEST(ApplyRequest, ResetBuildsAFreshGalleryOnTheTargetPage) {
             g.set_demo_flag("k", true);
         });
         const auto before = h.handle();
-        const auto outcome = apply(h, named_page ? "seq=1\npage=Button\nreset=1\n" : "seq=1\nreset=1\n");
+        const auto outcome = h.apply(named_page ? "seq=1\npage=Button\nreset=1\n" : "seq=1\nreset=1\n");
         EXPECT_FALSE(h.handle() == before);
         EXPECT_EQ(h.gallery().current_page, named_page ? Page::Button : Page::Checkbox);
         EXPECT_EQ(h.gallery().button_clicks, 0u);
