@@ -20,15 +20,6 @@ using GalleryRef = ui::WeakHandle<Gallery>;
 
 constexpr std::string_view VERSION = "v0.15.5";
 
-// Runs `fn(Gallery&)` through the entity and notifies it, so the window redraws.
-template <class F>
-void change(const GalleryRef& gallery, ui::App& app, F fn) {
-    (void)gallery.update(app, [&](Gallery& g, ui::Context<Gallery>& cx) {
-        fn(g);
-        cx.notify();
-    });
-}
-
 bool is_activation_key(const ui::KeyDownEvent& event) {
     const auto& key = event.keystroke.key;
     return key == "enter" || key == "space";

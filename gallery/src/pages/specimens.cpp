@@ -104,13 +104,7 @@ ui::AnyElement overlay_demo(std::string_view key, ui::SharedString label, ui::An
                             ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     if (!specimen_wanted(key, app)) return ui::AnyElement(ui::div());
-    const ui::WeakHandle<Gallery> gallery = cx.weak_handle();
-    auto open = [gallery, key](const ui::ClickEvent&, ui::Window&, ui::App& a) {
-        (void)gallery.update(a, [key](Gallery& g, ui::Context<Gallery>& gcx) {
-            g.set_demo_flag(key, true);
-            gcx.notify();
-        });
-    };
+    auto open = change(cx, [key](Gallery& g) { g.set_demo_flag(key, true); });
     return ui::div()
         .relative()
         .flex()

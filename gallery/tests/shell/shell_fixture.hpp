@@ -38,10 +38,7 @@ public:
     // Changes the Gallery as a handler would (update, notify) and draws the frame that shows it.
     template <class F>
     void change(F fn) {
-        (void)handle().update(app(), [&](gallery::Gallery& g, ui::Context<gallery::Gallery>& cx) {
-            fn(g);
-            cx.notify();
-        });
+        gallery::change(handle().downgrade(), app(), std::move(fn));
         t.draw();
     }
     // Sets the three filter globals as a control request would and draws the frame that shows them.
