@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/gallery.hpp"
-#include "app/icon.hpp"
 #include "control/globals.hpp"
+#include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/dot_grid.hpp"
 #include "pages/trigger.hpp"
@@ -79,7 +79,7 @@ ui::AnyElement spec_block_of(ui::SharedString label, ui::AnyElement element, ui:
 }
 
 ui::AnyElement icon(std::string_view path, ui::App& app) {
-    return svg_icon(path, ICON_SIZE, orvane::ActiveTheme::colors(app).foreground);
+    return orvane::Icon(ui::SharedString(path)).size(ICON_SIZE).color(orvane::ActiveTheme::colors(app).foreground);
 }
 
 bool specimen_wanted(std::string_view key, ui::App& app) { return control::specimen_filter(app).want(key); }

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <optional>
+
 #include "control/globals.hpp"
 #include "ui/headless.hpp"
 #include "../control_files.hpp"
@@ -120,17 +123,56 @@ TEST(Shell, ChoosingASidebarEntryOpensItsPageAndClosesTheDropdown) {
     EXPECT_TRUE(h.gallery().modal_open);
 }
 
-TEST(Shell, TabMovesFocusAndEnterOrSpaceActivates) {
+TEST(Shell, TabMovesFocusAndEnterOrSpaceActivatesOnRelease) {
     HeadlessGallery h;
-    // Three docs tabs, then the Getting Started entries: the fifth stop is "Installation".
-    for (int i = 0; i < 5; ++i) h.t.press("tab");
+    // The two header buttons, the three docs tabs, then the Getting Started entries: the seventh stop
+    // is "Installation".
+    for (int i = 0; i < 7; ++i) h.t.press("tab");
     h.t.key_down("a");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
-    h.t.press("enter");
+    h.t.key_down("enter");
+    EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+    h.t.key_up("enter");
     EXPECT_EQ(h.gallery().current_page, Page::Installation);
     h.t.press("shift-tab");  // back to the Introduction entry
-    h.t.press("space");
+    h.t.key_down("space");
+    EXPECT_EQ(h.gallery().current_page, Page::Installation);
+    h.t.key_up("space");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+}
+
+TEST(Shell, EnterAndSpaceOnTheHeaderButtonsActOnRelease) {
+    struct Control {
+        int tab_stop;  // counted from nothing focused
+        std::function<bool(HeadlessGallery&)> acted;
+    };
+    const Control controls[] = {
+        {1, [](HeadlessGallery& h) { return h.app().reduced_motion(); }},
+        {2, [](HeadlessGallery& h) { return orvane::ActiveTheme::theme(h.app()).name == "dark"; }},
+    };
+    for (const char* key : {"enter", "space"}) {
+        for (const Control& c : controls) {
+            SCOPED_TRACE(std::string(key) + " on tab stop " + std::to_string(c.tab_stop));
+            HeadlessGallery h;
+            for (int i = 0; i < c.tab_stop; ++i) h.t.press("tab");
+            h.t.key_down(key);
+            EXPECT_FALSE(c.acted(h));
+            h.t.key_up(key);
+            EXPECT_TRUE(c.acted(h));
+        }
+    }
+}
+
+TEST(Shell, HeaderButtonsReadAsTheirState) {
+    HeadlessGallery h;
+    EXPECT_TRUE(h.names("Motion on"));
+    EXPECT_TRUE(h.names("Switch to dark mode"));
+    h.t.click(id("motion-toggle"));
+    h.t.click(id("theme-toggle"));
+    EXPECT_TRUE(h.names("Motion off"));
+    EXPECT_TRUE(h.names("Switch to light mode"));
+    EXPECT_FALSE(h.names("Motion on"));
+    EXPECT_FALSE(h.names("Switch to dark mode"));
 }
 
 TEST(Shell, ToggleButtonsSwitchThemeAndMotion) {
@@ -211,7 +253,9 @@ TEST(ApplyRequest, ResetBuildsAFreshGalleryOnTheTargetPage) {
         EXPECT_EQ(h.gallery().button_clicks, 0u);
         EXPECT_FALSE(h.gallery().demo_flag("k", false));
         EXPECT_EQ(outcome->state, OutcomeState::Satisfied);
-        EXPECT_FALSE(h.t.window().focused_id().has_value());
+        // Nothing the user can tab to holds the focus; the focus root keeps it.
+        const auto focused = h.t.window().focused();
+        EXPECT_FALSE(focused && focused->is_tab_stop());
     }
 }
 
@@ -301,13 +345,15 @@ TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
     EXPECT_TRUE(app.has_global<gallery::control::PreviewMode>());
     EXPECT_FALSE(gallery::control::preview_mode(app));
 
-    app.run_until_parked();
-    ui::Window* window = app.window(launched.window.window_id());
-    ASSERT_NE(window, nullptr);
     // The very first frame already shows the start page.
-    EXPECT_EQ(window->frame_count(), 1u);
-    EXPECT_TRUE(window->bounds_of(id("nav-FieldSlots")));
-    EXPECT_FALSE(window->bounds_of(id("nav-Installation")));
+    std::optional<bool> first_frame_shows_it;
+    app.set_frame_presenter([&](ui::Window& w, ui::App&) {
+        if (first_frame_shows_it) return;
+        first_frame_shows_it = w.bounds_of(id("nav-FieldSlots")).has_value() && !w.bounds_of(id("nav-Installation"));
+    });
+    app.run_until_parked();
+    ASSERT_NE(app.window(launched.window.window_id()), nullptr);
+    EXPECT_EQ(first_frame_shows_it, true);
 }
 
 TEST(Launch, WindowOptionsFollowTheEnvironment) {
