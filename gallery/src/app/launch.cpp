@@ -1,7 +1,7 @@
 #include "app/launch.hpp"
 
+#include "app/remote_control.hpp"
 #include "control/globals.hpp"
-#include "control/wiring.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme_watch.hpp"
 #include "ui/element.hpp"
@@ -44,7 +44,7 @@ LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start
     auto window = app.open_window(options, root);
     if (!window) ui::fatal("the gallery window could not be opened: " + window.error());
 
-    control::start_control_channel(*window, root, app, env);
+    start_control_channel(*window, root, app, env);
     if (options.focus) {
         (void)window->update([](ui::Window& w, ui::App&) { w.platform_window().activate(); });
     }

@@ -10,9 +10,9 @@
 #include "../gallery_window.hpp"
 #include "app/gallery.hpp"
 #include "app/launch.hpp"
+#include "app/remote_control.hpp"
 #include "control/globals.hpp"
 #include "control/request.hpp"
-#include "control/wiring.hpp"
 
 namespace gallery_test {
 
@@ -55,7 +55,7 @@ public:
         auto outcome = std::make_shared<gallery::control::RequestOutcome>();
         if (request) {
             (void)t.window().handle().update([&](ui::Window& w, ui::App& a) {
-                gallery::control::apply_request(*request, outcome, root, w, a, env_);
+                gallery::apply_request(*request, outcome, root, w, a, env_);
             });
         }
         t.draw();

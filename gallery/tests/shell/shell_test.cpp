@@ -264,7 +264,7 @@ std::optional<std::string> step(HeadlessGallery& h, const std::string& token) {
     EXPECT_TRUE(parsed) << parsed.error();
     std::optional<std::string> message;
     (void)h.t.window().handle().update(
-        [&](ui::Window& w, ui::App& app) { message = gallery::control::run_input_step(*parsed, w, app); });
+        [&](ui::Window& w, ui::App& app) { message = gallery::run_input_step(*parsed, w, app); });
     h.t.draw();
     return message;
 }
@@ -292,7 +292,7 @@ TEST(ControlLoop, AnswersRequestsOnTheManualClock) {
     const std::string request = dir.file("req.txt");
     HeadlessGallery h(env({{"ORVANE_CONTROL", request}}));
     std::vector<std::string> lines;
-    ASSERT_TRUE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
+    ASSERT_TRUE(gallery::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
                                                         [&](std::string_view l) { lines.emplace_back(l); }));
     const auto tick = [&] {
         for (int i = 0; i < 12; ++i) h.t.advance(50);
@@ -322,7 +322,7 @@ TEST(ControlLoop, AnswersRequestsOnTheManualClock) {
 TEST(ControlLoop, RefusesARequestPathThatIsAReplyPath) {
     HeadlessGallery h(env({{"ORVANE_CONTROL", "/tmp/x.ack"}}));
     std::vector<std::string> lines;
-    EXPECT_FALSE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
+    EXPECT_FALSE(gallery::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
                                                          [&](std::string_view l) { lines.emplace_back(l); }));
     EXPECT_EQ(lines, std::vector<std::string>{std::string(gallery::control::REFUSAL)});
 }
