@@ -83,7 +83,8 @@ void PlatformTextInput::replace(std::optional<ui::Utf16Range> range, std::string
             s.cursor_ = old_cursor;
             return false;
         }
-        const bool changed = input::slice_selection(s.value(), target).value_or("") != accepted;
+        const bool changed = target.start == target.end ? !accepted.empty()
+                                                        : input::slice_selection(s.value(), target).value_or("") != accepted;
         s.splice(target.start, target.end, accepted);
         const std::size_t end = s.cursor();
         s.set_marked(std::nullopt);

@@ -12,14 +12,29 @@ namespace input {
 
 namespace text = ui::text;
 
+namespace {
+
+// The length of the char at `byte`; plain ASCII needs no decoding, and values are mostly that.
+std::size_t char_length(std::string_view s, std::size_t byte) noexcept {
+    return static_cast<unsigned char>(s[byte]) < 0x80 ? 1 : text::decode_utf8(s, byte).length;
+}
+
+std::size_t count_chars(std::string_view s) noexcept {
+    std::size_t count = 0;
+    for (std::size_t byte = 0; byte < s.size(); ++count) byte += char_length(s, byte);
+    return count;
+}
+
+}  // namespace
+
 std::size_t char_to_byte(std::string_view s, std::size_t char_index) noexcept {
     std::size_t byte = 0;
-    for (std::size_t i = 0; i < char_index && byte < s.size(); ++i) byte += text::decode_utf8(s, byte).length;
+    for (std::size_t i = 0; i < char_index && byte < s.size(); ++i) byte += char_length(s, byte);
     return byte;
 }
 
 std::size_t byte_to_char(std::string_view s, std::size_t byte) noexcept {
-    return text::char_count(s.substr(0, std::min(byte, s.size())));
+    return count_chars(s.substr(0, std::min(byte, s.size())));
 }
 
 std::size_t char_to_utf16(std::string_view value, std::size_t char_offset) noexcept {
@@ -30,18 +45,29 @@ std::size_t utf16_to_char(std::string_view value, std::size_t utf16_offset) noex
     return byte_to_char(value, text::byte_of_utf16_offset(value, utf16_offset));
 }
 
-std::size_t prev_grapheme(std::string_view value, std::size_t cursor) {
+// The grapheme steps from a caret whose byte offset is known, counting only the chars stepped over.
+std::size_t prev_grapheme_at(std::string_view value, std::size_t cursor, std::size_t byte) {
     if (cursor == 0) return 0;
-    const std::size_t byte = char_to_byte(value, cursor);
-    if (const auto boundary = text::grapheme_boundary_before(value, byte)) return byte_to_char(value, *boundary);
+    if (const auto boundary = text::grapheme_boundary_before(value, byte)) {
+        return cursor - count_chars(value.substr(*boundary, byte - *boundary));
+    }
     return cursor - 1;
 }
 
-std::size_t next_grapheme(std::string_view value, std::size_t cursor) {
-    const std::size_t byte = char_to_byte(value, cursor);
+std::size_t next_grapheme_at(std::string_view value, std::size_t cursor, std::size_t byte) {
     if (byte >= value.size()) return cursor;
-    if (const auto boundary = text::grapheme_boundary_after(value, byte)) return byte_to_char(value, *boundary);
+    if (const auto boundary = text::grapheme_boundary_after(value, byte)) {
+        return cursor + count_chars(value.substr(byte, *boundary - byte));
+    }
     return cursor + 1;
+}
+
+std::size_t prev_grapheme(std::string_view value, std::size_t cursor) {
+    return prev_grapheme_at(value, cursor, char_to_byte(value, cursor));
+}
+
+std::size_t next_grapheme(std::string_view value, std::size_t cursor) {
+    return next_grapheme_at(value, cursor, char_to_byte(value, cursor));
 }
 
 bool is_word(char32_t ch) noexcept { return ch == U'_' || text::is_alphabetic(ch) || text::is_numeric(ch); }
@@ -128,7 +154,7 @@ InputState InputState::with_value(ui::App& cx, std::string_view value) {
 
 void InputState::set_value(std::string_view value) {
     value_ = ui::text::sanitize_utf8(value);
-    char_count_ = ui::text::char_count(value_);
+    char_count_ = input::byte_to_char(value_, value_.size());
     cursor_ = char_count_;
     anchor_.reset();
     marked_.reset();
@@ -143,16 +169,28 @@ void InputState::splice(std::size_t start, std::size_t end, std::string_view tex
     start = std::min(start, char_count_);
     end = std::clamp(end, start, char_count_);
     // The caret usually sits at the end: no walk over a long value then.
-    const std::size_t from = start == char_count_ ? value_.size() : input::char_to_byte(value_, start);
-    const std::size_t to = end == char_count_ ? value_.size() : from + input::char_to_byte(
-                                                                          std::string_view(value_).substr(from),
-                                                                          end - start);
-    const std::size_t added = ui::text::char_count(text);
+    const std::size_t from = byte_of(start);
+    const std::size_t to =
+        end == char_count_ ? value_.size() : from + input::char_to_byte(std::string_view(value_).substr(from), end - start);
+    const std::size_t added = input::byte_to_char(text, text.size());
     value_.replace(from, to - from, text);
     char_count_ = char_count_ - (end - start) + added;
     cursor_ = start + added;
     anchor_.reset();
     if (marked_) set_marked(marked_);
+}
+
+std::size_t InputState::byte_of(std::size_t position) const noexcept {
+    if (position < char_count_ / 2) return input::char_to_byte(value_, position);
+    // Near the end (where the caret usually is) walk back from it: the value is valid UTF-8, so a
+    // char starts at every byte that does not continue one.
+    std::size_t byte = value_.size();
+    for (std::size_t n = char_count_ - std::min(position, char_count_); n > 0; --n) {
+        do {
+            --byte;
+        } while (byte > 0 && (static_cast<unsigned char>(value_[byte]) & 0xC0) == 0x80);
+    }
+    return byte;
 }
 
 void InputState::set_marked(std::optional<CharRange> marked) noexcept {
@@ -197,7 +235,7 @@ void InputState::insert_text(std::string_view text) {
 bool InputState::backspace() {
     if (delete_selection()) return true;
     if (cursor_ == 0) return false;
-    splice(input::prev_grapheme(value_, cursor_), cursor_, {});
+    splice(input::prev_grapheme_at(value_, cursor_, byte_of(cursor_)), cursor_, {});
     return true;
 }
 
@@ -207,7 +245,7 @@ bool InputState::delete_() {
     // The caret stays where it is; so does a collapsed anchor beside it.
     const auto anchor = anchor_;
     const std::size_t at = cursor_;
-    splice(at, input::next_grapheme(value_, at), {});
+    splice(at, input::next_grapheme_at(value_, at, byte_of(at)), {});
     cursor_ = at;
     anchor_ = anchor;
     return true;
@@ -215,12 +253,12 @@ bool InputState::delete_() {
 
 void InputState::move_left(bool extend) {
     before_move(extend);
-    cursor_ = input::prev_grapheme(value_, cursor_);
+    cursor_ = input::prev_grapheme_at(value_, cursor_, byte_of(cursor_));
 }
 
 void InputState::move_right(bool extend) {
     before_move(extend);
-    cursor_ = input::next_grapheme(value_, cursor_);
+    cursor_ = input::next_grapheme_at(value_, cursor_, byte_of(cursor_));
 }
 
 void InputState::move_home(bool extend) { move_to(0, extend); }

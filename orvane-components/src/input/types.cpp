@@ -45,12 +45,20 @@ std::string accepted_text(std::string_view text, const InputState& state, InputT
     std::size_t length = state.char_count();
     std::size_t replaced = selection ? selection->end - selection->start : 0;
     std::string out;
+    out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const ui::text::Decoded d = ui::text::decode_utf8(text, i);
+        const std::string_view bytes = text.substr(i, d.length);
         i += d.length;
-        const bool candidate = multiline && d.ch == NEWLINE ? true : !ui::text::is_control(d.ch);
+        // Controls are the Cc chars: U+0000 to U+001F and U+007F to U+009F.
+        const bool control = d.ch < 0x20 || (d.ch >= 0x7F && d.ch <= 0x9F);
+        const bool candidate = multiline && d.ch == NEWLINE ? true : !control;
         if (!candidate || !accepts_char(length, replaced, d.ch, type, max_length)) continue;
-        ui::text::append_utf8(out, d.ch);
+        if (d.ch == ui::text::REPLACEMENT_CHARACTER) {
+            ui::text::append_utf8(out, d.ch);  // an invalid byte, or the char itself
+        } else {
+            out.append(bytes);
+        }
         // The first char replaces the selection; the ones after it only add.
         length = length - replaced + 1;
         replaced = 0;

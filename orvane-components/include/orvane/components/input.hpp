@@ -165,6 +165,7 @@ private:
     friend class PlatformTextInput;
     // Replaces chars [start, end) with valid UTF-8 text; the caret follows it, the anchor is cleared.
     void splice(std::size_t start, std::size_t end, std::string_view text);
+    [[nodiscard]] std::size_t byte_of(std::size_t position) const noexcept;
     void set_marked(std::optional<CharRange> marked) noexcept;
 
     std::string value_;
@@ -201,6 +202,9 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
 // The char index of the nearest grapheme boundary before (after) `cursor`; 0 (the end) at either end.
 [[nodiscard]] std::size_t prev_grapheme(std::string_view value, std::size_t cursor);
 [[nodiscard]] std::size_t next_grapheme(std::string_view value, std::size_t cursor);
+// The same from a caret whose byte offset is already known.
+[[nodiscard]] std::size_t prev_grapheme_at(std::string_view value, std::size_t cursor, std::size_t byte);
+[[nodiscard]] std::size_t next_grapheme_at(std::string_view value, std::size_t cursor, std::size_t byte);
 // Alphabetic, numeric (Nd, Nl, No) or "_".
 [[nodiscard]] bool is_word(char32_t ch) noexcept;
 // Forward: past the separators, then past the word. Backward: back over the separators, then to the
