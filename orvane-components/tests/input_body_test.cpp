@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "harness.hpp"
 #include "orvane/components/input.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
 
 namespace {
@@ -28,16 +27,13 @@ const std::string WRAPPED =
     "Typing into a field that wraps keeps every glyph where it was while the caret moves along the rows";
 const std::string MIXED = "One \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D two";  // Hebrew inside Latin
 
-struct Body : ::testing::Test {
-    ui::TestWindow t{{400, 400}};
-    App& app = t.app();
+struct Body : orvane_test::ComponentTest {
+    Body() : ComponentTest({{400, 400}}) {}
     orvane::util::BoundsListCell paragraphs = std::make_shared<std::vector<ui::Bounds>>();
     ui::text::Font font = ui::text_font(ui::TextStyle{});
 
-    Body() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
-
-    void show(std::string value, std::size_t cursor, std::optional<CharRange> selection, bool focused = true) {
-        t.render([=, this](Window&, App& cx) -> AnyElement {
+    void show_body(std::string value, std::size_t cursor, std::optional<CharRange> selection, bool focused = true) {
+        show([=, this](Window&, App& cx) -> AnyElement {
             MultilineBody body{value, cursor, selection, focused, "caret", 18.2f, CARET, SELECTION, paragraphs};
             return ui::div()
                 .w(ui::px(200))
@@ -46,7 +42,6 @@ struct Body : ::testing::Test {
                 .line_height(ui::LineHeight::pixels(20))
                 .child(input::multiline_body(body, cx));
         });
-        t.redraw();
     }
     std::optional<ui::Bounds> caret() { return t.bounds_of("caret"); }
     std::vector<ui::Bounds> highlight() {
@@ -71,20 +66,20 @@ struct Body : ::testing::Test {
 };
 
 TEST_F(Body, ParagraphsSplitAtNewlinesAndTheCaretStaysOnItsLine) {
-    show("a\nb\n", 4, std::nullopt);
+    show_body("a\nb\n", 4, std::nullopt);
     ASSERT_EQ(paragraphs->size(), 3u) << "a trailing newline leaves an empty last paragraph";
     EXPECT_EQ(paragraph_of(*caret()), 2u);
     EXPECT_FLOAT_EQ((*paragraphs)[2].size.height, 20) << "an empty paragraph keeps its line";
-    show("a\nb\n", 1, std::nullopt);
+    show_body("a\nb\n", 1, std::nullopt);
     EXPECT_EQ(paragraph_of(*caret()), 0u) << "the end of line one, not the start of line two";
-    show("a\nb\n", 2, std::nullopt);
+    show_body("a\nb\n", 2, std::nullopt);
     EXPECT_EQ(paragraph_of(*caret()), 1u);
-    show("a\nb\n", 1, std::nullopt, false);
+    show_body("a\nb\n", 1, std::nullopt, false);
     EXPECT_FALSE(caret()) << "no caret without focus";
 }
 
 TEST_F(Body, ASelectionAcrossThreeLinesHighlightsTheirSelectedPartsAndHidesTheCaret) {
-    show("abcd\nefgh\nijkl", 2, CharRange{2, 12});
+    show_body("abcd\nefgh\nijkl", 2, CharRange{2, 12});
     const std::vector<ui::Bounds> rects = highlight();
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(paragraph_of(rects[0]), 0u);
@@ -98,22 +93,22 @@ TEST_F(Body, ASelectionAcrossThreeLinesHighlightsTheirSelectedPartsAndHidesTheCa
 
 TEST_F(Body, WrappedAndMixedTextKeepTheirGlyphsWhereverTheCaretOrSelectionIs) {
     for (const std::string& value : {WRAPPED, MIXED + "\n" + WRAPPED}) {
-        show(value, 0, std::nullopt, false);
+        show_body(value, 0, std::nullopt, false);
         const std::vector<ui::Bounds> plain = glyphs();
         const std::vector<ui::Bounds> laid = *paragraphs;
         const std::size_t count = input::byte_to_char(value, value.size());
         for (std::size_t at = 0; at <= count; at += 7) {
-            show(value, at, std::nullopt);
+            show_body(value, at, std::nullopt);
             EXPECT_EQ(glyphs(), plain) << "caret at " << at;
             EXPECT_EQ(*paragraphs, laid);
-            show(value, at, CharRange{at / 2, at});
+            show_body(value, at, CharRange{at / 2, at});
             EXPECT_EQ(glyphs(), plain) << "selection to " << at;
         }
     }
 }
 
 TEST_F(Body, APointOnTheThirdVisualRowMapsToTheCharDrawnThere) {
-    show("first\n" + WRAPPED, 0, std::nullopt);
+    show_body("first\n" + WRAPPED, 0, std::nullopt);
     ASSERT_EQ(paragraphs->size(), 2u);
     const ui::Bounds second = (*paragraphs)[1];
     ui::text::WrapOptions wrap;
@@ -130,13 +125,13 @@ TEST_F(Body, APointOnTheThirdVisualRowMapsToTheCharDrawnThere) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(*hit, 6 + input::byte_to_char(WRAPPED, stop.start));
     // The caret drawn at that char stands on that row.
-    show("first\n" + WRAPPED, *hit, std::nullopt);
+    show_body("first\n" + WRAPPED, *hit, std::nullopt);
     EXPECT_NEAR(caret()->top() + caret()->size.height / 2, point.y, 1);
 }
 
 TEST_F(Body, PointsBelowTheTextOrOnAnEmptyLineAndBeforeAnyLayout) {
     EXPECT_EQ(input::char_at_point("ab", {10, 10}, *paragraphs, font, 14, 20, t.window()), std::nullopt);
-    show("ab\n\ncd", 0, std::nullopt);
+    show_body("ab\n\ncd", 0, std::nullopt);
     const ui::Bounds empty = (*paragraphs)[1];
     EXPECT_EQ(input::char_at_point("ab\n\ncd", {empty.left() + 50, empty.top() + 5}, *paragraphs, font, 14, 20,
                                    t.window()),

@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "../src/library_key.hpp"
+#include "harness.hpp"
 #include "orvane/components/input.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 #include "ui/text/unicode.hpp"
 #include "ui/text_elements.hpp"
 
@@ -29,20 +28,17 @@ using ui::Window;
 
 const std::string GRIN = "\xF0\x9F\x98\x80";  // two UTF-16 units
 
-struct Handler : ::testing::Test {
-    ui::TestWindow t{{400, 200}};
-    App& app = t.app();
+struct Handler : orvane_test::ComponentTest {
     ui::Handle<InputState> state = app.make<InputState>(app);
     PlatformTextInput::Options options;
     std::vector<std::string> edits;
 
-    Handler() {
-        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+    Handler() : ComponentTest({{400, 200}}) {
         options.input_type = InputType::Text;
         options.font = ui::text_font(ui::TextStyle{});
         options.on_edit = [this](const ui::SharedString& v, Window&, App&) { edits.emplace_back(v.view()); };
-        t.render([this](Window&, App&) -> AnyElement {
-            return ui::div().size_full().p(ui::px(20)).child(
+        show([this]() -> AnyElement {
+            return ui::div().w(ui::px(400)).p(ui::px(20)).child(
                 ui::canvas([](ui::Bounds, Window&, App&) {},
                            [this](ui::Bounds bounds, Window& w, App&) {
                                PlatformTextInput::Options o = options;
@@ -54,7 +50,7 @@ struct Handler : ::testing::Test {
                     .h(ui::px(36)));
         });
         t.window().focus(state.read(app).focus_handle());
-        t.draw();
+        t.redraw();
     }
     ui::InputHandler& handler() { return *t.window().input_handler(); }
     const InputState& s() { return state.read(app); }
@@ -279,7 +275,7 @@ TEST_F(Handler, RandomEditsKeepEveryInvariant) {
         const std::size_t count = ui::text::char_count(st.value());
         ASSERT_EQ(st.char_count(), count) << "step " << step;
         ASSERT_LE(st.cursor(), count) << "step " << step;
-        if (st.anchor()) ASSERT_LE(*st.anchor(), count) << "step " << step;
+        ASSERT_LE(st.anchor().value_or(0), count) << "step " << step;
         if (st.marked()) {
             ASSERT_LE(st.marked()->start, st.marked()->end) << "step " << step;
             ASSERT_LE(st.marked()->end, count) << "step " << step;
