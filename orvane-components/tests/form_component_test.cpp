@@ -247,24 +247,30 @@ struct TextFieldState {
 };
 using TextState = ui::Handle<TextFieldState>;
 
-AnyElement text_field(const TextState& state, SharedString name, App& app) {
-    if (state.read(app).name != name) state.update(app, [&](TextFieldState& s) { s.name = name; });
-    const TextFieldState& s = state.read(app);
-    ui::Div box = ui::div()
-                      .id(ui::ElementId(name))
-                      .w(ui::px(120))
-                      .h(ui::px(20))
-                      .track_focus(s.focus)
-                      .on_click([state](const ui::ClickEvent&, Window&, App& a) {
-                          state.update(a, [](TextFieldState& st) { ++st.clicks; });
-                      });
-    ui::AccessProps& access = box.accessibility();
-    access.role = ui::Role::TextInput;
-    access.name = name;
-    if (!s.routed.routed_errors.empty())
-        access.description = SharedString(orvane::Validity{s.routed.routed_errors, true}.joined());
-    return box;
-}
+// Rendered, like any component, when the frame lays it out: after the form that holds it.
+struct TextField {
+    TextState state;
+    SharedString name;
+
+    AnyElement render(Window&, App& app) && {
+        if (state.read(app).name != name) state.update(app, [&](TextFieldState& s) { s.name = name; });
+        const TextFieldState& s = state.read(app);
+        ui::Div box = ui::div()
+                          .id(ui::ElementId(name))
+                          .w(ui::px(120))
+                          .h(ui::px(20))
+                          .track_focus(s.focus)
+                          .on_click([state = state](const ui::ClickEvent&, Window&, App& a) {
+                              state.update(a, [](TextFieldState& st) { ++st.clicks; });
+                          });
+        ui::AccessProps& access = box.accessibility();
+        access.role = ui::Role::TextInput;
+        access.name = name;
+        if (!s.routed.routed_errors.empty())
+            access.description = SharedString(orvane::Validity{s.routed.routed_errors, true}.joined());
+        return box;
+    }
+};
 
 // Its registration; a multi-line field has no Enter reader.
 FormField text_registration(const TextState& state, bool single_line = true) {
@@ -296,11 +302,7 @@ struct Forms : orvane_test::ComponentTest {
             s.routed.clear();
             cx.notify();
         });
-        settle();
-    }
-    // Draws until no frame is due: a delivery in prepaint asks for one more.
-    void settle() {
-        for (int i = 0; i < 5 && (i == 0 || t.window().needs_frame()); ++i) t.draw();
+        t.draw();
     }
     Form reporting(Form form) {
         return std::move(form)
@@ -326,12 +328,12 @@ struct Forms : orvane_test::ComponentTest {
 
 TEST_F(Forms, StacksItsChildrenSixteenPixelsApartAtFullWidth) {
     const TextState email = text_state();
-    show([&](Window& w, App& a) -> AnyElement {
+    show([&]() -> AnyElement {
         // The routing child that a field with a message channel adds takes no room and no gap.
         Form form = Form()
                         .field(text_registration(email))
                         .children(ui::div().id("a").h(ui::px(20)), ui::div().id("b").h(ui::px(20)));
-        return ui::div().id("box").w(ui::px(300)).child(std::move(form).render(w, a));
+        return ui::div().id("box").w(ui::px(300)).child(std::move(form));
     });
     EXPECT_EQ(t.bounds_of("b")->origin.y - t.bounds_of("a")->origin.y, 36);
     EXPECT_EQ(t.bounds_of("box")->size.height, 56);
@@ -341,7 +343,7 @@ TEST_F(Forms, StacksItsChildrenSixteenPixelsApartAtFullWidth) {
 TEST_F(Forms, EnterInAFocusedSingleLineFieldSubmitsEveryNamedSuccessfulField) {
     const TextState email = text_state("a@b");
     const TextState notes = text_state("hi");
-    show([&](Window& w, App& a) -> AnyElement {
+    show([&]() -> AnyElement {
         Checkbox news = Checkbox("news").name("news").default_selected(true).label("News");
         Switch beta = Switch("beta").name("beta").default_selected(true).is_disabled(true).label("Beta");
         RadioGroup plan = RadioGroup("plan", {"Basic", "Pro"}).name("plan").default_value("Pro");
@@ -351,9 +353,8 @@ TEST_F(Forms, EnterInAFocusedSingleLineFieldSubmitsEveryNamedSuccessfulField) {
                              .field(*news.form_field())
                              .field(*beta.form_field())
                              .field(*plan.form_field()))
-            .children(text_field(email, "email", a), text_field(notes, "notes", a), std::move(news),
-                      std::move(beta), std::move(plan))
-            .render(w, a);
+            .children(TextField{email, "email"}, TextField{notes, "notes"}, std::move(news), std::move(beta),
+                      std::move(plan));
     });
     email.read(app).focus.focus(t.window());
     for (const char* key : {"enter", "ctrl-enter", "alt-enter", "platform-enter", "shift-enter"})
@@ -370,11 +371,10 @@ TEST_F(Forms, EnterInAFocusedSingleLineFieldSubmitsEveryNamedSuccessfulField) {
 
 TEST_F(Forms, ABlockedEnterMovesTheFocusOnItsReleaseAndTheReleaseActivatesNothing) {
     const TextState email = text_state("a@b");
-    show([&](Window& w, App& a) -> AnyElement {
+    show([&]() -> AnyElement {
         Switch terms = Switch("terms").name("terms").is_required(true).label("Terms");
         return reporting(Form().field(text_registration(email)).field(*terms.form_field()))
-            .children(text_field(email, "email", a), std::move(terms))
-            .render(w, a);
+            .children(TextField{email, "email"}, std::move(terms));
     });
     email.read(app).focus.focus(t.window());
     t.key_down("enter");
@@ -395,15 +395,14 @@ TEST_F(Forms, ABlockedEnterMovesTheFocusOnItsReleaseAndTheReleaseActivatesNothin
 }
 
 TEST_F(Forms, TheWiredButtonsSubmitBlockAndReset) {
-    show([&](Window& w, App& a) -> AnyElement {
+    show([&]() -> AnyElement {
         Checkbox terms = Checkbox("terms").name("terms").is_required(true).label("Terms");
         Switch news = Switch("news").name("news").default_selected(true).label("News");
         RadioGroup plan = RadioGroup("plan", {"Basic", "Pro"}).name("plan").default_value("Basic");
         return with_buttons(
                    reporting(
                        Form().field(*terms.form_field()).field(*news.form_field()).field(*plan.form_field())))
-            .children(std::move(terms), std::move(news), std::move(plan))
-            .render(w, a);
+            .children(std::move(terms), std::move(news), std::move(plan));
     });
     t.click("submit");
     ASSERT_EQ(rejected.size(), 1u);
@@ -432,7 +431,7 @@ TEST_F(Forms, TheWiredButtonsSubmitBlockAndReset) {
 }
 
 TEST_F(Forms, ASubmissionAttemptShowsFailingValidatorsButAnErrorMessageAlonePaintsNothing) {
-    show([&](Window& w, App& a) -> AnyElement {
+    show([&]() -> AnyElement {
         Switch news =
             Switch("news").name("news").label("News").validate([](bool on) -> std::optional<SharedString> {
                 if (!on) return SharedString("Turn it on");
@@ -440,8 +439,7 @@ TEST_F(Forms, ASubmissionAttemptShowsFailingValidatorsButAnErrorMessageAlonePain
             });
         Checkbox pick = Checkbox("pick").name("pick").error_message("Pick one").label("Pick");
         return with_buttons(reporting(Form().field(*news.form_field()).field(*pick.form_field())))
-            .children(std::move(news), std::move(pick))
-            .render(w, a);
+            .children(std::move(news), std::move(pick));
     });
     EXPECT_FALSE(description("news"));  // nothing committed yet
     t.click("submit");
@@ -455,26 +453,35 @@ TEST_F(Forms, ASubmissionAttemptShowsFailingValidatorsButAnErrorMessageAlonePain
 TEST_F(Forms, ServerMessagesShowInTheirFieldsUntilEditedAndOnlyANewRecordReArmsThem) {
     const TextState email = text_state("a@b");
     const TextState user = text_state("al");
+    bool with_user = false;
     ValidationErrors record =
         ValidationErrors().set("email", "Taken").set("user", "Too short").set("terms", "No");
-    show([&](Window& w, App& a) -> AnyElement {
+    show([&]() -> AnyElement {
         Checkbox terms = Checkbox("terms").name("terms").default_selected(true).label("Terms");
-        return with_buttons(
-                   reporting(Form()
-                                 .validation_errors(record)  // a copy of the kept record, every frame
-                                 .field(text_registration(email))
-                                 .field(text_registration(user))
-                                 .field(*terms.form_field())))
-            .children(text_field(email, "email", a), text_field(user, "user", a), std::move(terms))
-            .render(w, a);
+        Form form = Form()
+                        .validation_errors(record)  // a copy of the kept record, every frame
+                        .field(text_registration(email))
+                        .field(text_registration(user))
+                        .field(*terms.form_field())
+                        .children(TextField{email, "email"}, std::move(terms));
+        if (with_user) form = std::move(form).child(TextField{user, "user"});
+        return with_buttons(reporting(std::move(form)));
     });
-    settle();
-    // The fields published their names while rendering, before the delivery saw them.
     EXPECT_EQ(description("email"), SharedString("Taken"));
+    EXPECT_FALSE(description("terms"));                    // a checkbox has no channel for routed messages
+    EXPECT_EQ(user.read(app).routed.routed_revision, 0u);  // no name published yet: nothing spent
+
+    // The user field renders for the first time in this one frame, and its message arrives in that
+    // frame's delivery, which runs after the field has published its name.
+    with_user = true;
+    t.window().refresh();
+    t.window().draw();
+    EXPECT_EQ(user.read(app).routed.routed_revision, record.revision());
+    t.draw();
     EXPECT_EQ(description("user"), SharedString("Too short"));
-    EXPECT_FALSE(description("terms"));  // a checkbox has no channel for routed messages
+    const auto frames = t.window().frame_count();
     t.redraw();
-    EXPECT_FALSE(t.window().needs_frame());  // a settled frame writes nothing
+    EXPECT_EQ(t.window().frame_count(), frames + 1);  // a settled frame writes nothing
 
     edit(email, "b@c");
     for (int frame = 0; frame < 3; ++frame) t.redraw();
@@ -486,14 +493,12 @@ TEST_F(Forms, ServerMessagesShowInTheirFieldsUntilEditedAndOnlyANewRecordReArmsT
     EXPECT_TRUE(user.read(app).focus.is_focused(t.window()));
 
     t.click("reset");
-    settle();
     EXPECT_FALSE(description("user"));
     t.click("submit");  // the receipts keep the copy from re-arming
     EXPECT_EQ(submitted.size(), 1u);
 
     record = ValidationErrors().set("email", "Taken").set("user", "Too short").set("terms", "No");
     t.redraw();
-    settle();
     EXPECT_EQ(description("email"), SharedString("Taken"));
     EXPECT_EQ(description("user"), SharedString("Too short"));
 }
