@@ -299,8 +299,10 @@ void Window::dispatch_key(const E& event) {
             if (clickable) pending_key_click_ = PendingKeyClick{*focused_, key};
         }
     } else {
+        // A listener that prevents the release's default (a form moving the focus on a blocked Enter)
+        // keeps it from activating anything.
         const auto pending = std::exchange(pending_key_click_, std::nullopt);
-        if (pending && click_key && pending->key == key && focused_ == pending->focus)
+        if (pending && !default_prevented_ && click_key && pending->key == key && focused_ == pending->focus)
             fire_keyboard_click(*pending, event);
     }
 }
