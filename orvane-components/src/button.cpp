@@ -1,6 +1,6 @@
 #include "orvane/components/button.hpp"
 
-#include <new>
+#include "builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -99,136 +99,67 @@ ui::Div apply_button_variant(ui::Div element, Variant variant, bool interactive,
 
 // ------------------------------------------------------------------------------------------ builder
 
-Button::Button(ui::ElementId id) : id_(std::move(id)) {}
+Button::Button(ui::ElementId id) { f_.id = std::move(id); }
 
 Button& Button::operator=(Button&& other) noexcept {
-    // A builder assigned to itself (`b = std::move(b).label(x)`) must keep its members.
-    if (this != &other) {
-        this->~Button();
-        ::new (static_cast<void*>(this)) Button(std::move(other));
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-Button&& Button::label(ui::SharedString text) && {
-    label_ = std::move(text);
-    return std::move(*this);
-}
-Button&& Button::aria_label(ui::SharedString text) && {
-    aria_label_ = std::move(text);
-    return std::move(*this);
-}
-Button&& Button::content(ContentBuilder builder) && {
-    content_ = std::move(builder);
-    return std::move(*this);
-}
-Button&& Button::variant(Variant variant) && {
-    variant_ = variant;
-    variant_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::size(Size size) && {
-    size_ = size;
-    size_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::full_width(bool full) && {
-    full_width_ = full;
-    full_width_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::is_icon_only(bool icon_only) && {
-    is_icon_only_ = icon_only;
-    return std::move(*this);
-}
-Button&& Button::width(float px) && {
-    width_ = px;
-    return std::move(*this);
-}
-Button&& Button::min_width(float px) && {
-    min_width_ = px;
-    return std::move(*this);
-}
-Button&& Button::height(float px) && {
-    height_ = px;
-    return std::move(*this);
-}
-Button&& Button::padding_x(float px) && {
-    padding_x_ = px;
-    return std::move(*this);
-}
-Button&& Button::text_size(float px) && {
-    text_size_ = px;
-    return std::move(*this);
-}
-Button&& Button::font_weight(ui::FontWeight weight) && {
-    font_weight_ = weight;
-    return std::move(*this);
-}
-Button&& Button::grow(bool grow) && {
-    grow_ = grow;
-    return std::move(*this);
-}
-Button&& Button::hover_bg(ui::Hsla color) && {
-    hover_bg_ = color;
-    return std::move(*this);
-}
-Button&& Button::radius(float px) && {
-    radius_ = px;
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(Button, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER(Button, aria_label, ui::SharedString, aria_label)
+ORVANE_BUILDER_SETTER(Button, content, ContentBuilder, content)
+ORVANE_BUILDER_SETTER(Button, variant, Variant, variant)
+ORVANE_BUILDER_SETTER(Button, size, Size, size)
+ORVANE_BUILDER_SETTER(Button, full_width, bool, full_width)
+ORVANE_BUILDER_SETTER(Button, is_icon_only, bool, is_icon_only)
+ORVANE_BUILDER_SETTER(Button, width, float, width)
+ORVANE_BUILDER_SETTER(Button, min_width, float, min_width)
+ORVANE_BUILDER_SETTER(Button, height, float, height)
+ORVANE_BUILDER_SETTER(Button, padding_x, float, padding_x)
+ORVANE_BUILDER_SETTER(Button, text_size, float, text_size)
+ORVANE_BUILDER_SETTER(Button, font_weight, ui::FontWeight, font_weight)
+ORVANE_BUILDER_SETTER(Button, grow, bool, grow)
+ORVANE_BUILDER_SETTER(Button, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER(Button, radius, float, radius)
+ORVANE_BUILDER_SETTER(Button, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Button, is_pending, bool, is_pending)
+ORVANE_BUILDER_SETTER(Button, on_press, OnPress, on_press)
+ORVANE_BUILDER_SETTER(Button, group_edge, GroupPlace, group_edge)
+
+#undef ORVANE_BUILDER_SETTER
+
 Button&& Button::recipe(ui::SharedString name) && {
-    recipes_.push_back(std::move(name));
-    return std::move(*this);
-}
-Button&& Button::is_disabled(bool disabled) && {
-    is_disabled_ = disabled;
-    is_disabled_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::is_pending(bool pending) && {
-    is_pending_ = pending;
-    return std::move(*this);
-}
-Button&& Button::on_press(OnPress handler) && {
-    on_press_ = std::move(handler);
-    return std::move(*this);
-}
-Button&& Button::group_edge(GroupPlace place) && {
-    group_edge_ = place;
+    f_.recipes.push_back(std::move(name));
     return std::move(*this);
 }
 Button&& Button::group_defaults(Variant variant, Size size, bool disabled, bool full_width) && {
-    if (!variant_is_set_) {
-        variant_ = variant;
-        variant_is_set_ = true;
-    }
-    if (!size_is_set_) {
-        size_ = size;
-        size_is_set_ = true;
-    }
-    if (!is_disabled_is_set_) is_disabled_ = disabled;
-    if (!full_width_is_set_) full_width_ = full_width;
+    if (!f_.variant) f_.variant = variant;
+    if (!f_.size) f_.size = size;
+    if (!f_.is_disabled) f_.is_disabled = disabled;
+    if (!f_.full_width) f_.full_width = full_width;
     return std::move(*this);
 }
 Button&& Button::then_press(OnPress next) && {
-    util::chain_press(on_press_, std::move(next));
+    util::chain_press(f_.on_press, std::move(next));
     return std::move(*this);
 }
 
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
-    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id_, "focus"), window, app);
-    const util::InteractionHandle slot = util::interaction(element_id::scoped(id_, "interaction"), window, app);
+    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app);
+    const util::InteractionHandle slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
 
     // Theme: the default style with the recipes laid over it, then its defaults under ours.
-    const ButtonStyle style = ActiveTheme::theme(app).components.button.resolve_named("button", recipes_);
+    const ButtonStyle style = ActiveTheme::theme(app).components.button.resolve_named("button", f_.recipes);
     const ThemeColors& palette = ActiveTheme::colors(app);
-    if (!variant_is_set_ && style.variant) variant_ = *style.variant;
-    if (!size_is_set_ && style.size) size_ = *style.size;
-    const std::optional<float> radius_choice = radius_ ? radius_ : style.radius;
-    if (!hover_bg_ && style.hover_bg) hover_bg_ = style.hover_bg->resolve(palette);
+    const Variant variant = f_.variant.value_or(style.variant.value_or(Variant::Primary));
+    const Size size = f_.size.value_or(style.size.value_or(Size::Md));
+    const std::optional<float> radius_choice = f_.radius ? f_.radius : style.radius;
+    std::optional<ui::Hsla> hover_bg = f_.hover_bg;
+    if (!hover_bg && style.hover_bg) hover_bg = style.hover_bg->resolve(palette);
     const auto resolve = [&](const std::optional<StyleColor>& c) -> std::optional<ui::Hsla> {
         return c ? std::optional(c->resolve(palette)) : std::nullopt;
     };
@@ -240,31 +171,31 @@ ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::Hsla> theme_disabled_fg = resolve(style.disabled_foreground);
     const float disabled_opacity = ActiveTheme::layout(app).disabled_opacity;
 
-    const bool focusable = !is_disabled_;
-    const bool interactive = focusable && !is_pending_;
+    const bool focusable = !f_.is_disabled.value_or(false);
+    const bool interactive = focusable && !f_.is_pending;
     if (!interactive && slot.read(app) != util::Interaction{}) {
         slot.update(app, [](util::Interaction& i) { i = {}; });
     }
 
     // The resolved style: recipe style, instance values, then the caller's sx.
-    const ButtonMetrics ladder = ButtonMetrics::of(size_);
+    const ButtonMetrics ladder = ButtonMetrics::of(size);
     util::Sx resolved = std::make_unique<ui::PartialStyle>(util::sx_blank());
     if (style.style) resolved->refine(*style.style);
     {
         ui::Div::PartialStyleBuilder b;
         b.style = std::move(*resolved);
-        if (height_) b = std::move(b).h(ui::px(*height_));
-        if (width_) b = std::move(b).w(ui::px(*width_));
-        if (padding_x_) b = std::move(b).px(ui::px(*padding_x_));
-        if (text_size_) b = std::move(b).text_size(*text_size_);
-        if (font_weight_) b = std::move(b).font_weight(*font_weight_);
-        if (full_width_ && !width_) b = std::move(b).w_full();
-        if (grow_) b = std::move(b).flex_1().min_w(ui::px(0));
-        if (min_width_) b = std::move(b).min_w(ui::px(*min_width_));
-        if (radius_) b.style.corner_radii = util::sx_blank().corner_radii;
-        if (text_size_) {
+        if (f_.height) b = std::move(b).h(ui::px(*f_.height));
+        if (f_.width) b = std::move(b).w(ui::px(*f_.width));
+        if (f_.padding_x) b = std::move(b).px(ui::px(*f_.padding_x));
+        if (f_.text_size) b = std::move(b).text_size(*f_.text_size);
+        if (f_.font_weight) b = std::move(b).font_weight(*f_.font_weight);
+        if (f_.full_width.value_or(false) && !f_.width) b = std::move(b).w_full();
+        if (f_.grow) b = std::move(b).flex_1().min_w(ui::px(0));
+        if (f_.min_width) b = std::move(b).min_w(ui::px(*f_.min_width));
+        if (f_.radius) b.style.corner_radii = util::sx_blank().corner_radii;
+        if (f_.text_size) {
             b = std::move(b).line_height(
-                ui::LineHeight::pixels(util::leading_for(*text_size_).value_or(ladder.line_height)));
+                ui::LineHeight::pixels(util::leading_for(*f_.text_size).value_or(ladder.line_height)));
         }
         *resolved = std::move(b.style);
     }
@@ -281,54 +212,54 @@ ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
     if (interactive) {
         const std::optional<ui::Hsla> background = util::sx_background(sx_slot()) ? util::sx_background(sx_slot())
                                                                                   : theme_bg;
-        fade = util::fade_endpoints(button_hover_colors(variant_, app), background, hover_bg_);
+        fade = util::fade_endpoints(button_hover_colors(variant, app), background, hover_bg);
     }
-    const ui::Hsla pressed_fill = theme_pressed_bg.value_or(button_pressed_fill(variant_, app));
+    const ui::Hsla pressed_fill = theme_pressed_bg.value_or(button_pressed_fill(variant, app));
 
     ButtonMetrics metrics = ladder;
-    if (text_size_) {
-        metrics.text_size = *text_size_;
-        metrics.line_height = util::leading_for(*text_size_).value_or(ladder.line_height);
+    if (f_.text_size) {
+        metrics.text_size = *f_.text_size;
+        metrics.line_height = util::leading_for(*f_.text_size).value_or(ladder.line_height);
     }
-    if (padding_x_) metrics.padding_x = *padding_x_;
-    const float height = height_.value_or(size_.control_height());
-    const a11y::Name name = a11y::Name::maybe(aria_label_ ? aria_label_ : label_);
+    if (f_.padding_x) metrics.padding_x = *f_.padding_x;
+    const float height = f_.height.value_or(size.control_height());
+    const a11y::Name name = a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label);
 
     // The skin.
     ui::Div skin = ui::div()
-                       .id(id_)
+                       .id(f_.id)
                        .flex_row()
                        .items_center()
                        .justify_center()
                        .flex_shrink_0()
                        .whitespace_nowrap()
-                       .font_weight(font_weight_.value_or(ui::FontWeight::medium()))
+                       .font_weight(f_.font_weight.value_or(ui::FontWeight::medium()))
                        .text_size(metrics.text_size)
                        .line_height(ui::LineHeight::pixels(metrics.line_height))
                        .h(ui::px(height));
-    skin = util::round_sx_corners(group_radius_any(std::move(skin), group_edge_, radius), corners);
-    if (is_icon_only_) {
-        skin = std::move(skin).w(ui::px(size_.icon_control_size()));
+    skin = util::round_sx_corners(group_radius_any(std::move(skin), f_.group_edge, radius), corners);
+    if (f_.is_icon_only) {
+        skin = std::move(skin).w(ui::px(size.icon_control_size()));
     } else {
         skin = std::move(skin).px(ui::px(metrics.padding_x)).gap(ui::px(metrics.gap));
     }
-    if (width_) {
-        skin = std::move(skin).w(ui::px(*width_));
-    } else if (full_width_) {
+    if (f_.width) {
+        skin = std::move(skin).w(ui::px(*f_.width));
+    } else if (f_.full_width.value_or(false)) {
         skin = std::move(skin).w_full();
     }
-    if (grow_) skin = std::move(skin).flex_1().min_w(ui::px(0));
-    if (min_width_) skin = std::move(skin).min_w(ui::px(*min_width_));
-    skin = apply_button_variant_fills(std::move(skin), variant_, interactive, !fade.has_value(), app);
-    if (group_edge_ && variant_ == Variant::Outline) {
-        skin = collapse_borders(std::move(skin), collapsed_border_sides(group_edge_->edge, group_edge_->vertical));
+    if (f_.grow) skin = std::move(skin).flex_1().min_w(ui::px(0));
+    if (f_.min_width) skin = std::move(skin).min_w(ui::px(*f_.min_width));
+    skin = apply_button_variant_fills(std::move(skin), variant, interactive, !fade.has_value(), app);
+    if (f_.group_edge && variant == Variant::Outline) {
+        skin = collapse_borders(std::move(skin), collapsed_border_sides(f_.group_edge->edge, f_.group_edge->vertical));
     }
     if (fade) {
-        const std::optional<GroupPlace> place = group_edge_;
+        const std::optional<GroupPlace> place = f_.group_edge;
         anim::FillStyler shape = [place, radius, corners](ui::Div fill) {
             return util::round_sx_corners(group_radius_any(std::move(fill), place, radius), corners);
         };
-        skin = anim::hover_fade_with_press(std::move(skin), element_id::scoped(id_, "fade"), fade->first,
+        skin = anim::hover_fade_with_press(std::move(skin), element_id::scoped(f_.id, "fade"), fade->first,
                                            fade->second, pressed_fill, slot, shape, window, app);
     }
     util::apply_sx_style(skin.style_refinement(), split.skin);
@@ -351,36 +282,36 @@ ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
     if (text) skin = std::move(skin).text_color(*text);
 
     const bool focused = focusable && focus.is_focused(window);
-    if (content_) {
+    if (f_.content) {
         util::InteractiveState state;
         state.is_hovered = bits.hovered;
         state.is_pressed = bits.pressed;
         state.is_focused = focused;
         state.is_focus_visible = focused && util::focus_visible(app);
-        state.is_disabled = is_disabled_;
-        state.is_pending = is_pending_;
-        skin = std::move(skin).child(content_(state));
-    } else if (label_) {
-        skin = std::move(skin).child(ui::Text(*label_));
+        state.is_disabled = !focusable;
+        state.is_pending = f_.is_pending;
+        skin = std::move(skin).child(f_.content(state));
+    } else if (f_.label) {
+        skin = std::move(skin).child(ui::Text(*f_.label));
     }
-    for (ui::AnyElement& c : children_) skin = std::move(skin).child(std::move(c));
+    for (ui::AnyElement& c : f_.children) skin = std::move(skin).child(std::move(c));
 
     // The press wrapper keeps the resting footprint while the skin shrinks inside it.
     ui::Div outer;
-    if (interactive && !group_edge_) {
+    if (interactive && !f_.group_edge) {
         anim::PressBox box;
         box.height = pixel.height ? *pixel.height : height;
-        if (!is_icon_only_) box.padding_x = metrics.padding_x;
+        if (!f_.is_icon_only) box.padding_x = metrics.padding_x;
         box.width = pixel.width ? pixel.width
-                    : width_    ? width_
-                    : is_icon_only_ ? std::optional(size_.icon_control_size())
+                    : f_.width    ? f_.width
+                    : f_.is_icon_only ? std::optional(size.icon_control_size())
                                     : std::nullopt;
         box.text_size = metrics.text_size;
         box.line_height = metrics.line_height;
         box.gap = metrics.gap;
         box.radius = radius;
         const bool grows = resolved->flex_grow && *resolved->flex_grow != 0;
-        box.shrink_x = !width_is_fraction && !full_width_ && !grow_ && !grows;
+        box.shrink_x = !width_is_fraction && !f_.full_width.value_or(false) && !f_.grow && !grows;
         box.scale = metrics.press_scale;
         if (ActiveTheme::reduce_motion(app)) {
             outer = anim::pressed_with_background(std::move(skin), box, pressed_fill, window, app);
@@ -391,18 +322,18 @@ ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
     } else {
         outer = std::move(skin);
     }
-    if (grow_) outer = std::move(outer).flex_1().min_w(ui::px(0));
+    if (f_.grow) outer = std::move(outer).flex_1().min_w(ui::px(0));
 
-    if (interactive && on_press_) {
+    if (interactive && f_.on_press) {
         outer = std::move(outer).on_click(
-            [handler = on_press_](const ui::ClickEvent& event, ui::Window& w, ui::App& a) { handler(event, w, a); });
+            [handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& a) { handler(event, w, a); });
     }
     if (interactive) {
         outer = util::cursor_interactive(util::track_interaction(std::move(outer), slot), app);
     }
     if (focusable) {
         outer = std::move(outer).track_focus(focus);
-        if (const auto ring = uniform_ring_radius(group_edge_, radius, corners)) {
+        if (const auto ring = uniform_ring_radius(f_.group_edge, radius, corners)) {
             outer = util::ring_overlay_if_focused(std::move(outer), focus, true, *ring, {}, window, app);
         } else {
             outer = util::ring_if_focused(std::move(outer), focus, true, {}, window, app);

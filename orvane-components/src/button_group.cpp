@@ -1,6 +1,6 @@
 #include "orvane/components/button_group.hpp"
 
-#include <new>
+#include "builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/theme/metrics.hpp"
@@ -17,44 +17,23 @@ GroupEdge group_edge_at(std::size_t index, std::size_t total) noexcept {
 Variant separator_variant(std::optional<Variant> member, Variant group) noexcept { return member.value_or(group); }
 
 ButtonGroup& ButtonGroup::operator=(ButtonGroup&& other) noexcept {
-    // A builder assigned to itself must keep its members.
-    if (this != &other) {
-        this->~ButtonGroup();
-        ::new (static_cast<void*>(this)) ButtonGroup(std::move(other));
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-ButtonGroup&& ButtonGroup::variant(Variant variant) && {
-    variant_ = variant;
-    return std::move(*this);
-}
-ButtonGroup&& ButtonGroup::size(Size size) && {
-    size_ = size;
-    return std::move(*this);
-}
-ButtonGroup&& ButtonGroup::is_disabled(bool disabled) && {
-    is_disabled_ = disabled;
-    return std::move(*this);
-}
-ButtonGroup&& ButtonGroup::orientation(Orientation orientation) && {
-    orientation_ = orientation;
-    return std::move(*this);
-}
-ButtonGroup&& ButtonGroup::full_width(bool full) && {
-    full_width_ = full;
-    return std::move(*this);
-}
-ButtonGroup&& ButtonGroup::separators(bool on) && {
-    separators_ = on;
-    return std::move(*this);
-}
-ButtonGroup&& ButtonGroup::id(ui::ElementId id) && {
-    id_ = std::move(id);
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(ButtonGroup, variant, Variant, variant)
+ORVANE_BUILDER_SETTER(ButtonGroup, size, Size, size)
+ORVANE_BUILDER_SETTER(ButtonGroup, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(ButtonGroup, orientation, Orientation, orientation)
+ORVANE_BUILDER_SETTER(ButtonGroup, full_width, bool, full_width)
+ORVANE_BUILDER_SETTER(ButtonGroup, separators, bool, separators)
+ORVANE_BUILDER_SETTER(ButtonGroup, id, ui::ElementId, id)
+
+#undef ORVANE_BUILDER_SETTER
+
 ButtonGroup&& ButtonGroup::button(Button button) && {
-    buttons_.push_back(std::move(button));
+    f_.buttons.push_back(std::move(button));
     return std::move(*this);
 }
 
@@ -70,12 +49,12 @@ ui::Div separator(bool vertical, Variant variant, float radius, const ui::App& a
 }  // namespace
 
 ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
-    const bool vertical = !orientation_.is_horizontal();
+    const bool vertical = !f_.orientation.is_horizontal();
     ui::Div root = ui::div().flex().justify_center();
     root = vertical ? std::move(root).flex_col().items_stretch() : std::move(root).flex_row().items_center();
-    if (full_width_) root = std::move(root).w_full();
+    if (f_.full_width) root = std::move(root).w_full();
 
-    const std::size_t total = buttons_.size() + children_.size();
+    const std::size_t total = f_.buttons.size() + f_.children.size();
     const float line_radius = util::hairline_radius(app);
 
     struct Member {
@@ -85,14 +64,14 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
     };
     std::vector<Member> members;
     members.reserve(total);
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        Button b = std::move(buttons_[i]).group_defaults(variant_, size_, is_disabled_, full_width_);
+    for (std::size_t i = 0; i < f_.buttons.size(); ++i) {
+        Button b = std::move(f_.buttons[i]).group_defaults(f_.variant, f_.size, f_.is_disabled, f_.full_width);
         const bool full = b.is_full_width();
         const Variant v = b.resolved_variant();
         b = std::move(b).group_edge(GroupPlace{group_edge_at(i, total), vertical});
         members.push_back({ui::AnyElement(std::move(b)), full, v});
     }
-    for (ui::AnyElement& c : children_) members.push_back({std::move(c), false, std::nullopt});
+    for (ui::AnyElement& c : f_.children) members.push_back({std::move(c), false, std::nullopt});
 
     for (std::size_t i = 0; i < members.size(); ++i) {
         Member& m = members[i];
@@ -103,13 +82,13 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
             slot = std::move(slot).flex_1();
         }
         slot = std::move(slot).child(std::move(m.element));
-        if (separators_ && i > 0) {
-            slot = std::move(slot).child(separator(vertical, separator_variant(m.variant, variant_), line_radius, app));
+        if (f_.separators && i > 0) {
+            slot = std::move(slot).child(separator(vertical, separator_variant(m.variant, f_.variant), line_radius, app));
         }
         root = std::move(root).child(std::move(slot));
     }
     root = util::apply_sx(std::move(root), sx_slot());
-    if (id_) root = a11y_(std::move(root).id(*id_), a11y::Role::Group);
+    if (f_.id) root = a11y_(std::move(root).id(*f_.id), a11y::Role::Group);
     return ui::AnyElement(std::move(root));
 }
 

@@ -158,10 +158,8 @@ Checkbox::Checkbox(ui::ElementId id) {
 Checkbox::~Checkbox() = default;
 
 Checkbox& Checkbox::operator=(Checkbox&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Checkbox>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -203,9 +201,9 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
                                                  f_.default_checked);
 
     LiveFormFieldState& form = *f_.form_state;
-    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
+    flag_field::bind_restore(f_, own);
 
-    auto [display, shown] = flag_field::check(form, f_, checked, f_.error_message, window, app);
+    auto [display, shown] = flag_field::check(f_, checked, f_.error_message, window, app);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
@@ -347,10 +345,8 @@ CheckboxGroup::CheckboxGroup(ui::ElementId id, std::vector<CheckboxOption> optio
 CheckboxGroup::~CheckboxGroup() = default;
 
 CheckboxGroup& CheckboxGroup::operator=(CheckboxGroup&& other) noexcept {
-    if (this != &other) {
-        util::Styled<CheckboxGroup>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 

@@ -81,10 +81,8 @@ RadioGroup::RadioGroup(ui::ElementId id, std::vector<RadioOption> options) {
 RadioGroup::~RadioGroup() = default;
 
 RadioGroup& RadioGroup::operator=(RadioGroup&& other) noexcept {
-    if (this != &other) {
-        util::Styled<RadioGroup>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -106,15 +104,14 @@ bool RadioGroup::group_invalid() const {
 }
 
 RadioGroup&& RadioGroup::value(ui::SharedString text) && {
-    f_.selected = position_of(text.view());
-    f_.is_controlled = true;
-    f_.form_state->value = FormValue::text(value_at(f_.selected));
+    f_.selected.emplace(position_of(text.view()));
+    f_.form_state->value = FormValue::text(value_at(*f_.selected));
     return std::move(*this);
 }
 
 RadioGroup&& RadioGroup::default_value(ui::SharedString text) && {
     f_.default_value = position_of(text.view());
-    if (!f_.is_controlled) f_.form_state->value = FormValue::text(value_at(f_.default_value));
+    if (!f_.selected) f_.form_state->value = FormValue::text(value_at(f_.default_value));
     return std::move(*this);
 }
 
@@ -141,7 +138,7 @@ ORVANE_BUILDER_SETTER(RadioGroup, full_width, bool, full_width)
 
 std::optional<FormField> RadioGroup::form_field() const {
     if (!f_.name) return std::nullopt;
-    const Position position = f_.is_controlled ? f_.selected : f_.default_value;
+    const Position position = f_.selected.value_or(f_.default_value);
     f_.form_state->value = FormValue::text(value_at(position));
     f_.form_state->is_invalid = group_invalid();
     f_.form_state->is_successful = !f_.is_disabled;
@@ -152,10 +149,8 @@ std::optional<FormField> RadioGroup::form_field() const {
 
 ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
-    auto [selected, own] = util::controlled<Position>(window, app, element_id::scoped(id, "value"),
-                                                      f_.is_controlled ? std::optional<Position>(f_.selected)
-                                                                       : std::nullopt,
-                                                      f_.default_value);
+    auto [selected, own] =
+        util::controlled<Position>(window, app, element_id::scoped(id, "value"), f_.selected, f_.default_value);
     const bool invalid = group_invalid();
     LiveFormFieldState& form = *f_.form_state;
     form.value = FormValue::text(value_at(selected));

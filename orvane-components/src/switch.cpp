@@ -165,10 +165,8 @@ Switch::Switch(ui::ElementId id) {
 Switch::~Switch() = default;
 
 Switch& Switch::operator=(Switch&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Switch>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -194,8 +192,6 @@ ORVANE_BUILDER_SETTER(Switch, description, ui::SharedString, description)
 ORVANE_BUILDER_SETTER(Switch, content, SwitchContent, content)
 ORVANE_BUILDER_SETTER(Switch, label_first, bool, label_first)
 
-#undef ORVANE_BUILDER_SETTER
-
 Switch&& Switch::control_scale(float scale) && {
     if (std::isfinite(scale) && scale > 0) f_.control_scale = scale;
     return std::move(*this);
@@ -216,7 +212,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
         util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked, f_.default_checked);
 
     LiveFormFieldState& form = *f_.form_state;
-    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
+    flag_field::bind_restore(f_, own);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
@@ -224,7 +220,7 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     const util::Interaction pair = interaction.read(app);
     const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
 
-    auto [display, shown] = flag_field::check(form, f_, on, std::nullopt, window, app);
+    auto [display, shown] = flag_field::check(f_, on, std::nullopt, window, app);
 
     const float s = f_.control_scale;
     const switch_::Geometry g = switch_::geometry(f_.size, s);
@@ -404,23 +400,19 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
 SwitchGroup::~SwitchGroup() = default;
 
 SwitchGroup& SwitchGroup::operator=(SwitchGroup&& other) noexcept {
-    if (this != &other) {
-        util::Styled<SwitchGroup>::operator=(std::move(other));
-        orientation_ = other.orientation_;
-        items_ = std::move(other.items_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-SwitchGroup&& SwitchGroup::orientation(Orientation orientation) && {
-    orientation_ = orientation;
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(SwitchGroup, orientation, Orientation, orientation)
+
+#undef ORVANE_BUILDER_SETTER
 
 ui::AnyElement SwitchGroup::render(ui::Window&, ui::App&) && {
     ui::Div items = ui::div().flex().gap(ui::px(16));
-    items = orientation_.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
-    for (ui::AnyElement& item : items_) items = std::move(items).child(std::move(item));
+    items = f_.orientation.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
+    for (ui::AnyElement& item : f_.items) items = std::move(items).child(std::move(item));
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(24)).child(std::move(items));
     return util::apply_sx(std::move(root), sx_slot());
 }

@@ -137,20 +137,9 @@ public:
 private:
     static ui::AnyElement text_element(ui::SharedString text);
 
-    struct Fields {
-        std::optional<ui::SharedString> value;
-        ValidationBehavior validation_behavior = ValidationBehavior::Native;
-        std::optional<ui::SharedString> name;
-        ui::ElementId id;
-        std::optional<bool> checked;
-        bool default_checked = false;
+    struct Fields : FlagFieldSettings {
         bool is_indeterminate = false;
-        bool is_disabled = false;
         bool is_read_only = false;
-        bool is_required = false;
-        Validator<bool> validate;
-        Messages validation_errors;
-        bool is_invalid = false;
         FieldVariant variant = FieldVariant::Primary;
         CheckboxRender indicator;
         CheckboxRender content;
@@ -164,8 +153,6 @@ private:
         std::optional<ui::SharedString> aria_label;
         std::optional<ui::SharedString> error_message;
         std::vector<ui::AnyElement> children;
-        BoolChange on_change;
-        LiveFormCell form_state;
         LiveFormCell form_focus_target;
     };
     Fields f_;

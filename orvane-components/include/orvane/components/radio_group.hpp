@@ -140,8 +140,7 @@ private:
         std::optional<ui::SharedString> label;
         std::optional<ui::SharedString> description;
         std::optional<ui::SharedString> error_message;
-        std::optional<std::size_t> selected;
-        bool is_controlled = false;
+        std::optional<std::optional<std::size_t>> selected;  // set: controlled (inner none: no option matched)
         std::optional<std::size_t> default_value;
         Orientation orientation = Orientation::Vertical;
         bool is_disabled = false;
