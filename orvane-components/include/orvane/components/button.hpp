@@ -12,6 +12,7 @@
 #include "orvane/components/group_edge.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/sx.hpp"
+#include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
 #include "ui/color.hpp"
@@ -125,7 +126,57 @@ private:
         std::vector<ui::SharedString> recipes;
     };
     Fields f_;
+
+    // The render's steps, one per layer; a Frame holds what the frame decided first.
+    struct Frame;
+    [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::PartialStyle instance_sizing(ui::PartialStyle style, float ladder_line_height) const;
+    [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
+    [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div behaviour(ui::Div outer, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
+
+namespace button {
+
+// A variant's row of the colour table; `border` draws the outline.
+struct VariantColors {
+    ui::Hsla rest, hover, pressed, text;
+    bool border = false;
+};
+
+// The colours the theme's button style (the recipes laid over the default style) gives, resolved.
+struct RecipeColors {
+    std::optional<ui::Hsla> background, hover_bg, pressed_bg;
+    std::optional<ui::Hsla> foreground, hover_foreground, pressed_foreground, disabled_foreground;
+    std::optional<ui::Hsla> style_text;  // a text colour the style's own refinement sets
+};
+
+// Every source of a button's fill and text colour.
+struct ColorSources {
+    VariantColors variant;
+    RecipeColors recipe;
+    std::optional<ui::Hsla> hover_bg;  // the instance's hover fill
+    std::optional<ui::Hsla> sx_background;
+    std::optional<ui::Hsla> sx_text;
+};
+
+// The states a button paints differently; `Inert` is a disabled or pending button.
+ORVANE_ENUM(PaintState, Rest, Hovered, Pressed, Inert);
+
+struct Colors {
+    ui::Hsla fill;
+    ui::Hsla text;
+    friend constexpr bool operator==(const Colors&, const Colors&) = default;
+};
+
+// The fill and text colour a button paints in `state`. Fills: the caller's sx background, else the
+// recipe's, else the variant's (hover: the instance's or the recipe's hover fill first; pressed: the
+// recipe's pressed fill, else the variant's, whatever the background; inert: the sx background, else the
+// variant's resting fill). Text: the sx colour, else the recipe's colour for the state (pressed falls
+// back to hover, every state to the recipe's foreground), else the style's own, else the variant's.
+[[nodiscard]] Colors colors(const ColorSources& sources, PaintState state) noexcept;
+
+}  // namespace button
 
 // Paints a box in a variant: text colour, resting fill, the outline border and, when `interactive`,
 // static hover and pressed fills.
