@@ -7,13 +7,6 @@
 
 namespace orvane {
 
-GroupEdge group_edge_at(std::size_t index, std::size_t total) noexcept {
-    if (total <= 1) return GroupEdge::Only;
-    if (index == 0) return GroupEdge::Start;
-    if (index + 1 == total) return GroupEdge::End;
-    return GroupEdge::Middle;
-}
-
 Variant separator_variant(std::optional<Variant> member, Variant group) noexcept { return member.value_or(group); }
 
 ButtonGroup& ButtonGroup::operator=(ButtonGroup&& other) noexcept {
@@ -39,29 +32,31 @@ ButtonGroup&& ButtonGroup::button(Button button) && {
 
 namespace {
 
-ui::Div separator(bool vertical, Variant variant, float radius, const ui::App& app) {
-    const ui::Hsla base = button_foreground(variant, app);
-    ui::Div line = ui::div().absolute().bg(ui::Hsla{base.h, base.s, base.l, 0.15f}).rounded(radius);
-    if (vertical) return std::move(line).left(ui::relative(0.25f)).top(ui::px(-1)).w(ui::relative(0.5f)).h(ui::px(1));
-    return std::move(line).left(ui::px(-1)).top(ui::relative(0.25f)).w(ui::px(1)).h(ui::relative(0.5f));
+// A member of the group, with what its slot and the hairline before it take from it.
+struct Member {
+    ui::AnyElement element;
+    bool full_width = false;
+    std::optional<Variant> variant;  // none for a plain child
+};
+
+// One member in its slot; `separator` is the hairline's base colour at the seam before it.
+ui::Div member_slot(Member member, bool vertical, std::optional<ui::Hsla> separator, float separator_radius) {
+    ui::Div slot = ui::div().relative();
+    if (vertical) {
+        slot = std::move(slot).flex_col().items_stretch();
+    } else if (member.full_width) {
+        slot = std::move(slot).flex_1();
+    }
+    slot = std::move(slot).child(std::move(member.element));
+    if (separator) slot = std::move(slot).child(group_separator(vertical, *separator, separator_radius));
+    return slot;
 }
 
 }  // namespace
 
 ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
     const bool vertical = !f_.orientation.is_horizontal();
-    ui::Div root = ui::div().flex().justify_center();
-    root = vertical ? std::move(root).flex_col().items_stretch() : std::move(root).flex_row().items_center();
-    if (f_.full_width) root = std::move(root).w_full();
-
     const std::size_t total = f_.buttons.size() + f_.children.size();
-    const float line_radius = util::hairline_radius(app);
-
-    struct Member {
-        ui::AnyElement element;
-        bool full_width = false;
-        std::optional<Variant> variant;
-    };
     std::vector<Member> members;
     members.reserve(total);
     for (std::size_t i = 0; i < f_.buttons.size(); ++i) {
@@ -73,19 +68,14 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
     }
     for (ui::AnyElement& c : f_.children) members.push_back({std::move(c), false, std::nullopt});
 
+    ui::Div root = ui::div().flex().justify_center();
+    root = vertical ? std::move(root).flex_col().items_stretch() : std::move(root).flex_row().items_center();
+    if (f_.full_width) root = std::move(root).w_full();
+    const float line_radius = util::hairline_radius(app);
     for (std::size_t i = 0; i < members.size(); ++i) {
-        Member& m = members[i];
-        ui::Div slot = ui::div().relative();
-        if (vertical) {
-            slot = std::move(slot).flex_col().items_stretch();
-        } else if (m.full_width) {
-            slot = std::move(slot).flex_1();
-        }
-        slot = std::move(slot).child(std::move(m.element));
-        if (f_.separators && i > 0) {
-            slot = std::move(slot).child(separator(vertical, separator_variant(m.variant, f_.variant), line_radius, app));
-        }
-        root = std::move(root).child(std::move(slot));
+        std::optional<ui::Hsla> separator;
+        if (f_.separators && i > 0) separator = button_foreground(separator_variant(members[i].variant, f_.variant), app);
+        root = std::move(root).child(member_slot(std::move(members[i]), vertical, separator, line_radius));
     }
     root = util::apply_sx(std::move(root), sx_slot());
     if (f_.id) root = a11y_(std::move(root).id(*f_.id), a11y::Role::Group);

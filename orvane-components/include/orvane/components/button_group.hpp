@@ -59,9 +59,6 @@ private:
     Fields f_;
 };
 
-// The edge of member `index` of `total`.
-[[nodiscard]] GroupEdge group_edge_at(std::size_t index, std::size_t total) noexcept;
-
 // The variant whose text colour a separator takes: the member's own, else (a plain child) the group's.
 [[nodiscard]] Variant separator_variant(std::optional<Variant> member, Variant group) noexcept;
 

@@ -57,6 +57,13 @@ private:
         std::optional<float> radius;
     };
     Fields f_;
+
+    // The render's steps, one per layer; a Frame holds what the frame decided first.
+    struct Frame;
+    [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
+    [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
 
 }  // namespace orvane

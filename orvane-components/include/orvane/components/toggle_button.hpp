@@ -97,6 +97,13 @@ private:
         OnToggleChange on_change;
     };
     Fields f_;
+
+    // The render's steps, one per layer; a Frame holds what the frame decided first.
+    struct Frame;
+    [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
+    [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
 
 // What the group remembers of the focus between frames.
