@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "orvane/components/form.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -155,6 +156,15 @@ private:
         bool full_width = false;
     };
     Fields f_;
+
+    // Steps of the render; a Frame holds what every option shares.
+    struct Frame;
+    [[nodiscard]] Frame roving_cursor(std::optional<std::size_t> selected,
+                                      std::optional<ui::Handle<std::optional<std::size_t>>> own,
+                                      const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement option_row(std::size_t i, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div option_control(std::size_t i, const RadioOptionState& state, bool ring,
+                                         const util::Interaction& pair, ui::Window& window, ui::App& app) const;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 
 #include "orvane/components/anim.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/types.hpp"
@@ -206,6 +207,12 @@ private:
         std::vector<ui::SharedString> recipes;
     };
     Fields f_;
+
+    // Steps of the render.
+    [[nodiscard]] ui::Div switch_row(ui::Div control, bool on, const util::Interaction& pair,
+                                     const ui::FocusHandle& focus, const Validity& shown, ui::Window& window,
+                                     ui::App& app);
+    [[nodiscard]] ui::AnyElement with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app);
 };
 
 // Lines switches (or anything) up in a column or a row, 16 px apart.
