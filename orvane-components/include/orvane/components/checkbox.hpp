@@ -156,6 +156,13 @@ private:
         LiveFormCell form_focus_target;
     };
     Fields f_;
+
+    // Steps of the render.
+    [[nodiscard]] ui::Div control(const CheckboxState& state, const ui::FocusHandle& focus, ui::Window& window,
+                                  ui::App& app) const;
+    [[nodiscard]] ui::Div checkbox_row(ui::Div control, const CheckboxState& state, const ui::FocusHandle& focus,
+                                       const Validity& shown, ui::App& app);
+    [[nodiscard]] ui::AnyElement with_messages(ui::Div row, const Validity& shown, ui::App& app);
 };
 
 // One option of a checkbox group.
@@ -245,6 +252,12 @@ private:
         LiveFormCell form_state;
     };
     Fields f_;
+
+    // Steps of the render.
+    [[nodiscard]] std::optional<std::size_t> first_enabled() const;
+    [[nodiscard]] ui::AnyElement option_box(std::size_t i, const std::shared_ptr<const KeySet>& selection,
+                                            const std::optional<ui::Handle<KeySet>>& own, bool invalid,
+                                            bool focus_target, const ui::App& app) const;
 };
 
 namespace checkbox {

@@ -76,6 +76,10 @@ private:
         ui::AnyElement glyph;
     };
     Fields f_;
+
+    // The glyph: the arc, or the caller's.
+    [[nodiscard]] ui::AnyElement arc(ui::Hsla color, float diameter, const ui::App& app) const;
+    [[nodiscard]] ui::AnyElement caller_glyph(ui::Hsla color, float diameter, const ui::App& app);
 };
 
 }  // namespace orvane
