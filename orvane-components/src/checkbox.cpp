@@ -22,6 +22,7 @@
 
 #include "flag_field.hpp"
 #include "form_restore.hpp"
+#include "selection_parts.hpp"
 
 namespace orvane {
 
@@ -269,16 +270,7 @@ ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& foc
     check_motion.snap_if_reduced(reduced);
     fill.color.snap_if_reduced(reduced);
 
-    ui::Div box = ui::div()
-                      .id(element_id::scoped(id, "control"))
-                      .relative()
-                      .flex()
-                      .items_center()
-                      .justify_center()
-                      .size(ui::px(side))
-                      .rounded(radius)
-                      .flex_shrink_0()
-                      .bg(resting);
+    ui::Div box = control_box(element_id::scoped(id, "control"), side, radius).bg(resting);
     if (state.is_invalid && !checked && !f_.is_indeterminate) {
         box = std::move(box).border(1).border_color(colors.danger.color);
     }
@@ -300,15 +292,8 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
                                const Validity& shown, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const float text_size = f_.text_size.value_or(f_.size.text_size());
-    ui::Div row = ui::div()
+    ui::Div row = control_row(checkbox::LABEL_GAP, text_size, line_height_for(text_size))
                       .id(f_.id)
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .gap(ui::px(checkbox::LABEL_GAP))
-                      .text_size(text_size)
-                      .line_height(ui::LineHeight::pixels(line_height_for(text_size)))
-                      .font_weight(ui::FontWeight::medium())
                       .text_color(colors.foreground)
                       .child(std::move(control));
     const a11y::Name name =
@@ -321,7 +306,7 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
     } else {
         for (ui::AnyElement& child : f_.children) row = std::move(row).child(std::move(child));
     }
-    if (f_.is_required) row = std::move(row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+    if (f_.is_required) row = std::move(row).child(required_marker(app));
     return row;
 }
 

@@ -1,6 +1,7 @@
 #include "orvane/components/field_parts.hpp"
 
 #include "builder_setter.hpp"
+#include "selection_parts.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -66,17 +67,10 @@ FieldError&& FieldError::message(ui::SharedString text) && {
 
 ui::AnyElement Label::render(ui::Window&, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div row = ui::div()
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .gap(ui::px(2))
-                      .text_size(14)
-                      .line_height(ui::LineHeight::pixels(20))
-                      .font_weight(ui::FontWeight::medium())
+    ui::Div row = control_row(2, 14, 20)
                       .text_color(f_.is_invalid ? colors.danger.color : colors.foreground)
                       .child(ui::Text(std::move(f_.text)));
-    if (f_.is_required) row = std::move(row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+    if (f_.is_required) row = std::move(row).child(required_marker(app));
     if (f_.is_disabled) return std::move(row).opacity(ActiveTheme::layout(app).disabled_opacity);
     if (f_.label_for) {
         auto [id, field] = std::move(*f_.label_for);

@@ -19,6 +19,7 @@
 #include "ui/window.hpp"
 
 #include "form_restore.hpp"
+#include "selection_parts.hpp"
 
 namespace orvane {
 
@@ -290,15 +291,8 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
     const a11y::Name name = a11y::Name::field(
         option.label(), description, validation::resolve(option_invalid, {}, std::nullopt, option.error_message()));
     const float text_size = f_.text_size.value_or(f_.size.text_size());
-    ui::Div row = ui::div()
+    ui::Div row = control_row(gap, text_size, util::leading_for(text_size).value_or(20.0f))
                       .id(row_id)
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .gap(ui::px(gap))
-                      .text_size(text_size)
-                      .line_height(ui::LineHeight::pixels(util::leading_for(text_size).value_or(20.0f)))
-                      .font_weight(ui::FontWeight::medium())
                       .text_color(colors.foreground)
                       .child(std::move(control));
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::RadioButton, name), is_selected, false);
@@ -334,15 +328,7 @@ ui::Div RadioGroup::option_control(std::size_t i, const RadioOptionState& state,
     const float radius = f_.radius.value_or(util::key_radius(app));
     const ui::ElementId row_id = element_id::indexed(f_.id, "opt", i);
     const ControlChrome chrome = control_chrome(state.is_selected, pair.hovered && !state.is_disabled, primary, colors);
-    ui::Div control = ui::div()
-                          .id(element_id::scoped(row_id, "control"))
-                          .relative()
-                          .flex()
-                          .items_center()
-                          .justify_center()
-                          .size(ui::px(side))
-                          .rounded(radius)
-                          .flex_shrink_0()
+    ui::Div control = control_box(element_id::scoped(row_id, "control"), side, radius)
                           .bg(chrome.fill)
                           .border(layout.field_border_width)
                           .border_color(chrome.border);
