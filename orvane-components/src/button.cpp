@@ -192,9 +192,9 @@ struct Button::Frame {
     ButtonMetrics metrics;  // the size's ladder with the instance's text size and padding
     float height = 0;
     float radius = 0;
-    util::Sx layered;  // the recipes' style, the instance's sizing, then the caller's sx
     util::SxCorners corners;
     util::PressStyle split;
+    util::Sx layered;  // the recipes' style, the instance's sizing, then the caller's sx
     button::ColorSources colors;
 
     [[nodiscard]] button::PaintState state() const {
@@ -207,57 +207,62 @@ struct Button::Frame {
 
 ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
     const Frame frame = decide(window, app);
-    ui::Div element = skin(frame, window, app);
-    element = press_slot(std::move(element), frame, window, app);
-    return behaviour(std::move(element), frame, window, app);
+    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
 }
 
 // The theme's style (recipes laid over the default) under the instance's choices, and every colour source.
 Button::Frame Button::decide(ui::Window& window, ui::App& app) const {
-    Frame frame;
-    frame.focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app);
-    frame.slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
-    frame.focusable = !f_.is_disabled.value_or(false);
-    frame.interactive = frame.focusable && !f_.is_pending;
-    if (!frame.interactive && frame.slot.read(app) != util::Interaction{}) {
-        frame.slot.update(app, [](util::Interaction& i) { i = {}; });
-    }
-    if (frame.interactive) frame.bits = frame.slot.read(app);
+    const util::InteractionHandle slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
+    const bool focusable = !f_.is_disabled.value_or(false);
+    const bool interactive = focusable && !f_.is_pending;
+    if (!interactive && slot.read(app) != util::Interaction{}) slot.update(app, [](util::Interaction& i) { i = {}; });
 
     const ButtonStyle style = ActiveTheme::theme(app).components.button.resolve_named("button", f_.recipes);
-    frame.variant = f_.variant.value_or(style.variant.value_or(Variant::Primary));
-    frame.size = f_.size.value_or(style.size.value_or(Size::Md));
-    frame.radius = (f_.radius ? f_.radius : style.radius).value_or(util::control_radius(app));
-    const ButtonMetrics ladder = ButtonMetrics::of(frame.size);
-    frame.metrics = ladder;
+    const Variant variant = f_.variant.value_or(style.variant.value_or(Variant::Primary));
+    const Size size = f_.size.value_or(style.size.value_or(Size::Md));
+    const ButtonMetrics ladder = ButtonMetrics::of(size);
+    ButtonMetrics metrics = ladder;
     if (f_.text_size) {
-        frame.metrics.text_size = *f_.text_size;
-        frame.metrics.line_height = util::leading_for(*f_.text_size).value_or(ladder.line_height);
+        metrics.text_size = *f_.text_size;
+        metrics.line_height = util::leading_for(*f_.text_size).value_or(ladder.line_height);
     }
-    if (f_.padding_x) frame.metrics.padding_x = *f_.padding_x;
-    frame.height = f_.height.value_or(frame.size.control_height());
+    if (f_.padding_x) metrics.padding_x = *f_.padding_x;
 
-    frame.layered = std::make_unique<ui::PartialStyle>(util::sx_blank());
-    if (style.style) frame.layered->refine(*style.style);
-    *frame.layered = instance_sizing(std::move(*frame.layered), ladder.line_height);
-    const std::optional<ui::Hsla> style_text = util::sx_text_color(frame.layered);
-    if (sx_slot()) util::overlay_sx(*frame.layered, *sx_slot());
-    frame.corners = util::sx_radius(frame.layered);
-    frame.split = util::split_press_style(*frame.layered);
+    util::Sx layered = std::make_unique<ui::PartialStyle>(util::sx_blank());
+    if (style.style) layered->refine(*style.style);
+    *layered = instance_sizing(std::move(*layered), ladder.line_height);
+    const std::optional<ui::Hsla> style_text = util::sx_text_color(layered);
+    if (sx_slot()) util::overlay_sx(*layered, *sx_slot());
 
     const ThemeColors& palette = ActiveTheme::colors(app);
     const auto resolve = [&](const std::optional<StyleColor>& c) -> std::optional<ui::Hsla> {
         return c ? std::optional(c->resolve(palette)) : std::nullopt;
     };
-    frame.colors.variant = variant_colors(frame.variant, app);
-    frame.colors.recipe = {resolve(style.background),         resolve(style.hover_bg),
-                           resolve(style.pressed_bg),         resolve(style.foreground),
-                           resolve(style.hover_foreground),   resolve(style.pressed_foreground),
-                           resolve(style.disabled_foreground), style_text};
-    frame.colors.hover_bg = f_.hover_bg;
-    frame.colors.sx_background = util::sx_background(sx_slot());
-    frame.colors.sx_text = util::sx_text_color(sx_slot());
-    return frame;
+    button::ColorSources colors{
+        .variant = variant_colors(variant, app),
+        .recipe = {resolve(style.background), resolve(style.hover_bg), resolve(style.pressed_bg),
+                   resolve(style.foreground), resolve(style.hover_foreground), resolve(style.pressed_foreground),
+                   resolve(style.disabled_foreground), style_text},
+        .hover_bg = f_.hover_bg,
+        .sx_background = util::sx_background(sx_slot()),
+        .sx_text = util::sx_text_color(sx_slot()),
+    };
+    return Frame{
+        .focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app),
+        .slot = slot,
+        .focusable = focusable,
+        .interactive = interactive,
+        .bits = interactive ? slot.read(app) : util::Interaction{},
+        .variant = variant,
+        .size = size,
+        .metrics = metrics,
+        .height = f_.height.value_or(size.control_height()),
+        .radius = (f_.radius ? f_.radius : style.radius).value_or(util::control_radius(app)),
+        .corners = util::sx_radius(layered),
+        .split = util::split_press_style(*layered),
+        .layered = std::move(layered),
+        .colors = std::move(colors),
+    };
 }
 
 // The instance's sizing options written over the theme's style.

@@ -270,7 +270,7 @@ ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& foc
     check_motion.snap_if_reduced(reduced);
     fill.color.snap_if_reduced(reduced);
 
-    ui::Div box = control_box(element_id::scoped(id, "control"), side, radius).bg(resting);
+    ui::Div box = control_box(ui::div(), element_id::scoped(id, "control"), side, radius).bg(resting);
     if (state.is_invalid && !checked && !f_.is_indeterminate) {
         box = std::move(box).border(1).border_color(colors.danger.color);
     }
@@ -292,7 +292,7 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
                                const Validity& shown, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const float text_size = f_.text_size.value_or(f_.size.text_size());
-    ui::Div row = control_row(checkbox::LABEL_GAP, text_size, line_height_for(text_size))
+    ui::Div row = control_row(ui::div(), checkbox::LABEL_GAP, text_size, line_height_for(text_size))
                       .id(f_.id)
                       .text_color(colors.foreground)
                       .child(std::move(control));

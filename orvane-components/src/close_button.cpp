@@ -69,25 +69,23 @@ struct CloseButton::Frame {
 
 ui::AnyElement CloseButton::render(ui::Window& window, ui::App& app) && {
     const Frame frame = decide(window, app);
-    ui::Div element = skin(frame, window, app);
-    element = press_slot(std::move(element), frame, window, app);
-    return behaviour(std::move(element), frame, window, app);
+    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
 }
 
 CloseButton::Frame CloseButton::decide(ui::Window& window, ui::App& app) const {
-    Frame frame;
-    frame.focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app);
+    std::optional<util::InteractionHandle> slot;
     if (f_.content) {
-        frame.slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
-        if (f_.is_disabled && frame.slot->read(app) != util::Interaction{}) {
-            frame.slot->update(app, [](util::Interaction& i) { i = {}; });
-        }
+        slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
+        if (f_.is_disabled && slot->read(app) != util::Interaction{}) slot->update(app, [](util::Interaction& i) { i = {}; });
     }
-    frame.radius = f_.radius.value_or(util::small_radius(app));
-    frame.corners = util::sx_radius(sx_slot());
-    frame.split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank());
-    frame.foreground = util::sx_text_color(sx_slot()).value_or(ActiveTheme::colors(app).muted);
-    return frame;
+    return Frame{
+        .focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app),
+        .slot = std::move(slot),
+        .radius = f_.radius.value_or(util::small_radius(app)),
+        .corners = util::sx_radius(sx_slot()),
+        .split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank()),
+        .foreground = util::sx_text_color(sx_slot()).value_or(ActiveTheme::colors(app).muted),
+    };
 }
 
 // The 24 px box: the default role's fill (a hover fade unless disabled) and the glyph, icon or content.

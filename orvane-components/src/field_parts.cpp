@@ -67,7 +67,7 @@ FieldError&& FieldError::message(ui::SharedString text) && {
 
 ui::AnyElement Label::render(ui::Window&, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div row = control_row(2, 14, 20)
+    ui::Div row = control_row(ui::div(), 2, 14, 20)
                       .text_color(f_.is_invalid ? colors.danger.color : colors.foreground)
                       .child(ui::Text(std::move(f_.text)));
     if (f_.is_required) row = std::move(row).child(required_marker(app));

@@ -165,7 +165,7 @@ ControlChrome control_chrome(bool selected, bool hovered, bool primary, const Th
 
 // The arrow keys move the cursor over the enabled options (wrapping) and pick where they land; a click
 // focuses the group and picks the option. Other keys reach enclosing elements.
-ui::Div option_listeners(ui::Div row, const Shared& shared, std::size_t i) {
+ui::Div&& option_listeners(ui::Div&& row, const Shared& shared, std::size_t i) {
     return std::move(row)
         .on_key_down([shared, i](const ui::KeyDownEvent& event, ui::Window& w, ui::App& cx) {
             const std::string_view key = event.keystroke.key.view();
@@ -193,9 +193,12 @@ ui::Div option_listeners(ui::Div row, const Shared& shared, std::size_t i) {
 // What every option shares this frame.
 struct RadioGroup::Frame {
     Position selected;
-    std::size_t cursor = 0;     // the option the group's tab stop rests on
+    std::size_t cursor = 0;  // the option the group's tab stop rests on
     bool group_focused = false;
     Shared shared;
+    const ThemeColors& colors;
+    const LayoutTheme& layout;
+    float control_radius = 0;
 };
 
 ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
@@ -262,9 +265,13 @@ RadioGroup::Frame RadioGroup::roving_cursor(Position selected, std::optional<ui:
     auto values = std::make_shared<std::vector<ui::SharedString>>();
     values->reserve(f_.options.size());
     for (const RadioOption& option : f_.options) values->push_back(option.value());
-    return Frame{selected, group_focused && contains(*stops, held) ? held : initial, group_focused,
-                 Shared{focus, cursor_slot, std::move(own), f_.form_state, f_.on_change, stops, values,
-                        f_.is_read_only}};
+    return Frame{selected,
+                 group_focused && contains(*stops, held) ? held : initial,
+                 group_focused,
+                 Shared{focus, cursor_slot, std::move(own), f_.form_state, f_.on_change, stops, values, f_.is_read_only},
+                 ActiveTheme::colors(app),
+                 ActiveTheme::layout(app),
+                 f_.radius.value_or(util::key_radius(app))};
 }
 
 // One option: the control, its label or the caller's content, and the message below it.
@@ -280,20 +287,16 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
     const auto interaction = util::interaction(element_id::scoped(row_id, "interaction"), window, app);
     const util::Interaction pair = interaction.read(app);
     const RadioOptionState state{is_selected, disabled, f_.is_read_only, option_invalid, f_.is_required};
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const LayoutTheme& layout = ActiveTheme::layout(app);
     const float side = f_.size.control_side();
     const float gap = f_.size.gap();
-
-    const bool ring = is_cursor && !disabled && util::shows_focus_ring(frame.group_focused, app);
-    ui::Div control = option_control(i, state, ring, pair, window, app);
+    ui::Div control = option_control(i, row_id, state, pair, frame, window, app);
 
     const a11y::Name name = a11y::Name::field(
         option.label(), description, validation::resolve(option_invalid, {}, std::nullopt, option.error_message()));
     const float text_size = f_.text_size.value_or(f_.size.text_size());
-    ui::Div row = control_row(gap, text_size, util::leading_for(text_size).value_or(20.0f))
+    ui::Div row = control_row(ui::div(), gap, text_size, util::leading_for(text_size).value_or(20.0f))
                       .id(row_id)
-                      .text_color(colors.foreground)
+                      .text_color(frame.colors.foreground)
                       .child(std::move(control));
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::RadioButton, name), is_selected, false);
     if (f_.option_content) {
@@ -304,7 +307,7 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
     const bool pickable = !disabled && !f_.is_read_only;
     if (!disabled && is_cursor) row = std::move(row).track_focus(frame.shared.focus);
     if (pickable) row = util::cursor_interactive(std::move(row), app);
-    if (disabled) row = std::move(row).opacity(layout.disabled_opacity);
+    if (disabled) row = std::move(row).opacity(frame.layout.disabled_opacity);
     if (pickable) row = util::track_interaction(std::move(row), interaction);
     if (!disabled) row = option_listeners(std::move(row), frame.shared, i);
     if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), frame.shared.focus, window, app);
@@ -319,18 +322,17 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
 
 // The option's control: its chrome, the dot (larger while pressed) or the caller's indicator, the focus
 // ring and, when the option can be picked, the press.
-ui::Div RadioGroup::option_control(std::size_t i, const RadioOptionState& state, bool ring,
-                                   const util::Interaction& pair, ui::Window& window, ui::App& app) const {
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const LayoutTheme& layout = ActiveTheme::layout(app);
+ui::Div RadioGroup::option_control(std::size_t i, const ui::ElementId& row_id, const RadioOptionState& state,
+                                   const util::Interaction& pair, const Frame& frame, ui::Window& window,
+                                   ui::App& app) const {
+    const ThemeColors& colors = frame.colors;
     const bool primary = f_.variant == FieldVariant::Primary;
     const float side = f_.size.control_side();
-    const float radius = f_.radius.value_or(util::key_radius(app));
-    const ui::ElementId row_id = element_id::indexed(f_.id, "opt", i);
+    const float radius = frame.control_radius;
     const ControlChrome chrome = control_chrome(state.is_selected, pair.hovered && !state.is_disabled, primary, colors);
-    ui::Div control = control_box(element_id::scoped(row_id, "control"), side, radius)
+    ui::Div control = control_box(ui::div(), element_id::scoped(row_id, "control"), side, radius)
                           .bg(chrome.fill)
-                          .border(layout.field_border_width)
+                          .border(frame.layout.field_border_width)
                           .border_color(chrome.border);
     if (state.is_invalid) control = std::move(control).border(1).border_color(colors.danger.color);
     if (f_.indicator) {
@@ -341,7 +343,8 @@ ui::Div RadioGroup::option_control(std::size_t i, const RadioOptionState& state,
             ui::div().size(ui::px(dot)).rounded(util::key_radius(app)).bg(colors.accent.foreground));
     }
     std::vector<ui::BoxShadow> shadow;
-    if (primary) shadow = layout.field_shadow;
+    if (primary) shadow = frame.layout.field_shadow;
+    const bool ring = i == frame.cursor && !state.is_disabled && util::shows_focus_ring(frame.group_focused, app);
     control = util::with_focus_ring_overlay(std::move(control), ring, true, radius, std::move(shadow), app);
     if (state.is_disabled || f_.is_read_only) return control;
 

@@ -8,9 +8,11 @@
 
 namespace orvane {
 
+// Each styles the element it is handed and returns it, so a chain goes on with one element moving.
+
 // The row of a control and its label: one medium-weight line of `text_size` with `line_height`.
-[[nodiscard]] inline ui::Div control_row(float gap, float text_size, float line_height) {
-    return ui::div()
+[[nodiscard]] inline ui::Div&& control_row(ui::Div&& row, float gap, float text_size, float line_height) {
+    return std::move(row)
         .flex()
         .flex_row()
         .items_center()
@@ -21,8 +23,8 @@ namespace orvane {
 }
 
 // The square (or round) box of a checkbox or radio control, its mark centred inside.
-[[nodiscard]] inline ui::Div control_box(ui::ElementId id, float side, float radius) {
-    return ui::div()
+[[nodiscard]] inline ui::Div&& control_box(ui::Div&& box, ui::ElementId id, float side, float radius) {
+    return std::move(box)
         .id(std::move(id))
         .relative()
         .flex()

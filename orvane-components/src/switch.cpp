@@ -349,7 +349,7 @@ ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pa
                            const Validity& shown, ui::Window& window, ui::App& app) {
     const float text_size = f_.text_size.value_or(14.0f);
     const float line_height = f_.text_size ? util::leading_for(text_size).value_or(20.0f) : 20.0f;
-    ui::Div row = control_row(12, text_size, line_height).id(f_.id);
+    ui::Div row = control_row(ui::div(), 12, text_size, line_height).id(f_.id);
     const a11y::Name name = a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::Switch, name), on, false);
     if (!f_.is_disabled) row = util::cursor_interactive(std::move(row).track_focus(focus), app);
@@ -368,7 +368,7 @@ ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pa
         state.is_required = f_.is_required;
         beside.emplace(f_.content(state));
     } else if (f_.label) {
-        ui::Div label_row = control_row(4, text_size, line_height).child(std::move(*f_.label));
+        ui::Div label_row = control_row(ui::div(), 4, text_size, line_height).child(std::move(*f_.label));
         if (f_.is_required) label_row = std::move(label_row).child(required_marker(app));
         beside.emplace(std::move(label_row));
     }

@@ -124,29 +124,30 @@ struct ToggleButton::Frame {
 
 ui::AnyElement ToggleButton::render(ui::Window& window, ui::App& app) && {
     const Frame frame = decide(window, app);
-    ui::Div element = skin(frame, window, app);
-    element = press_slot(std::move(element), frame, window, app);
-    return behaviour(std::move(element), frame, window, app);
+    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
 }
 
 // The selection, the focus handle (the group's or the toggle's own), the size and the colours.
 ToggleButton::Frame ToggleButton::decide(ui::Window& window, ui::App& app) const {
-    Frame frame;
-    std::tie(frame.selected, frame.own) =
+    auto [selected, own] =
         util::controlled<bool>(window, app, element_id::scoped(f_.id, "selected"), f_.is_selected, f_.default_selected);
-    frame.focus = f_.group_focus_handle ? *f_.group_focus_handle
-                                        : util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app);
-    frame.slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
-    frame.disabled = disabled();
-    frame.grouped = f_.group_edge.has_value();
-    frame.size = f_.size.value_or(Size::Md);
-    frame.metrics = ButtonMetrics::of(frame.size);
-    frame.height = frame.size.control_height();
-    frame.radius = f_.radius.value_or(util::control_radius(app));
-    frame.corners = util::sx_radius(sx_slot());
-    frame.split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank());
-    frame.colors = toggle_colors(frame.selected, f_.variant, app);
-    return frame;
+    const Size size = f_.size.value_or(Size::Md);
+    return Frame{
+        .selected = selected,
+        .own = std::move(own),
+        .focus = f_.group_focus_handle ? *f_.group_focus_handle
+                                       : util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app),
+        .slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app),
+        .disabled = disabled(),
+        .grouped = f_.group_edge.has_value(),
+        .size = size,
+        .metrics = ButtonMetrics::of(size),
+        .height = size.control_height(),
+        .radius = f_.radius.value_or(util::control_radius(app)),
+        .corners = util::sx_radius(sx_slot()),
+        .split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank()),
+        .colors = toggle_colors(selected, f_.variant, app),
+    };
 }
 
 // The visible box: its geometry, the fill (a hover fade unless disabled), text colour and content.
@@ -368,9 +369,9 @@ FocusMembers focus_members(const ui::ElementId& group, const std::vector<ToggleB
 
 // What every member takes from its group this frame.
 struct MemberContext {
-    Keys selected;
-    std::optional<ui::Handle<Keys>> own;  // the group's own selection, when uncontrolled
-    OnSelectionChange on_change;
+    const Keys& selected;
+    const std::optional<ui::Handle<Keys>>& own;  // the group's own selection, when uncontrolled
+    const OnSelectionChange& on_change;
     SelectionMode mode;
     bool disallow_empty = false;
     bool vertical = false;

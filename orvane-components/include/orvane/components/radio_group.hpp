@@ -163,8 +163,9 @@ private:
                                       std::optional<ui::Handle<std::optional<std::size_t>>> own,
                                       const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const;
     [[nodiscard]] ui::AnyElement option_row(std::size_t i, const Frame& frame, ui::Window& window, ui::App& app) const;
-    [[nodiscard]] ui::Div option_control(std::size_t i, const RadioOptionState& state, bool ring,
-                                         const util::Interaction& pair, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div option_control(std::size_t i, const ui::ElementId& row_id, const RadioOptionState& state,
+                                         const util::Interaction& pair, const Frame& frame, ui::Window& window,
+                                         ui::App& app) const;
 };
 
 }  // namespace orvane
