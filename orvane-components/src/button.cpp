@@ -12,7 +12,7 @@
 #include "orvane/invariant.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -366,7 +366,7 @@ ui::Div Button::behaviour(ui::Div outer, const Frame& frame, ui::Window& window,
     if (f_.grow) outer = std::move(outer).flex_1().min_w(ui::px(0));
     if (frame.interactive && f_.on_press) {
         outer = std::move(outer).on_click(
-            [handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& a) { handler(event, w, a); });
+            [handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& app) { handler(event, w, app); });
     }
     if (frame.interactive) outer = util::cursor_interactive(util::track_interaction(std::move(outer), frame.slot), app);
     if (frame.focusable) {

@@ -12,7 +12,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -148,7 +148,7 @@ ui::Div CloseButton::press_slot(ui::Div skin, const Frame& frame, ui::Window& wi
     if (frame.slot) element = util::track_interaction(std::move(element), *frame.slot);
     if (f_.on_press) {
         element = std::move(element).on_click(
-            [handler = f_.on_press](const ui::ClickEvent& e, ui::Window& w, ui::App& a) { handler(e, w, a); });
+            [handler = f_.on_press](const ui::ClickEvent& e, ui::Window& w, ui::App& app) { handler(e, w, app); });
     }
     return element;
 }

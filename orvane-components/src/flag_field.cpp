@@ -26,7 +26,7 @@ void bind_restore(const FlagFieldSettings& f, const std::optional<ui::Handle<boo
     ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
     if (f.on_change) {
         tell_owner = util::shared([on_change = f.on_change, default_on = f.default_checked](
-                                      ui::Window& w, ui::App& cx) { on_change(default_on, w, cx); });
+                                      ui::Window& w, ui::App& app) { on_change(default_on, w, app); });
     }
     bind_form_restore(f.form_state, own, f.default_checked, value_of(f.value, f.default_checked),
                       std::move(tell_owner));

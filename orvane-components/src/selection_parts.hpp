@@ -4,7 +4,7 @@
 #include "orvane/theme/provider.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace orvane {
 

@@ -18,7 +18,7 @@
 #include "orvane/invariant.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -82,9 +82,9 @@ ToggleButton&& ToggleButton::group_on_press(OnPress handler) && {
     f_.on_change = nullptr;
     if (f_.on_press) {
         f_.on_press = OnPress([first = std::move(handler), then = std::move(f_.on_press)](
-                                  const ui::ClickEvent& e, ui::Window& w, ui::App& a) {
-            first(e, w, a);
-            then(e, w, a);
+                                  const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
+            first(e, w, app);
+            then(e, w, app);
         });
     } else {
         f_.on_press = std::move(handler);
@@ -226,13 +226,13 @@ ui::Div ToggleButton::behaviour(ui::Div element, const Frame& frame, ui::Window&
     if (f_.on_press || f_.on_change || frame.own) {
         element = std::move(element).on_click(
             [own = frame.own, change = f_.on_change, press = f_.on_press, next = !frame.selected](
-                const ui::ClickEvent& e, ui::Window& w, ui::App& a) {
+                const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
                 if (own) {
-                    own->update(a, [next](bool& v) { v = next; });
+                    own->update(app, [next](bool& v) { v = next; });
                     w.refresh();
                 }
-                if (change) change(next, w, a);
-                if (press) press(e, w, a);
+                if (change) change(next, w, app);
+                if (press) press(e, w, app);
             });
     }
     element = std::move(element).track_focus(frame.focus);
@@ -384,13 +384,13 @@ struct MemberContext {
 // A member's press: the group's next selection, kept in the own slot and reported.
 OnPress select_on_press(const MemberContext& cx, ui::SharedString key) {
     return [current = cx.selected, key = std::move(key), mode = cx.mode, disallow = cx.disallow_empty, own = cx.own,
-            change = cx.on_change](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+            change = cx.on_change](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
         Keys next = selection::next_selection(current, key, mode, disallow);
         if (own) {
-            own->update(a, [&next](Keys& keys) { keys = next; });
+            own->update(app, [&next](Keys& keys) { keys = next; });
             w.refresh();
         }
-        if (change) change(next, w, a);
+        if (change) change(next, w, app);
     };
 }
 
