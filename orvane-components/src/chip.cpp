@@ -51,10 +51,11 @@ ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept {
 
 }  // namespace detail
 
-ui::AnyElement ChipLabel::render(ui::Window&, ui::App&) && {
-    ui::Div root = ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(children_));
-    return util::apply_sx(std::move(root), sx_slot());
+ui::AnyElement detail::padded_label(std::vector<ui::AnyElement> children, const util::Sx& sx) {
+    return util::apply_sx(ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(children)), sx);
 }
+
+ui::AnyElement ChipLabel::render(ui::Window&, ui::App&) && { return detail::padded_label(std::move(children_), sx_slot()); }
 
 ui::AnyElement Chip::render(ui::Window&, ui::App& app) && {
     const detail::ChipPaint paint = detail::chip_paint(ActiveTheme::colors(app), variant_, color_);

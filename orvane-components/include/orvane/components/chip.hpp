@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "orvane/components/sx.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
 
@@ -20,53 +20,20 @@ struct ThemeColors;
 // The chip's fill treatment; `Secondary` by default.
 ORVANE_ENUM(ChipVariant, Primary, Secondary, Tertiary, Soft);
 
-namespace detail {
-// The child list of the chip and its label. Move assignment keeps the children when a builder is
-// assigned to itself (`c = std::move(c).child(x)`).
-template <class D>
-class ChipChildren : public util::Styled<D> {
-public:
-    ChipChildren() = default;
-    ChipChildren(ChipChildren&&) noexcept = default;
-    ChipChildren& operator=(ChipChildren&& other) noexcept {
-        if (this != &other) {
-            util::Styled<D>::operator=(std::move(other));
-            children_ = std::move(other.children_);
-        }
-        return *this;
-    }
-
-    template <class T>
-    requires ui::IntoElement<T> D && child(T&& child) && {
-        children_.emplace_back(std::forward<T>(child));
-        return static_cast<D&&>(*this);
-    }
-    template <class R>
-    requires requires(R&& r) { std::begin(r); }
-    D&& children(R&& range) && {
-        for (auto&& c : range) children_.emplace_back(std::move(c));
-        return static_cast<D&&>(*this);
-    }
-
-protected:
-    std::vector<ui::AnyElement> children_;
-};
-}  // namespace detail
-
 // The chip's text slot: its children with 2 px padding left and right.
-class [[nodiscard]] ChipLabel : public detail::ChipChildren<ChipLabel> {
+class [[nodiscard]] ChipLabel : public util::StyledParent<ChipLabel> {
 public:
     ChipLabel() = default;
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
-class [[nodiscard]] Chip : public detail::ChipChildren<Chip> {
+class [[nodiscard]] Chip : public util::StyledParent<Chip> {
 public:
     Chip() = default;
     Chip(Chip&&) noexcept = default;
     Chip& operator=(Chip&& other) noexcept {
         if (this != &other) {
-            ChipChildren::operator=(std::move(other));
+            StyledParent::operator=(std::move(other));
             variant_ = other.variant_;
             color_ = other.color_;
             size_ = other.size_;
@@ -129,6 +96,9 @@ struct ChipMetrics {
     friend bool operator==(const ChipMetrics&, const ChipMetrics&) = default;
 };
 [[nodiscard]] ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept;
+
+// The text slot of the chip and the badge: the children with 2 px padding left and right, then `sx`.
+[[nodiscard]] ui::AnyElement padded_label(std::vector<ui::AnyElement> children, const util::Sx& sx);
 }  // namespace detail
 
 }  // namespace orvane
