@@ -1,0 +1,166 @@
+// The display components drawn through real GL on the light and the dark theme: every named key's
+// cap, badges on anchors, the alert statuses, a stacked avatar group, a card and typography, compared
+// with reference images. Set ORVANE_UPDATE_REFERENCES=1 to rewrite them (then look at them before
+// committing); a mismatch leaves the actual image in the temporary directory.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "gl_fixture.hpp"
+#include "orvane/components/alert.hpp"
+#include "orvane/components/avatar_group.hpp"
+#include "orvane/components/badge.hpp"
+#include "orvane/components/card.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/kbd.hpp"
+#include "orvane/components/separator.hpp"
+#include "orvane/components/typography.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/drawing.hpp"
+#include "ui/testing.hpp"
+#include "ui/text_elements.hpp"
+
+namespace orvane {
+namespace {
+
+constexpr float KEY_CELL = 40;
+constexpr int KEY_COLUMNS = 11;
+constexpr float PAD = 8;
+
+ui::Div key_caps() {
+    ui::Div rows = ui::div().flex().flex_wrap().w(ui::px(KEY_CELL * KEY_COLUMNS));
+    for (KbdKey key : KbdKey::ALL) {
+        rows = std::move(rows).child(
+            ui::div().size(ui::px(KEY_CELL)).flex().items_center().justify_center().child(Kbd().child(KbdAbbr(key))));
+    }
+    return rows;
+}
+
+ui::Div badges() {
+    const auto anchor = [](Badge badge) {
+        return BadgeAnchor().child(ui::div().size(ui::px(40)).rounded(12).bg(ui::rgb(0x94a3b8))).child(std::move(badge));
+    };
+    return ui::div()
+        .flex_row()
+        .gap(ui::px(28))
+        .p(ui::px(12))
+        .child(anchor(Badge()))
+        .child(anchor(Badge().color(Color::Danger).child(BadgeLabel().child(ui::Text("999+")))))
+        .child(anchor(Badge().size(Size::Sm).placement(BadgePlacement::BottomLeft).color(Color::Success)))
+        .child(anchor(Badge().variant(BadgeVariant::Soft).color(Color::Accent).size(Size::Lg).child(ui::Text("New"))));
+}
+
+ui::Div alerts() {
+    ui::Div column = ui::div().flex_col().gap(ui::px(8)).w(ui::px(420));
+    for (Color status : Color::ALL) {
+        column = std::move(column).child(
+            Alert(ui::SharedString(std::string(status.name()) + " status")).status(status).description("Details below the title."));
+    }
+    return column;
+}
+
+ui::Div people() {
+    AvatarGroup group("team");
+    for (std::string_view name : {"Ada Lovelace", "Grace Hopper", "Alan Turing", "Edsger Dijkstra", "Barbara Liskov"})
+        group = std::move(group).child(Avatar(ui::ElementId(name)).name(ui::SharedString(name)));
+    return ui::div()
+        .flex_row()
+        .gap(ui::px(24))
+        .items_center()
+        .child(std::move(group).max(4))
+        .child(AvatarGroup("ring").overlap(AvatarGroupOverlap::Ring).variant(AvatarVariant::Soft).color(Color::Accent).child(
+            Avatar("r1").name("North Wind")).child(Avatar("r2").name("\u00dfen")));
+}
+
+ui::Div card() {
+    return ui::div().child(Card()
+                               .w(300)
+                               .child(CardHeader().child(CardTitle().child(ui::Text("Card title"))).child(
+                                   CardDescription().child(ui::Text("A description in the muted colour."))))
+                               .child(Separator())
+                               .child(CardContent().child(Typography::code("o::Card().w(300)")))
+                               .child(CardFooter().child(Kbd().child(KbdAbbr(KbdKey::Command)).child(KbdContent().child(ui::Text("K"))))));
+}
+
+ui::Image render_sheet(const Theme& theme, ui::Size size, std::function<ui::Div()> content) {
+    ui::TestWindow t(size);
+    ThemeProvider::init_with(theme, t.app());
+    t.app().set_asset_source(std::make_shared<OrvaneAssets>());
+    t.render([theme, content](ui::Window&, ui::App&) -> ui::AnyElement {
+        return ui::div().size_full().p(ui::px(PAD)).bg(theme.colors.background).child(content());
+    });
+    t.draw();
+    auto* renderer = ui::testing::offscreen();
+    if (!renderer) return {};
+    auto image = renderer->render(t.scene(), ui::sprite_atlases(t.app()), t.window().viewport_size(), 1);
+    EXPECT_TRUE(image) << image.error().message;
+    return image ? std::move(*image) : ui::Image{};
+}
+
+// Light above dark.
+ui::Image both_themes(ui::Size size, const std::function<ui::Div()>& content) {
+    const ui::Image light = render_sheet(Theme::light(), size, content);
+    const ui::Image dark = render_sheet(Theme::dark(), size, content);
+    ui::Image out = light;
+    out.height += dark.height;
+    out.pixels.insert(out.pixels.end(), dark.pixels.begin(), dark.pixels.end());
+    return out;
+}
+
+void compare_with_reference(const ui::Image& sheet, const std::string& name) {
+    const auto reference_path = std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference" / name;
+    if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(ui::write_png(reference_path, sheet));
+        return;
+    }
+    auto reference = ui::read_png(reference_path);
+    ASSERT_TRUE(reference) << reference.error().message;
+    ASSERT_EQ(reference->width, sheet.width);
+    ASSERT_EQ(reference->height, sheet.height);
+    int off = 0;
+    for (int y = 0; y < sheet.height; ++y)
+        for (int x = 0; x < sheet.width; ++x)
+            off += ui::testing::channel_distance(sheet.pixel(x, y), reference->pixel(x, y)) > 12;
+    // Rasterisers may differ by a level on edges; a missing or misdrawn part may not pass.
+    EXPECT_LE(off, sheet.width * sheet.height / 500);
+    if (off > sheet.width * sheet.height / 500) {
+        (void)ui::write_png(std::filesystem::temp_directory_path() / ("actual-" + name), sheet);
+    }
+}
+
+TEST(DisplaySheet, EveryNamedKeyDrawsAGlyphInItsCap) {
+    const ui::Size size{KEY_CELL * KEY_COLUMNS + 2 * PAD, 2 * KEY_CELL + 2 * PAD};
+    const ui::Image sheet = both_themes(size, key_caps);
+    ASSERT_FALSE(sheet.empty());
+    for (int panel = 0; panel < 2; ++panel) {
+        const int top = panel * static_cast<int>(size.height);
+        for (std::size_t i = 0; i < KbdKey::COUNT; ++i) {
+            const int x0 = static_cast<int>(PAD + static_cast<float>(i % KEY_COLUMNS) * KEY_CELL);
+            const int y0 = top + static_cast<int>(PAD + static_cast<float>(i / KEY_COLUMNS) * KEY_CELL);
+            // The cap's fill, sampled at its left padding; ink is what stands well off it.
+            const std::uint32_t fill = sheet.pixel(x0 + 12, y0 + 20);
+            bool inked = false;
+            for (int y = y0 + 12; y < y0 + 28 && !inked; ++y)
+                for (int x = x0 + 14; x < x0 + 26 && !inked; ++x)
+                    inked = ui::testing::channel_distance(sheet.pixel(x, y), fill) > 48;
+            EXPECT_TRUE(inked) << (panel ? "dark " : "light ") << KbdKey::ALL[i].name();
+        }
+    }
+    compare_with_reference(sheet, "kbd_keys.png");
+}
+
+TEST(DisplaySheet, BadgesAlertsAvatarsAndCardsMatchTheReference) {
+    const auto content = [] {
+        return ui::div().flex_col().gap(ui::px(16)).child(badges()).child(people()).child(alerts()).child(card());
+    };
+    const ui::Image sheet = both_themes({460, 760}, content);
+    ASSERT_FALSE(sheet.empty());
+    compare_with_reference(sheet, "display_sheet.png");
+}
+
+}  // namespace
+}  // namespace orvane
