@@ -1,11 +1,9 @@
 // The display components drawn through real GL on the light and the dark theme: every named key's
 // cap, badges on anchors, the alert statuses, a stacked avatar group, a card and typography, compared
-// with reference images. Set ORVANE_UPDATE_REFERENCES=1 to rewrite them (then look at them before
-// committing); a mismatch leaves the actual image in the temporary directory.
+// with reference images (see expect_matches_reference).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -112,24 +110,8 @@ ui::Image both_themes(ui::Size size, const std::function<ui::Div()>& content) {
 }
 
 void compare_with_reference(const ui::Image& sheet, const std::string& name) {
-    const auto reference_path = std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference" / name;
-    if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(ui::write_png(reference_path, sheet));
-        return;
-    }
-    auto reference = ui::read_png(reference_path);
-    ASSERT_TRUE(reference) << reference.error().message;
-    ASSERT_EQ(reference->width, sheet.width);
-    ASSERT_EQ(reference->height, sheet.height);
-    int off = 0;
-    for (int y = 0; y < sheet.height; ++y)
-        for (int x = 0; x < sheet.width; ++x)
-            off += ui::testing::channel_distance(sheet.pixel(x, y), reference->pixel(x, y)) > 12;
-    // Rasterisers may differ by a level on edges; a missing or misdrawn part may not pass.
-    EXPECT_LE(off, sheet.width * sheet.height / 500);
-    if (off > sheet.width * sheet.height / 500) {
-        (void)ui::write_png(std::filesystem::temp_directory_path() / ("actual-" + name), sheet);
-    }
+    ui::testing::expect_matches_reference(sheet, std::filesystem::path(ORVANE_SOURCE_DIR) /
+                                                     "orvane-components/tests/gl/reference" / name);
 }
 
 TEST(DisplaySheet, EveryNamedKeyDrawsAGlyphInItsCap) {
