@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
@@ -95,20 +96,8 @@ private:
 namespace detail {
 // The child list and gap the fieldset family shares.
 template <class D>
-class FieldContainer {
+class FieldContainer : public util::Children<D> {
 public:
-    template <class T>
-        requires ui::IntoElement<T>
-    D&& child(T&& child) && {
-        children_.emplace_back(std::forward<T>(child));
-        return static_cast<D&&>(*this);
-    }
-    template <class R>
-        requires requires(R&& r) { std::begin(r); }
-    D&& children(R&& range) && {
-        for (auto&& c : range) children_.emplace_back(std::move(c));
-        return static_cast<D&&>(*this);
-    }
     D&& gap(float px) && {
         gap_ = px;
         return static_cast<D&&>(*this);
@@ -116,7 +105,6 @@ public:
 
 protected:
     explicit FieldContainer(float gap) : gap_(gap) {}
-    std::vector<ui::AnyElement> children_;
     float gap_;
 };
 }  // namespace detail

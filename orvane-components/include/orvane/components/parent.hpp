@@ -1,6 +1,7 @@
 #pragma once
-// The shape most display parts share: a styled builder (`sx` and the chained style setters) holding
-// the caller's children in insertion order. The container neither requires nor reorders them.
+// The caller's children of a component part, in insertion order: the container neither requires nor
+// reorders them. `StyledParent` adds the styled-component hook (`sx` and the chained style setters),
+// the shape most display parts share.
 
 #include <iterator>
 #include <utility>
@@ -12,19 +13,8 @@
 namespace orvane::util {
 
 template <class D>
-class StyledParent : public Styled<D> {
+class Children {
 public:
-    StyledParent() = default;
-    StyledParent(StyledParent&&) noexcept = default;
-    // Keeps the children when a builder is assigned to itself (`c = std::move(c).child(x)`).
-    StyledParent& operator=(StyledParent&& other) noexcept {
-        if (this != &other) {
-            Styled<D>::operator=(std::move(other));
-            children_ = std::move(other.children_);
-        }
-        return *this;
-    }
-
     template <class T>
         requires ui::IntoElement<T>
     D&& child(T&& child) && {
@@ -39,7 +29,23 @@ public:
     }
 
 protected:
+    Children() = default;
+    Children(Children&&) noexcept = default;
+    // Keeps the children when a builder is assigned to itself (`c = std::move(c).child(x)`).
+    Children& operator=(Children&& other) noexcept {
+        if (this != &other) children_ = std::move(other.children_);
+        return *this;
+    }
+
     std::vector<ui::AnyElement> children_;
+};
+
+template <class D>
+class StyledParent : public Styled<D>, public Children<D> {
+public:
+    StyledParent() = default;
+    StyledParent(StyledParent&&) noexcept = default;
+    StyledParent& operator=(StyledParent&&) noexcept = default;
 };
 
 }  // namespace orvane::util
