@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/image.hpp"
-#include "ui/renderer.hpp"
+#include "ui/drawing/image.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui::testing {
 
