@@ -4,7 +4,7 @@
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 
 namespace orvane {
 

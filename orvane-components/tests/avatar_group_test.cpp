@@ -7,7 +7,7 @@
 #include "orvane/components/avatar_group.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 

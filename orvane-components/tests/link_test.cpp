@@ -7,7 +7,7 @@
 #include "orvane/components/icons.hpp"
 #include "orvane/components/link.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 
 #include "harness.hpp"
 

@@ -18,9 +18,9 @@
 #include "orvane/components/separator.hpp"
 #include "orvane/components/typography.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace orvane {
 namespace {

@@ -17,7 +17,7 @@
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/shared_string.hpp"
