@@ -71,23 +71,28 @@ namespace {
 using Observation = ui::ImageState;
 using Status = ui::ImageLoad::Status;
 
-SourceIdentity identity_of(const AvatarSource& source, const std::optional<ui::SharedString>& key) {
-    if (source.loader()) {
-        return {SourceIdentity::Kind::Custom, key ? std::optional<std::string>(std::string(*key)) : std::nullopt};
+SourceIdentity identity_of(const ui::ImageSource& source, const std::optional<ui::SharedString>& key) {
+    using Kind = ui::ImageSource::Kind;
+    switch (source.kind()) {
+        case Kind::Held:
+            return {SourceIdentity::Kind::Image, std::nullopt, source.held_image() ? source.held_image()->content_id() : 0};
+        case Kind::Render:
+            return {SourceIdentity::Kind::Render, std::nullopt, source.sprite().id};
+        case Kind::Custom:
+            return {SourceIdentity::Kind::Custom, key ? std::optional<std::string>(std::string(*key)) : std::nullopt, 0};
+        case Kind::Asset:
+        case Kind::Uri:
+        case Kind::File:
+        case Kind::Bytes:
+        case Kind::Loader:
+            break;
     }
-    return {SourceIdentity::Kind::Resource, std::string(source.image()->key())};
+    return {SourceIdentity::Kind::Resource, std::string(source.key()), 0};
 }
 
 // Where the source stands this frame. A loaded image with no width counts as a failure.
-Observation observe(const AvatarSource& source, ui::Window& window, ui::App& app) {
-    Observation seen;
-    if (const AvatarLoader* loader = source.loader()) {
-        seen = (*loader)(window, app);
-    } else {
-        seen = ui::image_state(app, *source.image());
-        // The cache has no way to call back: look again next frame until the load settles.
-        if (seen.status == Status::Pending) window.request_animation_frame();
-    }
+Observation observe(const ui::ImageSource& source, ui::Window& window, ui::App& app) {
+    Observation seen = ui::observe_image(window, app, source);
     if (seen.status == Status::Loaded && !(seen.sprite.size.width > 0)) {
         seen.status = Status::Failed;
         seen.error = "zero-size avatar image";

@@ -12,7 +12,6 @@
 namespace {
 
 using orvane::Avatar;
-using orvane::AvatarLoader;
 using orvane::AvatarVariant;
 using orvane::Color;
 using orvane::Size;
@@ -29,8 +28,8 @@ struct FakeImage {
     }
 };
 
-AvatarLoader loader(const std::shared_ptr<FakeImage>& image) {
-    return AvatarLoader([image](ui::Window&, ui::App&) {
+ui::ImageSource loader(const std::shared_ptr<FakeImage>& image) {
+    return ui::ImageSource::custom([image](ui::Window&, ui::App&) {
         ++image->asked;
         return image->answer;
     });
@@ -147,6 +146,12 @@ TEST_F(AvatarTest, AnImageWithoutWidthFailsToTheFallback) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(errors, 1);
     EXPECT_FALSE(shows_image());
+    EXPECT_EQ(glyphs(), 1u);
+}
+
+TEST_F(AvatarTest, AnAddressTheFrameworkCannotReadIsAFailedLoad) {
+    show([&] { return Avatar("a").name("Ada").src("ftp://example.com/ada.png").on_error(count_error); });
+    EXPECT_EQ(errors, 1);
     EXPECT_EQ(glyphs(), 1u);
 }
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
@@ -31,30 +30,15 @@ ORVANE_ENUM(AvatarVariant, Default, Soft);
 using OnImageLoad = ui::Callback<void(ui::Window&, ui::App&)>;
 using OnImageError = ui::Callback<void(ui::Window&, ui::App&)>;
 
-// A caller's loader, asked every frame: pending, loaded with an image in the app's polychrome atlas,
-// or failed.
-using AvatarLoader = ui::Callback<ui::ImageState(ui::Window&, ui::App&)>;
-
-// What an avatar shows: an image the framework loads (an asset, a file, an address, bytes) or a
-// caller's loader.
-class AvatarSource {
-public:
-    AvatarSource(ui::ImageSource image) : source_(std::move(image)) {}  // NOLINT(google-explicit-constructor)
-    AvatarSource(const char* resource) : source_(ui::ImageSource(resource)) {}  // NOLINT(google-explicit-constructor)
-    AvatarSource(AvatarLoader loader) : source_(std::move(loader)) {}  // NOLINT(google-explicit-constructor)
-    [[nodiscard]] const ui::ImageSource* image() const noexcept { return std::get_if<ui::ImageSource>(&source_); }
-    [[nodiscard]] const AvatarLoader* loader() const noexcept { return std::get_if<AvatarLoader>(&source_); }
-
-private:
-    std::variant<ui::ImageSource, AvatarLoader> source_;
-};
-
-// What the load lifecycle is keyed against: the resource itself, or the caller's key of a loader
-// (a loader rebuilt every frame has no identity of its own, so all keyless loaders are one).
+// What the load lifecycle is keyed against: a resource (its asset path, address, file path or key),
+// a held picture's content id, a render-ready picture's allocation id, or the caller's key of a
+// custom loader (a loader rebuilt every frame has no identity of its own, so all keyless loaders of
+// an avatar are one).
 struct SourceIdentity {
-    enum class Kind : std::uint8_t { Resource, Custom };
+    enum class Kind : std::uint8_t { Resource, Image, Render, Custom };
     Kind kind = Kind::Resource;
     std::optional<std::string> key;
+    std::uint64_t id = 0;
     friend bool operator==(const SourceIdentity&, const SourceIdentity&) = default;
 };
 
@@ -102,7 +86,7 @@ public:
         f_.name = std::move(name);
         return std::move(*this);
     }
-    Avatar&& src(AvatarSource source) && {
+    Avatar&& src(ui::ImageSource source) && {
         f_.source = std::move(source);
         return std::move(*this);
     }
@@ -181,7 +165,7 @@ private:
     struct Fields {
         ui::ElementId id;
         ui::SharedString name;
-        std::optional<AvatarSource> source;
+        std::optional<ui::ImageSource> source;
         std::optional<ui::SharedString> custom_source_key;
         OnImageError on_error;
         OnImageLoad on_load;
