@@ -30,10 +30,8 @@ AlertStatus alert_status(const ThemeColors& colors, Color status) {
 }  // namespace detail
 
 Alert& Alert::operator=(Alert&& other) noexcept {
-    if (this != &other) {
-        StyledParent::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -94,7 +92,7 @@ ui::AnyElement Alert::render(ui::Window&, ui::App& app) && {
                        .child(indicator_box(std::move(glyph)))
                        .child(content_column(std::move(f_.title), std::move(f_.description),
                                              std::move(f_.description_content), status.color, colors.muted))
-                       .children(std::move(children_));
+                       .children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

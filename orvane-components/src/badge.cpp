@@ -8,6 +8,12 @@
 
 namespace orvane {
 
+Badge& Badge::operator=(Badge&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
 std::string_view BadgeVariant::label() const noexcept { return name(); }
 
 namespace detail {
@@ -131,19 +137,19 @@ ui::AnyElement Badge::render(ui::Window&, ui::App& app) && {
                         .border_color(colors.background);
     badge = pinned_top(f_.placement) ? std::move(badge).top(ui::px(0)) : std::move(badge).bottom(ui::px(0));
     badge = pinned_left(f_.placement) ? std::move(badge).left(ui::px(0)) : std::move(badge).right(ui::px(0));
-    if (children_.empty()) {
+    if (f_.children.empty()) {
         badge = std::move(badge).w(ui::px(m.box)).h(ui::px(m.box)).max_w(ui::px(m.box));
     } else {
-        badge = std::move(badge).children(std::move(children_));
+        badge = std::move(badge).children(std::move(f_.children));
     }
     badge = util::apply_sx(std::move(badge), sx_slot());
     return ui::AnyElement::make<PlacedBadge>(f_.placement, ui::AnyElement(std::move(badge)));
 }
 
 ui::AnyElement BadgeAnchor::render(ui::Window&, ui::App&) && {
-    return util::apply_sx(ui::div().relative().flex().flex_shrink_0().children(std::move(children_)), sx_slot());
+    return util::apply_sx(ui::div().relative().flex().flex_shrink_0().children(std::move(f_.children)), sx_slot());
 }
 
-ui::AnyElement BadgeLabel::render(ui::Window&, ui::App&) && { return detail::padded_label(std::move(children_), sx_slot()); }
+ui::AnyElement BadgeLabel::render(ui::Window&, ui::App&) && { return detail::padded_label(std::move(f_.children), sx_slot()); }
 
 }  // namespace orvane

@@ -6,6 +6,12 @@
 
 namespace orvane {
 
+Card& Card::operator=(Card&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
 std::string_view CardVariant::label() const noexcept { return name(); }
 
 ui::AnyElement Card::render(ui::Window&, ui::App& app) && {
@@ -15,7 +21,7 @@ ui::AnyElement Card::render(ui::Window&, ui::App& app) && {
                        .gap(ui::px(12))
                        .p(ui::px(16))
                        .rounded(f_.radius.value_or(util::container_radius(app)))
-                       .children(std::move(children_));
+                       .children(std::move(f_.children));
     if (f_.width) root = std::move(root).w(ui::px(*f_.width));
     switch (f_.variant) {
         case CardVariant::Transparent:
@@ -36,7 +42,7 @@ ui::AnyElement Card::render(ui::Window&, ui::App& app) && {
 }
 
 ui::AnyElement CardHeader::render(ui::Window&, ui::App&) && {
-    return util::apply_sx(ui::div().flex_col().children(std::move(children_)), sx_slot());
+    return util::apply_sx(ui::div().flex_col().children(std::move(f_.children)), sx_slot());
 }
 
 ui::AnyElement CardTitle::render(ui::Window&, ui::App& app) && {
@@ -45,7 +51,7 @@ ui::AnyElement CardTitle::render(ui::Window&, ui::App& app) && {
                        .line_height(ui::LineHeight::pixels(24))
                        .font_weight(ui::FontWeight::medium())
                        .text_color(ActiveTheme::colors(app).foreground)
-                       .children(std::move(children_));
+                       .children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 
@@ -54,16 +60,16 @@ ui::AnyElement CardDescription::render(ui::Window&, ui::App& app) && {
                        .text_size(14)
                        .line_height(ui::LineHeight::pixels(20))
                        .text_color(ActiveTheme::colors(app).muted)
-                       .children(std::move(children_));
+                       .children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 
 ui::AnyElement CardContent::render(ui::Window&, ui::App&) && {
-    return util::apply_sx(ui::div().flex_col().gap(ui::px(4)).flex_grow(0).children(std::move(children_)), sx_slot());
+    return util::apply_sx(ui::div().flex_col().gap(ui::px(4)).flex_grow(0).children(std::move(f_.children)), sx_slot());
 }
 
 ui::AnyElement CardFooter::render(ui::Window&, ui::App&) && {
-    return util::apply_sx(ui::div().flex_row().items_center().children(std::move(children_)), sx_slot());
+    return util::apply_sx(ui::div().flex_row().items_center().children(std::move(f_.children)), sx_slot());
 }
 
 }  // namespace orvane

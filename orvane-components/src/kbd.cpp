@@ -6,6 +6,12 @@
 
 namespace orvane {
 
+Kbd& Kbd::operator=(Kbd&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
 std::string_view KbdVariant::label() const noexcept { return name(); }
 
 std::string_view KbdKey::label() const noexcept {
@@ -107,7 +113,7 @@ ui::AnyElement Kbd::render(ui::Window&, ui::App& app) && {
                        .whitespace_nowrap()
                        .text_color(colors.muted)
                        .bg(f_.variant == KbdVariant::Default ? colors.default_.color : ui::transparent_black())
-                       .children(std::move(children_));
+                       .children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 
@@ -118,7 +124,7 @@ ui::AnyElement KbdAbbr::render(ui::Window&, ui::App&) && {
 }
 
 ui::AnyElement KbdContent::render(ui::Window&, ui::App&) && {
-    return util::apply_sx(ui::div().flex().items_center().justify_center().children(std::move(children_)), sx_slot());
+    return util::apply_sx(ui::div().flex().items_center().justify_center().children(std::move(f_.children)), sx_slot());
 }
 
 }  // namespace orvane

@@ -6,6 +6,12 @@
 
 namespace orvane {
 
+Separator& Separator::operator=(Separator&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
 std::string_view SeparatorVariant::label() const noexcept { return name(); }
 
 namespace detail {

@@ -5,6 +5,12 @@
 
 namespace orvane {
 
+Surface& Surface::operator=(Surface&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
 std::string_view SurfaceVariant::label() const noexcept { return name(); }
 
 ui::AnyElement Surface::render(ui::Window&, ui::App& app) && {
@@ -24,7 +30,7 @@ ui::AnyElement Surface::render(ui::Window&, ui::App& app) && {
             root = std::move(root).bg(colors.surface_tertiary).text_color(colors.surface_tertiary_foreground());
             break;
     }
-    root = std::move(root).children(std::move(children_));
+    root = std::move(root).children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

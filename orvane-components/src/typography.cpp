@@ -7,6 +7,12 @@
 
 namespace orvane {
 
+Typography& Typography::operator=(Typography&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
 TypographyMetrics TypographyType::metrics() const noexcept {
     switch (value_) {
         case H1:
@@ -125,12 +131,12 @@ ui::AnyElement Typography::render(ui::Window&, ui::App& app) && {
     root = aligned(std::move(root), f_.align);
     if (f_.truncate) root = std::move(root).overflow_hidden().truncate();
     if (f_.text) root = std::move(root).child(std::move(*f_.text));
-    root = std::move(root).children(std::move(children_));
+    root = std::move(root).children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 
 ui::AnyElement Prose::render(ui::Window&, ui::App& app) && {
-    ui::Div root = ui::div().text_color(ActiveTheme::colors(app).foreground).children(std::move(children_));
+    ui::Div root = ui::div().text_color(ActiveTheme::colors(app).foreground).children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "orvane/components/parent.hpp"
 #include "orvane/types.hpp"
@@ -26,6 +27,7 @@ class [[nodiscard]] Alert : public util::StyledParent<Alert> {
 public:
     explicit Alert(ui::SharedString title) { f_.title = std::move(title); }
     Alert(Alert&&) noexcept = default;
+    // Guards self-assignment, so `a = std::move(a).child(x)` keeps the children.
     Alert& operator=(Alert&& other) noexcept;
 
     Alert&& status(Color status) && {
@@ -59,7 +61,9 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend util::Children<Alert>;
     struct Fields {
+        std::vector<ui::AnyElement> children;
         ui::SharedString title;
         std::optional<ui::SharedString> description;
         Color status = Color::Default;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "orvane/components/avatar.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 
@@ -25,37 +26,26 @@ namespace orvane {
 // grid layout.
 ORVANE_ENUM(AvatarGroupOverlap, Clip, Ring);
 
-class [[nodiscard]] AvatarGroupCount {
+class [[nodiscard]] AvatarGroupCount : public util::Children<AvatarGroupCount> {
 public:
-    explicit AvatarGroupCount(ui::ElementId id) : id_(std::move(id)) {}
+    explicit AvatarGroupCount(ui::ElementId id) { f_.id = std::move(id); }
     AvatarGroupCount(AvatarGroupCount&&) noexcept = default;
+    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
     AvatarGroupCount& operator=(AvatarGroupCount&& other) noexcept {
-        if (this != &other) {
-            id_ = std::move(other.id_);
-            size_ = other.size_;
-            color_ = other.color_;
-            variant_ = other.variant_;
-            children_ = std::move(other.children_);
-        }
+        if (this != &other) f_ = std::move(other.f_);
         return *this;
     }
 
-    template <class T>
-        requires ui::IntoElement<T>
-    AvatarGroupCount&& child(T&& element) && {
-        children_.emplace_back(std::forward<T>(element));
-        return std::move(*this);
-    }
     AvatarGroupCount&& size(Size size) && {
-        size_ = size;
+        f_.size = size;
         return std::move(*this);
     }
     AvatarGroupCount&& color(Color color) && {
-        color_ = color;
+        f_.color = color;
         return std::move(*this);
     }
     AvatarGroupCount&& variant(AvatarVariant variant) && {
-        variant_ = variant;
+        f_.variant = variant;
         return std::move(*this);
     }
 
@@ -66,11 +56,15 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ui::ElementId id_;
-    std::optional<Size> size_;
-    std::optional<Color> color_;
-    std::optional<AvatarVariant> variant_;
-    std::vector<ui::AnyElement> children_;
+    friend util::Children<AvatarGroupCount>;
+    struct Fields {
+        ui::ElementId id;
+        std::optional<Size> size;
+        std::optional<Color> color;
+        std::optional<AvatarVariant> variant;
+        std::vector<ui::AnyElement> children;
+    };
+    Fields f_;
 };
 
 class [[nodiscard]] AvatarGroup : public util::Styled<AvatarGroup> {

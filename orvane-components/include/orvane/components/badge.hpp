@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "orvane/components/parent.hpp"
 #include "orvane/enum.hpp"
@@ -32,6 +33,9 @@ ORVANE_ENUM(BadgeVariant, Primary, Secondary, Soft);
 class [[nodiscard]] Badge : public util::StyledParent<Badge> {
 public:
     Badge() = default;
+    Badge(Badge&&) noexcept = default;
+    // Guards self-assignment, so `b = std::move(b).child(x)` keeps the children.
+    Badge& operator=(Badge&& other) noexcept;
 
     using ui::StyleSetters<Badge>::size;
 
@@ -65,7 +69,9 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend util::Children<Badge>;
     struct Fields {
+        std::vector<ui::AnyElement> children;
         Color color = Color::Default;
         BadgeVariant variant = BadgeVariant::Primary;
         Size size = Size::Md;
@@ -77,13 +83,13 @@ private:
 };
 
 // The box the badge pins itself against: relative, hugging its content, never compressed.
-class [[nodiscard]] BadgeAnchor : public util::StyledParent<BadgeAnchor> {
+class [[nodiscard]] BadgeAnchor : public util::ChildPart<BadgeAnchor> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
 // The badge's text slot: its children with 2 px padding left and right.
-class [[nodiscard]] BadgeLabel : public util::StyledParent<BadgeLabel> {
+class [[nodiscard]] BadgeLabel : public util::ChildPart<BadgeLabel> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };

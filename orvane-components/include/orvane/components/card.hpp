@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "orvane/components/parent.hpp"
 #include "orvane/enum.hpp"
@@ -24,6 +25,9 @@ ORVANE_ENUM(CardVariant, Transparent, Default, Secondary, Tertiary);
 class [[nodiscard]] Card : public util::StyledParent<Card> {
 public:
     Card() = default;
+    Card(Card&&) noexcept = default;
+    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
+    Card& operator=(Card&& other) noexcept;
 
     using ui::StyleSetters<Card>::w;
 
@@ -45,7 +49,9 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend util::Children<Card>;
     struct Fields {
+        std::vector<ui::AnyElement> children;
         CardVariant variant = CardVariant::Default;
         std::optional<float> width;
         std::optional<float> radius;
@@ -54,31 +60,31 @@ private:
 };
 
 // A column without gap.
-class [[nodiscard]] CardHeader : public util::StyledParent<CardHeader> {
+class [[nodiscard]] CardHeader : public util::ChildPart<CardHeader> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
 // 14 px on a 24 px line, medium, in the foreground colour.
-class [[nodiscard]] CardTitle : public util::StyledParent<CardTitle> {
+class [[nodiscard]] CardTitle : public util::ChildPart<CardTitle> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
 // 14 px on a 20 px line in the muted colour.
-class [[nodiscard]] CardDescription : public util::StyledParent<CardDescription> {
+class [[nodiscard]] CardDescription : public util::ChildPart<CardDescription> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
 // A column with a 4 px gap; it does not grow to fill the card.
-class [[nodiscard]] CardContent : public util::StyledParent<CardContent> {
+class [[nodiscard]] CardContent : public util::ChildPart<CardContent> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
 // A row centred on the cross axis, without gap.
-class [[nodiscard]] CardFooter : public util::StyledParent<CardFooter> {
+class [[nodiscard]] CardFooter : public util::ChildPart<CardFooter> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };

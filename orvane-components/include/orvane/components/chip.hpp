@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "orvane/components/parent.hpp"
+#include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
 
@@ -21,9 +22,8 @@ struct ThemeColors;
 ORVANE_ENUM(ChipVariant, Primary, Secondary, Tertiary, Soft);
 
 // The chip's text slot: its children with 2 px padding left and right.
-class [[nodiscard]] ChipLabel : public util::StyledParent<ChipLabel> {
+class [[nodiscard]] ChipLabel : public util::ChildPart<ChipLabel> {
 public:
-    ChipLabel() = default;
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
@@ -31,51 +31,32 @@ class [[nodiscard]] Chip : public util::StyledParent<Chip> {
 public:
     Chip() = default;
     Chip(Chip&&) noexcept = default;
-    Chip& operator=(Chip&& other) noexcept {
-        if (this != &other) {
-            StyledParent::operator=(std::move(other));
-            variant_ = other.variant_;
-            color_ = other.color_;
-            size_ = other.size_;
-            text_size_ = other.text_size_;
-            radius_ = other.radius_;
-        }
-        return *this;
-    }
+    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
+    Chip& operator=(Chip&& other) noexcept;
 
     using ui::StyleSetters<Chip>::size;
 
-    Chip&& variant(ChipVariant variant) && {
-        variant_ = variant;
-        return std::move(*this);
-    }
-    Chip&& color(Color color) && {
-        color_ = color;
-        return std::move(*this);
-    }
-    Chip&& size(Size size) && {
-        size_ = size;
-        return std::move(*this);
-    }
+    Chip&& variant(ChipVariant variant) &&;
+    Chip&& color(Color color) &&;
+    Chip&& size(Size size) &&;
     // The text's font size in place of the size step's; the line height follows `util::leading_for`.
-    Chip&& text_size(float px) && {
-        text_size_ = px;
-        return std::move(*this);
-    }
+    Chip&& text_size(float px) &&;
     // The corner radius in place of the soft radius.
-    Chip&& radius(float px) && {
-        radius_ = px;
-        return std::move(*this);
-    }
+    Chip&& radius(float px) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ChipVariant variant_ = ChipVariant::Secondary;
-    Color color_ = Color::Default;
-    Size size_ = Size::Md;
-    std::optional<float> text_size_;
-    std::optional<float> radius_;
+    friend util::Children<Chip>;
+    struct Fields {
+        ChipVariant variant = ChipVariant::Secondary;
+        Color color = Color::Default;
+        Size size = Size::Md;
+        std::optional<float> text_size;
+        std::optional<float> radius;
+        std::vector<ui::AnyElement> children;
+    };
+    Fields f_;
 };
 
 namespace detail {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
@@ -33,6 +34,9 @@ ORVANE_ENUM_EXT(KbdKey,
 class [[nodiscard]] Kbd : public util::StyledParent<Kbd> {
 public:
     Kbd() = default;
+    Kbd(Kbd&&) noexcept = default;
+    // Guards self-assignment, so `k = std::move(k).child(x)` keeps the children.
+    Kbd& operator=(Kbd&& other) noexcept;
     Kbd&& variant(KbdVariant variant) && {
         f_.variant = variant;
         return std::move(*this);
@@ -45,7 +49,9 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend util::Children<Kbd>;
     struct Fields {
+        std::vector<ui::AnyElement> children;
         KbdVariant variant = KbdVariant::Default;
         std::optional<float> radius;
     };
@@ -64,7 +70,7 @@ private:
 };
 
 // The letter or word a chord presses.
-class [[nodiscard]] KbdContent : public util::StyledParent<KbdContent> {
+class [[nodiscard]] KbdContent : public util::ChildPart<KbdContent> {
 public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };

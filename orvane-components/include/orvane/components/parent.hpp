@@ -1,7 +1,8 @@
 #pragma once
-// The caller's children of a component part, in insertion order: the container neither requires nor
-// reorders them. `StyledParent` adds the styled-component hook (`sx` and the chained style setters),
-// the shape most display parts share.
+// The child setters of a builder that keeps the caller's children in its `f_.children`, in insertion
+// order: the container neither requires nor reorders them. The builder befriends `util::Children<D>`
+// so the setters reach its private record. `StyledParent` adds the styled-component hook (`sx` and
+// the chained style setters), the shape most display parts share.
 
 #include <iterator>
 #include <utility>
@@ -18,34 +19,44 @@ public:
     template <class T>
         requires ui::IntoElement<T>
     D&& child(T&& child) && {
-        children_.emplace_back(std::forward<T>(child));
+        self().f_.children.emplace_back(std::forward<T>(child));
         return static_cast<D&&>(*this);
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
     D&& children(R&& range) && {
-        for (auto&& c : range) children_.emplace_back(std::move(c));
+        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
         return static_cast<D&&>(*this);
     }
 
-protected:
-    Children() = default;
-    Children(Children&&) noexcept = default;
-    // Keeps the children when a builder is assigned to itself (`c = std::move(c).child(x)`).
-    Children& operator=(Children&& other) noexcept {
-        if (this != &other) children_ = std::move(other.children_);
-        return *this;
-    }
-
-    std::vector<ui::AnyElement> children_;
+private:
+    D& self() noexcept { return static_cast<D&>(*this); }
 };
 
 template <class D>
-class StyledParent : public Styled<D>, public Children<D> {
+class StyledParent : public Styled<D>, public Children<D> {};
+
+// The record of a part whose only setting is its children.
+struct ChildFields {
+    std::vector<ui::AnyElement> children;
+};
+
+// A styled part whose only setting is its children: the record and its guarded assignment live here.
+template <class D>
+class ChildPart : public StyledParent<D> {
 public:
-    StyledParent() = default;
-    StyledParent(StyledParent&&) noexcept = default;
-    StyledParent& operator=(StyledParent&&) noexcept = default;
+    ChildPart() = default;
+    ChildPart(ChildPart&&) noexcept = default;
+    // Guards self-assignment, so `p = std::move(p).child(x)` keeps the children.
+    ChildPart& operator=(ChildPart&& other) noexcept {
+        Styled<D>::operator=(std::move(other));
+        if (this != &other) f_ = std::move(other.f_);
+        return *this;
+    }
+
+protected:
+    friend Children<D>;
+    ChildFields f_;
 };
 
 }  // namespace orvane::util

@@ -28,6 +28,9 @@ ORVANE_ENUM(SeparatorVariant, Default, Secondary, Tertiary);
 class [[nodiscard]] Separator : public util::Styled<Separator> {
 public:
     Separator() = default;
+    Separator(Separator&&) noexcept = default;
+    // Guards self-assignment, so `s = std::move(s).id(x)` keeps its settings.
+    Separator& operator=(Separator&& other) noexcept;
 
     using ui::StyleSetters<Separator>::my;
     using ui::StyleSetters<Separator>::mx;

@@ -4,6 +4,8 @@
 // level: a caller that puts a field or a separator on a secondary surface picks the matching variant
 // itself. No border, radius, shadow, clipping or id of its own; callers add those through `sx`.
 
+#include <vector>
+
 #include "orvane/components/parent.hpp"
 #include "orvane/enum.hpp"
 
@@ -21,6 +23,9 @@ ORVANE_ENUM(SurfaceVariant, Transparent, Default, Secondary, Tertiary);
 class [[nodiscard]] Surface : public util::StyledParent<Surface> {
 public:
     Surface() = default;
+    Surface(Surface&&) noexcept = default;
+    // Guards self-assignment, so `s = std::move(s).child(x)` keeps the children.
+    Surface& operator=(Surface&& other) noexcept;
 
     using ui::StyleSetters<Surface>::gap;
 
@@ -42,7 +47,9 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend util::Children<Surface>;
     struct Fields {
+        std::vector<ui::AnyElement> children;
         SurfaceVariant variant = SurfaceVariant::Default;
         float padding = 0;
         float gap = 0;

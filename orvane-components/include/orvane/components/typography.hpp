@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "orvane/components/parent.hpp"
 #include "orvane/enum.hpp"
@@ -55,14 +56,8 @@ public:
     // A `Body` block showing the text.
     explicit Typography(ui::SharedString text) { f_.text = std::move(text); }
     Typography(Typography&&) noexcept = default;
-    // Keeps the settings when a builder is assigned to itself.
-    Typography& operator=(Typography&& other) noexcept {
-        if (this != &other) {
-            StyledParent::operator=(std::move(other));
-            f_ = std::move(other.f_);
-        }
-        return *this;
-    }
+    // Guards self-assignment, so `t = std::move(t).child(x)` keeps the children.
+    Typography& operator=(Typography&& other) noexcept;
     static Typography heading(std::uint8_t level, ui::SharedString text) {
         return Typography(std::move(text)).kind(TypographyType::heading(level));
     }
@@ -107,7 +102,9 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend util::Children<Typography>;
     struct Fields {
+        std::vector<ui::AnyElement> children;
         TypographyType kind = TypographyType::Body;
         TextAlign align = TextAlign::Start;
         TextColor color = TextColor::Default;
@@ -120,9 +117,8 @@ private:
     Fields f_;
 };
 
-class [[nodiscard]] Prose : public util::StyledParent<Prose> {
+class [[nodiscard]] Prose : public util::ChildPart<Prose> {
 public:
-    Prose() = default;
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
