@@ -5,21 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "gl_fixture.hpp"
+#include "themed_render.hpp"
 #include "orvane/components/alert.hpp"
 #include "orvane/components/avatar_group.hpp"
 #include "orvane/components/badge.hpp"
 #include "orvane/components/card.hpp"
-#include "orvane/components/icons.hpp"
 #include "orvane/components/kbd.hpp"
 #include "orvane/components/separator.hpp"
 #include "orvane/components/typography.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing/drawing.hpp"
-#include "ui/testing.hpp"
 #include "ui/text/text_elements.hpp"
 
 namespace orvane {
@@ -84,25 +83,13 @@ ui::Div card() {
                                .child(CardFooter().child(Kbd().child(KbdAbbr(KbdKey::Command)).child(KbdContent().child(ui::Text("K"))))));
 }
 
-ui::Image render_sheet(const Theme& theme, ui::Size size, std::function<ui::Div()> content) {
-    ui::TestWindow t(size);
-    ThemeProvider::init_with(theme, t.app());
-    t.app().set_asset_source(std::make_shared<OrvaneAssets>());
-    t.render([theme, content](ui::Window&, ui::App&) -> ui::AnyElement {
-        return ui::div().size_full().p(ui::px(PAD)).bg(theme.colors.background).child(content());
-    });
-    t.draw();
-    auto* renderer = ui::testing::offscreen();
-    if (!renderer) return {};
-    auto image = renderer->render(t.scene(), ui::sprite_atlases(t.app()), t.window().viewport_size(), 1);
-    EXPECT_TRUE(image) << image.error().message;
-    return image ? std::move(*image) : ui::Image{};
-}
-
 // Light above dark.
 ui::Image both_themes(ui::Size size, const std::function<ui::Div()>& content) {
-    const ui::Image light = render_sheet(Theme::light(), size, content);
-    const ui::Image dark = render_sheet(Theme::dark(), size, content);
+    const auto on_page = [&](ui::Window&, ui::App& app) -> ui::AnyElement {
+        return ui::div().size_full().p(ui::px(PAD)).bg(ActiveTheme::colors(app).background).child(content());
+    };
+    const ui::Image light = orvane_test::render_themed(size, "light", on_page);
+    const ui::Image dark = orvane_test::render_themed(size, "dark", on_page);
     ui::Image out = light;
     out.height += dark.height;
     out.pixels.insert(out.pixels.end(), dark.pixels.begin(), dark.pixels.end());

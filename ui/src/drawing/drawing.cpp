@@ -89,31 +89,36 @@ Task<void> load_in_background(AsyncApp cx, std::string key, std::function<ImageL
     });
 }
 
-// The work of loading an address or a file, or the reason there is none.
-std::expected<std::function<ImageLoad()>, std::string> loading_work(const ImageSource& source,
-                                                                     const ImageFetchLimits& limits) {
-    const std::string key(source.key().view());
+// A load that runs in the background: the key its outcome is cached under, and the work (or why
+// there is none).
+struct BackgroundLoad {
+    std::string key;
+    std::expected<std::function<ImageLoad()>, std::string> work;
+};
+
+BackgroundLoad background_load(const ImageSource& source, const ImageFetchLimits& limits) {
+    std::string key(source.key().view());
     switch (source.kind()) {
         case ImageSource::Kind::File:
-            return [key, max = limits.max_bytes] { return decoded(detail::read_file(key, max), key); };
+            return {"file " + key, [key, max = limits.max_bytes] { return decoded(detail::read_file(key, max), key); }};
+        case ImageSource::Kind::Held:
+            return {"held " + std::to_string(source.held_image()->content_id()), [image = source.held_image()] {
+                        const auto bytes = image->bytes();
+                        return decoded(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "held image");
+                    }};
         case ImageSource::Kind::Uri: {
             const std::string scheme = detail::uri_scheme(key).value_or("");
-            if (scheme == "file") {
-                auto path = detail::file_uri_path(key);
-                if (!path) return std::unexpected(key + ": " + path.error());
-                return [key, path = *path, max = limits.max_bytes] { return decoded(detail::read_file(path, max), key); };
-            }
             if (scheme == "http" || scheme == "https") {
-                return [key, limits] { return decoded(detail::fetch_http(key, limits), key); };
+                return {key, [key, limits] { return decoded(detail::fetch_http(key, limits), key); }};
             }
-            return std::unexpected(key + ": images are read from http, https and file addresses only, not \"" +
-                                   scheme + ":\"");
+            if (scheme != "file") {
+                return {key, std::unexpected(key + ": images are read from http, https and file addresses only, not \"" +
+                                             scheme + ":\"")};
+            }
+            auto path = detail::file_uri_path(key);
+            if (!path) return {key, std::unexpected(key + ": " + path.error())};
+            return {key, [key, path = *path, max = limits.max_bytes] { return decoded(detail::read_file(path, max), key); }};
         }
-        case ImageSource::Kind::Held:
-            return [image = source.held_image()] {
-                return decoded(std::string(reinterpret_cast<const char*>(image->bytes().data()), image->bytes().size()),
-                               "held image");
-            };
         case ImageSource::Kind::Asset:
         case ImageSource::Kind::Bytes:
         case ImageSource::Kind::Loader:
@@ -121,34 +126,16 @@ std::expected<std::function<ImageLoad()>, std::string> loading_work(const ImageS
         case ImageSource::Kind::Custom:
             break;
     }
-    return std::unexpected("not a background load");
-}
-
-std::string background_key(const ImageSource& source) {
-    switch (source.kind()) {
-        case ImageSource::Kind::File:
-            return "file " + std::string(source.key().view());
-        case ImageSource::Kind::Held:
-            return "held " + std::to_string(source.held_image()->content_id());
-        case ImageSource::Kind::Uri:
-        case ImageSource::Kind::Asset:
-        case ImageSource::Kind::Bytes:
-        case ImageSource::Kind::Loader:
-        case ImageSource::Kind::Render:
-        case ImageSource::Kind::Custom:
-            break;
-    }
-    return std::string(source.key().view());
+    return {key, std::unexpected("not a background load")};
 }
 
 ImageState load_later(App& app, const ImageSource& source) {
     SpriteGlobal& g = sprites(app);
-    std::string key = background_key(source);
-    if (auto known = g.loaded->find(key)) return *known;
-    auto work = loading_work(source, app.default_global<ImageFetchLimits>());
-    if (!work) return g.loaded->finish(std::move(key), {ImageLoad::Status::Failed, nullptr, work.error()});
-    g.loaded->begin(key);
-    app.spawn(load_in_background, std::move(key), std::move(*work)).detach(app.executor());
+    BackgroundLoad load = background_load(source, app.default_global<ImageFetchLimits>());
+    if (auto known = g.loaded->find(load.key)) return *known;
+    if (!load.work) return g.loaded->finish(std::move(load.key), {ImageLoad::Status::Failed, nullptr, load.work.error()});
+    g.loaded->begin(load.key);
+    app.spawn(load_in_background, std::move(load.key), std::move(*load.work)).detach(app.executor());
     return {};
 }
 
