@@ -6,6 +6,7 @@
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -34,6 +35,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Kbd: return pages::kbd_page(cx.app());
         case Page::AvatarGroup: return pages::avatar_group_page(cx.app());
         case Page::Typography: return pages::typography_page(cx.app());
+        case Page::Checkbox: return pages::checkbox_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -69,7 +71,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::Checkbox:
         case Page::CheckboxGroup:
         case Page::Fieldset:
         case Page::FieldSlots:
