@@ -38,7 +38,9 @@ enum class FlexDirection : std::uint8_t { Row, Column, RowReverse, ColumnReverse
 enum class FlexWrap : std::uint8_t { NoWrap, Wrap, WrapReverse };
 enum class AlignItems : std::uint8_t { Start, End, Center, Stretch, Baseline };
 enum class AlignSelf : std::uint8_t { Auto, Start, End, Center, Stretch, Baseline };
-enum class AlignContent : std::uint8_t { Start, End, Center, Stretch, SpaceBetween, SpaceAround, SpaceEvenly };
+// Normal stretches flex lines; on a block container it leaves the content where it is, while any other
+// value aligns the content as a whole and makes the box a formatting-context root.
+enum class AlignContent : std::uint8_t { Start, End, Center, Stretch, SpaceBetween, SpaceAround, SpaceEvenly, Normal };
 enum class JustifyContent : std::uint8_t { Start, End, Center, SpaceBetween, SpaceAround, SpaceEvenly };
 
 // What the engine reads of a box. Defaults are CSS's initial values (a plain box is a static block).
@@ -54,7 +56,10 @@ struct Style {
     FlexWrap flex_wrap = FlexWrap::NoWrap;
     AlignItems align_items = AlignItems::Stretch;
     AlignSelf align_self = AlignSelf::Auto;
-    AlignContent align_content = AlignContent::Stretch;
+    // Horizontal self-alignment of an absolutely positioned box in its inset-modified containing block
+    // (flex items ignore it). Baseline behaves as start.
+    AlignSelf justify_self = AlignSelf::Auto;
+    AlignContent align_content = AlignContent::Normal;
     JustifyContent justify_content = JustifyContent::Start;
     float flex_grow = 0;
     float flex_shrink = 1;

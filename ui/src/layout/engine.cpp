@@ -22,11 +22,14 @@ Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
         if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
         if (!node.percent_self) in.parent[a] = UNKNOWN;
         if (!node.min_max[a]) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
+        if ((a == 0 ? node.style.width : node.style.height).is_auto())
+            in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
     }
     if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
                                 (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
         in.avail[1] = AvailableSpace::max_content();
     }
+    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
     if (!node.styled_size) in.sizing = SizingMode::Inherent;
     if (leaf || node.style.display != Display::Block) in.block_flow = false;
     return in;
@@ -40,7 +43,9 @@ std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
                                 static_cast<std::uint32_t>(in.avail[1].kind) << 2 |
                                 static_cast<std::uint32_t>(in.sizing) << 4 |
                                 static_cast<std::uint32_t>(in.block_flow) << 5 |
-                                static_cast<std::uint32_t>(in.unclamped) << 6;
+                                static_cast<std::uint32_t>(in.unclamped) << 6 |
+                                static_cast<std::uint32_t>(in.indefinite_height) << 8 |
+                                static_cast<std::uint32_t>(in.unsized) << 9;
     return {bits(in.known[0]), bits(in.known[1]), bits(in.parent[0]), bits(in.parent[1]),
             avail_bits(in.avail[0]), avail_bits(in.avail[1]), flags, 0};
 }
@@ -74,40 +79,73 @@ Resolved Impl::resolve_box(const Style& s, float cb_width) const noexcept {
     return r;
 }
 
-void Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved& r, std::array<float, 2>& sz,
-                            std::array<float, 2>& lo, std::array<float, 2>& hi) const {
+SizeLimits Impl::size_limits(const Style& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+                             bool transfer) const {
     const std::array<Length, 2> pref{s.width, s.height};
     const std::array<Length, 2> mins{s.min_width, s.min_height};
     const std::array<Length, 2> maxs{s.max_width, s.max_height};
+    SizeLimits l;
+    l.lo = std::max(min_size(mins[axis], parent[axis]), r.pb(axis));
+    l.hi = std::max(max_size(maxs[axis], parent[axis]), l.lo);
+    if (transfer && s.aspect_ratio > 0.0f && !known(size(pref[axis], parent[axis]))) {
+        const int other = 1 - axis;
+        const float scale = axis == 0 ? s.aspect_ratio : 1.0f / s.aspect_ratio;
+        // The other axis's floor of padding and border carries over too.
+        const float lo = std::max(min_size(mins[other], parent[other]), r.pb(other)) * scale;
+        const float hi = std::max(max_size(maxs[other], parent[other]) * scale, lo);
+        // Clamping by [lo, hi] and then by the box's own limits is clamping by these.
+        const SizeLimits own = l;
+        l.lo = clamp_min_max(lo, own.lo, own.hi);
+        l.hi = clamp_min_max(hi, own.lo, own.hi);
+    }
+    return l;
+}
+
+OwnSize Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved& r) const {
+    const std::array<Length, 2> pref{s.width, s.height};
     const bool inherent = in.sizing == SizingMode::Inherent;
+    OwnSize o;
     for (int a = 0; a < 2; ++a) {
-        const bool clamped = inherent && !(in.unclamped & (1u << a));
-        lo[a] = std::max(clamped ? min_size(mins[a], in.parent[a]) : 0.0f, r.pb(a));
-        hi[a] = clamped ? std::max(max_size(maxs[a], in.parent[a]), lo[a]) : INF;
-        sz[a] = in.known[a];
-        if (known(sz[a])) {
-            sz[a] = std::max(sz[a], r.pb(a));
-        } else if (inherent) {
-            const float v = size(pref[a], in.parent[a]);
-            if (known(v)) sz[a] = clamp_min_max(v, lo[a], hi[a]);
+        if (inherent && !(in.unclamped & (1u << a))) {
+            const SizeLimits lim = size_limits(s, a, in.parent, r);
+            o.lo[a] = lim.lo, o.hi[a] = lim.hi;
+        } else {
+            o.lo[a] = r.pb(a), o.hi[a] = INF;
+        }
+        const float styled = inherent && !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
+        if (known(in.known[a])) {
+            o.size[a] = std::max(in.known[a], r.pb(a));
+            o.definite[a] = a == 0 || !in.indefinite_height || known(styled);
+        } else if (known(styled)) {
+            o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
+            o.definite[a] = true;
         }
     }
     const float ratio = s.aspect_ratio;
     if (ratio > 0.0f && std::isfinite(ratio)) {
-        if (known(sz[0]) && !known(sz[1])) sz[1] = clamp_length(clamp_min_max(sz[0] / ratio, lo[1], hi[1]));
-        else if (known(sz[1]) && !known(sz[0])) sz[0] = clamp_length(clamp_min_max(sz[1] * ratio, lo[0], hi[0]));
+        // A size through the ratio is as definite as the one it comes from.
+        if (known(o.size[0]) && !known(o.size[1])) {
+            o.size[1] = clamp_length(clamp_min_max(o.size[0] / ratio, o.lo[1], o.hi[1]));
+            o.definite[1] = o.definite[0];
+            o.from_ratio[1] = true;
+        } else if (known(o.size[1]) && !known(o.size[0])) {
+            o.size[0] = clamp_length(clamp_min_max(o.size[1] * ratio, o.lo[0], o.hi[0]));
+            o.definite[0] = o.definite[1];
+            o.from_ratio[0] = true;
+        }
     }
+    return o;
 }
 
-float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth) {
+float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base) {
     const Style& cs = nodes[child].style;
-    Inputs ci;
+    Inputs ci = base;
     ci.avail[axis] = AvailableSpace{kind, 0};  // the other axis stays max-content
     const Output out = compute(child, ci, depth + 1);
     const Length m0 = axis == 0 ? cs.margin.left : cs.margin.top;
     const Length m1 = axis == 0 ? cs.margin.right : cs.margin.bottom;
     const float a = edge(m0, UNKNOWN), b = edge(m1, UNKNOWN);
-    return std::max(0.0f, out.size[axis] + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f));
+    return out.size[axis] + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
 }
 
 void Impl::place_relative(NodeId child, float cb_w, float cb_h) {
@@ -134,8 +172,10 @@ void Impl::zero_subtree(NodeId n) {
 Output Impl::layout_leaf(NodeId n, const Inputs& in) {
     const Node& node = nodes[n];
     const Resolved r = resolve_box(n, in.parent[0]);
-    std::array<float, 2> sz{}, lo{}, hi{};
-    resolve_own_size(node.style, in, r, sz, lo, hi);
+    const OwnSize own = resolve_own_size(node.style, in, r);
+    std::array<float, 2> sz = own.size;
+    const std::array<float, 2>& lo = own.lo;
+    const std::array<float, 2>& hi = own.hi;
     Output out;
     MeasureOutput m;
     if (!known(sz[0]) || !known(sz[1]) || in.run == RunMode::PerformLayout) {
@@ -318,12 +358,19 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
                            detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
     }
     if (!node.percent_box) node.fixed_box = e.resolve_box(st, UNKNOWN);
+    node.percent_height_below = detail::is_percent(st.row_gap) || detail::is_percent(st.column_gap);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
     for (NodeId c : children) {
         if (c >= id || e.nodes[c].parent != NO_NODE) continue;
-        e.nodes[c].parent = id;
+        detail::Node& child = e.nodes[c];
+        child.parent = id;
         e.child_ids.push_back(c);
+        const Style& cs = child.style;
+        node.percent_height_below = node.percent_height_below || child.percent_height_below ||
+                                    detail::is_percent(cs.height) || detail::is_percent(cs.min_height) ||
+                                    detail::is_percent(cs.max_height) || detail::is_percent(cs.flex_basis) ||
+                                    detail::is_percent(cs.inset.top) || detail::is_percent(cs.inset.bottom);
     }
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     e.boxes.emplace_back();
@@ -363,8 +410,8 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     // A block-level root fills the definite width it is given, as a box in a page's body does.
     if (width.kind == AvailableKind::Definite && !detail::known(e.size(s.width, cb_w)) &&
         !(s.aspect_ratio > 0.0f && detail::known(e.size(s.height, cb_h)))) {
-        const float lo = std::max(e.min_size(s.min_width, cb_w), r.pb(0));
-        in.known[0] = detail::clamp_min_max(in.avail[0].value, lo, std::max(lo, e.max_size(s.max_width, cb_w)));
+        const detail::SizeLimits lim = e.size_limits(s, 0, in.parent, r);
+        in.known[0] = detail::clamp_min_max(in.avail[0].value, lim.lo, lim.hi);
     }
     e.compute(root, in, 0);
     if (e.nodes[root].parent == NO_NODE) e.boxes[root].position = {};

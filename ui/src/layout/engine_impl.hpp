@@ -47,6 +47,10 @@ struct Inputs {
     SizingMode sizing = SizingMode::Inherent;
     bool block_flow = false;  // an in-flow child of a block box: its margins may collapse with its children's
     std::uint8_t unclamped = 0;  // bit per axis: skip the box's own min/max there (a flex base size)
+    std::uint8_t unsized = 0;    // bit per axis: skip the box's own preferred size there (a content basis)
+    // The known height is the size the box was given, not a definite one: percentages of its children
+    // treat it as indefinite (a content-sized flex item that is not stretched).
+    bool indefinite_height = false;
 };
 
 struct Output {
@@ -73,6 +77,18 @@ constexpr int MAX_CHUNKS_PER_NODE = 16;
 struct CacheChunk {
     std::array<CacheEntry, CHUNK_SLOTS> entries;
     std::uint32_t next = NO_CHUNK;
+};
+
+struct SizeLimits {
+    float lo = 0, hi = INF;
+};
+
+// A box's own border-box size from its style and inputs, NaN where the content decides.
+struct OwnSize {
+    std::array<float, 2> size{UNKNOWN, UNKNOWN};
+    std::array<float, 2> lo{0, 0}, hi{INF, INF};  // min and max
+    std::array<bool, 2> definite{};              // known and definite for the percentages of its children
+    std::array<bool, 2> from_ratio{};            // known through the aspect ratio from the other axis
 };
 
 struct Resolved {
@@ -105,6 +121,7 @@ struct Node {
     std::array<bool, 2> min_max{};      // a min or max size on the axis
     bool styled_size = false;           // any width, height, min or max at all
     bool percent_box = false;           // margins or padding use percentages
+    bool percent_height_below = false;  // a descendant (or its own gap) has a percentage of a height
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
@@ -130,6 +147,7 @@ struct FlexItem {
     bool auto_min_pending = false;
     bool frozen = false;
     bool stretch_definite = false;       // stretched to a definite line from the start (single-line)
+    bool cross_auto = false;             // its cross size computes to auto: only then may it stretch
 };
 
 struct FlexLine {
@@ -224,11 +242,28 @@ struct Impl {
     Output layout_block(NodeId n, const Inputs& in, int depth);
     Output layout_flex(NodeId n, const Inputs& in, int depth);
 
+    // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
+    // ratio and an auto size there, the other axis's limits carry over through the ratio (if `transfer`),
+    // applied before the box's own.
+    [[nodiscard]] SizeLimits size_limits(const Style& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+                                         bool transfer = true) const;
+    // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
+    // minimum), and up to what.
+    [[nodiscard]] static bool ratio_size_grows(const Style& s, const Inputs& in, int axis) noexcept {
+        const Length min = axis == 0 ? s.min_width : s.min_height;
+        const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
+        return (min.is_auto() || in.sizing == SizingMode::Content) && overflow == Overflow::Visible;
+    }
+    [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {
+        if (in.sizing == SizingMode::Content) return INF;
+        return max_size(axis == 0 ? s.max_width : s.max_height, in.parent[axis]);
+    }
     // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.
-    void resolve_own_size(const Style& s, const Inputs& in, const Resolved& r, std::array<float, 2>& size,
-                          std::array<float, 2>& lo, std::array<float, 2>& hi) const;
-    // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`.
-    float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth);
+    [[nodiscard]] OwnSize resolve_own_size(const Style& s, const Inputs& in, const Resolved& r) const;
+    // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`; negative margins
+    // may take it below zero (callers floor only their total).
+    // `base` carries what else is known of the child (a percentage basis, a fixed height).
+    float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base = {});
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
 
