@@ -79,6 +79,7 @@ struct Style {
     Edges<Length> inset = Edges<Length>::all(Length::auto_());  // top/right/bottom/left
     Length row_gap = Length::px(0);
     Length column_gap = Length::px(0);
+    friend bool operator==(const Style&, const Style&) = default;
 };
 
 enum class AvailableKind : std::uint8_t { Definite, MinContent, MaxContent };
@@ -132,7 +133,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Forget the tree; ids become invalid. Capacity is kept, so a tree rebuilt every frame allocates
-    // nothing once warm.
+    // nothing once warm. The results of the tree just forgotten stay for the next one: a node that comes
+    // back at the same id with the same style and the same children (and, for a measured leaf, the same
+    // non-zero content key) keeps its cached layouts, so an unchanged tree lays out again in next to no
+    // time and a changed one re-lays out only what changed and its ancestors.
     void clear();
 
     // The rem size in px for Unit::Rem (16 by default).
@@ -140,8 +144,10 @@ public:
 
     // Adds a box with these children (each added before and given to exactly one parent).
     NodeId add_node(const Style& style, std::span<const NodeId> children);
-    // Adds a leaf whose content size comes from `measure(context, ...)`.
-    NodeId add_leaf(const Style& style, MeasureFn measure, void* context);
+    // Adds a leaf whose content size comes from `measure(context, ...)`. A leaf whose answers depend only
+    // on its style and on what `content_key` stands for (its text and font, say) passes a non-zero key,
+    // and keeps its measurements across clear() while the key stays the same.
+    NodeId add_leaf(const Style& style, MeasureFn measure, void* context, std::uint64_t content_key = 0);
 
     // Lays out the subtree of `root` as a root in the given space. Any node may be the root, which
     // gives a detached sub-layout (at max-content or a definite size) that overwrites its subtree's

@@ -8,6 +8,7 @@
 namespace ui::layout::detail {
 
 void Impl::layout_absolute_descendants(NodeId container, int depth) {
+    if (!nodes[container].absolute_below) return;
     const std::size_t base = walk.size();
     for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
     while (walk.size() > base) {
@@ -19,7 +20,8 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
             layout_absolute(w.node, container, w.parent_offset, depth);
             continue;
         }
-        if (s.position == Position::Relative) continue;  // the containing block of its own descendants
+        // A relative box is the containing block of its own descendants.
+        if (s.position == Position::Relative || !nodes[w.node].absolute_below) continue;
         const Point offset = w.parent_offset + boxes[w.node].position;
         for (NodeId g : children(w.node)) walk.push_back({g, offset, w.depth + 1});
     }
@@ -141,7 +143,8 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
         const float used = known(start[a]) || known(end[a])
                                ? (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f)
                                : from_static[a];
-        const float space = cb[a] - used - r.margin_sum(a);
+        // Insets that cross leave no room, which the margins then shrink or grow.
+        const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
         const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a]));
         if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other &&
@@ -161,12 +164,12 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
         const bool as = r.margin_auto[ms[a]], ae = r.margin_auto[me[a]];
         if (!as && !ae) continue;
         auto_margins[a] = true;
-        const float free = cb[a] - start[a] - end[a] - out.size[a] - r.margin_sum(a);
+        const float free = std::max(0.0f, cb[a] - start[a] - end[a]) - out.size[a] - r.margin_sum(a);
         if (as && ae) {
             r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
             r.margin[me[a]] = free > 0 ? free / 2 : free;
         } else if (as) {
-            r.margin[ms[a]] = std::max(0.0f, free);  // the box overflows at the end instead
+            r.margin[ms[a]] = free;
         } else {
             r.margin[me[a]] = free;
         }

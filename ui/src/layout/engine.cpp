@@ -2,6 +2,7 @@
 // contexts. Block, flex and absolute layout live in their own files.
 
 #include <algorithm>
+#include <utility>
 
 #include "layout/engine_impl.hpp"
 
@@ -264,10 +265,13 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     return out;
 }
 
-const CacheEntry* Impl::find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) const {
+const CacheEntry* Impl::find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) {
     for (std::uint32_t c = nodes[n].cache; c != NO_CHUNK; c = cache_pool[c].next) {
-        for (const CacheEntry& e : cache_pool[c].entries) {
-            if (e.valid && e.key == key && (!performed || e.performed)) return &e;
+        for (CacheEntry& e : cache_pool[c].entries) {
+            if (e.valid && e.key == key && (!performed || e.performed)) {
+                e.frame = frame;
+                return &e;
+            }
         }
     }
     return nullptr;
@@ -287,8 +291,14 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
         last = c;
     }
     if (slot == nullptr && node.cache_chunks < MAX_CHUNKS_PER_NODE) {
-        const auto chunk = static_cast<std::uint32_t>(cache_pool.size());
-        cache_pool.emplace_back();
+        std::uint32_t chunk = free_chunks;
+        if (chunk != NO_CHUNK) {
+            free_chunks = cache_pool[chunk].next;
+            cache_pool[chunk] = CacheChunk{};
+        } else {
+            chunk = static_cast<std::uint32_t>(cache_pool.size());
+            cache_pool.emplace_back();
+        }
         if (last == NO_CHUNK) node.cache = chunk;
         else cache_pool[last].next = chunk;
         ++node.cache_chunks;
@@ -299,7 +309,48 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
         slot = &cache_pool[node.cache].entries[node.cache_victim];
         node.cache_victim = static_cast<std::uint8_t>((node.cache_victim + 1) % CHUNK_SLOTS);
     }
-    *slot = CacheEntry{key, true, performed, out};
+    *slot = CacheEntry{key, true, performed, frame, out};
+}
+
+void Impl::release_chain(std::uint32_t first) {
+    if (first == NO_CHUNK) return;
+    std::uint32_t last = first;
+    while (cache_pool[last].next != NO_CHUNK) last = cache_pool[last].next;
+    cache_pool[last].next = free_chunks;
+    free_chunks = first;
+}
+
+void Impl::reuse_previous(NodeId id) {
+    Node& node = nodes[id];
+    if (id >= previous.size()) return;
+    Node& old = previous[id];
+    if (!(old.style == node.style) || old.measure != node.measure || old.child_count != node.child_count) return;
+    if (node.measure != nullptr && (node.content_key == 0 || node.content_key != old.content_key)) return;
+    for (std::uint32_t k = 0; k < node.child_count; ++k) {
+        const NodeId c = child_ids[node.first_child + k];
+        if (c != previous_child_ids[old.first_child + k] || !nodes[c].reused) return;
+    }
+    node.reused = true;
+    node.cache = std::exchange(old.cache, NO_CHUNK);
+    node.cache_chunks = std::exchange(old.cache_chunks, std::uint8_t{0});
+    node.cache_victim = old.cache_victim;
+    // Answers the last tree did not ask for are dropped, so a chain holds what one tree asks, not what
+    // every tree ever asked.
+    const bool forget = node.detached;
+    for (std::uint32_t c = node.cache; c != NO_CHUNK; c = cache_pool[c].next) {
+        for (CacheEntry& e : cache_pool[c].entries) {
+            if (e.frame + 1 < frame) e.valid = false;
+            if (forget) e.performed = false;
+        }
+    }
+}
+
+void Impl::drop_caches() {
+    cache_pool.clear();
+    free_chunks = NO_CHUNK;
+    for (auto* list : {&nodes, &previous}) {
+        for (Node& n : *list) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
+    }
 }
 
 void Impl::forget_performed(NodeId n) {
@@ -316,29 +367,46 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {}
 Engine::~Engine() = default;
 
 void Engine::clear() {
-    impl_->nodes.clear();
-    impl_->child_ids.clear();
-    impl_->boxes.clear();
-    impl_->cache_pool.clear();
-    impl_->static_origin.clear();
+    auto& e = *impl_;
+    // The tree before last lends nothing more; the last one lends to the next.
+    for (const detail::Node& n : e.previous) e.release_chain(n.cache);
+    std::swap(e.previous, e.nodes);
+    std::swap(e.previous_child_ids, e.child_ids);
+    e.nodes.clear();
+    e.child_ids.clear();
+    ++e.frame;
 }
 
 void Engine::set_rem_size(float px) {
     const float v = px > 0.0f && px < detail::MAX_LENGTH ? px : 16.0f;
     if (v == impl_->rem) return;
     impl_->rem = v;
-    impl_->cache_pool.clear();
+    impl_->drop_caches();
     for (detail::Node& n : impl_->nodes) {
-        n.cache = detail::NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
+        n.reused = false;
         if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
     }
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
-    auto& e = *impl_;
+    return impl_->add_node(style, children, nullptr, nullptr, 0);
+}
+
+NodeId Engine::add_leaf(const Style& style, MeasureFn measure, void* context, std::uint64_t content_key) {
+    return impl_->add_node(style, {}, measure, context, content_key);
+}
+
+namespace detail {
+
+NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, MeasureFn measure, void* context,
+                      std::uint64_t content_key) {
+    Impl& e = *this;
     const auto id = static_cast<NodeId>(e.nodes.size());
     // Built in place: a node is large enough that a temporary and its copy show in a frame's profile.
     detail::Node& node = e.nodes.emplace_back(style);
+    node.measure = measure;
+    node.context = context;
+    node.content_key = content_key;
     node.style.flex_grow = detail::sanitize_factor(style.flex_grow);
     node.style.flex_shrink = detail::sanitize_factor(style.flex_shrink);
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
@@ -361,7 +429,7 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
     node.percent_height_below = detail::is_percent(st.row_gap) || detail::is_percent(st.column_gap);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
-    for (NodeId c : children) {
+    for (NodeId c : children_in) {
         if (c >= id || e.nodes[c].parent != NO_NODE) continue;
         detail::Node& child = e.nodes[c];
         child.parent = id;
@@ -371,24 +439,29 @@ NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
                                     detail::is_percent(cs.height) || detail::is_percent(cs.min_height) ||
                                     detail::is_percent(cs.max_height) || detail::is_percent(cs.flex_basis) ||
                                     detail::is_percent(cs.inset.top) || detail::is_percent(cs.inset.bottom);
+        node.absolute_below = node.absolute_below || cs.position == Position::Absolute ||
+                              (cs.position == Position::Static && child.absolute_below);
+        node.detached = node.detached || child.detached;
     }
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
-    e.boxes.emplace_back();
-    e.static_origin.emplace_back();
+    reuse_previous(id);
+    if (id >= e.boxes.size()) {
+        e.boxes.emplace_back();
+        e.static_origin.emplace_back();
+    } else if (!node.reused) {
+        e.boxes[id] = LayoutBox{};
+    }
     return id;
 }
 
-NodeId Engine::add_leaf(const Style& style, MeasureFn measure, void* context) {
-    const NodeId id = add_node(style, {});
-    impl_->nodes[id].measure = measure;
-    impl_->nodes[id].context = context;
-    return id;
-}
+}  // namespace detail
 
 void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     auto& e = *impl_;
     if (root >= e.nodes.size()) return;
-    // Ancestors keep cached layouts that assume the old boxes of this subtree.
+    // Ancestors keep cached layouts that assume the old boxes of this subtree, and so may ones the next
+    // tree builds over it.
+    e.nodes[root].detached = true;
     for (NodeId p = e.nodes[root].parent; p != NO_NODE; p = e.nodes[p].parent) {
         e.forget_performed(p);
     }
@@ -420,7 +493,7 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
 
 const LayoutBox& Engine::box(NodeId node) const {
     static const LayoutBox none{};
-    return node < impl_->boxes.size() ? impl_->boxes[node] : none;
+    return node < impl_->nodes.size() ? impl_->boxes[node] : none;
 }
 
 std::size_t Engine::node_count() const { return impl_->nodes.size(); }

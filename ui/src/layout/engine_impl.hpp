@@ -65,12 +65,15 @@ struct CacheEntry {
     std::array<std::uint32_t, 8> key{};
     bool valid = false;
     bool performed = false;  // children's boxes currently hold this result's layout
+    std::uint32_t frame = 0; // the last tree (counted by clear()) that stored or read it
     Output out;
 };
 
 // A node's cached results live in a chain of chunks from one pool, so the few nodes asked many
 // different questions keep all the answers (a bounded cache there turns nested layouts exponential)
-// while the pool's capacity survives clear().
+// while the pool's capacity survives clear(). A node that comes back unchanged in the next tree takes
+// its chain over (dropping answers the last tree no longer asked for); other chains return to a free
+// list.
 constexpr std::uint32_t NO_CHUNK = std::numeric_limits<std::uint32_t>::max();
 constexpr int CHUNK_SLOTS = 4;
 constexpr int MAX_CHUNKS_PER_NODE = 16;
@@ -112,6 +115,7 @@ struct Node {
     NodeId parent = NO_NODE;
     MeasureFn measure = nullptr;
     void* context = nullptr;
+    std::uint64_t content_key = 0;      // a measured leaf's answers depend only on this (0: unknown)
     std::uint32_t cache = NO_CHUNK;     // first chunk of its cached results
     std::uint8_t cache_chunks = 0;
     std::uint8_t cache_victim = 0;      // next slot replaced once the chain is at its limit
@@ -122,6 +126,9 @@ struct Node {
     bool styled_size = false;           // any width, height, min or max at all
     bool percent_box = false;           // margins or padding use percentages
     bool percent_height_below = false;  // a descendant (or its own gap) has a percentage of a height
+    bool absolute_below = false;        // an absolute descendant whose containing block is above it
+    bool reused = false;                // the same subtree as the last tree's node at this id
+    bool detached = false;              // its subtree was laid out as a root before its parent was added
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
@@ -171,6 +178,11 @@ struct Impl {
     std::vector<NodeId> child_ids;
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
+    std::uint32_t free_chunks = NO_CHUNK;  // chunks of chains nobody took over, linked by `next`
+    std::uint32_t frame = 0;               // trees so far
+    // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
+    std::vector<Node> previous;
+    std::vector<NodeId> previous_child_ids;
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {
@@ -226,9 +238,16 @@ struct Impl {
     [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
 
     // --- cache ---
-    [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) const;
+    [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed);
     void store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out);
     void forget_performed(NodeId n);
+    void release_chain(std::uint32_t first);
+    // Takes over the last tree's results for a node built the same as the one at its id then.
+    void reuse_previous(NodeId id);
+    void drop_caches();
+
+    NodeId add_node(const Style& style, std::span<const NodeId> children, MeasureFn measure, void* context,
+                    std::uint64_t content_key);
 
     // --- driver ---
     Output compute(NodeId n, const Inputs& in, int depth);

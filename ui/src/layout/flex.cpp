@@ -222,22 +222,26 @@ private:
         const float gap = std::max(0.0f, e_.edge(s_.column_gap, UNKNOWN));
         // Percentages of a definite height resolve while the width is found.
         const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
+        // A row sums its items held to their flex base sizes (in a wrapping one each at least zero); a
+        // wrapping row is at least as wide as its widest item, a column as its widest item.
+        const bool summed = row_ && !(wrap_ && kind == AvailableKind::MinContent);
         float sum = 0, largest = 0;
         std::size_t count = 0;
         for (NodeId c : e_.children(n_)) {
             if (!in_flow(c)) continue;
             const Inputs base = contribution_inputs(c, inner_h);
-            // A single line holds its items to their flex base sizes; in wrapping ones each item counts as
-            // it is, never below zero.
-            float w = row_ && !wrap_ ? main_contribution(c, kind, base) : e_.intrinsic_contribution(c, 0, kind, depth_, base);
-            if (wrap_) w = std::max(0.0f, w);
-            sum += w;
-            largest = std::max(largest, w);
+            if (summed) {
+                const float w = main_contribution(c, kind, base);
+                sum += wrap_ ? std::max(0.0f, w) : w;
+            }
+            if (!summed || (wrap_ && kind == AvailableKind::MaxContent)) {
+                const AvailableKind widest = row_ && wrap_ ? AvailableKind::MinContent : kind;
+                largest = std::max(largest, e_.intrinsic_contribution(c, 0, widest, depth_, base));
+            }
             ++count;
         }
         if (count > 1) sum += gap * static_cast<float>(count - 1);
-        const bool summed = row_ && !(wrap_ && kind == AvailableKind::MinContent);
-        return std::max(0.0f, summed ? sum : largest) + r_.pb(0);
+        return std::max(0.0f, summed ? std::max(sum, largest) : largest) + r_.pb(0);
     }
 
     // An item's contribution to a row's intrinsic width: its content or preferred size, held to its flex
@@ -538,9 +542,11 @@ private:
         ci.avail[M] = AvailableSpace::definite(it.target_main);
         ci.avail[C] = cross_space(margin_cross);
         const Output co = e_.compute(it.node, ci, depth_ + 1);
-        // Items without a baseline are aligned by their border-box bottom edge. The ascent is measured from
-        // the cross-start margin edge, the bottom one in wrap-reverse.
-        const float from_top = known(co.baseline) ? co.baseline : co.size[1];
+        // Items without a baseline, and scroll containers, are aligned by their border-box bottom edge. The
+        // ascent is measured from the cross-start margin edge, the bottom one in wrap-reverse.
+        const Style& cs = e_.nodes[it.node].style;
+        const bool scrolls = cs.overflow_x != Overflow::Visible || cs.overflow_y != Overflow::Visible;
+        const float from_top = known(co.baseline) && !scrolls ? co.baseline : co.size[1];
         it.baseline = it.margin[2] + (wrap_reverse_ ? co.size[1] - from_top : from_top);
         return co.size[C];
     }
