@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
-#include "ui/input_handler.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 #include "ui/path.hpp"
 #include "ui/platform.hpp"
 #include "ui/scene.hpp"
 #include "ui/style.hpp"
+#include "ui/text/input_handler.hpp"
 
 namespace ui {
 
@@ -352,7 +352,8 @@ private:
     [[nodiscard]] std::uint32_t node_of_focus(FocusId id) const;
     void focus_changed(std::optional<FocusId> previous);
     void update_cursor();
-    // Tells the platform where the focused text selection is, for the candidate window.
+    // Tells the platform where the focused text selection is, for the candidate window, and drops
+    // the platform's composition when the focused handler no longer holds it.
     void update_input_method_area();
     void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
 
@@ -391,6 +392,8 @@ private:
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     std::vector<std::function<void(Window&, App&)>> after_frame_;
     std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
+    // The platform's input method holds composing text it has not committed.
+    bool composing_ = false;
 
     // Input state. Hitboxes and listeners describe the last frame.
     std::vector<Hitbox> hitboxes_;
@@ -467,10 +470,10 @@ auto WindowHandle::update(F&& fn) const -> std::expected<std::invoke_result_t<F&
     Window* window = app.window(id_);
     if (!window) return std::unexpected(Gone{});
     if constexpr (std::is_void_v<R>) {
-        app.update([&](App& a) { std::forward<F>(fn)(*window, a); });
+        app.update([&](App& app) { std::forward<F>(fn)(*window, app); });
         return {};
     } else {
-        return app.update([&](App& a) { return std::forward<F>(fn)(*window, a); });
+        return app.update([&](App& app) { return std::forward<F>(fn)(*window, app); });
     }
 }
 

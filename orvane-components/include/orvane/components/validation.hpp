@@ -70,8 +70,6 @@ public:
     // Clears what is shown; true when something was shown or queued.
     bool reset();
     void queue_commit() noexcept { queued_ = true; }
-    // Whether a commit happened since the last reset (a blur after a change or a submission attempt).
-    [[nodiscard]] bool has_committed() const noexcept { return committed_; }
 
     friend bool operator==(const ValidationDisplay&, const ValidationDisplay&) = default;
 
@@ -79,7 +77,6 @@ private:
     Validity pending_;
     Validity displayed_;
     bool queued_ = false;
-    bool committed_ = false;
 };
 
 namespace validation {
@@ -89,30 +86,30 @@ namespace validation {
 Validity resolve(bool is_invalid, const Messages& server_errors, const std::optional<ui::SharedString>& validate_result,
                  const std::optional<ui::SharedString>& error_message);
 
-// The validity the field paints. Under Native the validator's part is the committed snapshot; an error
-// message shows once a commit has happened (a field the form treats as invalid never blocks a submission
-// without saying why), or with the controlled flag.
+// The validity the field paints. Under Native the validator's part is the committed snapshot, and the
+// error message only names a result already invalid without a message: alone it paints nothing (the
+// form's on_invalid reports a submission such a field blocks).
 Validity display_validity(ValidationBehavior behavior, const Validity& live, bool is_invalid,
                           const Messages& server_errors, const Validity& displayed,
-                          const std::optional<ui::SharedString>& error_message, bool committed = false);
+                          const std::optional<ui::SharedString>& error_message);
 
 // The value the field held when it gained focus, once, on the first render after focus left; nothing
 // otherwise. `id` names the latch slot (the field's id scoped with "left-focus"). A caller commits only
 // when the answer differs from the current value, so a blur without a change commits nothing.
 template <class T>
-std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, ui::Window& window, ui::App& cx) {
+std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, ui::Window& window, ui::App& app) {
     auto latch = window.keyed_state<std::optional<T>>(id, [] { return std::optional<T>(); });
     if (focused) {
-        if (!latch.read(cx)) latch.update(cx, [&](std::optional<T>& held) { held = value; });
+        if (!latch.read(app)) latch.update(app, [&](std::optional<T>& held) { held = value; });
         return std::nullopt;
     }
-    if (!latch.read(cx)) return std::nullopt;
-    return latch.update(cx, [](std::optional<T>& held) { return std::exchange(held, std::nullopt); });
+    if (!latch.read(app)) return std::nullopt;
+    return latch.update(app, [](std::optional<T>& held) { return std::exchange(held, std::nullopt); });
 }
 
 // Queues a commit that the next render's sync lands, and notifies every time, so the owning view
 // renders again even when a controlled parent ignores the change callback.
-void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& cx);
+void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& app);
 
 // The hook a form calls on a field (commit or clear its displayed validation).
 using FieldHook = ui::Callback<void(ui::App&)>;
