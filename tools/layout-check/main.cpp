@@ -351,7 +351,14 @@ int check_random(const BrowserRun& browser, const RandomRun& run) {
             fmt::print("{}", document);
         } else {
             const fs::path file = run.save_into / name;
-            std::ofstream(file, std::ios::binary) << document;
+            std::error_code ec;
+            fs::create_directories(run.save_into, ec);
+            std::ofstream out(file, std::ios::binary);
+            out << document;
+            if (!out.flush()) {
+                fmt::print(stderr, "cannot write {}\n", file.string());
+                return 2;
+            }
             fmt::print("  written to {}\n", file.string());
         }
     }

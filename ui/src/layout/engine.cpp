@@ -2,6 +2,7 @@
 // contexts. Block, flex and absolute layout live in their own files.
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "layout/engine_impl.hpp"
@@ -22,8 +23,10 @@ Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
     for (int a = 0; a < 2; ++a) {
         if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
         if (!node.percent_self) in.parent[a] = UNKNOWN;
-        if (!node.min_max[a]) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
-        if ((a == 0 ? node.style.width : node.style.height).is_auto())
+        // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
+        const bool ratio = node.style.aspect_ratio > 0.0f;
+        if (!node.min_max[a] && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
+        if ((a == 0 ? node.style.width : node.style.height).is_auto() && !ratio)
             in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
     }
     if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
@@ -31,7 +34,6 @@ Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
         in.avail[1] = AvailableSpace::max_content();
     }
     if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
-    if (!node.styled_size) in.sizing = SizingMode::Inherent;
     if (leaf || node.style.display != Display::Block) in.block_flow = false;
     return in;
 }
@@ -42,7 +44,6 @@ std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
     };
     const std::uint32_t flags = static_cast<std::uint32_t>(in.avail[0].kind) |
                                 static_cast<std::uint32_t>(in.avail[1].kind) << 2 |
-                                static_cast<std::uint32_t>(in.sizing) << 4 |
                                 static_cast<std::uint32_t>(in.block_flow) << 5 |
                                 static_cast<std::uint32_t>(in.unclamped) << 6 |
                                 static_cast<std::uint32_t>(in.indefinite_height) << 8 |
@@ -52,6 +53,43 @@ std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
 }
 
 bool is_percent(Length l) noexcept { return l.unit == Unit::Percent; }
+
+// Bitwise sameness of two styles, without branches: checked for every node of every tree. (Two zeros of
+// different signs count as different, which only costs a reuse.)
+struct Difference {
+    std::uint32_t bits_ = 0;
+    void operator()(float a, float b) noexcept { bits_ |= bits(a) ^ bits(b); }
+    void operator()(Length a, Length b) noexcept {
+        (*this)(a.value, b.value);
+        bits_ |= static_cast<std::uint32_t>(a.unit) ^ static_cast<std::uint32_t>(b.unit);
+    }
+    template <class E>
+        requires std::is_enum_v<E>
+    void operator()(E a, E b) noexcept {
+        bits_ |= static_cast<std::uint32_t>(a) ^ static_cast<std::uint32_t>(b);
+    }
+    void operator()(bool a, bool b) noexcept { bits_ |= static_cast<std::uint32_t>(a != b); }
+    template <class T>
+    void operator()(const ui::Edges<T>& a, const ui::Edges<T>& b) noexcept {
+        (*this)(a.top, b.top), (*this)(a.right, b.right), (*this)(a.bottom, b.bottom), (*this)(a.left, b.left);
+    }
+};
+
+// A field added to Style must be compared here too, or a changed box would keep stale results.
+static_assert(sizeof(Style) == 208, "same_style() compares every field of Style");
+bool same_style(const Style& a, const Style& b) noexcept {
+    Difference d;
+    d(a.display, b.display), d(a.position, b.position), d(a.visible, b.visible);
+    d(a.overflow_x, b.overflow_x), d(a.overflow_y, b.overflow_y);
+    d(a.flex_direction, b.flex_direction), d(a.flex_wrap, b.flex_wrap), d(a.align_items, b.align_items);
+    d(a.align_self, b.align_self), d(a.justify_self, b.justify_self), d(a.align_content, b.align_content);
+    d(a.justify_content, b.justify_content), d(a.flex_grow, b.flex_grow), d(a.flex_shrink, b.flex_shrink);
+    d(a.flex_basis, b.flex_basis), d(a.width, b.width), d(a.height, b.height), d(a.min_width, b.min_width);
+    d(a.min_height, b.min_height), d(a.max_width, b.max_width), d(a.max_height, b.max_height);
+    d(a.aspect_ratio, b.aspect_ratio), d(a.margin, b.margin), d(a.padding, b.padding), d(a.border, b.border);
+    d(a.inset, b.inset), d(a.row_gap, b.row_gap), d(a.column_gap, b.column_gap);
+    return d.bits_ == 0;
+}
 
 }  // namespace
 
@@ -102,21 +140,30 @@ SizeLimits Impl::size_limits(const Style& s, int axis, const std::array<float, 2
     return l;
 }
 
+namespace {
+
+// A given height that is just the aspect ratio of a given width is as definite as the width.
+bool ratio_of_width(const Style& s, const Inputs& in, Length height) noexcept {
+    return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
+           std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
+}
+
+}  // namespace
+
 OwnSize Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved& r) const {
     const std::array<Length, 2> pref{s.width, s.height};
-    const bool inherent = in.sizing == SizingMode::Inherent;
     OwnSize o;
     for (int a = 0; a < 2; ++a) {
-        if (inherent && !(in.unclamped & (1u << a))) {
+        if (!(in.unclamped & (1u << a))) {
             const SizeLimits lim = size_limits(s, a, in.parent, r);
             o.lo[a] = lim.lo, o.hi[a] = lim.hi;
         } else {
             o.lo[a] = r.pb(a), o.hi[a] = INF;
         }
-        const float styled = inherent && !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
+        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
         if (known(in.known[a])) {
             o.size[a] = std::max(in.known[a], r.pb(a));
-            o.definite[a] = a == 0 || !in.indefinite_height || known(styled);
+            o.definite[a] = a == 0 || !in.indefinite_height || known(styled) || ratio_of_width(s, in, pref[1]);
         } else if (known(styled)) {
             o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
             o.definite[a] = true;
@@ -225,9 +272,11 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     }
     if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
     // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
-    // a block whose margins may collapse through its bottom, which depends on the height being auto.)
+    // a block whose margins may collapse through its bottom, which depends on the height being auto, nor
+    // where a definite height changes something: an aspect ratio, a percentage height below.)
     const bool leaf = node.measure != nullptr && node.child_count == 0;
-    if (!perform && !leaf && !in.block_flow && known(in.known[1])) {
+    const bool height_matters = node.style.aspect_ratio > 0.0f || (node.percent_height_below && !in.indefinite_height);
+    if (!perform && !leaf && !in.block_flow && !height_matters && known(in.known[1])) {
         Inputs natural = in;
         natural.known[1] = UNKNOWN;
         natural.avail[1] = AvailableSpace::max_content();
@@ -322,9 +371,8 @@ void Impl::release_chain(std::uint32_t first) {
 
 void Impl::reuse_previous(NodeId id) {
     Node& node = nodes[id];
-    if (id >= previous.size()) return;
     Node& old = previous[id];
-    if (!(old.style == node.style) || old.measure != node.measure || old.child_count != node.child_count) return;
+    if (old.measure != node.measure || old.child_count != node.child_count) return;
     if (node.measure != nullptr && (node.content_key == 0 || node.content_key != old.content_key)) return;
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
@@ -382,6 +430,7 @@ void Engine::set_rem_size(float px) {
     if (v == impl_->rem) return;
     impl_->rem = v;
     impl_->drop_caches();
+    impl_->previous.clear();  // built with the old rem size
     for (detail::Node& n : impl_->nodes) {
         n.reused = false;
         if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
@@ -412,20 +461,25 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
     else node.style.aspect_ratio = std::max(style.aspect_ratio, 1.0f / detail::MAX_LENGTH);
     const Style& st = node.style;
-    node.percent_self = detail::is_percent(st.width) || detail::is_percent(st.height) || detail::is_percent(st.min_width) ||
-                        detail::is_percent(st.min_height) || detail::is_percent(st.max_width) || detail::is_percent(st.max_height);
-    for (const auto* edges : {&st.margin, &st.padding}) {
-        node.percent_self = node.percent_self || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
-                            detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
+    // What follows from the style alone is the last tree's when the style is.
+    const bool same_style = id < e.previous.size() && detail::same_style(e.previous[id].style, st);
+    if (same_style) {
+        const Node& old = e.previous[id];
+        node.percent_self = old.percent_self, node.min_max = old.min_max, node.styled_size = old.styled_size;
+        node.percent_box = old.percent_box, node.fixed_box = old.fixed_box;
+    } else {
+        node.percent_self = detail::is_percent(st.width) || detail::is_percent(st.height) || detail::is_percent(st.min_width) ||
+                            detail::is_percent(st.min_height) || detail::is_percent(st.max_width) || detail::is_percent(st.max_height);
+        node.percent_box = false;
+        for (const auto* edges : {&st.margin, &st.padding}) {
+            node.percent_box = node.percent_box || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
+                               detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
+        }
+        node.percent_self = node.percent_self || node.percent_box;
+        node.min_max = {!st.min_width.is_auto() || !st.max_width.is_auto(), !st.min_height.is_auto() || !st.max_height.is_auto()};
+        node.styled_size = node.min_max[0] || node.min_max[1] || !st.width.is_auto() || !st.height.is_auto();
+        if (!node.percent_box) node.fixed_box = e.resolve_box(st, UNKNOWN);
     }
-    node.min_max = {!st.min_width.is_auto() || !st.max_width.is_auto(), !st.min_height.is_auto() || !st.max_height.is_auto()};
-    node.styled_size = node.min_max[0] || node.min_max[1] || !st.width.is_auto() || !st.height.is_auto();
-    node.percent_box = false;
-    for (const auto* edges : {&st.margin, &st.padding}) {
-        node.percent_box = node.percent_box || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
-                           detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
-    }
-    if (!node.percent_box) node.fixed_box = e.resolve_box(st, UNKNOWN);
     node.percent_height_below = detail::is_percent(st.row_gap) || detail::is_percent(st.column_gap);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
@@ -439,12 +493,13 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
                                     detail::is_percent(cs.height) || detail::is_percent(cs.min_height) ||
                                     detail::is_percent(cs.max_height) || detail::is_percent(cs.flex_basis) ||
                                     detail::is_percent(cs.inset.top) || detail::is_percent(cs.inset.bottom);
+        node.percent_height_below = node.percent_height_below || cs.aspect_ratio > 0.0f;
         node.absolute_below = node.absolute_below || cs.position == Position::Absolute ||
                               (cs.position == Position::Static && child.absolute_below);
         node.detached = node.detached || child.detached;
     }
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
-    reuse_previous(id);
+    if (same_style) reuse_previous(id);
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
         e.static_origin.emplace_back();

@@ -25,8 +25,6 @@ inline float clamp_length(float v) noexcept { return v > 0.0f ? (v < MAX_LENGTH 
 inline float clamp_min_max(float v, float lo, float hi) noexcept { return std::max(std::min(v, hi), lo); }
 
 enum class RunMode : std::uint8_t { ComputeSize, PerformLayout };
-// Inherent sizes a box from its own style (width, min/max); Content ignores them (automatic minimum size).
-enum class SizingMode : std::uint8_t { Inherent, Content };
 
 // Adjoining vertical margins collapse to the largest positive plus the most negative.
 struct CollapsibleMargin {
@@ -44,10 +42,11 @@ struct Inputs {
     std::array<float, 2> parent{UNKNOWN, UNKNOWN};  // containing block for percentages; NaN: indefinite
     std::array<AvailableSpace, 2> avail{};          // space for the border box
     RunMode run = RunMode::ComputeSize;
-    SizingMode sizing = SizingMode::Inherent;
     bool block_flow = false;  // an in-flow child of a block box: its margins may collapse with its children's
-    std::uint8_t unclamped = 0;  // bit per axis: skip the box's own min/max there (a flex base size)
-    std::uint8_t unsized = 0;    // bit per axis: skip the box's own preferred size there (a content basis)
+    // Bits per axis: skip the box's own min and max sizes there (a flex base size), or its own preferred
+    // size too (the content's size: a content basis, an automatic minimum).
+    std::uint8_t unclamped = 0;
+    std::uint8_t unsized = 0;
     // The known height is the size the box was given, not a definite one: percentages of its children
     // treat it as indefinite (a content-sized flex item that is not stretched).
     bool indefinite_height = false;
@@ -125,7 +124,9 @@ struct Node {
     std::array<bool, 2> min_max{};      // a min or max size on the axis
     bool styled_size = false;           // any width, height, min or max at all
     bool percent_box = false;           // margins or padding use percentages
-    bool percent_height_below = false;  // a descendant (or its own gap) has a percentage of a height
+    // A descendant (or its own gap) depends on whether this box's height is definite: a percentage of a
+    // height, or an aspect ratio (which sizes from a definite stretched height).
+    bool percent_height_below = false;
     bool absolute_below = false;        // an absolute descendant whose containing block is above it
     bool reused = false;                // the same subtree as the last tree's node at this id
     bool detached = false;              // its subtree was laid out as a root before its parent was added
@@ -242,7 +243,8 @@ struct Impl {
     void store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out);
     void forget_performed(NodeId n);
     void release_chain(std::uint32_t first);
-    // Takes over the last tree's results for a node built the same as the one at its id then.
+    // Takes over the last tree's results for a node built the same as the one at its id then (whose style
+    // the caller found the same).
     void reuse_previous(NodeId id);
     void drop_caches();
 
@@ -268,13 +270,17 @@ struct Impl {
                                          bool transfer = true) const;
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
+    // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
+    // size alone.)
     [[nodiscard]] static bool ratio_size_grows(const Style& s, const Inputs& in, int axis) noexcept {
         const Length min = axis == 0 ? s.min_width : s.min_height;
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
-        return (min.is_auto() || in.sizing == SizingMode::Content) && overflow == Overflow::Visible;
+        const bool content = in.unsized & (1u << axis);
+        if (axis == 0 && !content && known(in.known[1])) return false;
+        return (min.is_auto() || content) && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {
-        if (in.sizing == SizingMode::Content) return INF;
+        if (in.unclamped & (1u << axis)) return INF;
         return max_size(axis == 0 ? s.max_width : s.max_height, in.parent[axis]);
     }
     // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.

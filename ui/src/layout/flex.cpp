@@ -282,7 +282,7 @@ private:
         if (w < content && cs.min_width.is_auto() && cs.overflow_x == Overflow::Visible) {
             Inputs ci = given;
             ci.avail[0] = AvailableSpace::min_content();
-            ci.sizing = SizingMode::Content;
+            ci.unsized = ci.unclamped = 1u;
             float auto_min = std::min(e_.compute(c, ci, depth_ + 1).size[0], hi);
             const float specified = e_.size(cs.width, UNKNOWN);
             if (known(specified)) auto_min = std::min(auto_min, specified);
@@ -341,8 +341,9 @@ private:
         Inputs ci;
         ci.parent = percent_;
         if (row_) {
-            // An aspect ratio makes a cross size from the main size as definite as that.
-            ci.indefinite_height = !stretched(it) && !(it.cross_auto && e_.nodes[it.node].style.aspect_ratio > 0.0f);
+            // (Browsers leave an item with an aspect ratio indefinite when stretched to an indefinite line.)
+            const bool ratio = e_.nodes[it.node].style.aspect_ratio > 0.0f;
+            ci.indefinite_height = !stretched(it) || (ratio && !known(percent_[C]));
         } else {
             // Browsers also count a main size flexed from a definite basis as definite.
             const Unit basis = e_.nodes[it.node].style.flex_basis.unit;
@@ -362,14 +363,17 @@ private:
             ci.known[C] = it.auto_min_cross_known;
             ci.avail[C] = it.auto_min_cross_avail;
             ci.avail[M] = AvailableSpace::min_content();
-            ci.sizing = SizingMode::Content;
+            ci.unsized = ci.unclamped = static_cast<std::uint8_t>(1u << M);
             content_min = e_.compute(it.node, ci, depth_ + 1).size[M];
         }
         const Style& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
-            // Through the ratio, the cross axis's limits (padding and border included) bound it too.
+            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too;
+            // in a column, a stretched width's own ratio height is the most it asks (as browsers do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            content_min = clamp_min_max(content_min, it.min_cross * scale, it.max_cross * scale);
+            content_min = std::max(content_min, it.min_cross * scale);
+            if (!row_ && it.stretch_definite && !known(it.size_main))
+                content_min = std::min(content_min, std::max(it.auto_min_cross_known * scale, it.pb_main));
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -426,7 +430,7 @@ private:
         it.shrink = cs.flex_shrink;
         it.align = used_alignment(s_, cs);
         const float margin_cross = it.margin[2] + it.margin[3];
-        it.stretch_definite = !wrap_ && stretched(it) && known(inner_[C]);
+        it.stretch_definite = !wrap_ && stretched(it) && known(percent_[C]);
         float cross_definite = UNKNOWN;
         if (known(it.size_cross)) cross_definite = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
         else if (it.stretch_definite)
@@ -542,11 +546,12 @@ private:
         ci.avail[M] = AvailableSpace::definite(it.target_main);
         ci.avail[C] = cross_space(margin_cross);
         const Output co = e_.compute(it.node, ci, depth_ + 1);
-        // Items without a baseline, and scroll containers, are aligned by their border-box bottom edge. The
-        // ascent is measured from the cross-start margin edge, the bottom one in wrap-reverse.
+        // Items without a baseline are aligned by their border-box bottom edge; a scroll container's baseline
+        // stays within its border box. The ascent is measured from the cross-start margin edge, the bottom
+        // one in wrap-reverse.
         const Style& cs = e_.nodes[it.node].style;
         const bool scrolls = cs.overflow_x != Overflow::Visible || cs.overflow_y != Overflow::Visible;
-        const float from_top = known(co.baseline) && !scrolls ? co.baseline : co.size[1];
+        const float from_top = !known(co.baseline) ? co.size[1] : scrolls ? std::clamp(co.baseline, 0.0f, co.size[1]) : co.baseline;
         it.baseline = it.margin[2] + (wrap_reverse_ ? co.size[1] - from_top : from_top);
         return co.size[C];
     }

@@ -79,7 +79,6 @@ struct Style {
     Edges<Length> inset = Edges<Length>::all(Length::auto_());  // top/right/bottom/left
     Length row_gap = Length::px(0);
     Length column_gap = Length::px(0);
-    friend bool operator==(const Style&, const Style&) = default;
 };
 
 enum class AvailableKind : std::uint8_t { Definite, MinContent, MaxContent };
