@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "highlight/code_block_model.hpp"
+#include "highlight/text_memo.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/trigger.hpp"
@@ -20,15 +21,26 @@ namespace {
 
 ui::ElementId inner_id(const std::string& id) { return ui::ElementId(ui::SharedString(id)); }
 
-std::vector<ui::Highlight> to_highlights(const std::vector<HighlightSpan>& spans) {
-    std::vector<ui::Highlight> out;
-    out.reserve(spans.size());
-    for (const auto& span : spans) {
-        ui::HighlightStyle look{.color = span.style.color};
-        if (span.style.oblique) look.font_style = ui::text::FontStyle::Oblique;
-        out.push_back({span.range.start, span.range.end, look});
-    }
-    return out;
+// What a block's body draws: the code reflowed, with its highlights. Blocks show fixed texts, so each
+// text is reflowed and highlighted once.
+struct ShownCode {
+    ui::SharedString text;
+    std::vector<ui::Highlight> highlights;
+};
+
+const ShownCode& shown_code(std::string_view code) {
+    static TextMemo<ShownCode> memo;
+    return memo.get(code, {}, [&] {
+        CodeBody body = code_body(code);
+        ShownCode shown{ui::SharedString(std::move(body.shown)), {}};
+        shown.highlights.reserve(body.spans.size());
+        for (const auto& span : body.spans) {
+            ui::HighlightStyle look{.color = span.style.color};
+            if (span.style.oblique) look.font_style = ui::text::FontStyle::Oblique;
+            shown.highlights.push_back({span.range.start, span.range.end, look});
+        }
+        return shown;
+    });
 }
 
 ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui::App& app) {
@@ -54,8 +66,8 @@ ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui:
 }
 
 ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped) {
-    CodeBody shown = code_body(code);
-    auto text = ui::StyledText(ui::SharedString(std::move(shown.shown))).with_highlights(to_highlights(shown.spans));
+    const ShownCode& shown = shown_code(code);
+    auto text = ui::StyledText(shown.text).with_highlights(shown.highlights);
     auto box = ui::div()
                    .id(inner_id(ids.content))
                    .w_full()
