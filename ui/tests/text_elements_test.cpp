@@ -200,6 +200,68 @@ TEST(TextElement, CachesLiveAcrossFramesAndGoWhenTextStopsRendering) {
     EXPECT_EQ(texts.stats().lines, 0u);
 }
 
+// The layout keeps a text's measurements from frame to frame; anything they depend on changing lays
+// the text out anew.
+TEST(TextElement, ChangedTextStyleOrWidthLaysOutAgainAcrossFrames) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        float width;
+        bool nowrap;
+    };
+    const Case base{"unchanged", PANGRAM, 14, 100, false};
+    const Case changes[] = {
+        {"text", "The quick brown fox", 14, 100, false},
+        {"font size", PANGRAM, 20, 100, false},
+        {"width", PANGRAM, 14, 300, false},
+        {"wrapping", PANGRAM, 14, 100, true},
+    };
+    for (const Case& change : changes) {
+        ui::TestWindow t({800, 300});
+        const Case* shown = &base;
+        t.render([&](Window&, App&) -> AnyElement {
+            auto box = div().flex_row().items_start().child(
+                div().id("box").max_w(px(shown->width)).text_size(shown->size).line_height(ui::LineHeight::pixels(20)).child(
+                    ui::Text(ui::SharedString(shown->text))));
+            return shown->nowrap ? std::move(box).whitespace_nowrap() : std::move(box);
+        });
+        t.draw();
+        t.redraw();
+        const ui::Bounds before = *t.bounds_of("box");
+        shown = &change;
+        t.redraw();
+        const ui::Bounds after = *t.bounds_of("box");
+        ui::TestWindow fresh({800, 300});
+        fresh.render([&](Window&, App&) -> AnyElement {
+            auto box = div().flex_row().items_start().child(
+                div().id("box").max_w(px(change.width)).text_size(change.size).line_height(ui::LineHeight::pixels(20)).child(
+                    ui::Text(ui::SharedString(change.text))));
+            return change.nowrap ? std::move(box).whitespace_nowrap() : std::move(box);
+        });
+        fresh.draw();
+        EXPECT_EQ(after, *fresh.bounds_of("box")) << change.what;
+        EXPECT_NE(after, before) << change.what;
+    }
+}
+
+// Lines outside the clip paint no glyphs; the ones inside still do.
+TEST(TextElement, LinesOutsideTheClipPaintNothing) {
+    ui::TestWindow t({400, 300});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().w(px(100)).h(px(30)).overflow_hidden().text_size(14).line_height(ui::LineHeight::pixels(20)).child(
+            div().child(ui::Text(PANGRAM)));
+    });
+    const ui::Scene& scene = t.draw();
+    // Four lines of 20 px in a 30 px box: the first line whole, the second cut, the rest not at all.
+    const std::size_t all = std::count_if(PANGRAM.begin(), PANGRAM.end(), [](char c) { return c != ' '; });
+    EXPECT_LT(scene.monochrome_sprites().size(), all);
+    float lowest = 0;
+    for (const auto& s : scene.monochrome_sprites()) lowest = std::max(lowest, s.bounds.top());
+    EXPECT_GT(lowest, 20);
+    EXPECT_LT(lowest, 30);
+}
+
 TEST(TextElement, ScaleFactorRasterisesAtDevicePixels) {
     ui::TestWindow t({400, 100});
     t.render([](Window&, App&) -> AnyElement { return ui::Text("H"); });
