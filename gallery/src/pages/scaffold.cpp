@@ -36,7 +36,8 @@ ui::Div card(const orvane::ThemeColors& c, const orvane::LayoutTheme& l) {
         .shadow(l.surface_shadow);
 }
 
-ui::AnyElement specimen_card(ui::AnyElement specimen, std::string code_id, const ui::SharedString& code, ui::App& app) {
+ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& code_id, const ui::SharedString& code,
+                             ui::App& app) {
     const auto& c = orvane::ActiveTheme::colors(app);
     auto stage = ui::div()
                      .relative()
@@ -54,7 +55,7 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, std::string code_id, const
         .flex_col()
         .overflow_hidden()
         .child(std::move(stage))
-        .child(DocsCodeBlock(ui::SharedString(std::move(code_id)), code, true));
+        .child(DocsCodeBlock(code_id, code, true));
 }
 
 }  // namespace
@@ -126,6 +127,11 @@ const ui::SharedString& shown_section_code(std::string_view import_line, std::st
     });
 }
 
+const ui::SharedString& shown_code_id(std::string_view page_title, std::string_view section_title) {
+    static TextMemo<ui::SharedString> memo;
+    return memo.get(page_title, section_title, [&] { return ui::SharedString(section_code_id(page_title, section_title)); });
+}
+
 }  // namespace
 
 std::string section_code(std::string_view import_line, std::string_view snippet) {
@@ -141,7 +147,7 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
         page = std::move(page).mt(ui::px(PAGE_TOP_MARGIN)).child(section_heading(section.title));
         if (section.note) page = std::move(page).child(para(*section.note, app));
         page = std::move(page).child(
-            specimen_card(section.specimen(), section_code_id(title, section.title), code, app));
+            specimen_card(section.specimen(), shown_code_id(title, section.title), code, app));
     }
     return page;
 }
