@@ -217,31 +217,26 @@ TEST(TextElement, ChangedTextStyleOrWidthLaysOutAgainAcrossFrames) {
         {"width", PANGRAM, 14, 300, false},
         {"wrapping", PANGRAM, 14, 100, true},
     };
+    const auto view = [](const Case& c) -> AnyElement {
+        auto box = div().flex_row().items_start().child(
+            div().id("box").max_w(px(c.width)).text_size(c.size).line_height(ui::LineHeight::pixels(20)).child(
+                ui::Text(ui::SharedString(c.text))));
+        return c.nowrap ? std::move(box).whitespace_nowrap() : std::move(box);
+    };
     for (const Case& change : changes) {
         ui::TestWindow t({800, 300});
         const Case* shown = &base;
-        t.render([&](Window&, App&) -> AnyElement {
-            auto box = div().flex_row().items_start().child(
-                div().id("box").max_w(px(shown->width)).text_size(shown->size).line_height(ui::LineHeight::pixels(20)).child(
-                    ui::Text(ui::SharedString(shown->text))));
-            return shown->nowrap ? std::move(box).whitespace_nowrap() : std::move(box);
-        });
+        t.render([&](Window&, App&) { return view(*shown); });
         t.draw();
         t.redraw();
         const ui::Bounds before = *t.bounds_of("box");
         shown = &change;
         t.redraw();
-        const ui::Bounds after = *t.bounds_of("box");
         ui::TestWindow fresh({800, 300});
-        fresh.render([&](Window&, App&) -> AnyElement {
-            auto box = div().flex_row().items_start().child(
-                div().id("box").max_w(px(change.width)).text_size(change.size).line_height(ui::LineHeight::pixels(20)).child(
-                    ui::Text(ui::SharedString(change.text))));
-            return change.nowrap ? std::move(box).whitespace_nowrap() : std::move(box);
-        });
+        fresh.render([&](Window&, App&) { return view(change); });
         fresh.draw();
-        EXPECT_EQ(after, *fresh.bounds_of("box")) << change.what;
-        EXPECT_NE(after, before) << change.what;
+        EXPECT_EQ(*t.bounds_of("box"), *fresh.bounds_of("box")) << change.what;
+        EXPECT_NE(*t.bounds_of("box"), before) << change.what;
     }
 }
 
