@@ -174,7 +174,6 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     return window.layout_engine().add_leaf(Style().to_layout(), &TextLeaf::measure, this, key);
 }
 
-
 layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& input) {
     auto& t = *static_cast<TextLeaf*>(self);
     // Like an empty text node, empty text makes no line box.
@@ -224,6 +223,11 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
 
 void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     if (!layout_) return;
+    // Colour and decorations are paint properties: a hovered or pressed ancestor restyles them.
+    const TextStyle& style = window.text_style();
+    color_ = style.color;
+    underline_ = style.underline;
+    strikethrough_ = style.strikethrough;
     // Lines outside the clip paint nothing, so they are not looked at (a glyph may overhang its line by
     // up to a font size).
     const Bounds clip = window.content_mask().bounds;
