@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include <fmt/format.h>
@@ -62,15 +61,6 @@ std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
 }
 
 }  // namespace
-
-Diagnostics stderr_diagnostics() {
-    return [](std::string_view line) {
-        std::string out(line);
-        out += '\n';
-        std::fwrite(out.data(), 1, out.size(), stderr);
-        std::fflush(stderr);
-    };
-}
 
 std::string with_extension(std::string_view path, std::string_view extension) {
     const std::size_t slash = path.rfind('/');

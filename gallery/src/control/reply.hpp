@@ -10,11 +10,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "environment.hpp"
+
 namespace gallery::control {
 
-// One line for the standard error stream, without its line feed. Injected so tests can read it.
-using Diagnostics = std::function<void(std::string_view line)>;
-Diagnostics stderr_diagnostics();
+using gallery::Diagnostics;
+using gallery::stderr_diagnostics;
 
 inline constexpr std::string_view REFUSAL = "ORVANE_CONTROL must use a different extension from .ack and .error";
 

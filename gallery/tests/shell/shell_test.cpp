@@ -372,7 +372,7 @@ TEST(Launch, WindowOptionsFollowTheEnvironment) {
         {{{"ORVANE_UNFOCUSED", "true"}}, {1280, 820}, true, true},
     };
     for (const Case& c : cases) {
-        const auto options = gallery::gallery_window_options(env(c.vars));
+        const auto options = gallery::gallery_window_options(env(c.vars), {1920, 1040}, [](std::string_view) {});
         EXPECT_EQ(options.title, "Orvane — Gallery");
         EXPECT_EQ(options.size.width, c.size.width);
         EXPECT_EQ(options.size.height, c.size.height);
