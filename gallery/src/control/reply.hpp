@@ -36,9 +36,6 @@ struct ChannelPaths {
 // The reply paths of a request path, or REFUSAL when the request path is itself one of them.
 std::expected<ChannelPaths, std::string_view> channel_paths(std::string_view request_path);
 
-// The whole request file, or nullopt when it is missing, unreadable, not a regular file or not UTF-8.
-std::optional<std::string> read_request_file(const std::string& path);
-
 // The seq of a request text, read the forgiving way so texts that failed to parse still get it: the
 // trimmed value of the first line whose trimmed key is "seq" (byte-order marks at line starts are
 // skipped), or empty.
