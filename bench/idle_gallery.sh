@@ -2,9 +2,10 @@
 # What an idle gallery window costs: starts the gallery on $DISPLAY once per page, lets it settle, then
 # samples its CPU time (all threads), the main thread's wake-ups (voluntary context switches) and its
 # resident memory over a few seconds. With --huge, a 100 MB request file and a 100 MB theme document
-# are left in place, to show that neither is read while idle (each gets its one error).
+# are left in place, to show that neither is read while idle (each gets its one error); with
+# --themes N, N small theme documents sit in the theme directory.
 #
-#   bench/idle_gallery.sh [--seconds N] [--huge] [--binary PATH] [page title...]
+#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--binary PATH] [page title...]
 #
 # Default pages: the Introduction page and every built component page. Use a virtual display and
 # software GL the way the tests do:
@@ -13,12 +14,14 @@ set -euo pipefail
 
 seconds=10
 huge=0
+themes=0
 binary="$(dirname "$0")/../build/dev/gallery/orvane-gallery"
 pages=()
 while (($#)); do
     case "$1" in
         --seconds) seconds="$2"; shift 2 ;;
         --huge) huge=1; shift ;;
+        --themes) themes="$2"; shift 2 ;;
         --binary) binary="$2"; shift 2 ;;
         *) pages+=("$1"); shift ;;
     esac
@@ -36,6 +39,10 @@ if ((huge)); then
     { printf '{"id":"huge","base":"dark"'; head -c 100000000 /dev/zero | tr '\0' ' '; printf '}'; } \
         >"$work/themes/huge.json"
 fi
+
+for ((i = 0; i < themes; i++)); do
+    printf '{"id":"t%05d","base":"light","background":"#101010"}' "$i" >"$work/themes/t$i.json"
+done
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }

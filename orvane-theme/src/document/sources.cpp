@@ -101,7 +101,9 @@ std::expected<std::vector<std::filesystem::path>, std::error_code> list_theme_fi
         if (!fs::is_regular_file(path, type_error) || type_error) continue;  // links followed
         files.push_back(path);
     }
-    std::sort(files.begin(), files.end());
+    // Entries of one directory share every component but the last, so comparing the whole texts
+    // orders them as comparing paths component by component would, without splitting each path.
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return files;
 }
 

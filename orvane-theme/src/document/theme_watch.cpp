@@ -60,7 +60,7 @@ std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
     for (auto& path : *listed) {
         const ui::FileVersion* was = nullptr;
         if (known) {
-            const auto it = known->find(path);
+            const auto it = known->find(path.native());
             if (it != known->end()) was = &it->second;
         }
         ui::FilePoll poll = ui::poll_file(path, was, MAX_THEME_DOCUMENT_BYTES);
@@ -91,7 +91,7 @@ void theme_watch_apply(ThemeWatchState& state,
         state.listing_failure_reported = false;
         for (ThemeFileRead& file : *files) {
             if (file.unchanged) continue;
-            if (file.version) state.versions->insert_or_assign(file.path, *file.version);
+            if (file.version) state.versions->insert_or_assign(file.path.native(), *file.version);
             if (!file.text) {
                 // Unreadable while watching: skipped, its old text kept. A file too large to read is
                 // said once per version (the next poll finds that version unchanged).
@@ -131,7 +131,7 @@ void watch_theme_dir_at(std::filesystem::path dir, ui::App& app, ThemeReportFn r
         return;
     }
     for (ThemeFileRead& file : *files) {
-        if (file.version) state.versions->insert_or_assign(file.path, *file.version);
+        if (file.version) state.versions->insert_or_assign(file.path.native(), *file.version);
         if (!file.text) {
             start.errors.emplace_back(ThemeLoadError::Io{file.path, file.text.error()});
             continue;

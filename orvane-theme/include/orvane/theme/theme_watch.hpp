@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "orvane/theme/theme_registry.hpp"
@@ -24,8 +25,9 @@ class App;
 
 namespace orvane {
 
-// The version of each theme file the watcher last looked at, by path.
-using ThemeFileVersions = std::map<std::filesystem::path, ui::FileVersion>;
+// The version of each theme file the watcher last looked at, by the path's native text (hashed: a
+// directory may hold thousands of files, looked up on every poll).
+using ThemeFileVersions = std::unordered_map<std::string, ui::FileVersion>;
 
 // One listed file and its whole text, or why it could not be read.
 struct ThemeFileRead {
