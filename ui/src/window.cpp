@@ -281,7 +281,7 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 }  // namespace
 
 bool Window::paints_visibly(Bounds bounds) const noexcept {
-    const Bounds& mask = masks_.back();
+    const Bounds& mask = masks_.back().bounds;
     if (mask.empty() || opacities_.back() <= 0 || !finite_bounds(bounds)) return false;
     return bounds.left() <= mask.right() && mask.left() <= bounds.right() && bounds.top() <= mask.bottom() &&
            mask.top() <= bounds.bottom();
