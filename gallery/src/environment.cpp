@@ -1,6 +1,9 @@
 #include "environment.hpp"
 
+#include <cstdio>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 #include "text_util.hpp"
 
@@ -12,6 +15,15 @@ EnvLookup process_environment() {
         const char* value = std::getenv(key.c_str());
         if (value == nullptr) return std::nullopt;
         return std::string(value);
+    };
+}
+
+Diagnostics stderr_diagnostics() {
+    return [](std::string_view line) {
+        std::string out(line);
+        out += '\n';
+        std::fwrite(out.data(), 1, out.size(), stderr);
+        std::fflush(stderr);
     };
 }
 
@@ -55,15 +67,19 @@ std::optional<ui::Size> parse_window_size(std::string_view value) {
     const auto width = text::parse_decimal_f32(text::trim(value.substr(0, x)));
     const auto height = text::parse_decimal_f32(text::trim(value.substr(x + 1)));
     if (!width || !height) return std::nullopt;
-    const auto sane = [](float v) { return v > 0.0f && v <= MAX_WINDOW_EXTENT; };
-    if (!sane(*width) || !sane(*height)) return std::nullopt;
     return ui::Size{*width, *height};
 }
 
-WindowPlacement start_window_placement(const EnvLookup& env) {
+WindowPlacement start_window_placement(const EnvLookup& env, ui::Size largest, const Diagnostics& diagnostics) {
     const auto value = env_option(env, "ORVANE_WINDOW_SIZE");
     if (!value) return {};
-    return {parse_window_size(*value).value_or(DEFAULT_WINDOW_SIZE), false};
+    const auto size = parse_window_size(*value);
+    if (!size) return {DEFAULT_WINDOW_SIZE, false};
+    if (ui::window_size_fits(*size, largest)) return {*size, false};
+    diagnostics(fmt::format("ORVANE_WINDOW_SIZE: {}x{} is not between {}x{} and {}x{}; using {}x{}", size->width,
+                            size->height, ui::MIN_WINDOW_SIDE, ui::MIN_WINDOW_SIDE, largest.width, largest.height,
+                            DEFAULT_WINDOW_SIZE.width, DEFAULT_WINDOW_SIZE.height));
+    return {DEFAULT_WINDOW_SIZE, false};
 }
 
 }  // namespace gallery

@@ -11,6 +11,7 @@
 #include "catalogue.hpp"
 #include "orvane/enum.hpp"
 #include "ui/geometry.hpp"
+#include "ui/platform.hpp"
 
 namespace gallery {
 
@@ -19,6 +20,10 @@ using EnvLookup = std::function<std::optional<std::string>(std::string_view name
 
 // The lookup over the process environment.
 EnvLookup process_environment();
+
+// One line for the standard error stream, without its line feed. Injected so tests can read it.
+using Diagnostics = std::function<void(std::string_view line)>;
+Diagnostics stderr_diagnostics();
 
 // The option's value, or nullopt when unset or not UTF-8.
 std::optional<std::string> env_option(const EnvLookup& env, std::string_view name);
@@ -38,8 +43,6 @@ bool start_preview(const EnvLookup& env);
 bool start_unfocused(const EnvLookup& env);
 
 inline constexpr ui::Size DEFAULT_WINDOW_SIZE{1280.0f, 820.0f};
-// Larger than any display: a window option beyond it is a typo, not a request.
-inline constexpr float MAX_WINDOW_EXTENT = 32767.0f;
 
 // Where the gallery window opens: the default size centred when ORVANE_WINDOW_SIZE is absent,
 // otherwise at the origin with the size it gives (or the default size when it gives none).
@@ -49,9 +52,12 @@ struct WindowPlacement {
     friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
-// A "<width>x<height>" text (x or X, white space around each number allowed). Sizes that are not
-// finite, not positive or beyond MAX_WINDOW_EXTENT are not sizes.
+// The two numbers of a "<width>x<height>" text (x or X, white space around each number allowed),
+// whatever their values, or nullopt when the text is not of that form.
 std::optional<ui::Size> parse_window_size(std::string_view text);
-WindowPlacement start_window_placement(const EnvLookup& env);
+// A size that parses but cannot open within `largest` (ui::window_size_fits: zero, negative, below a
+// pixel, past the renderer's limit or the display's work area) gives the default size and one line
+// on `diagnostics`; a text that does not parse gives the default size silently.
+WindowPlacement start_window_placement(const EnvLookup& env, ui::Size largest, const Diagnostics& diagnostics);
 
 }  // namespace gallery

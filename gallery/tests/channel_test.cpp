@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,62 @@ TEST_F(ChannelTest, AnUnreadableFileChangesNothing) {
     EXPECT_EQ(channel_.settle(), ChannelNext::Answered);
     EXPECT_EQ(ack(), "5");
     EXPECT_EQ(applied_.size(), 1u);
+}
+
+TEST_F(ChannelTest, ATickThatCannotReadTheFileAnswersNothing) {
+    // The request settles while its file is gone (or unreadable): that tick ends with no reply; the
+    // answer comes once the same text can be read again.
+    const std::string text = "seq=6\npage=Button";
+    const std::function<void()> make_unreadable[] = {
+        [&] { std::filesystem::remove(paths_.request); },
+        [&] { send("seq=6\n\xFF"); },
+        [&] {
+            std::filesystem::remove(paths_.request);
+            std::filesystem::create_directory(paths_.request);
+        },
+    };
+    for (const auto& unreadable : make_unreadable) {
+        send(text);
+        const OutcomeCell outcome = read_tick();
+        ASSERT_TRUE(outcome);
+        outcome->state = OutcomeState::Satisfied;
+        unreadable();
+        EXPECT_FALSE(read_tick());
+        EXPECT_EQ(channel_.settle(), ChannelNext::Unread);
+        EXPECT_EQ(ack(), std::nullopt);
+        EXPECT_FALSE(read_tick());
+        EXPECT_EQ(channel_.settle(), ChannelNext::Unread);  // every tick, for as long as it lasts
+        EXPECT_EQ(ack(), std::nullopt);
+
+        std::filesystem::remove(paths_.request);
+        send(text);
+        EXPECT_FALSE(read_tick());  // the same text: not new
+        EXPECT_EQ(channel_.settle(), ChannelNext::Answered);
+        EXPECT_EQ(ack(), "6");
+        clear_replies();
+        send("seq=reset");  // a different text, so the next round's request is new again
+        read_tick();
+        channel_.settle();
+        clear_replies();
+    }
+}
+
+TEST_F(ChannelTest, AFileOverTheCapIsRefusedOnceWithItsSeq) {
+    send("seq=7\npage=Button");
+    ASSERT_TRUE(read_tick());
+    send("seq=big\n" + std::string(MAX_REQUEST_BYTES, '#'));
+    EXPECT_FALSE(read_tick());
+    EXPECT_FALSE(channel_.in_flight());  // it supersedes the request before it
+    EXPECT_EQ(error(), "seq=big\nerror=request file is larger than 1048576 bytes\n");
+    clear_replies();
+    EXPECT_FALSE(read_tick());
+    send("seq=big\n" + std::string(MAX_REQUEST_BYTES + 10, '#'));  // still growing: the same refusal
+    EXPECT_FALSE(read_tick());
+    EXPECT_EQ(error(), std::nullopt);
+
+    send("seq=7\npage=Button");  // the text before it is new again after it
+    ASSERT_TRUE(read_tick());
+    EXPECT_EQ(applied_.size(), 2u);
 }
 
 TEST_F(ChannelTest, StepsRunAfterTheFirstCheckAndAreCheckedAgain) {

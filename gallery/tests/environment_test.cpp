@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "environment.hpp"
 #include "fake_env.hpp"
@@ -85,6 +86,7 @@ TEST(Environment, WindowPlacement) {
         std::optional<std::string> value;
         ui::Size size;
         bool centred;
+        bool refused = false;  // parsed, but no window of that size can open: one line says so
     };
     const ui::Size def = gallery::DEFAULT_WINDOW_SIZE;
     const Case cases[] = {
@@ -94,27 +96,71 @@ TEST(Environment, WindowPlacement) {
         {"\t1440x900\n", {1440, 900}, false},
         {"1e3x5e2", {1000, 500}, false},
         {"+800.5x600.25", {800.5f, 600.25f}, false},
+        {"1x1", {1, 1}, false},              // the smallest window
+        {"1920x1040", {1920, 1040}, false},  // the whole work area
+        // Not of the form: the default size, silently.
         {"1024", def, false},
         {"x768", def, false},
         {"1024x", def, false},
         {"800x600x400", def, false},
         {"1024\xC3\x97" "768", def, false},  // the multiplication sign is not the letter
         {"", def, false},
-        {"0x600", def, false},
-        {"-800x600", def, false},
+        {"0", def, false},
+        {"abc", def, false},
         {"infx600", def, false},
         {"NaNx600", def, false},
         {"1e39x600", def, false},
-        {"100000x600", def, false},
         {"0x10x20", def, false},
+        // Sizes no window can have, on this work area or on any: the default size and a line.
+        {"0x600", def, false, true},
+        {"-800x600", def, false, true},
+        {"0.5x0.5", def, false, true},
+        {"0.9999x600", def, false, true},
+        {"1921x600", def, false, true},
+        {"800x1041", def, false, true},
+        {"16385x100", def, false, true},
+        {"3x20000", def, false, true},
+        {"16384x16384", def, false, true},
+        {"32767x32767", def, false, true},
+        {"100000x600", def, false, true},
         {"1024x768\xFF", def, true},  // not UTF-8: counts as unset
     };
     for (const Case& c : cases) {
         const auto e = c.value ? env({{"ORVANE_WINDOW_SIZE", *c.value}}) : env({});
-        const auto placement = gallery::start_window_placement(e);
-        EXPECT_EQ(placement.size, c.size) << c.value.value_or("<unset>");
-        EXPECT_EQ(placement.centred, c.centred) << c.value.value_or("<unset>");
+        std::vector<std::string> lines;
+        const auto placement = gallery::start_window_placement(
+            e, {1920, 1040}, [&](std::string_view line) { lines.emplace_back(line); });
+        const std::string label = c.value.value_or("<unset>");
+        EXPECT_EQ(placement.size, c.size) << label;
+        EXPECT_EQ(placement.centred, c.centred) << label;
+        ASSERT_EQ(lines.size(), c.refused ? 1u : 0u) << label;
+        if (c.refused) {
+            EXPECT_TRUE(lines[0].starts_with("ORVANE_WINDOW_SIZE: ")) << lines[0];
+        }
     }
+}
+
+TEST(Environment, RefusedWindowSizeLineNamesTheSizeTheLimitsAndTheFallback) {
+    std::vector<std::string> lines;
+    (void)gallery::start_window_placement(env({{"ORVANE_WINDOW_SIZE", "16384x16384"}}), {1920, 1080},
+                                          [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "ORVANE_WINDOW_SIZE: 16384x16384 is not between 1x1 and 1920x1080; using 1280x820"});
+}
+
+TEST(Environment, LargestWindowIsTheRendererLimitCutToThePrimaryWorkArea) {
+    const auto display = [](ui::Size work, bool primary) {
+        return ui::DisplayInfo{0, {{0, 0}, work}, {{0, 0}, work}, 1, primary};
+    };
+    EXPECT_EQ(ui::largest_window({}), (ui::Size{ui::MAX_WINDOW_SIDE, ui::MAX_WINDOW_SIDE}));
+    EXPECT_EQ(ui::largest_window({display({1920, 1040}, true)}), (ui::Size{1920, 1040}));
+    EXPECT_EQ(ui::largest_window({display({800, 600}, false), display({2560, 1400}, true)}), (ui::Size{2560, 1400}));
+    EXPECT_EQ(ui::largest_window({display({800, 600}, false)}), (ui::Size{800, 600}));
+    EXPECT_EQ(ui::largest_window({display({40000, 0}, true)}), (ui::Size{ui::MAX_WINDOW_SIDE, ui::MAX_WINDOW_SIDE}));
+    // The platform refuses exactly what the limit refuses.
+    EXPECT_TRUE(ui::window_size_fits({16384, 1}, {ui::MAX_WINDOW_SIDE, ui::MAX_WINDOW_SIDE}));
+    EXPECT_FALSE(ui::window_size_fits({16385, 1}, {40000, 40000}));  // past the renderer whatever the display
+    EXPECT_FALSE(ui::window_size_fits({std::nanf(""), 100}, {1920, 1080}));
 }
 
 TEST(Environment, ProcessLookupReadsTheRealEnvironment) {

@@ -148,20 +148,4 @@ TEST(Reply, ReportErrorWritesTheReplyOrOneDiagnosticLine) {
     EXPECT_TRUE(lines[0].starts_with("gallery control could not report boom: ")) << lines[0];
 }
 
-TEST(Reply, ReadRequestFile) {
-    ScratchDir dir;
-    const std::string path = dir.file("req.txt");
-    EXPECT_EQ(read_request_file(path), std::nullopt);  // missing
-    write_file(path, "seq=1\n");
-    EXPECT_EQ(read_request_file(path), "seq=1\n");
-    write_file(path, "");
-    EXPECT_EQ(read_request_file(path), "");
-    write_file(path, "seq=\xFF");
-    EXPECT_EQ(read_request_file(path), std::nullopt);  // not UTF-8
-    EXPECT_EQ(read_request_file(dir.path().string()), std::nullopt);  // a directory
-    const std::string fifo = dir.file("fifo");
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(read_request_file(fifo), std::nullopt);  // never blocks on a pipe
-}
-
 }  // namespace

@@ -52,6 +52,9 @@ TEST(ReadThemeFile, WholeTextOrTheReason) {
     EXPECT_EQ(orvane::read_theme_file(dir / "latin1.json").error(), std::errc::illegal_byte_sequence);
     EXPECT_EQ(orvane::read_theme_file(dir / "dir.json").error(), std::errc::is_a_directory);
     EXPECT_EQ(orvane::read_theme_file(dir / "gone.json").error(), std::errc::no_such_file_or_directory);
+    dir.write("big.json", std::string(orvane::MAX_THEME_DOCUMENT_BYTES + 1, ' '));
+    EXPECT_EQ(orvane::read_theme_file(dir / "big.json").error(), orvane::theme_document_too_large());
+    EXPECT_EQ(orvane::theme_document_too_large().message(), "theme document is larger than 1048576 bytes");
 }
 
 class LoadTheme : public ::testing::Test {

@@ -161,6 +161,33 @@ TEST_F(ThemeWatch, StartUpLoadsWhatItCanAndReportsEachFailureOnce) {
     EXPECT_EQ(provider().active_name(), "beta");
 }
 
+TEST_F(ThemeWatch, ADocumentTooLargeToReadIsReportedOncePerVersion) {
+    // Padding inside a valid document: only the size refuses it, never a partial read.
+    const auto padded = [](std::string_view id, std::size_t size) {
+        std::string text = R"({"id":")" + std::string(id) + R"(","base":"dark")";
+        text.append(size - text.size() - 1, ' ');
+        return text + "}";
+    };
+    const std::string too_large = ": theme document is larger than 1048576 bytes";
+    dir.write("a.json", padded("huge", orvane::MAX_THEME_DOCUMENT_BYTES + 1));
+    dir.write("b.json", theme_text("beta"));
+    start();
+    EXPECT_EQ(reports.take(), std::vector<std::string>{"beta | " + path("a.json") + too_large});
+    EXPECT_EQ(provider().find("huge"), nullptr);
+    poll();
+    poll();
+    EXPECT_TRUE(reports.take().empty());
+
+    dir.write("c.json", padded("later", 50'000'000));
+    poll();
+    poll();
+    EXPECT_EQ(reports.take(), std::vector<std::string>{"| " + path("c.json") + too_large});
+
+    dir.write("a.json", padded("huge", orvane::MAX_THEME_DOCUMENT_BYTES));  // exactly the cap loads
+    poll();
+    EXPECT_EQ(reports.take(), std::vector<std::string>{"huge |"});
+}
+
 TEST_F(ThemeWatch, AMissingDirectoryIsReportedOnceAndStartsNothing) {
     const fs::path missing = dir / "missing";
     orvane::watch_theme_dir_at(missing, t.app(), reports.fn());

@@ -5,6 +5,24 @@
 
 namespace ui {
 
+Size largest_window(const std::vector<DisplayInfo>& displays) noexcept {
+    Size largest{MAX_WINDOW_SIDE, MAX_WINDOW_SIDE};
+    if (displays.empty()) return largest;
+    const auto primary = std::find_if(displays.begin(), displays.end(), [](const DisplayInfo& d) { return d.primary; });
+    const Size area = (primary == displays.end() ? displays.front() : *primary).work_area.size;
+    // A display that reports no usable area says nothing about the limit.
+    if (area.width >= MIN_WINDOW_SIDE) largest.width = std::min(largest.width, area.width);
+    if (area.height >= MIN_WINDOW_SIDE) largest.height = std::min(largest.height, area.height);
+    return largest;
+}
+
+bool window_size_fits(Size size, Size largest) noexcept {
+    const auto fits = [](float side, float limit) {
+        return side >= MIN_WINDOW_SIDE && side <= std::min(limit, MAX_WINDOW_SIDE);  // false for NaN
+    };
+    return fits(size.width, largest.width) && fits(size.height, largest.height);
+}
+
 bool is_openable_url(std::string_view url) noexcept {
     const auto lower_starts = [&](std::string_view prefix) {
         if (url.size() <= prefix.size()) return false;

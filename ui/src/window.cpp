@@ -280,6 +280,13 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 
 }  // namespace
 
+bool Window::paints_visibly(Bounds bounds) const noexcept {
+    const Bounds& mask = masks_.back().bounds;
+    if (mask.empty() || opacities_.back() <= 0 || !finite_bounds(bounds)) return false;
+    return bounds.left() <= mask.right() && mask.left() <= bounds.right() && bounds.top() <= mask.bottom() &&
+           mask.top() <= bounds.bottom();
+}
+
 void Window::paint_quad(Quad quad) {
     if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;

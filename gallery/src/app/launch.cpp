@@ -13,8 +13,8 @@ namespace gallery {
 
 ui::AnyElement GalleryWindow::render(ui::Window&, ui::Context<GalleryWindow>&) { return ui::AnyElement(gallery); }
 
-ui::WindowOptions gallery_window_options(const EnvLookup& env) {
-    const WindowPlacement placement = start_window_placement(env);
+ui::WindowOptions gallery_window_options(const EnvLookup& env, ui::Size largest, const Diagnostics& diagnostics) {
+    const WindowPlacement placement = start_window_placement(env, largest, diagnostics);
     ui::WindowOptions options;
     options.title = "Orvane — Gallery";
     options.size = placement.size;
@@ -37,7 +37,7 @@ LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start
     // After the provider, so a theme the directory activates replaces the start theme.
     orvane::watch_theme_dir(app);
 
-    const ui::WindowOptions options = gallery_window_options(env);
+    const ui::WindowOptions options = gallery_window_options(env, ui::largest_window(app.platform().displays()));
     auto gallery = app.make<Gallery>(app, env);
     (void)gallery.update(app, [&](Gallery& g) { g.current_page = start_page; });
     auto root = app.make<GalleryWindow>(GalleryWindow{gallery});

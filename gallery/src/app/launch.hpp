@@ -21,8 +21,9 @@ struct LaunchedGallery {
     ui::Handle<GalleryWindow> root;
 };
 
-// The window options the environment asks for.
-ui::WindowOptions gallery_window_options(const EnvLookup& env);
+// The window options the environment asks for, the size within `largest` (see start_window_placement).
+ui::WindowOptions gallery_window_options(const EnvLookup& env, ui::Size largest,
+                                         const Diagnostics& diagnostics = stderr_diagnostics());
 
 // The app-wide state the gallery's frames read, as the environment asks for it: the theme provider
 // with `start_theme` active, reduced motion when asked, the section and specimen filters and preview

@@ -1,5 +1,7 @@
 #include "app/remote_control.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <variant>
@@ -39,28 +41,45 @@ bool hand_to_gallery(LoopState& state, const OutcomeCell& outcome) {
     return done.has_value();
 }
 
+// Takes a request the channel just read in flight, applying it unless it is input-only. False when
+// the window is gone.
+bool take_request(LoopState& state, const ControlRequest& request) {
+    const OutcomeCell outcome = state.channel.begin(request);
+    if (request.input_only) return true;
+    const auto root = state.root.upgrade();
+    if (!root) return false;
+    const auto applied = state.window.update(
+        [&](ui::Window& window, ui::App& app) { apply_request(request, outcome, *root, window, app, state.env); });
+    return applied.has_value();
+}
+
+enum class Replay { Done, Failed, Superseded, Gone };
+
+// While steps replay, the request file is still looked at: a newer request drops the remaining steps
+// unanswered and is taken at once, so no request (a huge wait, a thousand steps) holds the channel.
 ui::Task<void> control_loop(ui::AsyncApp cx, std::shared_ptr<LoopState> state) {
+    const auto window_alive = [&] { return state->window.update([](ui::Window&, ui::App&) {}).has_value(); };
+    // Polls the file once; a new text (parsed or not) leaves the steps' request no longer in flight.
+    const auto superseded = [&]() -> std::optional<Replay> {
+        if (auto request = state->channel.poll_file()) {
+            return take_request(*state, *request) ? Replay::Superseded : Replay::Gone;
+        }
+        if (!state->channel.in_flight()) return Replay::Superseded;
+        return std::nullopt;
+    };
+
     while (true) {
         auto sleep = cx.timer(POLL_INTERVAL);
         co_await sleep;
-        if (!state->window.update([](ui::Window&, ui::App&) {})) co_return;
+        if (!window_alive()) co_return;
 
         if (auto request = state->channel.poll_file()) {
-            const OutcomeCell outcome = state->channel.begin(*request);
-            if (!request->input_only) {
-                const auto root = state->root.upgrade();
-                if (!root) co_return;
-                const auto applied = state->window.update([&](ui::Window& window, ui::App& app) {
-                    apply_request(*request, outcome, *root, window, app, state->env);
-                });
-                if (!applied) co_return;
-            }
+            if (!take_request(*state, *request)) co_return;
         }
         if (state->channel.settle() != ChannelNext::RunSteps) continue;
 
-        // The steps run one by one with the loop suspended between them; no request is read meanwhile.
         const std::vector<InputStep> steps = state->channel.take_steps();
-        bool failed = false;
+        Replay replay = Replay::Done;
         for (const InputStep& step : steps) {
             if (!cx.weak().alive()) co_return;
             std::optional<std::string> message;
@@ -69,13 +88,23 @@ ui::Task<void> control_loop(ui::AsyncApp cx, std::shared_ptr<LoopState> state) {
             if (!ran) co_return;
             if (message) {
                 state->channel.step_failed(*message);
-                failed = true;
+                replay = Replay::Failed;
                 break;
             }
-            auto pause = cx.timer(ControlChannel::delay_after(step));
-            co_await pause;
+            // The step's pause, in slices no longer than a poll.
+            auto left = ControlChannel::delay_after(step);
+            do {
+                const auto slice = std::min(left, POLL_INTERVAL);
+                auto pause = cx.timer(slice);
+                co_await pause;
+                left -= slice;
+                if (!window_alive()) co_return;
+                if (auto next = superseded()) replay = *next;
+            } while (replay == Replay::Done && left.count() > 0);
+            if (replay != Replay::Done) break;
         }
-        if (failed) continue;
+        if (replay == Replay::Gone) co_return;
+        if (replay != Replay::Done) continue;
         if (!hand_to_gallery(*state, state->channel.steps_done())) co_return;
     }
 }

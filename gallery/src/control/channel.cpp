@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "text_util.hpp"
+
 namespace gallery::control {
 
 std::optional<ChannelPaths> channel_paths_from_env(const EnvLookup& env, const Diagnostics& diagnostics) {
@@ -21,13 +23,40 @@ std::optional<ChannelPaths> channel_paths_from_env(const EnvLookup& env, const D
 ControlChannel::ControlChannel(ChannelPaths paths, Diagnostics diagnostics)
     : paths_(std::move(paths)), diagnostics_(std::move(diagnostics)) {}
 
-std::optional<ControlRequest> ControlChannel::poll_file() { return observe(read_request_file(paths_.request)); }
+std::optional<ControlRequest> ControlChannel::poll_file() {
+    ui::FilePoll poll = ui::poll_file(paths_.request, version_ ? &*version_ : nullptr, MAX_REQUEST_BYTES);
+    switch (poll.kind) {
+        case ui::FilePoll::Kind::Failed: return observe(std::nullopt);
+        case ui::FilePoll::Kind::Unchanged: readable_ = version_readable_; return std::nullopt;
+        case ui::FilePoll::Kind::TooLarge:
+            version_ = poll.version;
+            version_readable_ = readable_ = true;
+            refuse_too_large();
+            return std::nullopt;
+        case ui::FilePoll::Kind::Read: break;
+    }
+    version_ = poll.version;
+    version_readable_ = text::is_utf8(poll.bytes);
+    if (!version_readable_) return observe(std::nullopt);
+    return observe(std::move(poll.bytes));
+}
+
+void ControlChannel::refuse_too_large() {
+    if (!last_text_) return;  // answered once until a readable text replaces it (a growing file is one refusal)
+    last_text_.reset();
+    in_flight_.reset();
+    // The seq from the complete lines at the start, so the script learns which request failed.
+    std::string head = ui::read_file_prefix(paths_.request, 64 * 1024);
+    head.resize(head.rfind('\n') == std::string::npos ? 0 : head.rfind('\n') + 1);
+    report_error(paths_.error, head, TOO_LARGE_MESSAGE, diagnostics_);
+}
 
 std::optional<ControlRequest> ControlChannel::observe(const std::optional<std::string>& text) {
+    readable_ = text.has_value();
     if (!text || *text == last_text_) return std::nullopt;
     last_text_ = *text;
     in_flight_.reset();
-    auto request = parse_request(last_text_);
+    auto request = parse_request(*last_text_);
     if (!request) {
         report(request.error());
         return std::nullopt;
@@ -44,6 +73,7 @@ OutcomeCell ControlChannel::begin(const ControlRequest& request) {
 
 ChannelNext ControlChannel::settle() {
     if (!in_flight_) return ChannelNext::Idle;
+    if (!readable_) return ChannelNext::Unread;
     switch (in_flight_->outcome->state) {
         case OutcomeState::Pending: return ChannelNext::Pending;
         case OutcomeState::Unsatisfied:
@@ -89,7 +119,7 @@ std::chrono::milliseconds ControlChannel::delay_after(const InputStep& step) {
 }
 
 void ControlChannel::report(std::string_view message) {
-    report_error(paths_.error, last_text_, message, diagnostics_);
+    report_error(paths_.error, last_text_.value_or(std::string()), message, diagnostics_);
 }
 
 }  // namespace gallery::control

@@ -9,9 +9,14 @@
 //   }
 //   if (channel.settle() == ChannelNext::RunSteps) {
 //       for each step of channel.take_steps(): run it on the window; on a message,
-//           channel.step_failed(message) and stop; else sleep ControlChannel::delay_after(step)
+//           channel.step_failed(message) and stop; else sleep ControlChannel::delay_after(step),
+//           polling the file at least every 120 ms: a newer request (nothing in flight after the
+//           poll) drops the remaining steps unanswered and is taken as above
 //       when all ran, hand channel.steps_done() to the gallery as its pending request
 //   }
+//
+// The request file is looked at (identity, size, change times) before it is read, and read only when
+// that changed; a file larger than MAX_REQUEST_BYTES is refused unread.
 //
 // Nothing here throws: file problems become replies or diagnostics lines.
 
@@ -25,15 +30,20 @@
 #include "environment.hpp"
 #include "control/reply.hpp"
 #include "control/request.hpp"
+#include "ui/file_poll.hpp"
 
 namespace gallery::control {
 
 inline constexpr std::chrono::milliseconds POLL_INTERVAL{120};
 inline constexpr std::chrono::milliseconds STEP_INTERVAL{48};
 inline constexpr std::string_view UNSATISFIED_MESSAGE = "section did not match the requested page";
+// Requests are a few lines; anything this large is a mistake, answered without reading it whole.
+inline constexpr std::size_t MAX_REQUEST_BYTES = 1 << 20;
+inline constexpr std::string_view TOO_LARGE_MESSAGE = "request file is larger than 1048576 bytes";
 
 enum class ChannelNext {
     Idle,      // nothing in flight
+    Unread,    // the request file could not be read this tick: nothing happens, not even a check
     Pending,   // waiting for the frame that shows the request
     Answered,  // a reply was written (or an error reply attempted); nothing in flight now
     Retry,     // the acknowledgement could not be written; the next tick tries again
@@ -51,18 +61,21 @@ public:
     [[nodiscard]] const ChannelPaths& paths() const noexcept { return paths_; }
     [[nodiscard]] bool in_flight() const noexcept { return in_flight_.has_value(); }
 
-    // Reads the request file and passes what it held to observe().
+    // Looks at the request file and, when it changed, passes what it holds to observe(). A file past
+    // MAX_REQUEST_BYTES counts as a new text that is refused with TOO_LARGE_MESSAGE (the seq read from
+    // its first lines).
     std::optional<ControlRequest> poll_file();
-    // The request file's text as read this tick (nullopt: unreadable, so nothing happens). A text that
-    // differs from the last one seen drops the in-flight request unanswered; when it parses, the
-    // request is returned for begin(), otherwise the error reply is written here.
+    // The request file's text as read this tick (nullopt: unreadable, so nothing happens this tick). A
+    // text that differs from the last one seen drops the in-flight request unanswered; when it parses,
+    // the request is returned for begin(), otherwise the error reply is written here.
     std::optional<ControlRequest> observe(const std::optional<std::string>& text);
 
     // Takes a request from observe() in flight. An input-only request is satisfied at once; any other
     // must be applied with the returned outcome, which the frame check settles.
     OutcomeCell begin(const ControlRequest& request);
 
-    // Acts on the in-flight request's outcome: waits, answers it, or asks for its steps to run.
+    // Acts on the in-flight request's outcome: waits, answers it, or asks for its steps to run. Does
+    // nothing in a tick whose read of the request file failed.
     ChannelNext settle();
 
     // The steps to run now; none remain in flight.
@@ -83,11 +96,17 @@ private:
     };
 
     void report(std::string_view message);
+    void refuse_too_large();
 
     ChannelPaths paths_;
     Diagnostics diagnostics_;
-    std::string last_text_;
+    // nullopt after a file too large to read: no text equals it.
+    std::optional<std::string> last_text_{std::string()};
     std::optional<InFlight> in_flight_;
+    // The version of the request file last seen, and whether it could be taken as text.
+    std::optional<ui::FileVersion> version_;
+    bool version_readable_ = false;
+    bool readable_ = true;  // this tick's read
 };
 
 }  // namespace gallery::control

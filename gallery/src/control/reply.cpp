@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <vector>
 
 #include <fmt/format.h>
@@ -63,15 +62,6 @@ std::expected<void, std::error_code> write_all(int fd, std::string_view bytes) {
 
 }  // namespace
 
-Diagnostics stderr_diagnostics() {
-    return [](std::string_view line) {
-        std::string out(line);
-        out += '\n';
-        std::fwrite(out.data(), 1, out.size(), stderr);
-        std::fflush(stderr);
-    };
-}
-
 std::string with_extension(std::string_view path, std::string_view extension) {
     const std::size_t slash = path.rfind('/');
     const std::size_t name_at = slash == std::string_view::npos ? 0 : slash + 1;
@@ -94,30 +84,6 @@ std::expected<ChannelPaths, std::string_view> channel_paths(std::string_view req
         return std::unexpected(REFUSAL);
     }
     return paths;
-}
-
-std::optional<std::string> read_request_file(const std::string& path) {
-    // Non-blocking so a FIFO or device named by mistake cannot stall the main thread.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> text;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        std::string bytes;
-        char buffer[8192];
-        while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) break;
-            if (n == 0) {
-                if (text::is_utf8(bytes)) text = std::move(bytes);
-                break;
-            }
-            bytes.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return text;
 }
 
 std::string recover_seq(std::string_view raw) {

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "environment.hpp"
+
 namespace gallery::control {
 
-// One line for the standard error stream, without its line feed. Injected so tests can read it.
-using Diagnostics = std::function<void(std::string_view line)>;
-Diagnostics stderr_diagnostics();
+using gallery::Diagnostics;
+using gallery::stderr_diagnostics;
 
 inline constexpr std::string_view REFUSAL = "ORVANE_CONTROL must use a different extension from .ack and .error";
 
@@ -34,9 +35,6 @@ struct ChannelPaths {
 };
 // The reply paths of a request path, or REFUSAL when the request path is itself one of them.
 std::expected<ChannelPaths, std::string_view> channel_paths(std::string_view request_path);
-
-// The whole request file, or nullopt when it is missing, unreadable, not a regular file or not UTF-8.
-std::optional<std::string> read_request_file(const std::string& path);
 
 // The seq of a request text, read the forgiving way so texts that failed to parse still get it: the
 // trimmed value of the first line whose trimmed key is "seq" (byte-order marks at line starts are

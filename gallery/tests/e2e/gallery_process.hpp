@@ -61,6 +61,48 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c) {
     return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
 }
 
+// Starts the gallery on the X display with software GL, the ORVANE_* options of `vars` and none of
+// this process's, its standard error going to `log`. The pid, or -1.
+inline pid_t spawn_gallery(const std::vector<std::string>& options, const std::string& log) {
+    std::vector<std::string> vars;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+        vars.emplace_back(v);
+    }
+    vars.insert(vars.end(), options.begin(), options.end());
+    vars.emplace_back("SDL_VIDEODRIVER=x11");
+    vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
+    std::vector<char*> envp;
+    for (auto& v : vars) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::string program = GALLERY_BINARY;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Asks the gallery to quit, and kills it when it has not within two seconds. Its exit status.
+inline int stop_gallery(pid_t pid) {
+    using namespace std::chrono_literals;
+    int status = 0;
+    if (pid <= 0) return status;
+    if (::waitpid(pid, &status, WNOHANG) != 0) return status;  // already gone
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 200 && ::waitpid(pid, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
+    if (::kill(pid, 0) == 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+    return status;
+}
+
 class GalleryProcessTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -68,44 +110,14 @@ protected:
         counter_ = 0;
         dir_ = new ScratchDir();
         request_ = dir_->file("control.req");
-        std::vector<std::string> vars;
-        for (char** e = environ; *e; ++e) {
-            const std::string_view v(*e);
-            if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
-            vars.emplace_back(v);
-        }
-        vars.push_back("ORVANE_CONTROL=" + request_);
-        vars.emplace_back("ORVANE_WINDOW_SIZE=1280x820");
-        vars.emplace_back("ORVANE_REDUCE_MOTION=1");
-        vars.emplace_back("SDL_VIDEODRIVER=x11");
-        vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
-        std::vector<char*> envp;
-        for (auto& v : vars) envp.push_back(v.data());
-        envp.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        const std::string log = dir_->file("gallery.log");
-        posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        std::string program = GALLERY_BINARY;
-        char* argv[] = {program.data(), nullptr};
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        pid_ = spawn_gallery({"ORVANE_CONTROL=" + request_, "ORVANE_WINDOW_SIZE=1280x820", "ORVANE_REDUCE_MOTION=1"},
+                             dir_->file("gallery.log"));
         display_ = XOpenDisplay(nullptr);
     }
 
     static void TearDownTestSuite() {
-        using namespace std::chrono_literals;
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            int status = 0;
-            for (int i = 0; i < 200 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) std::this_thread::sleep_for(10ms);
-            if (::waitpid(pid_, &status, WNOHANG) == 0) {
-                ::kill(pid_, SIGKILL);
-                ::waitpid(pid_, &status, 0);
-            }
-            pid_ = -1;
-        }
+        stop_gallery(pid_);
+        pid_ = -1;
         if (display_) XCloseDisplay(display_);
         display_ = nullptr;
         delete dir_;

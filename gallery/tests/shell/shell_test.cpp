@@ -348,6 +348,31 @@ TEST(ControlLoop, AnswersRequestsOnTheManualClock) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST(ControlLoop, ANewerRequestSupersedesOneStillReplayingItsSteps) {
+    const std::string wedges[] = {
+        "input=wait:18446744073709551615",
+        "input=" + [] {
+            std::string steps;
+            for (int i = 0; i < 1000; ++i) steps += "exit ";
+            return steps;
+        }(),
+    };
+    for (const std::string& wedge : wedges) {
+        gallery_test::ScratchDir dir;
+        const std::string request = dir.file("req.txt");
+        HeadlessGallery h(env({{"ORVANE_CONTROL", request}}));
+        ASSERT_TRUE(gallery::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment()));
+        gallery_test::write_file(request, "seq=stuck\n" + wedge + "\n");
+        for (int i = 0; i < 20; ++i) h.t.advance(50);  // the steps are under way
+
+        gallery_test::write_file(request, "seq=next\npage=Switch\n");
+        for (int i = 0; i < 20; ++i) h.t.advance(50);  // one second
+        EXPECT_EQ(gallery_test::read_file(dir.file("req.ack")), "next") << wedge.substr(0, 40);
+        EXPECT_EQ(h.gallery().current_page, Page::Switch);
+        EXPECT_EQ(gallery_test::read_file(dir.file("req.error")), std::nullopt);
+    }
+}
+
 TEST(ControlLoop, RefusesARequestPathThatIsAReplyPath) {
     HeadlessGallery h(env({{"ORVANE_CONTROL", "/tmp/x.ack"}}));
     std::vector<std::string> lines;
@@ -401,7 +426,7 @@ TEST(Launch, WindowOptionsFollowTheEnvironment) {
         {{{"ORVANE_UNFOCUSED", "true"}}, {1280, 820}, true, true},
     };
     for (const Case& c : cases) {
-        const auto options = gallery::gallery_window_options(env(c.vars));
+        const auto options = gallery::gallery_window_options(env(c.vars), {1920, 1040}, [](std::string_view) {});
         EXPECT_EQ(options.title, "Orvane — Gallery");
         EXPECT_EQ(options.size.width, c.size.width);
         EXPECT_EQ(options.size.height, c.size.height);

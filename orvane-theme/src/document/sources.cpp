@@ -1,8 +1,6 @@
 // Theme texts and files into the provider, and the errors a user can cause on the way.
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <memory>
 
 #include <fmt/format.h>
@@ -103,30 +101,42 @@ std::expected<std::vector<std::filesystem::path>, std::error_code> list_theme_fi
         if (!fs::is_regular_file(path, type_error) || type_error) continue;  // links followed
         files.push_back(path);
     }
-    std::sort(files.begin(), files.end());
+    // Entries of one directory share every component but the last, so comparing the whole texts
+    // orders them as comparing paths component by component would, without splitting each path.
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
     return files;
 }
 
-std::expected<std::string, std::error_code> read_theme_file(const std::filesystem::path& path) {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    errno = 0;
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::unexpected(std::error_code(errno ? errno : EIO, std::generic_category()));
-    std::string text;
-    char buffer[16384];
-    for (;;) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        text.append(buffer, n);
-        if (n < sizeof buffer) {
-            if (std::ferror(file.get()))
-                return std::unexpected(std::error_code(errno ? errno : EIO, std::generic_category()));
-            break;
-        }
+namespace {
+
+class ThemeFileCategory final : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "theme file"; }
+    [[nodiscard]] std::string message(int) const override {
+        return fmt::format("theme document is larger than {} bytes", MAX_THEME_DOCUMENT_BYTES);
     }
-    if (!is_utf8(text)) return std::unexpected(std::make_error_code(std::errc::illegal_byte_sequence));
-    return text;
+};
+
+}  // namespace
+
+std::error_code theme_document_too_large() noexcept {
+    static const ThemeFileCategory category;
+    return {1, category};
+}
+
+std::expected<std::string, std::error_code> theme_text_of(ui::FilePoll poll) {
+    switch (poll.kind) {
+        case ui::FilePoll::Kind::Read: break;
+        case ui::FilePoll::Kind::TooLarge: return std::unexpected(theme_document_too_large());
+        case ui::FilePoll::Kind::Failed: return std::unexpected(poll.error);
+        case ui::FilePoll::Kind::Unchanged: return std::unexpected(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    if (!is_utf8(poll.bytes)) return std::unexpected(std::make_error_code(std::errc::illegal_byte_sequence));
+    return std::move(poll.bytes);
+}
+
+std::expected<std::string, std::error_code> read_theme_file(const std::filesystem::path& path) {
+    return theme_text_of(ui::poll_file(path, nullptr, MAX_THEME_DOCUMENT_BYTES));
 }
 
 std::vector<ui::SharedString> register_presets(ui::App& app) {

@@ -40,7 +40,9 @@ ui::Task<void> theme_watch_task(ui::AsyncApp cx, ThemeWatchState state) {
     for (;;) {
         auto timer = cx.timer(poll_period);
         co_await timer;
-        auto job = cx.background([dir = state.dir] { return read_theme_files(dir); });
+        auto job = cx.background([dir = state.dir, known = std::shared_ptr<const ThemeFileVersions>(state.versions)] {
+            return read_theme_files(dir, known.get());
+        });
         auto files = co_await job;
         auto applied = cx.update([&](ui::App& app) { theme_watch_apply(state, std::move(files), app); });
         if (!applied) co_return;  // the application is gone
@@ -50,14 +52,23 @@ ui::Task<void> theme_watch_task(ui::AsyncApp cx, ThemeWatchState state) {
 }  // namespace
 
 std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
-    const std::filesystem::path& dir) {
+    const std::filesystem::path& dir, const ThemeFileVersions* known) {
     auto listed = list_theme_files(dir);
     if (!listed) return std::unexpected(listed.error());
     std::vector<ThemeFileRead> files;
     files.reserve(listed->size());
     for (auto& path : *listed) {
-        auto text = read_theme_file(path);
-        files.push_back(ThemeFileRead{std::move(path), std::move(text)});
+        const ui::FileVersion* was = nullptr;
+        if (known) {
+            const auto it = known->find(path.native());
+            if (it != known->end()) was = &it->second;
+        }
+        ui::FilePoll poll = ui::poll_file(path, was, MAX_THEME_DOCUMENT_BYTES);
+        ThemeFileRead file{std::move(path), std::unexpected(std::error_code()), std::nullopt, false};
+        file.unchanged = poll.kind == ui::FilePoll::Kind::Unchanged;
+        if (poll.kind == ui::FilePoll::Kind::Read || poll.kind == ui::FilePoll::Kind::TooLarge) file.version = poll.version;
+        if (!file.unchanged) file.text = theme_text_of(std::move(poll));
+        files.push_back(std::move(file));
     }
     return files;
 }
@@ -79,7 +90,15 @@ void theme_watch_apply(ThemeWatchState& state,
     } else {
         state.listing_failure_reported = false;
         for (ThemeFileRead& file : *files) {
-            if (!file.text) continue;  // unreadable while watching: skipped, its old text kept
+            if (file.unchanged) continue;
+            if (file.version) state.versions->insert_or_assign(file.path.native(), *file.version);
+            if (!file.text) {
+                // Unreadable while watching: skipped, its old text kept. A file too large to read is
+                // said once per version (the next poll finds that version unchanged).
+                if (file.text.error() == theme_document_too_large())
+                    report.errors.emplace_back(ThemeLoadError::Io{file.path, file.text.error()});
+                continue;
+            }
             auto known = state.snapshot.find(file.path);
             if (known != state.snapshot.end() && known->second == *file.text) continue;
             // Remembered whether it loads or not, so a broken text is reported once until it changes.
@@ -102,7 +121,7 @@ void watch_theme_dir(ui::App& app) {
 }
 
 void watch_theme_dir_at(std::filesystem::path dir, ui::App& app, ThemeReportFn report) {
-    ThemeWatchState state{std::move(dir), {}, false, std::move(report)};
+    ThemeWatchState state{std::move(dir), {}, std::make_shared<ThemeFileVersions>(), false, std::move(report)};
     ThemeWatchReport start;
     // Start-up reads on the calling thread: the first frame should already show the directory's theme.
     auto files = read_theme_files(state.dir);
@@ -112,6 +131,7 @@ void watch_theme_dir_at(std::filesystem::path dir, ui::App& app, ThemeReportFn r
         return;
     }
     for (ThemeFileRead& file : *files) {
+        if (file.version) state.versions->insert_or_assign(file.path.native(), *file.version);
         if (!file.text) {
             start.errors.emplace_back(ThemeLoadError::Io{file.path, file.text.error()});
             continue;

@@ -2,8 +2,10 @@
 // Animating an element over time. `animate(element, id, Animation{...}, animator)` wraps an element;
 // every frame the animator gets the element and the eased progress and returns the element styled
 // for that frame. The clock of an animation is keyed by its id below the current element id path: a
-// new id starts a new clock at progress 0, the same id lets it run on. While an animation runs it
-// asks for another frame; a one-shot animation then holds progress 1, a repeating one starts over.
+// new id starts a new clock at progress 0, the same id lets it run on. While an animation runs and
+// its element paints visibly (inside the clip, not faded out) it asks for another frame; scrolled out
+// of view or clipped away it asks for none, and its clock runs on for when it shows again. A one-shot
+// animation then holds progress 1, a repeating one starts over.
 // Reduced motion is not decided here: callers skip animating when their policy says so.
 
 #include <chrono>
@@ -30,9 +32,15 @@ struct Animation {
 };
 
 namespace detail {
+struct AnimationProgress {
+    float t = 1;
+    bool running = false;  // it needs further frames
+};
 // The linear progress of the animation keyed `id` below the current id path, starting its clock on
-// first use; asks the window for another frame while the animation runs.
-float animation_progress(Window& window, App& app, const ElementId& id, const Animation& animation);
+// first use.
+AnimationProgress animation_progress(Window& window, App& app, const ElementId& id, const Animation& animation);
+// Asks the window for another frame when an element painted at `bounds` now would show.
+void request_frame_if_visible(Window& window, Bounds bounds);
 }  // namespace detail
 
 // An element with one or more animations applied in order (each animator sees the element the
@@ -60,8 +68,10 @@ public:
     }
     layout::NodeId request_layout(Window& window, App& app) override {
         E element = std::move(element_);
+        running_ = false;
         for (Entry& entry : animations_) {
-            const float t = detail::animation_progress(window, app, entry.id, entry.animation);
+            const auto [t, running] = detail::animation_progress(window, app, entry.id, entry.animation);
+            running_ = running_ || running;
             const float eased = entry.animation.easing ? entry.animation.easing(t) : t;
             element = entry.animator(std::move(element), eased);
         }
@@ -69,7 +79,10 @@ public:
         return rendered_.request_layout(window, app);
     }
     void prepaint(Bounds bounds, Window& window, App& app) override { rendered_.prepaint_at(bounds, window, app); }
-    void paint(Bounds, Window& window, App& app) override { rendered_.paint(window, app); }
+    void paint(Bounds bounds, Window& window, App& app) override {
+        if (running_) detail::request_frame_if_visible(window, bounds);
+        rendered_.paint(window, app);
+    }
     void* find(const void* tag) noexcept override {
         if (void* self = Element::find(tag)) return self;
         if (!rendered_.empty()) return rendered_.get()->find(tag);
@@ -85,6 +98,7 @@ private:
     E element_;
     std::pmr::vector<Entry> animations_{FrameArena::current()};
     AnyElement rendered_;
+    bool running_ = false;
 };
 
 template <class E, class F>

@@ -158,6 +158,18 @@ public:
     [[nodiscard]] virtual bool hides_idle_scrollbars() const { return true; }
 };
 
+// The sides a window may have, in logical pixels: at least one pixel, and at most the side of the
+// largest texture the renderer relies on (what every GL 4 driver offers), which screenshots render into.
+inline constexpr float MIN_WINDOW_SIDE = 1;
+inline constexpr float MAX_WINDOW_SIDE = 16384;
+
+// The largest window worth opening on these displays: MAX_WINDOW_SIDE cut to the work area of the
+// primary display (the first one when none is marked primary). Without displays, MAX_WINDOW_SIDE.
+[[nodiscard]] Size largest_window(const std::vector<DisplayInfo>& displays) noexcept;
+// Whether a window of `size` can open within `largest`: both sides finite, at least MIN_WINDOW_SIDE
+// and at most the side of `largest` (itself at most MAX_WINDOW_SIDE).
+[[nodiscard]] bool window_size_fits(Size size, Size largest) noexcept;
+
 // True for an absolute http, https or mailto URL: the only targets the framework opens.
 [[nodiscard]] bool is_openable_url(std::string_view url) noexcept;
 

@@ -133,6 +133,10 @@ public:
         return std::forward<F>(fn)();
     }
 
+    // Whether something painted in `bounds` here would show: inside the current clip (edges count)
+    // and not faded out. Animations ask for frames only then.
+    [[nodiscard]] bool paints_visibly(Bounds bounds) const noexcept;
+
     // Each paint function clips to the current mask, applies the current opacity and drops what is
     // invisible or not finite.
     void paint_quad(Quad quad);

@@ -16,6 +16,7 @@
 #include "orvane/theme/document.hpp"
 #include "orvane/theme/theme.hpp"
 #include "ui/color.hpp"
+#include "ui/file_poll.hpp"
 #include "ui/shared_string.hpp"
 
 namespace ui {
@@ -93,8 +94,16 @@ std::expected<ui::SharedString, ThemeLoadError> load_theme_file(const std::files
 // Safe on any thread.
 [[nodiscard]] std::expected<std::vector<std::filesystem::path>, std::error_code> list_theme_files(
     const std::filesystem::path& dir);
-// One file's whole text; text that is not UTF-8 is an error (illegal byte sequence).
+// Theme documents are small; a file past this is refused unread.
+inline constexpr std::size_t MAX_THEME_DOCUMENT_BYTES = 1 << 20;
+// The error of a file past MAX_THEME_DOCUMENT_BYTES: "theme document is larger than 1048576 bytes".
+[[nodiscard]] std::error_code theme_document_too_large() noexcept;
+// One file's whole text; text that is not UTF-8 is an error (illegal byte sequence), and so is a
+// file past MAX_THEME_DOCUMENT_BYTES (theme_document_too_large, nothing read).
 [[nodiscard]] std::expected<std::string, std::error_code> read_theme_file(const std::filesystem::path& path);
+// The text of a poll (ui::poll_file with MAX_THEME_DOCUMENT_BYTES) as read_theme_file gives it. An
+// Unchanged poll has no text: it counts as a read error.
+[[nodiscard]] std::expected<std::string, std::error_code> theme_text_of(ui::FilePoll poll);
 // Registers the four presets and returns their names in order. A preset that fails to load stops the
 // program: the texts ship with it and are tested.
 std::vector<ui::SharedString> register_presets(ui::App& app);

@@ -7,11 +7,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "orvane/theme/theme_registry.hpp"
+#include "ui/file_poll.hpp"
 #include "ui/shared_string.hpp"
 #include "ui/task.hpp"
 
@@ -21,15 +25,24 @@ class App;
 
 namespace orvane {
 
+// The version of each theme file the watcher last looked at, by the path's native text (hashed: a
+// directory may hold thousands of files, looked up on every poll).
+using ThemeFileVersions = std::unordered_map<std::string, ui::FileVersion>;
+
 // One listed file and its whole text, or why it could not be read.
 struct ThemeFileRead {
     std::filesystem::path path;
     std::expected<std::string, std::error_code> text;
+    // The version read or refused for its size; absent when the file could not be looked at.
+    std::optional<ui::FileVersion> version;
+    // The version in `known` is still the file's: nothing was read, and `text` holds no text.
+    bool unchanged = false;
 };
 
-// The directory's theme files read in listing order, or the listing's error. Safe on any thread.
+// The directory's theme files in listing order, or the listing's error; each one read unless `known`
+// holds a version that is still the file's. Safe on any thread.
 [[nodiscard]] std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
-    const std::filesystem::path& dir);
+    const std::filesystem::path& dir, const ThemeFileVersions* known = nullptr);
 
 // What one pass loaded and what went wrong in it.
 struct ThemeWatchReport {
@@ -41,17 +54,21 @@ using ThemeReportFn = std::function<void(const ThemeWatchReport&, ui::App&)>;
 // Prints each error of the report as "ORVANE_THEME_DIR: <error>" on stderr; names are not printed.
 void report_theme_errors(const ThemeWatchReport& report, ui::App& app);
 
-// The watcher's state: the directory, the texts last read (by path), and whether a listing failure
-// has been reported since the last successful listing.
+// The watcher's state: the directory, the texts last read and the versions last looked at (by path),
+// and whether a listing failure has been reported since the last successful listing. The versions are
+// shared with the background read in progress, which only reads them; they change on the main thread
+// once it is done.
 struct ThemeWatchState {
     std::filesystem::path dir;
     std::map<std::filesystem::path, std::string> snapshot;
+    std::shared_ptr<ThemeFileVersions> versions = std::make_shared<ThemeFileVersions>();
     bool listing_failure_reported = false;
     ThemeReportFn report;
 };
 
 // Applies one poll's result on the main thread: loads new and changed texts, reports once per
-// listing failure, and never changes the active theme.
+// listing failure and once per version of a file too large to read, and never changes the active
+// theme.
 void theme_watch_apply(ThemeWatchState& state,
                        std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& app);
 

@@ -22,7 +22,6 @@ namespace ui {
 namespace {
 
 constexpr double frame_interval_ms = 1000.0 / 60.0;
-constexpr float max_window_side = 16384;
 
 void* load_gl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
@@ -126,7 +125,7 @@ public:
         }
     }
     void resize(Size s) override {
-        const float w = std::min(sanitize_length(s.width), max_window_side), h = std::min(sanitize_length(s.height), max_window_side);
+        const float w = std::min(sanitize_length(s.width), MAX_WINDOW_SIDE), h = std::min(sanitize_length(s.height), MAX_WINDOW_SIDE);
         if (window_ && w >= 1 && h >= 1) SDL_SetWindowSize(window_, static_cast<int>(w), static_cast<int>(h));
     }
     void set_title(std::string_view title) override {
@@ -453,10 +452,10 @@ std::vector<DisplayInfo> SdlPlatform::displays() const {
 
 std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_window(const WindowOptions& options,
                                                                                      PlatformWindowHandler& handler) {
-    const float w = sanitize_length(options.size.width), h = sanitize_length(options.size.height);
-    if (w < 1 || h < 1 || w > max_window_side || h > max_window_side) {
+    if (!window_size_fits(options.size, {MAX_WINDOW_SIDE, MAX_WINDOW_SIDE})) {
         return std::unexpected(std::string("window size out of range"));
     }
+    const float w = options.size.width, h = options.size.height;
     const bool popup = options.kind == WindowKind::Popup;
     if (popup && !options.position) return std::unexpected(std::string("a popup window needs a position"));
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# What an idle gallery window costs: starts the gallery on $DISPLAY once per page, lets it settle, then
+# samples its CPU time (all threads), the main thread's wake-ups (voluntary context switches) and its
+# resident memory over a few seconds. With --huge, a 100 MB request file and a 100 MB theme document
+# are left in place, to show that neither is read while idle (each gets its one error); with
+# --themes N, N small theme documents sit in the theme directory.
+#
+#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--binary PATH] [page title...]
+#
+# Default pages: the Introduction page and every built component page. Use a virtual display and
+# software GL the way the tests do:
+#   Xvfb :99 -screen 0 1920x1080x24 -nolisten tcp & DISPLAY=:99 LIBGL_ALWAYS_SOFTWARE=1 bench/idle_gallery.sh
+set -euo pipefail
+
+seconds=10
+huge=0
+themes=0
+binary="$(dirname "$0")/../build/dev/gallery/orvane-gallery"
+pages=()
+while (($#)); do
+    case "$1" in
+        --seconds) seconds="$2"; shift 2 ;;
+        --huge) huge=1; shift ;;
+        --themes) themes="$2"; shift 2 ;;
+        --binary) binary="$2"; shift 2 ;;
+        *) pages+=("$1"); shift ;;
+    esac
+done
+((${#pages[@]})) || pages=("Introduction" "Button" "Button Group" "Close Button" "Toggle Button")
+[[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: start Xvfb first" >&2; exit 1; }
+[[ -x "$binary" ]] || { echo "no gallery at $binary: build it first" >&2; exit 1; }
+
+ticks=$(getconf CLK_TCK)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/themes"
+if ((huge)); then
+    { printf 'seq=huge\n'; head -c 100000000 /dev/zero | tr '\0' '#'; } >"$work/control.req"
+    { printf '{"id":"huge","base":"dark"'; head -c 100000000 /dev/zero | tr '\0' ' '; printf '}'; } \
+        >"$work/themes/huge.json"
+fi
+
+for ((i = 0; i < themes; i++)); do
+    printf '{"id":"t%05d","base":"light","background":"#101010"}' "$i" >"$work/themes/t$i.json"
+done
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }
+rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
+
+printf '%-16s %8s %12s %9s %s\n' "page" "cpu %" "wake-ups/s" "rss MiB" "stderr lines"
+for page in "${pages[@]}"; do
+    ORVANE_PAGE="$page" ORVANE_CONTROL="$work/control.req" ORVANE_THEME_DIR="$work/themes" \
+        ORVANE_WINDOW_SIZE=1280x820 ORVANE_UNFOCUSED=1 \
+        "$binary" 2>"$work/stderr" &
+    pid=$!
+    sleep 3  # start-up, the first frames and the first polls
+    c0=$(cpu_ticks "$pid"); w0=$(wakeups "$pid")
+    sleep "$seconds"
+    c1=$(cpu_ticks "$pid"); w1=$(wakeups "$pid"); rss=$(rss_kib "$pid")
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    awk -v p="$page" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v r="$rss" -v s="$seconds" -v t="$ticks" \
+        -v e="$(wc -l <"$work/stderr")" \
+        'BEGIN { printf "%-16s %8.1f %12.1f %9.1f %s\n", p, 100 * c / t / s, w / s, r / 1024, e }'
+    ((huge)) && [[ -f "$work/control.error" ]] && echo "  reply: $(head -c 200 "$work/control.error" | tr '\n' ' ')"
+    ((huge)) && sed 's/^/  stderr: /' "$work/stderr" | head -5
+    rm -f "$work/control.error" "$work/control.ack"
+done

@@ -1,0 +1,115 @@
+// The program against odd start options and oversized files: it starts, answers and says once what it
+// refused, whatever it is given.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gallery_process.hpp"
+
+namespace {
+
+using namespace gallery_test;
+
+// One gallery of its own, in its own directory.
+struct Started {
+    explicit Started(std::vector<std::string> options) {
+        options.push_back("ORVANE_CONTROL=" + request());
+        pid = spawn_gallery(options, log_path());
+    }
+    ~Started() { stop_gallery(pid); }
+    std::string request() const { return dir.file("control.req"); }
+    std::string log_path() const { return dir.file("gallery.log"); }
+    std::string log() const { return read_file(log_path()).value_or(""); }
+    bool gone() const { return ::waitpid(pid, nullptr, WNOHANG) != 0; }
+    // Waits for `reply` to hold `want`; false when the limit runs out or the gallery ended.
+    bool wait_reply(const std::string& reply, const std::string& want) const {
+        const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
+        while (std::chrono::steady_clock::now() < until && !gone()) {
+            if (read_file(dir.file(reply)) == want) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    void post(const std::string& text) const {
+        write_file(request() + ".writing", text);
+        std::filesystem::rename(request() + ".writing", request());
+    }
+
+    ScratchDir dir;
+    pid_t pid = -1;
+};
+
+std::vector<std::string> lines_starting(const std::string& text, std::string_view head) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = text.find('\n', at);
+        const std::string line = text.substr(at, end - at);
+        if (line.starts_with(head)) out.push_back(line);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return out;
+}
+
+class Reliability : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY (run scripts/test)";
+    }
+};
+
+TEST_F(Reliability, OddWindowSizesStartAtASensibleSizeAndNeverAbort) {
+    struct Case {
+        const char* value;
+        bool refused;  // parsed, but no window of that size can open: one line on stderr
+    };
+    const Case cases[] = {
+        {"0.5x0.5", true},     {"0.9999x600", true}, {"16385x100", true}, {"3x20000", true},
+        {"32767x32767", true}, {"16384x16384", true}, {"0x0", true},      {"-800x600", true},
+        {"0", false},          {"NaNxNaN", false},    {"abc", false},     {"800x600", false},
+    };
+    // All at once: each start takes a moment on software GL.
+    std::vector<std::unique_ptr<Started>> galleries;
+    for (const Case& c : cases) {
+        galleries.push_back(std::make_unique<Started>(std::vector<std::string>{
+            std::string("ORVANE_WINDOW_SIZE=") + c.value, "ORVANE_REDUCE_MOTION=1", "ORVANE_UNFOCUSED=1"}));
+        galleries.back()->post("seq=up\n");
+    }
+    for (std::size_t i = 0; i < galleries.size(); ++i) {
+        const Started& g = *galleries[i];
+        const Case& c = cases[i];
+        ASSERT_GT(g.pid, 0);
+        EXPECT_TRUE(g.wait_reply("control.ack", "up")) << c.value << ": " << g.log();
+        EXPECT_FALSE(g.gone()) << c.value;
+        EXPECT_EQ(lines_starting(g.log(), "ORVANE_WINDOW_SIZE: ").size(), c.refused ? 1u : 0u)
+            << c.value << ": " << g.log();
+        EXPECT_EQ(g.log().find("window size out of range"), std::string::npos) << c.value;
+    }
+}
+
+TEST_F(Reliability, HugeRequestAndThemeFilesAreRefusedOnceUnread) {
+    ScratchDir themes;
+    write_file(themes.file("huge.json"), R"({"id":"huge","base":"dark")");
+    std::filesystem::resize_file(themes.file("huge.json"), 100'000'000);
+    Started g({"ORVANE_THEME_DIR=" + themes.path().string(), "ORVANE_REDUCE_MOTION=1", "ORVANE_UNFOCUSED=1"});
+    ASSERT_GT(g.pid, 0);
+    write_file(g.request() + ".writing", "seq=huge\npage=Button\n");
+    std::filesystem::resize_file(g.request() + ".writing", 100'000'000);
+    std::filesystem::rename(g.request() + ".writing", g.request());
+
+    EXPECT_TRUE(g.wait_reply("control.error", "seq=huge\nerror=request file is larger than 1048576 bytes\n"))
+        << g.log();
+    // The channel still answers, and the oversized files were each said once.
+    std::filesystem::remove(g.dir.file("control.error"));
+    g.post("seq=after\n");
+    EXPECT_TRUE(g.wait_reply("control.ack", "after")) << g.log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));  // two more theme polls
+    EXPECT_EQ(lines_starting(g.log(), "ORVANE_THEME_DIR: "),
+              std::vector<std::string>{"ORVANE_THEME_DIR: " + themes.file("huge.json") +
+                                       ": theme document is larger than 1048576 bytes"});
+    EXPECT_FALSE(read_file(g.dir.file("control.error")).has_value());
+}
+
+}  // namespace
