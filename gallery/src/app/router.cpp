@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/overlays/toast_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -26,6 +27,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        case Page::Toast: return pages::toast_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -94,7 +96,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Sheet:
         case Page::Modal:
         case Page::Popover:
-        case Page::Toast:
         case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:
