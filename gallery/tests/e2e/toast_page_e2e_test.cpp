@@ -52,7 +52,7 @@ TEST_F(ToastPageProcess, APromiseSettlesAfterItsWaitAndTheVariantsShowInLightAnd
         for (const char* name : {"Danger", "Warning", "Success", "Accent", "Default"})
             clicks += "click:" + centre_of(layout_of(gallery::Page::Toast, ui::ElementId(ui::SharedString(std::string("toast-v-") + name)), "variants")) + " ";
         // Keep the pointer over the stack so it expands and its clocks pause for the screen.
-        ASSERT_TRUE(send("page=Toast\nsection=variants\n" + theme + "input=" + clicks + "move:640,700 wait:200\n")
+        ASSERT_TRUE(send("page=Toast\nsection=variants\n" + theme + "input=" + clicks + "move:640,780 wait:300\n")
                         .acknowledged);
         save_screen(dark ? "toast-variants-dark" : "toast-variants-light");
     }
