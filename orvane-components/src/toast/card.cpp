@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "edge_margin.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/button.hpp"
@@ -57,20 +58,6 @@ CardColors card_colors(Color color, const ThemeColors& c) {
             color == Color::Default || color == Color::Accent ? c.overlay.foreground : soft};
 }
 
-ui::Div edge_margin(ui::Div element, Edge edge, float margin) {
-    switch (edge) {
-        case Edge::Left:
-            return std::move(element).ml(ui::px(margin));
-        case Edge::Right:
-            return std::move(element).mr(ui::px(margin));
-        case Edge::Top:
-            return std::move(element).mt(ui::px(margin));
-        case Edge::Bottom:
-            return std::move(element).mb(ui::px(margin));
-    }
-    return element;
-}
-
 // The fade lives on the card and the slide on a container around it, so the short fade does not cut
 // the longer slide short.
 ui::AnyElement fade_and_slide(ui::Div element, const ui::ElementId& fade_id, const ui::ElementId& slide_id, Edge edge,
@@ -82,7 +69,7 @@ ui::AnyElement fade_and_slide(ui::Div element, const ui::ElementId& fade_id, con
     return ui::animate(ui::div().child(std::move(faded)), slide_id,
                        ui::Animation{std::chrono::milliseconds(motion.ms), easing},
                        [edge, travel, out](ui::Div d, float p) {
-                           return edge_margin(std::move(d), edge, -travel * (out ? p : 1 - p));
+                           return anim::edge_margin(std::move(d), edge, -travel * (out ? p : 1 - p));
                        });
 }
 
