@@ -1,4 +1,5 @@
 #include "orvane/components/anim.hpp"
+#include "edge_margin.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/window.hpp"
@@ -21,12 +22,6 @@ ui::Div ZoomBox::apply(ui::Div element, float s) const {
 
 namespace anim {
 
-namespace {
-
-ui::Animation motion_animation(const Motion& motion) {
-    return ui::Animation{std::chrono::milliseconds(motion.ms), easing(motion.curve)};
-}
-
 ui::Div edge_margin(ui::Div element, Edge edge, float margin) {
     switch (edge) {
         case Edge::Left:
@@ -39,6 +34,12 @@ ui::Div edge_margin(ui::Div element, Edge edge, float margin) {
             return std::move(element).mb(ui::px(margin));
     }
     return element;
+}
+
+namespace {
+
+ui::Animation motion_animation(const Motion& motion) {
+    return ui::Animation{std::chrono::milliseconds(motion.ms), easing(motion.curve)};
 }
 
 }  // namespace

@@ -125,7 +125,9 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (needs_hitbox())
         hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal,
                                        extras_ && (extras_->hover || extras_->group));
-    if (extras_ && (extras_->active || !extras_->click.empty())) identity_ = window.element_identity(id_.has_value(), hitbox_);
+    // Press state and hover reports follow an element from frame to frame by its identity.
+    if (extras_ && (extras_->active || !extras_->click.empty() || extras_->hover_listener))
+        identity_ = window.element_identity(id_.has_value(), hitbox_);
     const bool dispatches =
         extras_ && (extras_->focus_handle || !extras_->keys.empty() || !extras_->key_context.empty() || !extras_->click.empty());
     if (dispatches) {
@@ -194,7 +196,7 @@ void Div::register_input(Bounds bounds, Window& window, App&) {
         window.mark_pressable(hitbox_, identity_);
         for (const auto& fn : e.click) window.on_click_event(hitbox_, identity_, fn);
     }
-    if (e.hover_listener) window.on_hover_change(hitbox_, e.hover_listener);
+    if (e.hover_listener) window.on_hover_change(hitbox_, identity_, e.hover_listener);
     (void)bounds;
 }
 

@@ -105,12 +105,17 @@ void Window::on_click_event(HitboxId hitbox, std::uint64_t identity, const Liste
     clicks_.push_back({hitbox, identity, current_dispatch_node(), fn});
 }
 
-void Window::on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)> fn) {
-    hover_listeners_.emplace_back(hitbox, std::move(fn));
+void Window::on_hover_change(HitboxId hitbox, std::uint64_t identity, Callback<void(bool, Window&, App&)> fn) {
+    hover_listeners_.push_back({hitbox, identity, std::move(fn)});
 }
 
 std::uint64_t Window::element_identity(bool has_id, HitboxId) {
-    const std::uint64_t scope = GlobalElementId::hash_path(id_path_);
+    // Mixed before the low bit is spent on "has an id": path hashes of ("toast", 2) and ("toast", 3)
+    // may differ in that bit alone.
+    std::uint64_t scope = GlobalElementId::hash_path(id_path_);
+    scope = (scope ^ (scope >> 30)) * 0xbf58476d1ce4e5b9ull;
+    scope = (scope ^ (scope >> 27)) * 0x94d049bb133111ebull;
+    scope ^= scope >> 31;
     if (has_id) return scope | 1u;
     // Without an id: the n-th such element of the frame, which is the same element from frame to
     // frame while the tree keeps its shape.
@@ -181,18 +186,28 @@ void Window::on_input(const PlatformInput& input) {
     });
 }
 
+void Window::report_hover_changes() {
+    std::vector<std::uint64_t> now_hovered;
+    std::vector<std::pair<Callback<void(bool, Window&, App&)>, bool>> changes;
+    for (const HoverRecord& r : hover_listeners_) {
+        const bool now = is_hovered(r.hitbox);
+        if (now) now_hovered.push_back(r.identity);
+        if (now != std::binary_search(reported_hovered_.begin(), reported_hovered_.end(), r.identity))
+            changes.emplace_back(r.fn, now);
+    }
+    std::sort(now_hovered.begin(), now_hovered.end());
+    reported_hovered_ = std::move(now_hovered);
+    for (const auto& [fn, now] : changes) fn(now, *this, *app_);
+}
+
 void Window::dispatch_mouse(const PlatformInput& input) {
     const std::vector<HitboxId> before = hovered_;
     const auto move_to = [&](Point p, Modifiers m) {
         mouse_position_ = p;
         modifiers_ = m;
         hit_test();
+        report_hover_changes();
         if (hovered_ == before) return;
-        for (const auto& [hitbox, fn] : hover_listeners_) {
-            const bool was = std::binary_search(before.begin(), before.end(), hitbox);
-            const bool now = is_hovered(hitbox);
-            if (was != now) fn(now, *this, *app_);
-        }
         update_cursor();
         // Only a change over an element that restyles on hover needs a new frame.
         std::vector<HitboxId> changed;
@@ -398,21 +413,33 @@ bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
 namespace {
 
 // The tab stop after (or before) the focused one in tab order, where ties keep paint order; wraps at
-// either end, and with nothing focused (or the focused element not a stop) starts at that end.
+// either end, and with nothing focused starts at that end. A focused element that is not a stop (a
+// region focused by a shortcut) is still a starting point: Tab goes on from its place in that order.
 template <class Records>
 const FocusHandle* neighbouring_tab_stop(const Records& records, std::optional<FocusId> focused, bool forward) {
-    std::vector<const FocusHandle*> stops;
-    for (const auto& r : records)
-        if (r.handle.is_tab_stop()) stops.push_back(&r.handle);
-    if (stops.empty()) return nullptr;
-    std::stable_sort(stops.begin(), stops.end(), [](const FocusHandle* a, const FocusHandle* b) {
-        return a->get_tab_index() < b->get_tab_index();
+    struct Entry {
+        const FocusHandle* handle;
+        bool stop;
+    };
+    std::vector<Entry> order;
+    std::size_t stops = 0;
+    for (const auto& r : records) {
+        const bool stop = r.handle.is_tab_stop();
+        if (stop || (focused && r.handle.id() == *focused)) order.push_back({&r.handle, stop});
+        stops += stop ? 1 : 0;
+    }
+    if (stops == 0) return nullptr;
+    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        return a.handle->get_tab_index() < b.handle->get_tab_index();
     });
-    const std::size_t n = stops.size();
-    std::size_t to = forward ? 0 : n - 1;
+    const std::size_t n = order.size();
+    std::optional<std::size_t> from;
     for (std::size_t i = 0; i < n; ++i)
-        if (focused && stops[i]->id() == *focused) to = forward ? (i + 1) % n : (i + n - 1) % n;
-    return stops[to];
+        if (focused && order[i].handle->id() == *focused) from = i;
+    std::size_t to = forward ? 0 : n - 1;
+    if (from) to = forward ? (*from + 1) % n : (*from + n - 1) % n;
+    while (!order[to].stop) to = forward ? (to + 1) % n : (to + n - 1) % n;
+    return order[to].handle;
 }
 
 }  // namespace

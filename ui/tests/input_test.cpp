@@ -193,6 +193,30 @@ TEST(Hover, RefinementsGroupsListenersAndCursor) {
     EXPECT_EQ(log, (Log{"enter", "leave"}));
 }
 
+// A box that appears under a resting pointer hears "enter" at the pointer's next move, though the
+// frame's hit test already counts it hovered; boxes with indexed ids one apart are told apart.
+TEST(Hover, AnElementThatAppearsUnderTheRestingPointerHearsItAtTheNextMove) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    int shown = 1;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().child(div()
+                               .id(ui::ElementId("card", shown))
+                               .w(px(100))
+                               .h(px(100))
+                               .on_hover([&log, shown](bool h, Window&, App&) {
+                                   log.push_back(std::to_string(shown) + (h ? " enter" : " leave"));
+                               }));
+    });
+    t.draw();
+    t.mouse_move({5, 5});
+    shown = 2;  // the card under the pointer is replaced by another
+    t.window().refresh();
+    t.draw();
+    t.mouse_move({6, 6});
+    EXPECT_EQ(log, (Log{"1 enter", "2 enter"}));
+}
+
 TEST(Active, StyleHoldsWhileTheButtonIsDownOnTheElement) {
     ui::TestWindow t({200, 200});
     const ui::Hsla base = ui::rgb(0x111111), pressed = ui::rgb(0x444444);
@@ -264,6 +288,22 @@ TEST(Focus, TraversalKeyPathContextsAndMouseDownFocus) {
     log.clear();
     t.press("y");  // nothing focused: no element path
     EXPECT_TRUE(log.empty());
+}
+
+// Focus moved by a shortcut onto an element that is no tab stop: Tab goes on from its place.
+TEST(Focus, TabGoesOnFromAFocusedElementThatIsNoStop) {
+    ui::TestWindow t({400, 100});
+    Log log;
+    Focusables f{t.window().focus_handle(), t.window().focus_handle(), t.window().focus_handle(),
+                 t.window().focus_handle().tab_stop(false)};
+    t.render([&](Window&, App&) { return three_fields(f, log); });
+    t.draw();
+    t.window().focus(f.skipped);
+    t.window().focus_next();
+    EXPECT_TRUE(f.b.is_focused(t.window()));
+    t.window().focus(f.skipped);
+    t.window().focus_prev();
+    EXPECT_TRUE(f.a.is_focused(t.window()));
 }
 
 TEST(Focus, MouseDownThatPreventsDefaultDoesNotFocus) {

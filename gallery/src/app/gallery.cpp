@@ -1,6 +1,7 @@
 #include "app/gallery.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "orvane/theme/provider.hpp"
@@ -60,7 +61,19 @@ Gallery::Gallery(ui::App& app, const EnvLookup& env)
         return std::find(names.begin(), names.end(), n) != names.end();
     });
     if (!all_registered) (void)orvane::register_presets(app);
+    toast_store_entity = orvane::toast_store(app);
     set_overlays(open_overlays_from_env(env));
+}
+
+void Gallery::track_toast_promise(ui::Task<void> task) {
+    std::erase_if(toast_promises, [](const ui::Task<void>& t) { return t.is_finished(); });
+    toast_promises.push_back(std::move(task));
+}
+
+void bump_toast_closed(ui::App& app) {
+    std::uint64_t& count = app.default_global<ToastClosedCount>().value;
+    if (count != std::numeric_limits<std::uint64_t>::max()) ++count;
+    app.refresh_windows();
 }
 
 void Gallery::set_overlays(bool open) {

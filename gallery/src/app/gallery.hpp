@@ -20,8 +20,10 @@
 #include "control/filters.hpp"
 #include "environment.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/toast.hpp"
 #include "ui/app.hpp"
 #include "ui/shared_string.hpp"
+#include "ui/task.hpp"
 
 namespace ui {
 class Window;
@@ -57,6 +59,8 @@ public:
     ui::AnyElement render(ui::Window& window, ui::Context<Gallery>& cx);
     // The current page's element, for the shell's content area and the preview root.
     ui::AnyElement render_page(ui::Window& window, ui::Context<Gallery>& cx);
+    // The toast viewport both roots end with, placed and held open as the Toast page asks.
+    [[nodiscard]] ui::AnyElement toast_viewport() const;
 
     // ---- keyed demo state. Getters never store; setters insert or replace.
     [[nodiscard]] bool demo_flag(std::string_view key, bool default_value) const;
@@ -76,12 +80,22 @@ public:
     // Sets the nine overlay-open flags at once.
     void set_overlays(bool open);
 
+    // Keeps a promise toast's task alive as long as this Gallery, dropping the finished ones first.
+    void track_toast_promise(ui::Task<void> task);
+
     // ---- shell
     Page current_page = Page::Introduction;
     bool command_palette_open = false;
     ui::SharedString command_palette_last = "none yet";
+    // Where the shell's one toast viewport sits.
+    orvane::ToastPlacement toast_placement = orvane::ToastPlacement::Bottom;
     // The outcome of an applied control request that no rendered frame has confirmed yet.
     control::OutcomeCell pending_request;
+    // The app-wide toast queue; its changes redraw the Gallery (and so the shell's viewport).
+    ui::Handle<orvane::ToastStore> toast_store_entity;
+    std::optional<ui::Subscription> toast_store_observation;
+    // Promise toasts' work: dropped with the Gallery, which cancels what has not settled.
+    std::vector<ui::Task<void>> toast_promises;
 
     // ---- the nine overlay-open flags
     bool modal_open = false;
@@ -212,6 +226,14 @@ template <class F>
         }(std::make_index_sequence<sizeof...(args) - 2>{});
     };
 }
+
+// The app-wide count of closed toasts the Toast page shows. It outlives a rebuilt Gallery; a reset
+// request stores 0 in it.
+struct ToastClosedCount {
+    std::uint64_t value = 0;
+};
+// Adds one to the count (saturating) and refreshes every window.
+void bump_toast_closed(ui::App& app);
 
 // Whether ORVANE_OPEN_OVERLAYS asks for every overlay demo to start open: set to anything, the empty
 // string included, and valid UTF-8.

@@ -9,6 +9,8 @@
 #include "app/launch.hpp"
 #include "control/globals.hpp"
 #include "control/replay.hpp"
+#include "orvane/components/focus_visible.hpp"
+#include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/events.hpp"
 #include "ui/task.hpp"
@@ -121,6 +123,12 @@ bool start_control_channel(const ui::WindowHandle& window, const ui::Handle<Gall
     return true;
 }
 
+void reset_component_store(ui::App& app) {
+    orvane::clear_toasts(app);
+    orvane::pause_toasts(false, app);
+    app.default_global<ToastClosedCount>().value = 0;
+}
+
 void apply_request(const ControlRequest& request, const OutcomeCell& outcome, const ui::Handle<GalleryWindow>& root,
                    ui::Window& window, ui::App& app, const EnvLookup& env) {
     const ui::Handle<Gallery> gallery = gallery_of(root, app);
@@ -141,6 +149,10 @@ void apply_request(const ControlRequest& request, const OutcomeCell& outcome, co
         return;
     }
     window.blur();
+    orvane::util::set_focus_visible(false, app);
+    // Dropping the tasks cancels the work of promise toasts that have not settled.
+    (void)gallery.update(app, [](Gallery& g) { g.toast_promises.clear(); });
+    reset_component_store(app);
     auto fresh = app.make<Gallery>(app, env);
     (void)fresh.update(app, [&](Gallery& g) {
         g.current_page = target;

@@ -7,6 +7,7 @@
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
+#include "pages/components/overlays/toast_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -36,6 +37,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::AvatarGroup: return pages::avatar_group_page(cx.app());
         case Page::Typography: return pages::typography_page(cx.app());
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
+        case Page::Toast: return pages::toast_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -98,7 +100,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Sheet:
         case Page::Modal:
         case Page::Popover:
-        case Page::Toast:
         case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:

@@ -10,6 +10,7 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/link.hpp"
+#include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/text_elements.hpp"
@@ -191,6 +192,11 @@ ui::Div root_box(ui::Window& window, ui::App& app, const o::ThemeColors& c) {
 
 }  // namespace
 
+// The shell's one toast region, unnamed, last in the root so its stack paints over the page.
+ui::AnyElement Gallery::toast_viewport() const {
+    return o::ToastViewport().placement(toast_placement).is_expanded(demo_flag("toast-expanded", false));
+}
+
 ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     // The filters' marks count for the frame being built only.
@@ -203,8 +209,16 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
         window.after_next_frame([check = std::move(check)](ui::Window&, ui::App&) { control::check_rendered_request(check); });
     }
 
+    // The store outlives every Gallery; each one redraws on its changes while it lives.
+    if (!toast_store_observation) {
+        toast_store_observation.emplace(app.observe(
+            toast_store_entity, [gallery = cx.weak_handle()](const ui::Handle<o::ToastStore>&, ui::App& a) {
+                (void)gallery.update(a, [](Gallery&, ui::Context<Gallery>& gcx) { gcx.notify(); });
+            }));
+    }
     const o::ThemeColors c = o::ActiveTheme::colors(app);
-    if (control::preview_mode(app)) return root_box(window, app, c).child(render_page(window, cx));
+    if (control::preview_mode(app))
+        return root_box(window, app, c).child(render_page(window, cx)).child(toast_viewport());
 
     auto chrome = ui::div()
                       .flex()
@@ -233,8 +247,8 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
                     .min_h(ui::px(0))
                     .child(sidebar(window, cx, current_page, c))
                     .child(std::move(content));
-    // The command palette and the toast viewport join the root with their components.
-    return root_box(window, app, c).child(std::move(chrome)).child(std::move(body));
+    // The command palette joins the root, before the viewport, with its component.
+    return root_box(window, app, c).child(std::move(chrome)).child(std::move(body)).child(toast_viewport());
 }
 
 }  // namespace gallery

@@ -211,7 +211,8 @@ public:
     void pop_dispatch_node();
     [[nodiscard]] std::uint32_t current_dispatch_node() const noexcept;
     void on_click_event(HitboxId hitbox, std::uint64_t identity, const Listener<ClickEvent>& fn);
-    void on_hover_change(HitboxId hitbox, Callback<void(bool, Window&, App&)> fn);
+    void on_hover_change(HitboxId hitbox, std::uint64_t identity, Callback<void(bool, Window&, App&)> fn);
+    void report_hover_changes();
     // A stable identity across frames for the element being prepainted: its global id when it has
     // one (pushed as the last of the id path), else its place among such elements of the frame.
     [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox);
@@ -411,7 +412,15 @@ private:
     std::vector<std::uint32_t> dispatch_stack_;
     std::vector<ClickRecord> clicks_;
     std::vector<FocusRecord> focusables_;
-    std::vector<std::pair<HitboxId, Callback<void(bool, Window&, App&)>>> hover_listeners_;
+    struct HoverRecord {
+        HitboxId hitbox;
+        std::uint64_t identity;
+        Callback<void(bool, Window&, App&)> fn;
+    };
+    std::vector<HoverRecord> hover_listeners_;
+    // Identities whose hover listener last heard "over": an element that appeared under a resting
+    // pointer hears it at the next move, though the frame's hit test already counted it hovered.
+    std::vector<std::uint64_t> reported_hovered_;  // sorted
     std::vector<std::pair<HitboxId, std::uint64_t>> pressables_;
     std::vector<std::uint64_t> pressed_;  // identities under the held button
     std::optional<std::pair<std::uint64_t, MouseDownEvent>> pending_click_;
