@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery::control {
 namespace {
@@ -110,7 +111,7 @@ std::optional<std::string> read_request_file(const std::string& path) {
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) break;
             if (n == 0) {
-                if (text::is_utf8(bytes)) text = std::move(bytes);
+                if (ui::text::is_valid_utf8(bytes)) text = std::move(bytes);
                 break;
             }
             bytes.append(buffer, static_cast<std::size_t>(n));
@@ -128,7 +129,9 @@ std::string recover_seq(std::string_view raw) {
         while (line.starts_with(BOM)) line.remove_prefix(BOM.size());
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        if (text::trim(line.substr(0, eq)) == "seq") return std::string(text::trim(line.substr(eq + 1)));
+        if (ui::text::trim_white_space(line.substr(0, eq)) == "seq") {
+            return std::string(ui::text::trim_white_space(line.substr(eq + 1)));
+        }
     }
     return {};
 }

@@ -16,6 +16,7 @@
 #include "render/gl.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/render/renderer.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace ui {
 namespace {
@@ -568,8 +569,7 @@ void SdlPlatform::dispatch(const SDL_Event& e) {
         const std::string text = e.edit.text;
         std::size_t byte = 0;
         for (int chars = 0; byte < text.size() && chars < e.edit.start; ++chars) {
-            ++byte;
-            while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) ++byte;
+            byte = text::next_utf8_char(text, byte);
         }
         w->handler()->on_input(TextEditingInput{text, static_cast<int>(byte)});
         break;
