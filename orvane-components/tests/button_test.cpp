@@ -6,9 +6,9 @@
 #include "orvane/components/button_group.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 #include "ui/text/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -17,36 +17,12 @@ using orvane::ButtonGroup;
 using orvane::Size;
 using orvane::Variant;
 
-const ui::AccessNode* node_named(const ui::AccessibilityTree& tree, std::string_view name) {
-    const ui::AccessNode* found = nullptr;
-    for (const ui::AccessNode& n : tree.nodes()) {
-        if (n.props.name && std::string_view(*n.props.name) == name) found = &n;
-    }
-    return found;
-}
-
-struct Buttons : ::testing::Test {
-    ui::TestWindow t;
-    ui::App& app = t.app();
+struct Buttons : orvane_test::ComponentTest {
+    Buttons() : ComponentTest({.tab_stops = orvane_test::TabStops::After}) {}
     int presses = 0;
-
-    Buttons() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
-
     orvane::OnPress count() {
         return [this](const ui::ClickEvent&, ui::Window&, ui::App&) { ++presses; };
     }
-    // Renders `make()` every frame inside the focus root, with a spare tab stop after it.
-    template <class F>
-    void show(F make) {
-        t.render([make](ui::Window& w, ui::App& app) -> ui::AnyElement {
-            return orvane::util::app_focus_root(
-                ui::div().flex_row().p(ui::px(20)).gap(ui::px(10)).child(make()).child(
-                    Button("other").label("Other")),
-                w, app);
-        });
-        t.draw();
-    }
-    const orvane::ThemeColors& colors() { return orvane::ActiveTheme::colors(app); }
 };
 
 TEST_F(Buttons, VariantsTakeTheirFillsAndTextFromThePalette) {
@@ -72,6 +48,72 @@ TEST_F(Buttons, VariantsTakeTheirFillsAndTextFromThePalette) {
         EXPECT_EQ(orvane::button_hover_colors(k.variant, app), (orvane::util::FillPair{k.rest, k.hover}));
         EXPECT_EQ(orvane::button_pressed_fill(k.variant, app), k.pressed);
         EXPECT_EQ(orvane::button_foreground(k.variant, app), k.text);
+    }
+}
+
+TEST(ButtonColors, EachStateTakesItsFillAndTextFromTheSources) {
+    using orvane::button::ColorSources;
+    using orvane::button::PaintState;
+    const orvane::button::VariantColors variant{ui::rgb(0x000001), ui::rgb(0x000002), ui::rgb(0x000003),
+                                                ui::rgb(0x000004)};
+    const ui::Hsla rest = variant.rest, hover = variant.hover, pressed = variant.pressed, text = variant.text;
+    const ui::Hsla bg = ui::rgb(0x000100), recipe_hover = ui::rgb(0x000200), recipe_pressed = ui::rgb(0x000300);
+    const ui::Hsla own_hover = ui::rgb(0x000400), sx_bg = ui::rgb(0x000500);
+    const ui::Hsla fg = ui::rgb(0x010000), hover_fg = ui::rgb(0x020000), pressed_fg = ui::rgb(0x030000);
+    const ui::Hsla disabled_fg = ui::rgb(0x040000), style_text = ui::rgb(0x050000), sx_text = ui::rgb(0x060000);
+
+    const ColorSources plain{.variant = variant};
+    const ColorSources recipe_bg{.variant = variant, .recipe = {.background = bg}};
+    const ColorSources recipe_fills{.variant = variant,
+                                    .recipe = {.background = bg, .hover_bg = recipe_hover, .pressed_bg = recipe_pressed}};
+    const ColorSources own_hover_fill{.variant = variant, .recipe = {.hover_bg = recipe_hover}, .hover_bg = own_hover};
+    const ColorSources sx_fill{.variant = variant, .recipe = {.background = bg}, .sx_background = sx_bg};
+    const ColorSources texts{.variant = variant,
+                             .recipe = {.foreground = fg,
+                                        .hover_foreground = hover_fg,
+                                        .pressed_foreground = pressed_fg,
+                                        .disabled_foreground = disabled_fg,
+                                        .style_text = style_text}};
+    const ColorSources hover_text{.variant = variant, .recipe = {.hover_foreground = hover_fg}};
+    const ColorSources style_only{.variant = variant, .recipe = {.style_text = style_text}};
+    ColorSources sx_texts = texts;
+    sx_texts.sx_text = sx_text;
+
+    struct Case {
+        const ColorSources& sources;
+        PaintState state;
+        ui::Hsla fill, text;
+    };
+    const Case cases[] = {
+        {plain, PaintState::Rest, rest, text},
+        {plain, PaintState::Hovered, hover, text},
+        {plain, PaintState::Pressed, pressed, text},
+        {plain, PaintState::Inert, rest, text},
+        {recipe_bg, PaintState::Rest, bg, text},
+        {recipe_bg, PaintState::Hovered, bg, text},          // without a hover fill the background holds
+        {recipe_bg, PaintState::Pressed, pressed, text},     // the press shows its own fill over any background
+        {recipe_bg, PaintState::Inert, rest, text},          // an inert button keeps the variant's fill
+        {recipe_fills, PaintState::Hovered, recipe_hover, text},
+        {recipe_fills, PaintState::Pressed, recipe_pressed, text},
+        {own_hover_fill, PaintState::Rest, rest, text},
+        {own_hover_fill, PaintState::Hovered, own_hover, text},  // the instance's hover fill beats the recipe's
+        {sx_fill, PaintState::Rest, sx_bg, text},              // sx beats the recipe's background
+        {sx_fill, PaintState::Hovered, sx_bg, text},
+        {sx_fill, PaintState::Inert, sx_bg, text},
+        {texts, PaintState::Rest, rest, fg},                   // the foreground beats the style's own colour
+        {texts, PaintState::Hovered, hover, hover_fg},
+        {texts, PaintState::Pressed, pressed, pressed_fg},
+        {texts, PaintState::Inert, rest, disabled_fg},
+        {hover_text, PaintState::Pressed, pressed, hover_fg},  // a press without its own colour keeps the hover's
+        {hover_text, PaintState::Rest, rest, text},
+        {style_only, PaintState::Hovered, hover, style_text},
+        {sx_texts, PaintState::Pressed, pressed, sx_text},     // sx beats every recipe colour
+        {sx_texts, PaintState::Inert, rest, sx_text},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(orvane::button::colors(c.sources, c.state), (orvane::button::Colors{c.fill, c.text}))
+            << "row " << i << ", " << c.state.name();
     }
 }
 
@@ -194,12 +236,12 @@ TEST_F(Buttons, TheAccessibleNameIsTheAriaLabelElseTheLabel) {
             }).label("Named"));
     });
     for (const char* name : {"Save", "Close dialog", "Named"}) {
-        const ui::AccessNode* n = node_named(t.accessibility_tree(), name);
+        const ui::AccessNode* n = node_named(name);
         ASSERT_NE(n, nullptr) << name;
         EXPECT_EQ(n->props.role, ui::Role::Button);
         EXPECT_FALSE(n->props.pressed.has_value());
     }
-    EXPECT_EQ(node_named(t.accessibility_tree(), "X"), nullptr);
+    EXPECT_EQ(node_named("X"), nullptr);
 }
 
 TEST_F(Buttons, GroupDefaultsNeverOverrideAMembersOwnChoice) {
@@ -243,24 +285,10 @@ TEST_F(Buttons, AGroupsEdgesCountChildElementsAndRoundOnlyOuterCorners) {
             .button(Button("b").label("B"))
             .child(ui::div().id("c").w(ui::px(20)).h(ui::px(36)));
     });
-    const auto radii_of = [&](const char* id) {
-        const ui::Bounds b = *t.bounds_of(ui::ElementId(std::string_view(id)));
-        for (const auto& q : t.scene().quads())
-            if (q.bounds == b && !q.background.color.is_transparent()) return q.corner_radii;
-        return ui::Corners<float>{-1, -1, -1, -1};
-    };
-    EXPECT_EQ(radii_of("a"), (ui::Corners<float>{18, 0, 0, 18}));  // 24, clamped to half the height
-    EXPECT_EQ(radii_of("b"), (ui::Corners<float>{0, 0, 0, 0}));  // middle, since the child counts
+    EXPECT_EQ(fill_quad("a")->corner_radii, (ui::Corners<float>{18, 0, 0, 18}));  // 24, clamped to half the height
+    EXPECT_EQ(fill_quad("b")->corner_radii, (ui::Corners<float>{0, 0, 0, 0}));  // middle, since the child counts
     // Members touch: no gap between them.
     EXPECT_FLOAT_EQ(t.bounds_of("a")->origin.x + t.bounds_of("a")->size.width, t.bounds_of("b")->origin.x);
-}
-
-// Whether a quad covering exactly the element's bounds paints `color`.
-bool paints(ui::TestWindow& t, const ui::ElementId& id, ui::Hsla color) {
-    const ui::Bounds b = *t.bounds_of(id);
-    for (const auto& q : t.scene().quads())
-        if (q.bounds == b && q.background.color == color) return true;
-    return false;
 }
 
 TEST_F(Buttons, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
@@ -275,11 +303,11 @@ TEST_F(Buttons, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
             if (k.hover_bg) b = std::move(b).hover_bg(*k.hover_bg);
             return b;
         });
-        EXPECT_TRUE(paints(t, "b", red));
+        EXPECT_TRUE(paints("b", red));
         const ui::Bounds b = *t.bounds_of("b");
         t.mouse_move({b.origin.x + 10, b.origin.y + 10});
         t.advance(500);
-        EXPECT_TRUE(paints(t, "b", k.hovered));
+        EXPECT_TRUE(paints("b", k.hovered));
         t.mouse_move({0, 590});
         t.advance(500);
     }
@@ -313,7 +341,7 @@ TEST_F(Buttons, UnderReducedMotionAPressPaintsThePressedFillAtOnceWithoutScaling
     const ui::Bounds rest = *t.bounds_of("b");
     t.mouse_down({rest.origin.x + 20, rest.origin.y + 10});
     EXPECT_EQ(t.bounds_of("b")->size, rest.size);
-    EXPECT_TRUE(paints(t, "b", colors().accent.hover()));
+    EXPECT_TRUE(paints("b", colors().accent.hover()));
 }
 
 TEST_F(Buttons, LaterRecipesWinAndUnknownNamesAddNothing) {

@@ -5,9 +5,9 @@
 
 #include "orvane/components/field_parts.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
-#include "ui/testing.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -16,24 +16,17 @@ using ui::AnyElement;
 using ui::App;
 using ui::Window;
 
-struct FieldParts : ::testing::Test {
-    ui::TestWindow t{{300, 300}};
-    App& app = t.app();
-    FieldParts() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
+struct FieldParts : orvane_test::ComponentTest {
+    FieldParts() : ComponentTest({.window = {300, 300}}) {}
 
-    template <class F>
-    void show(F content) {
-        t.render([content](Window& w, App& app) -> AnyElement { return ui::div().size_full().flex_col().child(content(w, app)); });
-        t.draw();
-    }
     // The glyph colours painted in the last frame.
     std::vector<ui::Hsla> glyph_colours() {
         std::vector<ui::Hsla> out;
         for (const ui::MonochromeSprite& s : t.scene().monochrome_sprites()) out.push_back(s.color);
         return out;
     }
-    ui::Hsla danger() { return ActiveTheme::colors(app).danger.color; }
-    ui::Hsla foreground() { return ActiveTheme::colors(app).foreground; }
+    ui::Hsla danger() { return colors().danger.color; }
+    ui::Hsla foreground() { return colors().foreground; }
 };
 
 TEST_F(FieldParts, ALabelForFocusesItsFieldUnlessDisabled) {
@@ -88,6 +81,16 @@ TEST_F(FieldParts, DefaultGapsOfTheFieldsetFamily) {
     EXPECT_FLOAT_EQ(t.bounds_of("f2")->origin.y - t.bounds_of("f1")->origin.y, 34);
     EXPECT_FLOAT_EQ(t.bounds_of("g2")->origin.y - t.bounds_of("g1")->origin.y, 26);
     EXPECT_FLOAT_EQ(t.bounds_of("a2")->origin.x - t.bounds_of("a1")->origin.x, 18);
+}
+
+TEST_F(FieldParts, AFieldsetAssignedToItselfKeepsItsChildren) {
+    show([](Window&, App&) -> AnyElement {
+        orvane::Fieldset fieldset = orvane::Fieldset().child(ui::div().id("first").size(ui::px(5)));
+        fieldset = std::move(fieldset).child(ui::div().id("second").size(ui::px(5)));
+        return fieldset;
+    });
+    EXPECT_TRUE(t.bounds_of("first"));
+    EXPECT_TRUE(t.bounds_of("second"));
 }
 
 TEST_F(FieldParts, AFieldErrorWithoutAnIdShowsOnlyAnInvalidMessage) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../../../ui/tests/gl/gl_fixture.hpp"
+#include "themed_render.hpp"
 #include "orvane/components/checkbox.hpp"
 #include "orvane/components/radio_group.hpp"
 #include "orvane/components/switch.hpp"
@@ -22,7 +22,6 @@
 namespace {
 
 using orvane::ActiveTheme;
-using ui::testing::channel_distance;
 
 constexpr ui::Size canvas{300, 120};
 
@@ -52,18 +51,6 @@ ui::AnyElement specimen(ui::Window&, ui::App& app) {
         .child(RadioGroup("radio", {RadioOption("One"), RadioOption("Two")}).default_value("Two"));
 }
 
-ui::Image render(const char* theme) {
-    ui::TestWindow t(canvas);
-    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
-    orvane::use_theme(ui::SharedString(std::string_view(theme)), t.app());
-    t.render(specimen);
-    t.draw();
-    auto* renderer = ui::testing::offscreen();
-    if (!renderer) return {};
-    auto image = renderer->render(t.scene(), {&ui::monochrome_atlas(t.app()), nullptr}, canvas, 1.0f);
-    EXPECT_TRUE(image) << image.error().message;
-    return image ? *image : ui::Image{};
-}
 
 std::filesystem::path reference_dir() {
     return std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference";
@@ -71,27 +58,9 @@ std::filesystem::path reference_dir() {
 
 TEST(ChoicesScreenshot, BothStatesMatchTheReferenceInLightAndDark) {
     for (const char* theme : {"light", "dark"}) {
-        const ui::Image image = render(theme);
+        const ui::Image image = orvane_test::render_themed(canvas, theme, specimen);
         ASSERT_FALSE(image.empty());
-        const std::string name = std::string("choices_") + theme + ".png";
-        const auto path = reference_dir() / name;
-        if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-            ASSERT_TRUE(ui::write_png(path, image));
-            continue;
-        }
-        auto reference = ui::read_png(path);
-        ASSERT_TRUE(reference) << name << ": " << reference.error().message;
-        ASSERT_EQ(reference->width, image.width);
-        ASSERT_EQ(reference->height, image.height);
-        int off = 0;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) off += channel_distance(image.pixel(x, y), reference->pixel(x, y)) > 12;
-        }
-        // Edges may differ by a level between rasterisers; whole shapes may not.
-        EXPECT_LE(off, image.width * image.height / 500) << name;
-        if (off > image.width * image.height / 500) {
-            (void)ui::write_png(std::filesystem::temp_directory_path() / ("actual-" + name), image);
-        }
+        ui::testing::expect_matches_reference(image, reference_dir() / (std::string("choices_") + theme + ".png"));
     }
 }
 

@@ -224,6 +224,8 @@ public:
     [[nodiscard]] double now_ms() const { return platform_->clock().now_ms(); }
 
     // ---- entities
+    // A new focus handle (a tab stop), for state that is created before any window renders it.
+    [[nodiscard]] FocusHandle focus_handle();
     template <class T, class... A>
     Handle<T> make(A&&... args);
     template <class T, class F>

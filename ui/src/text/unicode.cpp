@@ -174,6 +174,10 @@ bool is_numeric(char32_t ch) noexcept {
 
 bool is_control(char32_t ch) noexcept { return u_charType(static_cast<UChar32>(ch)) == U_CONTROL_CHAR; }
 
+bool is_emoji_presentation(char32_t ch) noexcept {
+    return u_hasBinaryProperty(static_cast<UChar32>(ch), UCHAR_EMOJI_PRESENTATION);
+}
+
 namespace {
 
 using CaseFn = int32_t (*)(const UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);

@@ -44,6 +44,7 @@ std::vector<std::size_t> line_break_opportunities(std::string_view text);
 bool is_alphabetic(char32_t ch) noexcept;   // the Alphabetic property
 bool is_numeric(char32_t ch) noexcept;      // general category Nd, Nl or No
 bool is_control(char32_t ch) noexcept;      // general category Cc
+bool is_emoji_presentation(char32_t ch) noexcept;  // drawn as emoji by default (Emoji_Presentation)
 
 // Full case mapping in the root locale.
 std::string to_lower(std::string_view text);
