@@ -402,7 +402,7 @@ ui::Div enter_release(ui::Div root, std::shared_ptr<const form::Submission> subm
             latch.update(app, [](bool& armed) { armed = false; });
             window.prevent_default();
             if (auto focus = form::first_invalid_focus(submission->fields, app))
-                window.defer([focus = std::move(focus)](ui::Window& w, ui::App& a) { focus(w, a); });
+                window.defer([focus = std::move(focus)](ui::Window& w, ui::App& app) { focus(w, app); });
         });
 }
 

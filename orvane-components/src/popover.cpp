@@ -189,8 +189,8 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 
     // Every dismissal proposes false; a controlled popover without a callback still takes the event.
-    const util::DismissHandler close = [state](ui::Window& w, ui::App& a) {
-        state->propose(false, w, a);
+    const util::DismissHandler close = [state](ui::Window& w, ui::App& app) {
+        state->propose(false, w, app);
         return DismissResult::Handled;
     };
 
@@ -225,8 +225,8 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     panel = std::move(panel).children(std::move(f_.children)).track_focus(panel_focus);
     panel = util::trap_tab(std::move(panel), panel_focus);
     // A press that began on the trigger is left to the trigger's click.
-    const util::DismissHandler outside = [latch, close](ui::Window& w, ui::App& a) {
-        return *latch ? DismissResult(DismissResult::Declined) : close(w, a);
+    const util::DismissHandler outside = [latch, close](ui::Window& w, ui::App& app) {
+        return *latch ? DismissResult(DismissResult::Declined) : close(w, app);
     };
     panel = util::dismiss_on_press_outside_with_token(std::move(panel), token, outside);
 

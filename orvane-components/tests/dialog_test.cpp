@@ -58,8 +58,8 @@ struct Dialogs : orvane_test::ComponentTest {
         host.on_dismiss = [this](DismissReason reason, ui::Window&, ui::App&) {
             log.emplace_back(reason.name());
         };
-        show([this](ui::Window& win, ui::App& a) {
-            return ui::div().flex_col().child(field("before")).child(field("other")).child(host.render(win, a));
+        show([this](ui::Window& win, ui::App& app) {
+            return ui::div().flex_col().child(field("before")).child(field("other")).child(host.render(win, app));
         });
     }
     ui::Window& w = t.window();

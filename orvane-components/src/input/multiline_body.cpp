@@ -43,7 +43,7 @@ constexpr ui::SelectionHighlight highlight(ui::Hsla fill) { return {fill, 4.0f, 
 
 }  // namespace
 
-ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx) {
+ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
     ui::Div column = ui::div().flex().flex_col().items_start().w_full();
     if (body.paragraphs) {
         column = std::move(column).on_children_prepainted(
@@ -73,7 +73,7 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx) {
                                 .flex_none()
                                 .bg(body.caret_color);
             text = std::move(text).caret(char_to_byte(p.text, body.cursor - p.first_char),
-                                         anim::caret_blink(std::move(caret), body.caret_id, cx));
+                                         anim::caret_blink(std::move(caret), body.caret_id, app));
         }
         column = std::move(column).child(std::move(text));
         return true;
