@@ -40,7 +40,20 @@ std::optional<ui::SharedString> first_key(std::span<const ui::SharedString> keys
 
 bool open_overlays_from_env(const EnvLookup& env) { return env_option(env, "ORVANE_OPEN_OVERLAYS").has_value(); }
 
-Gallery::Gallery(ui::App& app, const EnvLookup& env) {
+static ui::Handle<orvane::InputState> text_state(ui::App& app, std::string_view value) {
+    return app.make<orvane::InputState>(orvane::InputState::with_value(app, value));
+}
+
+Gallery::Gallery(ui::App& app, const EnvLookup& env)
+    : input_name(text_state(app, "")),
+      input_bio(text_state(app,
+                           "Built with Orvane.\nEnter inserts a newline here, and a long paragraph wraps inside the "
+                           "field instead of running off the edge.")),
+      input_email(text_state(app, "")),
+      group_amount(text_state(app, "")),
+      search_state(text_state(app, "")),
+      ac_entity(text_state(app, "")),
+      icon_search(text_state(app, "")) {
     // A second Gallery (after a reset) leaves the registry as it is.
     const auto names = orvane::ThemeProvider::global(app).theme_names();
     const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
@@ -90,6 +103,11 @@ void Gallery::set_demo_text_value(std::string_view key, std::string value) {
 std::vector<ui::SharedString> Gallery::demo_selection(std::string_view key) const {
     const auto it = demo_selections.find(key);
     return it == demo_selections.end() ? std::vector<ui::SharedString>() : it->second;
+}
+
+ui::Handle<orvane::InputState> Gallery::demo_text(std::string_view key, std::string_view seed, ui::App& app) {
+    if (const auto it = demo_inputs.find(key); it != demo_inputs.end()) return it->second;
+    return demo_inputs.emplace(key, text_state(app, seed)).first->second;
 }
 
 void Gallery::set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys) {

@@ -19,6 +19,7 @@
 #include "catalogue.hpp"
 #include "control/filters.hpp"
 #include "environment.hpp"
+#include "orvane/components/input.hpp"
 #include "ui/app.hpp"
 #include "ui/shared_string.hpp"
 
@@ -68,6 +69,9 @@ public:
     void set_demo_text_value(std::string_view key, std::string value);
     [[nodiscard]] std::vector<ui::SharedString> demo_selection(std::string_view key) const;
     void set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys);
+    // The text state kept under `key`, created with `seed` (caret at its end) on the first call; later
+    // seeds are ignored, so the state keeps what the user typed.
+    [[nodiscard]] ui::Handle<orvane::InputState> demo_text(std::string_view key, std::string_view seed, ui::App& app);
 
     // Sets the nine overlay-open flags at once.
     void set_overlays(bool open);
@@ -130,6 +134,15 @@ public:
     std::string otp_done;
     std::string icon_query;
 
+    // ---- text states
+    ui::Handle<orvane::InputState> input_name;
+    ui::Handle<orvane::InputState> input_bio;
+    ui::Handle<orvane::InputState> input_email;
+    ui::Handle<orvane::InputState> group_amount;
+    ui::Handle<orvane::InputState> search_state;
+    ui::Handle<orvane::InputState> ac_entity;
+    ui::Handle<orvane::InputState> icon_search;
+
     // ---- lists and sets of keys
     std::vector<float> slider_range{20, 70};
     std::vector<std::size_t> table_column_order{0, 1, 2};
@@ -150,6 +163,8 @@ public:
     KeyedMap<float> demo_values;
     KeyedMap<std::string> demo_text_values;
     KeyedMap<std::vector<ui::SharedString>> demo_selections;
+    // ---- keyed maps of state records
+    KeyedMap<ui::Handle<orvane::InputState>> demo_inputs;
 };
 
 // ---- changing the Gallery

@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -26,6 +27,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        case Page::Checkbox: return pages::checkbox_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -64,7 +66,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::Checkbox:
         case Page::CheckboxGroup:
         case Page::Fieldset:
         case Page::FieldSlots:
