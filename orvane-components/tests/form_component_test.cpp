@@ -464,7 +464,7 @@ TEST_F(Forms, ServerMessagesShowInTheirFieldsUntilEditedAndOnlyANewRecordReArmsT
                         .field(text_registration(user))
                         .field(*terms.form_field())
                         .children(TextField{email, "email"}, std::move(terms));
-        if (with_user) form.child(TextField{user, "user"});
+        if (with_user) form = std::move(form).child(TextField{user, "user"});
         return with_buttons(reporting(std::move(form)));
     });
     EXPECT_EQ(description("email"), SharedString("Taken"));
