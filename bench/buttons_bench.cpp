@@ -27,9 +27,9 @@ void BM_ButtonPage(benchmark::State& state) {
         ui::Div page = ui::div().size_full().flex_row().flex_wrap().gap(ui::px(4));
         for (int i = 0; i < count; ++i) {
             const orvane::Variant v = orvane::Variant::ALL[static_cast<std::size_t>(i) % orvane::Variant::COUNT];
-            page = std::move(page).child(orvane::Button(orvane::element_id::indexed("page", "b", static_cast<std::size_t>(i)))
-                                             .label("Save changes")
-                                             .variant(v));
+            page.child(orvane::Button(orvane::element_id::indexed("page", "b", static_cast<std::size_t>(i)))
+                           .label("Save changes")
+                           .variant(v));
         }
         return page;
     });
@@ -54,7 +54,7 @@ void BM_ToggleGroupPage(benchmark::State& state) {
                         .key(ui::SharedString(key))
                         .label(ui::SharedString(key)));
             }
-            page = std::move(page).child(std::move(group));
+            page.child(std::move(group));
         }
         return page;
     });

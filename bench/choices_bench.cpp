@@ -31,9 +31,9 @@ void BM_SelectionPage(benchmark::State& state) {
         for (int i = 0; i < count; ++i) {
             const ui::ElementId id = orvane::element_id::indexed("page", "item", static_cast<std::size_t>(i));
             if (kind == Checkboxes) {
-                page = std::move(page).child(orvane::Checkbox(id).default_selected(i % 2 == 0).label("Item"));
+                page.child(orvane::Checkbox(id).default_selected(i % 2 == 0).label("Item"));
             } else {
-                page = std::move(page).child(orvane::Switch(id).default_selected(i % 2 == 0).label("Item"));
+                page.child(orvane::Switch(id).default_selected(i % 2 == 0).label("Item"));
             }
         }
         return page;

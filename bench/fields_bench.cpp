@@ -32,7 +32,7 @@ void render_page(ui::TestWindow& t, int rows, bool annotated) {
                                        orvane::a11y::Name::field("Email", "Work address", invalid)),
                     "someone@example.com", ui::SharedString("name@host"));
             }
-            page = std::move(page).child(std::move(field));
+            page.child(std::move(field));
         }
         return page;
     });

@@ -27,21 +27,22 @@ void render_page(ui::TestWindow& t, int parts, int overlays, orvane::OverlayToke
             const ui::ElementId id = element_id::indexed("overlay", "item", static_cast<std::size_t>(i));
             const auto token = util::overlay_scope(w, app, element_id::scoped(id, "phase"), true, true).second;
             if (last) *last = token;
-            page = std::move(page).child(util::dismiss_on_press_outside_with_token(
-                util::dismiss_on_escape_with_token(ui::div().id(id).w(ui::px(4)).h(ui::px(4)), token,
-                                                   [](ui::Window&, ui::App&) { return orvane::DismissResult::Handled; }),
+            page.child(util::dismiss_on_press_outside_with_token(
+                util::dismiss_on_escape_with_token(
+                    ui::div().id(id).w(ui::px(4)).h(ui::px(4)), token,
+                    [](ui::Window&, ui::App&) { return orvane::DismissResult::Handled; }),
                 token, [](ui::Window&, ui::App&) { return orvane::DismissResult::Handled; }));
         }
         for (int i = 0; i < parts; ++i) {
             const ui::ElementId id = element_id::indexed("part", "item", static_cast<std::size_t>(i));
             if (!tracked) {
-                page = std::move(page).child(ui::div().id(id).w(ui::px(20)).h(ui::px(10)));
+                page.child(ui::div().id(id).w(ui::px(20)).h(ui::px(10)));
                 continue;
             }
             auto slot = util::interaction(element_id::scoped(id, "interaction"), w, app);
             auto focus = util::tab_stop_handle(element_id::scoped(id, "focus"), w, app);
-            page = std::move(page).child(
-                util::track_interaction(ui::div().id(id).track_focus(focus).w(ui::px(20)).h(ui::px(10)), slot));
+            page.child(util::track_interaction(
+                ui::div().id(id).track_focus(focus).w(ui::px(20)).h(ui::px(10)), slot));
         }
         return util::app_focus_root(std::move(page), w, app);
     });

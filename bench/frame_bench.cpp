@@ -26,9 +26,9 @@ AnyElement card(int index) {
     for (int r = 0; r < 8; ++r) {
         auto row = div().flex_row().gap(px(2));
         for (int c = 0; c < 11; ++c, ++cells)
-            row = std::move(row).child(
-                div().w(px(12)).h(px(12)).rounded(2).bg(ui::hsla(static_cast<float>((index + c) % 12) / 12, 0.6f, 0.5f, 1)));
-        rows = std::move(rows).child(std::move(row));
+            row.child(div().w(px(12)).h(px(12)).rounded(2).bg(
+                ui::hsla(static_cast<float>((index + c) % 12) / 12, 0.6f, 0.5f, 1)));
+        rows.child(std::move(row));
     }
     // 1 card + 1 header + 1 title + 1 rows box + 8 rows + 88 cells = 100 elements.
     return div()
@@ -46,7 +46,7 @@ AnyElement card(int index) {
 
 AnyElement page(Window&, App&) {
     auto root = div().size_full().flex_row().flex_wrap().gap(px(8)).p(px(8)).bg(ui::rgb(0xf4f4f4));
-    for (int i = 0; i < 100; ++i) root = std::move(root).child(card(i));
+    for (int i = 0; i < 100; ++i) root.child(card(i));
     return root;
 }
 

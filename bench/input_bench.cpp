@@ -88,7 +88,7 @@ void BM_BodyFrame(benchmark::State& bench) {
         ui::Div column = ui::div().flex().flex_col().w_full();
         for (std::size_t at = 0; at <= value.size();) {
             const std::size_t nl = std::min(value.find('\n', at), value.size());
-            column = std::move(column).child(ui::SharedString(std::string_view(value).substr(at, nl - at)));
+            column.child(ui::SharedString(std::string_view(value).substr(at, nl - at)));
             at = nl + 1;
         }
         return std::move(root).child(std::move(column));

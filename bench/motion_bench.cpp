@@ -24,13 +24,13 @@ void render_parts(ui::TestWindow& t, int parts, Mode mode, const bool* flip) {
             const ui::ElementId id = element_id::indexed("part", "item", static_cast<std::size_t>(i));
             ui::Div skin = ui::div().id(id).w(ui::px(20)).h(ui::px(10));
             if (mode == Plain) {
-                page = std::move(page).child(std::move(skin).bg(idle));
+                page.child(std::move(skin).bg(idle));
                 continue;
             }
             const bool swap = mode == Retargeted && *flip;
             skin = anim::hover_fade(std::move(skin), element_id::scoped(id, "fade"), swap ? hover : idle,
                                     swap ? idle : hover, std::nullopt, std::nullopt, {}, w, app);
-            page = std::move(page).child(anim::pressed_with_background_ramp(
+            page.child(anim::pressed_with_background_ramp(
                 std::move(skin), anim::PressBox{.height = 10, .width = 20.0f, .radius = 4}, std::nullopt,
                 anim::PressRamp::BUTTON_PRESS, std::nullopt, w, app));
         }
@@ -64,7 +64,7 @@ void BM_OpenPanels(benchmark::State& state) {
         for (int i = 0; i < panels; ++i) {
             const ui::ElementId id = element_id::indexed("panel", "item", static_cast<std::size_t>(i));
             if (auto panel = anim::collapsible_panel(id, true, ui::div().id(id), ui::div().h(ui::px(20)), w, app))
-                page = std::move(page).child(std::move(*panel));
+                page.child(std::move(*panel));
         }
         return page;
     });

@@ -20,8 +20,7 @@ namespace popover = orvane::popover;
 ui::AnyElement hundred_rows() {
     ui::Div list = ui::div().id("list").flex_col().max_h(ui::relative(1)).overflow_y_scroll();
     for (int i = 0; i < 100; ++i)
-        list = std::move(list).child(
-            ui::div().h(ui::px(36)).px(ui::px(12)).flex_shrink_0().child(ui::Text("Row")));
+        list.child(ui::div().h(ui::px(36)).px(ui::px(12)).flex_shrink_0().child(ui::Text("Row")));
     return list;
 }
 

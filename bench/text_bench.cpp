@@ -134,9 +134,9 @@ void BM_TextElementsFrame(benchmark::State& state) {
     for (int i = 0; i < 300; ++i) labels.emplace_back(fmt::format("Label number {} of the page", i));
     window.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
         auto column = ui::div().flex_col().w(ui::px(1200)).text_size(13);
-        for (const ui::SharedString& label : labels) column = std::move(column).child(ui::Text(label));
+        for (const ui::SharedString& label : labels) column.child(ui::Text(label));
         for (int p = 0; p < 20; ++p) {
-            column = std::move(column).child(ui::div().w(ui::px(300.0f + static_cast<float>(p))).child(ui::Text(PARAGRAPH)));
+            column.child(ui::div().w(ui::px(300.0f + static_cast<float>(p))).child(ui::Text(PARAGRAPH)));
         }
         return column;
     });

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery {
 
@@ -29,7 +30,7 @@ Diagnostics stderr_diagnostics() {
 
 std::optional<std::string> env_option(const EnvLookup& env, std::string_view name) {
     std::optional<std::string> value = env(name);
-    if (value && !text::is_utf8(*value)) return std::nullopt;
+    if (value && !ui::text::is_valid_utf8(*value)) return std::nullopt;
     return value;
 }
 
@@ -64,8 +65,8 @@ bool start_unfocused(const EnvLookup& env) { return env_option(env, "ORVANE_UNFO
 std::optional<ui::Size> parse_window_size(std::string_view value) {
     const std::size_t x = value.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;
-    const auto width = text::parse_decimal_f32(text::trim(value.substr(0, x)));
-    const auto height = text::parse_decimal_f32(text::trim(value.substr(x + 1)));
+    const auto width = text::parse_decimal_f32(ui::text::trim_white_space(value.substr(0, x)));
+    const auto height = text::parse_decimal_f32(ui::text::trim_white_space(value.substr(x + 1)));
     if (!width || !height) return std::nullopt;
     return ui::Size{*width, *height};
 }

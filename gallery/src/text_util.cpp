@@ -7,54 +7,10 @@
 #include <unicode/casemap.h>
 #include <unicode/utypes.h>
 
+#include "ui/text/utf8.hpp"
+
 namespace gallery::text {
 namespace {
-
-// Decodes the scalar at `i`, advancing `i` past it; returns nullopt (advancing one byte) for an
-// ill-formed sequence.
-std::optional<char32_t> decode(std::string_view s, std::size_t& i) noexcept {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    std::size_t len = 0;
-    char32_t cp = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        len = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        len = 3;
-        cp = lead & 0x0F;
-        if (lead == 0xE0) lo = 0xA0;  // overlong
-        if (lead == 0xED) hi = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        len = 4;
-        cp = lead & 0x07;
-        if (lead == 0xF0) lo = 0x90;  // overlong
-        if (lead == 0xF4) hi = 0x8F;  // past U+10FFFF
-    } else {
-        ++i;
-        return std::nullopt;
-    }
-    if (i + len > s.size()) {
-        ++i;
-        return std::nullopt;
-    }
-    for (std::size_t k = 1; k < len; ++k) {
-        const unsigned char b = byte(i + k);
-        const unsigned char min = k == 1 ? lo : 0x80, max = k == 1 ? hi : 0xBF;
-        if (b < min || b > max) {
-            ++i;
-            return std::nullopt;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += len;
-    return cp;
-}
 
 bool all_digits(std::string_view s) noexcept {
     for (char c : s) {
@@ -81,44 +37,14 @@ bool is_decimal(std::string_view s) noexcept {
 
 }  // namespace
 
-bool is_utf8(std::string_view bytes) noexcept {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        if (!decode(bytes, i)) return false;
-    }
-    return true;
-}
-
-bool is_white_space(char32_t c) noexcept {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-std::string_view trim(std::string_view text) noexcept {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t next = begin;
-        const auto c = decode(text, next);
-        if (!c || !is_white_space(*c)) break;
-        begin = next;
-    }
-    // Scan forward remembering where the trailing white space starts: UTF-8 is easiest read forwards.
-    std::size_t end = begin, i = begin;
-    while (i < text.size()) {
-        const auto c = decode(text, i);
-        if (!c || !is_white_space(*c)) end = i;
-    }
-    return text.substr(begin, end - begin);
-}
-
 std::vector<std::string_view> split_white_space(std::string_view text) {
     std::vector<std::string_view> pieces;
     std::size_t i = 0, start = std::string_view::npos;
     while (i < text.size()) {
         const std::size_t at = i;
-        const auto c = decode(text, i);
-        const bool space = c && is_white_space(*c);
+        const ui::text::Decoded c = ui::text::decode_utf8(text, i);
+        i += c.length;
+        const bool space = ui::text::is_white_space(c.ch);
         if (space && start != std::string_view::npos) {
             pieces.push_back(text.substr(start, at - start));
             start = std::string_view::npos;
@@ -176,7 +102,7 @@ std::string to_lower(std::string_view text) {
         }
         return out;
     }
-    if (!is_utf8(text)) return out;
+    if (!ui::text::is_valid_utf8(text)) return out;
     // Lower-casing can grow the text (U+0130 becomes three bytes); ask ICU for the size it needs.
     UErrorCode status = U_ZERO_ERROR;
     const auto in_len = static_cast<int32_t>(text.size());
@@ -194,9 +120,9 @@ std::vector<Scalar> scalars(std::string_view text) {
     std::vector<Scalar> out;
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t at = i;
-        const auto c = decode(text, i);
-        out.push_back({c.value_or(U'\uFFFD'), text.substr(at, i - at)});
+        const ui::text::Decoded c = ui::text::decode_utf8(text, i);
+        out.push_back({c.ch, text.substr(i, c.length)});
+        i += c.length;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Small text helpers for outside input (environment values, request files): UTF-8 checks, Unicode
-// white space, and the decimal number grammar the options and requests use.
+// Small text helpers for outside input (environment values, request files): splitting at Unicode
+// white space and the decimal number grammar the options and requests use. UTF-8 checks and
+// trimming are ui/text/utf8.hpp's.
 
 #include <cstdint>
 #include <optional>
@@ -9,15 +10,6 @@
 #include <vector>
 
 namespace gallery::text {
-
-// True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
-bool is_utf8(std::string_view bytes) noexcept;
-
-// The Unicode White_Space property.
-bool is_white_space(char32_t c) noexcept;
-
-// `text` without leading and trailing Unicode white space.
-std::string_view trim(std::string_view text) noexcept;
 
 // The pieces of `text` between runs of Unicode white space; no empty pieces.
 std::vector<std::string_view> split_white_space(std::string_view text);

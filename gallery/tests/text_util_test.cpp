@@ -9,31 +9,7 @@ namespace {
 
 using namespace gallery::text;
 
-TEST(TextUtil, Utf8Validity) {
-    struct Case {
-        std::string bytes;
-        bool valid;
-    };
-    const Case cases[] = {
-        {"", true},
-        {"plain", true},
-        {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", true},
-        {"\xF4\x8F\xBF\xBF", true},   // U+10FFFF
-        {"\xC0\xAF", false},          // overlong
-        {"\xE0\x80\xAF", false},      // overlong
-        {"\xED\xA0\x80", false},      // surrogate
-        {"\xF4\x90\x80\x80", false},  // past U+10FFFF
-        {"\xC3", false},              // truncated
-        {"\x80", false},
-        {"\xFF", false},
-    };
-    for (const Case& c : cases) EXPECT_EQ(is_utf8(c.bytes), c.valid);
-}
-
-TEST(TextUtil, TrimAndSplitUseUnicodeWhiteSpace) {
-    EXPECT_EQ(trim(" \t\r\n x y \xE3\x80\x80\xC2\xA0"), "x y");
-    EXPECT_EQ(trim("\xEF\xBB\xBFx"), "\xEF\xBB\xBFx");  // a byte-order mark is not white space
-    EXPECT_EQ(trim("   "), "");
+TEST(TextUtil, SplitUsesUnicodeWhiteSpace) {
     const std::vector<std::string_view> pieces = {"a", "b:c", "d"};
     EXPECT_EQ(split_white_space("  a\tb:c\xE2\x80\x83\n d "), pieces);
     EXPECT_TRUE(split_white_space(" \t ").empty());

@@ -71,11 +71,12 @@ ChromeRamp field_chrome_ramp(ui::Div group, const ui::ElementId& id, const Field
                              const std::optional<FieldChrome>& hovered, const ui::BoxShadows& base_shadows, float radius,
                              bool ring_escapes_clip, ui::Window& window, ui::App& app) {
     const auto hover = window.keyed_state<ChromeHover>(element_id::scoped(id, "chrome-hover"), [] { return ChromeHover{}; });
-    group = std::move(group)
-                .hover([](ui::Div::PartialStyleBuilder b) { return b; })
-                .on_hover(ui::Callback<void(bool, ui::Window&, ui::App&)>([hover](bool now, ui::Window&, ui::App& app) {
-                    if (hover.read(app).hovered != now) hover.update(app, [now](ChromeHover& h) { h.hovered = now; });
-                }));
+    group.hover([](ui::Div::PartialStyleBuilder b) { return b; })
+        .on_hover(
+            ui::Callback<void(bool, ui::Window&, ui::App&)>([hover](bool now, ui::Window&, ui::App& app) {
+                if (hover.read(app).hovered != now)
+                    hover.update(app, [now](ChromeHover& h) { h.hovered = now; });
+            }));
 
     const bool is_hovered = hovered && hover.read(app).hovered;
     const FieldChrome& target = is_hovered ? *hovered : idle;
@@ -98,16 +99,16 @@ ChromeRamp field_chrome_ramp(ui::Div group, const ui::ElementId& id, const Field
     ring.snap_if_reduced(reduced);
     if (bg.generation() == 0 && border.generation() == 0 && ring.generation() == 0) return {std::move(group), false, {}};
 
-    group = std::move(group).relative();
+    group.relative();
     group.style_refinement().border_widths = ui::Edges<float>::all(0);
-    if ((idle.ring || target.ring) && !base_shadows.empty()) group = std::move(group).shadow(base_shadows);
+    if ((idle.ring || target.ring) && !base_shadows.empty()) group.shadow(base_shadows);
 
     const float border_width = std::max(idle.border_width, target.border_width);
-    group = std::move(group)
-                .child(colour_layer(chrome_layer(radius), bg, id, "chrome-bg", reduced,
-                                    [](ui::Div d, ui::Hsla c) { return std::move(d).bg(c); }))
-                .child(colour_layer(chrome_layer(radius).border(border_width), border, id, "chrome-border", reduced,
-                                    [](ui::Div d, ui::Hsla c) { return std::move(d).border_color(c); }));
+    group
+        .child(colour_layer(chrome_layer(radius), bg, id, "chrome-bg", reduced,
+                            [](ui::Div d, ui::Hsla c) { return std::move(d).bg(c); }))
+        .child(colour_layer(chrome_layer(radius).border(border_width), border, id, "chrome-border", reduced,
+                            [](ui::Div d, ui::Hsla c) { return std::move(d).border_color(c); }));
     if (ring.generation() == 0) return {std::move(group), false, {}};
 
     const bool moving = ring.animates(reduced);

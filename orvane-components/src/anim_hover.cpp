@@ -37,7 +37,7 @@ ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui
                                                        HoverFadeEasing easing, ui::Window& window, ui::App& app) {
     const std::optional<std::uint64_t> duration = fade_duration(duration_ms, app);
     const auto state = window.keyed_state<HoverFade>(fade_id, [] { return HoverFade{}; });
-    if (duration) element = std::move(element).relative();
+    if (duration) element.relative();
 
     bool hovered = false;
     bool pressed_bit = false;
@@ -48,13 +48,14 @@ ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui
         pressed_bit = bits.pressed;
     } else {
         // The hover style (empty without a border colour) is what makes a hover change redraw.
-        element = std::move(element).hover([&](ui::Div::PartialStyleBuilder b) -> ui::Div::PartialStyleBuilder {
+        element.hover([&](ui::Div::PartialStyleBuilder b) -> ui::Div::PartialStyleBuilder {
             if (hover_border) return std::move(b).border_color(*hover_border);
             return b;
         });
-        element = std::move(element).on_hover(ui::Callback<void(bool, ui::Window&, ui::App&)>(
-            [state](bool now, ui::Window&, ui::App& app) {
-                if (state.read(app).hovered != now) state.update(app, [now](HoverFade& s) { s.hovered = now; });
+        element.on_hover(
+            ui::Callback<void(bool, ui::Window&, ui::App&)>([state](bool now, ui::Window&, ui::App& app) {
+                if (state.read(app).hovered != now)
+                    state.update(app, [now](HoverFade& s) { s.hovered = now; });
             }));
         hovered = state.read(app).hovered;
     }

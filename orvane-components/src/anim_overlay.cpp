@@ -7,16 +7,16 @@
 namespace orvane {
 
 ui::Div ZoomBox::apply(ui::Div element, float s) const {
-    if (width) element = std::move(element).w(ui::px(*width * s));
-    if (height) element = std::move(element).h(ui::px(*height * s));
-    if (padding_x) element = std::move(element).px(ui::px(*padding_x * s));
-    if (padding_y) element = std::move(element).py(ui::px(*padding_y * s));
-    if (padding_top) element = std::move(element).pt(ui::px(*padding_top * s));
-    if (padding_bottom) element = std::move(element).pb(ui::px(*padding_bottom * s));
-    if (gap) element = std::move(element).gap(ui::px(*gap * s));
-    if (text_size) element = std::move(element).text_size(*text_size * s);
-    if (line_height) element = std::move(element).line_height(ui::LineHeight::pixels(*line_height * s));
-    if (radius) element = std::move(element).rounded(*radius * s);
+    if (width) element.w(ui::px(*width * s));
+    if (height) element.h(ui::px(*height * s));
+    if (padding_x) element.px(ui::px(*padding_x * s));
+    if (padding_y) element.py(ui::px(*padding_y * s));
+    if (padding_top) element.pt(ui::px(*padding_top * s));
+    if (padding_bottom) element.pb(ui::px(*padding_bottom * s));
+    if (gap) element.gap(ui::px(*gap * s));
+    if (text_size) element.text_size(*text_size * s);
+    if (line_height) element.line_height(ui::LineHeight::pixels(*line_height * s));
+    if (radius) element.rounded(*radius * s);
     return element;
 }
 
@@ -57,9 +57,9 @@ ui::AnyElement entering_zoom(ui::Div element, ui::ElementId id, const ZoomBox& z
                        [zoom, scale = motion.scale](ui::Div d, float t) {
                            d = zoom.apply(std::move(d).opacity(t), scale + (1 - scale) * t);
                            if (zoom.slide_x || zoom.slide_y) {
-                               d = std::move(d).relative();
-                               if (zoom.slide_x) d = std::move(d).left(ui::px(*zoom.slide_x * (1 - t)));
-                               if (zoom.slide_y) d = std::move(d).top(ui::px(*zoom.slide_y * (1 - t)));
+                               d.relative();
+                               if (zoom.slide_x) d.left(ui::px(*zoom.slide_x * (1 - t)));
+                               if (zoom.slide_y) d.top(ui::px(*zoom.slide_y * (1 - t)));
                            }
                            return d;
                        });

@@ -102,7 +102,7 @@ std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId
     h.snap_if_reduced(reduced);
     o.snap_if_reduced(reduced);
 
-    panel = std::move(panel).flex_shrink_0().overflow_hidden().child(std::move(measure));
+    panel.flex_shrink_0().overflow_hidden().child(std::move(measure));
     const bool h_moves = h.animates(reduced);
     const bool o_moves = o.animates(reduced);
     if (!h_moves && !o_moves) {

@@ -54,7 +54,7 @@ ui::Div press_slot(const ui::ElementId& id, ui::AnyElement skin, const std::opti
         slot.style_refinement().corner_radii = ui::Corners<ui::AbsoluteLength>{
             px_or(radii->top_left), px_or(radii->top_right), px_or(radii->bottom_right), px_or(radii->bottom_left)};
     } else {
-        slot = std::move(slot).rounded(box.radius);
+        slot.rounded(box.radius);
     }
     if (box.width) return std::move(slot).w(ui::px(*box.width)).child(std::move(skin));
     if (box.shrink_x)
@@ -88,13 +88,12 @@ ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hs
     }
     const ui::Corners<float> corners = resolved_corners(element, box);
     const auto radii = element.style_refinement().corner_radii;
-    element = std::move(element)
-                  .on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {})
-                  .active([&](ui::Div::PartialStyleBuilder b) {
-                      apply_geometry(b.style, box, corners, box.scale);
-                      if (fill) b.style.background = ui::Background::solid(*fill);
-                      return b;
-                  });
+    element.on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {})
+        .active([&](ui::Div::PartialStyleBuilder b) {
+            apply_geometry(b.style, box, corners, box.scale);
+            if (fill) b.style.background = ui::Background::solid(*fill);
+            return b;
+        });
     if (!element.id()) return element;
     const ui::ElementId id = *element.id();
     if (held_by_pointer(id, box, window)) apply_geometry(element.style_refinement(), box, corners, box.scale);
@@ -118,14 +117,14 @@ ui::AnyElement PressSlotContent::render(ui::Window& window, ui::App& app) && {
     }
     ui::Div box = ui::div().id(id_).relative().flex_shrink_0().flex().items_center().justify_center().min_h(
         ui::px(height_));
-    if (is_pressed && *rest) box = std::move(box).w(ui::px(**rest));
-    box = std::move(box).child(std::move(content_)).child(
-        ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
-                   [rest, is_pressed](ui::Bounds bounds, ui::Window&, ui::App&) {
-                       if (!is_pressed) *rest = bounds.size.width;
-                   })
-            .absolute()
-            .inset(ui::px(0)));
+    if (is_pressed && *rest) box.w(ui::px(**rest));
+    box.child(std::move(content_))
+        .child(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
+                          [rest, is_pressed](ui::Bounds bounds, ui::Window&, ui::App&) {
+                              if (!is_pressed) *rest = bounds.size.width;
+                          })
+                   .absolute()
+                   .inset(ui::px(0)));
     if (own) box = util::track_interaction(std::move(box), *own);
     return box;
 }
@@ -142,7 +141,7 @@ ui::Div pressed_with_background(ui::Div element, const PressBox& box, ui::Hsla f
 ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box, std::optional<util::FillPair> fills,
                                      const PressRamp& ramp, std::optional<util::InteractionHandle> slot,
                                      ui::Window& window, ui::App& app) {
-    if (!box.shrink_x) element = std::move(element).w_full();
+    if (!box.shrink_x) element.w_full();
     if (!element.id()) return element;
     const ui::ElementId id = *element.id();
     const bool own_slot = !slot;
@@ -194,7 +193,7 @@ ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box, std::
         const float s = scale.painted();
         if (s != 1.0f) {
             apply_geometry(element.style_refinement(), box, corners, s);
-            if (fills && is_pressed) element = std::move(element).bg(fills->second);
+            if (fills && is_pressed) element.bg(fills->second);
         }
         const bool held = std::fabs(s - 1.0f) > std::numeric_limits<float>::epsilon();
         result = press_slot(id, std::move(element), radii, box, held);

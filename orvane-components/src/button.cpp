@@ -110,18 +110,17 @@ ui::Hsla button_foreground(Variant variant, const ui::App& app) { return variant
 ui::Div apply_button_variant_fills(ui::Div element, Variant variant, bool interactive, bool fills,
                                    const ui::App& app) {
     const VariantColors v = variant_colors(variant, app);
-    element = std::move(element).text_color(v.text);
+    element.text_color(v.text);
     if (fills) {
-        element = std::move(element).bg(v.rest);
+        element.bg(v.rest);
         if (interactive) {
-            element = std::move(element)
-                          .hover([&](auto s) { return std::move(s).bg(v.hover); })
-                          .active([&](auto s) { return std::move(s).bg(v.pressed); });
+            element.hover([&](auto s) { return std::move(s).bg(v.hover); }).active([&](auto s) {
+                return std::move(s).bg(v.pressed);
+            });
         }
     }
     if (v.border) {
-        element = std::move(element).border(ActiveTheme::layout(app).border_width).border_color(
-            ActiveTheme::colors(app).border);
+        element.border(ActiveTheme::layout(app).border_width).border_color(ActiveTheme::colors(app).border);
     }
     return element;
 }
@@ -269,18 +268,17 @@ Button::Frame Button::decide(ui::Window& window, ui::App& app) const {
 ui::PartialStyle Button::instance_sizing(ui::PartialStyle style, float ladder_line_height) const {
     ui::Div::PartialStyleBuilder b;
     b.style = std::move(style);
-    if (f_.height) b = std::move(b).h(ui::px(*f_.height));
-    if (f_.width) b = std::move(b).w(ui::px(*f_.width));
-    if (f_.padding_x) b = std::move(b).px(ui::px(*f_.padding_x));
-    if (f_.text_size) b = std::move(b).text_size(*f_.text_size);
-    if (f_.font_weight) b = std::move(b).font_weight(*f_.font_weight);
-    if (f_.full_width.value_or(false) && !f_.width) b = std::move(b).w_full();
-    if (f_.grow) b = std::move(b).flex_1().min_w(ui::px(0));
-    if (f_.min_width) b = std::move(b).min_w(ui::px(*f_.min_width));
+    if (f_.height) b.h(ui::px(*f_.height));
+    if (f_.width) b.w(ui::px(*f_.width));
+    if (f_.padding_x) b.px(ui::px(*f_.padding_x));
+    if (f_.text_size) b.text_size(*f_.text_size);
+    if (f_.font_weight) b.font_weight(*f_.font_weight);
+    if (f_.full_width.value_or(false) && !f_.width) b.w_full();
+    if (f_.grow) b.flex_1().min_w(ui::px(0));
+    if (f_.min_width) b.min_w(ui::px(*f_.min_width));
     if (f_.radius) b.style.corner_radii = util::sx_blank().corner_radii;
     if (f_.text_size) {
-        b = std::move(b).line_height(
-            ui::LineHeight::pixels(util::leading_for(*f_.text_size).value_or(ladder_line_height)));
+        b.line_height(ui::LineHeight::pixels(util::leading_for(*f_.text_size).value_or(ladder_line_height)));
     }
     return std::move(b.style);
 }
@@ -303,12 +301,12 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
     box = f_.is_icon_only ? std::move(box).w(ui::px(frame.size.icon_control_size()))
                           : std::move(box).px(ui::px(m.padding_x)).gap(ui::px(m.gap));
     if (f_.width) {
-        box = std::move(box).w(ui::px(*f_.width));
+        box.w(ui::px(*f_.width));
     } else if (f_.full_width.value_or(false)) {
-        box = std::move(box).w_full();
+        box.w_full();
     }
-    if (f_.grow) box = std::move(box).flex_1().min_w(ui::px(0));
-    if (f_.min_width) box = std::move(box).min_w(ui::px(*f_.min_width));
+    if (f_.grow) box.flex_1().min_w(ui::px(0));
+    if (f_.min_width) box.min_w(ui::px(*f_.min_width));
 
     box = apply_button_variant_fills(std::move(box), frame.variant, false, false, app);  // the outline
     if (f_.group_edge && frame.variant == Variant::Outline) {
@@ -323,21 +321,21 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
                                           frame.fill(PaintState::Hovered), frame.fill(PaintState::Pressed), frame.slot,
                                           shape, window, app);
     } else {
-        box = std::move(box).bg(frame.fill(button::PaintState::Inert));
+        box.bg(frame.fill(button::PaintState::Inert));
     }
     util::apply_sx_style(box.style_refinement(), frame.split.skin);
-    box = std::move(box).text_color(button::colors(frame.colors, frame.state()).text);
+    box.text_color(button::colors(frame.colors, frame.state()).text);
 
     if (f_.content) {
         util::InteractiveState state =
             util::interactive_state(frame.bits, frame.focusable && frame.focus.is_focused(window), app);
         state.is_disabled = !frame.focusable;
         state.is_pending = f_.is_pending;
-        box = std::move(box).child(f_.content(state));
+        box.child(f_.content(state));
     } else if (f_.label) {
-        box = std::move(box).child(ui::Text(*f_.label));
+        box.child(ui::Text(*f_.label));
     }
-    for (ui::AnyElement& c : f_.children) box = std::move(box).child(std::move(c));
+    for (ui::AnyElement& c : f_.children) box.child(std::move(c));
     return box;
 }
 
@@ -363,21 +361,22 @@ ui::Div Button::press_slot(ui::Div skin, const Frame& frame, ui::Window& window,
 
 // Press, pointer and focus handling, the dimming of an inert button and its accessibility node.
 ui::Div Button::behaviour(ui::Div outer, const Frame& frame, ui::Window& window, ui::App& app) const {
-    if (f_.grow) outer = std::move(outer).flex_1().min_w(ui::px(0));
+    if (f_.grow) outer.flex_1().min_w(ui::px(0));
     if (frame.interactive && f_.on_press) {
-        outer = std::move(outer).on_click(
-            [handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& app) { handler(event, w, app); });
+        outer.on_click([handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& app) {
+            handler(event, w, app);
+        });
     }
     if (frame.interactive) outer = util::cursor_interactive(util::track_interaction(std::move(outer), frame.slot), app);
     if (frame.focusable) {
-        outer = std::move(outer).track_focus(frame.focus);
+        outer.track_focus(frame.focus);
         if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
             outer = util::ring_overlay_if_focused(std::move(outer), frame.focus, true, *ring, {}, window, app);
         } else {
             outer = util::ring_if_focused(std::move(outer), frame.focus, true, {}, window, app);
         }
     }
-    if (!frame.interactive) outer = std::move(outer).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (!frame.interactive) outer.opacity(ActiveTheme::layout(app).disabled_opacity);
     util::apply_sx_style(outer.style_refinement(), frame.split.slot);
     const a11y::Name name = a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label);
     outer = a11y_named(std::move(outer), a11y::Role::Button, name).key_context("Button");

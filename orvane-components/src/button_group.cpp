@@ -43,12 +43,12 @@ struct Member {
 ui::Div member_slot(Member member, bool vertical, std::optional<ui::Hsla> separator, float separator_radius) {
     ui::Div slot = ui::div().relative();
     if (vertical) {
-        slot = std::move(slot).flex_col().items_stretch();
+        slot.flex_col().items_stretch();
     } else if (member.full_width) {
-        slot = std::move(slot).flex_1();
+        slot.flex_1();
     }
-    slot = std::move(slot).child(std::move(member.element));
-    if (separator) slot = std::move(slot).child(group_separator(vertical, *separator, separator_radius));
+    slot.child(std::move(member.element));
+    if (separator) slot.child(group_separator(vertical, *separator, separator_radius));
     return slot;
 }
 
@@ -70,12 +70,12 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
 
     ui::Div root = ui::div().flex().justify_center();
     root = vertical ? std::move(root).flex_col().items_stretch() : std::move(root).flex_row().items_center();
-    if (f_.full_width) root = std::move(root).w_full();
+    if (f_.full_width) root.w_full();
     const float line_radius = util::hairline_radius(app);
     for (std::size_t i = 0; i < members.size(); ++i) {
         std::optional<ui::Hsla> separator;
         if (f_.separators && i > 0) separator = button_foreground(separator_variant(members[i].variant, f_.variant), app);
-        root = std::move(root).child(member_slot(std::move(members[i]), vertical, separator, line_radius));
+        root.child(member_slot(std::move(members[i]), vertical, separator, line_radius));
     }
     root = util::apply_sx(std::move(root), sx_slot());
     if (f_.id) root = a11y_(std::move(root).id(*f_.id), a11y::Role::Group);

@@ -227,8 +227,8 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
     ui::Div row = checkbox_row(control(state, focus, window, app), state, focus, shown, app);
     if (!f_.is_disabled) row = util::record_focus_bounds(std::move(row), focus, window, app);
     if (!f_.is_disabled && !f_.is_read_only && (own || f_.on_change)) {
-        row = std::move(row).on_click([display, own = own, on_change = f_.on_change, checked = checked](
-                                          const ui::ClickEvent& event, ui::Window& w, ui::App& app) {
+        row.on_click([display, own = own, on_change = f_.on_change, checked = checked](
+                         const ui::ClickEvent& event, ui::Window& w, ui::App& app) {
             if (event.keyboard_key && *event.keyboard_key == "enter") return;
             validation::queue_commit(display, app);
             if (own) {
@@ -272,13 +272,12 @@ ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& foc
 
     ui::Div box = control_box(ui::div(), element_id::scoped(id, "control"), side, radius).bg(resting);
     if (state.is_invalid && !checked && !f_.is_indeterminate) {
-        box = std::move(box).border(1).border_color(colors.danger.color);
+        box.border(1).border_color(colors.danger.color);
     }
     if (!f_.is_disabled) box = util::track_interaction(std::move(box), interaction);
-    box = std::move(box)
-              .child(easing_bg_layer(id, control_bg, radius, reduced, window, app))
-              .child(fill_layer(id, std::move(fill), side, radius, reduced))
-              .child(mark_layer(id, state, f_.indicator, f_.size, check_motion, role.foreground, reduced));
+    box.child(easing_bg_layer(id, control_bg, radius, reduced, window, app))
+        .child(fill_layer(id, std::move(fill), side, radius, reduced))
+        .child(mark_layer(id, state, f_.indicator, f_.size, check_motion, role.foreground, reduced));
 
     std::vector<ui::BoxShadow> shadows;
     if (f_.variant == FieldVariant::Primary) shadows = ActiveTheme::layout(app).field_shadow;
@@ -299,14 +298,14 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
     const a11y::Name name =
         a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::CheckBox, name), state.is_selected, f_.is_indeterminate);
-    if (!f_.is_disabled) row = std::move(row).track_focus(focus);
+    if (!f_.is_disabled) row.track_focus(focus);
     if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
     if (f_.content) {
-        row = std::move(row).child(f_.content(state));
+        row.child(f_.content(state));
     } else {
-        for (ui::AnyElement& child : f_.children) row = std::move(row).child(std::move(child));
+        for (ui::AnyElement& child : f_.children) row.child(std::move(child));
     }
-    if (f_.is_required) row = std::move(row).child(required_marker(app));
+    if (f_.is_required) row.child(required_marker(app));
     return row;
 }
 
@@ -314,12 +313,12 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
 // disabled.
 ui::AnyElement Checkbox::with_messages(ui::Div row, const Validity& shown, ui::App& app) {
     ui::Div root = ui::div().flex().flex_col().items_start().gap(ui::px(4)).child(std::move(row));
-    if (f_.is_disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
     const float indent = f_.size.control_side() + checkbox::LABEL_GAP;
     if (shown.is_invalid && !shown.messages.empty()) {
-        root = std::move(root).child(ui::div().w_full().pl(ui::px(indent)).child(ErrorMessage(shown.messages.front())));
+        root.child(ui::div().w_full().pl(ui::px(indent)).child(ErrorMessage(shown.messages.front())));
     } else if (f_.description) {
-        root = std::move(root).child(ui::div().w_full().pl(ui::px(indent)).child(Description(*f_.description)));
+        root.child(ui::div().w_full().pl(ui::px(indent)).child(Description(*f_.description)));
     }
     return util::apply_sx(std::move(root), sx_slot());
 }
@@ -390,7 +389,7 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
         f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
     ui::Div root = a11y_named(ui::div().id(id).flex().flex_col().gap(ui::px(16)), a11y::Role::Group, name);
     if (f_.label) {
-        root = std::move(root).child(
+        root.child(
             Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(invalid));
     }
     ui::Div list = ui::div().flex().gap(ui::px(16));
@@ -399,15 +398,15 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
     const auto selection = std::make_shared<const KeySet>(selected);
     const std::optional<std::size_t> focus_target = first_enabled();
     for (std::size_t i = 0; i < f_.options.size(); ++i) {
-        list = std::move(list).child(option_box(i, selection, own, invalid, focus_target == i, app));
+        list.child(option_box(i, selection, own, invalid, focus_target == i, app));
     }
-    root = std::move(root).child(std::move(list));
+    root.child(std::move(list));
 
     std::optional<ui::SharedString> message = invalid ? f_.error_message : std::nullopt;
     if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
-        root = std::move(root).child(std::move(*panel));
+        root.child(std::move(*panel));
     } else if (f_.description) {
-        root = std::move(root).child(Description(*f_.description));
+        root.child(Description(*f_.description));
     }
     return util::apply_sx(std::move(root), sx_slot());
 }
@@ -428,12 +427,12 @@ ui::AnyElement CheckboxGroup::option_box(std::size_t i, const std::shared_ptr<co
     const CheckboxOption& option = f_.options[i];
     ui::Div label = ui::div().flex().flex_col().gap(ui::px(4)).child(ui::Text(option.label()));
     if (option.description()) {
-        label = std::move(label).child(ui::div()
-                                           .text_size(12)
-                                           .line_height(ui::LineHeight::pixels(16))
-                                           .font_weight(ui::FontWeight::normal())
-                                           .text_color(ActiveTheme::colors(app).muted)
-                                           .child(ui::Text(*option.description())));
+        label.child(ui::div()
+                        .text_size(12)
+                        .line_height(ui::LineHeight::pixels(16))
+                        .font_weight(ui::FontWeight::normal())
+                        .text_color(ActiveTheme::colors(app).muted)
+                        .child(ui::Text(*option.description())));
     }
     BoolChange toggle = util::shared<void(bool, ui::Window&, ui::App&)>(
         [key = option.key(), set = selection, own = own, on_change = f_.on_change](bool, ui::Window& w, ui::App& app) {

@@ -106,7 +106,7 @@ ui::Div CloseButton::skin(const Frame& frame, ui::Window& window, ui::App& app) 
                       .text_color(frame.foreground);
     box = util::round_sx_corners(std::move(box), frame.corners);
     if (f_.is_disabled) {
-        box = std::move(box).bg(sx_bg.value_or(colors.default_.color)).opacity(ActiveTheme::layout(app).disabled_opacity);
+        box.bg(sx_bg.value_or(colors.default_.color)).opacity(ActiveTheme::layout(app).disabled_opacity);
     } else {
         const util::FillPair fade =
             *util::fade_endpoints(util::FillPair{colors.default_.color, colors.default_.hover()}, sx_bg, f_.hover_bg);
@@ -147,8 +147,9 @@ ui::Div CloseButton::press_slot(ui::Div skin, const Frame& frame, ui::Window& wi
     element = util::cursor_interactive(std::move(element), app);
     if (frame.slot) element = util::track_interaction(std::move(element), *frame.slot);
     if (f_.on_press) {
-        element = std::move(element).on_click(
-            [handler = f_.on_press](const ui::ClickEvent& e, ui::Window& w, ui::App& app) { handler(e, w, app); });
+        element.on_click([handler = f_.on_press](const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
+            handler(e, w, app);
+        });
     }
     return element;
 }
@@ -160,7 +161,7 @@ ui::Div CloseButton::behaviour(ui::Div element, const Frame& frame, ui::Window& 
     element = a11y_named(std::move(element), a11y::Role::Button, name).key_context("Button");
     util::apply_sx_style(element.style_refinement(), frame.split.slot);
     if (f_.is_disabled) return element;
-    element = std::move(element).track_focus(frame.focus);
+    element.track_focus(frame.focus);
     element = util::ring_overlay_if_focused(std::move(element), frame.focus, true, frame.radius, {}, window, app);
     return util::record_focus_bounds(std::move(element), frame.focus, window, app);
 }

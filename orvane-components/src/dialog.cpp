@@ -24,12 +24,12 @@ ui::layout::NodeId CloseTriggerPart::request_layout(ui::Window& window, ui::App&
         // Keyed by the dialog and the slot: two triggers of one dialog, or the first triggers of two
         // dialogs, never share a focus handle.
         CloseButton button = CloseButton(element_id::indexed(*owner, "close-trigger", slot_))
-                                 .on_press([on_dismiss](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-                                     on_dismiss(DismissReason::CloseButton, w, a);
+                                 .on_press([on_dismiss](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+                                     on_dismiss(DismissReason::CloseButton, w, app);
                                  });
         if (!children.empty()) {
             ui::Div icon = ui::div();
-            for (ui::AnyElement& child : children) icon = std::move(icon).child(std::move(child));
+            for (ui::AnyElement& child : children) icon.child(std::move(child));
             button = std::move(button).icon(std::move(icon));
         }
         inner_ = ui::AnyElement(std::move(button));

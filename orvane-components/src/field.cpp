@@ -44,7 +44,7 @@ ui::Div apply_field_chrome_overlay(ui::Div element, FieldVariant variant, bool i
     const float r = radius ? *radius : field_radius(app);
     element = apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, show_focus_ring, r, app);
     if (const auto color = field_ring_color(is_invalid, focused, show_focus_ring, app))
-        element = std::move(element).child(ring_overlay(r, false, *color, app));
+        element.child(ring_overlay(r, false, *color, app));
     return element;
 }
 

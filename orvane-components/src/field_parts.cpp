@@ -23,7 +23,7 @@ ui::Div small_text(ui::SharedString text, ui::Hsla colour) {
 }
 
 ui::Div with_children(ui::Div box, std::vector<ui::AnyElement>& children) {
-    for (ui::AnyElement& c : children) box = std::move(box).child(std::move(c));
+    for (ui::AnyElement& c : children) box.child(std::move(c));
     return box;
 }
 
@@ -70,7 +70,7 @@ ui::AnyElement Label::render(ui::Window&, ui::App& app) && {
     ui::Div row = control_row(ui::div(), 2, 14, 20)
                       .text_color(f_.is_invalid ? colors.danger.color : colors.foreground)
                       .child(ui::Text(std::move(f_.text)));
-    if (f_.is_required) row = std::move(row).child(required_marker(app));
+    if (f_.is_required) row.child(required_marker(app));
     if (f_.is_disabled) return std::move(row).opacity(ActiveTheme::layout(app).disabled_opacity);
     if (f_.label_for) {
         auto [id, field] = std::move(*f_.label_for);

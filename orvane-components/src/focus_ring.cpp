@@ -47,7 +47,7 @@ ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& a
     ui::Div holder = ui::div().absolute().inset(ui::px(-gap)).rounded(outer).child(
         ui::canvas(NoPrepaint{}, FocusGlowPainter{color, glow_reach, outer}).absolute().inset(ui::px(-glow_reach)));
     if (gap > 0)
-        holder = std::move(holder).child(ui::div().absolute().inset(ui::px(0)).rounded(outer).border(gap).border_color(
+        holder.child(ui::div().absolute().inset(ui::px(0)).rounded(outer).border(gap).border_color(
             ActiveTheme::colors(app).background));
     return holder;
 }
@@ -58,8 +58,8 @@ ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app) {
 
 ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float radius,
                                 std::vector<ui::BoxShadow> shadows, const ui::App& app) {
-    if (!shadows.empty()) element = std::move(element).shadow(std::move(shadows));
-    if (show) element = std::move(element).child(focus_ring_overlay(radius, offset, app));
+    if (!shadows.empty()) element.shadow(std::move(shadows));
+    if (show) element.child(focus_ring_overlay(radius, offset, app));
     return element;
 }
 

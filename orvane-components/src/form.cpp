@@ -402,7 +402,7 @@ ui::Div enter_release(ui::Div root, std::shared_ptr<const form::Submission> subm
             latch.update(app, [](bool& armed) { armed = false; });
             window.prevent_default();
             if (auto focus = form::first_invalid_focus(submission->fields, app))
-                window.defer([focus = std::move(focus)](ui::Window& w, ui::App& a) { focus(w, a); });
+                window.defer([focus = std::move(focus)](ui::Window& w, ui::App& app) { focus(w, app); });
         });
 }
 
@@ -434,9 +434,8 @@ ui::AnyElement Form::render(ui::Window& window, ui::App&) && {
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(16)).w_full();
     root = enter_door(std::move(root), submission, latch);
     root = enter_release(std::move(root), submission, latch);
-    for (ui::AnyElement& child : f_.children) root = std::move(root).child(std::move(child));
-    if (routes)
-        root = std::move(root).child(server_message_delivery(std::move(submission), f_.validation_errors));
+    for (ui::AnyElement& child : f_.children) root.child(std::move(child));
+    if (routes) root.child(server_message_delivery(std::move(submission), f_.validation_errors));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

@@ -1,38 +1,10 @@
 #include "orvane/components/list_nav.hpp"
 
-#include <unicode/locid.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 
+#include "ui/text/unicode.hpp"
+
 namespace orvane::list_nav {
-namespace {
-
-// The scalar values of UTF-8 text; invalid bytes count as one value each.
-std::size_t scalar_count(std::string_view text) {
-    std::size_t count = 0;
-    int32_t i = 0;
-    const auto length = static_cast<int32_t>(text.size());
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(text.data(), i, length, c);
-        ++count;
-    }
-    return count;
-}
-
-std::string lower(std::string_view text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toLower(icu::Locale::getRoot())
-        .toUTF8String(out);
-    return out;
-}
-
-}  // namespace
-
 Move resolve(std::span<const std::size_t> stops, std::optional<std::size_t> from, std::string_view key, bool wrap) {
     if (stops.empty()) return Move::ignore();
     const auto found = from ? std::find(stops.begin(), stops.end(), *from) : stops.end();
@@ -58,20 +30,15 @@ Move resolve(std::span<const std::size_t> stops, std::optional<std::size_t> from
 
 bool is_typeahead_key(std::string_view key) {
     if (key.empty()) return false;
-    int32_t i = 0;
-    const auto length = static_cast<int32_t>(key.size());
-    UChar32 c;
-    U8_NEXT(key.data(), i, length, c);
-    if (c < 0 || i != length) return false;
+    if (ui::text::utf8_sequence_length(key) != key.size()) return false;  // one well-formed character
+    const char32_t c = ui::text::decode_utf8(key, 0).ch;
     if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) return true;
-    const auto category = static_cast<UCharCategory>(u_charType(c));
-    return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER;
+    return ui::text::is_alphabetic(c) || ui::text::is_numeric(c);
 }
 
 std::optional<std::size_t> typeahead(std::span<const ui::SharedString> labels, std::span<const std::size_t> stops,
                                      std::optional<std::size_t> from, std::string_view query, bool repeat) {
-    const std::string needle = lower(query);
+    const std::string needle = ui::text::to_lower(query);
     if (stops.empty() || needle.empty()) return std::nullopt;
     std::size_t start = 0;
     if (from) {
@@ -82,7 +49,7 @@ std::optional<std::size_t> typeahead(std::span<const ui::SharedString> labels, s
     for (std::size_t n = 0; n < stops.size(); ++n) {
         const std::size_t item = stops[(start + n) % stops.size()];
         const std::string_view label = item < labels.size() ? labels[item].view() : std::string_view();
-        if (lower(label).starts_with(needle)) return item;
+        if (ui::text::to_lower(label).starts_with(needle)) return item;
     }
     return std::nullopt;
 }
@@ -104,6 +71,6 @@ std::string Typeahead::push(std::string_view key, Clock::time_point now) {
     return query;
 }
 
-bool Typeahead::is_repeat() const { return scalar_count(query) == 1; }
+bool Typeahead::is_repeat() const { return ui::text::char_count(query) == 1; }
 
 }  // namespace orvane::list_nav

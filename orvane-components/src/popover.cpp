@@ -130,19 +130,19 @@ ui::Div header(const std::optional<ui::SharedString>& title, bool close_button, 
                const util::DismissHandler& close, const ThemeColors& colors) {
     ui::Div row = ui::div().flex().flex_row().items_center().justify_between();
     if (title) {
-        row = std::move(row).child(ui::div()
-                                       .text_size(14)
-                                       .font_weight(ui::FontWeight::medium())
-                                       .text_color(colors.foreground)
-                                       .child(ui::Text(*title)));
+        row.child(ui::div()
+                      .text_size(14)
+                      .font_weight(ui::FontWeight::medium())
+                      .text_color(colors.foreground)
+                      .child(ui::Text(*title)));
     } else {
-        row = std::move(row).child(ui::Text(""));
+        row.child(ui::Text(""));
     }
     if (close_button) {
-        row = std::move(row).child(CloseButton(element_id::scoped(id, "close"))
-                                       .on_press([close](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
-                                           (void)close(w, app);
-                                       }));
+        row.child(CloseButton(element_id::scoped(id, "close"))
+                      .on_press([close](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+                          (void)close(w, app);
+                      }));
     }
     return row;
 }
@@ -176,7 +176,7 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     // A controlled popover without a callback ignores its trigger.
     if (f_.on_open_change || open_slot)
         trigger = with_toggle(std::move(trigger), state, latch, trigger_focus);
-    trigger = std::move(trigger).child(std::move(f_.trigger));
+    trigger.child(std::move(f_.trigger));
 
     ui::Div root = ui::div()
                        .relative()
@@ -185,12 +185,12 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
                        .items_start()
                        .track_focus(root_focus)
                        .child(PopoverTriggerMeasure(std::move(trigger), anchor));
-    if (open) root = std::move(root).key_context("Popover");
+    if (open) root.key_context("Popover");
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 
     // Every dismissal proposes false; a controlled popover without a callback still takes the event.
-    const util::DismissHandler close = [state](ui::Window& w, ui::App& a) {
-        state->propose(false, w, a);
+    const util::DismissHandler close = [state](ui::Window& w, ui::App& app) {
+        state->propose(false, w, app);
         return DismissResult::Handled;
     };
 
@@ -211,9 +211,9 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
     panel = a11y_named(std::move(panel), a11y::Role::Dialog,
                        a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.title));
     if (const auto& hairline = ActiveTheme::layout(app).overlay_hairline)
-        panel = std::move(panel).border(ActiveTheme::layout(app).border_width).border_color(*hairline);
+        panel.border(ActiveTheme::layout(app).border_width).border_color(*hairline);
     if (f_.title || f_.show_close_button)
-        panel = std::move(panel).child(header(f_.title, f_.show_close_button, id, close, colors));
+        panel.child(header(f_.title, f_.show_close_button, id, close, colors));
 
     bool has_arrow = false;
     for (ui::AnyElement& child : f_.children) {
@@ -222,11 +222,11 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
             has_arrow = true;
         }
     }
-    panel = std::move(panel).children(std::move(f_.children)).track_focus(panel_focus);
+    panel.children(std::move(f_.children)).track_focus(panel_focus);
     panel = util::trap_tab(std::move(panel), panel_focus);
     // A press that began on the trigger is left to the trigger's click.
-    const util::DismissHandler outside = [latch, close](ui::Window& w, ui::App& a) {
-        return *latch ? DismissResult(DismissResult::Declined) : close(w, a);
+    const util::DismissHandler outside = [latch, close](ui::Window& w, ui::App& app) {
+        return *latch ? DismissResult(DismissResult::Declined) : close(w, app);
     };
     panel = util::dismiss_on_press_outside_with_token(std::move(panel), token, outside);
 
@@ -245,7 +245,7 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
         PopoverPositioner(anchor, resolved, f_.placement, look.offset, f_.should_flip, has_arrow)
             .with_resolved_placement(resolved_placement)
             .child(std::move(animated));
-    root = std::move(root).child(util::floating(ui::AnyElement(std::move(positioner))));
+    root.child(util::floating(ui::AnyElement(std::move(positioner))));
     root = util::dismiss_on_escape_with_token(std::move(root), token, close);
     return util::apply_sx(std::move(root), sx_slot());
 }

@@ -227,23 +227,23 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     container = f_.orientation.is_horizontal() ? std::move(container).flex_row().items_center().flex_wrap()
                                                : std::move(container).flex_col();
     for (std::size_t i = 0; i < f_.options.size(); ++i) {
-        container = std::move(container).child(option_row(i, frame, window, app));
+        container.child(option_row(i, frame, window, app));
     }
 
     const a11y::Name name = a11y::Name::field(
         f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
     ui::Div root = ui::div().id(id).flex().flex_col().gap(ui::px(4));
     root = a11y_orientation(a11y_named(std::move(root), a11y::Role::RadioGroup, name), f_.orientation);
-    if (f_.full_width) root = std::move(root).w_full();
+    if (f_.full_width) root.w_full();
     if (f_.label) {
-        root = std::move(root).child(
+        root.child(
             Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(invalid));
     }
-    if (f_.description) root = std::move(root).child(Description(*f_.description));
-    root = std::move(root).child(std::move(container));
+    if (f_.description) root.child(Description(*f_.description));
+    root.child(std::move(container));
     std::optional<ui::SharedString> message = invalid ? f_.error_message : std::nullopt;
     if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
-        root = std::move(root).child(std::move(*panel));
+        root.child(std::move(*panel));
     }
     return util::apply_sx(std::move(root), sx_slot());
 }
@@ -300,14 +300,14 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
                       .child(std::move(control));
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::RadioButton, name), is_selected, false);
     if (f_.option_content) {
-        row = std::move(row).child(f_.option_content(option.label(), state));
+        row.child(f_.option_content(option.label(), state));
     } else {
-        row = std::move(row).child(ui::Text(option.label()));
+        row.child(ui::Text(option.label()));
     }
     const bool pickable = !disabled && !f_.is_read_only;
-    if (!disabled && is_cursor) row = std::move(row).track_focus(frame.shared.focus);
+    if (!disabled && is_cursor) row.track_focus(frame.shared.focus);
     if (pickable) row = util::cursor_interactive(std::move(row), app);
-    if (disabled) row = std::move(row).opacity(frame.layout.disabled_opacity);
+    if (disabled) row.opacity(frame.layout.disabled_opacity);
     if (pickable) row = util::track_interaction(std::move(row), interaction);
     if (!disabled) row = option_listeners(std::move(row), frame.shared, i);
     if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), frame.shared.focus, window, app);
@@ -334,12 +334,12 @@ ui::Div RadioGroup::option_control(std::size_t i, const ui::ElementId& row_id, c
                           .bg(chrome.fill)
                           .border(frame.layout.field_border_width)
                           .border_color(chrome.border);
-    if (state.is_invalid) control = std::move(control).border(1).border_color(colors.danger.color);
+    if (state.is_invalid) control.border(1).border_color(colors.danger.color);
     if (f_.indicator) {
-        control = std::move(control).child(f_.indicator(f_.options[i].label(), state));
+        control.child(f_.indicator(f_.options[i].label(), state));
     } else if (state.is_selected) {
         const float dot = pair.pressed ? radio_group::PRESSED_DOT_SIDE : f_.size.dot_side();
-        control = std::move(control).child(
+        control.child(
             ui::div().size(ui::px(dot)).rounded(util::key_radius(app)).bg(colors.accent.foreground));
     }
     std::vector<ui::BoxShadow> shadow;

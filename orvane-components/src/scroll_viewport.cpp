@@ -22,8 +22,8 @@ ui::Div guttered_container(ui::ElementId id, const ui::ScrollHandle& scroll, flo
 
 ui::Div guttered_row(ui::AnyElement row, float gutter, bool first, bool last) {
     ui::Div wrapper = ui::div().flex_col().py(ui::px(gutter)).child(std::move(row));
-    if (!first) wrapper = std::move(wrapper).mt(ui::px(-gutter));
-    if (!last) wrapper = std::move(wrapper).mb(ui::px(-gutter));
+    if (!first) wrapper.mt(ui::px(-gutter));
+    if (!last) wrapper.mb(ui::px(-gutter));
     return wrapper;
 }
 

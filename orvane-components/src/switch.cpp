@@ -254,14 +254,14 @@ ui::Div thumb_layer(const switch_::Geometry& g, const util::SxCorners& corners, 
                         .justify_center();
     thumb = util::round_sx_corners(std::move(thumb), corners);
     if (on) {
-        if (disabled) thumb = std::move(thumb).opacity(0.4f);
+        if (disabled) thumb.opacity(0.4f);
         const auto black = [](float a) { return ui::Hsla{0, 0, 0, a}; };
-        thumb = std::move(thumb).shadow(
-            ui::BoxShadows{{black(0.02f), {0, 0}, 5, 0}, {black(0.06f), {0, 2}, 10, 0}, {black(0.3f), {0, 0}, 1, 0}});
+        thumb.shadow(ui::BoxShadows{
+            {black(0.02f), {0, 0}, 5, 0}, {black(0.06f), {0, 2}, 10, 0}, {black(0.3f), {0, 0}, 1, 0}});
     } else if (!layout.field_shadow.empty()) {
-        thumb = std::move(thumb).shadow(ui::BoxShadows(layout.field_shadow));
+        thumb.shadow(ui::BoxShadows(layout.field_shadow));
     }
-    if (glyph) thumb = std::move(thumb).child(std::move(*glyph));
+    if (glyph) thumb.child(std::move(*glyph));
     return thumb;
 }
 
@@ -320,15 +320,15 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
                              .h(ui::px(g.thumb_height))
                              .flex_shrink_0()
                              .child(thumb_colors.render(std::move(thumb)));
-    track = std::move(track).child(thumb_frame.render(std::move(thumb_slot), g.travel));
+    track.child(thumb_frame.render(std::move(thumb_slot), g.travel));
     ui::Div control = ring_carrier(std::move(track), focus, enabled, f_.control_scale, f_.size, g.track_radius, corners,
                                    window, app);
 
     ui::Div row = switch_row(std::move(control), on, pair, focus, shown, window, app);
     if (enabled) row = util::track_interaction(std::move(row), interaction);
     if (enabled && !f_.is_read_only && (own || f_.on_change)) {
-        row = std::move(row).on_click([display, own = own, on_change = f_.on_change, on = on](
-                                          const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+        row.on_click([display, own = own, on_change = f_.on_change, on = on](const ui::ClickEvent&,
+                                                                             ui::Window& w, ui::App& app) {
             validation::queue_commit(display, app);
             if (own) {
                 own->update(app, [&](bool& v, ui::Context<bool>& c) {
@@ -369,12 +369,12 @@ ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pa
         beside.emplace(f_.content(state));
     } else if (f_.label) {
         ui::Div label_row = control_row(ui::div(), 4, text_size, line_height).child(std::move(*f_.label));
-        if (f_.is_required) label_row = std::move(label_row).child(required_marker(app));
+        if (f_.is_required) label_row.child(required_marker(app));
         beside.emplace(std::move(label_row));
     }
-    if (beside && f_.label_first) row = std::move(row).child(std::move(*beside));
-    row = std::move(row).child(std::move(control));
-    if (beside && !f_.label_first) row = std::move(row).child(std::move(*beside));
+    if (beside && f_.label_first) row.child(std::move(*beside));
+    row.child(std::move(control));
+    if (beside && !f_.label_first) row.child(std::move(*beside));
     return row;
 }
 
@@ -382,14 +382,14 @@ ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pa
 ui::AnyElement Switch::with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app) {
     const float indent = switch_::geometry(f_.size, 1.0f).track_width + 12;
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row));
-    if (f_.is_disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
     if (f_.description) {
-        root = std::move(root).child(ui::div().pl(ui::px(indent)).child(Description(*f_.description)));
+        root.child(ui::div().pl(ui::px(indent)).child(Description(*f_.description)));
     }
     std::optional<ui::SharedString> message;
     if (shown.is_invalid && !shown.messages.empty()) message = shown.messages.front();
     if (auto panel = anim::field_error_panel(f_.id, std::move(message), window, app)) {
-        root = std::move(root).child(ui::div().pl(ui::px(indent)).child(std::move(*panel)));
+        root.child(ui::div().pl(ui::px(indent)).child(std::move(*panel)));
     }
     return util::apply_sx(std::move(root), sx_slot());
 }
@@ -411,7 +411,7 @@ ORVANE_BUILDER_SETTER(SwitchGroup, orientation, Orientation, orientation)
 ui::AnyElement SwitchGroup::render(ui::Window&, ui::App&) && {
     ui::Div items = ui::div().flex().gap(ui::px(16));
     items = f_.orientation.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
-    for (ui::AnyElement& item : f_.items) items = std::move(items).child(std::move(item));
+    for (ui::AnyElement& item : f_.items) items.child(std::move(item));
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(24)).child(std::move(items));
     return util::apply_sx(std::move(root), sx_slot());
 }

@@ -165,7 +165,7 @@ ui::Div ToggleButton::skin(const Frame& frame, ui::Window& window, ui::App& app)
                       .h(ui::px(frame.height))
                       .text_size(m.text_size)
                       .line_height(ui::LineHeight::pixels(m.line_height));
-    if (frame.disabled) box = std::move(box).bg(frame.colors.rest);
+    if (frame.disabled) box.bg(frame.colors.rest);
     box = f_.is_icon_only ? std::move(box).w(ui::px(frame.height))
                           : std::move(box).px(ui::px(m.padding_x)).gap(ui::px(m.gap));
     box = util::round_sx_corners(group_radius_any(std::move(box), f_.group_edge, frame.radius), frame.corners);
@@ -178,18 +178,18 @@ ui::Div ToggleButton::skin(const Frame& frame, ui::Window& window, ui::App& app)
         box = anim::hover_fade_with_press(std::move(box), element_id::scoped(f_.id, "fade"), fade.first, fade.second,
                                           fade.second, frame.slot, shape, window, app);
     } else {
-        box = std::move(box).opacity(ActiveTheme::layout(app).disabled_opacity);
+        box.opacity(ActiveTheme::layout(app).disabled_opacity);
     }
 
     if (f_.content) {
         util::InteractiveState state = util::interactive_state(frame.slot.read(app), frame.focus.is_focused(window), app);
         state.is_selected = frame.selected;
         state.is_disabled = frame.disabled;
-        box = std::move(box).child(f_.content(state));
+        box.child(f_.content(state));
     } else if (f_.label) {
-        box = std::move(box).child(ui::Text(*f_.label));
+        box.child(ui::Text(*f_.label));
     }
-    for (ui::AnyElement& c : f_.children) box = std::move(box).child(std::move(c));
+    for (ui::AnyElement& c : f_.children) box.child(std::move(c));
     util::apply_sx_style(box.style_refinement(), frame.split.skin);
     return box;
 }
@@ -217,25 +217,24 @@ ui::Div ToggleButton::behaviour(ui::Div element, const Frame& frame, ui::Window&
     } else {
         element = a11y_pressed(a11y_named(std::move(element), a11y::Role::Button, name), frame.selected);
     }
-    element = std::move(element).key_context("Button");
+    element.key_context("Button");
     if (frame.disabled) {
         util::apply_sx_style(element.style_refinement(), frame.split.slot);
         return element;
     }
     element = util::track_interaction(std::move(element), frame.slot);
     if (f_.on_press || f_.on_change || frame.own) {
-        element = std::move(element).on_click(
-            [own = frame.own, change = f_.on_change, press = f_.on_press, next = !frame.selected](
-                const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
-                if (own) {
-                    own->update(app, [next](bool& v) { v = next; });
-                    w.refresh();
-                }
-                if (change) change(next, w, app);
-                if (press) press(e, w, app);
-            });
+        element.on_click([own = frame.own, change = f_.on_change, press = f_.on_press,
+                          next = !frame.selected](const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
+            if (own) {
+                own->update(app, [next](bool& v) { v = next; });
+                w.refresh();
+            }
+            if (change) change(next, w, app);
+            if (press) press(e, w, app);
+        });
     }
-    element = std::move(element).track_focus(frame.focus);
+    element.track_focus(frame.focus);
     if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
         element = util::ring_overlay_if_focused(std::move(element), frame.focus, !frame.grouped, *ring, {}, window, app);
     } else {
@@ -406,10 +405,10 @@ ui::Div member_slot(ToggleButton member, std::size_t index, std::size_t count, s
     member = std::move(member).group_edge(GroupPlace{edge, cx.vertical});
 
     ui::Div slot = ui::div().relative();
-    if (cx.full_width) slot = std::move(slot).flex_grow(1);
-    slot = std::move(slot).child(std::move(member));
+    if (cx.full_width) slot.flex_grow(1);
+    slot.child(std::move(member));
     if (cx.separator && index > 0) {
-        slot = std::move(slot).child(group_separator(cx.vertical, *cx.separator, cx.separator_radius));
+        slot.child(group_separator(cx.vertical, *cx.separator, cx.separator_radius));
     }
     return slot;
 }
@@ -434,11 +433,11 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
 
     ui::Div row = ui::div().id(f_.id).flex().items_center().justify_center();
     row = vertical ? std::move(row).flex_col() : std::move(row).flex_row();
-    row = std::move(row).gap(ui::px(f_.is_detached ? 4 : 0));
-    if (f_.full_width) row = std::move(row).w_full();
+    row.gap(ui::px(f_.is_detached ? 4 : 0));
+    if (f_.full_width) row.w_full();
     row = a11y_(std::move(row), f_.selection_mode == SelectionMode::Single ? a11y::Role::RadioGroup : a11y::Role::Toolbar);
     row = a11y_orientation(std::move(row), f_.orientation);
-    row = std::move(row).on_key_down(roving_keys(members, memory, vertical));
+    row.on_key_down(roving_keys(members, memory, vertical));
 
     MemberContext cx{selected, own, f_.on_change, f_.selection_mode, f_.disallow_empty_selection, vertical,
                      f_.is_detached, f_.full_width, std::nullopt, util::hairline_radius(app)};
@@ -450,7 +449,7 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
             ORVANE_INVARIANT(next_handle < members.size(), "every enabled toggle has a group focus handle");
             focus = members[next_handle++].second;
         }
-        row = std::move(row).child(member_slot(std::move(f_.children[i]), i, f_.children.size(), std::move(focus), cx));
+        row.child(member_slot(std::move(f_.children[i]), i, f_.children.size(), std::move(focus), cx));
     }
     return ui::AnyElement(util::apply_sx(std::move(row), sx_slot()));
 }

@@ -522,7 +522,7 @@ struct AnimPanel : AnimTest {
                 height_motion, opacity_motion, w, app);
             present = result.has_value();
             ui::Div root = ui::div().size_full().flex_col();
-            if (result) root = std::move(root).child(std::move(*result));
+            if (result) root.child(std::move(*result));
             return std::move(root).child(ui::div().id("below").h(ui::px(5)));
         });
         t.draw();
@@ -649,7 +649,7 @@ TEST_F(AnimTest, TheFieldErrorRowShowsAndHidesItsMessage) {
         auto row = anim::field_error_panel("email", message, w, app);
         present = row.has_value();
         ui::Div root = ui::div().size_full().flex_col();
-        if (row) root = std::move(root).child(std::move(*row));
+        if (row) root.child(std::move(*row));
         return root;
     });
     t.draw();

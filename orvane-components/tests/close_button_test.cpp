@@ -84,7 +84,7 @@ TEST_F(CloseButtons, TheCloseIconIsDrawnInTheMutedColourUnlessSxRecoloursIt) {
          {std::pair{false, colors().muted}, std::pair{true, red}}) {
         show([recolour = recolour, red] {
             CloseButton b("x");
-            if (recolour) b = std::move(b).text_color(red);
+            if (recolour) b.text_color(red);
             return b;
         });
         const auto& glyphs = t.scene().monochrome_sprites();

@@ -45,10 +45,9 @@ struct DialogHost {
              modal::take_close_triggers<ModalCloseTrigger>(footer_children, on_dismiss, id, triggers.size()))
             triggers.push_back(std::move(t));
         ui::Div panel = ui::div().id(id).relative().w(ui::px(300)).p(ui::px(16)).track_focus(focus);
-        panel = std::move(panel).children(std::move(body_children)).children(std::move(footer_children));
+        panel.children(std::move(body_children)).children(std::move(footer_children));
         for (ui::AnyElement& t : triggers)
-            panel = std::move(panel).child(
-                ui::div().absolute().top(ui::px(16)).right(ui::px(16)).child(std::move(t)));
+            panel.child(ui::div().absolute().top(ui::px(16)).right(ui::px(16)).child(std::move(t)));
         return panel;
     }
 };
@@ -58,8 +57,8 @@ struct Dialogs : orvane_test::ComponentTest {
         host.on_dismiss = [this](DismissReason reason, ui::Window&, ui::App&) {
             log.emplace_back(reason.name());
         };
-        show([this](ui::Window& win, ui::App& a) {
-            return ui::div().flex_col().child(field("before")).child(field("other")).child(host.render(win, a));
+        show([this](ui::Window& win, ui::App& app) {
+            return ui::div().flex_col().child(field("before")).child(field("other")).child(host.render(win, app));
         });
     }
     ui::Window& w = t.window();

@@ -24,7 +24,7 @@ namespace element_id = orvane::element_id;
 // A 40 x 20 box, tracking `focus` when one is given.
 Div box(std::string_view id, const std::optional<FocusHandle>& focus = std::nullopt) {
     Div d = ui::div().id(ui::ElementId(id)).w(ui::px(40)).h(ui::px(20)).flex_shrink_0();
-    if (focus) d = std::move(d).track_focus(*focus);
+    if (focus) d.track_focus(*focus);
     return d;
 }
 
@@ -236,9 +236,9 @@ struct Popup : Page {
             Div scope = ui::div().flex_col().track_focus(watch.focus_handle()).child(box("trigger", stop("trigger")));
             // As the combo box does: a press outside closes by another path and disarms the watch first.
             if (consume)
-                scope = std::move(scope).on_mouse_down_outside(
+                scope.on_mouse_down_outside(
                     [watch](const ui::MouseDownEvent&, Window&, App& app) { watch.consume(app); });
-            if (open) scope = std::move(scope).child(box("row", stop("row")));
+            if (open) scope.child(box("row", stop("row")));
             return ui::div().flex_col().child(std::move(scope)).child(box("outside", stop("outside"))).child(
                 box("elsewhere", stop("elsewhere")));
         };
@@ -305,7 +305,7 @@ struct Popover : Page {
                            .child(box("plain", win.keyed_state<FocusHandle>("plain", [&] {
                                                       return win.focus_handle().tab_stop(false);
                                                   }).read(app)));
-            if (open) root = std::move(root).child(ui::div().id("panel").track_focus(panel).child(box("field", stop("field"))));
+            if (open) root.child(ui::div().id("panel").track_focus(panel).child(box("field", stop("field"))));
             return root;
         };
         Page::SetUp();

@@ -260,8 +260,8 @@ struct TextField {
                           .w(ui::px(120))
                           .h(ui::px(20))
                           .track_focus(s.focus)
-                          .on_click([state = state](const ui::ClickEvent&, Window&, App& a) {
-                              state.update(a, [](TextFieldState& st) { ++st.clicks; });
+                          .on_click([state = state](const ui::ClickEvent&, Window&, App& app) {
+                              state.update(app, [](TextFieldState& st) { ++st.clicks; });
                           });
         ui::AccessProps& access = box.accessibility();
         access.role = ui::Role::TextInput;
@@ -274,12 +274,12 @@ struct TextField {
 
 // Its registration; a multi-line field has no Enter reader.
 FormField text_registration(const TextState& state, bool single_line = true) {
-    FormField f([state](App& a) { return FormValue::text(state.read(a).text); });
-    f.name_of = [state](App& a) { return state.read(a).name; };
+    FormField f([state](App& app) { return FormValue::text(state.read(app).text); });
+    f.name_of = [state](App& app) { return state.read(app).name; };
     orvane::attach_routed_errors(f, state, &TextFieldState::routed);
-    f.focus = [state](Window& w, App& a) { w.focus(state.read(a).focus); };
+    f.focus = [state](Window& w, App& app) { w.focus(state.read(app).focus); };
     if (single_line)
-        f.submits_on_enter_of = [state](Window& w, App& a) { return state.read(a).focus.is_focused(w); };
+        f.submits_on_enter_of = [state](Window& w, App& app) { return state.read(app).focus.is_focused(w); };
     f.state_id = state.entity_id();
     return f;
 }
@@ -316,9 +316,9 @@ struct Forms : orvane_test::ComponentTest {
         auto reset = form.reset_handler();
         return std::move(form).children(
             Button("submit").label("Submit").on_press(
-                [submit](const ui::ClickEvent&, Window& w, App& a) { submit(w, a); }),
+                [submit](const ui::ClickEvent&, Window& w, App& app) { submit(w, app); }),
             Button("reset").label("Reset").on_press(
-                [reset](const ui::ClickEvent&, Window& w, App& a) { reset(w, a); }));
+                [reset](const ui::ClickEvent&, Window& w, App& app) { reset(w, app); }));
     }
     std::optional<SharedString> description(const ui::ElementId& id) {
         const ui::AccessNode* n = node(id);

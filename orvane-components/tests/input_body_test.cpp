@@ -33,14 +33,14 @@ struct Body : orvane_test::ComponentTest {
     ui::text::Font font = ui::text_font(ui::TextStyle{});
 
     void show_body(std::string value, std::size_t cursor, std::optional<CharRange> selection, bool focused = true) {
-        show([=, this](Window&, App& cx) -> AnyElement {
+        show([=, this](Window&, App& app) -> AnyElement {
             MultilineBody body{value, cursor, selection, focused, "caret", 18.2f, CARET, SELECTION, paragraphs};
             return ui::div()
                 .w(ui::px(200))
                 .p(ui::px(10))
                 .text_size(14.0f)
                 .line_height(ui::LineHeight::pixels(20))
-                .child(input::multiline_body(body, cx));
+                .child(input::multiline_body(body, app));
         });
     }
     std::optional<ui::Bounds> caret() { return t.bounds_of("caret"); }

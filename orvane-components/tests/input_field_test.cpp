@@ -468,8 +468,8 @@ TEST_F(FieldsInAForm, AnEditHidesRoutedMessagesBeforeOnChangeSeesTheForm) {
     show([&]() -> AnyElement {
         field = orvane::FormField::text(state);
         return reporting(orvane::Form().validation_errors(record).field(*field))
-            .child(TextField(state).name("email").on_change([&](const SharedString&, Window&, App& a) {
-                invalid_in_callback.push_back(field->is_invalid(a) || field->has_server_errors(a));
+            .child(TextField(state).name("email").on_change([&](const SharedString&, Window&, App& app) {
+                invalid_in_callback.push_back(field->is_invalid(app) || field->has_server_errors(app));
             }));
     });
     t.draw();
@@ -492,7 +492,7 @@ TEST_F(FieldsInAForm, ABlockedEnterMovesTheFocusOnReleaseAndResetRestoresTheDefa
         return std::move(form).children(
             TextField(state).name("email"), TextArea(notes).name("notes"), std::move(terms),
             orvane::Button("reset").label("Reset").on_press(
-                [reset](const ui::ClickEvent&, Window& w, App& a) { reset(w, a); }));
+                [reset](const ui::ClickEvent&, Window& w, App& app) { reset(w, app); }));
     });
     focus(state);
     t.type_text("a@b");

@@ -135,7 +135,7 @@ TEST(Measure, WindowListenersFollowADragOutsideTheElementUntilTheRelease) {
         auto area = ui::div().id("area").relative().w(px(50)).h(px(50)).on_mouse_down(
             ui::MouseButton::Left, [&](const ui::MouseDownEvent&, ui::Window&, ui::App&) { dragging = true; });
         if (dragging)
-            area = std::move(area).child(util::window_pointer_listeners(
+            area.child(util::window_pointer_listeners(
                 [&](const ui::MouseMoveEvent& e, ui::Window&, ui::App&) { moves.push_back(e.position.x); },
                 [&](const ui::MouseUpEvent& e, ui::Window& w, ui::App&) {
                     if (e.button != ui::MouseButton::Left) return;

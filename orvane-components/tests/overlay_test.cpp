@@ -40,7 +40,7 @@ struct Stack {
                 const ui::ElementId id = orvane::element_id::indexed("overlay", "item", i);
                 std::tie(o.phase, o.token) = util::overlay_scope_with_exit(
                     w, app, orvane::element_id::scoped(id, "phase"), o.open, o.keep_exiting, o.exit_ms);
-                root = std::move(root).child(ui::div().id(id));
+                root.child(ui::div().id(id));
             }
             return root;
         });

@@ -195,8 +195,8 @@ struct Placed : ::testing::Test {
                                         .h(ui::px(trigger.size.height));
             ui::Div page = ui::div().relative().size_full();
             if (measured) button = orvane::PopoverTriggerMeasure(std::move(button), anchor);
-            page = std::move(page).child(std::move(button));
-            if (position) page = std::move(page).child(orvane::util::floating(position(panel())));
+            page.child(std::move(button));
+            if (position) page.child(orvane::util::floating(position(panel())));
             return page;
         });
     }
@@ -247,8 +247,8 @@ TEST_F(Placed, NoPanelIsPaintedBeforeTheTriggerIsMeasured) {
 // width it takes the width it is laid out at.
 ui::AnyElement scrolling_panel(int rows, std::optional<float> width = std::nullopt) {
     ui::Div list = ui::div().id("list").flex_col().max_h(ui::relative(1)).overflow_y_scroll();
-    for (int i = 0; i < rows; ++i) list = std::move(list).child(ui::div().h(ui::px(36)).flex_shrink_0());
-    if (width) list = std::move(list).w(ui::px(*width));
+    for (int i = 0; i < rows; ++i) list.child(ui::div().h(ui::px(36)).flex_shrink_0());
+    if (width) list.w(ui::px(*width));
     return list;
 }
 

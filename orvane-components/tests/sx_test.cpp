@@ -137,8 +137,8 @@ public:
         const ChipStyle resolved = theme_->resolve_named("chip", recipes_);
         const float w = width_ ? *width_ : resolved.width.value_or(10);  // options win over the theme
         ui::Div root = ui::div().id("chip").w(ui::px(w)).h(ui::px(resolved.height.value_or(10)));
-        if (resolved.background) root = std::move(root).bg(*resolved.background);
-        root = std::move(root).rounded(4);  // the component's own styling
+        if (resolved.background) root.bg(*resolved.background);
+        root.rounded(4);  // the component's own styling
         return util::apply_sx(std::move(root), sx_slot());
     }
 

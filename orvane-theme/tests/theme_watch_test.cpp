@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,41 @@ TEST(ThemeWatchEnvironment, UnsetVariableDoesNothing) {
     ::unsetenv("ORVANE_THEME_DIR");
     EXPECT_TRUE(t.app().has_global<orvane::ThemeDirWatch>());
     EXPECT_EQ(ThemeProvider::global(t.app()).active_name(), "xray");
+}
+
+// The variable names a directory; a value the theme reader would refuse as text is ignored.
+TEST(ThemeWatchEnvironment, ValueMustBeTextTheReaderAccepts) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"well-formed", "\xC3\xA9\xF0\x9F\x98\x80", true},
+        {"overlong 2-byte", "\xC0\xAF", false},
+        {"overlong 3-byte", "\xE0\x80\xAF", false},
+        {"overlong 4-byte", "\xF0\x8F\xBF\xBF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"truncated", "\xE2\x82", false},
+        {"lone continuation", "\x80", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        dir.write("probe.json", c.bytes);
+        EXPECT_EQ(orvane::read_theme_file(dir / "probe.json").has_value(), c.valid);
+
+        const fs::path themes = dir / ("themes-" + c.bytes);
+        fs::create_directory(themes);
+        std::ofstream(themes / "x.json") << theme_text("xray");
+        ui::TestWindow t;
+        ThemeProvider::init_with(Theme::light(), t.app());
+        ::setenv("ORVANE_THEME_DIR", themes.c_str(), 1);
+        orvane::watch_theme_dir(t.app());
+        ::unsetenv("ORVANE_THEME_DIR");
+        EXPECT_EQ(t.app().has_global<orvane::ThemeDirWatch>(), c.valid);
+    }
 }
 
 TEST(ThemeWatchReport, PrintsOneLinePerError) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "ui/events.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace ui {
 namespace {
@@ -27,10 +28,9 @@ bool is_function_key(std::string_view key) {
 // One printable ASCII character, or one UTF-8 encoded character.
 bool is_single_character(std::string_view key) {
     if (key.empty()) return false;
-    const auto lead = static_cast<unsigned char>(key[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    const std::size_t length = text::utf8_sequence_length(key);
     if (length != key.size()) return false;
-    return length > 1 || (lead > 0x20 && lead < 0x7f);
+    return length > 1 || (key[0] > 0x20 && key[0] < 0x7f);
 }
 
 }  // namespace

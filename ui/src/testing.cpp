@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/text/utf8.hpp"
+
 namespace ui {
 
 AnyElement FunctionView::render(Window& window, Context<FunctionView>& cx) {
@@ -133,9 +135,7 @@ void TestWindow::press(std::string_view keystroke) {
 void TestWindow::type_text(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-        const std::string_view ch = text.substr(i, length);
+        const std::string_view ch = text.substr(i, text::decode_utf8(text, i).length);
         Keystroke k;
         if (ch == " ") {
             k.key = "space";
@@ -148,7 +148,7 @@ void TestWindow::type_text(std::string_view text) {
         k.key_char = std::string(ch);
         send(KeyDownInput{k, false});
         send(KeyUpInput{k});
-        i += length;
+        i += ch.size();
     }
     send(TextInput{std::string(text)});
 }

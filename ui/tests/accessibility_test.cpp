@@ -50,7 +50,7 @@ TEST(Accessibility, TreeIsRebuiltEveryFrameAndHiddenElementsReportNothing) {
     bool shown = true;
     t.render([&](Window&, App&) -> AnyElement {
         auto d = annotated(div().id("a"), Role::Status, "s");
-        if (!shown) d = std::move(d).hidden();
+        if (!shown) d.hidden();
         return div().child(std::move(d));
     });
     t.draw();

@@ -29,8 +29,8 @@ struct Editable : ::testing::Test {
               bool wrap = true, float width = 160) {
         t.render([=, this](Window&, App&) -> AnyElement {
             ui::EditableText e = ui::editable_text(ui::SharedString(text)).w_full().wrap(wrap);
-            if (caret) e = std::move(e).caret(*caret, ui::div().id("caret").w(ui::px(1.5f)).h(ui::px(18)).bg(ui::black()));
-            if (sel) e = std::move(e).selection(sel->first, sel->second, {ui::hsla(0.6f, 1, 0.5f, 0.24f), 4, 1});
+            if (caret) e.caret(*caret, ui::div().id("caret").w(ui::px(1.5f)).h(ui::px(18)).bg(ui::black()));
+            if (sel) e.selection(sel->first, sel->second, {ui::hsla(0.6f, 1, 0.5f, 0.24f), 4, 1});
             return ui::div()
                 .w(ui::px(width))
                 .flex()

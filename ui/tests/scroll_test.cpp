@@ -26,11 +26,9 @@ constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 // A 200x250 vertical scroller at the window's origin over a column of `rows` rows of 50 px (or one
 // 1000 px block when rows is 0).
 AnyElement column(const ui::ScrollHandle& handle, int rows = 0) {
-    auto content = div().flex_col();
-    if (rows == 0) content = std::move(content).child(div().h(px(1000)));
     auto scroller = div().id("scroller").w(px(200)).h(px(250)).flex_col().overflow_y_scroll().track_scroll(handle);
     if (rows == 0) return std::move(scroller).child(div().h(px(1000)).flex_shrink_0());
-    for (int i = 0; i < rows; ++i) scroller = std::move(scroller).child(div().h(px(50)).flex_shrink_0());
+    for (int i = 0; i < rows; ++i) scroller.child(div().h(px(50)).flex_shrink_0());
     return scroller;
 }
 

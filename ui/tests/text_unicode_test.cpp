@@ -115,7 +115,7 @@ TEST(Properties, MatchTheUnicodeCategories) {
         EXPECT_EQ(is_alphabetic(c.ch), c.alphabetic) << std::hex << static_cast<unsigned>(c.ch);
         EXPECT_EQ(is_numeric(c.ch), c.numeric) << std::hex << static_cast<unsigned>(c.ch);
         EXPECT_EQ(is_control(c.ch), c.control) << std::hex << static_cast<unsigned>(c.ch);
-        EXPECT_EQ(is_whitespace(c.ch), c.space) << std::hex << static_cast<unsigned>(c.ch);
+        EXPECT_EQ(is_white_space(c.ch), c.space) << std::hex << static_cast<unsigned>(c.ch);
     }
 }
 

@@ -67,7 +67,7 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                       .size(o::Size::Sm)
                       .label(reduced ? ui::SharedString("Motion off") : ui::SharedString("Motion on"))
                       .variant(reduced ? o::Variant::Secondary : o::Variant::Tertiary)
-                      .on_press(change(cx, [](Gallery&, ui::App& a) { o::toggle_reduce_motion(a); }));
+                      .on_press(change(cx, [](Gallery&, ui::App& app) { o::toggle_reduce_motion(app); }));
     auto theme = o::Button("theme-toggle")
                      .variant(o::Variant::Tertiary)
                      .is_icon_only(true)
@@ -76,7 +76,7 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                                          : ui::SharedString("orvane/icons/moon.svg"))
                                 .size(16)
                                 .color(c.foreground))
-                     .on_press(change(cx, [](Gallery&, ui::App& a) { o::toggle_light_dark(a); }));
+                     .on_press(change(cx, [](Gallery&, ui::App& app) { o::toggle_light_dark(app); }));
     auto controls =
         ui::div().flex().flex_row().items_center().gap(ui::px(8)).child(std::move(repository)).child(std::move(motion)).child(std::move(theme));
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery::control {
 
@@ -36,7 +37,7 @@ std::optional<ControlRequest> ControlChannel::poll_file() {
         case ui::FilePoll::Kind::Read: break;
     }
     version_ = poll.version;
-    version_readable_ = text::is_utf8(poll.bytes);
+    version_readable_ = ui::text::is_valid_utf8(poll.bytes);
     if (!version_readable_) return observe(std::nullopt);
     return observe(std::move(poll.bytes));
 }

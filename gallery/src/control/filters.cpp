@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery::control {
 
 SectionFilter::SectionFilter(std::string_view text) {
     while (true) {
         const std::size_t comma = text.find(',');
-        const std::string_view piece = text::trim(text.substr(0, comma));
+        const std::string_view piece = ui::text::trim_white_space(text.substr(0, comma));
         if (!piece.empty()) fragments_.push_back(text::to_lower(piece));
         if (comma == std::string_view::npos) break;
         text.remove_prefix(comma + 1);

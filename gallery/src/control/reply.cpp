@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery::control {
 namespace {
@@ -94,7 +95,9 @@ std::string recover_seq(std::string_view raw) {
         while (line.starts_with(BOM)) line.remove_prefix(BOM.size());
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        if (text::trim(line.substr(0, eq)) == "seq") return std::string(text::trim(line.substr(eq + 1)));
+        if (ui::text::trim_white_space(line.substr(0, eq)) == "seq") {
+            return std::string(ui::text::trim_white_space(line.substr(eq + 1)));
+        }
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery::control {
 namespace {
@@ -31,7 +32,7 @@ std::expected<bool, std::string> two_words(std::string_view key, std::string_vie
 }
 
 std::expected<float, std::string> coordinate(std::string_view part) {
-    if (auto v = text::parse_decimal_f32(text::trim(part))) return *v;
+    if (auto v = text::parse_decimal_f32(ui::text::trim_white_space(part))) return *v;
     return fail("bad coordinate: ", part);
 }
 
@@ -39,7 +40,7 @@ std::expected<StepScroll, std::string> parse_scroll(std::string_view arg) {
     const std::size_t comma = arg.rfind(',');
     if (comma == std::string_view::npos) return fail("expected x,y,dy: ", arg);
     const std::string_view delta_text = arg.substr(comma + 1);
-    const auto dy = text::parse_decimal_f32(text::trim(delta_text));
+    const auto dy = text::parse_decimal_f32(ui::text::trim_white_space(delta_text));
     if (!dy) return fail("bad delta: ", delta_text);
     auto at = parse_point(arg.substr(0, comma));
     if (!at) return std::unexpected(std::move(at.error()));
@@ -137,12 +138,12 @@ std::expected<ControlRequest, std::string> parse_request(std::string_view text) 
         const std::string_view raw_line = text.substr(0, newline);
         text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
 
-        const std::string_view line = text::trim(raw_line);
+        const std::string_view line = ui::text::trim_white_space(raw_line);
         if (line.empty()) continue;
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) return fail("expected key=value");
-        const std::string_view key = text::trim(line.substr(0, eq));
-        const std::string_view value = text::trim(line.substr(eq + 1));
+        const std::string_view key = ui::text::trim_white_space(line.substr(0, eq));
+        const std::string_view value = ui::text::trim_white_space(line.substr(eq + 1));
 
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) return fail("duplicate key: ", key);
         seen.push_back(key);

@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include <unicode/utf8.h>
-
 #include "highlight/lex.hpp"
-#include "text_util.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery {
 
@@ -43,45 +41,11 @@ bool ends_line(const CodeToken& t) {
     return t.kind == TokenKind::Directive || (t.kind == TokenKind::Comment && t.text.starts_with("//"));
 }
 
-// Columns are characters: count the bytes that start one.
-std::size_t char_count(std::string_view s) {
-    return static_cast<std::size_t>(std::ranges::count_if(s, [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-std::size_t utf8_length(char lead) {
-    const auto b = static_cast<unsigned char>(lead);
-    return b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-}
-
-// Trims Unicode white space at both ends, reading only the characters it removes (ill-formed bytes
-// read as U+FFFD, which is not white space).
-std::string_view trim_white_space(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(text.size());
-    std::int32_t begin = 0;
-    while (begin < length) {
-        std::int32_t next = begin;
-        UChar32 c = 0;
-        U8_NEXT_OR_FFFD(bytes, next, length, c);
-        if (!gallery::text::is_white_space(static_cast<char32_t>(c))) break;
-        begin = next;
-    }
-    std::int32_t end = length;
-    while (end > begin) {
-        std::int32_t start = end;
-        UChar32 c = 0;
-        U8_PREV_OR_FFFD(bytes, begin, start, c);
-        if (!gallery::text::is_white_space(static_cast<char32_t>(c))) break;
-        end = start;
-    }
-    return text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(end - begin));
-}
-
 bool short_lines_only(std::string_view text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t lf = std::min(text.find('\n', start), text.size());
-        if (char_count(text.substr(start, lf - start)) >= REFLOW_TRIGGER) return false;
+        if (ui::text::char_count(text.substr(start, lf - start)) >= REFLOW_TRIGGER) return false;
         start = lf + 1;
     }
     return true;
@@ -95,7 +59,7 @@ std::size_t punct_end(std::string_view text, std::size_t p) {
     for (std::string_view op : OPERATORS_2) {
         if (rest.starts_with(op)) return p + 2;
     }
-    return std::min(p + utf8_length(text[p]), text.size());
+    return ui::text::next_utf8_char(text, p);
 }
 
 // A directive keeps a comment that follows it on its line: the two stay one line.
@@ -183,7 +147,7 @@ void collect_tokens(std::vector<CodeToken>& tokens) {
 }
 
 std::string reflow_code(std::string_view text) {
-    const std::string_view trimmed = trim_white_space(text);
+    const std::string_view trimmed = ui::text::trim_white_space(text);
     if (trimmed.find('\n') != std::string_view::npos && short_lines_only(trimmed))
         return std::string(trimmed);
 
@@ -208,7 +172,7 @@ std::string reflow_code(std::string_view text) {
     std::size_t i = 0;
     while (i < tokens.size()) {
         const CodeToken& token = tokens[i];
-        const std::size_t width = char_count(token.text);
+        const std::size_t width = ui::text::char_count(token.text);  // columns are characters
         if (line_has_tokens && token.kind == TokenKind::Directive) {
             out += line;
             out += '\n';

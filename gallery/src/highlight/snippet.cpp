@@ -7,16 +7,11 @@
 #include "highlight/format.hpp"
 #include "highlight/lex.hpp"
 #include "highlight/reflow.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace gallery {
 
 namespace {
-
-std::size_t next_char(std::string_view text, std::size_t p) {
-    ++p;
-    while (p < text.size() && (static_cast<unsigned char>(text[p]) & 0xC0) == 0x80) ++p;
-    return p;
-}
 
 bool is_tag_marker(std::string_view marker) {
     return marker == "<Button" || marker == "<Slider" || marker == "<InputGroup";
@@ -142,7 +137,7 @@ std::string check_snippet(std::string_view text) {
         }
         if (marker_at(text, p)) return std::string(SNIPPET_NOTICE);
         if (c == '<' && !tag_seen) tag_seen = tag_at(text, p);
-        p = next_char(text, p);
+        p = ui::text::next_utf8_char(text, p);
     }
     return tag_seen ? std::string(SNIPPET_NOTICE) : std::string(text);
 }

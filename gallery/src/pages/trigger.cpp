@@ -37,26 +37,24 @@ struct Trigger {
                        .cursor_pointer();
         switch (look) {
             case TriggerLook::Tertiary:
-                box = std::move(box).hover([&](auto s) { return std::move(s).bg(c.muted.fade(0.16f)); });
+                box.hover([&](auto s) { return std::move(s).bg(c.muted.fade(0.16f)); });
                 break;
             case TriggerLook::Primary:
-                box = std::move(box)
-                          .px(ui::px(14))
-                          .h(ui::px(36))
-                          .text_size(14)
-                          .bg(c.accent.color)
-                          .text_color(c.accent.foreground)
-                          .hover([&](auto s) { return std::move(s).bg(c.accent.hover()); });
+                box.px(ui::px(14))
+                    .h(ui::px(36))
+                    .text_size(14)
+                    .bg(c.accent.color)
+                    .text_color(c.accent.foreground)
+                    .hover([&](auto s) { return std::move(s).bg(c.accent.hover()); });
                 break;
         }
         box.accessibility().role = ui::Role::Button;
         box.accessibility().name = label;
-        box = std::move(box)
-                  .id(std::move(id))
-                  .track_focus(focus)
-                  .on_click(std::move(on_press))
-                  .child(ui::Text(std::move(label)));
-        if (trailing) box = std::move(box).child(std::move(*trailing));
+        box.id(std::move(id))
+            .track_focus(focus)
+            .on_click(std::move(on_press))
+            .child(ui::Text(std::move(label)));
+        if (trailing) box.child(std::move(*trailing));
         return box;
     }
 };

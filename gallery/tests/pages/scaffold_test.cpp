@@ -305,7 +305,7 @@ TEST(CodeBlock, ExpandedFlagIsDroppedWhenTheBlockIsNotDrawn) {
     bool visible = true;
     w.show([&](ui::Window&, ui::App&) {
         auto root = ui::div().w(ui::px(700));
-        if (visible) root = std::move(root).child(DocsCodeBlock("blk", "int x;", true));
+        if (visible) root.child(DocsCodeBlock("blk", "int x;", true));
         return root;
     });
     w.t.click(ui::ElementId("blk-toggle"));

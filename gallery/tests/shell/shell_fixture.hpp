@@ -54,8 +54,8 @@ public:
         EXPECT_TRUE(request) << request.error();
         auto outcome = std::make_shared<gallery::control::RequestOutcome>();
         if (request) {
-            (void)t.window().handle().update([&](ui::Window& w, ui::App& a) {
-                gallery::apply_request(*request, outcome, root, w, a, env_);
+            (void)t.window().handle().update([&](ui::Window& w, ui::App& app) {
+                gallery::apply_request(*request, outcome, root, w, app, env_);
             });
         }
         t.draw();

@@ -68,14 +68,14 @@ ui::AnyElement clear_button(Clear c, ui::Window& window, ui::App& app) {
                                     w.prevent_default();
                                 })
                  .on_click([state = c.state, field = c.field_focus, edit = c.edit, on_clear = c.on_clear](
-                               const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                               const ui::ClickEvent&, ui::Window& w, ui::App& app) {
                      w.focus(field);
-                     state.update(a, [](InputState& s, ui::Context<InputState>& cx) {
+                     state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
                          s.set_value("");
                          cx.notify();
                      });
-                     if (edit) edit(ui::SharedString(), w, a);
-                     if (on_clear) on_clear(w, a);
+                     if (edit) edit(ui::SharedString(), w, app);
+                     if (on_clear) on_clear(w, app);
                  });
     button = a11y_(std::move(button), a11y::Role::Button);
     return util::ring_overlay_if_focused(std::move(button), own_focus, false, radius, {}, window, app);

@@ -43,10 +43,10 @@ constexpr ui::SelectionHighlight highlight(ui::Hsla fill) { return {fill, 4.0f, 
 
 }  // namespace
 
-ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx) {
+ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
     ui::Div column = ui::div().flex().flex_col().items_start().w_full();
     if (body.paragraphs) {
-        column = std::move(column).on_children_prepainted(
+        column.on_children_prepainted(
             [cell = body.paragraphs](std::span<const ui::Bounds> laid, ui::Window&, ui::App&) {
                 if (cell->size() < laid.size()) cell->resize(laid.size());
                 std::copy(laid.begin(), laid.end(), cell->begin());
@@ -60,8 +60,8 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx) {
             const std::size_t from = std::max(body.selection->start, p.first_char);
             const std::size_t to = std::min(body.selection->end, end);
             if (from < to) {
-                text = std::move(text).selection(char_to_byte(p.text, from - p.first_char),
-                                                 char_to_byte(p.text, to - p.first_char), highlight(body.selection_bg));
+                text.selection(char_to_byte(p.text, from - p.first_char),
+                               char_to_byte(p.text, to - p.first_char), highlight(body.selection_bg));
             }
         } else if (body.focused && !caret_placed && body.cursor >= p.first_char && body.cursor <= end) {
             // A caret at a paragraph's end belongs to it, not to the start of the next one.
@@ -72,10 +72,10 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx) {
                                 .h(ui::px(body.caret_height))
                                 .flex_none()
                                 .bg(body.caret_color);
-            text = std::move(text).caret(char_to_byte(p.text, body.cursor - p.first_char),
-                                         anim::caret_blink(std::move(caret), body.caret_id, cx));
+            text.caret(char_to_byte(p.text, body.cursor - p.first_char),
+                       anim::caret_blink(std::move(caret), body.caret_id, app));
         }
-        column = std::move(column).child(std::move(text));
+        column.child(std::move(text));
         return true;
     });
     return column;

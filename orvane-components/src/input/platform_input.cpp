@@ -26,22 +26,22 @@ ui::Utf16Range to_utf16(std::string_view value, CharRange range) {
 PlatformTextInput::PlatformTextInput(ui::Handle<InputState> state, Options options)
     : state_(std::move(state)), o_(std::move(options)) {}
 
-std::optional<ui::Utf16Selection> PlatformTextInput::selected_text_range(bool, ui::Window&, ui::App& cx) {
-    const InputState& s = state_.read(cx);
+std::optional<ui::Utf16Selection> PlatformTextInput::selected_text_range(bool, ui::Window&, ui::App& app) {
+    const InputState& s = state_.read(app);
     const CharRange range = s.selection().value_or(CharRange{s.cursor(), s.cursor()});
     return ui::Utf16Selection{to_utf16(s.value(), range), s.is_reversed()};
 }
 
-std::optional<ui::Utf16Range> PlatformTextInput::marked_text_range(ui::Window&, ui::App& cx) {
-    const InputState& s = state_.read(cx);
+std::optional<ui::Utf16Range> PlatformTextInput::marked_text_range(ui::Window&, ui::App& app) {
+    const InputState& s = state_.read(app);
     if (!s.marked()) return std::nullopt;
     return to_utf16(s.value(), *s.marked());
 }
 
 std::optional<std::string> PlatformTextInput::text_for_range(ui::Utf16Range range,
                                                              std::optional<ui::Utf16Range>& adjusted, ui::Window&,
-                                                             ui::App& cx) {
-    const std::string_view value = state_.read(cx).value();
+                                                             ui::App& app) {
+    const std::string_view value = state_.read(app).value();
     const CharRange chars{input::utf16_to_char(value, range.start), input::utf16_to_char(value, range.end)};
     adjusted = to_utf16(value, chars);
     if (chars.end <= chars.start) return std::string();
@@ -49,20 +49,20 @@ std::optional<std::string> PlatformTextInput::text_for_range(ui::Utf16Range rang
 }
 
 void PlatformTextInput::replace_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text,
-                                              ui::Window& window, ui::App& cx) {
-    replace(range, text, std::nullopt, window, cx);
+                                              ui::Window& window, ui::App& app) {
+    replace(range, text, std::nullopt, window, app);
 }
 
 void PlatformTextInput::replace_and_mark_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text,
                                                        std::optional<ui::Utf16Range> selected, ui::Window& window,
-                                                       ui::App& cx) {
-    replace(range, text, Marking{selected}, window, cx);
+                                                       ui::App& app) {
+    replace(range, text, Marking{selected}, window, app);
 }
 
 void PlatformTextInput::replace(std::optional<ui::Utf16Range> range, std::string_view text,
-                                std::optional<Marking> marking, ui::Window& window, ui::App& cx) {
+                                std::optional<Marking> marking, ui::Window& window, ui::App& app) {
     const LibraryKey key = library_key();
-    const bool changed = state_.update(cx, [&](InputState& s, ui::Context<InputState>& ctx) {
+    const bool changed = state_.update(app, [&](InputState& s, ui::Context<InputState>& ctx) {
         if (s.is_read_only(key) || !s.is_successful(key)) return false;
         CharRange target{s.cursor(), s.cursor()};
         if (range) {
@@ -98,25 +98,25 @@ void PlatformTextInput::replace(std::optional<ui::Utf16Range> range, std::string
         ctx.notify();
         return changed;
     });
-    if (changed && o_.on_edit) o_.on_edit(ui::SharedString(state_.read(cx).value()), window, cx);
+    if (changed && o_.on_edit) o_.on_edit(ui::SharedString(state_.read(app).value()), window, app);
 }
 
-void PlatformTextInput::unmark_text(ui::Window&, ui::App& cx) {
-    state_.update(cx, [](InputState& s, ui::Context<InputState>& ctx) {
+void PlatformTextInput::unmark_text(ui::Window&, ui::App& app) {
+    state_.update(app, [](InputState& s, ui::Context<InputState>& ctx) {
         s.unmark();
         ctx.notify();
     });
 }
 
-void PlatformTextInput::set_selected_text_range(ui::Utf16Range range, ui::Window&, ui::App& cx) {
-    state_.update(cx, [&](InputState& s, ui::Context<InputState>& ctx) {
+void PlatformTextInput::set_selected_text_range(ui::Utf16Range range, ui::Window&, ui::App& app) {
+    state_.update(app, [&](InputState& s, ui::Context<InputState>& ctx) {
         s.select(input::utf16_to_char(s.value(), range.start), input::utf16_to_char(s.value(), range.end));
         ctx.notify();
     });
 }
 
-std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range range, ui::Window&, ui::App& cx) {
-    const InputState& s = state_.read(cx);
+std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range range, ui::Window&, ui::App& app) {
+    const InputState& s = state_.read(app);
     const std::size_t start = input::utf16_to_char(s.value(), range.start);
     const std::size_t end = input::utf16_to_char(s.value(), range.end);
     const std::string shown = input::displayed_value(s, o_.input_type.masks());
@@ -139,7 +139,7 @@ std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range ran
     ui::text::WrapOptions wrap;
     wrap.line_height = LINE_HEIGHT;
     if (o_.multiline) wrap.width = std::max(frame.size.width, 1.0f);
-    const auto laid = ui::text_system(cx).layout(line, o_.font, o_.text_size, wrap);
+    const auto laid = ui::text_system(app).layout(line, o_.font, o_.text_size, wrap);
     if (!laid || laid->lines.empty()) return std::nullopt;
     const std::size_t length = end > start ? end - start : 0;
     const ui::Point left = laid->position_for_index(input::char_to_byte(line, offset));
@@ -150,8 +150,8 @@ std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range ran
 }
 
 std::optional<std::size_t> PlatformTextInput::character_index_for_point(ui::Point point, ui::Window& window,
-                                                                        ui::App& cx) {
-    const InputState& s = state_.read(cx);
+                                                                        ui::App& app) {
+    const InputState& s = state_.read(app);
     const std::string shown = input::displayed_value(s, o_.input_type.masks());
     std::optional<std::size_t> index;
     if (o_.multiline) {
@@ -166,13 +166,13 @@ std::optional<std::size_t> PlatformTextInput::character_index_for_point(ui::Poin
 
 std::optional<ui::Bounds> PlatformTextInput::element_bounds(ui::Window&, ui::App&) { return o_.bounds; }
 
-std::size_t PlatformTextInput::text_length_utf16(ui::Window&, ui::App& cx) {
-    return ui::text::utf16_length(state_.read(cx).value());
+std::size_t PlatformTextInput::text_length_utf16(ui::Window&, ui::App& app) {
+    return ui::text::utf16_length(state_.read(app).value());
 }
 
-bool PlatformTextInput::accepts_text_input(ui::Window&, ui::App& cx) {
+bool PlatformTextInput::accepts_text_input(ui::Window&, ui::App& app) {
     const LibraryKey key = library_key();
-    const InputState& s = state_.read(cx);
+    const InputState& s = state_.read(app);
     return !s.is_read_only(key) && s.is_successful(key);
 }
 

@@ -187,8 +187,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
                          [](InputState& s, ValidationBehavior b) { s.set_validation_behavior(b); });
     }
     if (const auto& seed = f_.value ? f_.value : f_.default_value) {
-        util::seed_once(window, app, slot_id("default"), [&](ui::App& a) {
-            state.update(a, [&](InputState& s, ui::Context<InputState>& cx) {
+        util::seed_once(window, app, slot_id("default"), [&](ui::App& app) {
+            state.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
                 s.set_value(seed->view());
                 cx.notify();
             });
@@ -312,15 +312,16 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     if (f_.is_disabled && !f_.group_dim) box = std::move(box).opacity(layout.disabled_opacity);
 
     // The edit callback the key listener, the platform handler and the clear button share.
-    TextCallback edit = [state, is_invalid = f_.is_invalid, errors = f_.validation_errors, check = f_.validate,
-                         message = f_.error_message, type = f_.input_type, min_length = f_.min_length, min = f_.min,
-                         max = f_.max, step = f_.step, pattern = f_.pattern,
-                         on_change = f_.on_change](const ui::SharedString& value, ui::Window& w, ui::App& a) {
+    TextCallback edit = [state, is_invalid = f_.is_invalid, errors = f_.validation_errors,
+                         check = f_.validate, message = f_.error_message, type = f_.input_type,
+                         min_length = f_.min_length, min = f_.min, max = f_.max, step = f_.step,
+                         pattern = f_.pattern, on_change = f_.on_change](const ui::SharedString& value,
+                                                                         ui::Window& w, ui::App& app) {
         const LibraryKey k = library_key();
-        state.update(a, [k](InputState& s) { s.clear_routed_errors(k); });
+        state.update(app, [k](InputState& s) { s.clear_routed_errors(k); });
         const bool valid = input::validate_value(value.view(), type, min_length, min, max, step, pattern).is_valid();
-        input::refresh_stored_validity(state, is_invalid, errors, check, message, valid, a, k);
-        if (on_change) on_change(value, w, a);
+        input::refresh_stored_validity(state, is_invalid, errors, check, message, valid, app, k);
+        if (on_change) on_change(value, w, app);
     };
 
     if (enabled) {
@@ -367,9 +368,11 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     }
     if (f_.end_content) box = std::move(box).child(std::move(*f_.end_content));
     box = std::move(box).on_key_down(
-        [keys = input_field::Keys{state, f_.input_type, f_.max_length, f_.multiline, f_.is_read_only, f_.is_disabled,
-                                  f_.clear_on_escape, f_.on_submit, f_.on_clear, edit}](
-            const ui::KeyDownEvent& event, ui::Window& w, ui::App& a) { input_field::on_key_down(keys, event, w, a); });
+        [keys = input_field::Keys{state, f_.input_type, f_.max_length, f_.multiline, f_.is_read_only,
+                                  f_.is_disabled, f_.clear_on_escape, f_.on_submit, f_.on_clear, edit}](
+            const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
+            input_field::on_key_down(keys, event, w, app);
+        });
     if (!in_group && !bare && !f_.multiline) box = util::with_field_ring_overlay(std::move(box), ring, radius, app);
     if (in_group) box = util::apply_sx(std::move(box), sx_slot());
     if (enabled) box = util::record_focus_bounds(std::move(box), focus, window, app);

@@ -5,6 +5,7 @@
 
 #include "orvane/components/input.hpp"
 #include "ui/text/unicode.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace orvane {
 
@@ -143,11 +144,11 @@ std::optional<std::string> slice_selection(std::string_view value, std::optional
 
 // ------------------------------------------------------------------------------------------ state
 
-InputState::InputState(ui::App& cx)
-    : focus_handle_(cx.focus_handle()), clear_focus_handle_(cx.focus_handle().tab_stop(false)) {}
+InputState::InputState(ui::App& app)
+    : focus_handle_(app.focus_handle()), clear_focus_handle_(app.focus_handle().tab_stop(false)) {}
 
-InputState InputState::with_value(ui::App& cx, std::string_view value) {
-    InputState state(cx);
+InputState InputState::with_value(ui::App& app, std::string_view value) {
+    InputState state(app);
     state.set_value(value);
     return state;
 }
@@ -185,10 +186,8 @@ std::size_t InputState::byte_of(std::size_t position) const noexcept {
     // Near the end (where the caret usually is) walk back from it: the value is valid UTF-8, so a
     // char starts at every byte that does not continue one.
     std::size_t byte = value_.size();
-    for (std::size_t n = char_count_ - std::min(position, char_count_); n > 0; --n) {
-        do {
-            --byte;
-        } while (byte > 0 && (static_cast<unsigned char>(value_[byte]) & 0xC0) == 0x80);
+    for (std::size_t n = char_count_ - std::min(position, char_count_); n > 0 && byte > 0; --n) {
+        byte = ui::text::utf8_char_start(value_, byte - 1);
     }
     return byte;
 }

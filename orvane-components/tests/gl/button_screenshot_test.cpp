@@ -42,8 +42,9 @@ struct Row {
             ui::Div row = ui::div().size_full().bg(orvane::ActiveTheme::colors(app).background).flex_row().items_center().gap(
                 ui::px(8)).px(ui::px(12));
             for (Variant v : Variant::ALL) {
-                row = std::move(row).child(
-                    orvane::Button(ui::ElementId(std::string(v.name()))).label(ui::SharedString(v.name())).variant(v));
+                row.child(orvane::Button(ui::ElementId(std::string(v.name())))
+                              .label(ui::SharedString(v.name()))
+                              .variant(v));
             }
             return row;
         });

@@ -28,7 +28,7 @@ constexpr std::size_t SAMPLE_STEP = 7;  // every seventh icon of the set: 35 of 
 ui::Div icon_rows(std::span<const ui::SharedString> paths, float size) {
     ui::Div rows = ui::div().flex().flex_wrap().w(ui::px(CELL * COLUMNS));
     for (const ui::SharedString& path : paths) {
-        rows = std::move(rows).child(
+        rows.child(
             ui::div().size(ui::px(CELL)).flex().items_center().justify_center().child(Icon(path).size(size)));
     }
     return rows;

@@ -9,6 +9,7 @@
 
 #include "document/document_core.hpp"
 #include "orvane/color_math.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace orvane::document_core {
 
@@ -16,49 +17,10 @@ namespace {
 
 constexpr std::string_view no_notation = "expected oklch(...), oklcha(...) or #hex";
 
-bool is_white_space(std::uint32_t cp) {
-    return (cp >= 0x09 && cp <= 0x0D) || cp == 0x20 || cp == 0x85 || cp == 0xA0 || cp == 0x1680 ||
-           (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 || cp == 0x2029 || cp == 0x202F || cp == 0x205F ||
-           cp == 0x3000;
-}
-
-// Decodes the (well-formed) UTF-8 character at `i`: its scalar value and length, or length 0.
-std::uint32_t decode_at(std::string_view s, std::size_t i, std::size_t& len) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const unsigned char c = b(0);
-    len = 0;
-    if (c < 0x80) {
-        len = 1;
-        return c;
-    }
-    std::size_t n = 0;
-    std::uint32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-        n = 2;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        n = 3;
-        cp = c & 0x0F;
-    } else {
-        return 0;  // white space never needs four bytes
-    }
-    if (s.size() - i < n) return 0;
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(k) & 0x3F);
-    }
-    len = n;
-    return cp;
-}
-
-// Byte length of a white-space character ending at `end`, or 0.
-std::size_t white_space_before(std::string_view s, std::size_t end) {
-    for (std::size_t n = 1; n <= 3 && n <= end; ++n) {
-        std::size_t len = 0;
-        const std::uint32_t cp = decode_at(s, end - n, len);
-        if (len == n) return is_white_space(cp) ? n : 0;
-    }
-    return 0;
+// Byte length of the white-space character starting at `text[i]`, or 0.
+std::size_t white_space_at(std::string_view text, std::size_t i) {
+    const ui::text::Decoded d = ui::text::decode_utf8(text, i);
+    return ui::text::is_white_space(d.ch) ? d.length : 0;
 }
 
 // A decimal number: optional sign, digits with an optional fraction (either side may be empty but
@@ -141,26 +103,13 @@ bool fail(ThemeDocumentError::Color& error, std::string_view path, std::string_v
 
 }  // namespace
 
-std::size_t white_space_at(std::string_view text, std::size_t i) {
-    std::size_t len = 0;
-    const std::uint32_t cp = decode_at(text, i, len);
-    return len && is_white_space(cp) ? len : 0;
-}
-
-std::string_view trim_white_space(std::string_view text) {
-    std::size_t n = 0;
-    while (!text.empty() && (n = white_space_at(text, 0)) != 0) text.remove_prefix(n);
-    while (!text.empty() && (n = white_space_before(text, text.size())) != 0) text.remove_suffix(n);
-    return text;
-}
-
 bool parse_color(std::string_view path, std::string_view text, ui::Hsla& out,
                  ThemeDocumentError::Color& error) {
-    const std::string_view value = trim_white_space(text);
+    const std::string_view value = ui::text::trim_white_space(text);
     if (value.empty()) return fail(error, path, value, std::string(no_notation));
 
     if (value.front() == '#') {
-        const std::string_view digits = trim_white_space(value.substr(1));
+        const std::string_view digits = ui::text::trim_white_space(value.substr(1));
         const std::size_t n = digits.size();
         if (n != 3 && n != 4 && n != 6 && n != 8)
             return fail(error, path, value, "hex is #RGB, #RGBA, #RRGGBB or #RRGGBBAA");

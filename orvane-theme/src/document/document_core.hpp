@@ -18,9 +18,4 @@ bool parse_oklch_args(std::string_view path, std::string_view value, std::string
 bool parse_oklch_number(std::string_view path, std::string_view value, std::string_view token,
                         bool is_lightness, float& out, ThemeDocumentError::Color& error);
 
-// Unicode White_Space handling on UTF-8 text; malformed bytes are never white space.
-std::string_view trim_white_space(std::string_view text);
-// Byte length of the white-space character starting at `text[i]`, or 0.
-std::size_t white_space_at(std::string_view text, std::size_t i);
-
 }  // namespace orvane::document_core

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "ui/text/utf8.hpp"
+
 namespace orvane::json {
 
 namespace {
@@ -27,24 +29,6 @@ int hex_value(int c) {
     return -1;
 }
 
-void append_utf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::string_view find_word(std::span<const std::string_view> words, std::string_view w, std::size_t& index) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (words[i] == w) {
@@ -57,31 +41,6 @@ std::string_view find_word(std::span<const std::string_view> words, std::string_
 }
 
 }  // namespace
-
-std::size_t utf8_sequence(std::string_view s) noexcept {
-    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    std::size_t n = 0;
-    unsigned lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (s.size() < n || b(1) < lo || b(1) > hi) return 0;
-    for (std::size_t i = 2; i < n; ++i)
-        if ((b(i) & 0xC0) != 0x80) return 0;
-    return n;
-}
 
 std::string list_names(std::span<const std::string_view> names) {
     switch (names.size()) {
@@ -236,7 +195,7 @@ bool Reader::read_string_body(std::string& out) {
             return fail("control character (\\u0000-\\u001F) found while parsing a string");
         }
         if (c >= 0x80) {
-            const std::size_t n = utf8_sequence(text_.substr(pos_));
+            const std::size_t n = ui::text::utf8_sequence_length(text_, pos_);
             if (n == 0) {
                 ++pos_;
                 return fail("invalid unicode code point");
@@ -296,7 +255,7 @@ bool Reader::read_string_body(std::string& out) {
                     if (n2 < 0xDC00 || n2 > 0xDFFF) return fail("lone leading surrogate in hex escape");
                     n1 = (((n1 - 0xD800) << 10) | (n2 - 0xDC00)) + 0x10000;
                 }
-                append_utf8(out, n1);
+                ui::text::append_utf8(out, n1);
                 break;
             }
             default:

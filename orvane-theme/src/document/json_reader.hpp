@@ -13,10 +13,6 @@
 
 namespace orvane::json {
 
-// Length of the well-formed UTF-8 sequence at the start of `s` (1 for ASCII), or 0 when it is
-// malformed or cut short.
-[[nodiscard]] std::size_t utf8_sequence(std::string_view s) noexcept;
-
 // A record type: its name in messages, its keys in declared order, which of them are required in the
 // object form, and whether its array form may stop early (the missing positions being absent).
 struct Record {

@@ -5,45 +5,16 @@
 
 #include <fmt/format.h>
 
-#include "document/json_reader.hpp"
 #include "orvane/invariant.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme_registry.hpp"
 #include "ui/app.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace orvane {
 
-namespace {
-
-std::string lossy_utf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    while (!s.empty()) {
-        const std::size_t n = json::utf8_sequence(s);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
-            s.remove_prefix(1);
-        } else {
-            out.append(s.data(), n);
-            s.remove_prefix(n);
-        }
-    }
-    return out;
-}
-
-bool is_utf8(std::string_view s) {
-    while (!s.empty()) {
-        const std::size_t n = json::utf8_sequence(s);
-        if (n == 0) return false;
-        s.remove_prefix(n);
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string path_text(const std::filesystem::path& path) {
-    return lossy_utf8(path.native());
+    return ui::text::sanitize_utf8(path.native());
 }
 
 std::string ThemeLoadError::to_string() const {
@@ -131,7 +102,7 @@ std::expected<std::string, std::error_code> theme_text_of(ui::FilePoll poll) {
         case ui::FilePoll::Kind::Failed: return std::unexpected(poll.error);
         case ui::FilePoll::Kind::Unchanged: return std::unexpected(std::make_error_code(std::errc::resource_unavailable_try_again));
     }
-    if (!is_utf8(poll.bytes)) return std::unexpected(std::make_error_code(std::errc::illegal_byte_sequence));
+    if (!ui::text::is_valid_utf8(poll.bytes)) return std::unexpected(std::make_error_code(std::errc::illegal_byte_sequence));
     return std::move(poll.bytes);
 }
 

@@ -11,6 +11,7 @@
 
 #include "orvane/theme/provider.hpp"
 #include "ui/app.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace orvane {
 
@@ -19,22 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto poll_period = 500ms;
-
-bool is_valid_text(std::string_view s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = c < 0x80                   ? 1
-                        : (c >= 0xC2 && c <= 0xDF) ? 2
-                        : (c >= 0xE0 && c <= 0xEF) ? 3
-                        : (c >= 0xF0 && c <= 0xF4) ? 4
-                                                   : 0;
-        if (n == 0 || s.size() - i < n) return false;
-        for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
 
 ui::Task<void> theme_watch_task(ui::AsyncApp cx, ThemeWatchState state) {
     for (;;) {
@@ -116,7 +101,7 @@ void theme_watch_apply(ThemeWatchState& state,
 
 void watch_theme_dir(ui::App& app) {
     const char* value = std::getenv("ORVANE_THEME_DIR");
-    if (value == nullptr || !is_valid_text(value)) return;
+    if (value == nullptr || !ui::text::is_valid_utf8(value)) return;
     watch_theme_dir_at(std::filesystem::path(value), app);
 }
 

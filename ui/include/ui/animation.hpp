@@ -55,10 +55,8 @@ public:
     }
 
     // Nests a further animation on the same element.
-    AnimationElement&& with_animation(ElementId id, Animation animation, Animator animator) && {
-        animations_.push_back({std::move(id), std::move(animation), std::move(animator)});
-        return std::move(*this);
-    }
+    UI_SETTER(AnimationElement, with_animation(ElementId id, Animation animation, Animator animator),
+              animations_.push_back({std::move(id), std::move(animation), std::move(animator)}))
 
     [[nodiscard]] ElementKind kind() const noexcept override {
         return rendered_.empty() ? element_.kind() : rendered_.kind();

@@ -252,33 +252,35 @@ public:
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }
     [[nodiscard]] const PartialStyle& style_refinement() const noexcept { return style_; }
 
-    Div&& id(ElementId id) && {
-        id_ = std::move(id);
-        return std::move(*this);
-    }
-    Div&& debug_selector(SharedString selector) && {
-        debug_selector_ = std::move(selector);
-        return std::move(*this);
-    }
+    UI_SETTER(Div, id(ElementId id), id_ = std::move(id))
+    UI_SETTER(Div, debug_selector(SharedString selector), debug_selector_ = std::move(selector))
     [[nodiscard]] const std::optional<ElementId>& id() const noexcept { return id_; }
     [[nodiscard]] const SharedString& debug_selector() const noexcept { return debug_selector_; }
 
     template <class T>
         requires IntoElement<T>
-    Div&& child(T&& child) && {
+    Div& child(T&& child) & {
         children_.emplace_back(AnyElement(std::forward<T>(child)));
-        return std::move(*this);
+        return *this;
+    }
+    template <class T>
+        requires IntoElement<T>
+    Div&& child(T&& c) && {
+        return std::move(child(std::forward<T>(c)));
+    }
+    template <class R>
+        requires requires(R&& r) { std::begin(r); }
+    Div& children(R&& range) & {
+        for (auto&& c : range) children_.emplace_back(AnyElement(std::move(c)));
+        return *this;
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
     Div&& children(R&& range) && {
-        for (auto&& c : range) children_.emplace_back(AnyElement(std::move(c)));
-        return std::move(*this);
+        return std::move(children(std::forward<R>(range)));
     }
-    Div&& children(std::pmr::vector<AnyElement>&& list) && {
-        for (auto& c : list) children_.push_back(std::move(c));
-        return std::move(*this);
-    }
+    UI_SETTER(Div, children(std::pmr::vector<AnyElement>&& list),
+              for (auto& c : list) children_.push_back(std::move(c)))
     [[nodiscard]] std::span<AnyElement> child_elements() noexcept { return children_; }
 
     // Interaction states: `fn` receives an empty refinement builder and returns it refined, e.g.
@@ -286,123 +288,94 @@ public:
     // borders' colour, shadows, opacity, radii) while the state holds; layout keeps the base style.
     // A box without an id is recognised across frames by its place in the tree.
     template <class F>
-    Div&& hover(F&& fn) && {
+    Div& hover(F&& fn) & {
         extras().hover = fn(PartialStyleBuilder{}).style;
-        return std::move(*this);
+        return *this;
+    }
+    template <class F>
+    Div&& hover(F&& fn) && {
+        return std::move(hover(std::forward<F>(fn)));
+    }
+    template <class F>
+    Div& active(F&& fn) & {
+        extras().active = fn(PartialStyleBuilder{}).style;
+        return *this;
     }
     template <class F>
     Div&& active(F&& fn) && {
-        extras().active = fn(PartialStyleBuilder{}).style;
-        return std::move(*this);
+        return std::move(active(std::forward<F>(fn)));
+    }
+    template <class F>
+    Div& focus(F&& fn) & {
+        extras().focus = fn(PartialStyleBuilder{}).style;
+        return *this;
     }
     template <class F>
     Div&& focus(F&& fn) && {
-        extras().focus = fn(PartialStyleBuilder{}).style;
-        return std::move(*this);
+        return std::move(focus(std::forward<F>(fn)));
     }
     // Names this box as a hover group; descendants' group_hover refinements follow its hover.
-    Div&& group(SharedString name) && {
-        extras().group = std::move(name);
-        return std::move(*this);
+    UI_SETTER(Div, group(SharedString name), extras().group = std::move(name))
+    template <class F>
+    Div& group_hover(SharedString group, F&& fn) & {
+        extras().group_hover.push_back({std::move(group), fn(PartialStyleBuilder{}).style});
+        return *this;
     }
     template <class F>
     Div&& group_hover(SharedString group, F&& fn) && {
-        extras().group_hover.push_back({std::move(group), fn(PartialStyleBuilder{}).style});
-        return std::move(*this);
+        return std::move(group_hover(std::move(group), std::forward<F>(fn)));
     }
-    Div&& on_children_prepainted(ChildrenBoundsCallback callback) && {
-        extras().on_children_prepainted = std::move(callback);
-        return std::move(*this);
-    }
+    UI_SETTER(Div, on_children_prepainted(ChildrenBoundsCallback callback),
+              extras().on_children_prepainted = std::move(callback))
 
     // ---- input. Mouse listeners run when the pointer is over this box (bubble phase unless named
     // capture); key listeners run when the focused element is this box or inside it.
-    Div&& on_mouse_down(MouseButton button, Listener<MouseDownEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, button, std::move(fn));
-    }
-    Div&& on_any_mouse_down(Listener<MouseDownEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
-    Div&& capture_any_mouse_down(Listener<MouseDownEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
-    Div&& on_mouse_up(MouseButton button, Listener<MouseUpEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, button, std::move(fn));
-    }
-    Div&& on_any_mouse_up(Listener<MouseUpEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
-    Div&& capture_any_mouse_up(Listener<MouseUpEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
+    UI_SETTER(Div, on_mouse_down(MouseButton button, Listener<MouseDownEvent> fn),
+              mouse(DispatchPhase::Bubble, HitFilter::Hit, button, std::move(fn)))
+    UI_SETTER(Div, on_any_mouse_down(Listener<MouseDownEvent> fn),
+              mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn)))
+    UI_SETTER(Div, capture_any_mouse_down(Listener<MouseDownEvent> fn),
+              mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn)))
+    UI_SETTER(Div, on_mouse_up(MouseButton button, Listener<MouseUpEvent> fn),
+              mouse(DispatchPhase::Bubble, HitFilter::Hit, button, std::move(fn)))
+    UI_SETTER(Div, on_any_mouse_up(Listener<MouseUpEvent> fn),
+              mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn)))
+    UI_SETTER(Div, capture_any_mouse_up(Listener<MouseUpEvent> fn),
+              mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn)))
     // A release anywhere outside this box (capture phase).
-    Div&& on_mouse_up_out(MouseButton button, Listener<MouseUpEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Outside, button, std::move(fn));
-    }
+    UI_SETTER(Div, on_mouse_up_out(MouseButton button, Listener<MouseUpEvent> fn),
+              mouse(DispatchPhase::Capture, HitFilter::Outside, button, std::move(fn)))
     // A press anywhere outside this box (capture phase).
-    Div&& on_mouse_down_outside(Listener<MouseDownEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Outside, std::nullopt, std::move(fn));
-    }
-    Div&& on_mouse_move(Listener<MouseMoveEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
-    Div&& capture_mouse_move(Listener<MouseMoveEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
-    Div&& on_scroll_wheel(Listener<ScrollWheelEvent> fn) && {
-        return std::move(*this).mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn));
-    }
+    UI_SETTER(Div, on_mouse_down_outside(Listener<MouseDownEvent> fn),
+              mouse(DispatchPhase::Capture, HitFilter::Outside, std::nullopt, std::move(fn)))
+    UI_SETTER(Div, on_mouse_move(Listener<MouseMoveEvent> fn),
+              mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn)))
+    UI_SETTER(Div, capture_mouse_move(Listener<MouseMoveEvent> fn),
+              mouse(DispatchPhase::Capture, HitFilter::Hit, std::nullopt, std::move(fn)))
+    UI_SETTER(Div, on_scroll_wheel(Listener<ScrollWheelEvent> fn),
+              mouse(DispatchPhase::Bubble, HitFilter::Hit, std::nullopt, std::move(fn)))
     // Left press and release on this box, or Enter/Space released while it holds focus.
-    Div&& on_click(Listener<ClickEvent> fn) && {
-        extras().click.push_back(std::move(fn));
-        return std::move(*this);
-    }
+    UI_SETTER(Div, on_click(Listener<ClickEvent> fn), extras().click.push_back(std::move(fn)))
     // Called with true when the pointer enters this box and false when it leaves.
-    Div&& on_hover(Callback<void(bool, Window&, App&)> fn) && {
-        extras().hover_listener = std::move(fn);
-        return std::move(*this);
-    }
-    Div&& on_key_down(Listener<KeyDownEvent> fn) && {
-        extras().keys.push_back({DispatchPhase::Bubble, std::move(fn)});
-        return std::move(*this);
-    }
-    Div&& capture_key_down(Listener<KeyDownEvent> fn) && {
-        extras().keys.push_back({DispatchPhase::Capture, std::move(fn)});
-        return std::move(*this);
-    }
-    Div&& on_key_up(Listener<KeyUpEvent> fn) && {
-        extras().keys.push_back({DispatchPhase::Bubble, std::move(fn)});
-        return std::move(*this);
-    }
-    Div&& capture_key_up(Listener<KeyUpEvent> fn) && {
-        extras().keys.push_back({DispatchPhase::Capture, std::move(fn)});
-        return std::move(*this);
-    }
+    UI_SETTER(Div, on_hover(Callback<void(bool, Window&, App&)> fn), extras().hover_listener = std::move(fn))
+    UI_SETTER(Div, on_key_down(Listener<KeyDownEvent> fn),
+              extras().keys.push_back({DispatchPhase::Bubble, std::move(fn)}))
+    UI_SETTER(Div, capture_key_down(Listener<KeyDownEvent> fn),
+              extras().keys.push_back({DispatchPhase::Capture, std::move(fn)}))
+    UI_SETTER(Div, on_key_up(Listener<KeyUpEvent> fn),
+              extras().keys.push_back({DispatchPhase::Bubble, std::move(fn)}))
+    UI_SETTER(Div, capture_key_up(Listener<KeyUpEvent> fn),
+              extras().keys.push_back({DispatchPhase::Capture, std::move(fn)}))
     // This box is the element of `handle`: focusing it targets key events here.
-    Div&& track_focus(const FocusHandle& handle) && {
-        extras().focus_handle = handle;
-        return std::move(*this);
-    }
+    UI_SETTER(Div, track_focus(const FocusHandle& handle), extras().focus_handle = handle)
     // With scrolling overflow: the offset lives in `handle` (without one, in a slot under the box's
     // id; a box with neither does not scroll).
-    Div&& track_scroll(const ScrollHandle& handle) && {
-        extras().scroll = handle;
-        return std::move(*this);
-    }
-    Div&& key_context(SharedString context) && {
-        extras().key_context = std::move(context);
-        return std::move(*this);
-    }
+    UI_SETTER(Div, track_scroll(const ScrollHandle& handle), extras().scroll = handle)
+    UI_SETTER(Div, key_context(SharedString context), extras().key_context = std::move(context))
     // Blocks hover, presses and the wheel from reaching what lies beneath.
-    Div&& occlude() && {
-        extras().occlusion = HitboxBehavior::BlockMouse;
-        return std::move(*this);
-    }
+    UI_SETTER(Div, occlude(), extras().occlusion = HitboxBehavior::BlockMouse)
     // Blocks hover and presses beneath, letting the wheel through.
-    Div&& block_mouse_except_scroll() && {
-        extras().occlusion = HitboxBehavior::BlockMouseExceptScroll;
-        return std::move(*this);
-    }
+    UI_SETTER(Div, block_mouse_except_scroll(), extras().occlusion = HitboxBehavior::BlockMouseExceptScroll)
 
     // What this box reports to the accessibility tree; only a box with an id reports a node.
     [[nodiscard]] AccessProps& accessibility() {
@@ -467,9 +440,8 @@ private:
         return *extras_;
     }
     template <class E>
-    Div&& mouse(DispatchPhase phase, HitFilter filter, std::optional<MouseButton> button, Listener<E> fn) && {
+    void mouse(DispatchPhase phase, HitFilter filter, std::optional<MouseButton> button, Listener<E> fn) {
         extras().mouse.push_back({phase, filter, button, AnyMouseListener(std::move(fn))});
-        return std::move(*this);
     }
     bool needs_hitbox() const noexcept;
     std::optional<ScrollHandle> resolve_scroll(Window& window, App& app);
@@ -502,10 +474,7 @@ private:
 class [[nodiscard]] Deferred final : public Element {
 public:
     explicit Deferred(AnyElement child) : child_(std::move(child)) {}
-    Deferred&& priority(int p) && {
-        priority_ = p;
-        return std::move(*this);
-    }
+    UI_SETTER(Deferred, priority(int p), priority_ = p)
     [[nodiscard]] int priority() const noexcept { return priority_; }
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::Deferred; }
     layout::NodeId request_layout(Window& window, App& app) override { return child_.request_layout(window, app); }

@@ -31,19 +31,10 @@ public:
     UniformList(ElementId id, std::size_t item_count, RangeRenderer render);
 
     // Scroll position and requests come from this handle (else from a slot under the list's id).
-    UniformList&& track_scroll(UniformListScrollHandle handle) && {
-        handle_ = std::move(handle);
-        return std::move(*this);
-    }
+    UI_SETTER(UniformList, track_scroll(UniformListScrollHandle handle), handle_ = std::move(handle))
     // Take only vertical wheel movement and leave horizontal movement to the scrollers around.
-    UniformList&& restrict_scroll_to_axis() && {
-        restrict_axis_ = true;
-        return std::move(*this);
-    }
-    UniformList&& debug_selector(SharedString selector) && {
-        debug_selector_ = std::move(selector);
-        return std::move(*this);
-    }
+    UI_SETTER(UniformList, restrict_scroll_to_axis(), restrict_axis_ = true)
+    UI_SETTER(UniformList, debug_selector(SharedString selector), debug_selector_ = std::move(selector))
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }
 
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::List; }
@@ -77,14 +68,8 @@ class [[nodiscard]] List final : public Element, public StyleSetters<List> {
 public:
     List(ListState state, ItemRenderer render);
 
-    List&& id(ElementId id) && {
-        id_ = std::move(id);
-        return std::move(*this);
-    }
-    List&& debug_selector(SharedString selector) && {
-        debug_selector_ = std::move(selector);
-        return std::move(*this);
-    }
+    UI_SETTER(List, id(ElementId id), id_ = std::move(id))
+    UI_SETTER(List, debug_selector(SharedString selector), debug_selector_ = std::move(selector))
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }
 
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::List; }

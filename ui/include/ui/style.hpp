@@ -12,6 +12,7 @@
 #include <span>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -257,182 +258,213 @@ struct PartialStyle {
 
 // ------------------------------------------------------------------------------------------ setters
 
+// A builder setter in two forms that run one body: `&&` continues a chain on a temporary
+// (`div().p(8).gap(4)`), `&` configures a named builder in place (`d.gap(8);`, no
+// `d = std::move(d).gap(8)`). Inside the body, calls to other setters take the `&` form.
+//     UI_SETTER(Div, key_context(SharedString context), extras().key_context = std::move(context))
+#define UI_SETTER(Self, signature, ...)              \
+    Self& signature& {                               \
+        __VA_ARGS__;                                 \
+        return static_cast<Self&>(*this);            \
+    }                                                \
+    Self&& signature&& {                             \
+        __VA_ARGS__;                                 \
+        return std::move(static_cast<Self&>(*this)); \
+    }
+
+// The length a setter takes: any Length, or a bare number of pixels (`.gap(8)` is `.gap(px(8))`,
+// as `.rounded(8)` is eight pixels). Only arithmetic types convert, so an enum overload of the same
+// name (a component's `size(Size)`) stays unambiguous.
+struct LengthArg {
+    Length length;
+    constexpr LengthArg(Length l) noexcept : length(l) {}  // NOLINT(google-explicit-constructor)
+    template <class N>
+        requires std::is_arithmetic_v<N>
+    constexpr LengthArg(N pixels) noexcept  // NOLINT(google-explicit-constructor)
+        : length(Length::px(static_cast<float>(pixels))) {}
+    constexpr operator Length() const noexcept { return length; }  // NOLINT(google-explicit-constructor)
+};
+
 template <class D>
 class StyleSetters {
 public:
     // Sizes.
-    D&& w(Length v) && { sty().width = v; return done(); }
-    D&& h(Length v) && { sty().height = v; return done(); }
-    D&& size(Length v) && { sty().width = v; sty().height = v; return done(); }
-    D&& w_full() && { sty().width = ::ui::relative(1); return done(); }
-    D&& h_full() && { sty().height = ::ui::relative(1); return done(); }
-    D&& size_full() && { sty().width = ::ui::relative(1); sty().height = ::ui::relative(1); return done(); }
-    D&& w_auto() && { sty().width = auto_length(); return done(); }
-    D&& h_auto() && { sty().height = auto_length(); return done(); }
-    D&& min_w(Length v) && { sty().min_width = v; return done(); }
-    D&& min_h(Length v) && { sty().min_height = v; return done(); }
-    D&& max_w(Length v) && { sty().max_width = v; return done(); }
-    D&& max_h(Length v) && { sty().max_height = v; return done(); }
-    D&& aspect_ratio(float ratio) && { sty().aspect_ratio = ratio; return done(); }
-    D&& aspect_square() && { sty().aspect_ratio = 1; return done(); }
+    UI_SETTER(D, w(LengthArg v), sty().width = v)
+    UI_SETTER(D, h(LengthArg v), sty().height = v)
+    UI_SETTER(D, size(LengthArg v), sty().width = v; sty().height = v)
+    UI_SETTER(D, w_full(), sty().width = ::ui::relative(1))
+    UI_SETTER(D, h_full(), sty().height = ::ui::relative(1))
+    UI_SETTER(D, size_full(), sty().width = ::ui::relative(1); sty().height = ::ui::relative(1))
+    UI_SETTER(D, w_auto(), sty().width = auto_length())
+    UI_SETTER(D, h_auto(), sty().height = auto_length())
+    UI_SETTER(D, min_w(LengthArg v), sty().min_width = v)
+    UI_SETTER(D, min_h(LengthArg v), sty().min_height = v)
+    UI_SETTER(D, max_w(LengthArg v), sty().max_width = v)
+    UI_SETTER(D, max_h(LengthArg v), sty().max_height = v)
+    UI_SETTER(D, aspect_ratio(float ratio), sty().aspect_ratio = ratio)
+    UI_SETTER(D, aspect_square(), sty().aspect_ratio = 1)
 
     // Padding and margin (margins may be negative or auto). Inside a class that has these setters,
     // the free length helper must be written ui::px(...): the member px() hides it.
-    D&& p(Length v) && { return std::move(*this).px(v).py(v); }
-    D&& px(Length v) && { sty().padding_left = v; sty().padding_right = v; return done(); }
-    D&& py(Length v) && { sty().padding_top = v; sty().padding_bottom = v; return done(); }
-    D&& pt(Length v) && { sty().padding_top = v; return done(); }
-    D&& pr(Length v) && { sty().padding_right = v; return done(); }
-    D&& pb(Length v) && { sty().padding_bottom = v; return done(); }
-    D&& pl(Length v) && { sty().padding_left = v; return done(); }
-    D&& m(Length v) && { return std::move(*this).mx(v).my(v); }
-    D&& mx(Length v) && { sty().margin_left = v; sty().margin_right = v; return done(); }
-    D&& my(Length v) && { sty().margin_top = v; sty().margin_bottom = v; return done(); }
-    D&& mt(Length v) && { sty().margin_top = v; return done(); }
-    D&& mr(Length v) && { sty().margin_right = v; return done(); }
-    D&& mb(Length v) && { sty().margin_bottom = v; return done(); }
-    D&& ml(Length v) && { sty().margin_left = v; return done(); }
-    D&& m_auto() && { return std::move(*this).m(auto_length()); }
-    D&& mx_auto() && { return std::move(*this).mx(auto_length()); }
+    UI_SETTER(D, p(LengthArg v), px(v); py(v))
+    UI_SETTER(D, px(LengthArg v), sty().padding_left = v; sty().padding_right = v)
+    UI_SETTER(D, py(LengthArg v), sty().padding_top = v; sty().padding_bottom = v)
+    UI_SETTER(D, pt(LengthArg v), sty().padding_top = v)
+    UI_SETTER(D, pr(LengthArg v), sty().padding_right = v)
+    UI_SETTER(D, pb(LengthArg v), sty().padding_bottom = v)
+    UI_SETTER(D, pl(LengthArg v), sty().padding_left = v)
+    UI_SETTER(D, m(LengthArg v), mx(v); my(v))
+    UI_SETTER(D, mx(LengthArg v), sty().margin_left = v; sty().margin_right = v)
+    UI_SETTER(D, my(LengthArg v), sty().margin_top = v; sty().margin_bottom = v)
+    UI_SETTER(D, mt(LengthArg v), sty().margin_top = v)
+    UI_SETTER(D, mr(LengthArg v), sty().margin_right = v)
+    UI_SETTER(D, mb(LengthArg v), sty().margin_bottom = v)
+    UI_SETTER(D, ml(LengthArg v), sty().margin_left = v)
+    UI_SETTER(D, m_auto(), m(auto_length()))
+    UI_SETTER(D, mx_auto(), mx(auto_length()))
 
     // Gaps.
-    D&& gap(Length v) && { sty().row_gap = v; sty().column_gap = v; return done(); }
-    D&& gap_x(Length v) && { sty().column_gap = v; return done(); }
-    D&& gap_y(Length v) && { sty().row_gap = v; return done(); }
+    UI_SETTER(D, gap(LengthArg v), sty().row_gap = v; sty().column_gap = v)
+    UI_SETTER(D, gap_x(LengthArg v), sty().column_gap = v)
+    UI_SETTER(D, gap_y(LengthArg v), sty().row_gap = v)
 
     // Display and flex.
-    D&& block() && { sty().display = Display::Block; return done(); }
-    D&& flex() && { sty().display = Display::Flex; return done(); }
+    UI_SETTER(D, block(), sty().display = Display::Block)
+    UI_SETTER(D, flex(), sty().display = Display::Flex)
     // flex_row/flex_col make the box a flex container too.
-    D&& flex_row() && { sty().display = Display::Flex; sty().flex_direction = FlexDirection::Row; return done(); }
-    D&& flex_col() && { sty().display = Display::Flex; sty().flex_direction = FlexDirection::Column; return done(); }
-    D&& flex_row_reverse() && { sty().display = Display::Flex; sty().flex_direction = FlexDirection::RowReverse; return done(); }
-    D&& flex_col_reverse() && { sty().display = Display::Flex; sty().flex_direction = FlexDirection::ColumnReverse; return done(); }
-    D&& flex_wrap() && { sty().flex_wrap = FlexWrap::Wrap; return done(); }
-    D&& flex_wrap_reverse() && { sty().flex_wrap = FlexWrap::WrapReverse; return done(); }
-    D&& flex_nowrap() && { sty().flex_wrap = FlexWrap::NoWrap; return done(); }
-    D&& flex_grow(float v = 1) && { sty().flex_grow = v; return done(); }
-    D&& flex_shrink(float v = 1) && { sty().flex_shrink = v; return done(); }
-    D&& flex_shrink_0() && { sty().flex_shrink = 0; return done(); }
-    D&& flex_basis(Length v) && { sty().flex_basis = v; return done(); }
+    UI_SETTER(D, flex_row(), sty().display = Display::Flex; sty().flex_direction = FlexDirection::Row)
+    UI_SETTER(D, flex_col(), sty().display = Display::Flex; sty().flex_direction = FlexDirection::Column)
+    UI_SETTER(D, flex_row_reverse(), sty().display = Display::Flex; sty().flex_direction = FlexDirection::RowReverse)
+    UI_SETTER(D, flex_col_reverse(), sty().display = Display::Flex; sty().flex_direction = FlexDirection::ColumnReverse)
+    UI_SETTER(D, flex_wrap(), sty().flex_wrap = FlexWrap::Wrap)
+    UI_SETTER(D, flex_wrap_reverse(), sty().flex_wrap = FlexWrap::WrapReverse)
+    UI_SETTER(D, flex_nowrap(), sty().flex_wrap = FlexWrap::NoWrap)
+    UI_SETTER(D, flex_grow(float v = 1), sty().flex_grow = v)
+    UI_SETTER(D, flex_shrink(float v = 1), sty().flex_shrink = v)
+    UI_SETTER(D, flex_shrink_0(), sty().flex_shrink = 0)
+    UI_SETTER(D, flex_basis(LengthArg v), sty().flex_basis = v)
     // flex: 1 1 0%.
-    D&& flex_1() && { sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = ::ui::relative(0); return done(); }
-    D&& flex_auto() && { sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = auto_length(); return done(); }
-    D&& flex_none() && { sty().flex_grow = 0; sty().flex_shrink = 0; return done(); }
-    D&& items_start() && { sty().align_items = AlignItems::Start; return done(); }
-    D&& items_center() && { sty().align_items = AlignItems::Center; return done(); }
-    D&& items_end() && { sty().align_items = AlignItems::End; return done(); }
-    D&& items_baseline() && { sty().align_items = AlignItems::Baseline; return done(); }
-    D&& items_stretch() && { sty().align_items = AlignItems::Stretch; return done(); }
-    D&& self_start() && { sty().align_self = AlignSelf::Start; return done(); }
-    D&& self_center() && { sty().align_self = AlignSelf::Center; return done(); }
-    D&& self_end() && { sty().align_self = AlignSelf::End; return done(); }
-    D&& self_stretch() && { sty().align_self = AlignSelf::Stretch; return done(); }
-    D&& self_baseline() && { sty().align_self = AlignSelf::Baseline; return done(); }
-    D&& justify_start() && { sty().justify_content = JustifyContent::Start; return done(); }
-    D&& justify_center() && { sty().justify_content = JustifyContent::Center; return done(); }
-    D&& justify_end() && { sty().justify_content = JustifyContent::End; return done(); }
-    D&& justify_between() && { sty().justify_content = JustifyContent::SpaceBetween; return done(); }
-    D&& justify_around() && { sty().justify_content = JustifyContent::SpaceAround; return done(); }
-    D&& content_start() && { sty().align_content = AlignContent::Start; return done(); }
-    D&& content_center() && { sty().align_content = AlignContent::Center; return done(); }
-    D&& content_end() && { sty().align_content = AlignContent::End; return done(); }
-    D&& content_stretch() && { sty().align_content = AlignContent::Stretch; return done(); }
-    D&& content_between() && { sty().align_content = AlignContent::SpaceBetween; return done(); }
-    D&& content_around() && { sty().align_content = AlignContent::SpaceAround; return done(); }
+    UI_SETTER(D, flex_1(), sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = ::ui::relative(0))
+    UI_SETTER(D, flex_auto(), sty().flex_grow = 1; sty().flex_shrink = 1; sty().flex_basis = auto_length())
+    UI_SETTER(D, flex_none(), sty().flex_grow = 0; sty().flex_shrink = 0)
+    UI_SETTER(D, items_start(), sty().align_items = AlignItems::Start)
+    UI_SETTER(D, items_center(), sty().align_items = AlignItems::Center)
+    UI_SETTER(D, items_end(), sty().align_items = AlignItems::End)
+    UI_SETTER(D, items_baseline(), sty().align_items = AlignItems::Baseline)
+    UI_SETTER(D, items_stretch(), sty().align_items = AlignItems::Stretch)
+    UI_SETTER(D, self_start(), sty().align_self = AlignSelf::Start)
+    UI_SETTER(D, self_center(), sty().align_self = AlignSelf::Center)
+    UI_SETTER(D, self_end(), sty().align_self = AlignSelf::End)
+    UI_SETTER(D, self_stretch(), sty().align_self = AlignSelf::Stretch)
+    UI_SETTER(D, self_baseline(), sty().align_self = AlignSelf::Baseline)
+    UI_SETTER(D, justify_start(), sty().justify_content = JustifyContent::Start)
+    UI_SETTER(D, justify_center(), sty().justify_content = JustifyContent::Center)
+    UI_SETTER(D, justify_end(), sty().justify_content = JustifyContent::End)
+    UI_SETTER(D, justify_between(), sty().justify_content = JustifyContent::SpaceBetween)
+    UI_SETTER(D, justify_around(), sty().justify_content = JustifyContent::SpaceAround)
+    UI_SETTER(D, content_start(), sty().align_content = AlignContent::Start)
+    UI_SETTER(D, content_center(), sty().align_content = AlignContent::Center)
+    UI_SETTER(D, content_end(), sty().align_content = AlignContent::End)
+    UI_SETTER(D, content_stretch(), sty().align_content = AlignContent::Stretch)
+    UI_SETTER(D, content_between(), sty().align_content = AlignContent::SpaceBetween)
+    UI_SETTER(D, content_around(), sty().align_content = AlignContent::SpaceAround)
 
     // Positioning.
-    D&& relative() && { sty().position = Position::Relative; return done(); }
-    D&& absolute() && { sty().position = Position::Absolute; return done(); }
-    D&& top(Length v) && { sty().inset_top = v; return done(); }
-    D&& right(Length v) && { sty().inset_right = v; return done(); }
-    D&& bottom(Length v) && { sty().inset_bottom = v; return done(); }
-    D&& left(Length v) && { sty().inset_left = v; return done(); }
-    D&& inset(Length v) && { return std::move(*this).top(v).right(v).bottom(v).left(v); }
+    UI_SETTER(D, relative(), sty().position = Position::Relative)
+    UI_SETTER(D, absolute(), sty().position = Position::Absolute)
+    UI_SETTER(D, top(LengthArg v), sty().inset_top = v)
+    UI_SETTER(D, right(LengthArg v), sty().inset_right = v)
+    UI_SETTER(D, bottom(LengthArg v), sty().inset_bottom = v)
+    UI_SETTER(D, left(LengthArg v), sty().inset_left = v)
+    UI_SETTER(D, inset(LengthArg v), top(v); right(v); bottom(v); left(v))
 
     // Overflow, display none, visibility.
-    D&& overflow_hidden() && { sty().overflow_x = Overflow::Hidden; sty().overflow_y = Overflow::Hidden; return done(); }
-    D&& overflow_x_hidden() && { sty().overflow_x = Overflow::Hidden; return done(); }
-    D&& overflow_y_hidden() && { sty().overflow_y = Overflow::Hidden; return done(); }
-    D&& overflow_scroll() && { sty().overflow_x = Overflow::Scroll; sty().overflow_y = Overflow::Scroll; return done(); }
-    D&& overflow_x_scroll() && { sty().overflow_x = Overflow::Scroll; return done(); }
-    D&& overflow_y_scroll() && { sty().overflow_y = Overflow::Scroll; return done(); }
-    D&& hidden() && { sty().display = Display::None; return done(); }
-    D&& invisible() && { sty().visible = false; return done(); }
-    D&& visible(bool v) && { sty().visible = v; return done(); }
+    UI_SETTER(D, overflow_hidden(), sty().overflow_x = Overflow::Hidden; sty().overflow_y = Overflow::Hidden)
+    UI_SETTER(D, overflow_x_hidden(), sty().overflow_x = Overflow::Hidden)
+    UI_SETTER(D, overflow_y_hidden(), sty().overflow_y = Overflow::Hidden)
+    UI_SETTER(D, overflow_scroll(), sty().overflow_x = Overflow::Scroll; sty().overflow_y = Overflow::Scroll)
+    UI_SETTER(D, overflow_x_scroll(), sty().overflow_x = Overflow::Scroll)
+    UI_SETTER(D, overflow_y_scroll(), sty().overflow_y = Overflow::Scroll)
+    UI_SETTER(D, hidden(), sty().display = Display::None)
+    UI_SETTER(D, invisible(), sty().visible = false)
+    UI_SETTER(D, visible(bool v), sty().visible = v)
 
     // Paint.
-    D&& bg(Hsla c) && { sty().background = Background::solid(c); return done(); }
-    D&& bg(Background b) && { sty().background = b; return done(); }
-    D&& border(float w = 1) && { sty().border_widths = Edges<float>::all(w); return done(); }
-    D&& border_t(float w = 1) && { edges().top = w; return done(); }
-    D&& border_r(float w = 1) && { edges().right = w; return done(); }
-    D&& border_b(float w = 1) && { edges().bottom = w; return done(); }
-    D&& border_l(float w = 1) && { edges().left = w; return done(); }
-    D&& border_x(float w = 1) && { edges().left = w; edges().right = w; return done(); }
-    D&& border_y(float w = 1) && { edges().top = w; edges().bottom = w; return done(); }
-    D&& border_color(Hsla c) && { sty().border_color = c; return done(); }
-    D&& rounded(float r) && { sty().corner_radii = Corners<AbsoluteLength>::all(AbsoluteLength::pixels(r)); return done(); }
-    D&& rounded(AbsoluteLength r) && { sty().corner_radii = Corners<AbsoluteLength>::all(r); return done(); }
-    D&& rounded_full() && { return std::move(*this).rounded(1e6f); }
-    D&& rounded_tl(float r) && { corners().top_left = AbsoluteLength::pixels(r); return done(); }
-    D&& rounded_tr(float r) && { corners().top_right = AbsoluteLength::pixels(r); return done(); }
-    D&& rounded_br(float r) && { corners().bottom_right = AbsoluteLength::pixels(r); return done(); }
-    D&& rounded_bl(float r) && { corners().bottom_left = AbsoluteLength::pixels(r); return done(); }
-    D&& rounded_t(float r) && { return std::move(*this).rounded_tl(r).rounded_tr(r); }
-    D&& rounded_b(float r) && { return std::move(*this).rounded_bl(r).rounded_br(r); }
-    D&& rounded_l(float r) && { return std::move(*this).rounded_tl(r).rounded_bl(r); }
-    D&& rounded_r(float r) && { return std::move(*this).rounded_tr(r).rounded_br(r); }
-    D&& shadow(BoxShadows shadows) && { sty().box_shadows = std::move(shadows); return done(); }
-    D&& opacity(float v) && { sty().opacity = v; return done(); }
-    D&& cursor(CursorStyle c) && { sty().cursor = c; return done(); }
-    D&& cursor_pointer() && { return std::move(*this).cursor(CursorStyle::PointingHand); }
+    UI_SETTER(D, bg(Hsla c), sty().background = Background::solid(c))
+    UI_SETTER(D, bg(Background b), sty().background = b)
+    UI_SETTER(D, border(float w = 1), sty().border_widths = Edges<float>::all(w))
+    UI_SETTER(D, border_t(float w = 1), edges().top = w)
+    UI_SETTER(D, border_r(float w = 1), edges().right = w)
+    UI_SETTER(D, border_b(float w = 1), edges().bottom = w)
+    UI_SETTER(D, border_l(float w = 1), edges().left = w)
+    UI_SETTER(D, border_x(float w = 1), edges().left = w; edges().right = w)
+    UI_SETTER(D, border_y(float w = 1), edges().top = w; edges().bottom = w)
+    UI_SETTER(D, border_color(Hsla c), sty().border_color = c)
+    UI_SETTER(D, rounded(float r), sty().corner_radii = Corners<AbsoluteLength>::all(AbsoluteLength::pixels(r)))
+    UI_SETTER(D, rounded(AbsoluteLength r), sty().corner_radii = Corners<AbsoluteLength>::all(r))
+    UI_SETTER(D, rounded_full(), rounded(1e6f))
+    UI_SETTER(D, rounded_tl(float r), corners().top_left = AbsoluteLength::pixels(r))
+    UI_SETTER(D, rounded_tr(float r), corners().top_right = AbsoluteLength::pixels(r))
+    UI_SETTER(D, rounded_br(float r), corners().bottom_right = AbsoluteLength::pixels(r))
+    UI_SETTER(D, rounded_bl(float r), corners().bottom_left = AbsoluteLength::pixels(r))
+    UI_SETTER(D, rounded_t(float r), rounded_tl(r); rounded_tr(r))
+    UI_SETTER(D, rounded_b(float r), rounded_bl(r); rounded_br(r))
+    UI_SETTER(D, rounded_l(float r), rounded_tl(r); rounded_bl(r))
+    UI_SETTER(D, rounded_r(float r), rounded_tr(r); rounded_br(r))
+    UI_SETTER(D, shadow(BoxShadows shadows), sty().box_shadows = std::move(shadows))
+    UI_SETTER(D, opacity(float v), sty().opacity = v)
+    UI_SETTER(D, cursor(CursorStyle c), sty().cursor = c)
+    UI_SETTER(D, cursor_pointer(), cursor(CursorStyle::PointingHand))
 
     // Text inherited by descendants.
-    D&& text_color(Hsla c) && { txt().color = c; return done(); }
-    D&& text_size(AbsoluteLength v) && { txt().font_size = v; return done(); }
-    D&& text_size(float v) && { txt().font_size = AbsoluteLength::pixels(v); return done(); }
-    D&& font_family(SharedString f) && { txt().font_family = std::move(f); return done(); }
-    D&& font_weight(FontWeight w) && { txt().font_weight = w; return done(); }
-    D&& italic() && { txt().italic = true; return done(); }
-    D&& not_italic() && { txt().italic = false; return done(); }
-    D&& line_height(LineHeight v) && { txt().line_height = v; return done(); }
-    D&& font_features(std::vector<FontFeature> f) && { txt().font_features = std::move(f); return done(); }
-    D&& whitespace_nowrap() && { txt().white_space = WhiteSpace::Nowrap; return done(); }
-    D&& whitespace_normal() && { txt().white_space = WhiteSpace::Normal; return done(); }
+    UI_SETTER(D, text_color(Hsla c), txt().color = c)
+    UI_SETTER(D, text_size(AbsoluteLength v), txt().font_size = v)
+    UI_SETTER(D, text_size(float v), txt().font_size = AbsoluteLength::pixels(v))
+    UI_SETTER(D, font_family(SharedString f), txt().font_family = std::move(f))
+    UI_SETTER(D, font_weight(FontWeight w), txt().font_weight = w)
+    UI_SETTER(D, italic(), txt().italic = true)
+    UI_SETTER(D, not_italic(), txt().italic = false)
+    UI_SETTER(D, line_height(LineHeight v), txt().line_height = v)
+    UI_SETTER(D, font_features(std::vector<FontFeature> f), txt().font_features = std::move(f))
+    UI_SETTER(D, whitespace_nowrap(), txt().white_space = WhiteSpace::Nowrap)
+    UI_SETTER(D, whitespace_normal(), txt().white_space = WhiteSpace::Normal)
     // One line, cut with "…".
-    D&& truncate() && {
-        txt().white_space = WhiteSpace::Nowrap;
-        txt().text_overflow = TextOverflow::Ellipsis;
-        return done();
-    }
-    D&& line_clamp(std::uint32_t lines) && { txt().line_clamp = lines; txt().text_overflow = TextOverflow::Ellipsis; return done(); }
-    D&& text_left() && { txt().text_align = TextAlign::Left; return done(); }
-    D&& text_center() && { txt().text_align = TextAlign::Center; return done(); }
-    D&& text_right() && { txt().text_align = TextAlign::Right; return done(); }
-    D&& underline(UnderlineStyle u = {}) && { txt().underline = u; return done(); }
-    D&& line_through(StrikethroughStyle s = {}) && { txt().strikethrough = s; return done(); }
-    D&& text_style(const TextStyleRefinement& r) && { txt().refine(r); return done(); }
+    UI_SETTER(D, truncate(), txt().white_space = WhiteSpace::Nowrap; txt().text_overflow = TextOverflow::Ellipsis)
+    UI_SETTER(D, line_clamp(std::uint32_t lines), txt().line_clamp = lines; txt().text_overflow = TextOverflow::Ellipsis)
+    UI_SETTER(D, text_left(), txt().text_align = TextAlign::Left)
+    UI_SETTER(D, text_center(), txt().text_align = TextAlign::Center)
+    UI_SETTER(D, text_right(), txt().text_align = TextAlign::Right)
+    UI_SETTER(D, underline(UnderlineStyle u = {}), txt().underline = u)
+    UI_SETTER(D, line_through(StrikethroughStyle s = {}), txt().strikethrough = s)
+    UI_SETTER(D, text_style(const TextStyleRefinement& r), txt().refine(r))
 
     // Applies a whole refinement.
-    D&& refine_style(const PartialStyle& r) && { sty().refine(r); return done(); }
+    UI_SETTER(D, refine_style(const PartialStyle& r), sty().refine(r))
 
-    // Conditional configuration.
+    // Conditional configuration: `fn` takes the builder by value and returns it configured.
     template <class F>
-    D&& when(bool condition, F&& fn) && {
+    D& when(bool condition, F&& fn) & {
         if (condition) {
             D next = std::forward<F>(fn)(std::move(self()));
             self() = std::move(next);
         }
-        return done();
+        return self();
+    }
+    template <class F>
+    D&& when(bool condition, F&& fn) && {
+        return std::move(when(condition, std::forward<F>(fn)));
     }
     template <class T, class F>
-    D&& when_some(const std::optional<T>& value, F&& fn) && {
+    D& when_some(const std::optional<T>& value, F&& fn) & {
         if (value) {
             D next = std::forward<F>(fn)(std::move(self()), *value);
             self() = std::move(next);
         }
-        return done();
+        return self();
+    }
+    template <class T, class F>
+    D&& when_some(const std::optional<T>& value, F&& fn) && {
+        return std::move(when_some(value, std::forward<F>(fn)));
     }
     template <class F>
     D map(F&& fn) && {
@@ -441,7 +473,6 @@ public:
 
 private:
     D& self() noexcept { return static_cast<D&>(*this); }
-    D&& done() noexcept { return std::move(self()); }
     PartialStyle& sty() noexcept { return self().style_refinement(); }
     TextStyleRefinement& txt() noexcept { return sty().text; }
     Edges<float>& edges() {

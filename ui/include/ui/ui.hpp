@@ -19,8 +19,10 @@
 //         ui::Listener<ui::ClickEvent> on_press_;
 //     };
 //
-// Builders must survive `b = std::move(b).setter(x)` (self move-assignment): Div does; a builder
-// with container members should guard `this != &other` in its move assignment.
+// Setters come in pairs (UI_SETTER in style.hpp): `&&` for chains on temporaries, `&` to configure a
+// named builder in place (`d.gap(8);`) or `.when(cond, fn)` inside a chain. Builders must still
+// survive `b = std::move(b).setter(x)` (self move-assignment): Div does; a builder with container
+// members should guard `this != &other` in its move assignment.
 
 #include "ui/animation.hpp"
 #include "ui/app.hpp"

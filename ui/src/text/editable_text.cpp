@@ -13,10 +13,9 @@ EditableText::EditableText(SharedString text) : text_(AnyElement::make<Text>(std
     style_.flex_direction = FlexDirection::Column;
 }
 
-EditableText&& EditableText::caret(std::size_t byte, AnyElement caret) && {
+void EditableText::set_caret(std::size_t byte, AnyElement caret) {
     caret_byte_ = byte;
     caret_ = div().absolute().left(ui::px(0)).top(ui::px(0)).child(std::move(caret));
-    return std::move(*this);
 }
 
 layout::NodeId EditableText::request_layout(Window& window, App& app) {

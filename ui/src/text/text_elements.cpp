@@ -6,6 +6,7 @@
 
 #include "ui/app.hpp"
 #include "ui/drawing/drawing.hpp"
+#include "ui/text/utf8.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -29,13 +30,6 @@ text::Font text_font(const TextStyle& style) {
 }
 
 namespace {
-
-// Moves an offset back to the start of the char it falls in.
-std::size_t char_start(std::string_view s, std::size_t i) {
-    i = std::min(i, s.size());
-    while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    return i;
-}
 
 std::vector<text::FontRun> runs_from(std::size_t offset, std::span<const text::FontRun> runs) {
     std::vector<text::FontRun> out;
@@ -82,7 +76,8 @@ void TextLeaf::build_runs(const text::Font& base) {
     };
     std::pmr::vector<Event> events(FrameArena::current());
     for (std::size_t i = 0; i < highlights_.size(); ++i) {
-        const std::size_t a = char_start(s, highlights_[i].start), b = char_start(s, highlights_[i].end);
+        const std::size_t a = text::utf8_char_start(s, highlights_[i].start);
+        const std::size_t b = text::utf8_char_start(s, highlights_[i].end);
         if (a >= b) continue;
         events.push_back({a, true, i});
         events.push_back({b, false, i});

@@ -276,7 +276,7 @@ float TextSystem::Impl::trimmed_width(std::string_view text, const ShapedLine& l
     float trailing = 0;
     for (auto it = l.stops.rbegin(); it != l.stops.rend(); ++it) {
         const char32_t ch = decode_utf8(text, it->start).ch;
-        if (!is_whitespace(ch) && ch != U'\u200B') break;
+        if (!is_white_space(ch) && ch != U'\u200B') break;
         trailing += it->right - it->left;
     }
     return std::max(0.0f, l.width - trailing);
@@ -309,7 +309,7 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         std::size_t ia = stop_at(a), ib = stop_at(b);
         while (ib > ia) {
             const char32_t ch = decode_utf8(text, stops[ib - 1].start).ch;
-            if (!is_whitespace(ch) && ch != U'\u200B') break;
+            if (!is_white_space(ch) && ch != U'\u200B') break;
             --ib;
         }
         return before[ib] - before[ia];
@@ -438,7 +438,7 @@ std::shared_ptr<const ShapedLine> TextSystem::Impl::truncated(std::string_view t
         while (cut > 0) {
             const auto before = grapheme_boundary_before(text, cut).value_or(0);
             const char32_t ch = decode_utf8(text, before).ch;
-            if (!is_whitespace(ch) && ch != U'\u200B') break;
+            if (!is_white_space(ch) && ch != U'\u200B') break;
             cut = before;
         }
         std::string shown(text.substr(0, cut));

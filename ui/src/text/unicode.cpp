@@ -9,74 +9,6 @@
 
 namespace ui::text {
 
-Decoded decode_utf8(std::string_view text, std::size_t byte) noexcept {
-    if (byte >= text.size()) return {0, 0};
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    const unsigned char b0 = s[byte];
-    if (b0 < 0x80) return {b0, 1};
-    auto cont = [&](std::size_t i) { return i < n && (s[i] & 0xC0) == 0x80; };
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        if (cont(byte + 1)) return {static_cast<char32_t>(((b0 & 0x1F) << 6) | (s[byte + 1] & 0x3F)), 2};
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        if (cont(byte + 1) && cont(byte + 2)) {
-            const char32_t ch = ((b0 & 0x0F) << 12) | ((s[byte + 1] & 0x3F) << 6) | (s[byte + 2] & 0x3F);
-            if (ch >= 0x800 && (ch < 0xD800 || ch > 0xDFFF)) return {ch, 3};
-        }
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        if (cont(byte + 1) && cont(byte + 2) && cont(byte + 3)) {
-            const char32_t ch = ((b0 & 0x07) << 18) | ((s[byte + 1] & 0x3F) << 12) | ((s[byte + 2] & 0x3F) << 6) |
-                                (s[byte + 3] & 0x3F);
-            if (ch >= 0x10000 && ch <= 0x10FFFF) return {ch, 4};
-        }
-    }
-    return {REPLACEMENT_CHARACTER, 1};
-}
-
-void append_utf8(std::string& out, char32_t ch) {
-    if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = REPLACEMENT_CHARACTER;
-    if (ch < 0x80) {
-        out.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else if (ch < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-}
-
-bool is_valid_utf8(std::string_view text) noexcept {
-    for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = decode_utf8(text, i);
-        if (d.ch == REPLACEMENT_CHARACTER && d.length == 1) return false;
-        i += d.length;
-    }
-    return true;
-}
-
-std::string sanitize_utf8(std::string_view text) {
-    if (is_valid_utf8(text)) return std::string(text);
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = decode_utf8(text, i);
-        if (d.length == 1 && d.ch == REPLACEMENT_CHARACTER) {
-            append_utf8(out, REPLACEMENT_CHARACTER);
-        } else {
-            out.append(text.substr(i, d.length));
-        }
-        i += d.length;
-    }
-    return out;
-}
-
 std::u16string utf8_to_utf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -135,12 +67,6 @@ std::size_t byte_of_utf16_offset(std::string_view text, std::size_t unit) noexce
 
 std::size_t utf16_length(std::string_view text) noexcept { return utf16_offset_of_byte(text, text.size()); }
 
-std::size_t char_count(std::string_view text) noexcept {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++count) i += decode_utf8(text, i).length;
-    return count;
-}
-
 namespace {
 
 struct BreakIteratorDeleter {
@@ -189,7 +115,7 @@ std::optional<std::size_t> grapheme_boundary_before(std::string_view text, std::
     if (byte == 0 || text.empty()) return std::nullopt;
     if (byte > text.size()) byte = text.size();
     // From inside a multi-byte char, search from its end: no boundary lies within a char.
-    while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) ++byte;
+    while (byte < text.size() && is_utf8_continuation(text[byte])) ++byte;
     return with_iterator(UBRK_CHARACTER, text, [&](UBreakIterator* it) -> std::optional<std::size_t> {
         if (!it) return std::nullopt;
         const int32_t b = ubrk_preceding(it, static_cast<int32_t>(byte));
@@ -247,8 +173,6 @@ bool is_numeric(char32_t ch) noexcept {
 }
 
 bool is_control(char32_t ch) noexcept { return u_charType(static_cast<UChar32>(ch)) == U_CONTROL_CHAR; }
-
-bool is_whitespace(char32_t ch) noexcept { return u_hasBinaryProperty(static_cast<UChar32>(ch), UCHAR_WHITE_SPACE); }
 
 bool is_emoji_presentation(char32_t ch) noexcept {
     return u_hasBinaryProperty(static_cast<UChar32>(ch), UCHAR_EMOJI_PRESENTATION);

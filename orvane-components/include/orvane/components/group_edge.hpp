@@ -50,10 +50,10 @@ template <class E>
 // Zeroes the border widths of the collapsed sides.
 template <class E>
 [[nodiscard]] E collapse_borders(E element, CollapsedSides sides) {
-    if (sides.left) element = std::move(element).border_l(0);
-    if (sides.right) element = std::move(element).border_r(0);
-    if (sides.top) element = std::move(element).border_t(0);
-    if (sides.bottom) element = std::move(element).border_b(0);
+    if (sides.left) element.border_l(0);
+    if (sides.right) element.border_r(0);
+    if (sides.top) element.border_t(0);
+    if (sides.bottom) element.border_b(0);
     return element;
 }
 

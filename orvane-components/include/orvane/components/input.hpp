@@ -83,9 +83,9 @@ class InputState {
 public:
     // The empty state: caret at 0, nothing selected or composed, a new tab-stop focus handle for the
     // field and a plain one (never reached by Tab) for its clear button.
-    explicit InputState(ui::App& cx);
+    explicit InputState(ui::App& app);
     // The same holding `value`, the caret at its end.
-    static InputState with_value(ui::App& cx, std::string_view value);
+    static InputState with_value(ui::App& app, std::string_view value);
 
     // ---- the text and its positions (char indices)
     [[nodiscard]] std::string_view value() const noexcept { return value_; }
@@ -262,7 +262,7 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
 // native check failed, and stores it when it differs.
 void refresh_stored_validity(const ui::Handle<InputState>& state, bool is_invalid, const Messages& validation_errors,
                              const TextValidator& validate, const std::optional<ui::SharedString>& error_message,
-                             bool native_valid, ui::App& cx, LibraryKey key);
+                             bool native_valid, ui::App& app, LibraryKey key);
 
 }  // namespace input
 
@@ -286,22 +286,22 @@ public:
     PlatformTextInput(ui::Handle<InputState> state, Options options);
 
     std::optional<ui::Utf16Selection> selected_text_range(bool ignore_disabled_input, ui::Window& window,
-                                                          ui::App& cx) override;
-    std::optional<ui::Utf16Range> marked_text_range(ui::Window& window, ui::App& cx) override;
+                                                          ui::App& app) override;
+    std::optional<ui::Utf16Range> marked_text_range(ui::Window& window, ui::App& app) override;
     std::optional<std::string> text_for_range(ui::Utf16Range range, std::optional<ui::Utf16Range>& adjusted,
-                                              ui::Window& window, ui::App& cx) override;
+                                              ui::Window& window, ui::App& app) override;
     void replace_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text, ui::Window& window,
-                               ui::App& cx) override;
+                               ui::App& app) override;
     void replace_and_mark_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text,
                                         std::optional<ui::Utf16Range> selected, ui::Window& window,
-                                        ui::App& cx) override;
-    void unmark_text(ui::Window& window, ui::App& cx) override;
-    std::optional<ui::Bounds> bounds_for_range(ui::Utf16Range range, ui::Window& window, ui::App& cx) override;
-    std::optional<std::size_t> character_index_for_point(ui::Point point, ui::Window& window, ui::App& cx) override;
-    void set_selected_text_range(ui::Utf16Range range, ui::Window& window, ui::App& cx) override;
-    std::optional<ui::Bounds> element_bounds(ui::Window& window, ui::App& cx) override;
-    std::size_t text_length_utf16(ui::Window& window, ui::App& cx) override;
-    bool accepts_text_input(ui::Window& window, ui::App& cx) override;
+                                        ui::App& app) override;
+    void unmark_text(ui::Window& window, ui::App& app) override;
+    std::optional<ui::Bounds> bounds_for_range(ui::Utf16Range range, ui::Window& window, ui::App& app) override;
+    std::optional<std::size_t> character_index_for_point(ui::Point point, ui::Window& window, ui::App& app) override;
+    void set_selected_text_range(ui::Utf16Range range, ui::Window& window, ui::App& app) override;
+    std::optional<ui::Bounds> element_bounds(ui::Window& window, ui::App& app) override;
+    std::size_t text_length_utf16(ui::Window& window, ui::App& app) override;
+    bool accepts_text_input(ui::Window& window, ui::App& app) override;
     bool prefers_ime_for_printable_keys(ui::Window&, ui::App&) override { return true; }
 
 private:
@@ -309,7 +309,7 @@ private:
         std::optional<ui::Utf16Range> selected;
     };
     void replace(std::optional<ui::Utf16Range> range, std::string_view text, std::optional<Marking> marking,
-                 ui::Window& window, ui::App& cx);
+                 ui::Window& window, ui::App& app);
 
     ui::Handle<InputState> state_;
     Options o_;
@@ -336,7 +336,7 @@ namespace input {
 
 // The value split at newlines into paragraphs, each wrapping inside the field's width and drawn from
 // one layout, with the caret (when focused and nothing is selected) or the selection highlight.
-[[nodiscard]] ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx);
+[[nodiscard]] ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app);
 
 // The char a window point lands on: in the paragraph whose recorded band holds it (else the nearest
 // one), at the closest caret stop of that paragraph wrapped as drawn. None before the first layout.

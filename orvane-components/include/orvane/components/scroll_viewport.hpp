@@ -41,13 +41,13 @@ template <class Rows>
     bool first = true;
     for (auto&& row : rows) {
         if (pending) {
-            container = std::move(container).child(detail::guttered_row(std::move(*pending), gutter, first, false));
+            container.child(detail::guttered_row(std::move(*pending), gutter, first, false));
             first = false;
         }
         pending.emplace(ui::AnyElement(std::move(row)));
     }
     if (!pending) return container;
-    container = std::move(container).child(detail::guttered_row(std::move(*pending), gutter, first, true));
+    container.child(detail::guttered_row(std::move(*pending), gutter, first, true));
     return detail::with_gutter(std::move(container), gutter);
 }
 

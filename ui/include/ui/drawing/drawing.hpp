@@ -27,27 +27,14 @@ public:
     Svg() = default;
 
     // The document at an asset path of the app's asset source.
-    Svg&& path(SharedString path) && {
-        path_ = std::move(path);
-        bytes_.reset();
-        return std::move(*this);
-    }
+    UI_SETTER(Svg, path(SharedString path), path_ = std::move(path); bytes_.reset())
     // A document held in memory; `key` names it in the cache (same key, same document).
-    Svg&& bytes(SharedString key, std::shared_ptr<const std::vector<std::uint8_t>> bytes) && {
-        path_ = std::move(key);
-        bytes_ = std::move(bytes);
-        return std::move(*this);
-    }
+    UI_SETTER(Svg, bytes(SharedString key, std::shared_ptr<const std::vector<std::uint8_t>> bytes),
+              path_ = std::move(key); bytes_ = std::move(bytes))
     // The tint; without one the inherited text colour is used.
-    Svg&& color(Hsla color) && {
-        color_ = color;
-        return std::move(*this);
-    }
+    UI_SETTER(Svg, color(Hsla color), color_ = color)
     // Clockwise rotation about the centre, in radians; applied at draw, so the mask is shared.
-    Svg&& rotate(float radians) && {
-        rotation_ = radians;
-        return std::move(*this);
-    }
+    UI_SETTER(Svg, rotate(float radians), rotation_ = radians)
 
     [[nodiscard]] const SharedString& path() const noexcept { return path_; }
     [[nodiscard]] std::optional<Hsla> tint() const noexcept { return color_; }
@@ -158,14 +145,8 @@ class [[nodiscard]] Img final : public Element, public StyleSetters<Img> {
 public:
     explicit Img(ImageSource source) : source_(std::move(source)) {}
 
-    Img&& object_fit(ObjectFit fit) && {
-        fit_ = fit;
-        return std::move(*this);
-    }
-    Img&& grayscale(bool on = true) && {
-        grayscale_ = on;
-        return std::move(*this);
-    }
+    UI_SETTER(Img, object_fit(ObjectFit fit), fit_ = fit)
+    UI_SETTER(Img, grayscale(bool on = true), grayscale_ = on)
 
     [[nodiscard]] const ImageSource& source() const noexcept { return source_; }
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }

@@ -31,18 +31,13 @@ public:
     explicit EditableText(SharedString text);
 
     // False keeps the text on one line whatever the width (the default wraps).
-    EditableText&& wrap(bool wrap) && {
-        wrap_ = wrap;
-        return std::move(*this);
-    }
+    UI_SETTER(EditableText, wrap(bool wrap), wrap_ = wrap)
     // Places `caret` (sized by its own style) with its left edge at the caret position of `byte`,
     // centred on that position's line box.
-    EditableText&& caret(std::size_t byte, AnyElement caret) &&;
-    EditableText&& selection(std::size_t start, std::size_t end, SelectionHighlight look) && {
-        if (start < end) selection_ = Range{start, end};
-        look_ = look;
-        return std::move(*this);
-    }
+    UI_SETTER(EditableText, caret(std::size_t byte, AnyElement caret), set_caret(byte, std::move(caret)))
+    UI_SETTER(EditableText, selection(std::size_t start, std::size_t end, SelectionHighlight look),
+              if (start < end) selection_ = Range{start, end};
+              look_ = look)
 
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::Custom; }
@@ -60,6 +55,7 @@ private:
     struct Range {
         std::size_t start, end;
     };
+    void set_caret(std::size_t byte, AnyElement caret);
     void place_highlight(const text::WrappedText& laid, Point origin);
     void place_caret(const text::WrappedText& laid, Point origin, Window& window, App& app);
 

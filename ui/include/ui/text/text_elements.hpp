@@ -86,14 +86,10 @@ public:
 class [[nodiscard]] StyledText final : public detail::TextLeaf {
 public:
     explicit StyledText(SharedString text) : TextLeaf(std::move(text)) {}
-    StyledText&& with_highlights(std::vector<Highlight> highlights) && {
-        highlights_ = std::move(highlights);
-        return std::move(*this);
-    }
-    StyledText&& highlight(std::size_t start, std::size_t end, HighlightStyle style) && {
-        highlights_.push_back({start, end, style});
-        return std::move(*this);
-    }
+    UI_SETTER(StyledText, with_highlights(std::vector<Highlight> highlights),
+              highlights_ = std::move(highlights))
+    UI_SETTER(StyledText, highlight(std::size_t start, std::size_t end, HighlightStyle style),
+              highlights_.push_back({start, end, style}))
     [[nodiscard]] const std::vector<Highlight>& highlights() const noexcept { return highlights_; }
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::StyledText; }
 };

@@ -16,7 +16,7 @@
 #include "render/gl.hpp"
 #include "ui/render/renderer.hpp"
 #include "ui/platform/sdl_platform.hpp"
-#include "ui/text/unicode.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace ui {
 namespace {
@@ -580,11 +580,11 @@ void SdlPlatform::dispatch(const SDL_Event& e) {
 void SdlPlatform::deliver_editing(Uint32 window_id, const char* text, int start_chars) {
     SdlWindow* w = window_for(window_id);
     if (!w || !w->handler() || !text) return;
-    // SDL's cursor counts characters; the framework's counts bytes.
+    // SDL's cursor counts characters (bytes that are not continuation bytes); the framework's counts bytes.
     const std::string composing = text;
     std::size_t byte = 0;
     for (int chars = 0; byte < composing.size() && chars < start_chars; ++chars) {
-        byte += std::max<std::size_t>(1, text::decode_utf8(composing, byte).length);
+        byte = text::next_utf8_char(composing, byte);
     }
     w->handler()->on_input(TextEditingInput{composing, static_cast<int>(byte)});
 }

@@ -117,9 +117,9 @@ ui::AnyElement button_page(std::uint32_t clicks, bool button_upload_pending, ui:
                     .content([pending_foreground](const o::util::InteractiveState& state) -> ui::AnyElement {
                         auto content = ui::div().flex().flex_row().items_center().gap(ui::px(8));
                         if (state.is_pending)
-                            content = std::move(content).child(o::Spinner("btn-loading-spinner")
-                                                                   .size(o::SpinnerSize::Sm)
-                                                                   .current_color(pending_foreground));
+                            content.child(o::Spinner("btn-loading-spinner")
+                                              .size(o::SpinnerSize::Sm)
+                                              .current_color(pending_foreground));
                         return std::move(content).child(ui::Text("Uploading..."));
                     })),
             app)),
