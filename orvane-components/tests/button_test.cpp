@@ -6,9 +6,9 @@
 #include "orvane/components/button_group.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -17,36 +17,12 @@ using orvane::ButtonGroup;
 using orvane::Size;
 using orvane::Variant;
 
-const ui::AccessNode* node_named(const ui::AccessibilityTree& tree, std::string_view name) {
-    const ui::AccessNode* found = nullptr;
-    for (const ui::AccessNode& n : tree.nodes()) {
-        if (n.props.name && std::string_view(*n.props.name) == name) found = &n;
-    }
-    return found;
-}
-
-struct Buttons : ::testing::Test {
-    ui::TestWindow t;
-    ui::App& app = t.app();
+struct Buttons : orvane_test::ComponentTest {
+    Buttons() : ComponentTest({.tab_stops = orvane_test::TabStops::After}) {}
     int presses = 0;
-
-    Buttons() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
-
     orvane::OnPress count() {
         return [this](const ui::ClickEvent&, ui::Window&, ui::App&) { ++presses; };
     }
-    // Renders `make()` every frame inside the focus root, with a spare tab stop after it.
-    template <class F>
-    void show(F make) {
-        t.render([make](ui::Window& w, ui::App& a) -> ui::AnyElement {
-            return orvane::util::app_focus_root(
-                ui::div().flex_row().p(ui::px(20)).gap(ui::px(10)).child(make()).child(
-                    Button("other").label("Other")),
-                w, a);
-        });
-        t.draw();
-    }
-    const orvane::ThemeColors& colors() { return orvane::ActiveTheme::colors(app); }
 };
 
 TEST_F(Buttons, VariantsTakeTheirFillsAndTextFromThePalette) {
@@ -194,12 +170,12 @@ TEST_F(Buttons, TheAccessibleNameIsTheAriaLabelElseTheLabel) {
             }).label("Named"));
     });
     for (const char* name : {"Save", "Close dialog", "Named"}) {
-        const ui::AccessNode* n = node_named(t.accessibility_tree(), name);
+        const ui::AccessNode* n = node_named(name);
         ASSERT_NE(n, nullptr) << name;
         EXPECT_EQ(n->props.role, ui::Role::Button);
         EXPECT_FALSE(n->props.pressed.has_value());
     }
-    EXPECT_EQ(node_named(t.accessibility_tree(), "X"), nullptr);
+    EXPECT_EQ(node_named("X"), nullptr);
 }
 
 TEST_F(Buttons, GroupDefaultsNeverOverrideAMembersOwnChoice) {
@@ -243,24 +219,10 @@ TEST_F(Buttons, AGroupsEdgesCountChildElementsAndRoundOnlyOuterCorners) {
             .button(Button("b").label("B"))
             .child(ui::div().id("c").w(ui::px(20)).h(ui::px(36)));
     });
-    const auto radii_of = [&](const char* id) {
-        const ui::Bounds b = *t.bounds_of(ui::ElementId(std::string_view(id)));
-        for (const auto& q : t.scene().quads())
-            if (q.bounds == b && !q.background.color.is_transparent()) return q.corner_radii;
-        return ui::Corners<float>{-1, -1, -1, -1};
-    };
-    EXPECT_EQ(radii_of("a"), (ui::Corners<float>{18, 0, 0, 18}));  // 24, clamped to half the height
-    EXPECT_EQ(radii_of("b"), (ui::Corners<float>{0, 0, 0, 0}));  // middle, since the child counts
+    EXPECT_EQ(fill_quad("a")->corner_radii, (ui::Corners<float>{18, 0, 0, 18}));  // 24, clamped to half the height
+    EXPECT_EQ(fill_quad("b")->corner_radii, (ui::Corners<float>{0, 0, 0, 0}));  // middle, since the child counts
     // Members touch: no gap between them.
     EXPECT_FLOAT_EQ(t.bounds_of("a")->origin.x + t.bounds_of("a")->size.width, t.bounds_of("b")->origin.x);
-}
-
-// Whether a quad covering exactly the element's bounds paints `color`.
-bool paints(ui::TestWindow& t, const ui::ElementId& id, ui::Hsla color) {
-    const ui::Bounds b = *t.bounds_of(id);
-    for (const auto& q : t.scene().quads())
-        if (q.bounds == b && q.background.color == color) return true;
-    return false;
 }
 
 TEST_F(Buttons, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
@@ -275,11 +237,11 @@ TEST_F(Buttons, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
             if (k.hover_bg) b = std::move(b).hover_bg(*k.hover_bg);
             return b;
         });
-        EXPECT_TRUE(paints(t, "b", red));
+        EXPECT_TRUE(paints("b", red));
         const ui::Bounds b = *t.bounds_of("b");
         t.mouse_move({b.origin.x + 10, b.origin.y + 10});
         t.advance(500);
-        EXPECT_TRUE(paints(t, "b", k.hovered));
+        EXPECT_TRUE(paints("b", k.hovered));
         t.mouse_move({0, 590});
         t.advance(500);
     }
@@ -313,7 +275,7 @@ TEST_F(Buttons, UnderReducedMotionAPressPaintsThePressedFillAtOnceWithoutScaling
     const ui::Bounds rest = *t.bounds_of("b");
     t.mouse_down({rest.origin.x + 20, rest.origin.y + 10});
     EXPECT_EQ(t.bounds_of("b")->size, rest.size);
-    EXPECT_TRUE(paints(t, "b", colors().accent.hover()));
+    EXPECT_TRUE(paints("b", colors().accent.hover()));
 }
 
 TEST_F(Buttons, LaterRecipesWinAndUnknownNamesAddNothing) {

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "orvane/components/checkbox.hpp"
-#include "orvane/components/focus.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
-#include "ui/testing.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -24,28 +21,8 @@ using ui::AnyElement;
 using ui::App;
 using ui::Window;
 
-struct Checkboxes : ::testing::Test {
-    ui::TestWindow t{{400, 300}};
-    App& app = t.app();
-    Checkboxes() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
-
-    void show(std::function<AnyElement(Window&, App&)> content) {
-        t.render([content](Window& w, App& a) -> AnyElement {
-            return orvane::util::app_focus_root(ui::div().size_full().flex_col().p(ui::px(10)).child(content(w, a)), w,
-                                                a);
-        });
-        t.draw();
-    }
-    std::optional<ui::Toggled> checked(const ui::ElementId& id) {
-        const ui::AccessNode* node = t.access_node(id);
-        return node ? node->props.checked : std::nullopt;
-    }
-    bool has_quad_of(ui::Hsla colour) {
-        const auto& quads = t.scene().quads();
-        return std::any_of(quads.begin(), quads.end(), [&](const ui::Quad& q) {
-            return q.background.kind == ui::Background::Kind::Solid && q.background.color == colour;
-        });
-    }
+struct Checkboxes : orvane_test::ComponentTest {
+    Checkboxes() : ComponentTest({.window = {400, 300}}) {}
 };
 
 TEST_F(Checkboxes, AnUncontrolledBoxTogglesOnClickAndSpaceButNeverOnEnter) {
@@ -99,16 +76,14 @@ TEST_F(Checkboxes, ReadOnlyAndDisabledBoxesRefuseChanges) {
         t.click("r");
         EXPECT_EQ(checked("r"), ui::Toggled::False) << disabled;
         // A read-only box still takes focus; a disabled one does not.
-        const ui::FocusHandle handle =
-            orvane::util::tab_stop_handle(orvane::element_id::scoped("r", "focus"), t.window(), app);
-        EXPECT_EQ(handle.is_focused(t.window()), !disabled) << disabled;
+        EXPECT_EQ(part_focused("r"), !disabled) << disabled;
         t.window().blur();
     }
 }
 
 TEST_F(Checkboxes, ACheckedBoxPaintsTheAccentFillAndStrokesTheMark) {
     show([](Window&, App&) -> AnyElement { return Checkbox("p").default_selected(true).label("On"); });
-    EXPECT_TRUE(has_quad_of(ActiveTheme::colors(app).accent.color));
+    EXPECT_TRUE(paints(orvane::element_id::scoped("p", "control"), colors().accent.color));
     EXPECT_FALSE(t.scene().paths().empty());
     const auto control = t.bounds_of(orvane::element_id::scoped("p", "control"));
     ASSERT_TRUE(control);
@@ -119,7 +94,7 @@ TEST_F(Checkboxes, ReducedMotionLandsTheFillInTheSameFrame) {
     orvane::set_reduce_motion(true, app);
     show([](Window&, App&) -> AnyElement { return Checkbox("m").label("Motion"); });
     t.click("m");
-    EXPECT_TRUE(has_quad_of(ActiveTheme::colors(app).accent.color));
+    EXPECT_TRUE(paints(orvane::element_id::scoped("m", "control"), colors().accent.color));
 }
 
 TEST_F(Checkboxes, FormFieldsSubmitByTheValueRule) {
@@ -201,7 +176,7 @@ TEST_F(Checkboxes, AnErrorMessageAloneIsInvalidForTheFormButHiddenUnderNative) {
     });
     EXPECT_TRUE(field->is_invalid(app));
     EXPECT_FALSE(t.access_node("e")->props.description.has_value());
-    EXPECT_FALSE(has_quad_of(ActiveTheme::colors(app).danger.color));
+    for (const ui::Quad& q : fills()) EXPECT_NE(q.background.color, colors().danger.color);
 }
 
 TEST(CheckboxMotion, TheMarkHoldsFifteenMillisecondsThenDrawsLinearly) {

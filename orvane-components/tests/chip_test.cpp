@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "orvane/components/chip.hpp"
-#include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -19,27 +18,9 @@ using orvane::Color;
 using orvane::Size;
 using ui::px;
 
-struct ChipTest : ::testing::Test {
-    ui::TestWindow t{{400, 200}};
-    ui::App& app = t.app();
-    ChipTest() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
+struct ChipTest : orvane_test::ComponentTest {
+    ChipTest() : ComponentTest({.window = {400, 200}}) {}
 
-    const orvane::ThemeColors& colors() { return orvane::ActiveTheme::colors(app); }
-
-    // Renders the chip at the window's top-left corner, as a flex item that keeps its own width.
-    void show(std::function<ui::AnyElement()> chip) {
-        t.render([chip = std::move(chip)](ui::Window&, ui::App&) -> ui::AnyElement {
-            return ui::div().flex_row().items_start().child(chip());
-        });
-        t.draw();
-    }
-    // The quads that paint a fill.
-    std::vector<ui::Quad> fills() {
-        std::vector<ui::Quad> out;
-        for (const ui::Quad& q : t.scene().quads())
-            if (!q.background.is_transparent()) out.push_back(q);
-        return out;
-    }
     const ui::Quad& only_fill() {
         static ui::Quad none{};
         const std::vector<ui::Quad> all = fills();

@@ -5,52 +5,27 @@
 #include <vector>
 
 #include "orvane/components/close_button.hpp"
-#include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
-#include "orvane/components/icons.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
 using orvane::CloseButton;
 
-const ui::AccessNode* node_named(const ui::AccessibilityTree& tree, std::string_view name) {
-    const ui::AccessNode* found = nullptr;
-    for (const ui::AccessNode& n : tree.nodes())
-        if (n.props.name && std::string_view(*n.props.name) == name) found = &n;
-    return found;
-}
-
-struct CloseButtons : ::testing::Test {
-    ui::TestWindow t;
-    ui::App& app = t.app();
+struct CloseButtons : orvane_test::ComponentTest {
     std::vector<std::string> log;
-
-    CloseButtons() {
-        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-        auto assets = std::make_shared<ui::ChainedAssetSource>();
-        assets->push_back(std::make_shared<orvane::OrvaneAssets>());
-        app.set_asset_source(assets);
-    }
     orvane::OnPress note(const char* what) {
         return [this, what](const ui::ClickEvent&, ui::Window&, ui::App&) { log.push_back(what); };
-    }
-    template <class F>
-    void show(F make) {
-        t.render([make](ui::Window& w, ui::App& a) -> ui::AnyElement {
-            return orvane::util::app_focus_root(ui::div().p(ui::px(20)).child(make()), w, a);
-        });
-        t.draw();
     }
 };
 
 TEST_F(CloseButtons, IsNamedByTheLocaleUnlessGivenALabel) {
     show([] { return ui::div().child(CloseButton("a")).child(CloseButton("b").aria_label("Dismiss banner")); });
     for (const char* name : {"Close", "Dismiss banner"}) {
-        const ui::AccessNode* n = node_named(t.accessibility_tree(), name);
+        const ui::AccessNode* n = node_named(name);
         ASSERT_NE(n, nullptr) << name;
         EXPECT_EQ(n->props.role, ui::Role::Button);
     }
@@ -81,13 +56,7 @@ TEST_F(CloseButtons, ADisabledButtonIsDimmedInertAndSeesARestingState) {
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(seen.is_hovered || seen.is_pressed || seen.is_focused);
     EXPECT_TRUE(seen.is_disabled);
-    bool dimmed_fill = false;
-    const ui::Bounds b = *t.bounds_of("x");
-    for (const auto& q : t.scene().quads()) {
-        const ui::Hsla rest = orvane::ActiveTheme::colors(app).default_.color;
-        if (q.bounds == b && q.background.color == rest.fade(0.5f)) dimmed_fill = true;
-    }
-    EXPECT_TRUE(dimmed_fill);
+    EXPECT_TRUE(paints("x", colors().default_.color.fade(0.5f)));  // the dimmed resting fill
 }
 
 TEST_F(CloseButtons, ContentWinsOverTheIconAndTheIconOverTheGlyph) {
@@ -112,7 +81,7 @@ TEST_F(CloseButtons, AnSxSizeResizesThePressBox) {
 TEST_F(CloseButtons, TheCloseIconIsDrawnInTheMutedColourUnlessSxRecoloursIt) {
     const ui::Hsla red = ui::rgb(0xdc2626);
     for (const auto& [recolour, expected] :
-         {std::pair{false, orvane::ActiveTheme::colors(app).muted}, std::pair{true, red}}) {
+         {std::pair{false, colors().muted}, std::pair{true, red}}) {
         show([recolour = recolour, red] {
             CloseButton b("x");
             if (recolour) b = std::move(b).text_color(red);

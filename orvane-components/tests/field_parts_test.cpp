@@ -5,9 +5,9 @@
 
 #include "orvane/components/field_parts.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
-#include "ui/testing.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -16,24 +16,17 @@ using ui::AnyElement;
 using ui::App;
 using ui::Window;
 
-struct FieldParts : ::testing::Test {
-    ui::TestWindow t{{300, 300}};
-    App& app = t.app();
-    FieldParts() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
+struct FieldParts : orvane_test::ComponentTest {
+    FieldParts() : ComponentTest({.window = {300, 300}}) {}
 
-    template <class F>
-    void show(F content) {
-        t.render([content](Window& w, App& a) -> AnyElement { return ui::div().size_full().flex_col().child(content(w, a)); });
-        t.draw();
-    }
     // The glyph colours painted in the last frame.
     std::vector<ui::Hsla> glyph_colours() {
         std::vector<ui::Hsla> out;
         for (const ui::MonochromeSprite& s : t.scene().monochrome_sprites()) out.push_back(s.color);
         return out;
     }
-    ui::Hsla danger() { return ActiveTheme::colors(app).danger.color; }
-    ui::Hsla foreground() { return ActiveTheme::colors(app).foreground; }
+    ui::Hsla danger() { return colors().danger.color; }
+    ui::Hsla foreground() { return colors().foreground; }
 };
 
 TEST_F(FieldParts, ALabelForFocusesItsFieldUnlessDisabled) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +8,9 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/radio_group.hpp"
 #include "orvane/element_id.hpp"
-#include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
-#include "ui/testing.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -25,32 +24,14 @@ using ui::Window;
 
 ui::ElementId row(std::size_t i) { return orvane::element_id::indexed("g", "opt", i); }
 
-struct Radios : ::testing::Test {
-    ui::TestWindow t{{400, 400}};
-    App& app = t.app();
+struct Radios : orvane_test::ComponentTest {
+    Radios() : ComponentTest({.window = {400, 400}, .tab_stops = orvane_test::TabStops::Around}) {}
     std::vector<std::string> picks;
-    Radios() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
 
-    // The group between two plain tab stops.
-    void show(std::function<RadioGroup()> make) {
-        t.render([this, make](Window& w, App& a) -> AnyElement {
-            ui::FocusHandle before = orvane::util::tab_stop_handle("before", w, a);
-            ui::FocusHandle after = orvane::util::tab_stop_handle("after", w, a);
-            return orvane::util::app_focus_root(ui::div()
-                                                    .size_full()
-                                                    .flex_col()
-                                                    .p(ui::px(10))
-                                                    .child(ui::div().id("b").h(ui::px(10)).track_focus(before))
-                                                    .child(make())
-                                                    .child(ui::div().id("a").h(ui::px(10)).track_focus(after)),
-                                                w, a);
-        });
-        t.draw();
-    }
     orvane::RadioChange record() {
         return [this](const ui::SharedString& v, Window&, App&) { picks.emplace_back(v.view()); };
     }
-    std::optional<ui::Toggled> checked(std::size_t i) { return t.access_node(row(i))->props.checked; }
+    std::optional<ui::Toggled> checked(std::size_t i) { return ComponentTest::checked(row(i)); }
     std::optional<std::size_t> selected(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             if (checked(i) == ui::Toggled::True) return i;
@@ -65,10 +46,6 @@ struct Radios : ::testing::Test {
             if (t.bounds_of(row(i)) == bounds) return i;
         }
         return std::nullopt;
-    }
-    bool group_focused() {
-        return orvane::util::tab_stop_handle(orvane::element_id::scoped("g", "focus"), t.window(), app)
-            .is_focused(t.window());
     }
 };
 
@@ -96,15 +73,15 @@ TEST_F(Radios, TheGroupIsOneTabStopRestingOnTheSelectedOrFirstEnabledOption) {
             if (c.default_value) g = std::move(g).default_value(*c.default_value);
             return g;
         });
-        t.click("b");
+        t.click("before");
         t.press("tab");
         if (c.stop) {
-            EXPECT_TRUE(group_focused());
+            EXPECT_TRUE(part_focused("g"));
             EXPECT_EQ(focused_row(c.options.size()), c.stop);
             t.press("tab");
         }
         // One more Tab always leaves the group for the next stop.
-        EXPECT_FALSE(group_focused());
+        EXPECT_FALSE(part_focused("g"));
     }
 }
 
@@ -275,7 +252,7 @@ TEST_F(Radios, HoveringASelectedOptionChangesOnlyItsBorder) {
         return ui::Quad{};
     };
     const ui::Quad rest = control_quad();
-    t.mouse_move(t.bounds_of(control)->center());
+    hover(control);
     t.draw();
     const ui::Quad hover = control_quad();
     EXPECT_EQ(hover.background.color, rest.background.color);

@@ -4,18 +4,17 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <numbers>
 #include <string_view>
 #include <vector>
 
 #include "orvane/components/icons.hpp"
 #include "orvane/components/spinner.hpp"
-#include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
 #include "ui/drawing.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -27,21 +26,9 @@ using ui::px;
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-struct SpinnerTest : ::testing::Test {
-    ui::TestWindow t{{200, 200}};
-    ui::App& app = t.app();
-    SpinnerTest() {
-        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-        t.app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
-    }
-    const orvane::ThemeColors& colors() { return orvane::ActiveTheme::colors(app); }
+struct SpinnerTest : orvane_test::ComponentTest {
+    SpinnerTest() : ComponentTest({.window = {200, 200}}) {}
 
-    void show(std::function<ui::AnyElement()> spinner) {
-        t.render([spinner = std::move(spinner)](ui::Window&, ui::App&) -> ui::AnyElement {
-            return ui::div().flex_row().items_start().child(spinner());
-        });
-        t.draw();
-    }
     const ui::MonochromeSprite& sprite() {
         static const ui::MonochromeSprite none{};
         const auto& sprites = t.scene().monochrome_sprites();

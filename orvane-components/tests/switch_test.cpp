@@ -7,13 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "orvane/components/focus.hpp"
 #include "orvane/components/switch.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -25,22 +25,8 @@ using ui::AnyElement;
 using ui::App;
 using ui::Window;
 
-struct Switches : ::testing::Test {
-    ui::TestWindow t{{400, 300}};
-    App& app = t.app();
-    Switches() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
-
-    void show(std::function<AnyElement(Window&, App&)> content) {
-        t.render([content](Window& w, App& a) -> AnyElement {
-            return orvane::util::app_focus_root(ui::div().size_full().flex_col().p(ui::px(10)).child(content(w, a)), w,
-                                                a);
-        });
-        t.draw();
-    }
-    std::optional<ui::Toggled> checked(const ui::ElementId& id) {
-        const ui::AccessNode* node = t.access_node(id);
-        return node ? node->props.checked : std::nullopt;
-    }
+struct Switches : orvane_test::ComponentTest {
+    Switches() : ComponentTest({.window = {400, 300}}) {}
     // The thumb: the painted quad of the thumb's size.
     std::optional<ui::Quad> thumb(float width = 22, float height = 16) {
         for (const ui::Quad& q : t.scene().quads()) {
@@ -155,9 +141,7 @@ TEST_F(Switches, ReadOnlyAndDisabledSwitchesNeverToggle) {
         t.click("r");
         t.press("space");
         EXPECT_EQ(checked("r"), ui::Toggled::False) << disabled;
-        const ui::FocusHandle handle =
-            orvane::util::tab_stop_handle(orvane::element_id::scoped("r", "focus"), t.window(), app);
-        EXPECT_EQ(handle.is_focused(t.window()), !disabled) << disabled;
+        EXPECT_EQ(part_focused("r"), !disabled) << disabled;
         if (disabled) {
             // The off thumb of a disabled switch is the default foreground at alpha 0.2, then dimmed.
             const float dim = ActiveTheme::layout(app).disabled_opacity;

@@ -4,11 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "orvane/components/focus.hpp"
 #include "orvane/components/toggle_button.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
 #include "ui/text_elements.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
@@ -17,54 +16,15 @@ using orvane::ToggleButton;
 using orvane::ToggleButtonGroup;
 using Keys = std::vector<ui::SharedString>;
 
-const ui::AccessNode* node_named(const ui::AccessibilityTree& tree, std::string_view name) {
-    const ui::AccessNode* found = nullptr;
-    for (const ui::AccessNode& n : tree.nodes())
-        if (n.props.name && std::string_view(*n.props.name) == name) found = &n;
-    return found;
-}
-
-struct Toggles : ::testing::Test {
-    ui::TestWindow t;
-    ui::App& app = t.app();
+struct Toggles : orvane_test::ComponentTest {
+    Toggles() : ComponentTest({.tab_stops = orvane_test::TabStops::Around}) {}
     std::vector<std::string> log;
-
-    Toggles() { orvane::ThemeProvider::init_with(orvane::Theme::light(), app); }
-
-    template <class F>
-    void show(F make) {
-        t.render([make](ui::Window& w, ui::App& a) -> ui::AnyElement {
-            return orvane::util::app_focus_root(ui::div()
-                                                    .flex_row()
-                                                    .gap(ui::px(10))
-                                                    .p(ui::px(10))
-                                                    .child(ToggleButton("before").label("Before"))
-                                                    .child(make())
-                                                    .child(ToggleButton("after").label("After")),
-                                                w, a);
-        });
-        t.draw();
-    }
     orvane::OnSelectionChange record() {
         return [this](const Keys& keys, ui::Window&, ui::App&) {
             std::string s = "[";
             for (const auto& k : keys) s += std::string(std::string_view(k)) + ",";
             log.push_back(s + "]");
         };
-    }
-    bool focused(std::string_view name) {
-        const auto* n = node_named(t.accessibility_tree(), name);
-        const auto f = t.window().focused();
-        if (!n || !f) return false;
-        const auto b = orvane::util::focused_bounds(t.window(), app);
-        return b && *b == n->bounds;
-    }
-    // Focuses a tab stop by stepping from the start of the window.
-    void tab_to(std::string_view name) {
-        t.window().blur();
-        t.draw();
-        for (int i = 0; i < 10 && !focused(name); ++i) t.press("tab");
-        ASSERT_TRUE(focused(name)) << name;
     }
 };
 
@@ -76,10 +36,10 @@ TEST_F(Toggles, AnUncontrolledToggleFlipsAndReportsBeforeItsPressHandler) {
             .on_change([this](bool v, ui::Window&, ui::App&) { log.push_back(v ? "change:true" : "change:false"); })
             .on_press([this](const ui::ClickEvent&, ui::Window&, ui::App&) { log.push_back("press"); });
     });
-    EXPECT_EQ(node_named(t.accessibility_tree(), "Bold")->props.pressed, true);
+    EXPECT_EQ(node_named("Bold")->props.pressed, true);
     t.click("bold");
     EXPECT_EQ(log, (std::vector<std::string>{"change:false", "press"}));
-    EXPECT_EQ(node_named(t.accessibility_tree(), "Bold")->props.pressed, false);
+    EXPECT_EQ(node_named("Bold")->props.pressed, false);
 }
 
 TEST_F(Toggles, AControlledToggleOnlyReportsAndWithoutHandlersDoesNothing) {
@@ -92,8 +52,8 @@ TEST_F(Toggles, AControlledToggleOnlyReportsAndWithoutHandlersDoesNothing) {
     t.click("c");
     t.click("d");
     EXPECT_EQ(log, (std::vector<std::string>{"true"}));
-    EXPECT_EQ(node_named(t.accessibility_tree(), "C")->props.pressed, false);
-    EXPECT_EQ(node_named(t.accessibility_tree(), "D")->props.pressed, true);
+    EXPECT_EQ(node_named("C")->props.pressed, false);
+    EXPECT_EQ(node_named("D")->props.pressed, true);
 }
 
 TEST_F(Toggles, IconOnlyTogglesAreSquareAndDisabledOnesAreInert) {
@@ -157,7 +117,7 @@ TEST_F(Toggles, GroupMembersReportRadioRolesOnlyInSingleModeAndMembersKeepTheirO
                     [this](bool, ui::Window&, ui::App&) { log.push_back("own change"); }))
                 .child_toggle(ToggleButton("y").label("Y"));
         });
-        const auto* x = node_named(t.accessibility_tree(), "X");
+        const auto* x = node_named("X");
         ASSERT_NE(x, nullptr);
         if (mode == SelectionMode::Single) {
             EXPECT_EQ(x->props.role, ui::Role::RadioButton);
@@ -245,15 +205,9 @@ TEST_F(Toggles, GroupCornersJoinOnlyAtTheOuterEdges) {
             .child_toggle(ToggleButton("b").label("B"))
             .child_toggle(ToggleButton("c").label("C"));
     });
-    const auto radii_of = [&](const char* id) {
-        const ui::Bounds b = *t.bounds_of(ui::ElementId(std::string_view(id)));
-        for (const auto& q : t.scene().quads())
-            if (q.bounds == b && !q.background.color.is_transparent()) return q.corner_radii;
-        return ui::Corners<float>{-1, -1, -1, -1};
-    };
-    EXPECT_EQ(radii_of("a"), (ui::Corners<float>{18, 0, 0, 18}));  // 24, clamped to half the height
-    EXPECT_EQ(radii_of("b"), (ui::Corners<float>{0, 0, 0, 0}));
-    EXPECT_EQ(radii_of("c"), (ui::Corners<float>{0, 18, 18, 0}));
+    EXPECT_EQ(fill_quad("a")->corner_radii, (ui::Corners<float>{18, 0, 0, 18}));  // 24, clamped to half the height
+    EXPECT_EQ(fill_quad("b")->corner_radii, (ui::Corners<float>{0, 0, 0, 0}));
+    EXPECT_EQ(fill_quad("c")->corner_radii, (ui::Corners<float>{0, 18, 18, 0}));
 }
 
 TEST_F(Toggles, AStandaloneToggleShrinksOnPressWhileGroupMembersDoNot) {
@@ -307,12 +261,7 @@ TEST_F(Toggles, ADisabledToggleRestsAndItsContentStillSeesTheSlot) {
     EXPECT_TRUE(seen.is_disabled);
     EXPECT_TRUE(seen.is_selected);
     EXPECT_FALSE(seen.is_focused);
-    const auto& c = orvane::ActiveTheme::colors(app);
-    const ui::Bounds b = *t.bounds_of("t");
-    bool dimmed = false;
-    for (const auto& q : t.scene().quads())
-        if (q.bounds == b && q.background.color == c.accent.soft().fade(0.5f)) dimmed = true;
-    EXPECT_TRUE(dimmed);
+    EXPECT_TRUE(paints("t", colors().accent.soft().fade(0.5f)));  // dimmed
 }
 
 TEST_F(Toggles, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
@@ -326,10 +275,7 @@ TEST_F(Toggles, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
         const ui::Bounds b = *t.bounds_of("t");
         t.mouse_move({b.origin.x + 10, b.origin.y + 10});
         t.advance(500);
-        bool found = false;
-        for (const auto& q : t.scene().quads())
-            if (q.bounds == *t.bounds_of("t") && q.background.color == expected) found = true;
-        EXPECT_TRUE(found);
+        EXPECT_TRUE(paints("t", expected));
         t.mouse_move({0, 590});
         t.advance(500);
     }
@@ -346,22 +292,22 @@ TEST_F(Toggles, AControlledGroupReportsButShowsOnlyWhatItsCallerRenders) {
     });
     t.click("b");
     EXPECT_EQ(log, (std::vector<std::string>{"[b,]"}));
-    EXPECT_EQ(node_named(t.accessibility_tree(), "A")->props.checked, ui::Toggled::True);
-    EXPECT_EQ(node_named(t.accessibility_tree(), "B")->props.checked, ui::Toggled::False);
+    EXPECT_EQ(node_named("A")->props.checked, ui::Toggled::True);
+    EXPECT_EQ(node_named("B")->props.checked, ui::Toggled::False);
     shown = {"b"};
     t.redraw();
-    EXPECT_EQ(node_named(t.accessibility_tree(), "B")->props.checked, ui::Toggled::True);
+    EXPECT_EQ(node_named("B")->props.checked, ui::Toggled::True);
 }
 
 TEST_F(Toggles, SpaceAndEnterOnReleaseFlipAFocusedToggle) {
     show([] { return ToggleButton("t").label("Italic"); });
     tab_to("Italic");
     t.key_down("space");
-    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, false);
+    EXPECT_EQ(node_named("Italic")->props.pressed, false);
     t.key_up("space");
-    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, true);
+    EXPECT_EQ(node_named("Italic")->props.pressed, true);
     t.press("enter");
-    EXPECT_EQ(node_named(t.accessibility_tree(), "Italic")->props.pressed, false);
+    EXPECT_EQ(node_named("Italic")->props.pressed, false);
 }
 
 TEST_F(Toggles, SeparatorsAreAskedForAndDrawnBeforeEachLaterMember) {

@@ -63,22 +63,8 @@ TEST(ButtonScreenshot, EveryVariantLightAndDarkMatchesItsReference) {
                                       std::pair{"buttons_dark.png", orvane::Theme::dark()}}) {
         Row row(theme);
         ASSERT_FALSE(row.image.empty());
-        const auto path = std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference" / name;
-        if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-            ASSERT_TRUE(ui::write_png(path, row.image));
-            continue;
-        }
-        auto reference = ui::read_png(path);
-        ASSERT_TRUE(reference) << name << ": " << reference.error().message;
-        ASSERT_EQ(reference->width, row.image.width);
-        ASSERT_EQ(reference->height, row.image.height);
-        int off = 0;
-        for (int y = 0; y < row.image.height; ++y)
-            for (int x = 0; x < row.image.width; ++x) off += channel_distance(row.image.pixel(x, y), reference->pixel(x, y)) > 12;
-        // Rasterisers may differ by a level on edges and glyphs; whole shapes may not.
-        EXPECT_LE(off, row.image.width * row.image.height / 500) << name;
-        if (off > row.image.width * row.image.height / 500)
-            (void)ui::write_png(std::filesystem::temp_directory_path() / (std::string("actual-") + name), row.image);
+        ui::testing::expect_matches_reference(
+            row.image, std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference" / name);
     }
 }
 

@@ -73,25 +73,7 @@ TEST(ChoicesScreenshot, BothStatesMatchTheReferenceInLightAndDark) {
     for (const char* theme : {"light", "dark"}) {
         const ui::Image image = render(theme);
         ASSERT_FALSE(image.empty());
-        const std::string name = std::string("choices_") + theme + ".png";
-        const auto path = reference_dir() / name;
-        if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-            ASSERT_TRUE(ui::write_png(path, image));
-            continue;
-        }
-        auto reference = ui::read_png(path);
-        ASSERT_TRUE(reference) << name << ": " << reference.error().message;
-        ASSERT_EQ(reference->width, image.width);
-        ASSERT_EQ(reference->height, image.height);
-        int off = 0;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) off += channel_distance(image.pixel(x, y), reference->pixel(x, y)) > 12;
-        }
-        // Edges may differ by a level between rasterisers; whole shapes may not.
-        EXPECT_LE(off, image.width * image.height / 500) << name;
-        if (off > image.width * image.height / 500) {
-            (void)ui::write_png(std::filesystem::temp_directory_path() / ("actual-" + name), image);
-        }
+        ui::testing::expect_matches_reference(image, reference_dir() / (std::string("choices_") + theme + ".png"));
     }
 }
 

@@ -99,29 +99,8 @@ TEST(IconSheet, BuiltInGlyphsAndIconSetMatchTheReference) {
         }
     }
 
-    const auto reference_path =
-        std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference/icon_sheet.png";
-    if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(ui::write_png(reference_path, sheet));
-        return;
-    }
-    auto reference = ui::read_png(reference_path);
-    ASSERT_TRUE(reference) << reference.error().message;
-    ASSERT_EQ(reference->width, sheet.width);
-    ASSERT_EQ(reference->height, sheet.height);
-    int off = 0, worst = 0;
-    for (int y = 0; y < sheet.height; ++y) {
-        for (int x = 0; x < sheet.width; ++x) {
-            const int d = ui::testing::channel_distance(sheet.pixel(x, y), reference->pixel(x, y));
-            worst = std::max(worst, d);
-            off += d > 12;
-        }
-    }
-    // Rasterisers may differ by a level on edges; a missing or misdrawn glyph may not pass.
-    EXPECT_LE(off, sheet.width * sheet.height / 500) << "worst channel distance " << worst;
-    if (off > sheet.width * sheet.height / 500) {
-        (void)ui::write_png(std::filesystem::temp_directory_path() / "actual-icon_sheet.png", sheet);
-    }
+    ui::testing::expect_matches_reference(
+        sheet, std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference/icon_sheet.png");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
+#include "ui/image.hpp"
 #include "ui/renderer.hpp"
 
 namespace ui::testing {
@@ -33,6 +36,33 @@ inline int channel_distance(std::uint32_t a, std::uint32_t b) {
         worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
     }
     return worst;
+}
+
+// Compares the image with the reference PNG at `path`, or rewrites the reference when
+// ORVANE_UPDATE_REFERENCES is set (look at it before committing). Rasterisers may differ by a level on
+// edges and glyphs, so one pixel in 500 may be off by more than 12 levels; a missing or misdrawn shape
+// may not. A failing image is left in the temporary directory as "actual-<file name>".
+inline void expect_matches_reference(const Image& image, const std::filesystem::path& path) {
+    const std::string name = path.filename().string();
+    if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(write_png(path, image)) << name;
+        return;
+    }
+    auto reference = read_png(path);
+    ASSERT_TRUE(reference) << name << ": " << reference.error().message;
+    ASSERT_EQ(reference->width, image.width) << name;
+    ASSERT_EQ(reference->height, image.height) << name;
+    int off = 0, worst = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const int d = channel_distance(image.pixel(x, y), reference->pixel(x, y));
+            worst = std::max(worst, d);
+            off += d > 12;
+        }
+    }
+    const int allowed = image.width * image.height / 500;
+    EXPECT_LE(off, allowed) << name << ", worst channel distance " << worst;
+    if (off > allowed) (void)write_png(std::filesystem::temp_directory_path() / ("actual-" + name), image);
 }
 
 }  // namespace ui::testing

@@ -138,28 +138,7 @@ TEST(Screenshot, SampleSceneMatchesReferenceAtEachScale) {
                                       std::pair{2.0f, "sample@2x.png"}}) {
         const Image image = render_sample(scale);
         ASSERT_FALSE(image.empty());
-        const auto reference_path = testing::gl_test_dir() / "reference" / name;
-        if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-            ASSERT_TRUE(write_png(reference_path, image));
-            continue;
-        }
-        auto reference = read_png(reference_path);
-        ASSERT_TRUE(reference) << name << ": " << reference.error().message;
-        ASSERT_EQ(reference->width, image.width) << name;
-        ASSERT_EQ(reference->height, image.height) << name;
-        int off = 0, worst = 0;
-        for (int y = 0; y < image.height; ++y) {
-            for (int x = 0; x < image.width; ++x) {
-                const int d = channel_distance(image.pixel(x, y), reference->pixel(x, y));
-                worst = std::max(worst, d);
-                off += d > 12;
-            }
-        }
-        // Rasterisers may differ by a level here and there on edges; whole shapes may not.
-        EXPECT_LE(off, image.width * image.height / 500) << name << ", worst channel distance " << worst;
-        if (off > image.width * image.height / 500) {
-            (void)write_png(std::filesystem::temp_directory_path() / (std::string("actual-") + name), image);
-        }
+        testing::expect_matches_reference(image, testing::gl_test_dir() / "reference" / name);
     }
 }
 
