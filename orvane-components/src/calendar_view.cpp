@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "orvane/components/calendar_names.hpp"
+#include "orvane/element_id.hpp"
+#include "ui/window.hpp"
 
 namespace orvane::calendar_view {
 
@@ -165,6 +167,53 @@ std::vector<std::int32_t> year_window(const CalendarSystem& system, std::int32_t
         if (y >= INT32_MIN && y <= INT32_MAX) years.push_back(static_cast<std::int32_t>(y));
     }
     return years;
+}
+
+ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view) {
+    if (!view.reveal_row) return viewport;
+    return std::move(viewport).on_children_prepainted(
+        [scroll = view.scroll, target = std::pair{view.active_year, *view.reveal_row}](std::span<const ui::Bounds>,
+                                                                                      ui::Window& window, ui::App&) {
+            scroll->last_target = target;
+            scroll->handle.scroll_to_item(target.second);
+            window.refresh();
+        });
+}
+
+ui::Div scrolling_months(ui::AnyElement content, const ui::ElementId& calendar_id, std::optional<MonthReveal> reveal,
+                         ui::Window& window, ui::App& app) {
+    const auto state = window
+                           .keyed_state<std::shared_ptr<MonthGridScroll>>(
+                               element_id::scoped(calendar_id, "months-scroll-state"),
+                               [] { return std::make_shared<MonthGridScroll>(); })
+                           .read(app);
+    return ui::div()
+        .id(element_id::scoped(calendar_id, "months-scroll"))
+        .flex()
+        .w_full()
+        .min_w(ui::px(0))
+        .overflow_x_scroll()
+        .track_scroll(state->handle)
+        .child(std::move(content))
+        .on_children_prepainted([state, reveal](std::span<const ui::Bounds>, ui::Window& w, ui::App&) {
+            const float width = state->handle.bounds().size.width;
+            std::optional<MonthGridScroll::Record> record;
+            if (reveal) record = MonthGridScroll::Record{*reveal, width};
+            const bool same = record == state->last;
+            state->last = record;
+            if (!reveal || same) return;
+            const ui::Point offset = state->handle.offset();
+            float x = offset.x;
+            // The left edge first: a target wider than the viewport shows its start.
+            if (reveal->left < -x) {
+                x = -reveal->left;
+            } else if (reveal->right > -x + width) {
+                x = width - reveal->right;
+            }
+            if (x == offset.x) return;
+            state->handle.set_offset({x, offset.y});
+            w.refresh();
+        });
 }
 
 }  // namespace orvane::calendar_view

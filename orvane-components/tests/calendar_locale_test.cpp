@@ -150,14 +150,15 @@ TEST(PreferredLocales, AnotherLocaleInItsOwnProcess) {
         locale_child::Env env;
     };
     const Case cases[] = {
-        {"LocaleChild.German", {{"LC_ALL", "de_DE.UTF-8"}}},
+        {"LocaleChild.German*", {{"LC_ALL", "de_DE.UTF-8"}}},
         {"LocaleChild.NoLocaleAtAll", {{"LC_ALL", "C"}, {"LC_TIME", std::nullopt}, {"LANG", std::nullopt},
                                        {"LANGUAGE", std::nullopt}}},
     };
     for (const Case& c : cases) {
         const locale_child::Result r = locale_child::run(c.filter, c.env);
         EXPECT_EQ(r.exit_code, 0) << r.output;
-        EXPECT_NE(r.output.find("[       OK ] " + std::string(c.filter)), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("SKIPPED"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("[       OK ]"), std::string::npos) << r.output;
     }
 }
 

@@ -8,16 +8,22 @@
 // calendar system; weeks and days are plain day arithmetic.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "orvane/components/calendar_system.hpp"
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
 #include "orvane/enum.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/scroll.hpp"
 
 namespace orvane {
 
@@ -64,6 +70,55 @@ struct VisibleRange {
 
 using WeekRow = std::array<std::optional<Date>, 7>;
 
+// The scroll state of a year grid, one per calendar: the viewport's offset and the last (year, row)
+// brought into view, so a row is revealed once per change and the user may scroll freely after.
+struct YearGridScroll {
+    ui::ScrollHandle handle;
+    std::optional<std::pair<std::int32_t, std::size_t>> last_target;
+};
+
+// What a multi-month strip keeps in view.
+class MonthScrollFocus {
+public:
+    [[nodiscard]] static MonthScrollFocus day(const Date& date) { return MonthScrollFocus(date); }
+    [[nodiscard]] static MonthScrollFocus year(std::int32_t year) { return MonthScrollFocus(year); }
+    [[nodiscard]] static MonthScrollFocus heading(std::size_t column) { return MonthScrollFocus(column); }
+    friend bool operator==(const MonthScrollFocus&, const MonthScrollFocus&) = default;
+
+private:
+    template <class T>
+    explicit MonthScrollFocus(T value) : target_(value) {}
+    std::variant<Date, std::int32_t, std::size_t> target_;
+};
+
+// A target to keep in view and its left and right edges in the strip's content, in pixels.
+struct MonthReveal {
+    MonthScrollFocus target;
+    float left = 0;
+    float right = 0;
+    friend bool operator==(const MonthReveal&, const MonthReveal&) = default;
+};
+
+// The scroll state of a multi-month strip, one per calendar, and the last reveal it acted on.
+struct MonthGridScroll {
+    struct Record {
+        MonthReveal reveal;
+        float width = 0;
+        friend bool operator==(const Record&, const Record&) = default;
+    };
+    ui::ScrollHandle handle;
+    std::optional<Record> last;
+};
+
+// What the year grid is drawn from in one frame.
+struct YearGridView {
+    std::vector<std::int32_t> years;  // ascending, three to a row
+    std::int32_t active_year = 0;
+    ui::ElementId base;  // the calendar's id
+    std::shared_ptr<YearGridScroll> scroll;
+    std::optional<std::size_t> reveal_row;  // brought into view after this frame's layout
+};
+
 namespace calendar_view {
 
 // The first and last visible date.
@@ -96,6 +151,16 @@ inline constexpr std::int64_t MAX_YEAR_WINDOW = 1000;
                                                     std::optional<std::uint32_t> visible_years,
                                                     const std::optional<Date>& earliest,
                                                     const std::optional<Date>& latest);
+
+// Makes `viewport` reveal `view.reveal_row` once its rows are laid out: records the target, scrolls
+// the row into view and asks for one more frame.
+[[nodiscard]] ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view);
+
+// The horizontal strip multi-month views scroll in (id: the calendar id scoped "months-scroll"). After
+// layout it scrolls the least that shows the reveal's span, once per change of target or geometry, so
+// a user who scrolls away is not pulled back.
+[[nodiscard]] ui::Div scrolling_months(ui::AnyElement content, const ui::ElementId& calendar_id,
+                                       std::optional<MonthReveal> reveal, ui::Window& window, ui::App& app);
 
 }  // namespace calendar_view
 }  // namespace orvane

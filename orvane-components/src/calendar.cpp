@@ -1,0 +1,526 @@
+#include "orvane/components/calendar.hpp"
+
+#include "builder_setter.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/state.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+#include "calendar/parts.hpp"
+
+namespace orvane {
+
+namespace {
+
+using calendar_parts::Chrome;
+
+// What every day cell of one frame reads.
+struct Frame {
+    const Calendar::Fields& f;
+    const CalendarSystem& system;
+    const Chrome& chrome;
+    std::optional<Date> selected;
+    std::vector<Date> selected_dates;
+    Date today;
+    std::optional<Date> ring;  // the date that wears the focus ring
+    Date anchor;
+    std::optional<Date> first_visible;  // day views: earlier days of the first row are disabled
+    float cell = 36;
+};
+
+// One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
+// the user picked, then the callbacks hear of it.
+struct Pick {
+    ui::Handle<CalendarState> state;
+    SelectionMode mode;
+    Date anchor;
+    OnDateChange on_change;
+    OnDatesChange on_change_all;
+
+    void operator()(const Date& date, ui::Window& window, ui::App& app) const {
+        const std::vector<Date> dates = state.update(app, [&](CalendarState& s, ui::Context<CalendarState>& cx) {
+            s.toggle(date, mode);
+            s.set_anchor(anchor);
+            cx.notify();
+            return s.selected_dates;
+        });
+        if (on_change) on_change(date, window, app);
+        if (on_change_all) on_change_all(dates, window, app);
+    }
+};
+
+Pick pick_of(const Frame& fr) {
+    return Pick{fr.f.state, fr.f.selection_mode, fr.anchor, fr.f.on_change, fr.f.on_change_all};
+}
+
+void seed(const Calendar::Fields& f, ui::Window& window, ui::App& app) {
+    util::seed_once(window, app, ui::ElementId("calendar-default", f.state.entity_id()), [&](ui::App& a) {
+        const auto select = [&](std::vector<Date> dates) {
+            f.state.update(a, [&](CalendarState& s, ui::Context<CalendarState>& cx) {
+                s.selected = dates.empty() ? std::nullopt : std::optional(dates.back());
+                if (s.selected) {
+                    s.view_year = s.selected->year;
+                    s.view_month = s.selected->month;
+                    s.view_day = s.selected->day;
+                }
+                s.selected_dates = std::move(dates);
+                cx.notify();
+            });
+        };
+        if (f.value) {
+            select(*f.value ? std::vector<Date>{**f.value} : std::vector<Date>{});
+        } else if (f.values) {
+            select(*f.values);
+        } else if (f.default_values) {
+            select(*f.default_values);
+        } else if (f.default_value) {
+            select({*f.default_value});
+        }
+    });
+}
+
+// ------------------------------------------------------------------------------------------ day cells
+
+struct DayFlags {
+    bool unavailable = false;
+    bool disabled = false;
+    bool selectable = false;
+    bool selected = false;
+    bool today = false;
+};
+
+DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
+    const Calendar::Fields& f = fr.f;
+    DayFlags d;
+    d.unavailable = f.constraints.is_unavailable(date);
+    d.disabled = outside || f.is_disabled || f.constraints.out_of_range(date) ||
+                 (fr.first_visible && calendar::days_from_civil(date) < calendar::days_from_civil(*fr.first_visible));
+    const bool eligible = !d.disabled && !d.unavailable;
+    d.selectable = eligible && !f.is_read_only && !f.inert;
+    if (eligible) {
+        d.selected = f.selection_mode == SelectionMode::Multiple
+                         ? std::find(fr.selected_dates.begin(), fr.selected_dates.end(), date) != fr.selected_dates.end()
+                         : fr.selected == date;
+    }
+    d.today = date == fr.today;
+    return d;
+}
+
+anim::PressBox day_press_box(float cell) {
+    anim::PressBox box;
+    box.height = cell;
+    box.width = cell;
+    box.radius = cell / 2;
+    box.shrink_x = true;
+    box.scale = anim::PRESSED_SCALE_DEEP;
+    return box;
+}
+
+// The circle's look by the first state that applies: outside the month, selected, disabled or
+// unavailable, today, plain.
+ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const RoleColor& marker = fr.f.is_invalid ? colors.danger : colors.accent;
+    if (outside) return std::move(circle).text_color(colors.muted);
+    const anim::PressBox box = day_press_box(fr.cell);
+    if (d.selected) {
+        circle = std::move(circle).bg(marker.color).text_color(marker.foreground);
+        if (!d.selectable) return circle;
+        return anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
+    }
+    if (d.disabled || d.unavailable) {
+        circle = std::move(circle).text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
+        if (!fr.f.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (d.disabled) circle = std::move(circle).line_through();
+        return circle;
+    }
+    ui::Hsla hover = fr.f.day_hover_bg.value_or(colors.default_.color);
+    ui::Hsla press = hover;
+    if (d.today) {
+        circle = std::move(circle).bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
+        hover = colors.accent.soft_hover();
+        press = colors.default_.color;
+    } else {
+        circle = std::move(circle).text_color(colors.foreground);
+    }
+    if (!d.selectable) return circle;
+    circle = util::cursor_interactive(std::move(circle), app).hover([&](auto s) { return std::move(s).bg(hover); });
+    return anim::pressed_with_background(std::move(circle), box, press, window, app);
+}
+
+ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
+    return ui::div()
+        .absolute()
+        .bottom(ui::px(4))
+        .left(ui::px((cell - 3) / 2))
+        .size(ui::px(3))
+        .rounded(2)
+        .bg(color);
+}
+
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::string name, ui::Window& window,
+                        ui::App& app) {
+    const Calendar::Fields& f = fr.f;
+    const DayFlags d = day_flags(fr, date, outside);
+    const ui::SharedString label(fmt::format("{}", fr.system.from_gregorian(date).day));
+    ui::AnyElement content = ui::Text(label);
+    if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
+
+    ui::Div circle = ui::div()
+                         .id(ui::ElementId(std::move(name)))
+                         .relative()
+                         .flex()
+                         .items_center()
+                         .justify_center()
+                         .flex_shrink_0()
+                         .size(ui::px(fr.cell))
+                         .rounded_full()
+                         .text_size(14)
+                         .line_height(ui::LineHeight::pixels(20))
+                         .font_weight(ui::FontWeight::medium())
+                         .child(std::move(content));
+    circle = a11y_selected(
+        a11y_named(std::move(circle), a11y::Role::Button, a11y::Name::labelled(calendar_parts::day_cell_name(date, d.selected, app))),
+        d.selected);
+    circle = day_look(std::move(circle), fr, d, outside, window, app);
+    if (d.selectable) {
+        circle = std::move(circle).on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor,
+                                             on_focus = f.on_focus_change, date](const ui::ClickEvent&, ui::Window& w,
+                                                                                 ui::App& a) {
+            cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
+                c = date;
+                cx.notify();
+            });
+            if (on_focus) on_focus(date, w, a);
+            pick(date, w, a);
+        });
+    }
+    const bool ring = util::shows_focus_ring(!f.inert && !outside && fr.ring == date, app);
+    circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
+
+    ui::Div slot = ui::div().relative().flex().flex_1().items_center().justify_center().h(ui::px(fr.cell)).child(std::move(circle));
+    if (f.cell_indicator && f.cell_indicator(date)) {
+        const ThemeColors& colors = ActiveTheme::colors(app);
+        const ui::Hsla dot = d.selected ? colors.accent.foreground : (f.is_invalid ? colors.danger : colors.accent).color;
+        slot = std::move(slot).child(indicator_dot(dot, fr.cell));
+    }
+    if (outside) slot = std::move(slot).opacity(0.5f);
+    return slot;
+}
+
+ui::AnyElement blank_slot(float cell) { return ui::div().flex_1().h(ui::px(cell)); }
+
+ui::AnyElement month_grid(const Frame& fr, YearMonth month, ui::Window& window, ui::App& app) {
+    ui::Div grid = ui::div()
+                       .id(element_id::scoped(fr.chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
+                       .flex()
+                       .flex_col()
+                       .w_full();
+    grid = a11y_(std::move(grid), a11y::Role::Grid);
+    for (const calendar_parts::MonthRow& row : calendar_parts::month_slots(fr.system, fr.f.constraints, month)) {
+        ui::Div line = ui::div().flex().flex_row().w_full();
+        for (const calendar_parts::MonthSlot& s : row) {
+            line = std::move(line).child(s.date ? day_cell(fr, *s.date, s.outside,
+                                                           calendar_parts::slot_name(fr.chrome.base, month, s, "d"),
+                                                           window, app)
+                                                : blank_slot(fr.cell));
+        }
+        grid = std::move(grid).child(std::move(line));
+    }
+    return grid;
+}
+
+ui::AnyElement linear_grid(const Frame& fr, const VisibleRange& visible, Weekday first, ui::Window& window, ui::App& app) {
+    ui::Div grid = ui::div().id(element_id::scoped(fr.chrome.id, "grid")).flex().flex_col().w_full();
+    grid = a11y_(std::move(grid), a11y::Role::Grid);
+    for (const WeekRow& row : calendar_view::week_aligned_rows(visible.start, visible.end, first)) {
+        ui::Div line = ui::div().flex().flex_row().w_full();
+        for (const std::optional<Date>& date : row) {
+            line = std::move(line).child(
+                date ? day_cell(fr, *date, false, fmt::format("{}-{}", fr.chrome.base, calendar::format_iso(*date)), window, app)
+                     : blank_slot(36));
+        }
+        grid = std::move(grid).child(std::move(line));
+    }
+    return grid;
+}
+
+// ------------------------------------------------------------------------------------------ keys
+
+// Enter and Space pick the focused date; navigation keys move the cursor (or, with a controlled
+// focused date, only report the move) and re-anchor the view when the cursor leaves it.
+ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid grid, Date start) {
+    struct Keys {
+        calendar_parts::Slots slots;
+        std::vector<ui::FocusHandle> headings;
+        calendar_parts::ViewRecord record;
+        Pick pick;
+        calendar_keys::DayGrid grid;
+        DateConstraints constraints;
+        std::optional<Date> focused;
+        Date start;
+        bool read_only;
+        OnFocusChange on_focus;
+    };
+    auto keys = std::make_shared<const Keys>(Keys{fr.chrome.slots, fr.chrome.headings, fr.chrome.record, pick_of(fr), std::move(grid), fr.f.constraints,
+                                                  fr.f.focused_value ? std::optional(fr.f.constraints.constrain(*fr.f.focused_value))
+                                                                     : std::nullopt,
+                                                  start, fr.f.is_read_only, fr.f.on_focus_change});
+    return std::move(root).on_key_down([keys](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+        const Keys& k = *keys;
+        if (calendar_parts::header_focused(k.slots, k.headings, w) || !k.slots.focus.contains_focused(w)) return;
+        const Date at = k.focused.value_or(k.slots.cursor.read(a).value_or(k.start));
+        const std::string_view key = e.keystroke.key.view();
+        if (key == "enter" || key == "space") {
+            w.stop_propagation();
+            if (e.is_held || k.read_only || !k.constraints.allows(at)) return;
+            k.pick(at, w, a);
+            return;
+        }
+        const std::optional<Date> next = k.grid.key_target(key, at, e.keystroke.modifiers.shift);
+        if (!next) return;
+        if (!k.focused) {
+            k.slots.cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
+                c = next;
+                cx.notify();
+            });
+            const Date after = k.grid.anchor_after_key(key, *next, e.keystroke.modifiers.shift);
+            if (after != k.grid.anchor) k.record.set_anchor(after, a);
+        }
+        if (k.on_focus) k.on_focus(*next, w, a);
+    });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ builder
+
+Calendar::Calendar(ui::Handle<CalendarState> state) {
+    f_.id = ui::ElementId("cal", state.entity_id());
+    f_.state = std::move(state);
+    f_.constraints = DateConstraints().with_velora_calendar_bounds();
+}
+
+Calendar::~Calendar() = default;
+
+Calendar& Calendar::operator=(Calendar&& other) noexcept {
+    if (this != &other) {
+        util::Styled<Calendar>::operator=(std::move(other));
+        f_ = std::move(other.f_);
+    }
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER(Calendar, values, std::vector<Date>, values)
+ORVANE_BUILDER_SETTER(Calendar, default_value, Date, default_value)
+ORVANE_BUILDER_SETTER(Calendar, default_values, std::vector<Date>, default_values)
+ORVANE_BUILDER_SETTER(Calendar, selection_mode, SelectionMode, selection_mode)
+ORVANE_BUILDER_SETTER(Calendar, visible_duration, VisibleDuration, visible_duration)
+ORVANE_BUILDER_SETTER(Calendar, page_behavior, PageBehavior, page_behavior)
+ORVANE_BUILDER_SETTER(Calendar, selection_alignment, SelectionAlignment, selection_alignment)
+ORVANE_BUILDER_SETTER(Calendar, focused_value, Date, focused_value)
+ORVANE_BUILDER_SETTER(Calendar, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Calendar, is_read_only, bool, is_read_only)
+ORVANE_BUILDER_SETTER(Calendar, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(Calendar, cell, CalendarCellBuilder, cell)
+ORVANE_BUILDER_SETTER(Calendar, cell_indicator, DatePredicate, cell_indicator)
+ORVANE_BUILDER_SETTER(Calendar, year_picker, bool, year_picker)
+ORVANE_BUILDER_SETTER(Calendar, visible_years, std::uint32_t, visible_years)
+ORVANE_BUILDER_SETTER(Calendar, offset, std::int32_t, offset)
+ORVANE_BUILDER_SETTER(Calendar, on_change, OnDateChange, on_change)
+ORVANE_BUILDER_SETTER(Calendar, on_change_all, OnDatesChange, on_change_all)
+ORVANE_BUILDER_SETTER(Calendar, on_focus_change, OnFocusChange, on_focus_change)
+ORVANE_BUILDER_SETTER(Calendar, on_year_picker_open_change, OnOpenChange, on_year_picker_open_change)
+ORVANE_BUILDER_SETTER(Calendar, nav_hover_bg, ui::Hsla, nav_hover_bg)
+ORVANE_BUILDER_SETTER(Calendar, year_hover_bg, ui::Hsla, year_hover_bg)
+ORVANE_BUILDER_SETTER(Calendar, day_hover_bg, ui::Hsla, day_hover_bg)
+ORVANE_BUILDER_SETTER(Calendar, inert, bool, inert)
+ORVANE_BUILDER_SETTER(Calendar, autofocus_grid, bool, autofocus_grid)
+
+#undef ORVANE_BUILDER_SETTER
+
+Calendar&& Calendar::value(std::optional<Date> date) && {
+    f_.value = date;
+    return std::move(*this);
+}
+Calendar&& Calendar::min_value(Date date) && {
+    f_.constraints.min_value = date;
+    return std::move(*this);
+}
+Calendar&& Calendar::max_value(Date date) && {
+    f_.constraints.max_value = date;
+    return std::move(*this);
+}
+Calendar&& Calendar::is_date_unavailable(DatePredicate predicate) && {
+    f_.constraints.is_date_unavailable = std::move(predicate);
+    return std::move(*this);
+}
+Calendar&& Calendar::first_day_of_week(Weekday day) && {
+    f_.constraints.first_day_of_week = day;
+    return std::move(*this);
+}
+Calendar&& Calendar::weeks_in_month(std::uint32_t rows) && {
+    f_.constraints.weeks_in_month = rows;
+    return std::move(*this);
+}
+Calendar&& Calendar::constraints(DateConstraints constraints) && {
+    f_.constraints = constraints.with_velora_calendar_bounds();
+    return std::move(*this);
+}
+Calendar&& Calendar::locale(std::string_view tag) && {
+    f_.system = CalendarSystem::for_locale(tag);
+    return std::move(*this);
+}
+Calendar&& Calendar::nav_icons(ui::SharedString previous, ui::SharedString next) && {
+    f_.nav_icons = std::pair{std::move(previous), std::move(next)};
+    return std::move(*this);
+}
+Calendar&& Calendar::is_year_picker_open(bool open) && {
+    f_.is_year_picker_open = open;
+    f_.year_picker = true;
+    return std::move(*this);
+}
+Calendar&& Calendar::default_year_picker_open(bool open) && {
+    f_.default_year_picker_open = open;
+    f_.year_picker = true;
+    return std::move(*this);
+}
+
+// ------------------------------------------------------------------------------------------ render
+
+ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
+    const Fields& f = f_;
+    const CalendarSystem& system = f.system ? *f.system : calendar_system::system();
+    seed(f, window, app);
+
+    auto [open, own] = util::controlled<bool>(window, app, element_id::scoped(f.id, "yearpicker"),
+                                               f.is_year_picker_open, f.default_year_picker_open);
+    Chrome chrome;
+    chrome.id = f.id;
+    chrome.base = f.id.to_string();
+    chrome.system = &system;
+    chrome.slots = calendar_parts::slots(f.id, window, app);
+    chrome.record = calendar_parts::view_record(f.state);
+    chrome.disabled = f.is_disabled;
+    chrome.inert = f.inert;
+    chrome.on_focus_change = f.on_focus_change;
+    chrome.on_open_change = f.on_year_picker_open_change;
+    chrome.nav_hover_bg = f.nav_hover_bg;
+    chrome.year_hover_bg = f.year_hover_bg;
+    chrome.nav_radius = util::soft_radius(app);
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    chrome.year_role = &colors.accent;
+    if (f.autofocus_grid && chrome.live() && !open) {
+        util::focus_once(window, app, element_id::scoped(f.id, "autofocus"), chrome.slots.focus);
+    }
+
+    const std::optional<Date> focused =
+        f.focused_value ? std::optional(f.constraints.constrain(*f.focused_value)) : std::nullopt;
+    const CalendarState& state = f.state.read(app);
+    const Weekday first = f.constraints.first_day_of_week;
+    Date anchor = state.anchor();
+    if (!state.user_navigated && state.selected) {
+        anchor = calendar_view::aligned_anchor_in(system, f.visible_duration, f.selection_alignment, first, *state.selected);
+    }
+    if (focused) {
+        const VisibleRange shown = calendar_view::visible_range(system, f.visible_duration, first, anchor);
+        anchor = calendar_view::anchor_following_focus_in(system, f.visible_duration, first, anchor, shown.start,
+                                                          shown.end, *focused);
+    }
+    const bool trigger = f.year_picker && (!f.is_year_picker_open || f.on_year_picker_open_change);
+    chrome.picker = calendar_parts::year_picker(chrome.slots, open, own, trigger, system, focused, anchor,
+                                                f.visible_years, f.constraints, chrome.live(), window, app);
+
+    const Date today = Date::today(app);
+    std::optional<Date> ring;
+    if (chrome.slots.focus.is_focused(window)) {
+        ring = focused ? focused : chrome.slots.cursor.read(app);
+        if (!ring) ring = state.selected.value_or(today);
+    }
+    const std::vector<YearMonth> months = calendar_view::month_headings_in(system, f.visible_duration, anchor);
+    const calendar_parts::Widths w = calendar_parts::widths(f.visible_duration, months.size());
+    chrome.headings = calendar_parts::heading_handles(f.id, w.columns, window, app);
+    chrome.active_heading = std::min(chrome.slots.year_trigger_index.read(app), w.columns - 1);
+
+    const VisibleRange visible = calendar_view::visible_range(system, f.visible_duration, first, anchor);
+    const calendar_parts::NavTarget prev{
+        calendar_view::page_in(system, f.visible_duration, f.page_behavior, anchor, -1),
+        f.is_disabled || f.constraints.out_of_range(calendar::add_days(visible.start, -1))};
+    const calendar_parts::NavTarget next{
+        calendar_view::page_in(system, f.visible_duration, f.page_behavior, anchor, 1),
+        f.is_disabled || f.constraints.out_of_range(calendar::add_days(visible.end, 1))};
+
+    const Frame fr{f,        system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+                   f.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
+                   w.cell};
+
+    ui::Div root = ui::div().id(f.id).flex().flex_col().text_color(colors.surface.foreground);
+    ui::SharedString name;
+    if (f.visible_duration.is_month_view()) {
+        const ui::SharedString prev_icon = f.nav_icons ? f.nav_icons->first : ui::SharedString(icons::CHEVRON_LEFT);
+        const ui::SharedString next_icon = f.nav_icons ? f.nav_icons->second : ui::SharedString(icons::CHEVRON_RIGHT);
+        ui::Div headings = ui::div().flex().flex_row().gap(ui::px(32)).pb(ui::px(16));
+        ui::Div body = ui::div().flex().flex_row().gap(ui::px(32));
+        for (std::size_t i = 0; i < months.size(); ++i) {
+            const ui::SharedString text = calendar_parts::month_heading_text(system, months[i], f.offset);
+            if (i == 0) name = text;
+            headings = std::move(headings).child(ui::div().w(ui::px(w.column)).child(calendar_parts::header_row(
+                i == 0 ? calendar_parts::nav_button(chrome, false, prev_icon, prev, window, app) : calendar_parts::nav_spacer(),
+                calendar_parts::heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app),
+                i + 1 == months.size() ? calendar_parts::nav_button(chrome, true, next_icon, next, window, app)
+                                       : calendar_parts::nav_spacer())));
+            body = std::move(body).child(ui::div()
+                                             .flex()
+                                             .flex_col()
+                                             .gap(ui::px(4))
+                                             .w(ui::px(w.column))
+                                             .child(calendar_parts::weekday_header(first, true, colors))
+                                             .child(month_grid(fr, months[i], window, app)));
+        }
+        root = std::move(root).w(ui::px(w.root())).child(std::move(headings)).child(
+            calendar_parts::viewport(chrome, std::move(body), window, app));
+    } else {
+        name = ui::SharedString(calendar_view::range_heading(calendar_view::linear_cells(f.visible_duration, first, anchor)));
+        ui::Div header = calendar_parts::header_row(
+            calendar_parts::nav_button(chrome, false, icons::CHEVRON_LEFT, prev, window, app),
+            calendar_parts::heading(chrome, name, chrome.base + "-heading", 0, window, app),
+            calendar_parts::nav_button(chrome, true, icons::CHEVRON_RIGHT, next, window, app));
+        ui::Div body = ui::div()
+                           .flex()
+                           .flex_col()
+                           .gap(ui::px(4))
+                           .child(calendar_parts::weekday_header(first, true, colors))
+                           .child(linear_grid(fr, visible, first, window, app));
+        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
+            calendar_parts::viewport(chrome, std::move(body), window, app));
+    }
+
+    if (chrome.live() && !open) {
+        root = std::move(root).track_focus(chrome.slots.focus);
+        const Date start = focused.value_or(state.selected.value_or(today));
+        root = with_grid_keys(std::move(root), fr,
+                              calendar_keys::DayGrid{system, f.visible_duration, f.page_behavior, first, anchor,
+                                                     visible.start, visible.end},
+                              start);
+    } else if (chrome.live()) {
+        root = calendar_parts::with_year_picker_keys(std::move(root), chrome, focused, anchor);
+    }
+    const std::optional<MonthReveal> reveal =
+        calendar_parts::month_reveal(chrome, w, months, first, focused ? focused : ring, window);
+    return calendar_parts::finish_root(std::move(root), chrome, sx_slot(), std::move(name), reveal, window, app);
+}
+
+}  // namespace orvane

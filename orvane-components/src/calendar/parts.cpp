@@ -1,0 +1,405 @@
+#include "parts.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/calendar_names.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/i18n.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/color_math.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/drawing.hpp"
+#include "ui/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane::calendar_parts {
+
+namespace {
+
+constexpr float NAV_BOX = 24;
+constexpr float HEADING_GAP = 32;  // between month columns
+
+template <class T, class F>
+ui::Handle<T> slot(const ui::ElementId& id, const char* name, ui::Window& window, F&& init) {
+    return window.keyed_state<T>(element_id::scoped(id, ui::SharedString::from_static(name)), std::forward<F>(init));
+}
+
+ui::Div label_text(ui::SharedString text) {
+    return ui::div().text_size(14).line_height(ui::LineHeight::pixels(20)).font_weight(ui::FontWeight::medium()).child(
+        ui::Text(std::move(text)));
+}
+
+}  // namespace
+
+Slots slots(const ui::ElementId& id, ui::Window& window, ui::App& app) {
+    return Slots{
+        util::tab_stop_handle(element_id::scoped(id, "focus"), window, app),
+        util::tab_stop_handle(element_id::scoped(id, "prev-focus"), window, app),
+        util::tab_stop_handle(element_id::scoped(id, "next-focus"), window, app),
+        util::tab_stop_handle(element_id::scoped(id, "year-focus"), window, app),
+        slot<std::optional<Date>>(id, "cursor", window, [] { return std::optional<Date>(); }),
+        slot<std::optional<std::int32_t>>(id, "year-cursor", window, [] { return std::optional<std::int32_t>(); }),
+        slot<bool>(id, "year-was-open", window, [] { return false; }),
+        slot<std::size_t>(id, "year-trigger-index", window, [] { return std::size_t{0}; }),
+        slot<std::shared_ptr<YearGridScroll>>(id, "year-scroll", window,
+                                              [] { return std::make_shared<YearGridScroll>(); })
+            .read(app),
+    };
+}
+
+std::vector<ui::FocusHandle> heading_handles(const ui::ElementId& id, std::size_t columns, ui::Window& window,
+                                             ui::App& app) {
+    std::vector<ui::FocusHandle> handles;
+    for (std::size_t i = 0; i < columns; ++i) {
+        handles.push_back(
+            util::tab_stop_handle(element_id::scoped(element_id::indexed(id, "heading", i), "focus"), window, app));
+    }
+    return handles;
+}
+
+YearPicker year_picker(const Slots& slots, bool open, std::optional<ui::Handle<bool>> own, bool is_trigger,
+                       const CalendarSystem& system, std::optional<Date> focused, const Date& anchor,
+                       std::optional<std::uint32_t> visible_years, const DateConstraints& constraints, bool live,
+                       ui::Window& window, ui::App& app) {
+    YearPicker p;
+    p.open = open;
+    p.own = std::move(own);
+    p.is_trigger = is_trigger;
+    p.initial = system.from_gregorian(focused.value_or(anchor)).year;
+    p.years = calendar_view::year_window(system, p.initial, visible_years, constraints.min_value, constraints.max_value);
+    const std::int32_t first = p.years.empty() ? p.initial : p.years.front();
+    const std::int32_t last = p.years.empty() ? p.initial : p.years.back();
+    const bool was_open = slots.year_was_open.read(app);
+    const bool just_opened = open && !was_open;
+    if (just_opened && live) {
+        slots.year_cursor.update(app, [&](std::optional<std::int32_t>& y) { y = p.initial; });
+        slots.year_focus.focus(window);
+    }
+    if (was_open != open) slots.year_was_open.update(app, [&](bool& v) { v = open; });
+    const std::optional<std::int32_t> cursor = slots.year_cursor.read(app);
+    p.active = focused ? system.from_gregorian(*focused).year : cursor.value_or(p.initial);
+    p.active = std::clamp(p.active, first, last);
+    if (open) {
+        const auto at = std::find(p.years.begin(), p.years.end(), p.active);
+        if (at != p.years.end()) {
+            const auto row = static_cast<std::size_t>(at - p.years.begin()) / 3;
+            if (just_opened || slots.year_scroll->last_target != std::pair{p.active, row}) p.reveal_row = row;
+        }
+    }
+    return p;
+}
+
+bool header_focused(const Slots& slots, const std::vector<ui::FocusHandle>& headings, const ui::Window& window) {
+    if (slots.prev_focus.is_focused(window) || slots.next_focus.is_focused(window)) return true;
+    return std::any_of(headings.begin(), headings.end(), [&](const ui::FocusHandle& h) { return h.is_focused(window); });
+}
+
+ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon, NavTarget target, ui::Window& window,
+                          ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const ui::ElementId id(chrome.base + (next ? "-next" : "-prev"));
+    const ui::FocusHandle& focus = next ? chrome.slots.next_focus : chrome.slots.prev_focus;
+    const float r = chrome.nav_radius;
+    ui::Div button = ui::div().id(id).flex().items_center().justify_center().size(ui::px(NAV_BOX)).rounded(r);
+    button = a11y_named(std::move(button), a11y::Role::Button,
+                        a11y::Name::labelled(i18n::ui_string(next ? UiString::Next : UiString::Previous, app)));
+    ui::AnyElement glyph = Icon(std::move(icon)).size(16).color(colors.accent.soft_foreground(colors.foreground));
+    const bool live = chrome.live() && !target.disabled;
+    if (!live) {
+        button = std::move(button).child(std::move(glyph));
+        if (target.disabled) button = std::move(button).opacity(ActiveTheme::layout(app).disabled_opacity);
+    } else {
+        const ui::Hsla hover = chrome.nav_hover_bg.value_or(colors.default_.color);
+        button = anim::hover_fade_with_duration(std::move(button), element_id::scoped(id, "hover-fade"),
+                                                with_alpha(colors.default_.color, 0), hover, std::nullopt, std::nullopt,
+                                                [r](ui::Div fill) { return std::move(fill).rounded(r); }, 100, window,
+                                                app);
+        button = std::move(button).child(std::move(glyph));
+        anim::PressBox box;
+        box.height = NAV_BOX;
+        box.width = NAV_BOX;
+        box.text_size = chrome.nav_press_text;
+        box.line_height = chrome.nav_press_line;
+        box.radius = r;
+        box.shrink_x = true;
+        box.scale = anim::PRESSED_SCALE_DEEP;
+        button = anim::pressed(std::move(button), box, window, app);
+        button = util::cursor_interactive(std::move(button), app)
+                     .track_focus(focus)
+                     .on_click([set = chrome.record.set_anchor, to = target.target](const ui::ClickEvent&, ui::Window&,
+                                                                                    ui::App& a) { set(to, a); });
+    }
+    if (chrome.picker.open) button = std::move(button).invisible();
+    if (!chrome.inert) button = util::ring_overlay_if_focused(std::move(button), focus, true, r, {}, window, app);
+    return button;
+}
+
+ui::AnyElement nav_spacer() { return ui::div().size(ui::px(NAV_BOX)).flex_shrink_0(); }
+
+ui::AnyElement heading(const Chrome& chrome, ui::SharedString text, std::string id_text, std::size_t index,
+                       ui::Window& window, ui::App& app) {
+    if (!chrome.picker.is_trigger) return label_text(std::move(text));
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const float r = util::key_radius(app);
+    const bool open = chrome.picker.open;
+    const ui::ElementId id(std::move(id_text));
+    ui::AnyElement indicator = anim::rotating_indicator_with_angle_ease_out(
+        element_id::scoped(chrome.id, ui::SharedString(fmt::format("year-picker-indicator-{}", index))), open,
+        [muted = colors.muted](float angle) -> ui::AnyElement {
+            return ui::svg().path(icons::CHEVRON_DOWN).size(ui::px(12)).color(muted).rotate(angle);
+        },
+        anim::YEAR_PICKER_INDICATOR_MS, anim::YEAR_PICKER_INDICATOR_ANGLE, window, app);
+    ui::Div trigger = ui::div().id(id).flex().flex_row().items_center().gap(ui::px(4)).px(ui::px(6)).py(ui::px(2)).rounded(r);
+    trigger = std::move(trigger).child(label_text(text)).child(std::move(indicator));
+    trigger = a11y_expanded(a11y_named(std::move(trigger), a11y::Role::Button, a11y::Name::labelled(text)), open);
+    const ui::FocusHandle& focus = chrome.headings[index];
+    if (chrome.live()) {
+        trigger = util::cursor_interactive(std::move(trigger), app)
+                      .track_focus(focus)
+                      .on_click([index, open, own = chrome.picker.own, on_open = chrome.on_open_change,
+                                 trigger_index = chrome.slots.year_trigger_index](const ui::ClickEvent&, ui::Window& w,
+                                                                                   ui::App& a) {
+                          trigger_index.update(a, [&](std::size_t& i) { i = index; });
+                          if (own) {
+                              own->update(a, [&](bool& v, ui::Context<bool>& cx) {
+                                  v = !open;
+                                  cx.notify();
+                              });
+                          }
+                          if (on_open) on_open(!open, w, a);
+                      });
+    }
+    if (chrome.disabled) trigger = std::move(trigger).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (!chrome.inert) trigger = util::ring_overlay_if_focused(std::move(trigger), focus, true, r, {}, window, app);
+    return trigger;
+}
+
+ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement next) {
+    return ui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .justify_between()
+        .w_full()
+        .px(ui::px(2))
+        .child(std::move(previous))
+        .child(std::move(title))
+        .child(std::move(next));
+}
+
+ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
+    ui::Div row = ui::div().flex().flex_row().w_full();
+    for (const ui::SharedString& label : first.header_row()) {
+        ui::Div cell = ui::div()
+                           .flex_1()
+                           .pb(ui::px(8))
+                           .text_center()
+                           .text_size(12)
+                           .line_height(ui::LineHeight::pixels(16))
+                           .font_weight(ui::FontWeight::medium())
+                           .text_color(colors.muted)
+                           .child(ui::Text(label));
+        if (clip) cell = std::move(cell).min_w(ui::px(0)).overflow_hidden().truncate();
+        row = std::move(row).child(std::move(cell));
+    }
+    return row;
+}
+
+ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth month, std::int32_t offset) {
+    const auto [y, m] = system.add_months(month.first, month.second, offset);
+    const std::optional<Date> first = system.to_gregorian(y, m, 1);
+    if (!first) return {};
+    if (auto text = calendar::date_heading_for_locale(system.locale(), *first)) return ui::SharedString(std::move(*text));
+    return calendar::month_year_heading(first->year, first->month);
+}
+
+namespace {
+
+ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& window, ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const float r = util::control_radius(app);
+    const bool active = year == chrome.picker.active;
+    const ui::SharedString text(fmt::format("{}", year));
+    ui::Div cell = ui::div()
+                       .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("y{}", year))))
+                       .flex()
+                       .flex_1()
+                       .items_center()
+                       .justify_center()
+                       .h(ui::px(32))
+                       .px(ui::px(10))
+                       .text_size(14)
+                       .line_height(ui::LineHeight::pixels(20))
+                       .font_weight(ui::FontWeight::medium())
+                       .rounded(r)
+                       .child(ui::Text(text));
+    cell = a11y_selected(a11y_named(std::move(cell), a11y::Role::Button, a11y::Name::labelled(text)), active);
+    if (active) {
+        cell = std::move(cell).bg(chrome.year_role->color).text_color(chrome.year_role->foreground);
+    } else if (chrome.live()) {
+        const ui::Hsla hover = chrome.year_hover_bg.value_or(colors.default_.color);
+        cell = util::cursor_interactive(std::move(cell).text_color(colors.foreground), app)
+                   .hover([&](auto s) { return std::move(s).bg(hover).text_color(colors.default_.foreground); });
+    }
+    if (!chrome.live()) return cell;
+    if (active) {
+        cell = std::move(cell).track_focus(chrome.slots.year_focus);
+        cell = util::ring_overlay_if_focused(std::move(cell), chrome.slots.year_focus, false, r, {}, window, app);
+    }
+    const ui::FocusHandle trigger = chrome.headings[chrome.active_heading];
+    return std::move(cell).on_click([year, active_year = chrome.picker.active, record = chrome.record,
+                                     system = *chrome.system, own = chrome.picker.own, on_open = chrome.on_open_change,
+                                     on_focus = chrome.on_focus_change,
+                                     trigger](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+        const Date anchor = record.anchor(a);
+        const Date next = system.add_years(anchor, year - system.from_gregorian(anchor).year);
+        record.set_anchor(next, a);
+        if (year != active_year && on_focus) on_focus(next, w, a);
+        if (own) {
+            own->update(a, [](bool& v, ui::Context<bool>& cx) {
+                v = false;
+                cx.notify();
+            });
+        }
+        if (on_open) on_open(false, w, a);
+        trigger.focus(w);
+    });
+}
+
+}  // namespace
+
+ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app) {
+    const YearGridView view{chrome.picker.years, chrome.picker.active, chrome.id, chrome.slots.year_scroll,
+                            chrome.picker.reveal_row};
+    ui::Div grid = ui::div()
+                       .id(element_id::scoped(chrome.id, "year-viewport"))
+                       .size_full()
+                       .flex()
+                       .flex_col()
+                       .gap(ui::px(4))
+                       .overflow_y_scroll()
+                       .track_scroll(view.scroll->handle);
+    grid = a11y_(std::move(grid), a11y::Role::Grid);
+    for (std::size_t i = 0; i < view.years.size(); i += 3) {
+        ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(4));
+        for (std::size_t j = i; j < i + 3; ++j) {
+            if (j < view.years.size()) {
+                row = std::move(row).child(year_cell(chrome, view.years[j], window, app));
+            } else {
+                row = std::move(row).child(ui::div().flex_1().px(ui::px(10)));
+            }
+        }
+        grid = std::move(grid).child(std::move(row));
+    }
+    grid = calendar_view::reveal_year_row(std::move(grid), view);
+    return ui::div().absolute().inset(ui::px(0)).p(ui::px(4)).child(std::move(grid));
+}
+
+ui::Div with_year_picker_keys(ui::Div root, const Chrome& chrome, std::optional<Date> focused, const Date& anchor) {
+    std::optional<std::int32_t> controlled;
+    if (focused) controlled = chrome.system->from_gregorian(*focused).year;
+    return calendar_keys::on_year_picker_keys(
+        std::move(root), calendar_keys::YearPickerKeys{chrome.slots.year_cursor, chrome.slots.year_focus,
+                                                       chrome.picker.years, chrome.picker.own, chrome.on_open_change,
+                                                       chrome.on_focus_change, *chrome.system, controlled,
+                                                       chrome.headings[chrome.active_heading], chrome.picker.active,
+                                                       anchor});
+}
+
+std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstraints& constraints, YearMonth month) {
+    const auto [y, m] = month;
+    const unsigned lead = constraints.lead_cells_in(system, y, m);
+    const std::uint32_t days = system.days_in_month(y, m);
+    const unsigned rows = constraints.rows_in(system, y, m);
+    const auto [py, pm] = system.add_months(y, m, -1);
+    const auto [ny, nm] = system.add_months(y, m, 1);
+    const std::uint32_t prev_days = system.days_in_month(py, pm);
+    std::vector<MonthRow> out(rows);
+    for (unsigned idx = 0; idx < rows * 7; ++idx) {
+        MonthSlot& s = out[idx / 7][idx % 7];
+        if (idx < lead) {
+            s = {std::nullopt, true, py, pm, prev_days - lead + idx + 1};
+        } else if (const std::uint32_t day = idx - lead + 1; day > days) {
+            s = {std::nullopt, true, ny, nm, day - days};
+        } else {
+            s = {std::nullopt, false, y, m, day};
+        }
+        s.date = system.to_gregorian(s.year, s.month, s.day);
+    }
+    return out;
+}
+
+std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
+    if (!slot.outside) return fmt::format("{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
+    return fmt::format("{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year, slot.month, day_tag,
+                       slot.day);
+}
+
+ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
+    const std::string text = fmt::format("{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
+    if (!selected) return ui::SharedString(text);
+    return i18n::ui_string_with(UiString::DateSelected, text, app);
+}
+
+Widths widths(VisibleDuration duration, std::size_t columns) {
+    Widths w;
+    w.columns = std::max<std::size_t>(columns, 1);
+    if (duration.is_month_view() && duration.count() >= 2) w.column = 256;
+    w.cell = w.column / 7;
+    return w;
+}
+
+std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, const std::vector<YearMonth>& months,
+                                        Weekday first_day, std::optional<Date> day, const ui::Window& window) {
+    const auto column_span = [&](std::size_t i) {
+        const float left = (w.column + HEADING_GAP) * static_cast<float>(i);
+        return MonthReveal{MonthScrollFocus::heading(i), left, left + w.column};
+    };
+    for (std::size_t i = 0; i < chrome.headings.size(); ++i) {
+        if (chrome.headings[i].is_focused(window)) return column_span(i);
+    }
+    if (chrome.slots.prev_focus.is_focused(window)) return column_span(0);
+    if (chrome.slots.next_focus.is_focused(window)) return column_span(w.columns - 1);
+    if (chrome.picker.open) {
+        const auto at = std::find(chrome.picker.years.begin(), chrome.picker.years.end(), chrome.picker.active);
+        const auto p = static_cast<std::size_t>(at - chrome.picker.years.begin());
+        const float cell = (w.root() - 16) / 3;
+        const float left = 4 + (cell + 4) * static_cast<float>(p % 3);
+        return MonthReveal{MonthScrollFocus::year(chrome.picker.active), left, left + cell};
+    }
+    if (!day) return std::nullopt;
+    const SystemDate s = chrome.system->from_gregorian(*day);
+    const auto c = std::find(months.begin(), months.end(), YearMonth{s.year, s.month});
+    if (c == months.end()) return std::nullopt;
+    const unsigned column = (calendar::weekday_index(*day) + 7 - first_day.monday_index()) % 7;
+    const float left = (w.column + HEADING_GAP) * static_cast<float>(c - months.begin()) + w.cell * static_cast<float>(column);
+    return MonthReveal{MonthScrollFocus::day(*day), left, left + w.cell};
+}
+
+ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app) {
+    ui::Div holder = ui::div().w_full().child(std::move(body));
+    if (chrome.picker.open) holder = std::move(holder).invisible();
+    ui::Div box = ui::div().relative().w_full().child(std::move(holder));
+    if (chrome.picker.open) box = std::move(box).child(year_grid(chrome, window, app));
+    return box;
+}
+
+ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const util::Sx& sx, ui::SharedString name,
+                           std::optional<MonthReveal> reveal, ui::Window& window, ui::App& app) {
+    if (chrome.disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+    root = util::apply_sx(std::move(root), sx);
+    root = a11y_named(std::move(root), a11y::Role::Application, a11y::Name::labelled(std::move(name)));
+    root = util::record_focus_bounds(std::move(root), chrome.slots.focus, window, app);
+    if (chrome.headings.size() <= 1) return root;
+    return calendar_view::scrolling_months(std::move(root).flex_shrink_0().mx_auto(), chrome.id, reveal, window, app);
+}
+
+}  // namespace orvane::calendar_parts

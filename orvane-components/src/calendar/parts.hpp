@@ -1,0 +1,177 @@
+#pragma once
+// What the calendar and the range calendar share: their per-element slots, the year picker's facts
+// and grid, the navigation buttons, the headings, the weekday header, the month-grid plan, and the
+// frame around the body (viewport, root, scrolling strip). Both draw the same chrome; they differ in
+// their day cells, their selection and a handful of metrics, which the callers pass in.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvane/components/calendar_keys.hpp"
+#include "orvane/components/calendar_system.hpp"
+#include "orvane/components/calendar_view.hpp"
+#include "orvane/components/civil_date.hpp"
+#include "orvane/components/date_constraints.hpp"
+#include "orvane/components/sx.hpp"
+#include "orvane/theme/theme.hpp"
+#include "ui/app.hpp"
+#include "ui/element.hpp"
+#include "ui/shared_string.hpp"
+
+namespace orvane::calendar_parts {
+
+// The slots both calendars keep under their id.
+struct Slots {
+    ui::FocusHandle focus;  // the grid's single tab stop
+    ui::FocusHandle prev_focus;
+    ui::FocusHandle next_focus;
+    ui::FocusHandle year_focus;
+    ui::Handle<std::optional<Date>> cursor;
+    ui::Handle<std::optional<std::int32_t>> year_cursor;
+    ui::Handle<bool> year_was_open;
+    ui::Handle<std::size_t> year_trigger_index;
+    std::shared_ptr<YearGridScroll> year_scroll;
+};
+[[nodiscard]] Slots slots(const ui::ElementId& id, ui::Window& window, ui::App& app);
+
+// One focus handle per month heading.
+[[nodiscard]] std::vector<ui::FocusHandle> heading_handles(const ui::ElementId& id, std::size_t columns,
+                                                           ui::Window& window, ui::App& app);
+
+// The view anchor of a state record, read and written through the record's own operations.
+struct ViewRecord {
+    std::function<Date(const ui::App&)> anchor;
+    std::function<void(const Date&, ui::App&)> set_anchor;  // writes, marks user-navigated, notifies
+};
+template <class State>
+[[nodiscard]] ViewRecord view_record(ui::Handle<State> state) {
+    return {[state](const ui::App& app) { return state.read(app).anchor(); },
+            [state](const Date& date, ui::App& app) {
+                state.update(app, [&](State& s, ui::Context<State>& cx) {
+                    s.set_anchor(date);
+                    cx.notify();
+                });
+            }};
+}
+
+// The year picker of one frame (its open flag resolved by the caller).
+struct YearPicker {
+    bool open = false;
+    std::optional<ui::Handle<bool>> own;  // the flag, when the calendar holds it
+    bool is_trigger = false;              // false: the heading is a plain label
+    std::vector<std::int32_t> years;
+    std::int32_t initial = 0;
+    std::int32_t active = 0;
+    std::optional<std::size_t> reveal_row;
+};
+
+// Steps of every frame: the window of years, the cursor and focus on opening, the active year and the
+// row to reveal. `live` is false for a disabled or inert calendar.
+[[nodiscard]] YearPicker year_picker(const Slots& slots, bool open, std::optional<ui::Handle<bool>> own,
+                                     bool is_trigger, const CalendarSystem& system, std::optional<Date> focused,
+                                     const Date& anchor, std::optional<std::uint32_t> visible_years,
+                                     const DateConstraints& constraints, bool live, ui::Window& window, ui::App& app);
+
+// What the chrome of one frame needs from its calendar.
+struct Chrome {
+    ui::ElementId id;
+    std::string base;  // the text form of the id, which prefixes cell, button and heading names
+    const CalendarSystem* system = nullptr;
+    Slots slots;
+    std::vector<ui::FocusHandle> headings;
+    std::size_t active_heading = 0;
+    YearPicker picker;
+    ViewRecord record;
+    bool disabled = false;
+    bool inert = false;
+    OnFocusChange on_focus_change;
+    OnOpenChange on_open_change;
+    std::optional<ui::Hsla> nav_hover_bg;
+    std::optional<ui::Hsla> year_hover_bg;
+    float nav_radius = 0;       // soft radius for the calendar, small radius for the range calendar
+    float nav_press_text = 14;  // the press box's text metrics
+    float nav_press_line = 20;
+    const RoleColor* year_role = nullptr;  // the active year's fill
+
+    [[nodiscard]] bool live() const noexcept { return !disabled && !inert; }
+};
+
+// Whether a navigation button or a heading holds the focus (the grid's keys then stay quiet).
+[[nodiscard]] bool header_focused(const Slots& slots, const std::vector<ui::FocusHandle>& headings,
+                                  const ui::Window& window);
+
+struct NavTarget {
+    Date target;
+    bool disabled = false;
+};
+
+// Previous (`next` false) or next button with its glyph.
+[[nodiscard]] ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon, NavTarget target,
+                                        ui::Window& window, ui::App& app);
+// A 24 px box standing in for a missing button, so headings line up.
+[[nodiscard]] ui::AnyElement nav_spacer();
+// The heading of column `index`: a label, or the year picker's trigger. `id_text` is its element name.
+[[nodiscard]] ui::AnyElement heading(const Chrome& chrome, ui::SharedString text, std::string id_text,
+                                     std::size_t index, ui::Window& window, ui::App& app);
+// A header row: previous button (or spacer), heading, next button (or spacer).
+[[nodiscard]] ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement next);
+// The weekday labels from `first`; `clip` cuts a long label with an ellipsis.
+[[nodiscard]] ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors);
+// The heading text of a month column: the month moved by `offset` months, headed in the system's
+// locale (empty when the system has no first day there).
+[[nodiscard]] ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth month, std::int32_t offset);
+// The year grid over the viewport, while the picker is open.
+[[nodiscard]] ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app);
+// The year picker's keys on the root.
+[[nodiscard]] ui::Div with_year_picker_keys(ui::Div root, const Chrome& chrome, std::optional<Date> focused,
+                                            const Date& anchor);
+
+// One slot of a month grid: a day of the month, a spill day of a neighbouring month, or (where the
+// system has no such day) nothing.
+struct MonthSlot {
+    std::optional<Date> date;
+    bool outside = false;
+    std::int32_t year = 0;  // the system's year and month the day belongs to
+    std::uint32_t month = 0;
+    std::uint32_t day = 0;
+};
+using MonthRow = std::array<MonthSlot, 7>;
+[[nodiscard]] std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstraints& constraints,
+                                                YearMonth month);
+// "{base}-{y}-{m}-{tag}{day}" or "{base}-{y}-{m}-outside-{y'}-{m'}-{tag}{day}".
+[[nodiscard]] std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot,
+                                    std::string_view day_tag);
+
+// The accessible name of a day: "15 January 2026", or its selected form.
+[[nodiscard]] ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app);
+
+// The widths of one frame.
+struct Widths {
+    float column = CALENDAR_WIDTH;
+    float cell = CALENDAR_WIDTH / 7;
+    std::size_t columns = 1;
+    [[nodiscard]] float root() const noexcept { return column * columns + 32.0f * (columns - 1); }
+};
+[[nodiscard]] Widths widths(VisibleDuration duration, std::size_t columns);
+
+// The span a multi-month strip keeps in view: a focused header control, the active year while the
+// picker is open, else the focused day when one of the columns holds it.
+[[nodiscard]] std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w,
+                                                      const std::vector<YearMonth>& months, Weekday first_day,
+                                                      std::optional<Date> day, const ui::Window& window);
+
+// The relative box holding the body (invisible while the year picker is open) and the year grid.
+[[nodiscard]] ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app);
+
+// Finishing steps of the root: the disabled dim, the caller's style, the accessible name, the focus
+// bounds, and for several columns the scrolling strip.
+[[nodiscard]] ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const util::Sx& sx, ui::SharedString name,
+                                         std::optional<MonthReveal> reveal, ui::Window& window, ui::App& app);
+
+}  // namespace orvane::calendar_parts
