@@ -406,26 +406,12 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
     const CalendarSystem& system = f.system ? *f.system : calendar_system::system();
     seed(f, window, app);
 
-    auto [open, own] = util::controlled<bool>(window, app, element_id::scoped(f.id, "yearpicker"),
-                                               f.is_year_picker_open, f.default_year_picker_open);
-    Chrome chrome;
-    chrome.id = f.id;
-    chrome.base = f.id.to_string();
-    chrome.system = &system;
-    chrome.slots = calendar_parts::slots(f.id, window, app);
-    chrome.record = calendar_parts::view_record(f.state);
-    chrome.disabled = f.is_disabled;
-    chrome.inert = f.inert;
-    chrome.on_focus_change = f.on_focus_change;
-    chrome.on_open_change = f.on_year_picker_open_change;
-    chrome.nav_hover_bg = f.nav_hover_bg;
-    chrome.year_hover_bg = f.year_hover_bg;
-    chrome.nav_radius = util::soft_radius(app);
     const ThemeColors& colors = ActiveTheme::colors(app);
-    chrome.year_role = &colors.accent;
-    if (f.autofocus_grid && chrome.live() && !open) {
-        util::focus_once(window, app, element_id::scoped(f.id, "autofocus"), chrome.slots.focus);
-    }
+    Chrome chrome = calendar_parts::open_chrome(
+        {f.id, &system, calendar_parts::view_record(f.state), f.is_disabled, f.inert, f.on_focus_change,
+         f.on_year_picker_open_change, f.nav_hover_bg, f.year_hover_bg, util::soft_radius(app), 14, 20, &colors.accent,
+         f.is_year_picker_open, f.default_year_picker_open, f.autofocus_grid},
+        window, app);
 
     const std::optional<Date> focused =
         f.focused_value ? std::optional(f.constraints.constrain(*f.focused_value)) : std::nullopt;
@@ -440,9 +426,13 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
         anchor = calendar_view::anchor_following_focus_in(system, f.visible_duration, first, anchor, shown.start,
                                                           shown.end, *focused);
     }
-    const bool trigger = f.year_picker && (!f.is_year_picker_open || f.on_year_picker_open_change);
-    chrome.picker = calendar_parts::year_picker(chrome.slots, open, own, trigger, system, focused, anchor,
-                                                f.visible_years, f.constraints, chrome.live(), window, app);
+    const calendar_parts::Layout layout = calendar_parts::settle_chrome(
+        chrome,
+        {f.visible_duration, f.page_behavior, first, anchor, focused, f.visible_years, &f.constraints,
+         f.year_picker && (!f.is_year_picker_open || f.on_year_picker_open_change),
+         f.nav_icons.value_or(std::pair{ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}),
+         f.offset, true},
+        window, app);
 
     const Date today = Date::today(app);
     std::optional<Date> ring;
@@ -450,65 +440,17 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
         ring = focused ? focused : chrome.slots.cursor.read(app);
         if (!ring) ring = state.selected.value_or(today);
     }
-    const std::vector<YearMonth> months = calendar_view::month_headings_in(system, f.visible_duration, anchor);
-    const calendar_parts::Widths w = calendar_parts::widths(f.visible_duration, months.size());
-    chrome.headings = calendar_parts::heading_handles(f.id, w.columns, window, app);
-    chrome.active_heading = std::min(chrome.slots.year_trigger_index.read(app), w.columns - 1);
-
-    const VisibleRange visible = calendar_view::visible_range(system, f.visible_duration, first, anchor);
-    const calendar_parts::NavTarget prev{
-        calendar_view::page_in(system, f.visible_duration, f.page_behavior, anchor, -1),
-        f.is_disabled || f.constraints.out_of_range(calendar::add_days(visible.start, -1))};
-    const calendar_parts::NavTarget next{
-        calendar_view::page_in(system, f.visible_duration, f.page_behavior, anchor, 1),
-        f.is_disabled || f.constraints.out_of_range(calendar::add_days(visible.end, 1))};
-
     const Frame fr{f,        system, chrome, state.selected, state.selected_dates, today, ring, anchor,
                    f.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
-                   w.cell};
-
-    ui::Div root = ui::div().id(f.id).flex().flex_col().text_color(colors.surface.foreground);
-    ui::SharedString name;
-    if (f.visible_duration.is_month_view()) {
-        const ui::SharedString prev_icon = f.nav_icons ? f.nav_icons->first : ui::SharedString(icons::CHEVRON_LEFT);
-        const ui::SharedString next_icon = f.nav_icons ? f.nav_icons->second : ui::SharedString(icons::CHEVRON_RIGHT);
-        ui::Div headings = ui::div().flex().flex_row().gap(ui::px(32)).pb(ui::px(16));
-        ui::Div body = ui::div().flex().flex_row().gap(ui::px(32));
-        for (std::size_t i = 0; i < months.size(); ++i) {
-            const ui::SharedString text = calendar_parts::month_heading_text(system, months[i], f.offset);
-            if (i == 0) name = text;
-            headings = std::move(headings).child(ui::div().w(ui::px(w.column)).child(calendar_parts::header_row(
-                i == 0 ? calendar_parts::nav_button(chrome, false, prev_icon, prev, window, app) : calendar_parts::nav_spacer(),
-                calendar_parts::heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app),
-                i + 1 == months.size() ? calendar_parts::nav_button(chrome, true, next_icon, next, window, app)
-                                       : calendar_parts::nav_spacer())));
-            body = std::move(body).child(ui::div()
-                                             .flex()
-                                             .flex_col()
-                                             .gap(ui::px(4))
-                                             .w(ui::px(w.column))
-                                             .child(calendar_parts::weekday_header(first, true, colors))
-                                             .child(month_grid(fr, months[i], window, app)));
-        }
-        root = std::move(root).w(ui::px(w.root())).child(std::move(headings)).child(
-            calendar_parts::viewport(chrome, std::move(body), window, app));
-    } else {
-        name = ui::SharedString(calendar_view::range_heading(calendar_view::linear_cells(f.visible_duration, first, anchor)));
-        ui::Div header = calendar_parts::header_row(
-            calendar_parts::nav_button(chrome, false, icons::CHEVRON_LEFT, prev, window, app),
-            calendar_parts::heading(chrome, name, chrome.base + "-heading", 0, window, app),
-            calendar_parts::nav_button(chrome, true, icons::CHEVRON_RIGHT, next, window, app));
-        ui::Div body = ui::div()
-                           .flex()
-                           .flex_col()
-                           .gap(ui::px(4))
-                           .child(calendar_parts::weekday_header(first, true, colors))
-                           .child(linear_grid(fr, visible, first, window, app));
-        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
-            calendar_parts::viewport(chrome, std::move(body), window, app));
-    }
-
-    if (chrome.live() && !open) {
+                   layout.widths.cell};
+    const VisibleRange& visible = layout.visible;
+    auto [root, name] = calendar_parts::layout_root(
+        chrome, layout,
+        [&](std::optional<YearMonth> month) {
+            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, visible, first, window, app);
+        },
+        window, app);
+    if (chrome.live() && !chrome.picker.open) {
         root = std::move(root).track_focus(chrome.slots.focus);
         const Date start = focused.value_or(state.selected.value_or(today));
         root = with_grid_keys(std::move(root), fr,
@@ -519,7 +461,7 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
         root = calendar_parts::with_year_picker_keys(std::move(root), chrome, focused, anchor);
     }
     const std::optional<MonthReveal> reveal =
-        calendar_parts::month_reveal(chrome, w, months, first, focused ? focused : ring, window);
+        calendar_parts::month_reveal(chrome, layout.widths, layout.months, first, focused ? focused : ring, window);
     return calendar_parts::finish_root(std::move(root), chrome, sx_slot(), std::move(name), reveal, window, app);
 }
 

@@ -12,6 +12,7 @@
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/state.hpp"
 #include "orvane/color_math.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
@@ -100,6 +101,58 @@ YearPicker year_picker(const Slots& slots, bool open, std::optional<ui::Handle<b
 bool header_focused(const Slots& slots, const std::vector<ui::FocusHandle>& headings, const ui::Window& window) {
     if (slots.prev_focus.is_focused(window) || slots.next_focus.is_focused(window)) return true;
     return std::any_of(headings.begin(), headings.end(), [&](const ui::FocusHandle& h) { return h.is_focused(window); });
+}
+
+Chrome open_chrome(ChromeSpec spec, ui::Window& window, ui::App& app) {
+    Chrome c;
+    auto [open, own] = util::controlled<bool>(window, app, element_id::scoped(spec.id, "yearpicker"),
+                                               spec.is_year_picker_open, spec.default_year_picker_open);
+    c.picker.open = open;
+    c.picker.own = std::move(own);
+    c.base = spec.id.to_string();
+    c.slots = slots(spec.id, window, app);
+    c.id = std::move(spec.id);
+    c.system = spec.system;
+    c.record = std::move(spec.record);
+    c.disabled = spec.disabled;
+    c.inert = spec.inert;
+    c.on_focus_change = std::move(spec.on_focus_change);
+    c.on_open_change = std::move(spec.on_open_change);
+    c.nav_hover_bg = spec.nav_hover_bg;
+    c.year_hover_bg = spec.year_hover_bg;
+    c.nav_radius = spec.nav_radius;
+    c.nav_press_text = spec.nav_press_text;
+    c.nav_press_line = spec.nav_press_line;
+    c.year_role = spec.year_role;
+    if (spec.autofocus_grid && c.live() && !open) {
+        util::focus_once(window, app, element_id::scoped(c.id, "autofocus"), c.slots.focus);
+    }
+    return c;
+}
+
+Layout settle_chrome(Chrome& chrome, const ViewSpec& view, ui::Window& window, ui::App& app) {
+    const CalendarSystem& system = *chrome.system;
+    chrome.picker = year_picker(chrome.slots, chrome.picker.open, chrome.picker.own, view.is_trigger, system,
+                                view.focused, view.anchor, view.visible_years, *view.constraints, chrome.live(), window,
+                                app);
+    Layout l;
+    l.duration = view.duration;
+    l.first_day = view.first_day;
+    l.anchor = view.anchor;
+    l.months = calendar_view::month_headings_in(system, view.duration, view.anchor);
+    l.widths = widths(view.duration, l.months.size());
+    chrome.headings = heading_handles(chrome.id, l.widths.columns, window, app);
+    chrome.active_heading = std::min(chrome.slots.year_trigger_index.read(app), l.widths.columns - 1);
+    l.visible = calendar_view::visible_range(system, view.duration, view.first_day, view.anchor);
+    // Unavailable days never block paging, and neither does read-only.
+    l.prev = {calendar_view::page_in(system, view.duration, view.page_behavior, view.anchor, -1),
+              chrome.disabled || view.constraints->out_of_range(calendar::add_days(l.visible.start, -1))};
+    l.next = {calendar_view::page_in(system, view.duration, view.page_behavior, view.anchor, 1),
+              chrome.disabled || view.constraints->out_of_range(calendar::add_days(l.visible.end, 1))};
+    l.month_icons = view.month_icons;
+    l.offset = view.offset;
+    l.clip_weekdays = view.clip_weekdays;
+    return l;
 }
 
 ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon, NavTarget target, ui::Window& window,
@@ -390,6 +443,53 @@ ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, 
     ui::Div box = ui::div().relative().w_full().child(std::move(holder));
     if (chrome.picker.open) box = std::move(box).child(year_grid(chrome, window, app));
     return box;
+}
+
+Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& grid, ui::Window& window,
+                 ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    ui::Div root = ui::div().id(chrome.id).flex().flex_col().text_color(colors.surface.foreground);
+    const float column = layout.widths.column;
+    if (!layout.duration.is_month_view()) {
+        const ui::SharedString heading_text(
+            calendar_view::range_heading(calendar_view::linear_cells(layout.duration, layout.first_day, layout.anchor)));
+        ui::Div header = header_row(nav_button(chrome, false, icons::CHEVRON_LEFT, layout.prev, window, app),
+                                    heading(chrome, heading_text, chrome.base + "-heading", 0, window, app),
+                                    nav_button(chrome, true, icons::CHEVRON_RIGHT, layout.next, window, app));
+        ui::Div body = ui::div()
+                           .flex()
+                           .flex_col()
+                           .gap(ui::px(4))
+                           .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                           .child(grid(std::nullopt));
+        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
+            viewport(chrome, std::move(body), window, app));
+        return {std::move(root), heading_text};
+    }
+    ui::SharedString first_heading;
+    ui::Div headings = ui::div().flex().flex_row().gap(ui::px(HEADING_GAP)).pb(ui::px(16));
+    ui::Div body = ui::div().flex().flex_row().gap(ui::px(HEADING_GAP));
+    const std::size_t count = layout.months.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ui::SharedString text = month_heading_text(*chrome.system, layout.months[i], layout.offset);
+        if (i == 0) first_heading = text;
+        ui::AnyElement prev = i == 0 ? nav_button(chrome, false, layout.month_icons.first, layout.prev, window, app) : nav_spacer();
+        ui::AnyElement next =
+            i + 1 == count ? nav_button(chrome, true, layout.month_icons.second, layout.next, window, app) : nav_spacer();
+        ui::AnyElement title = heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app);
+        headings = std::move(headings).child(
+            ui::div().w(ui::px(column)).child(header_row(std::move(prev), std::move(title), std::move(next))));
+        body = std::move(body).child(ui::div()
+                                         .flex()
+                                         .flex_col()
+                                         .gap(ui::px(4))
+                                         .w(ui::px(column))
+                                         .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                                         .child(grid(layout.months[i])));
+    }
+    root = std::move(root).w(ui::px(layout.widths.root())).child(std::move(headings)).child(
+        viewport(chrome, std::move(body), window, app));
+    return {std::move(root), first_heading};
 }
 
 ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const util::Sx& sx, ui::SharedString name,

@@ -111,6 +111,28 @@ struct NavTarget {
     bool disabled = false;
 };
 
+// What a calendar tells the chrome at the start of a frame.
+struct ChromeSpec {
+    ui::ElementId id;
+    const CalendarSystem* system = nullptr;
+    ViewRecord record;
+    bool disabled = false;
+    bool inert = false;
+    OnFocusChange on_focus_change;
+    OnOpenChange on_open_change;
+    std::optional<ui::Hsla> nav_hover_bg;
+    std::optional<ui::Hsla> year_hover_bg;
+    float nav_radius = 0;
+    float nav_press_text = 14;
+    float nav_press_line = 20;
+    const RoleColor* year_role = nullptr;
+    std::optional<bool> is_year_picker_open;
+    bool default_year_picker_open = false;
+    bool autofocus_grid = false;
+};
+// Resolves the year picker's open flag, fetches the slots and runs the one-time grid autofocus.
+[[nodiscard]] Chrome open_chrome(ChromeSpec spec, ui::Window& window, ui::App& app);
+
 // Previous (`next` false) or next button with its glyph.
 [[nodiscard]] ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon, NavTarget target,
                                         ui::Window& window, ui::App& app);
@@ -168,6 +190,51 @@ struct Widths {
 
 // The relative box holding the body (invisible while the year picker is open) and the year grid.
 [[nodiscard]] ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app);
+
+// How a frame lays itself out.
+struct Layout {
+    VisibleDuration duration;
+    Weekday first_day;
+    std::vector<YearMonth> months;  // empty for week and day views
+    Widths widths;
+    VisibleRange visible;
+    Date anchor;
+    NavTarget prev;
+    NavTarget next;
+    std::pair<ui::SharedString, ui::SharedString> month_icons;  // week and day views keep the chevrons
+    std::int32_t offset = 0;
+    bool clip_weekdays = true;
+};
+
+// What a calendar tells the chrome once its anchor is known.
+struct ViewSpec {
+    VisibleDuration duration;
+    PageBehavior page_behavior = PageBehavior::Visible;
+    Weekday first_day;
+    Date anchor;
+    std::optional<Date> focused;
+    std::optional<std::uint32_t> visible_years;
+    const DateConstraints* constraints = nullptr;  // bounds of the year window and of paging
+    bool is_trigger = false;                       // whether the headings open the year picker
+    std::pair<ui::SharedString, ui::SharedString> month_icons;
+    std::int32_t offset = 0;
+    bool clip_weekdays = true;
+};
+// The year picker's facts, the month columns and their heading handles, the visible range and the
+// page targets of the frame.
+[[nodiscard]] Layout settle_chrome(Chrome& chrome, const ViewSpec& view, ui::Window& window, ui::App& app);
+
+// The root with its header, weekday rows and grids: one column per month (each with a heading, the
+// previous button on the first and the next button on the last), or one header over a week or day
+// grid. `grid` builds the grid of a month, or with none the week or day grid. Also gives the heading
+// of the first month, or of the week or day range.
+struct Root {
+    ui::Div root;
+    ui::SharedString heading;
+};
+using GridBuilder = std::function<ui::AnyElement(std::optional<YearMonth>)>;
+[[nodiscard]] Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& grid, ui::Window& window,
+                               ui::App& app);
 
 // Finishing steps of the root: the disabled dim, the caller's style, the accessible name, the focus
 // bounds, and for several columns the scrolling strip.

@@ -1,6 +1,6 @@
 // The calendars drawn through the real GL path, light and dark, compared with reference images:
 // selection, today, struck-through disabled days, dimmed unavailable days, indicator dots, the focus
-// ring, and the open year grid. Set ORVANE_UPDATE_REFERENCES=1 to rewrite them (then look first).
+// ring, a range band across a week boundary, and the open year grid. Set ORVANE_UPDATE_REFERENCES=1 to rewrite them (then look first).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "../../../ui/tests/gl/gl_fixture.hpp"
 #include "../locale_child.hpp"
 #include "orvane/components/calendar.hpp"
+#include "orvane/components/range_calendar.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/icons.hpp"
@@ -25,10 +26,11 @@ namespace {
 using orvane::ActiveTheme;
 using orvane::Date;
 
-constexpr ui::Size canvas{560, 340};
+constexpr ui::Size canvas{840, 340};
 
 struct Scene {
     ui::Handle<orvane::CalendarState> days;
+    ui::Handle<orvane::DateRangeState> range;
     ui::Handle<orvane::CalendarState> years;
 };
 
@@ -46,6 +48,9 @@ ui::AnyElement specimen(const Scene& s, ui::App& app) {
                    .min_value(Date(2026, 1, 6))
                    .is_date_unavailable([](const Date& d) { return d.day == 22 || d.day == 23; })
                    .cell_indicator([](const Date& d) { return d.day % 7 == 1; }))
+        .child(RangeCalendar(s.range)
+                   .default_value(Date(2026, 1, 8), Date(2026, 1, 20))
+                   .cell_indicator([](const Date& d) { return d.day == 13 || d.day == 26; }))
         .child(Calendar(s.years).default_value(Date(2026, 1, 8)).default_year_picker_open(true));
 }
 
@@ -57,7 +62,8 @@ ui::Image render(const char* theme) {
     auto assets = std::make_shared<ui::ChainedAssetSource>();
     assets->push_back(std::make_shared<orvane::OrvaneAssets>());
     t.app().set_asset_source(assets);
-    const Scene s{t.app().make<orvane::CalendarState>(t.app()), t.app().make<orvane::CalendarState>(t.app())};
+    const Scene s{t.app().make<orvane::CalendarState>(t.app()), t.app().make<orvane::DateRangeState>(t.app()),
+                  t.app().make<orvane::CalendarState>(t.app())};
     t.render([s](ui::Window& w, ui::App& a) { return orvane::util::app_focus_root(ui::div().size_full().child(specimen(s, a)), w, a); });
     t.draw();
     // The keyboard cursor on the 12th with the focus ring showing.

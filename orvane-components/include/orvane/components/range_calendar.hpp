@@ -10,19 +10,24 @@
 // are allowed), where the keyboard cursor hops after a first pick and which ends the preview paints.
 // A pointer press and Enter or Space go through the same rule, `resolve_pick`.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <utility>
 
+#include "orvane/components/calendar_keys.hpp"
 #include "orvane/components/calendar_system.hpp"
 #include "orvane/components/calendar_view.hpp"
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
+#include "orvane/components/date_picker/range.hpp"
+#include "orvane/components/sx.hpp"
+#include "ui/app.hpp"
 #include "ui/callback.hpp"
-
-namespace ui {
-class App;
-class Window;
-}  // namespace ui
+#include "ui/color.hpp"
+#include "ui/element.hpp"
+#include "ui/shared_string.hpp"
 
 namespace orvane {
 
@@ -77,5 +82,119 @@ struct PaintedRange {
 [[nodiscard]] PaintedRange painted_range(std::optional<Date> start, std::optional<Date> end,
                                          std::optional<Date> preview, const DateConstraints& effective,
                                          const RangeDateUnavailable& predicate);
+
+// A day cell's place in its row of seven.
+struct CellSlot {
+    std::size_t column = 0;
+    std::size_t columns = 7;
+    [[nodiscard]] bool is_first() const noexcept { return column == 0; }
+    [[nodiscard]] bool is_last() const noexcept { return column + 1 == columns; }
+};
+
+// What a caller's cell builder is handed for one day (read-only; the set may grow).
+struct RangeCalendarCellState {
+    Date date;
+    ui::SharedString formatted_date;  // the day of the month in the grid's calendar system
+    bool is_selected = false;         // an end or inside the painted range; never when disabled or unavailable
+    bool is_selection_start = false;
+    bool is_selection_end = false;
+    bool is_unavailable = false;
+    bool is_outside_month = false;
+    bool is_today = false;
+    bool is_disabled = false;
+};
+
+using RangeCalendarCellBuilder = ui::Callback<ui::AnyElement(const RangeCalendarCellState&)>;
+
+// The range calendar. Like the month-grid calendar it takes no id: its id is "range-cal" with the
+// state record's entity number. `value` and `default_value` seed the record once; afterwards the
+// caller writes the record.
+class [[nodiscard]] RangeCalendar : public util::Styled<RangeCalendar> {
+public:
+    explicit RangeCalendar(ui::Handle<DateRangeState> state);
+    RangeCalendar(RangeCalendar&&) noexcept = default;
+    RangeCalendar& operator=(RangeCalendar&& other) noexcept;
+    ~RangeCalendar();
+
+    // Seeds each end exactly as given (a lone end stays lone); outranks `default_value`.
+    RangeCalendar&& value(std::optional<Date> start, std::optional<Date> end) &&;
+    RangeCalendar&& default_value(Date start, Date end) &&;
+    RangeCalendar&& locale(std::string_view tag) &&;
+    // A controlled focused date, clamped into the effective bounds; it replaces the cursor.
+    RangeCalendar&& focused_value(Date date) &&;
+    RangeCalendar&& on_focus_change(OnFocusChange handler) &&;
+    RangeCalendar&& visible_duration(VisibleDuration duration) &&;
+    RangeCalendar&& page_behavior(PageBehavior behavior) &&;
+    // Without one, a complete range that would overflow a window centred on its start is framed from
+    // its start.
+    RangeCalendar&& selection_alignment(SelectionAlignment alignment) &&;
+    RangeCalendar&& year_picker(bool on) &&;
+    RangeCalendar&& is_year_picker_open(bool open) &&;
+    RangeCalendar&& default_year_picker_open(bool open) &&;
+    RangeCalendar&& visible_years(std::uint32_t count) &&;
+    RangeCalendar&& offset(std::int32_t months) &&;
+    RangeCalendar&& on_year_picker_open_change(OnOpenChange handler) &&;
+    RangeCalendar&& min_value(Date date) &&;
+    RangeCalendar&& max_value(Date date) &&;
+    // The range predicate; clears the constraint set's own.
+    RangeCalendar&& is_date_unavailable(RangeDateUnavailable predicate) &&;
+    // Replaces the constraint fields, fills missing bounds with the calendar's, clears the range predicate.
+    RangeCalendar&& constraints(DateConstraints constraints) &&;
+    RangeCalendar&& first_day_of_week(Weekday day) &&;
+    RangeCalendar&& weeks_in_month(std::uint32_t rows) &&;
+    RangeCalendar&& is_invalid(bool on) &&;
+    RangeCalendar&& allows_non_contiguous_ranges(bool on) &&;
+    RangeCalendar&& is_disabled(bool on) &&;
+    RangeCalendar&& is_read_only(bool on) &&;
+    RangeCalendar&& cell(RangeCalendarCellBuilder builder) &&;
+    RangeCalendar&& cell_indicator(DatePredicate marks) &&;
+    RangeCalendar&& on_change(OnRangeChange handler) &&;
+    RangeCalendar&& nav_hover_bg(ui::Hsla color) &&;
+    RangeCalendar&& year_hover_bg(ui::Hsla color) &&;
+    RangeCalendar&& day_hover_bg(ui::Hsla color) &&;
+
+    // For the library's pickers: paint but take no input (a closing panel); focus the grid on its first
+    // render.
+    RangeCalendar&& inert(bool on) &&;
+    RangeCalendar&& autofocus_grid(bool on) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+    struct Fields {
+        ui::Handle<DateRangeState> state;
+        ui::ElementId id;
+        DateConstraints constraints;
+        RangeDateUnavailable range_unavailable;
+        std::optional<CalendarSystem> system;
+        std::optional<std::pair<std::optional<Date>, std::optional<Date>>> value;
+        std::optional<std::pair<Date, Date>> default_value;
+        std::optional<Date> focused_value;
+        OnFocusChange on_focus_change;
+        VisibleDuration visible_duration;
+        PageBehavior page_behavior = PageBehavior::Visible;
+        std::optional<SelectionAlignment> selection_alignment;
+        bool year_picker = false;
+        std::optional<bool> is_year_picker_open;
+        bool default_year_picker_open = false;
+        std::optional<std::uint32_t> visible_years;
+        std::int32_t offset = 0;
+        OnOpenChange on_year_picker_open_change;
+        bool is_invalid = false;
+        bool allows_non_contiguous_ranges = false;
+        bool is_disabled = false;
+        bool is_read_only = false;
+        RangeCalendarCellBuilder cell;
+        DatePredicate cell_indicator;
+        OnRangeChange on_change;
+        std::optional<ui::Hsla> nav_hover_bg;
+        std::optional<ui::Hsla> year_hover_bg;
+        std::optional<ui::Hsla> day_hover_bg;
+        bool inert = false;
+        bool autofocus_grid = false;
+    };
+
+private:
+    Fields f_;
+};
 
 }  // namespace orvane
