@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "calendar_fixture.hpp"
@@ -13,7 +15,7 @@ using orvane::CalendarState;
 using orvane::Date;
 
 struct Calendars : ::testing::Test {
-    calendar_test::CalendarWindow<CalendarState> w{d(2026, 1, 15)};
+    calendar_test::CalendarHarness<CalendarState> w{d(2026, 1, 15)};
     ui::TestWindow& t = w.t;
     std::vector<Date> changes;
     std::vector<Date> focus_changes;
@@ -106,7 +108,7 @@ TEST_F(Calendars, PickingAYearMovesTheViewAndReturnsTheFocus) {
     });
     t.click(base() + "-heading0");
     EXPECT_TRUE(w.node(base() + "-heading0")->props.expanded.value_or(false));
-    EXPECT_TRUE(w.focused(scoped(id(), "year-focus")));  // the active year, 2024
+    EXPECT_TRUE(w.slot_focused(scoped(id(), "year-focus")));  // the active year, 2024
     for (int i = 0; i < 3; ++i) t.press("right");
     t.press("enter");  // the focused year cell's click
     EXPECT_EQ(heading(), "February 2027");
@@ -115,7 +117,7 @@ TEST_F(Calendars, PickingAYearMovesTheViewAndReturnsTheFocus) {
     EXPECT_EQ(focus_changes, (std::vector<Date>{d(2025, 2, 28), d(2026, 2, 28), d(2027, 2, 28)}));
     EXPECT_EQ(opens, (std::vector<bool>{true, false}));
     EXPECT_FALSE(t.access_node(scoped(id(), "y2027")));  // closed
-    EXPECT_TRUE(w.focused(scoped(indexed(id(), "heading", 0), "focus")));
+    EXPECT_TRUE(w.slot_focused(scoped(indexed(id(), "heading", 0), "focus")));
 }
 
 TEST_F(Calendars, EscapeInTheYearGridRefocusesItsHeading) {
@@ -125,7 +127,7 @@ TEST_F(Calendars, EscapeInTheYearGridRefocusesItsHeading) {
     EXPECT_TRUE(t.access_node(scoped(id(), "y2027"))->props.selected.value_or(false));
     t.press("escape");
     EXPECT_FALSE(t.access_node(scoped(id(), "y2026")));
-    EXPECT_TRUE(w.focused(scoped(indexed(id(), "heading", 0), "focus")));
+    EXPECT_TRUE(w.slot_focused(scoped(indexed(id(), "heading", 0), "focus")));
     EXPECT_EQ(heading(), "January 2026");
 }
 
@@ -164,7 +166,7 @@ TEST_F(Calendars, APointerPickOfAYearCell) {
 
 TEST(LocaleChild, GermanCalendar) {
     LOCALE_CHILD_ONLY();
-    calendar_test::CalendarWindow<CalendarState> w(d(2026, 1, 15));
+    calendar_test::CalendarHarness<CalendarState> w(d(2026, 1, 15));
     w.show([&] { return Calendar(w.state).default_value(d(2026, 1, 15)); });
     const std::string base = ui::ElementId("cal", w.state.entity_id()).to_string();
     // Weeks from Monday: three days of December lead January 2026.
@@ -172,6 +174,131 @@ TEST(LocaleChild, GermanCalendar) {
     EXPECT_FALSE(w.node(base + "-2026-1-outside-2025-12-d28"));
     EXPECT_EQ(w.name_of(base + "-2026-1-d14"), "14 Januar 2026");
     EXPECT_EQ(w.t.access_node(ui::ElementId("cal", w.state.entity_id()))->props.name->str(), "Januar 2026");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Calendars, WidthsByView) {
+    struct Case {
+        orvane::VisibleDuration duration;
+        float width;
+    };
+    const Case cases[] = {
+        {orvane::VisibleDuration::months(1), 252}, {orvane::VisibleDuration::months(2), 544},
+        {orvane::VisibleDuration::weeks(2), 252},  {orvane::VisibleDuration::days(5), 252},
+    };
+    for (const Case& c : cases) {
+        w.show([&] { return make().visible_duration(c.duration); });
+        EXPECT_EQ(t.bounds_of(id())->size.width, c.width) << c.duration.unit().name();
+    }
+}
+
+TEST_F(Calendars, PagingStopsAtTheBoundsButNotAtUnavailableDays) {
+    w.show([this] {
+        return make().default_value(d(1900, 1, 10)).is_date_unavailable([](const Date& date) { return date.day == 31; });
+    });
+    t.click(base() + "-prev");
+    EXPECT_EQ(heading(), "January 1900");
+    t.click(base() + "-next");  // December 31st is unavailable: paging goes on
+    EXPECT_EQ(heading(), "February 1900");
+    w.state.update(w.app, [](CalendarState& s) { s.set_anchor(Date(2099, 12, 1)); });
+    t.draw();
+    t.click(base() + "-next");
+    EXPECT_EQ(heading(), "December 2099");
+}
+
+TEST_F(Calendars, ReadOnlyAndControlledFocus) {
+    w.show([this] { return make().is_read_only(true); });
+    w.tab_into_grid();
+    t.press("enter");
+    t.press("right");
+    t.press("enter");
+    EXPECT_FALSE(w.read().selected);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(focus_changes, std::vector<Date>{d(2026, 1, 16)});
+
+    focus_changes.clear();
+    w.show([this] { return make().focused_value(d(2026, 1, 31)); });
+    t.press("right");
+    t.press("right");  // the focus stays where the caller puts it: both moves start from the 31st
+    EXPECT_EQ(focus_changes, (std::vector<Date>{d(2026, 2, 1), d(2026, 2, 1)}));
+    EXPECT_EQ(heading(), "January 2026");
+}
+
+TEST_F(Calendars, ADisabledCalendarHasNoTabStops) {
+    w.show([this] { return make().is_disabled(true); });
+    t.click("before");
+    t.press("tab");
+    EXPECT_TRUE(w.focused("After"));
+    t.click(day(2026, 1, 20));
+    EXPECT_FALSE(w.read().selected);
+}
+
+TEST_F(Calendars, SeedsRunOnceAndTheExplicitEmptyValueWins) {
+    w.show([this] { return make().value(std::nullopt).default_value(d(2025, 12, 25)); });
+    EXPECT_FALSE(w.read().selected);
+    EXPECT_EQ(heading(), "January 2026");
+
+    calendar_test::CalendarHarness<CalendarState> other(d(2026, 1, 15));
+    other.show([&] { return Calendar(other.state).values({d(2026, 1, 2), d(2026, 1, 9)}); });
+    EXPECT_EQ(other.read().selected, d(2026, 1, 9));
+
+    Date later = d(2025, 12, 25);
+    calendar_test::CalendarHarness<CalendarState> third(d(2026, 1, 15));
+    third.show([&] { return Calendar(third.state).default_value(later); });
+    later = d(2026, 3, 1);
+    third.t.redraw();
+    EXPECT_EQ(third.read().selected, d(2025, 12, 25));
+}
+
+TEST_F(Calendars, MultipleModeReportsTheDeselectedDate) {
+    std::vector<std::vector<Date>> all;
+    w.show([&] {
+        return make().selection_mode(orvane::SelectionMode::Multiple).default_values({d(2026, 1, 5), d(2026, 1, 9)}).on_change_all(
+            [&](const std::vector<Date>& dates, ui::Window&, ui::App&) { all.push_back(dates); });
+    });
+    EXPECT_EQ(w.name_of(day(2026, 1, 5)), "5 January 2026 selected");
+    t.click(day(2026, 1, 5));
+    EXPECT_EQ(changes, std::vector<Date>{d(2026, 1, 5)});
+    EXPECT_EQ(all, std::vector<std::vector<Date>>{{d(2026, 1, 9)}});
+}
+
+TEST_F(Calendars, CellStatesInDayViewsAndSpillRows) {
+    std::map<std::string, orvane::CalendarCellState> cells;
+    const auto record = [&](const orvane::CalendarCellState& c) {
+        cells[orvane::calendar::format_iso(c.date)] = c;
+        return ui::AnyElement(c.formatted_date);
+    };
+    // Five days from Friday the 16th, weeks from Monday: Monday to Thursday lie before the view.
+    w.show([&] {
+        return make().visible_duration(orvane::VisibleDuration::days(5)).first_day_of_week(orvane::Weekday::Mon)
+            .default_value(d(2026, 1, 16)).selection_alignment(orvane::SelectionAlignment::Start).cell(record);
+    });
+    for (const char* date : {"2026-01-12", "2026-01-15"}) EXPECT_TRUE(cells[date].is_disabled) << date;
+    for (const char* date : {"2026-01-16", "2026-01-18", "2026-01-20"}) EXPECT_FALSE(cells[date].is_disabled) << date;
+    EXPECT_FALSE(cells.contains("2026-01-21"));
+    EXPECT_TRUE(cells["2026-01-16"].is_selected);
+
+    cells.clear();
+    w.show([&] { return make().weeks_in_month(6).cell(record); });
+    EXPECT_TRUE(cells["2026-02-07"].is_outside_month);  // six rows run into February
+    EXPECT_TRUE(cells["2026-02-01"].is_disabled);
+    EXPECT_TRUE(cells["2026-01-15"].is_today);
+}
+
+TEST_F(Calendars, AControlledOpenYearPickerWithoutAHandlerHasAPlainHeading) {
+    w.show([this] { return make().is_year_picker_open(true); });
+    EXPECT_TRUE(t.access_node(scoped(id(), "y2026")));
+    EXPECT_FALSE(w.node(base() + "-heading0"));  // a label, not a button
+}
+
+TEST_F(Calendars, AnInvalidCalendarMarksItsSelectionInTheDangerColour) {
+    w.show([this] { return make().is_invalid(true).default_value(d(2026, 1, 8)); });
+    EXPECT_TRUE(w.paints(ui::ElementId(day(2026, 1, 8)), w.colors().danger.color));
+    w.show([this] { return make().default_value(d(2026, 1, 8)); });
+    EXPECT_TRUE(w.paints(ui::ElementId(day(2026, 1, 8)), w.colors().accent.color));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using orvane::RangeCalendar;
 using Range = std::pair<Date, Date>;
 
 struct RangeCalendars : ::testing::Test {
-    calendar_test::CalendarWindow<DateRangeState> w{d(2026, 1, 15)};
+    calendar_test::CalendarHarness<DateRangeState> w{d(2026, 1, 15)};
     ui::TestWindow& t = w.t;
     std::vector<Range> changes;
     std::vector<Date> focus_changes;
@@ -37,11 +37,7 @@ struct RangeCalendars : ::testing::Test {
         }
         return days;
     }
-    void hover(unsigned dd) {
-        const auto b = t.bounds_of(ui::ElementId(day(2026, 1, dd)));
-        ASSERT_TRUE(b);
-        t.mouse_move({b->origin.x + b->size.width / 2, b->origin.y + b->size.height / 2});
-    }
+    void hover(unsigned dd) { w.hover(ui::ElementId(day(2026, 1, dd))); }
     std::optional<Range> range() {
         const DateRangeState& s = w.read();
         if (!s.start || !s.end) return std::nullopt;
@@ -132,6 +128,65 @@ TEST_F(RangeCalendars, AnOpenRangeStopsAtTheNearestUnavailableDays) {
     EXPECT_FALSE(w.read().end);
     t.click(day(2026, 1, 21));
     EXPECT_EQ(range(), (Range{d(2026, 1, 12), d(2026, 1, 21)}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RangeCalendars, ALoneEndSeedsAsItIs) {
+    w.show([this] { return make().value(std::nullopt, d(2026, 3, 4)); });
+    EXPECT_FALSE(w.read().start);
+    EXPECT_EQ(w.read().end, d(2026, 3, 4));
+    EXPECT_EQ(w.read().anchor(), d(2026, 1, 15));  // the view stays on today
+    t.click(day(2026, 1, 20));                    // picks as an empty selection
+    EXPECT_EQ(w.read().start, d(2026, 1, 20));
+    EXPECT_FALSE(w.read().end);
+}
+
+TEST_F(RangeCalendars, AnOverflowingRangeIsFramedFromItsStart) {
+    const auto heading = [this] { return t.access_node(id())->props.name->str(); };
+    // Three months centred on Jan 20 show December to February; a range into March would overflow.
+    w.show([this] {
+        return make().visible_duration(orvane::VisibleDuration::months(3)).default_value(d(2026, 1, 20), d(2026, 3, 10));
+    });
+    EXPECT_EQ(heading(), "January 2026");
+    calendar_test::CalendarHarness<DateRangeState> inside(d(2026, 1, 15));
+    inside.show([&] {
+        return RangeCalendar(inside.state).visible_duration(orvane::VisibleDuration::months(3)).default_value(d(2026, 1, 20), d(2026, 2, 10));
+    });
+    EXPECT_EQ(inside.t.access_node(ui::ElementId("range-cal", inside.state.entity_id()))->props.name->str(), "December 2025");
+}
+
+TEST_F(RangeCalendars, ABarrierInViewDisablesPaging) {
+    w.show([this] {
+        return make().is_date_unavailable([](const Date& date, std::optional<Date>) { return date == Date(2026, 1, 28); });
+    });
+    t.click(day(2026, 1, 12));
+    t.click(id().to_string() + "-next");
+    EXPECT_EQ(t.access_node(id())->props.name->str(), "January 2026");  // the upper barrier (Jan 27) is in view
+    t.press("escape");
+    t.click(id().to_string() + "-next");
+    EXPECT_EQ(t.access_node(id())->props.name->str(), "February 2026");
+}
+
+TEST_F(RangeCalendars, NonContiguousRangesSpanUnavailableDaysWithoutPaintingThem) {
+    w.show([this] {
+        return make().allows_non_contiguous_ranges(true).is_date_unavailable(
+            [](const Date& date, std::optional<Date>) { return date == Date(2026, 1, 14); });
+    });
+    t.click(day(2026, 1, 12));
+    t.click(day(2026, 1, 16));
+    EXPECT_EQ(range(), (Range{d(2026, 1, 12), d(2026, 1, 16)}));
+    EXPECT_EQ(selected_days(), (std::vector<unsigned>{12, 13, 15, 16}));
+}
+
+TEST_F(RangeCalendars, TheBandAndCapsTakeTheRoleColours) {
+    w.show([this] { return make().default_value(d(2026, 1, 8), d(2026, 1, 12)); });
+    EXPECT_TRUE(w.paints(ui::ElementId(day(2026, 1, 8)), w.colors().accent.color));  // the start cap
+    EXPECT_FALSE(w.paints(ui::ElementId(day(2026, 1, 10)), w.colors().accent.color));  // inside: the band shows
+    w.show([this] { return make().is_invalid(true); });
+    EXPECT_TRUE(w.paints(ui::ElementId(day(2026, 1, 12)), w.colors().danger.color));
 }
 
 }  // namespace
