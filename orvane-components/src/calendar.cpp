@@ -175,7 +175,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
                         ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const DayFlags d = day_flags(fr, date, outside);
-    const ui::SharedString label(fmt::format("{}", fr.system.from_gregorian(date).day));
+    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
     ui::AnyElement content = ui::Text(label);
     if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
 
@@ -187,6 +187,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
                          .justify_center()
                          .flex_shrink_0()
                          .size(ui::px(fr.cell))
+                         .min_w(ui::px(fr.cell))
                          .rounded_full()
                          .text_size(14)
                          .line_height(ui::LineHeight::pixels(20))
@@ -195,7 +196,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     circle = a11y_selected(
         a11y_named(std::move(circle), a11y::Role::Button, a11y::Name::labelled(calendar_parts::day_cell_name(date, d.selected, app))),
         d.selected);
-    circle = day_look(std::move(circle), fr, d, outside, window, app);
+    // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
+    circle = day_look(std::move(circle), fr, d, outside, window, app).min_w(ui::px(fr.cell));
     if (d.selectable) {
         circle = std::move(circle).on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor,
                                              on_focus = f.on_focus_change, date](const ui::ClickEvent&, ui::Window& w,
@@ -211,7 +213,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     const bool ring = util::shows_focus_ring(!f.inert && !outside && fr.ring == date, app);
     circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
 
-    ui::Div slot = ui::div().relative().flex().flex_1().items_center().justify_center().h(ui::px(fr.cell)).child(std::move(circle));
+    // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
+    ui::Div slot = ui::div().relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
+        std::move(circle));
     if (f.cell_indicator && f.cell_indicator(date)) {
         const ThemeColors& colors = ActiveTheme::colors(app);
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (f.is_invalid ? colors.danger : colors.accent).color;
@@ -221,7 +225,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     return slot;
 }
 
-ui::AnyElement blank_slot(float cell) { return ui::div().flex_1().h(ui::px(cell)); }
+ui::AnyElement blank_slot(float cell) { return ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell)); }
 
 ui::AnyElement month_grid(const Frame& fr, YearMonth month, ui::Window& window, ui::App& app) {
     ui::Div grid = ui::div()

@@ -127,4 +127,6 @@ const std::array<ui::SharedString, 7>& system_weekday_labels() {
     return labels;
 }
 
+std::uint64_t formatters_created() { return icu_locale::formatters_created(); }
+
 }  // namespace orvane::calendar

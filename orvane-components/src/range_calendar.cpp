@@ -247,7 +247,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     const ThemeColors& colors = ActiveTheme::colors(app);
     const RoleColor& role = f.is_invalid ? colors.danger : colors.accent;
     const DayFlags d = day_flags(fr, date, outside);
-    const ui::SharedString label(fmt::format("{}", fr.system.from_gregorian(date).day));
+    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
     ui::AnyElement content = ui::Text(label);
     if (f.cell) {
         content = f.cell(RangeCalendarCellState{date, label, d.selected, d.is_start, d.is_end, d.unavailable, outside,
@@ -261,6 +261,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
                          .justify_center()
                          .flex_shrink_0()
                          .size(ui::px(fr.cell))
+                         .min_w(ui::px(fr.cell))
                          .text_size(14)
                          .line_height(ui::LineHeight::pixels(20))
                          .font_weight(ui::FontWeight::medium())
@@ -273,7 +274,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         if (!f.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
         if (d.disabled && !outside) circle = std::move(circle).line_through();
     }
-    circle = circle_look(std::move(circle), fr, d, role, window, app);
+    circle = circle_look(std::move(circle), fr, d, role, window, app).min_w(ui::px(fr.cell));
     if (d.selectable) {
         circle = std::move(circle)
                      .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) { t->hover(date, entered, w, a); })
@@ -305,7 +306,7 @@ ui::AnyElement month_grid(const Frame& fr, YearMonth month, ui::Window& window, 
             line = std::move(line).child(
                 s.date ? day_cell(fr, *s.date, s.outside, CellSlot{c}, calendar_parts::slot_name(fr.chrome.base, month, s, "day-"),
                                   window, app)
-                       : ui::AnyElement(ui::div().flex_1().h(ui::px(fr.cell))));
+                       : ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(fr.cell))));
         }
         grid = std::move(grid).child(std::move(line));
     }

@@ -302,3 +302,52 @@ TEST_F(Calendars, AnInvalidCalendarMarksItsSelectionInTheDangerColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Calendars, ASteadyFrameCreatesNoFormatter) {
+    w.show([this] { return make().locale("en-US-u-ca-hebrew").visible_duration(orvane::VisibleDuration::months(2)).year_picker(true); });
+    const std::uint64_t before = orvane::calendar::formatters_created();
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(orvane::calendar::formatters_created(), before);
+}
+
+TEST_F(Calendars, OpeningTheYearPickerRevealsTheActiveYear) {
+    w.show([this] { return make().default_value(d(2031, 3, 10)).year_picker(true); });
+    t.click(base() + "-heading0");
+    t.draw();
+    const auto viewport = t.bounds_of(scoped(id(), "year-viewport"));
+    const auto year = t.bounds_of(scoped(id(), "y2031"));
+    ASSERT_TRUE(viewport && year);
+    EXPECT_GE(year->origin.y, viewport->origin.y);
+    EXPECT_LE(year->origin.y + year->size.height, viewport->origin.y + viewport->size.height + 0.5f);
+    EXPECT_TRUE(w.slot_focused(scoped(id(), "year-focus")));
+}
+
+TEST(CalendarStrip, AFocusedDayOfTheSecondMonthScrollsIntoViewOnce) {
+    calendar_test::CalendarHarness<CalendarState> w(d(2026, 1, 15));
+    w.t.resize({320, 480});  // narrower than two months (544 px)
+    w.show([&] {
+        return ui::div().w(ui::px(300)).child(Calendar(w.state).visible_duration(orvane::VisibleDuration::months(2)));
+    });
+    const ui::ElementId id("cal", w.state.entity_id());
+    const auto strip = [&] { return *w.t.bounds_of(scoped(id, "months-scroll")); };
+    const auto cell = [&](unsigned dd) { return *w.t.bounds_of(ui::ElementId(fmt::format("{}-2026-2-d{}", id.to_string(), dd))); };
+    const auto visible = [&](unsigned dd) {
+        const ui::Bounds s = strip(), c = cell(dd);
+        return c.origin.x >= s.origin.x - 0.5f && c.origin.x + c.size.width <= s.origin.x + s.size.width + 0.5f;
+    };
+    w.tab_into_grid();
+    EXPECT_FALSE(visible(20));
+    for (int i = 0; i < 5; ++i) w.t.press("down");  // Jan 15 + 35 days: Feb 19
+    w.t.draw();
+    EXPECT_TRUE(visible(19));
+    // Scrolled back by hand, it stays until the focus moves on.
+    w.t.scroll(strip().center(), {0, 600}, ui::ScrollDelta::Unit::Pixels, ui::Modifiers{false, false, true});
+    w.t.draw();
+    w.t.redraw();
+    EXPECT_FALSE(visible(19));
+}
+
+}  // namespace

@@ -253,6 +253,7 @@ ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
     for (const ui::SharedString& label : first.header_row()) {
         ui::Div cell = ui::div()
                            .flex_1()
+                           .min_w(ui::px(0))
                            .pb(ui::px(8))
                            .text_center()
                            .text_size(12)
@@ -260,7 +261,7 @@ ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
                            .font_weight(ui::FontWeight::medium())
                            .text_color(colors.muted)
                            .child(ui::Text(label));
-        if (clip) cell = std::move(cell).min_w(ui::px(0)).overflow_hidden().truncate();
+        if (clip) cell = std::move(cell).overflow_hidden().truncate();
         row = std::move(row).child(std::move(cell));
     }
     return row;
@@ -285,6 +286,7 @@ ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& wi
                        .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("y{}", year))))
                        .flex()
                        .flex_1()
+                       .min_w(ui::px(0))
                        .items_center()
                        .justify_center()
                        .h(ui::px(32))
@@ -347,7 +349,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
             if (j < view.years.size()) {
                 row = std::move(row).child(year_cell(chrome, view.years[j], window, app));
             } else {
-                row = std::move(row).child(ui::div().flex_1().px(ui::px(10)));
+                row = std::move(row).child(ui::div().flex_1().min_w(ui::px(0)).px(ui::px(10)));
             }
         }
         grid = std::move(grid).child(std::move(row));
@@ -394,6 +396,16 @@ std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& 
     if (!slot.outside) return fmt::format("{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
     return fmt::format("{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year, slot.month, day_tag,
                        slot.day);
+}
+
+ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
+    // Every cell of every frame has one: the common ones are static texts.
+    static constexpr std::array<std::string_view, 32> LABELS = {
+        "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
+        "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
+    const std::uint32_t day = system.from_gregorian(date).day;
+    if (day < LABELS.size()) return ui::SharedString::from_static(LABELS[day]);
+    return ui::SharedString(fmt::format("{}", day));
 }
 
 ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
@@ -462,7 +474,7 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
                            .gap(ui::px(4))
                            .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
                            .child(grid(std::nullopt));
-        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
+        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).min_w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
             viewport(chrome, std::move(body), window, app));
         return {std::move(root), heading_text};
     }
@@ -478,16 +490,17 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
             i + 1 == count ? nav_button(chrome, true, layout.month_icons.second, layout.next, window, app) : nav_spacer();
         ui::AnyElement title = heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app);
         headings = std::move(headings).child(
-            ui::div().w(ui::px(column)).child(header_row(std::move(prev), std::move(title), std::move(next))));
+            ui::div().w(ui::px(column)).min_w(ui::px(0)).child(header_row(std::move(prev), std::move(title), std::move(next))));
         body = std::move(body).child(ui::div()
                                          .flex()
                                          .flex_col()
                                          .gap(ui::px(4))
                                          .w(ui::px(column))
+                                         .min_w(ui::px(0))
                                          .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
                                          .child(grid(layout.months[i])));
     }
-    root = std::move(root).w(ui::px(layout.widths.root())).child(std::move(headings)).child(
+    root = std::move(root).w(ui::px(layout.widths.root())).min_w(ui::px(layout.widths.root())).child(std::move(headings)).child(
         viewport(chrome, std::move(body), window, app));
     return {std::move(root), first_heading};
 }

@@ -170,6 +170,9 @@ using MonthRow = std::array<MonthSlot, 7>;
 [[nodiscard]] std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot,
                                     std::string_view day_tag);
 
+// The day label of a cell: the day of the month in the grid's calendar system, in decimal.
+[[nodiscard]] ui::SharedString day_label(const CalendarSystem& system, const Date& date);
+
 // The accessible name of a day: "15 January 2026", or its selected form.
 [[nodiscard]] ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app);
 

@@ -42,4 +42,7 @@ using MonthNames = std::array<std::string, 12>;
 // The weekday labels, Monday first.
 [[nodiscard]] const std::array<ui::SharedString, 7>& system_weekday_labels();
 
+// How many locale formatters this thread has created; a steady frame creates none.
+[[nodiscard]] std::uint64_t formatters_created();
+
 }  // namespace orvane::calendar
