@@ -30,6 +30,7 @@ using calendar_parts::Chrome;
 // What every day cell of one frame reads.
 struct Frame {
     const Calendar::Fields& f;
+    const CalendarCommon& c;
     const CalendarSystem& system;
     const Chrome& chrome;
     std::optional<Date> selected;
@@ -71,11 +72,7 @@ void seed(const Calendar::Fields& f, ui::Window& window, ui::App& app) {
         const auto select = [&](std::vector<Date> dates) {
             f.state.update(a, [&](CalendarState& s, ui::Context<CalendarState>& cx) {
                 s.selected = dates.empty() ? std::nullopt : std::optional(dates.back());
-                if (s.selected) {
-                    s.view_year = s.selected->year;
-                    s.view_month = s.selected->month;
-                    s.view_day = s.selected->day;
-                }
+                if (s.selected) s.show(*s.selected);
                 s.selected_dates = std::move(dates);
                 cx.notify();
             });
@@ -104,12 +101,13 @@ struct DayFlags {
 
 DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
     const Calendar::Fields& f = fr.f;
+    const CalendarCommon& c = fr.c;
     DayFlags d;
-    d.unavailable = f.constraints.is_unavailable(date);
-    d.disabled = outside || f.is_disabled || f.constraints.out_of_range(date) ||
+    d.unavailable = c.constraints.is_unavailable(date);
+    d.disabled = outside || c.is_disabled || c.constraints.out_of_range(date) ||
                  (fr.first_visible && calendar::days_from_civil(date) < calendar::days_from_civil(*fr.first_visible));
     const bool eligible = !d.disabled && !d.unavailable;
-    d.selectable = eligible && !f.is_read_only && !f.inert;
+    d.selectable = eligible && !c.is_read_only && !c.inert;
     if (eligible) {
         d.selected = f.selection_mode == SelectionMode::Multiple
                          ? std::find(fr.selected_dates.begin(), fr.selected_dates.end(), date) != fr.selected_dates.end()
@@ -133,7 +131,7 @@ anim::PressBox day_press_box(float cell) {
 // unavailable, today, plain.
 ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const RoleColor& marker = fr.f.is_invalid ? colors.danger : colors.accent;
+    const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
     if (outside) return std::move(circle).text_color(colors.muted);
     const anim::PressBox box = day_press_box(fr.cell);
     if (d.selected) {
@@ -143,11 +141,11 @@ ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outsid
     }
     if (d.disabled || d.unavailable) {
         circle = std::move(circle).text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
-        if (!fr.f.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (!fr.c.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
         if (d.disabled) circle = std::move(circle).line_through();
         return circle;
     }
-    ui::Hsla hover = fr.f.day_hover_bg.value_or(colors.default_.color);
+    ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
     ui::Hsla press = hover;
     if (d.today) {
         circle = std::move(circle).bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
@@ -174,6 +172,7 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::string name, ui::Window& window,
                         ui::App& app) {
     const Calendar::Fields& f = fr.f;
+    const CalendarCommon& c = fr.c;
     const DayFlags d = day_flags(fr, date, outside);
     const ui::SharedString label = calendar_parts::day_label(fr.system, date);
     ui::AnyElement content = ui::Text(label);
@@ -200,7 +199,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     circle = day_look(std::move(circle), fr, d, outside, window, app).min_w(ui::px(fr.cell));
     if (d.selectable) {
         circle = std::move(circle).on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor,
-                                             on_focus = f.on_focus_change, date](const ui::ClickEvent&, ui::Window& w,
+                                             on_focus = c.on_focus_change, date](const ui::ClickEvent&, ui::Window& w,
                                                                                  ui::App& a) {
             cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
                 c = date;
@@ -210,15 +209,15 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
             pick(date, w, a);
         });
     }
-    const bool ring = util::shows_focus_ring(!f.inert && !outside && fr.ring == date, app);
+    const bool ring = util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app);
     circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
     ui::Div slot = ui::div().relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
         std::move(circle));
-    if (f.cell_indicator && f.cell_indicator(date)) {
+    if (c.cell_indicator && c.cell_indicator(date)) {
         const ThemeColors& colors = ActiveTheme::colors(app);
-        const ui::Hsla dot = d.selected ? colors.accent.foreground : (f.is_invalid ? colors.danger : colors.accent).color;
+        const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
         slot = std::move(slot).child(indicator_dot(dot, fr.cell));
     }
     if (outside) slot = std::move(slot).opacity(0.5f);
@@ -234,7 +233,7 @@ ui::AnyElement month_grid(const Frame& fr, YearMonth month, ui::Window& window, 
                        .flex_col()
                        .w_full();
     grid = a11y_(std::move(grid), a11y::Role::Grid);
-    for (const calendar_parts::MonthRow& row : calendar_parts::month_slots(fr.system, fr.f.constraints, month)) {
+    for (const calendar_parts::MonthRow& row : calendar_parts::month_slots(fr.system, fr.c.constraints, month)) {
         ui::Div line = ui::div().flex().flex_row().w_full();
         for (const calendar_parts::MonthSlot& s : row) {
             line = std::move(line).child(s.date ? day_cell(fr, *s.date, s.outside,
@@ -279,10 +278,10 @@ ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid gri
         bool read_only;
         OnFocusChange on_focus;
     };
-    auto keys = std::make_shared<const Keys>(Keys{fr.chrome.slots, fr.chrome.headings, fr.chrome.record, pick_of(fr), std::move(grid), fr.f.constraints,
-                                                  fr.f.focused_value ? std::optional(fr.f.constraints.constrain(*fr.f.focused_value))
+    auto keys = std::make_shared<const Keys>(Keys{fr.chrome.slots, fr.chrome.headings, fr.chrome.record, pick_of(fr), std::move(grid), fr.c.constraints,
+                                                  fr.c.focused_value ? std::optional(fr.c.constraints.constrain(*fr.c.focused_value))
                                                                      : std::nullopt,
-                                                  start, fr.f.is_read_only, fr.f.on_focus_change});
+                                                  start, fr.c.is_read_only, fr.c.on_focus_change});
     return std::move(root).on_key_down([keys](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
         const Keys& k = *keys;
         if (calendar_parts::header_focused(k.slots, k.headings, w) || !k.slots.focus.contains_focused(w)) return;
@@ -315,7 +314,6 @@ ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid gri
 Calendar::Calendar(ui::Handle<CalendarState> state) {
     f_.id = ui::ElementId("cal", state.entity_id());
     f_.state = std::move(state);
-    f_.constraints = DateConstraints().with_velora_calendar_bounds();
 }
 
 Calendar::~Calendar() = default;
@@ -323,6 +321,7 @@ Calendar::~Calendar() = default;
 Calendar& Calendar::operator=(Calendar&& other) noexcept {
     if (this != &other) {
         util::Styled<Calendar>::operator=(std::move(other));
+        CalendarSettings<Calendar>::operator=(std::move(other));
         f_ = std::move(other.f_);
     }
     return *this;
@@ -332,27 +331,9 @@ ORVANE_BUILDER_SETTER(Calendar, values, std::vector<Date>, values)
 ORVANE_BUILDER_SETTER(Calendar, default_value, Date, default_value)
 ORVANE_BUILDER_SETTER(Calendar, default_values, std::vector<Date>, default_values)
 ORVANE_BUILDER_SETTER(Calendar, selection_mode, SelectionMode, selection_mode)
-ORVANE_BUILDER_SETTER(Calendar, visible_duration, VisibleDuration, visible_duration)
-ORVANE_BUILDER_SETTER(Calendar, page_behavior, PageBehavior, page_behavior)
-ORVANE_BUILDER_SETTER(Calendar, selection_alignment, SelectionAlignment, selection_alignment)
-ORVANE_BUILDER_SETTER(Calendar, focused_value, Date, focused_value)
-ORVANE_BUILDER_SETTER(Calendar, is_disabled, bool, is_disabled)
-ORVANE_BUILDER_SETTER(Calendar, is_read_only, bool, is_read_only)
-ORVANE_BUILDER_SETTER(Calendar, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(Calendar, cell, CalendarCellBuilder, cell)
-ORVANE_BUILDER_SETTER(Calendar, cell_indicator, DatePredicate, cell_indicator)
-ORVANE_BUILDER_SETTER(Calendar, year_picker, bool, year_picker)
-ORVANE_BUILDER_SETTER(Calendar, visible_years, std::uint32_t, visible_years)
-ORVANE_BUILDER_SETTER(Calendar, offset, std::int32_t, offset)
 ORVANE_BUILDER_SETTER(Calendar, on_change, OnDateChange, on_change)
 ORVANE_BUILDER_SETTER(Calendar, on_change_all, OnDatesChange, on_change_all)
-ORVANE_BUILDER_SETTER(Calendar, on_focus_change, OnFocusChange, on_focus_change)
-ORVANE_BUILDER_SETTER(Calendar, on_year_picker_open_change, OnOpenChange, on_year_picker_open_change)
-ORVANE_BUILDER_SETTER(Calendar, nav_hover_bg, ui::Hsla, nav_hover_bg)
-ORVANE_BUILDER_SETTER(Calendar, year_hover_bg, ui::Hsla, year_hover_bg)
-ORVANE_BUILDER_SETTER(Calendar, day_hover_bg, ui::Hsla, day_hover_bg)
-ORVANE_BUILDER_SETTER(Calendar, inert, bool, inert)
-ORVANE_BUILDER_SETTER(Calendar, autofocus_grid, bool, autofocus_grid)
 
 #undef ORVANE_BUILDER_SETTER
 
@@ -360,46 +341,16 @@ Calendar&& Calendar::value(std::optional<Date> date) && {
     f_.value = date;
     return std::move(*this);
 }
-Calendar&& Calendar::min_value(Date date) && {
-    f_.constraints.min_value = date;
-    return std::move(*this);
-}
-Calendar&& Calendar::max_value(Date date) && {
-    f_.constraints.max_value = date;
-    return std::move(*this);
-}
 Calendar&& Calendar::is_date_unavailable(DatePredicate predicate) && {
-    f_.constraints.is_date_unavailable = std::move(predicate);
-    return std::move(*this);
-}
-Calendar&& Calendar::first_day_of_week(Weekday day) && {
-    f_.constraints.first_day_of_week = day;
-    return std::move(*this);
-}
-Calendar&& Calendar::weeks_in_month(std::uint32_t rows) && {
-    f_.constraints.weeks_in_month = rows;
+    s_.constraints.is_date_unavailable = std::move(predicate);
     return std::move(*this);
 }
 Calendar&& Calendar::constraints(DateConstraints constraints) && {
-    f_.constraints = constraints.with_velora_calendar_bounds();
-    return std::move(*this);
-}
-Calendar&& Calendar::locale(std::string_view tag) && {
-    f_.system = CalendarSystem::for_locale(tag);
+    s_.constraints = constraints.with_velora_calendar_bounds();
     return std::move(*this);
 }
 Calendar&& Calendar::nav_icons(ui::SharedString previous, ui::SharedString next) && {
     f_.nav_icons = std::pair{std::move(previous), std::move(next)};
-    return std::move(*this);
-}
-Calendar&& Calendar::is_year_picker_open(bool open) && {
-    f_.is_year_picker_open = open;
-    f_.year_picker = true;
-    return std::move(*this);
-}
-Calendar&& Calendar::default_year_picker_open(bool open) && {
-    f_.default_year_picker_open = open;
-    f_.year_picker = true;
     return std::move(*this);
 }
 
@@ -407,36 +358,23 @@ Calendar&& Calendar::default_year_picker_open(bool open) && {
 
 ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
     const Fields& f = f_;
-    const CalendarSystem& system = f.system ? *f.system : calendar_system::system();
+    const CalendarCommon& c = s_;
+    const CalendarSystem& system = c.system ? *c.system : calendar_system::system();
     seed(f, window, app);
 
     const ThemeColors& colors = ActiveTheme::colors(app);
-    Chrome chrome = calendar_parts::open_chrome(
-        {f.id, &system, calendar_parts::view_record(f.state), f.is_disabled, f.inert, f.on_focus_change,
-         f.on_year_picker_open_change, f.nav_hover_bg, f.year_hover_bg, util::soft_radius(app), 14, 20, &colors.accent,
-         f.is_year_picker_open, f.default_year_picker_open, f.autofocus_grid},
-        window, app);
-
+    Chrome chrome = calendar_parts::open_chrome(c, f.id, system, calendar_parts::view_record(f.state),
+                                                {util::soft_radius(app), 14, 20}, colors.accent, window, app);
     const std::optional<Date> focused =
-        f.focused_value ? std::optional(f.constraints.constrain(*f.focused_value)) : std::nullopt;
+        c.focused_value ? std::optional(c.constraints.constrain(*c.focused_value)) : std::nullopt;
     const CalendarState& state = f.state.read(app);
-    const Weekday first = f.constraints.first_day_of_week;
-    Date anchor = state.anchor();
-    if (!state.user_navigated && state.selected) {
-        anchor = calendar_view::aligned_anchor_in(system, f.visible_duration, f.selection_alignment, first, *state.selected);
-    }
-    if (focused) {
-        const VisibleRange shown = calendar_view::visible_range(system, f.visible_duration, first, anchor);
-        anchor = calendar_view::anchor_following_focus_in(system, f.visible_duration, first, anchor, shown.start,
-                                                          shown.end, *focused);
-    }
+    const Weekday first = c.constraints.first_day_of_week;
+    const Date anchor = calendar_parts::frame_anchor(c, system, first, state.anchor(), state.user_navigated, state.selected,
+                                                     c.selection_alignment.value_or(SelectionAlignment::Center), focused);
     const calendar_parts::Layout layout = calendar_parts::settle_chrome(
-        chrome,
-        {f.visible_duration, f.page_behavior, first, anchor, focused, f.visible_years, &f.constraints,
-         f.year_picker && (!f.is_year_picker_open || f.on_year_picker_open_change),
-         f.nav_icons.value_or(std::pair{ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}),
-         f.offset, true},
-        window, app);
+        chrome, c, first, anchor, focused, c.constraints,
+        f.nav_icons.value_or(std::pair{ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}),
+        true, window, app);
 
     const Date today = Date::today(app);
     std::optional<Date> ring;
@@ -444,8 +382,8 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
         ring = focused ? focused : chrome.slots.cursor.read(app);
         if (!ring) ring = state.selected.value_or(today);
     }
-    const Frame fr{f,        system, chrome, state.selected, state.selected_dates, today, ring, anchor,
-                   f.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
+    const Frame fr{f, c,        system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+                   c.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
                    layout.widths.cell};
     const VisibleRange& visible = layout.visible;
     auto [root, name] = calendar_parts::layout_root(
@@ -458,7 +396,7 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
         root = std::move(root).track_focus(chrome.slots.focus);
         const Date start = focused.value_or(state.selected.value_or(today));
         root = with_grid_keys(std::move(root), fr,
-                              calendar_keys::DayGrid{system, f.visible_duration, f.page_behavior, first, anchor,
+                              calendar_keys::DayGrid{system, c.visible_duration, c.page_behavior, first, anchor,
                                                      visible.start, visible.end},
                               start);
     } else if (chrome.live()) {

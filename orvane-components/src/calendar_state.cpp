@@ -4,18 +4,24 @@
 
 namespace orvane {
 
-CalendarState::CalendarState(const ui::App& app) {
-    const Date today = Date::today(app);
-    view_year = today.year;
-    view_month = today.month;
-    view_day = today.day;
+Date ViewAnchor::anchor() const noexcept { return Date(view_year, view_month, std::max(view_day, 1u)); }
+
+void ViewAnchor::set_anchor(const Date& date) noexcept {
+    show(date);
+    user_navigated = true;
 }
+
+void ViewAnchor::show(const Date& date) noexcept {
+    view_year = date.year;
+    view_month = date.month;
+    view_day = date.day;
+}
+
+CalendarState::CalendarState(const ui::App& app) { show(Date::today(app)); }
 
 CalendarState CalendarState::with_selected(const ui::App& app, const Date& date) {
     CalendarState state(app);
-    state.view_year = date.year;
-    state.view_month = date.month;
-    state.view_day = date.day;
+    state.show(date);
     state.selected = date;
     state.selected_dates = {date};
     return state;
@@ -38,15 +44,6 @@ void CalendarState::toggle(const Date& date, SelectionMode mode) {
             }
             break;
     }
-    user_navigated = true;
-}
-
-Date CalendarState::anchor() const noexcept { return Date(view_year, view_month, std::max(view_day, 1u)); }
-
-void CalendarState::set_anchor(const Date& date) noexcept {
-    view_year = date.year;
-    view_month = date.month;
-    view_day = date.day;
     user_navigated = true;
 }
 

@@ -149,6 +149,7 @@ struct Transitions {
 // What every day cell of one frame reads.
 struct Frame {
     const RangeCalendar::Fields& f;
+    const CalendarCommon& c;
     const CalendarSystem& system;
     const Chrome& chrome;
     std::shared_ptr<const Transitions> transitions;
@@ -175,13 +176,14 @@ struct DayFlags {
 
 DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
     const RangeCalendar::Fields& f = fr.f;
+    const CalendarCommon& c = fr.c;
     const DateConstraints& effective = fr.transitions->effective;
     DayFlags d;
     d.unavailable = range_is_unavailable(effective, f.range_unavailable, date, fr.test_anchor);
-    d.disabled = outside || f.is_disabled || effective.out_of_range(date) ||
+    d.disabled = outside || c.is_disabled || effective.out_of_range(date) ||
                  (fr.first_visible && day_number(date) < day_number(*fr.first_visible));
     const bool eligible = !d.disabled && !d.unavailable;
-    d.selectable = eligible && !f.is_read_only && !f.inert;
+    d.selectable = eligible && !c.is_read_only && !c.inert;
     d.is_start = fr.painted.start == date;
     d.is_end = fr.painted.end == date;
     if (eligible && fr.painted.start && fr.painted.end) {
@@ -233,7 +235,7 @@ ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const Ro
     } else {
         circle = std::move(circle).rounded_full();
         if (d.selectable) {
-            const ui::Hsla hover = fr.f.day_hover_bg.value_or(colors.default_.color);
+            const ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
             circle = util::cursor_interactive(std::move(circle), app).hover([&](auto s) { return std::move(s).bg(hover); });
             circle = anim::pressed_with_background(std::move(circle), box, colors.default_.color, window, app);
         }
@@ -244,8 +246,9 @@ ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const Ro
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, std::string name,
                         ui::Window& window, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
+    const CalendarCommon& c = fr.c;
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const RoleColor& role = f.is_invalid ? colors.danger : colors.accent;
+    const RoleColor& role = c.is_invalid ? colors.danger : colors.accent;
     const DayFlags d = day_flags(fr, date, outside);
     const ui::SharedString label = calendar_parts::day_label(fr.system, date);
     ui::AnyElement content = ui::Text(label);
@@ -271,7 +274,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
                            d.selected);
     if (d.disabled || d.unavailable) {
         circle = std::move(circle).text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
-        if (!f.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (!c.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
         if (d.disabled && !outside) circle = std::move(circle).line_through();
     }
     circle = circle_look(std::move(circle), fr, d, role, window, app).min_w(ui::px(fr.cell));
@@ -280,11 +283,11 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
                      .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) { t->hover(date, entered, w, a); })
                      .on_click([t = fr.transitions, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { t->press(date, w, a); });
     }
-    const bool ring = util::shows_focus_ring(!f.inert && !outside && fr.ring == date, app);
+    const bool ring = util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app);
     circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
 
     ui::Div box = track(fr, d, slot, role, app).child(std::move(circle));
-    if (f.cell_indicator && f.cell_indicator(date)) {
+    if (c.cell_indicator && c.cell_indicator(date)) {
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
         box = std::move(box).child(
             ui::div().absolute().bottom(ui::px(4)).left(ui::px((fr.cell - 3) / 2)).size(ui::px(3)).rounded(2).bg(dot));
@@ -383,11 +386,7 @@ void seed(const RangeCalendar::Fields& f, ui::Window& window, ui::App& app) {
         f.state.update(a, [&](DateRangeState& r, ui::Context<DateRangeState>& cx) {
             r.start = seeded->first;
             r.end = seeded->second;
-            if (r.start) {
-                r.view_year = r.start->year;
-                r.view_month = r.start->month;
-                r.view_day = r.start->day;
-            }
+            if (r.start) r.show(*r.start);
             cx.notify();
         });
     });
@@ -395,13 +394,13 @@ void seed(const RangeCalendar::Fields& f, ui::Window& window, ui::App& app) {
 
 // Without an alignment of the caller's, a complete range that overflows the window centred on its
 // start is framed from its start.
-SelectionAlignment derived_alignment(const RangeCalendar::Fields& f, const CalendarSystem& system, Weekday first,
+SelectionAlignment derived_alignment(const CalendarCommon& c, const CalendarSystem& system, Weekday first,
                                      const DateRangeState& s) {
-    if (f.selection_alignment) return *f.selection_alignment;
+    if (c.selection_alignment) return *c.selection_alignment;
     if (!s.start || !s.end) return SelectionAlignment::Center;
     const Date centred =
-        calendar_view::aligned_anchor_in(system, f.visible_duration, SelectionAlignment::Center, first, *s.start);
-    const VisibleRange range = calendar_view::visible_range(system, f.visible_duration, first, centred);
+        calendar_view::aligned_anchor_in(system, c.visible_duration, SelectionAlignment::Center, first, *s.start);
+    const VisibleRange range = calendar_view::visible_range(system, c.visible_duration, first, centred);
     return day_number(*s.end) > day_number(range.end) ? SelectionAlignment::Start : SelectionAlignment::Center;
 }
 
@@ -412,7 +411,6 @@ SelectionAlignment derived_alignment(const RangeCalendar::Fields& f, const Calen
 RangeCalendar::RangeCalendar(ui::Handle<DateRangeState> state) {
     f_.id = ui::ElementId("range-cal", state.entity_id());
     f_.state = std::move(state);
-    f_.constraints = DateConstraints().with_velora_calendar_bounds();
 }
 
 RangeCalendar::~RangeCalendar() = default;
@@ -420,32 +418,15 @@ RangeCalendar::~RangeCalendar() = default;
 RangeCalendar& RangeCalendar::operator=(RangeCalendar&& other) noexcept {
     if (this != &other) {
         util::Styled<RangeCalendar>::operator=(std::move(other));
+        CalendarSettings<RangeCalendar>::operator=(std::move(other));
         f_ = std::move(other.f_);
     }
     return *this;
 }
 
-ORVANE_BUILDER_SETTER(RangeCalendar, focused_value, Date, focused_value)
-ORVANE_BUILDER_SETTER(RangeCalendar, on_focus_change, OnFocusChange, on_focus_change)
-ORVANE_BUILDER_SETTER(RangeCalendar, visible_duration, VisibleDuration, visible_duration)
-ORVANE_BUILDER_SETTER(RangeCalendar, page_behavior, PageBehavior, page_behavior)
-ORVANE_BUILDER_SETTER(RangeCalendar, selection_alignment, SelectionAlignment, selection_alignment)
-ORVANE_BUILDER_SETTER(RangeCalendar, year_picker, bool, year_picker)
-ORVANE_BUILDER_SETTER(RangeCalendar, visible_years, std::uint32_t, visible_years)
-ORVANE_BUILDER_SETTER(RangeCalendar, offset, std::int32_t, offset)
-ORVANE_BUILDER_SETTER(RangeCalendar, on_year_picker_open_change, OnOpenChange, on_year_picker_open_change)
-ORVANE_BUILDER_SETTER(RangeCalendar, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(RangeCalendar, allows_non_contiguous_ranges, bool, allows_non_contiguous_ranges)
-ORVANE_BUILDER_SETTER(RangeCalendar, is_disabled, bool, is_disabled)
-ORVANE_BUILDER_SETTER(RangeCalendar, is_read_only, bool, is_read_only)
 ORVANE_BUILDER_SETTER(RangeCalendar, cell, RangeCalendarCellBuilder, cell)
-ORVANE_BUILDER_SETTER(RangeCalendar, cell_indicator, DatePredicate, cell_indicator)
 ORVANE_BUILDER_SETTER(RangeCalendar, on_change, OnRangeChange, on_change)
-ORVANE_BUILDER_SETTER(RangeCalendar, nav_hover_bg, ui::Hsla, nav_hover_bg)
-ORVANE_BUILDER_SETTER(RangeCalendar, year_hover_bg, ui::Hsla, year_hover_bg)
-ORVANE_BUILDER_SETTER(RangeCalendar, day_hover_bg, ui::Hsla, day_hover_bg)
-ORVANE_BUILDER_SETTER(RangeCalendar, inert, bool, inert)
-ORVANE_BUILDER_SETTER(RangeCalendar, autofocus_grid, bool, autofocus_grid)
 
 #undef ORVANE_BUILDER_SETTER
 
@@ -457,44 +438,14 @@ RangeCalendar&& RangeCalendar::default_value(Date start, Date end) && {
     f_.default_value = std::pair{start, end};
     return std::move(*this);
 }
-RangeCalendar&& RangeCalendar::locale(std::string_view tag) && {
-    f_.system = CalendarSystem::for_locale(tag);
-    return std::move(*this);
-}
-RangeCalendar&& RangeCalendar::is_year_picker_open(bool open) && {
-    f_.is_year_picker_open = open;
-    f_.year_picker = true;
-    return std::move(*this);
-}
-RangeCalendar&& RangeCalendar::default_year_picker_open(bool open) && {
-    f_.default_year_picker_open = open;
-    f_.year_picker = true;
-    return std::move(*this);
-}
-RangeCalendar&& RangeCalendar::min_value(Date date) && {
-    f_.constraints.min_value = date;
-    return std::move(*this);
-}
-RangeCalendar&& RangeCalendar::max_value(Date date) && {
-    f_.constraints.max_value = date;
-    return std::move(*this);
-}
 RangeCalendar&& RangeCalendar::is_date_unavailable(RangeDateUnavailable predicate) && {
     f_.range_unavailable = std::move(predicate);
-    f_.constraints.is_date_unavailable = nullptr;
+    s_.constraints.is_date_unavailable = nullptr;
     return std::move(*this);
 }
 RangeCalendar&& RangeCalendar::constraints(DateConstraints constraints) && {
-    f_.constraints = constraints.with_velora_calendar_bounds();
+    s_.constraints = constraints.with_velora_calendar_bounds();
     f_.range_unavailable = nullptr;
-    return std::move(*this);
-}
-RangeCalendar&& RangeCalendar::first_day_of_week(Weekday day) && {
-    f_.constraints.first_day_of_week = day;
-    return std::move(*this);
-}
-RangeCalendar&& RangeCalendar::weeks_in_month(std::uint32_t rows) && {
-    f_.constraints.weeks_in_month = rows;
     return std::move(*this);
 }
 
@@ -502,46 +453,33 @@ RangeCalendar&& RangeCalendar::weeks_in_month(std::uint32_t rows) && {
 
 ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
     const Fields& f = f_;
-    const CalendarSystem& system = f.system ? *f.system : calendar_system::system();
+    const CalendarCommon& c = s_;
+    const CalendarSystem& system = c.system ? *c.system : calendar_system::system();
     seed(f, window, app);
 
     const ThemeColors& colors = ActiveTheme::colors(app);
-    Chrome chrome = calendar_parts::open_chrome(
-        {f.id, &system, calendar_parts::view_record(f.state), f.is_disabled, f.inert, f.on_focus_change,
-         f.on_year_picker_open_change, f.nav_hover_bg, f.year_hover_bg, util::small_radius(app), 16, 0,
-         f.is_invalid ? &colors.danger : &colors.accent, f.is_year_picker_open, f.default_year_picker_open,
-         f.autofocus_grid},
-        window, app);
+    Chrome chrome = calendar_parts::open_chrome(c, f.id, system, calendar_parts::view_record(f.state),
+                                                {util::small_radius(app), 16, 0},
+                                                c.is_invalid ? colors.danger : colors.accent, window, app);
     const auto focus_preview = window.keyed_state<bool>(element_id::scoped(f.id, "focus-preview"), [] { return false; });
     const auto saved = window.keyed_state<SavedRange>(element_id::scoped(f.id, "selection-before-anchor"),
                                                       [] { return SavedRange(); });
 
     const DateRangeState& s = f.state.read(app);
     const std::optional<Date> test_anchor = s.start && !s.end ? s.start : std::nullopt;
-    DateConstraints effective = effective_range_constraints(system, test_anchor, f.visible_duration, f.constraints,
+    DateConstraints effective = effective_range_constraints(system, test_anchor, c.visible_duration, c.constraints,
                                                             f.range_unavailable, f.allows_non_contiguous_ranges);
     const Weekday first = effective.first_day_of_week;
-    const std::optional<Date> focused = f.focused_value ? std::optional(effective.constrain(*f.focused_value)) : std::nullopt;
+    const std::optional<Date> focused = c.focused_value ? std::optional(effective.constrain(*c.focused_value)) : std::nullopt;
     const std::optional<Date> cursor = chrome.slots.cursor.read(app);
     const std::optional<Date> preview = s.hovered ? s.hovered : focus_preview.read(app) ? cursor : std::nullopt;
     const PaintedRange painted = painted_range(s.start, s.end, preview, effective, f.range_unavailable);
 
-    Date anchor = s.anchor();
-    if (!s.user_navigated && s.start) {
-        anchor = calendar_view::aligned_anchor_in(system, f.visible_duration, derived_alignment(f, system, first, s),
-                                                  first, *s.start);
-    }
-    if (focused) {
-        const VisibleRange shown = calendar_view::visible_range(system, f.visible_duration, first, anchor);
-        anchor = calendar_view::anchor_following_focus_in(system, f.visible_duration, first, anchor, shown.start,
-                                                          shown.end, *focused);
-    }
+    const Date anchor = calendar_parts::frame_anchor(c, system, first, s.anchor(), s.user_navigated, s.start,
+                                                     derived_alignment(c, system, first, s), focused);
     const calendar_parts::Layout layout = calendar_parts::settle_chrome(
-        chrome,
-        {f.visible_duration, f.page_behavior, first, anchor, focused, f.visible_years, &effective,
-         f.year_picker && (!f.is_year_picker_open || f.on_year_picker_open_change),
-         {ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}, f.offset, false},
-        window, app);
+        chrome, c, first, anchor, focused, effective,
+        {ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}, false, window, app);
 
     const Date today = Date::today(app);
     std::optional<Date> ring;
@@ -549,10 +487,10 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
 
     auto transitions = std::make_shared<Transitions>(Transitions{
         f.state, chrome.slots.cursor, focus_preview, saved, effective, f.range_unavailable,
-        f.allows_non_contiguous_ranges, anchor, layout.visible, system, f.visible_duration, first, focused,
-        f.on_focus_change, f.on_change});
-    const Frame fr{f, system, chrome, transitions, painted, test_anchor, today, ring,
-                   f.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
+        f.allows_non_contiguous_ranges, anchor, layout.visible, system, c.visible_duration, first, focused,
+        c.on_focus_change, f.on_change});
+    const Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
+                   c.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
                    layout.widths.cell};
     const VisibleRange& visible = layout.visible;
     auto [root, heading] = calendar_parts::layout_root(
@@ -564,14 +502,14 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
     if (chrome.live() && !chrome.picker.open) {
         root = std::move(root).track_focus(chrome.slots.focus);
         root = with_grid_keys(std::move(root), fr,
-                              calendar_keys::DayGrid{system, f.visible_duration, f.page_behavior, first, anchor,
+                              calendar_keys::DayGrid{system, c.visible_duration, c.page_behavior, first, anchor,
                                                      visible.start, visible.end},
-                              s.start.value_or(today), f.is_read_only);
+                              s.start.value_or(today), c.is_read_only);
     } else if (chrome.live()) {
         root = calendar_parts::with_year_picker_keys(std::move(root), chrome, focused, anchor);
     }
     // Week and day views leave the application unnamed.
-    ui::SharedString name = f.visible_duration.is_month_view() ? heading : ui::SharedString();
+    ui::SharedString name = c.visible_duration.is_month_view() ? heading : ui::SharedString();
     const std::optional<MonthReveal> reveal =
         calendar_parts::month_reveal(chrome, layout.widths, layout.months, first, focused ? focused : ring, window);
     return calendar_parts::finish_root(std::move(root), chrome, sx_slot(), std::move(name), reveal, window, app);

@@ -103,55 +103,68 @@ bool header_focused(const Slots& slots, const std::vector<ui::FocusHandle>& head
     return std::any_of(headings.begin(), headings.end(), [&](const ui::FocusHandle& h) { return h.is_focused(window); });
 }
 
-Chrome open_chrome(ChromeSpec spec, ui::Window& window, ui::App& app) {
+Chrome open_chrome(const CalendarCommon& common, ui::ElementId id, const CalendarSystem& system, ViewRecord record,
+                   NavStyle nav, const RoleColor& year_role, ui::Window& window, ui::App& app) {
     Chrome c;
-    auto [open, own] = util::controlled<bool>(window, app, element_id::scoped(spec.id, "yearpicker"),
-                                               spec.is_year_picker_open, spec.default_year_picker_open);
+    auto [open, own] = util::controlled<bool>(window, app, element_id::scoped(id, "yearpicker"),
+                                               common.is_year_picker_open, common.default_year_picker_open);
     c.picker.open = open;
     c.picker.own = std::move(own);
-    c.base = spec.id.to_string();
-    c.slots = slots(spec.id, window, app);
-    c.id = std::move(spec.id);
-    c.system = spec.system;
-    c.record = std::move(spec.record);
-    c.disabled = spec.disabled;
-    c.inert = spec.inert;
-    c.on_focus_change = std::move(spec.on_focus_change);
-    c.on_open_change = std::move(spec.on_open_change);
-    c.nav_hover_bg = spec.nav_hover_bg;
-    c.year_hover_bg = spec.year_hover_bg;
-    c.nav_radius = spec.nav_radius;
-    c.nav_press_text = spec.nav_press_text;
-    c.nav_press_line = spec.nav_press_line;
-    c.year_role = spec.year_role;
-    if (spec.autofocus_grid && c.live() && !open) {
+    c.base = id.to_string();
+    c.slots = slots(id, window, app);
+    c.id = std::move(id);
+    c.system = &system;
+    c.record = std::move(record);
+    c.disabled = common.is_disabled;
+    c.inert = common.inert;
+    c.on_focus_change = common.on_focus_change;
+    c.on_open_change = common.on_year_picker_open_change;
+    c.nav_hover_bg = common.nav_hover_bg;
+    c.year_hover_bg = common.year_hover_bg;
+    c.nav = nav;
+    c.year_role = &year_role;
+    if (common.autofocus_grid && c.live() && !open) {
         util::focus_once(window, app, element_id::scoped(c.id, "autofocus"), c.slots.focus);
     }
     return c;
 }
 
-Layout settle_chrome(Chrome& chrome, const ViewSpec& view, ui::Window& window, ui::App& app) {
+Date frame_anchor(const CalendarCommon& common, const CalendarSystem& system, Weekday first_day, const Date& stored,
+                  bool user_navigated, std::optional<Date> selection, SelectionAlignment alignment,
+                  std::optional<Date> focused) {
+    const VisibleDuration duration = common.visible_duration;
+    Date anchor = stored;
+    if (!user_navigated && selection) anchor = calendar_view::aligned_anchor_in(system, duration, alignment, first_day, *selection);
+    if (!focused) return anchor;
+    const VisibleRange shown = calendar_view::visible_range(system, duration, first_day, anchor);
+    return calendar_view::anchor_following_focus_in(system, duration, first_day, anchor, shown.start, shown.end, *focused);
+}
+
+Layout settle_chrome(Chrome& chrome, const CalendarCommon& common, Weekday first_day, const Date& anchor,
+                     std::optional<Date> focused, const DateConstraints& bounds,
+                     std::pair<ui::SharedString, ui::SharedString> month_icons, bool clip_weekdays, ui::Window& window,
+                     ui::App& app) {
     const CalendarSystem& system = *chrome.system;
-    chrome.picker = year_picker(chrome.slots, chrome.picker.open, chrome.picker.own, view.is_trigger, system,
-                                view.focused, view.anchor, view.visible_years, *view.constraints, chrome.live(), window,
-                                app);
+    const VisibleDuration duration = common.visible_duration;
+    chrome.picker = year_picker(chrome.slots, chrome.picker.open, chrome.picker.own, common.heading_opens_picker(),
+                                system, focused, anchor, common.visible_years, bounds, chrome.live(), window, app);
     Layout l;
-    l.duration = view.duration;
-    l.first_day = view.first_day;
-    l.anchor = view.anchor;
-    l.months = calendar_view::month_headings_in(system, view.duration, view.anchor);
-    l.widths = widths(view.duration, l.months.size());
+    l.duration = duration;
+    l.first_day = first_day;
+    l.anchor = anchor;
+    l.months = calendar_view::month_headings_in(system, duration, anchor);
+    l.widths = widths(duration, l.months.size());
     chrome.headings = heading_handles(chrome.id, l.widths.columns, window, app);
     chrome.active_heading = std::min(chrome.slots.year_trigger_index.read(app), l.widths.columns - 1);
-    l.visible = calendar_view::visible_range(system, view.duration, view.first_day, view.anchor);
+    l.visible = calendar_view::visible_range(system, duration, first_day, anchor);
     // Unavailable days never block paging, and neither does read-only.
-    l.prev = {calendar_view::page_in(system, view.duration, view.page_behavior, view.anchor, -1),
-              chrome.disabled || view.constraints->out_of_range(calendar::add_days(l.visible.start, -1))};
-    l.next = {calendar_view::page_in(system, view.duration, view.page_behavior, view.anchor, 1),
-              chrome.disabled || view.constraints->out_of_range(calendar::add_days(l.visible.end, 1))};
-    l.month_icons = view.month_icons;
-    l.offset = view.offset;
-    l.clip_weekdays = view.clip_weekdays;
+    l.prev = {calendar_view::page_in(system, duration, common.page_behavior, anchor, -1),
+              chrome.disabled || bounds.out_of_range(calendar::add_days(l.visible.start, -1))};
+    l.next = {calendar_view::page_in(system, duration, common.page_behavior, anchor, 1),
+              chrome.disabled || bounds.out_of_range(calendar::add_days(l.visible.end, 1))};
+    l.month_icons = std::move(month_icons);
+    l.offset = common.offset;
+    l.clip_weekdays = clip_weekdays;
     return l;
 }
 
@@ -160,7 +173,7 @@ ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon
     const ThemeColors& colors = ActiveTheme::colors(app);
     const ui::ElementId id(chrome.base + (next ? "-next" : "-prev"));
     const ui::FocusHandle& focus = next ? chrome.slots.next_focus : chrome.slots.prev_focus;
-    const float r = chrome.nav_radius;
+    const float r = chrome.nav.radius;
     ui::Div button = ui::div().id(id).flex().items_center().justify_center().size(ui::px(NAV_BOX)).rounded(r);
     button = a11y_named(std::move(button), a11y::Role::Button,
                         a11y::Name::labelled(i18n::ui_string(next ? UiString::Next : UiString::Previous, app)));
@@ -179,8 +192,8 @@ ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon
         anim::PressBox box;
         box.height = NAV_BOX;
         box.width = NAV_BOX;
-        box.text_size = chrome.nav_press_text;
-        box.line_height = chrome.nav_press_line;
+        box.text_size = chrome.nav.press_text;
+        box.line_height = chrome.nav.press_line;
         box.radius = r;
         box.shrink_x = true;
         box.scale = anim::PRESSED_SCALE_DEEP;

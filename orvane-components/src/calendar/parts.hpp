@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orvane/components/calendar_keys.hpp"
+#include "orvane/components/calendar_settings.hpp"
 #include "orvane/components/calendar_system.hpp"
 #include "orvane/components/calendar_view.hpp"
 #include "orvane/components/civil_date.hpp"
@@ -78,6 +79,13 @@ struct YearPicker {
                                      const Date& anchor, std::optional<std::uint32_t> visible_years,
                                      const DateConstraints& constraints, bool live, ui::Window& window, ui::App& app);
 
+// The navigation buttons' metrics, where the two calendars differ.
+struct NavStyle {
+    float radius = 0;  // soft radius for the calendar, small radius for the range calendar
+    float press_text = 14;
+    float press_line = 20;
+};
+
 // What the chrome of one frame needs from its calendar.
 struct Chrome {
     ui::ElementId id;
@@ -94,9 +102,7 @@ struct Chrome {
     OnOpenChange on_open_change;
     std::optional<ui::Hsla> nav_hover_bg;
     std::optional<ui::Hsla> year_hover_bg;
-    float nav_radius = 0;       // soft radius for the calendar, small radius for the range calendar
-    float nav_press_text = 14;  // the press box's text metrics
-    float nav_press_line = 20;
+    NavStyle nav;
     const RoleColor* year_role = nullptr;  // the active year's fill
 
     [[nodiscard]] bool live() const noexcept { return !disabled && !inert; }
@@ -111,27 +117,16 @@ struct NavTarget {
     bool disabled = false;
 };
 
-// What a calendar tells the chrome at the start of a frame.
-struct ChromeSpec {
-    ui::ElementId id;
-    const CalendarSystem* system = nullptr;
-    ViewRecord record;
-    bool disabled = false;
-    bool inert = false;
-    OnFocusChange on_focus_change;
-    OnOpenChange on_open_change;
-    std::optional<ui::Hsla> nav_hover_bg;
-    std::optional<ui::Hsla> year_hover_bg;
-    float nav_radius = 0;
-    float nav_press_text = 14;
-    float nav_press_line = 20;
-    const RoleColor* year_role = nullptr;
-    std::optional<bool> is_year_picker_open;
-    bool default_year_picker_open = false;
-    bool autofocus_grid = false;
-};
 // Resolves the year picker's open flag, fetches the slots and runs the one-time grid autofocus.
-[[nodiscard]] Chrome open_chrome(ChromeSpec spec, ui::Window& window, ui::App& app);
+[[nodiscard]] Chrome open_chrome(const CalendarCommon& common, ui::ElementId id, const CalendarSystem& system,
+                                 ViewRecord record, NavStyle nav, const RoleColor& year_role, ui::Window& window,
+                                 ui::App& app);
+
+// The frame's anchor: while the user has not navigated, the one that puts the selection at the
+// alignment's place, else the stored one; then moved to show a controlled focused date.
+[[nodiscard]] Date frame_anchor(const CalendarCommon& common, const CalendarSystem& system, Weekday first_day,
+                                const Date& stored, bool user_navigated, std::optional<Date> selection,
+                                SelectionAlignment alignment, std::optional<Date> focused);
 
 // Previous (`next` false) or next button with its glyph.
 [[nodiscard]] ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon, NavTarget target,
@@ -209,23 +204,12 @@ struct Layout {
     bool clip_weekdays = true;
 };
 
-// What a calendar tells the chrome once its anchor is known.
-struct ViewSpec {
-    VisibleDuration duration;
-    PageBehavior page_behavior = PageBehavior::Visible;
-    Weekday first_day;
-    Date anchor;
-    std::optional<Date> focused;
-    std::optional<std::uint32_t> visible_years;
-    const DateConstraints* constraints = nullptr;  // bounds of the year window and of paging
-    bool is_trigger = false;                       // whether the headings open the year picker
-    std::pair<ui::SharedString, ui::SharedString> month_icons;
-    std::int32_t offset = 0;
-    bool clip_weekdays = true;
-};
 // The year picker's facts, the month columns and their heading handles, the visible range and the
-// page targets of the frame.
-[[nodiscard]] Layout settle_chrome(Chrome& chrome, const ViewSpec& view, ui::Window& window, ui::App& app);
+// page targets of the frame; `bounds` limit the year window and paging.
+[[nodiscard]] Layout settle_chrome(Chrome& chrome, const CalendarCommon& common, Weekday first_day, const Date& anchor,
+                                   std::optional<Date> focused, const DateConstraints& bounds,
+                                   std::pair<ui::SharedString, ui::SharedString> month_icons, bool clip_weekdays,
+                                   ui::Window& window, ui::App& app);
 
 // The root with its header, weekday rows and grids: one column per month (each with a heading, the
 // previous button on the first and the next button on the last), or one header over a week or day

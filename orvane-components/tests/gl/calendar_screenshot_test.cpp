@@ -73,11 +73,7 @@ ui::Image render(const char* theme) {
     for (int i = 0; i < 3; ++i) t.press("right");
     t.advance(500);
     t.draw();
-    auto* renderer = ui::testing::offscreen();
-    if (!renderer) return {};
-    auto image = renderer->render(t.scene(), {&ui::monochrome_atlas(t.app()), nullptr}, canvas, 1.0f);
-    EXPECT_TRUE(image) << image.error().message;
-    return image ? *image : ui::Image{};
+    return ui::testing::render_offscreen(t, canvas);
 }
 
 std::filesystem::path reference_dir() {

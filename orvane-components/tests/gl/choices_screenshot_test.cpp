@@ -58,11 +58,7 @@ ui::Image render(const char* theme) {
     orvane::use_theme(ui::SharedString(std::string_view(theme)), t.app());
     t.render(specimen);
     t.draw();
-    auto* renderer = ui::testing::offscreen();
-    if (!renderer) return {};
-    auto image = renderer->render(t.scene(), {&ui::monochrome_atlas(t.app()), nullptr}, canvas, 1.0f);
-    EXPECT_TRUE(image) << image.error().message;
-    return image ? *image : ui::Image{};
+    return ui::testing::render_offscreen(t, canvas);
 }
 
 std::filesystem::path reference_dir() {

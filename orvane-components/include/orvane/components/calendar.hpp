@@ -17,6 +17,7 @@
 
 #include "orvane/components/calendar_keys.hpp"
 #include "orvane/components/calendar_names.hpp"
+#include "orvane/components/calendar_settings.hpp"
 #include "orvane/components/calendar_state.hpp"
 #include "orvane/components/calendar_system.hpp"
 #include "orvane/components/calendar_view.hpp"
@@ -39,7 +40,7 @@ using OnDatesChange = ui::Callback<void(const std::vector<Date>&, ui::Window&, u
 // Replaces the day label of every cell.
 using CalendarCellBuilder = ui::Callback<ui::AnyElement(const CalendarCellState&)>;
 
-class [[nodiscard]] Calendar : public util::Styled<Calendar> {
+class [[nodiscard]] Calendar : public util::Styled<Calendar>, public CalendarSettings<Calendar> {
 public:
     explicit Calendar(ui::Handle<CalendarState> state);
     Calendar(Calendar&&) noexcept = default;
@@ -53,86 +54,28 @@ public:
     Calendar&& default_value(Date date) &&;
     Calendar&& default_values(std::vector<Date> dates) &&;
     Calendar&& selection_mode(SelectionMode mode) &&;
-
-    Calendar&& min_value(Date date) &&;
-    Calendar&& max_value(Date date) &&;
     Calendar&& is_date_unavailable(DatePredicate predicate) &&;
-    Calendar&& first_day_of_week(Weekday day) &&;
-    Calendar&& weeks_in_month(std::uint32_t rows) &&;
     // Replaces the five constraint fields, then fills missing bounds with 1900-01-01 and 2099-12-31.
     Calendar&& constraints(DateConstraints constraints) &&;
-    // Draws the grid in the tag's calendar and heads it in its language; a malformed tag leaves the
-    // process-wide system in charge.
-    Calendar&& locale(std::string_view tag) &&;
-
-    Calendar&& visible_duration(VisibleDuration duration) &&;
-    Calendar&& page_behavior(PageBehavior behavior) &&;
-    Calendar&& selection_alignment(SelectionAlignment alignment) &&;
-    // A controlled focused date: it wears the ring and the keyboard moves from it (clamped into the
-    // constraints); moves are only reported.
-    Calendar&& focused_value(Date date) &&;
-    Calendar&& is_disabled(bool on) &&;
-    Calendar&& is_read_only(bool on) &&;
-    Calendar&& is_invalid(bool on) &&;
     Calendar&& cell(CalendarCellBuilder builder) &&;
-    Calendar&& cell_indicator(DatePredicate marks) &&;
     Calendar&& nav_icons(ui::SharedString previous, ui::SharedString next) &&;
-    Calendar&& year_picker(bool on) &&;
-    // A controlled open flag; also turns the year picker on.
-    Calendar&& is_year_picker_open(bool open) &&;
-    Calendar&& default_year_picker_open(bool open) &&;
-    Calendar&& visible_years(std::uint32_t count) &&;
-    // Shifts the month each heading names; the grid stays.
-    Calendar&& offset(std::int32_t months) &&;
     Calendar&& on_change(OnDateChange handler) &&;
     Calendar&& on_change_all(OnDatesChange handler) &&;
-    Calendar&& on_focus_change(OnFocusChange handler) &&;
-    Calendar&& on_year_picker_open_change(OnOpenChange handler) &&;
-    Calendar&& nav_hover_bg(ui::Hsla color) &&;
-    Calendar&& year_hover_bg(ui::Hsla color) &&;
-    Calendar&& day_hover_bg(ui::Hsla color) &&;
-
-    // For the date picker: paint normally but take no input (its closing panel), and take the focus
-    // into the grid on the first render.
-    Calendar&& inert(bool on) &&;
-    Calendar&& autofocus_grid(bool on) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
     struct Fields {
         ui::Handle<CalendarState> state;
         ui::ElementId id;
-        DateConstraints constraints;
-        std::optional<CalendarSystem> system;
         std::optional<std::optional<Date>> value;
         std::optional<std::vector<Date>> values;
         std::optional<Date> default_value;
         std::optional<std::vector<Date>> default_values;
         SelectionMode selection_mode = SelectionMode::Single;
-        VisibleDuration visible_duration;
-        PageBehavior page_behavior = PageBehavior::Visible;
-        SelectionAlignment selection_alignment = SelectionAlignment::Center;
-        std::optional<Date> focused_value;
-        bool is_disabled = false;
-        bool is_read_only = false;
-        bool is_invalid = false;
         CalendarCellBuilder cell;
-        DatePredicate cell_indicator;
         std::optional<std::pair<ui::SharedString, ui::SharedString>> nav_icons;
-        bool year_picker = false;
-        std::optional<bool> is_year_picker_open;
-        bool default_year_picker_open = false;
-        std::optional<std::uint32_t> visible_years;
-        std::int32_t offset = 0;
         OnDateChange on_change;
         OnDatesChange on_change_all;
-        OnFocusChange on_focus_change;
-        OnOpenChange on_year_picker_open_change;
-        std::optional<ui::Hsla> nav_hover_bg;
-        std::optional<ui::Hsla> year_hover_bg;
-        std::optional<ui::Hsla> day_hover_bg;
-        bool inert = false;
-        bool autofocus_grid = false;
     };
 
 private:

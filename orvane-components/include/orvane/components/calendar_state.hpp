@@ -18,16 +18,28 @@ class App;
 
 namespace orvane {
 
-struct CalendarState {
+// The view anchor both calendar records keep: the Gregorian date the visible range derives from, and
+// whether the user drove the view.
+struct ViewAnchor {
     std::int32_t view_year = 1970;
     std::uint32_t view_month = 1;
     std::uint32_t view_day = 1;  // the anchor day of week and day views; month views ignore it
-    // The most recently selected date: none exactly when `selected_dates` is empty.
-    std::optional<Date> selected;
-    std::vector<Date> selected_dates;  // in pick order
     // Set once the user pages, picks or moves the focus out of view; from then on the calendar stops
     // deriving its visible range from the selection. Only a caller clears it.
     bool user_navigated = false;
+
+    // The view anchor; a `view_day` of 0 reads as 1.
+    [[nodiscard]] Date anchor() const noexcept;
+    // Moves the view to the date and marks the record as user-navigated.
+    void set_anchor(const Date& date) noexcept;
+    // Moves the view to the date, leaving `user_navigated` as it is.
+    void show(const Date& date) noexcept;
+};
+
+struct CalendarState : ViewAnchor {
+    // The most recently selected date: none exactly when `selected_dates` is empty.
+    std::optional<Date> selected;
+    std::vector<Date> selected_dates;  // in pick order
 
     // Today's month, nothing selected.
     explicit CalendarState(const ui::App& app);
@@ -37,10 +49,6 @@ struct CalendarState {
     // One pick: `Single` selects the date, `Multiple` toggles it, `None` keeps the selection; every
     // mode marks the record as user-navigated.
     void toggle(const Date& date, SelectionMode mode);
-    // The view anchor; a `view_day` of 0 reads as 1.
-    [[nodiscard]] Date anchor() const noexcept;
-    // Moves the view to the date and marks the record as user-navigated.
-    void set_anchor(const Date& date) noexcept;
 };
 
 // What a caller's cell builder is handed for one day cell (read-only; the set may grow).

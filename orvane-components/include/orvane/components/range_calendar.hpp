@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "orvane/components/calendar_keys.hpp"
+#include "orvane/components/calendar_settings.hpp"
 #include "orvane/components/calendar_system.hpp"
 #include "orvane/components/calendar_view.hpp"
 #include "orvane/components/civil_date.hpp"
@@ -109,88 +110,37 @@ using RangeCalendarCellBuilder = ui::Callback<ui::AnyElement(const RangeCalendar
 // The range calendar. Like the month-grid calendar it takes no id: its id is "range-cal" with the
 // state record's entity number. `value` and `default_value` seed the record once; afterwards the
 // caller writes the record.
-class [[nodiscard]] RangeCalendar : public util::Styled<RangeCalendar> {
+class [[nodiscard]] RangeCalendar : public util::Styled<RangeCalendar>, public CalendarSettings<RangeCalendar> {
 public:
     explicit RangeCalendar(ui::Handle<DateRangeState> state);
     RangeCalendar(RangeCalendar&&) noexcept = default;
     RangeCalendar& operator=(RangeCalendar&& other) noexcept;
     ~RangeCalendar();
 
-    // Seeds each end exactly as given (a lone end stays lone); outranks `default_value`.
+    // Seeds each end exactly as given (a lone end stays lone); outranks `default_value`. Without a
+    // `selection_alignment`, a complete range that would overflow a window centred on its start is
+    // framed from its start.
     RangeCalendar&& value(std::optional<Date> start, std::optional<Date> end) &&;
     RangeCalendar&& default_value(Date start, Date end) &&;
-    RangeCalendar&& locale(std::string_view tag) &&;
-    // A controlled focused date, clamped into the effective bounds; it replaces the cursor.
-    RangeCalendar&& focused_value(Date date) &&;
-    RangeCalendar&& on_focus_change(OnFocusChange handler) &&;
-    RangeCalendar&& visible_duration(VisibleDuration duration) &&;
-    RangeCalendar&& page_behavior(PageBehavior behavior) &&;
-    // Without one, a complete range that would overflow a window centred on its start is framed from
-    // its start.
-    RangeCalendar&& selection_alignment(SelectionAlignment alignment) &&;
-    RangeCalendar&& year_picker(bool on) &&;
-    RangeCalendar&& is_year_picker_open(bool open) &&;
-    RangeCalendar&& default_year_picker_open(bool open) &&;
-    RangeCalendar&& visible_years(std::uint32_t count) &&;
-    RangeCalendar&& offset(std::int32_t months) &&;
-    RangeCalendar&& on_year_picker_open_change(OnOpenChange handler) &&;
-    RangeCalendar&& min_value(Date date) &&;
-    RangeCalendar&& max_value(Date date) &&;
     // The range predicate; clears the constraint set's own.
     RangeCalendar&& is_date_unavailable(RangeDateUnavailable predicate) &&;
     // Replaces the constraint fields, fills missing bounds with the calendar's, clears the range predicate.
     RangeCalendar&& constraints(DateConstraints constraints) &&;
-    RangeCalendar&& first_day_of_week(Weekday day) &&;
-    RangeCalendar&& weeks_in_month(std::uint32_t rows) &&;
-    RangeCalendar&& is_invalid(bool on) &&;
     RangeCalendar&& allows_non_contiguous_ranges(bool on) &&;
-    RangeCalendar&& is_disabled(bool on) &&;
-    RangeCalendar&& is_read_only(bool on) &&;
     RangeCalendar&& cell(RangeCalendarCellBuilder builder) &&;
-    RangeCalendar&& cell_indicator(DatePredicate marks) &&;
     RangeCalendar&& on_change(OnRangeChange handler) &&;
-    RangeCalendar&& nav_hover_bg(ui::Hsla color) &&;
-    RangeCalendar&& year_hover_bg(ui::Hsla color) &&;
-    RangeCalendar&& day_hover_bg(ui::Hsla color) &&;
-
-    // For the library's pickers: paint but take no input (a closing panel); focus the grid on its first
-    // render.
-    RangeCalendar&& inert(bool on) &&;
-    RangeCalendar&& autofocus_grid(bool on) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
     struct Fields {
         ui::Handle<DateRangeState> state;
         ui::ElementId id;
-        DateConstraints constraints;
         RangeDateUnavailable range_unavailable;
-        std::optional<CalendarSystem> system;
         std::optional<std::pair<std::optional<Date>, std::optional<Date>>> value;
         std::optional<std::pair<Date, Date>> default_value;
-        std::optional<Date> focused_value;
-        OnFocusChange on_focus_change;
-        VisibleDuration visible_duration;
-        PageBehavior page_behavior = PageBehavior::Visible;
-        std::optional<SelectionAlignment> selection_alignment;
-        bool year_picker = false;
-        std::optional<bool> is_year_picker_open;
-        bool default_year_picker_open = false;
-        std::optional<std::uint32_t> visible_years;
-        std::int32_t offset = 0;
-        OnOpenChange on_year_picker_open_change;
-        bool is_invalid = false;
         bool allows_non_contiguous_ranges = false;
-        bool is_disabled = false;
-        bool is_read_only = false;
         RangeCalendarCellBuilder cell;
-        DatePredicate cell_indicator;
         OnRangeChange on_change;
-        std::optional<ui::Hsla> nav_hover_bg;
-        std::optional<ui::Hsla> year_hover_bg;
-        std::optional<ui::Hsla> day_hover_bg;
-        bool inert = false;
-        bool autofocus_grid = false;
     };
 
 private:

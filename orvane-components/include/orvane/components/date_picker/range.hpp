@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "orvane/components/calendar_state.hpp"
 #include "orvane/components/civil_date.hpp"
 
 namespace ui {
@@ -16,16 +17,10 @@ class App;
 
 namespace orvane {
 
-struct DateRangeState {
-    std::int32_t view_year = 1970;  // the Gregorian view anchor
-    std::uint32_t view_month = 1;
-    std::uint32_t view_day = 1;  // the anchor day of week and day views; month views ignore it
+struct DateRangeState : ViewAnchor {
     std::optional<Date> start;
     std::optional<Date> end;
     std::optional<Date> hovered;  // the day under the pointer: drives the preview of a half-made range
-    // Set once the user pages or picks; from then on the range calendar stops deriving its view from
-    // the selection.
-    bool user_navigated = false;
 
     // Today's month, no range.
     explicit DateRangeState(const ui::App& app);
@@ -33,9 +28,6 @@ struct DateRangeState {
     [[nodiscard]] static DateRangeState with_range(const ui::App& app, std::optional<Date> start,
                                                    std::optional<Date> end);
 
-    // The view anchor; a `view_day` of 0 reads as 1.
-    [[nodiscard]] Date anchor() const noexcept;
-    void set_anchor(const Date& date) noexcept;
     // The moving edge of a range in the making: `end`, else `hovered` while a start is set.
     [[nodiscard]] std::optional<Date> preview_end() const noexcept;
     // The record's own press rule, without constraints: a press after a complete range (or on an empty
