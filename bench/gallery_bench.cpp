@@ -14,7 +14,7 @@
 #include "control/globals.hpp"
 #include "environment.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/sdl_platform.hpp"
+#include "ui/platform/sdl_platform.hpp"
 #include "ui/testing.hpp"
 #include "ui/window.hpp"
 
@@ -69,7 +69,7 @@ void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
             // The first frame presents in the same turn of the loop that draws it, before the loop
             // looks at the quit request again.
             (void)launched.window.update([](ui::Window& w, ui::App&) {
-                w.after_next_frame([](ui::Window&, ui::App& a) { a.quit(); });
+                w.after_next_frame([](ui::Window&, ui::App& app) { app.quit(); });
             });
             app.run();
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

@@ -51,10 +51,10 @@ std::unique_ptr<ui::TestWindow> page_window(const char* section_filter) {
     orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
     gallery::control::set_section_filter(app, section_filter);
     gallery::control::set_specimen_filter(app, std::nullopt);
-    t->render([](ui::Window&, ui::App& a) {
-        gallery::control::section_filter(a).begin_frame();
-        gallery::control::specimen_filter(a).begin_frame();
-        return component_page("Button", "Buttons trigger actions.", IMPORT, ten_sections(a), a);
+    t->render([](ui::Window&, ui::App& app) {
+        gallery::control::section_filter(app).begin_frame();
+        gallery::control::specimen_filter(app).begin_frame();
+        return component_page("Button", "Buttons trigger actions.", IMPORT, ten_sections(app), app);
     });
     for (int i = 0; i < 3; ++i) t->redraw();  // warm: snippet cache, text caches, arena
     return t;

@@ -11,7 +11,7 @@
 #include "orvane/components/overlay.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

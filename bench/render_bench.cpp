@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace {
 

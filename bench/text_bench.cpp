@@ -10,7 +10,7 @@
 #include "allocation_counter.hpp"
 #include "ui/testing.hpp"
 #include "ui/text.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

@@ -43,19 +43,19 @@ void run_counting(benchmark::State& state, Read read) {
 }
 
 void BM_ActiveThemeColors(benchmark::State& state) {
-    const ui::App& cx = fixture().window.app();
-    run_counting(state, [&] { benchmark::DoNotOptimize(&ActiveTheme::colors(cx)); });
+    const ui::App& app = fixture().window.app();
+    run_counting(state, [&] { benchmark::DoNotOptimize(&ActiveTheme::colors(app)); });
 }
 BENCHMARK(BM_ActiveThemeColors);
 
 void BM_ActiveThemeEveryAccessor(benchmark::State& state) {
-    const ui::App& cx = fixture().window.app();
+    const ui::App& app = fixture().window.app();
     run_counting(state, [&] {
-        benchmark::DoNotOptimize(&ActiveTheme::theme(cx));
-        benchmark::DoNotOptimize(&ActiveTheme::layout(cx));
-        benchmark::DoNotOptimize(&ActiveTheme::role(cx, Color::Accent));
-        benchmark::DoNotOptimize(ActiveTheme::appearance(cx));
-        benchmark::DoNotOptimize(ActiveTheme::reduce_motion(cx));
+        benchmark::DoNotOptimize(&ActiveTheme::theme(app));
+        benchmark::DoNotOptimize(&ActiveTheme::layout(app));
+        benchmark::DoNotOptimize(&ActiveTheme::role(app, Color::Accent));
+        benchmark::DoNotOptimize(ActiveTheme::appearance(app));
+        benchmark::DoNotOptimize(ActiveTheme::reduce_motion(app));
     });
 }
 BENCHMARK(BM_ActiveThemeEveryAccessor);
@@ -63,12 +63,12 @@ BENCHMARK(BM_ActiveThemeEveryAccessor);
 // A component's usual start of render: copies of the colour table and the layout tokens. The light
 // layout holds three shadow lists, so its copy allocates them; the dark one holds none.
 void BM_CopyColorsAndLayout(benchmark::State& state) {
-    ui::App& cx = fixture().window.app();
-    (void)use_theme(state.range(0) ? ui::SharedString("light") : ui::SharedString("rose"), cx);
+    ui::App& app = fixture().window.app();
+    (void)use_theme(state.range(0) ? ui::SharedString("light") : ui::SharedString("rose"), app);
     state.SetLabel(state.range(0) ? "light" : "dark-based");
     run_counting(state, [&] {
-        ThemeColors colors = ActiveTheme::colors(cx);
-        LayoutTheme layout = ActiveTheme::layout(cx);
+        ThemeColors colors = ActiveTheme::colors(app);
+        LayoutTheme layout = ActiveTheme::layout(app);
         benchmark::DoNotOptimize(colors);
         benchmark::DoNotOptimize(layout);
     });

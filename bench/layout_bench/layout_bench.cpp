@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 
 namespace {
 

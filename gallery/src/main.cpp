@@ -12,7 +12,7 @@
 #include "environment.hpp"
 #include "orvane/theme/theme.hpp"
 #include "ui/app.hpp"
-#include "ui/sdl_platform.hpp"
+#include "ui/platform/sdl_platform.hpp"
 
 int main() {
     const gallery::EnvLookup env = gallery::process_environment();
@@ -40,7 +40,7 @@ int main() {
         // The window stays open for the whole run: closing it releases its root view and ends the
         // program. Nothing else keeps the view alive once this scope ends.
         const auto launched = gallery::launch(std::move(theme), reduce_motion, page, app, env);
-        app.observe_release(launched.root, [](gallery::GalleryWindow&, ui::App& a) { a.quit(); }).detach();
+        app.observe_release(launched.root, [](gallery::GalleryWindow&, ui::App& app) { app.quit(); }).detach();
     }
     std::thread([&quit_target = app.platform(), stop_signals] {
         int signal = 0;

@@ -73,8 +73,8 @@ ChromeRamp field_chrome_ramp(ui::Div group, const ui::ElementId& id, const Field
     const auto hover = window.keyed_state<ChromeHover>(element_id::scoped(id, "chrome-hover"), [] { return ChromeHover{}; });
     group = std::move(group)
                 .hover([](ui::Div::PartialStyleBuilder b) { return b; })
-                .on_hover(ui::Callback<void(bool, ui::Window&, ui::App&)>([hover](bool now, ui::Window&, ui::App& cx) {
-                    if (hover.read(cx).hovered != now) hover.update(cx, [now](ChromeHover& h) { h.hovered = now; });
+                .on_hover(ui::Callback<void(bool, ui::Window&, ui::App&)>([hover](bool now, ui::Window&, ui::App& app) {
+                    if (hover.read(app).hovered != now) hover.update(app, [now](ChromeHover& h) { h.hovered = now; });
                 }));
 
     const bool is_hovered = hovered && hover.read(app).hovered;

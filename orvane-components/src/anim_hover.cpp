@@ -53,8 +53,8 @@ ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui
             return b;
         });
         element = std::move(element).on_hover(ui::Callback<void(bool, ui::Window&, ui::App&)>(
-            [state](bool now, ui::Window&, ui::App& cx) {
-                if (state.read(cx).hovered != now) state.update(cx, [now](HoverFade& s) { s.hovered = now; });
+            [state](bool now, ui::Window&, ui::App& app) {
+                if (state.read(app).hovered != now) state.update(app, [now](HoverFade& s) { s.hovered = now; });
             }));
         hovered = state.read(app).hovered;
     }

@@ -5,7 +5,7 @@
 #include "orvane/components/overlay.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -82,10 +82,10 @@ std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId
     const auto natural =
         window.keyed_state<NaturalHeight>(element_id::scoped(id, "natural-height"), [] { return NaturalHeight{}; });
     ui::Div measure = ui::div().flex_shrink_0().child(std::move(body)).on_children_prepainted(
-        ui::ChildrenBoundsCallback([natural](std::span<const ui::Bounds> children, ui::Window&, ui::App& cx) {
+        ui::ChildrenBoundsCallback([natural](std::span<const ui::Bounds> children, ui::Window&, ui::App& app) {
             const float h = children.empty() ? 0.0f : children.front().size.height;
-            if (natural.read(cx).px == h) return;
-            natural.update(cx, [h](NaturalHeight& n, ui::Context<NaturalHeight>& ncx) {
+            if (natural.read(app).px == h) return;
+            natural.update(app, [h](NaturalHeight& n, ui::Context<NaturalHeight>& ncx) {
                 n.px = h;
                 ncx.notify();
             });

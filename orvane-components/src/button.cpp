@@ -11,7 +11,7 @@
 #include "orvane/invariant.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -395,7 +395,7 @@ ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
 
     if (interactive && on_press_) {
         outer = std::move(outer).on_click(
-            [handler = on_press_](const ui::ClickEvent& event, ui::Window& w, ui::App& a) { handler(event, w, a); });
+            [handler = on_press_](const ui::ClickEvent& event, ui::Window& w, ui::App& app) { handler(event, w, app); });
     }
     if (interactive) {
         outer = util::cursor_interactive(util::track_interaction(std::move(outer), slot), app);

@@ -16,7 +16,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 #include "calendar/parts.hpp"
@@ -377,34 +377,20 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
         true, window, app);
 
     const Date today = Date::today(app);
-    std::optional<Date> ring;
-    if (chrome.slots.focus.is_focused(window)) {
-        ring = focused ? focused : chrome.slots.cursor.read(app);
-        if (!ring) ring = state.selected.value_or(today);
-    }
-    const Frame fr{f, c,        system, chrome, state.selected, state.selected_dates, today, ring, anchor,
-                   c.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
-                   layout.widths.cell};
-    const VisibleRange& visible = layout.visible;
+    const std::optional<Date> ring = calendar_parts::ring_date(chrome, focused, state.selected, today, window, app);
+    const Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+                   calendar_parts::first_visible_day(layout), layout.widths.cell};
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) {
-            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, visible, first, window, app);
+            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, layout.visible, first, window, app);
         },
         window, app);
-    if (chrome.live() && !chrome.picker.open) {
-        root = std::move(root).track_focus(chrome.slots.focus);
-        const Date start = focused.value_or(state.selected.value_or(today));
-        root = with_grid_keys(std::move(root), fr,
-                              calendar_keys::DayGrid{system, c.visible_duration, c.page_behavior, first, anchor,
-                                                     visible.start, visible.end},
-                              start);
-    } else if (chrome.live()) {
-        root = calendar_parts::with_year_picker_keys(std::move(root), chrome, focused, anchor);
-    }
-    const std::optional<MonthReveal> reveal =
-        calendar_parts::month_reveal(chrome, layout.widths, layout.months, first, focused ? focused : ring, window);
-    return calendar_parts::finish_root(std::move(root), chrome, sx_slot(), std::move(name), reveal, window, app);
+    const Date start = focused.value_or(state.selected.value_or(today));
+    return calendar_parts::finish_root(
+        std::move(root), chrome, layout, sx_slot(), std::move(name), focused, ring,
+        [&](ui::Div r) { return with_grid_keys(std::move(r), fr, calendar_parts::day_grid(layout, system, c.page_behavior), start); },
+        window, app);
 }
 
 }  // namespace orvane

@@ -17,7 +17,7 @@
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/animation.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 #include "flag_field.hpp"
@@ -311,16 +311,16 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
 
     if (!f_.is_disabled && !f_.is_read_only && (own || f_.on_change)) {
         row = std::move(row).on_click([display, own = own, on_change = f_.on_change, checked = checked](
-                                          const ui::ClickEvent& event, ui::Window& w, ui::App& cx) {
+                                          const ui::ClickEvent& event, ui::Window& w, ui::App& app) {
             if (event.keyboard_key && *event.keyboard_key == "enter") return;
-            validation::queue_commit(display, cx);
+            validation::queue_commit(display, app);
             if (own) {
-                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
+                own->update(app, [&](bool& v, ui::Context<bool>& c) {
                     v = !checked;
                     c.notify();
                 });
             }
-            if (on_change) on_change(!checked, w, cx);
+            if (on_change) on_change(!checked, w, app);
         });
     }
 
@@ -386,8 +386,8 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
     LiveFormFieldState& form = *f_.form_state;
     ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
     if (f_.on_change) {
-        tell_owner = util::shared([on_change = f_.on_change, def = f_.default_value](ui::Window& w, ui::App& cx) {
-            on_change(def, w, cx);
+        tell_owner = util::shared([on_change = f_.on_change, def = f_.default_value](ui::Window& w, ui::App& app) {
+            on_change(def, w, app);
         });
     }
     bind_form_restore(f_.form_state, own, f_.default_value,
@@ -435,16 +435,16 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
         }
         BoolChange toggle = util::shared<void(bool, ui::Window&, ui::App&)>(
             [key = option.key(), set = shared_selection, own = own, on_change = f_.on_change](bool, ui::Window& w,
-                                                                                              ui::App& cx) {
+                                                                                              ui::App& app) {
                 KeySet next = *set;
                 if (!next.erase(key)) next.insert(key);
                 if (own) {
-                    own->update(cx, [&](KeySet& v, ui::Context<KeySet>& c) {
+                    own->update(app, [&](KeySet& v, ui::Context<KeySet>& c) {
                         v = next;
                         c.notify();
                     });
                 }
-                if (on_change) on_change(next, w, cx);
+                if (on_change) on_change(next, w, app);
             });
         Checkbox box = Checkbox(element_id::indexed(id, "opt", i))
                            .is_selected(selected.contains(option.key()))

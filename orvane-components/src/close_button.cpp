@@ -12,7 +12,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -161,7 +161,7 @@ ui::AnyElement CloseButton::render(ui::Window& window, ui::App& app) && {
         if (slot) element = util::track_interaction(std::move(element), *slot);
         if (on_press_) {
             element = std::move(element).on_click(
-                [handler = on_press_](const ui::ClickEvent& e, ui::Window& w, ui::App& a) { handler(e, w, a); });
+                [handler = on_press_](const ui::ClickEvent& e, ui::Window& w, ui::App& app) { handler(e, w, app); });
         }
     } else {
         element = std::move(box);

@@ -4,26 +4,26 @@
 
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/text/text_system.hpp"
-#include "ui/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::util {
 
-float field_radius(const ui::App& cx) { return LayoutTheme::capped(ActiveTheme::layout(cx).field_radius); }
+float field_radius(const ui::App& app) { return LayoutTheme::capped(ActiveTheme::layout(app).field_radius); }
 
-std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring, const ui::App& cx) {
+std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring, const ui::App& app) {
     if (!focused || !show_focus_ring) return std::nullopt;
-    const ThemeColors& colors = ActiveTheme::colors(cx);
+    const ThemeColors& colors = ActiveTheme::colors(app);
     return is_invalid ? colors.danger.color : colors.focus;
 }
 
 ui::Div apply_field_chrome_ringless(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                    bool show_focus_ring, std::optional<float> radius, const ui::App& cx) {
-    const ThemeColors& colors = ActiveTheme::colors(cx);
-    const LayoutTheme& layout = ActiveTheme::layout(cx);
+                                    bool show_focus_ring, std::optional<float> radius, const ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const LayoutTheme& layout = ActiveTheme::layout(app);
     ui::PartialStyle& style = element.style_refinement();
-    style.corner_radii = ui::Corners<ui::AbsoluteLength>::all(ui::AbsoluteLength::pixels(radius ? *radius : field_radius(cx)));
+    style.corner_radii = ui::Corners<ui::AbsoluteLength>::all(ui::AbsoluteLength::pixels(radius ? *radius : field_radius(app)));
     const bool primary = variant == FieldVariant::Primary;
     style.background = ui::Background::solid(primary ? colors.field.background : colors.default_.color);
     if (focused && show_focus_ring) {
@@ -40,17 +40,17 @@ ui::Div apply_field_chrome_ringless(ui::Div element, FieldVariant variant, bool 
 }
 
 ui::Div apply_field_chrome_overlay(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                   bool show_focus_ring, std::optional<float> radius, const ui::App& cx) {
-    const float r = radius ? *radius : field_radius(cx);
-    element = apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, show_focus_ring, r, cx);
-    if (const auto color = field_ring_color(is_invalid, focused, show_focus_ring, cx))
-        element = std::move(element).child(ring_overlay(r, false, *color, cx));
+                                   bool show_focus_ring, std::optional<float> radius, const ui::App& app) {
+    const float r = radius ? *radius : field_radius(app);
+    element = apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, show_focus_ring, r, app);
+    if (const auto color = field_ring_color(is_invalid, focused, show_focus_ring, app))
+        element = std::move(element).child(ring_overlay(r, false, *color, app));
     return element;
 }
 
 ui::Div apply_field_chrome(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                           std::optional<float> radius, const ui::App& cx) {
-    return apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, false, radius, cx);
+                           std::optional<float> radius, const ui::App& app) {
+    return apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, false, radius, app);
 }
 
 ui::Div field_ring_carrier_overlay(ui::Div group, ui::AnyElement overlay) {

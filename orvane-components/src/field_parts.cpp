@@ -4,7 +4,7 @@
 #include "orvane/components/anim.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {

@@ -21,7 +21,7 @@ void bind_restore(const std::shared_ptr<LiveFormFieldState>& form, const std::op
     ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
     if (on_change) {
         tell_owner = util::shared(
-            [on_change, default_on](ui::Window& w, ui::App& cx) { on_change(default_on, w, cx); });
+            [on_change, default_on](ui::Window& w, ui::App& app) { on_change(default_on, w, app); });
     }
     bind_form_restore(form, own, default_on, value_of(value, default_on), std::move(tell_owner));
 }

@@ -66,9 +66,9 @@ ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
     auto root = window.keyed_state<FocusRoot>("orvane-focus-root", [&] {
         FocusRoot r{new_handle(window, false), std::nullopt, {}, {}};
         // A key released while the focus is elsewhere, or in another window, must not leave a part pressed.
-        r.focus_out = window.on_focus_out(r.handle, [](ui::Window& w, ui::App& a) { end_all_keyboard_presses(w, a); });
-        r.activation = window.on_activation_change([](bool active, ui::Window& w, ui::App& a) {
-            if (!active) end_all_keyboard_presses(w, a);
+        r.focus_out = window.on_focus_out(r.handle, [](ui::Window& w, ui::App& app) { end_all_keyboard_presses(w, app); });
+        r.activation = window.on_activation_change([](bool active, ui::Window& w, ui::App& app) {
+            if (!active) end_all_keyboard_presses(w, app);
         });
         return r;
     });
@@ -83,10 +83,10 @@ ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
 
     return std::move(element)
         .track_focus(handle)
-        .capture_any_mouse_down([](const ui::MouseDownEvent&, ui::Window&, ui::App& a) { set_focus_visible(false, a); })
-        .capture_key_down([](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
-            if (key_enables_focus_visible(e.keystroke.key)) set_focus_visible(true, a);
-            if (e.keystroke.key == "escape" && route_escape_capture(w, a)) w.stop_propagation();
+        .capture_any_mouse_down([](const ui::MouseDownEvent&, ui::Window&, ui::App& app) { set_focus_visible(false, app); })
+        .capture_key_down([](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) {
+            if (key_enables_focus_visible(e.keystroke.key)) set_focus_visible(true, app);
+            if (e.keystroke.key == "escape" && route_escape_capture(w, app)) w.stop_propagation();
         })
         .on_key_down([](const ui::KeyDownEvent& e, ui::Window& w, ui::App&) {
             if (e.keystroke.key != "tab") return;
@@ -97,8 +97,8 @@ ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
             }
             w.stop_propagation();
         })
-        .capture_key_up([](const ui::KeyUpEvent& e, ui::Window& w, ui::App& a) {
-            end_keyboard_press(std::string_view(e.keystroke.key), w, a);
+        .capture_key_up([](const ui::KeyUpEvent& e, ui::Window& w, ui::App& app) {
+            end_keyboard_press(std::string_view(e.keystroke.key), w, app);
         });
 }
 
@@ -142,14 +142,14 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
     }
     if (!subscription.read(app)) {
         auto handler = [weak_state = state.downgrade(), weak_sub = subscription.downgrade(), on_leave](
-                           ui::Window& w, ui::App& a) {
+                           ui::Window& w, ui::App& app) {
             const auto s = weak_state.upgrade();
             const auto sub = weak_sub.upgrade();
             if (!s) return;
-            if (sub) drop_subscription(*sub, w, a);  // the next armed frame subscribes again
-            if (!s->read(a).seen_inside) return;
-            s->update(a, [](CloseOnBlurState& st) { st.seen_inside = false; });
-            on_leave(w, a);
+            if (sub) drop_subscription(*sub, w, app);  // the next armed frame subscribes again
+            if (!s->read(app).seen_inside) return;
+            s->update(app, [](CloseOnBlurState& st) { st.seen_inside = false; });
+            on_leave(w, app);
         };
         auto sub = window.on_focus_out(scope, std::move(handler));
         subscription.update(app, [&](std::optional<ui::Subscription>& slot) { slot = std::move(sub); });
@@ -204,10 +204,10 @@ ui::FocusHandle panel_focus(ui::Window& window, ui::App& app, const ui::ElementI
 // ---- the Tab trap
 
 ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
-    return std::move(element).on_key_down([handle](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+    return std::move(element).on_key_down([handle](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) {
         if (e.keystroke.key != "tab") return;
         w.stop_propagation();
-        set_focus_visible(true, a);
+        set_focus_visible(true, app);
         const bool backwards = e.keystroke.modifiers.shift;
         // A step that leaves the scope goes on in the same direction until it is back inside: forwards
         // that is the scope's first stop, backwards its last. Tab order wraps, so a scope with stops

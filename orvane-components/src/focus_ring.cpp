@@ -4,8 +4,8 @@
 
 #include "orvane/components/painters.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
-#include "ui/svg.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/drawing/svg.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::util {

@@ -146,17 +146,17 @@ FormField FormField::live(ui::SharedString name, LiveFormCell cell) {
     field.name_ = std::move(name);
     field.successful_of = [cell](ui::App&) { return cell->is_successful; };
     field.invalid_of = [cell](ui::App&) { return cell->is_invalid; };
-    field.restore = [cell](ui::Window& window, ui::App& cx) {
+    field.restore = [cell](ui::Window& window, ui::App& app) {
         const auto restore = cell->restore;
-        if (restore) restore(window, cx);
+        if (restore) restore(window, app);
     };
-    field.commit_of = [cell](ui::App& cx) {
+    field.commit_of = [cell](ui::App& app) {
         const auto commit = cell->commit_validation;
-        if (commit) commit(cx);
+        if (commit) commit(app);
     };
-    field.reset_validation_of = [cell](ui::App& cx) {
+    field.reset_validation_of = [cell](ui::App& app) {
         const auto reset = cell->reset_validation;
-        if (reset) reset(cx);
+        if (reset) reset(app);
     };
     field.focus = [cell](ui::Window& window, ui::App&) {
         const auto focus = cell->focus;
@@ -180,42 +180,42 @@ FormField&& FormField::validation_behavior(ValidationBehavior behavior) && {
     return std::move(*this);
 }
 
-bool FormField::blocks_submission(ui::App& cx) const {
-    return (behavior_of ? behavior_of(cx) : behavior_) == ValidationBehavior::Native;
+bool FormField::blocks_submission(ui::App& app) const {
+    return (behavior_of ? behavior_of(app) : behavior_) == ValidationBehavior::Native;
 }
 
-std::optional<ui::SharedString> FormField::field_name(ui::App& cx) const {
+std::optional<ui::SharedString> FormField::field_name(ui::App& app) const {
     if (name_) return name_;
-    if (name_of) return name_of(cx);
+    if (name_of) return name_of(app);
     return std::nullopt;
 }
 
-bool FormField::is_successful(ui::App& cx) const { return successful_of ? successful_of(cx) : true; }
-bool FormField::is_invalid(ui::App& cx) const { return invalid_of ? invalid_of(cx) : false; }
-bool FormField::is_read_only(ui::App& cx) const { return read_only_of ? read_only_of(cx) : false; }
+bool FormField::is_successful(ui::App& app) const { return successful_of ? successful_of(app) : true; }
+bool FormField::is_invalid(ui::App& app) const { return invalid_of ? invalid_of(app) : false; }
+bool FormField::is_read_only(ui::App& app) const { return read_only_of ? read_only_of(app) : false; }
 
-bool FormField::submits_on_enter(ui::Window& window, ui::App& cx) const {
-    return submits_on_enter_of ? submits_on_enter_of(window, cx) : false;
+bool FormField::submits_on_enter(ui::Window& window, ui::App& app) const {
+    return submits_on_enter_of ? submits_on_enter_of(window, app) : false;
 }
 
-void FormField::commit(ui::App& cx) const {
-    if (commit_of) commit_of(cx);
+void FormField::commit(ui::App& app) const {
+    if (commit_of) commit_of(app);
 }
 
-Messages FormField::server_errors(ui::App& cx) const { return server_errors_of ? server_errors_of(cx) : Messages{}; }
-bool FormField::has_server_errors(ui::App& cx) const { return !server_errors(cx).empty(); }
+Messages FormField::server_errors(ui::App& app) const { return server_errors_of ? server_errors_of(app) : Messages{}; }
+bool FormField::has_server_errors(ui::App& app) const { return !server_errors(app).empty(); }
 
 // A field that cannot show a routed message is never written (it could never be blocked visibly); an
 // unnamed one waits, so the record's revision is not spent on an empty delivery; and an empty entry
 // for a field showing nothing changes nothing, so a record built afresh every frame notifies nobody.
-void FormField::deliver_server_errors(const ValidationErrors& record, ui::App& cx) const {
+void FormField::deliver_server_errors(const ValidationErrors& record, ui::App& app) const {
     if (!set_server_errors) return;
-    const auto name = field_name(cx);
+    const auto name = field_name(app);
     if (!name) return;
     const Messages* entry = record.get(name->view());
     const Messages messages = entry ? *entry : Messages{};
-    if (messages.empty() && server_errors(cx).empty()) return;
-    set_server_errors(cx, messages, record.revision());
+    if (messages.empty() && server_errors(app).empty()) return;
+    set_server_errors(app, messages, record.revision());
 }
 
 }  // namespace orvane

@@ -23,15 +23,15 @@ void bind_form_restore(const std::shared_ptr<LiveFormFieldState>& form, const st
     }
     form->restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(form), own = own, def = std::move(def),
                                   default_value = std::move(default_value),
-                                  tell_owner = std::move(tell_owner)](ui::Window& w, ui::App& cx) {
+                                  tell_owner = std::move(tell_owner)](ui::Window& w, ui::App& app) {
         if (auto state = weak.lock()) state->value = default_value;
         if (own) {
-            own->update(cx, [&](T& v, ui::Context<T>& c) {
+            own->update(app, [&](T& v, ui::Context<T>& c) {
                 v = def;
                 c.notify();
             });
         } else if (tell_owner) {
-            tell_owner(w, cx);
+            tell_owner(w, app);
         }
     });
 }

@@ -586,15 +586,15 @@ ui::SharedString locale(const I18nState* state) {
 }
 
 namespace {
-const I18nState* app_state(const ui::App& cx) { return cx.has_global<I18nState>() ? &cx.global<I18nState>() : nullptr; }
+const I18nState* app_state(const ui::App& app) { return app.has_global<I18nState>() ? &app.global<I18nState>() : nullptr; }
 }  // namespace
 
-ui::SharedString ui_string(UiString key, const ui::App& cx) { return ui_string(key, app_state(cx)); }
+ui::SharedString ui_string(UiString key, const ui::App& app) { return ui_string(key, app_state(app)); }
 
-ui::SharedString ui_string_with(UiString key, std::string_view argument, const ui::App& cx) {
-    return ui_string_with(key, argument, app_state(cx));
+ui::SharedString ui_string_with(UiString key, std::string_view argument, const ui::App& app) {
+    return ui_string_with(key, argument, app_state(app));
 }
 
-ui::SharedString locale(const ui::App& cx) { return locale(app_state(cx)); }
+ui::SharedString locale(const ui::App& app) { return locale(app_state(app)); }
 
 }  // namespace orvane::i18n

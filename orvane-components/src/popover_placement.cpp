@@ -7,7 +7,7 @@
 
 #include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {

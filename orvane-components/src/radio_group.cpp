@@ -15,7 +15,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 #include "form_restore.hpp"
@@ -165,7 +165,7 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
     if (!own && f_.on_change) {
         tell_owner = util::shared([on_change = f_.on_change, def_text = value_at(f_.default_value)](
-                                      ui::Window& w, ui::App& cx) { on_change(def_text, w, cx); });
+                                      ui::Window& w, ui::App& app) { on_change(def_text, w, app); });
     }
     bind_form_restore(f_.form_state, own, f_.default_value, FormValue::text(value_at(f_.default_value)),
                       std::move(tell_owner));
@@ -294,7 +294,7 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
         if (!disabled && !f_.is_read_only) row = util::track_interaction(std::move(row), interaction);
         if (!disabled) {
             row = std::move(row)
-                      .on_key_down([shared, i](const ui::KeyDownEvent& event, ui::Window& w, ui::App& cx) {
+                      .on_key_down([shared, i](const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
                           const std::string_view key = event.keystroke.key.view();
                           std::string_view direction;
                           if (key == "down" || key == "right") {
@@ -307,11 +307,11 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
                           w.stop_propagation();
                           const list_nav::Move move = list_nav::resolve(*shared.stops, i, direction, true);
                           if (move.kind != list_nav::Move::Kind::To) return;
-                          pick(shared, move.index, w, cx);
+                          pick(shared, move.index, w, app);
                       })
-                      .on_click([shared, i](const ui::ClickEvent&, ui::Window& w, ui::App& cx) {
+                      .on_click([shared, i](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
                           w.focus(shared.focus);
-                          pick(shared, i, w, cx);
+                          pick(shared, i, w, app);
                       });
         }
         if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), focus, window, app);

@@ -15,7 +15,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 #include "calendar/parts.hpp"
@@ -482,37 +482,29 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
         {ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}, false, window, app);
 
     const Date today = Date::today(app);
-    std::optional<Date> ring;
-    if (chrome.slots.focus.is_focused(window)) ring = focused ? focused : cursor ? cursor : s.start ? s.start : today;
+    const std::optional<Date> ring = calendar_parts::ring_date(chrome, focused, s.start, today, window, app);
 
     auto transitions = std::make_shared<Transitions>(Transitions{
         f.state, chrome.slots.cursor, focus_preview, saved, effective, f.range_unavailable,
         f.allows_non_contiguous_ranges, anchor, layout.visible, system, c.visible_duration, first, focused,
         c.on_focus_change, f.on_change});
     const Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
-                   c.visible_duration.unit() == VisibleDuration::Unit::Days ? std::optional(anchor) : std::nullopt,
-                   layout.widths.cell};
-    const VisibleRange& visible = layout.visible;
+                   calendar_parts::first_visible_day(layout), layout.widths.cell};
     auto [root, heading] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) {
-            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, visible, first, window, app);
+            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, layout.visible, first, window, app);
         },
         window, app);
-    if (chrome.live() && !chrome.picker.open) {
-        root = std::move(root).track_focus(chrome.slots.focus);
-        root = with_grid_keys(std::move(root), fr,
-                              calendar_keys::DayGrid{system, c.visible_duration, c.page_behavior, first, anchor,
-                                                     visible.start, visible.end},
-                              s.start.value_or(today), c.is_read_only);
-    } else if (chrome.live()) {
-        root = calendar_parts::with_year_picker_keys(std::move(root), chrome, focused, anchor);
-    }
     // Week and day views leave the application unnamed.
     ui::SharedString name = c.visible_duration.is_month_view() ? heading : ui::SharedString();
-    const std::optional<MonthReveal> reveal =
-        calendar_parts::month_reveal(chrome, layout.widths, layout.months, first, focused ? focused : ring, window);
-    return calendar_parts::finish_root(std::move(root), chrome, sx_slot(), std::move(name), reveal, window, app);
+    return calendar_parts::finish_root(std::move(root), chrome, layout, sx_slot(), std::move(name), focused, ring,
+                                       [&](ui::Div r) {
+                                           return with_grid_keys(std::move(r), fr,
+                                                                 calendar_parts::day_grid(layout, system, c.page_behavior),
+                                                                 s.start.value_or(today), c.is_read_only);
+                                       },
+                                       window, app);
 }
 
 }  // namespace orvane

@@ -10,7 +10,7 @@
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
 #include "ui/animation.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 
 namespace orvane {
 

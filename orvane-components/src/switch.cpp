@@ -18,7 +18,7 @@
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/animation.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 #include "flag_field.hpp"
@@ -372,15 +372,15 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     if (enabled) row = util::track_interaction(std::move(row), interaction);
     if (enabled && !f_.is_read_only && (own || f_.on_change)) {
         row = std::move(row).on_click([display, own = own, on_change = f_.on_change, on = on](
-                                          const ui::ClickEvent&, ui::Window& w, ui::App& cx) {
-            validation::queue_commit(display, cx);
+                                          const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+            validation::queue_commit(display, app);
             if (own) {
-                own->update(cx, [&](bool& v, ui::Context<bool>& c) {
+                own->update(app, [&](bool& v, ui::Context<bool>& c) {
                     v = !on;
                     c.notify();
                 });
             }
-            if (on_change) on_change(!on, w, cx);
+            if (on_change) on_change(!on, w, app);
         });
     }
     if (enabled) row = util::record_focus_bounds(std::move(row), focus, window, app);

@@ -15,7 +15,7 @@
 #include "orvane/invariant.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -135,9 +135,9 @@ ToggleButton&& ToggleButton::group_on_press(OnPress handler) && {
     on_change_ = nullptr;
     if (on_press_) {
         on_press_ = OnPress([first = std::move(handler), then = std::move(on_press_)](
-                                const ui::ClickEvent& e, ui::Window& w, ui::App& a) {
-            first(e, w, a);
-            then(e, w, a);
+                                const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
+            first(e, w, app);
+            then(e, w, app);
         });
     } else {
         on_press_ = std::move(handler);
@@ -259,13 +259,13 @@ ui::AnyElement ToggleButton::render(ui::Window& window, ui::App& app) && {
         const bool next = !selected;
         element = std::move(element).on_click(
             [own = own_state, change = on_change_, press = on_press_, next](const ui::ClickEvent& e, ui::Window& w,
-                                                                             ui::App& a) {
+                                                                             ui::App& app) {
                 if (own) {
-                    own->update(a, [next](bool& v) { v = next; });
+                    own->update(app, [next](bool& v) { v = next; });
                     w.refresh();
                 }
-                if (change) change(next, w, a);
-                if (press) press(e, w, a);
+                if (change) change(next, w, app);
+                if (press) press(e, w, app);
             });
     }
 
@@ -472,13 +472,13 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
         if (handles_presses) {
             member = std::move(member).group_on_press(
                 [current = selected, key, mode = selection_mode_, disallow = disallow_empty_selection_,
-                 own = own_state, change = on_change_](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                 own = own_state, change = on_change_](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
                     Keys next = selection::next_selection(current, key, mode, disallow);
                     if (own) {
-                        own->update(a, [&next](Keys& keys) { keys = next; });
+                        own->update(app, [&next](Keys& keys) { keys = next; });
                         w.refresh();
                     }
-                    if (change) change(next, w, a);
+                    if (change) change(next, w, app);
                 });
         }
         const GroupEdge edge = is_detached_ || n <= 1 ? GroupEdge::Only

@@ -91,8 +91,8 @@ Validity display_validity(ValidationBehavior behavior, const Validity& live, boo
 }  // namespace validation
 namespace validation {
 
-void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& cx) {
-    display.update(cx, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& ctx) {
+void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& app) {
+    display.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& ctx) {
         d.queue_commit();
         ctx.notify();
     });
@@ -100,8 +100,8 @@ void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& cx) {
 
 FormHooks form_hooks(const ui::Handle<ValidationDisplay>& display) {
     const auto hook = [](ui::Handle<ValidationDisplay> handle, bool (ValidationDisplay::*step)()) {
-        return FieldHook([handle = std::move(handle), step](ui::App& cx) {
-            handle.update(cx, [step](ValidationDisplay& d, ui::Context<ValidationDisplay>& ctx) {
+        return FieldHook([handle = std::move(handle), step](ui::App& app) {
+            handle.update(app, [step](ValidationDisplay& d, ui::Context<ValidationDisplay>& ctx) {
                 if ((d.*step)()) ctx.notify();
             });
         });

@@ -71,7 +71,7 @@ struct Bar {
 TEST_F(AnimTest, ATweenStartsSettledThenRetargetsMidFlightFromThePaintedValue) {
     Tween<float> seen;
     Bar bar{.target = 0, .seen = &seen};
-    t.render([&](Window& w, App& a) { return bar(w, a); });
+    t.render([&](Window& w, App& app) { return bar(w, app); });
     t.draw();
     EXPECT_EQ(seen.generation(), 0u);
     EXPECT_FALSE(seen.animates(false));
@@ -101,7 +101,7 @@ TEST_F(AnimTest, ATweenStartsSettledThenRetargetsMidFlightFromThePaintedValue) {
 TEST_F(AnimTest, ReducedMotionSnapsARunningTweenAndEachLaterChange) {
     Tween<float> seen;
     Bar bar{.target = 0, .seen = &seen};
-    t.render([&](Window& w, App& a) { return bar(w, a); });
+    t.render([&](Window& w, App& app) { return bar(w, app); });
     t.draw();
     bar.target = 100;
     t.redraw();
@@ -127,8 +127,8 @@ TEST_F(AnimTest, InitialValuesNaNTargetsAndColourEquality) {
     for (const Case& c : {Case{0.2f, 0.8f, 1, 0.2f}, Case{0.8f, 0.8f, 0, 0.8f}, Case{std::nullopt, 0.8f, 0, 0.8f}}) {
         std::optional<Tween<float>> got;
         const ui::ElementId id("tween", n++);
-        t.render([&](Window& w, App& a) -> AnyElement {
-            got = Tween<float>::keyed_with_initial(id, "v", c.target, c.initial, w, a);
+        t.render([&](Window& w, App& app) -> AnyElement {
+            got = Tween<float>::keyed_with_initial(id, "v", c.target, c.initial, w, app);
             return ui::div().id(id);
         });
         t.redraw();
@@ -138,8 +138,8 @@ TEST_F(AnimTest, InitialValuesNaNTargetsAndColourEquality) {
     }
 
     std::uint64_t generation = 0;
-    t.render([&](Window& w, App& a) -> AnyElement {
-        generation = Tween<float>::keyed("nan", "v", std::numeric_limits<float>::quiet_NaN(), w, a).generation();
+    t.render([&](Window& w, App& app) -> AnyElement {
+        generation = Tween<float>::keyed("nan", "v", std::numeric_limits<float>::quiet_NaN(), w, app).generation();
         return ui::div().id("nan");
     });
     t.redraw();
@@ -160,10 +160,10 @@ constexpr ui::Bounds PART{{0, 0}, {40, 40}};
 
 struct AnimFade : AnimTest {
     AnimFade() {
-        t.render([](Window& w, App& a) -> AnyElement {
+        t.render([](Window& w, App& app) -> AnyElement {
             ui::Div part = ui::div().id("part").w(ui::px(40)).h(ui::px(40));
             return ui::div().size_full().child(anim::hover_fade(std::move(part), orvane::element_id::scoped("part", "fade"),
-                                                                IDLE, HOVER, std::nullopt, std::nullopt, {}, w, a));
+                                                                IDLE, HOVER, std::nullopt, std::nullopt, {}, w, app));
         });
         t.draw();
     }
@@ -212,11 +212,11 @@ TEST_F(AnimFade, ReducedMotionOrAZeroThemeDurationSwitchesAtOnceWithoutAFill) {
 
 TEST_F(AnimTest, APressedButtonFadeHeadsForItsPressedColourThroughTheSlot) {
     const ui::Hsla pressed = ui::rgb(0x102040);
-    t.render([&](Window& w, App& a) -> AnyElement {
-        const auto slot = orvane::util::interaction(orvane::element_id::scoped("btn", "interaction"), w, a);
+    t.render([&](Window& w, App& app) -> AnyElement {
+        const auto slot = orvane::util::interaction(orvane::element_id::scoped("btn", "interaction"), w, app);
         ui::Div part = ui::div().id("btn").w(ui::px(40)).h(ui::px(40));
         part = anim::hover_fade_with_press(std::move(part), orvane::element_id::scoped("btn", "fade"), IDLE, HOVER,
-                                           pressed, slot, {}, w, a);
+                                           pressed, slot, {}, w, app);
         EXPECT_FALSE(part.extras_if_any() && part.extras_if_any()->hover);  // the slot's listeners drive it
         return ui::div().size_full().child(orvane::util::track_interaction(std::move(part), slot));
     });
@@ -236,12 +236,12 @@ TEST_F(AnimTest, APressedButtonFadeHeadsForItsPressedColourThroughTheSlot) {
 
 struct AnimPress : AnimTest {
     AnimPress() {
-        t.render([](Window& w, App& a) -> AnyElement {
+        t.render([](Window& w, App& app) -> AnyElement {
             anim::PressBox box{.height = 36, .radius = 8, .scale = anim::PRESSED_SCALE};
             ui::Div skin = ui::div().id("skin").h(ui::px(36)).bg(IDLE);
             return ui::div().w(ui::px(100)).flex_col().child(
                 anim::pressed_with_background_ramp(std::move(skin), box, std::nullopt,
-                                                   anim::PressRamp::BUTTON_PRESS, std::nullopt, w, a))
+                                                   anim::PressRamp::BUTTON_PRESS, std::nullopt, w, app))
                 .child(ui::div().id("next").h(ui::px(10)));
         });
         t.draw();
@@ -292,9 +292,9 @@ TEST_F(AnimPress, ReducedMotionShowsThePressedScaleAtOnce) {
 TEST_F(AnimTest, AListPanelFadesZoomsAndSlidesIn) {
     orvane::ZoomBox zoom = orvane::ZoomBox::panel(8, 12);
     zoom.slide_y = 4;
-    t.render([&](Window&, App& a) -> AnyElement {
+    t.render([&](Window&, App& app) -> AnyElement {
         ui::Div panel = ui::div().id("list").w(ui::px(100)).child(ui::div().h(ui::px(20)));
-        return ui::div().size_full().child(anim::entering_zoom(std::move(panel), "list-in", zoom, orvane::Motion::LIST_IN, a));
+        return ui::div().size_full().child(anim::entering_zoom(std::move(panel), "list-in", zoom, orvane::Motion::LIST_IN, app));
     });
     t.draw();
     const auto expect_at = [&](float e) {
@@ -312,10 +312,10 @@ TEST_F(AnimTest, AListPanelFadesZoomsAndSlidesIn) {
 TEST_F(AnimTest, ADrawerSlidesInFromItsEdgeAndReducedMotionShowsItInPlace) {
     for (bool reduced : {false, true}) {
         reduce(reduced);
-        t.render([](Window&, App& a) -> AnyElement {
+        t.render([](Window&, App& app) -> AnyElement {
             return ui::div().size_full().flex_row().child(anim::entering_from(
                 ui::div().id("drawer").w(ui::px(50)).h(ui::px(50)), "drawer-in", orvane::Edge::Left, 20,
-                orvane::Motion::DRAWER_IN, a));
+                orvane::Motion::DRAWER_IN, app));
         });
         t.redraw();
         EXPECT_FLOAT_EQ(t.bounds_of("drawer")->origin.x, reduced ? 0 : -20);
@@ -327,11 +327,11 @@ TEST_F(AnimTest, ADrawerSlidesInFromItsEdgeAndReducedMotionShowsItInPlace) {
 
 TEST_F(AnimTest, AReversibleZoomClosedMidwayTurnsBackFromWhereItIs) {
     bool open = true;
-    t.render([&](Window& w, App& a) -> AnyElement {
+    t.render([&](Window& w, App& app) -> AnyElement {
         return ui::div().size_full().child(anim::reversible_zoom(ui::div().id("menu").h(ui::px(10)), "menu",
                                                                  orvane::ZoomBox{}.sized(100), open,
                                                                  orvane::Motion::POPOVER_IN, orvane::Motion::LIST_OUT,
-                                                                 true, w, a));
+                                                                 true, w, app));
     });
     t.draw();
     const auto width = [&] { return t.bounds_of("menu")->size.width; };
@@ -359,9 +359,9 @@ TEST_F(AnimTest, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
 
     for (bool reduced : {false, true}) {
         reduce(reduced);
-        t.render([](Window&, App& a) -> AnyElement {
+        t.render([](Window&, App& app) -> AnyElement {
             return ui::div().size_full().child(
-                anim::caret_blink(ui::div().w(ui::px(1)).h(ui::px(16)).bg(ui::rgb(0xffffff)), "caret", a));
+                anim::caret_blink(ui::div().w(ui::px(1)).h(ui::px(16)).bg(ui::rgb(0xffffff)), "caret", app));
         });
         t.redraw();
         t.advance(1100);  // a tenth into the second cycle
@@ -373,11 +373,11 @@ TEST_F(AnimTest, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
 TEST_F(AnimTest, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
     bool open = false;
     float angle = -1;
-    t.render([&](Window& w, App& a) -> AnyElement {
+    t.render([&](Window& w, App& app) -> AnyElement {
         return anim::rotating_indicator("chevron", open, [&](float radians) -> AnyElement {
             angle = radians;
             return ui::div();
-        }, w, a);
+        }, w, app);
     });
     t.draw();
     EXPECT_EQ(angle, 0);
@@ -401,10 +401,10 @@ TEST_F(AnimTest, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {
 TEST_F(AnimTest, TheInstantPressScalesOnlyWhileHeldAndAFittedSlotKeepsItsRestingWidth) {
     for (bool reduced : {false, true}) {
         reduce(reduced);
-        t.render([](Window& w, App& a) -> AnyElement {
+        t.render([](Window& w, App& app) -> AnyElement {
             const anim::PressBox box{.height = 36, .radius = 8, .shrink_x = true, .scale = 0.9f};
             ui::Div skin = ui::div().id("chip").h(ui::px(36)).px(ui::px(10)).child(ui::div().w(ui::px(60)).h(ui::px(10)));
-            return ui::div().size_full().flex_row().items_start().child(anim::pressed(std::move(skin), box, w, a));
+            return ui::div().size_full().flex_row().items_start().child(anim::pressed(std::move(skin), box, w, app));
         });
         t.redraw();
         // Under reduced motion the skin comes back unchanged, with no slot around it.
@@ -432,14 +432,14 @@ struct AnimChrome : AnimTest {
     const ui::Hsla border = ui::rgb(0x808080);
 
     AnimChrome() {
-        t.render([this](Window& w, App& a) -> AnyElement {
+        t.render([this](Window& w, App& app) -> AnyElement {
             const anim::FieldChrome plain{IDLE, border, 1, std::nullopt};
-            const anim::FieldChrome ringed{IDLE, border, 0, anim::focus_ring_endpoint(a)};
+            const anim::FieldChrome ringed{IDLE, border, 0, anim::focus_ring_endpoint(app)};
             const std::optional<anim::FieldChrome> hovered =
                 focused ? std::nullopt : std::optional(anim::FieldChrome{HOVER, border, 1, std::nullopt});
             ui::Div group = ui::div().id("grp").w(ui::px(100)).h(ui::px(36)).bg(IDLE).border(1).border_color(border);
             anim::ChromeRamp ramp = anim::field_chrome_ramp(std::move(group), "grp", focused ? ringed : plain, hovered,
-                                                            {}, 8, escape, w, a);
+                                                            {}, 8, escape, w, app);
             paints_ring = ramp.paints_ring;
             has_overlay = ramp.ring_overlay.has_value();
             return ui::div().size_full().child(std::move(ramp.group));
@@ -516,10 +516,10 @@ struct AnimPanel : AnimTest {
     orvane::Motion opacity_motion{200, 1, orvane::Curve::OutQuad};
 
     void start() {
-        t.render([this](Window& w, App& a) -> AnyElement {
+        t.render([this](Window& w, App& app) -> AnyElement {
             auto result = anim::collapsible_panel_with_motions(
                 "acc", open, ui::div().id("panel"), ui::div().id("body").h(ui::px(body_height)).bg(WHITE),
-                height_motion, opacity_motion, w, a);
+                height_motion, opacity_motion, w, app);
             present = result.has_value();
             ui::Div root = ui::div().size_full().flex_col();
             if (result) root = std::move(root).child(std::move(*result));
@@ -645,8 +645,8 @@ TEST_F(AnimPanel, ReducedMotionOpensAfterMeasuringAndClosesAtOnce) {
 TEST_F(AnimTest, TheFieldErrorRowShowsAndHidesItsMessage) {
     std::optional<ui::SharedString> message;
     bool present = false;
-    t.render([&](Window& w, App& a) -> AnyElement {
-        auto row = anim::field_error_panel("email", message, w, a);
+    t.render([&](Window& w, App& app) -> AnyElement {
+        auto row = anim::field_error_panel("email", message, w, app);
         present = row.has_value();
         ui::Div root = ui::div().size_full().flex_col();
         if (row) root = std::move(root).child(std::move(*row));

@@ -6,7 +6,7 @@
 #include "orvane/components/button_group.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 

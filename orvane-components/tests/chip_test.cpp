@@ -5,7 +5,7 @@
 
 #include "orvane/components/chip.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 

@@ -7,7 +7,7 @@
 #include "orvane/components/close_button.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/element_id.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 

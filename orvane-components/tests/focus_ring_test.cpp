@@ -119,11 +119,11 @@ TEST_F(Rings, RingsShowOnlyOnTheFocusedHandleWhileFocusVisibleIsOn) {
     ui::FocusHandle child = t.window().focus_handle();
     int ring_children = -1;
     std::size_t ring_shadows = 0;
-    t.render([&](ui::Window& w, ui::App& a) -> ui::AnyElement {
+    t.render([&](ui::Window& w, ui::App& app) -> ui::AnyElement {
         ui::Div overlaid = util::ring_overlay_if_focused(ui::div().track_focus(handle).child(ui::div().track_focus(child)),
-                                                        handle, true, 8, {}, w, a);
+                                                        handle, true, 8, {}, w, app);
         ring_children = static_cast<int>(overlaid.child_elements().size());
-        ui::Div shadowed = util::ring_if_focused(ui::div(), handle, true, {}, w, a);
+        ui::Div shadowed = util::ring_if_focused(ui::div(), handle, true, {}, w, app);
         ring_shadows = shadowed.style_refinement().box_shadows ? shadowed.style_refinement().box_shadows->size() : 0;
         return ui::div().child(std::move(overlaid)).child(std::move(shadowed));
     });

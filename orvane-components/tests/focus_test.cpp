@@ -36,8 +36,8 @@ struct Page : ::testing::Test {
     std::function<Div(Window&, App&)> content = [](Window&, App&) { return ui::div(); };
 
     void SetUp() override {
-        t.render([this](Window& win, App& a) -> AnyElement {
-            return util::app_focus_root(ui::div().size_full().flex_col().child(content(win, a)), win, a);
+        t.render([this](Window& win, App& app) -> AnyElement {
+            return util::app_focus_root(ui::div().size_full().flex_col().child(content(win, app)), win, app);
         });
         t.draw();
     }
@@ -87,8 +87,8 @@ TEST_F(Page, KeysTurnFocusVisibleOnAndAMousePressTurnsItOff) {
 }
 
 TEST_F(Page, APressablePartTracksHoverPointerAndKeyPresses) {
-    content = [this](Window& win, App& a) {
-        auto slot = util::interaction(element_id::scoped("btn", "interaction"), win, a);
+    content = [this](Window& win, App& app) {
+        auto slot = util::interaction(element_id::scoped("btn", "interaction"), win, app);
         return util::track_interaction(box("btn", stop("btn")), slot);
     };
     t.redraw();
@@ -121,8 +121,8 @@ TEST_F(Page, APressablePartTracksHoverPointerAndKeyPresses) {
 }
 
 TEST_F(Page, KeyPressesEndWhenTheWindowDeactivatesOrFocusLeavesTheRoot) {
-    content = [this](Window& win, App& a) {
-        return util::track_interaction(box("btn", stop("btn")), util::interaction("btn-ix", win, a));
+    content = [this](Window& win, App& app) {
+        return util::track_interaction(box("btn", stop("btn")), util::interaction("btn-ix", win, app));
     };
     t.redraw();
     auto pressed = [&] { return util::interaction("btn-ix", w, app).read(app).pressed; };
@@ -143,8 +143,8 @@ TEST_F(Page, KeyPressesEndWhenTheWindowDeactivatesOrFocusLeavesTheRoot) {
 
 TEST_F(Page, AMouseDownHookRunsAfterThePressIsRecorded) {
     std::vector<bool> pressed_when_run;
-    content = [&](Window& win, App& a) {
-        auto slot = util::interaction("swatch-ix", win, a);
+    content = [&](Window& win, App& app) {
+        auto slot = util::interaction("swatch-ix", win, app);
         return util::track_interaction_on_mouse_down(
             box("swatch"), slot, [&, slot](const ui::MouseDownEvent&, Window&, App& app) {
                 pressed_when_run.push_back(slot.read(app).pressed);
@@ -159,9 +159,9 @@ TEST_F(Page, AMouseDownHookRunsAfterThePressIsRecorded) {
 
 TEST_F(Page, FocusOnceFocusesOnTheFirstFrameAndAgainWhenRearmed) {
     int frames = 0;
-    content = [&](Window& win, App& a) {
+    content = [&](Window& win, App& app) {
         ++frames;
-        util::focus_once(win, a, element_id::scoped("field", "autofocus"), stop("field"));
+        util::focus_once(win, app, element_id::scoped("field", "autofocus"), stop("field"));
         return ui::div().child(box("field", stop("field"))).child(box("other", stop("other")));
     };
     t.redraw();
@@ -181,10 +181,10 @@ TEST_F(Page, FocusOnceFocusesOnTheFirstFrameAndAgainWhenRearmed) {
 }
 
 TEST_F(Page, FocusedBoundsAreThoseTheFocusedPartRecorded) {
-    content = [this](Window& win, App& a) {
+    content = [this](Window& win, App& app) {
         return ui::div()
             .flex_col()
-            .child(util::record_focus_bounds(box("rec", stop("rec")), stop("rec"), win, a))
+            .child(util::record_focus_bounds(box("rec", stop("rec")), stop("rec"), win, app))
             .child(box("plain", stop("plain")));
     };
     t.redraw();
@@ -228,8 +228,8 @@ struct Popup : Page {
     int closes = 0;
 
     void SetUp() override {
-        content = [this](Window& win, App& a) {
-            auto watch = util::on_focus_leave(win, a, "popup", open, [this](Window&, App&) {
+        content = [this](Window& win, App& app) {
+            auto watch = util::on_focus_leave(win, app, "popup", open, [this](Window&, App&) {
                 ++closes;
                 open = false;
             });
@@ -295,16 +295,16 @@ struct Popover : Page {
     bool open = false;
 
     void SetUp() override {
-        content = [this](Window& win, App& a) {
-            const FocusHandle restore = util::panel_restore_focus(win, a, "pop");
-            const FocusHandle panel = util::panel_focus(win, a, "pop", open);
+        content = [this](Window& win, App& app) {
+            const FocusHandle restore = util::panel_restore_focus(win, app, "pop");
+            const FocusHandle panel = util::panel_focus(win, app, "pop", open);
             Div root = ui::div()
                            .flex_col()
                            .child(ui::div().track_focus(restore).child(box("trigger", stop("trigger"))))
                            .child(box("outside", stop("outside")))
                            .child(box("plain", win.keyed_state<FocusHandle>("plain", [&] {
                                                       return win.focus_handle().tab_stop(false);
-                                                  }).read(a)));
+                                                  }).read(app)));
             if (open) root = std::move(root).child(ui::div().id("panel").track_focus(panel).child(box("field", stop("field"))));
             return root;
         };

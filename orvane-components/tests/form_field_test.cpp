@@ -32,7 +32,7 @@ struct Routing : ::testing::Test {
 
     FormField field() {
         FormField f([](ui::App&) { return FormValue::text("a@b"); });
-        f.name_of = [s = state](ui::App& cx) { return s.read(cx).name; };
+        f.name_of = [s = state](ui::App& app) { return s.read(app).name; };
         orvane::attach_routed_errors(f, state, &FieldState::routed);
         return f;
     }

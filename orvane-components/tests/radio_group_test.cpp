@@ -224,7 +224,7 @@ TEST_F(Radios, AnOptionErrorMarksThatOptionAndTheGroupButOpensNoPanel) {
 TEST_F(Radios, KeysOtherThanArrowsReachEnclosingElements) {
     std::vector<std::string> bubbled;
     show([&] { return RadioGroup("g", four()); });
-    t.render([&](Window& w, App& a) -> AnyElement {
+    t.render([&](Window& w, App& app) -> AnyElement {
         return orvane::util::app_focus_root(
             ui::div()
                 .size_full()
@@ -232,7 +232,7 @@ TEST_F(Radios, KeysOtherThanArrowsReachEnclosingElements) {
                     bubbled.emplace_back(e.keystroke.key.view());
                 })
                 .child(RadioGroup("g", four())),
-            w, a);
+            w, app);
     });
     t.draw();
     t.click(row(0));

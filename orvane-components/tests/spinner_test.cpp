@@ -11,8 +11,8 @@
 #include "orvane/components/icons.hpp"
 #include "orvane/components/spinner.hpp"
 #include "orvane/theme/theme.hpp"
-#include "ui/drawing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 

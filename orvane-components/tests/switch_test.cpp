@@ -11,7 +11,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 

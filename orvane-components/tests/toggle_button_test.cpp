@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "orvane/components/toggle_button.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 
@@ -179,7 +179,7 @@ TEST_F(Toggles, TabLeavesInOneStepAndAReturnLandsOnTheMemberLastFocused) {
 
 TEST_F(Toggles, InsideAToolbarTheGroupLeavesItsArrowsToTheToolbar) {
     int toolbar_keys = 0;
-    t.render([&](ui::Window& w, ui::App& a) -> ui::AnyElement {
+    t.render([&](ui::Window& w, ui::App& app) -> ui::AnyElement {
         return orvane::util::app_focus_root(
             ui::div()
                 .key_context("Toolbar")
@@ -189,7 +189,7 @@ TEST_F(Toggles, InsideAToolbarTheGroupLeavesItsArrowsToTheToolbar) {
                 .child(ToggleButtonGroup("g")
                            .child_toggle(ToggleButton("a").label("A"))
                            .child_toggle(ToggleButton("b").label("B"))),
-            w, a);
+            w, app);
     });
     t.draw();
     tab_to("A");

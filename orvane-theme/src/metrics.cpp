@@ -9,38 +9,38 @@ namespace orvane::util {
 
 namespace {
 
-float scaled(const ui::App& cx, float factor, float extra = 0) {
-    return LayoutTheme::capped(ActiveTheme::layout(cx).radius * factor + extra);
+float scaled(const ui::App& app, float factor, float extra = 0) {
+    return LayoutTheme::capped(ActiveTheme::layout(app).radius * factor + extra);
 }
 
 }  // namespace
 
-float control_radius(const ui::App& cx) {
-    return scaled(cx, 3);
+float control_radius(const ui::App& app) {
+    return scaled(app, 3);
 }
-float container_radius(const ui::App& cx) {
-    return scaled(cx, 3);
+float container_radius(const ui::App& app) {
+    return scaled(app, 3);
 }
-float picker_radius(const ui::App& cx) {
-    return scaled(cx, 2, 6);
+float picker_radius(const ui::App& app) {
+    return scaled(app, 2, 6);
 }
-float soft_radius(const ui::App& cx) {
-    return scaled(cx, 2);
+float soft_radius(const ui::App& app) {
+    return scaled(app, 2);
 }
-float small_radius(const ui::App& cx) {
-    return scaled(cx, 1.5f);
+float small_radius(const ui::App& app) {
+    return scaled(app, 1.5f);
 }
-float key_radius(const ui::App& cx) {
-    return scaled(cx, 1);
+float key_radius(const ui::App& app) {
+    return scaled(app, 1);
 }
-float mark_radius(const ui::App& cx) {
-    return scaled(cx, 0.75f);
+float mark_radius(const ui::App& app) {
+    return scaled(app, 0.75f);
 }
-float hairline_radius(const ui::App& cx) {
-    return scaled(cx, 0.5f);
+float hairline_radius(const ui::App& app) {
+    return scaled(app, 0.5f);
 }
-float micro_radius(const ui::App& cx) {
-    return scaled(cx, 0.25f);
+float micro_radius(const ui::App& app) {
+    return scaled(app, 0.25f);
 }
 
 std::optional<float> leading_for(float text_size) noexcept {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 
 namespace layout_check {
 

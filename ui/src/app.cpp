@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace ui {

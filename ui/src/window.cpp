@@ -1,6 +1,6 @@
 #include "ui/window.hpp"
 
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include <algorithm>
 #include <cmath>

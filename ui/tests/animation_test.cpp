@@ -48,7 +48,7 @@ TEST(Animation, ProgressFollowsTheClockAndAOneShotHoldsAtItsEnd) {
 TEST(Animation, ANewIdRestartsAtZeroAndTheSameIdRunsOn) {
     ui::TestWindow t;
     Growing content;
-    t.render([&](Window& w, App& a) { return content(w, a); });
+    t.render([&](Window& w, App& app) { return content(w, app); });
     t.draw();
     t.advance(60);
     t.redraw();  // same id: the clock runs on

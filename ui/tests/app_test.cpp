@@ -27,13 +27,13 @@ TEST(Entities, UpdateNotifiesObserversAfterTheOutermostUpdate) {
     App& app = t.app();
     Handle<Counter> counter = app.make<Counter>();
     std::vector<int> seen;
-    auto sub = app.observe(counter, [&](Handle<Counter> h, App& a) { seen.push_back(h.read(a).value); });
-    app.update([&](App& a) {
-        counter.update(a, [](Counter& c, ui::Context<Counter>& cx) {
+    auto sub = app.observe(counter, [&](Handle<Counter> h, App& app) { seen.push_back(h.read(app).value); });
+    app.update([&](App& app) {
+        counter.update(app, [](Counter& c, ui::Context<Counter>& cx) {
             c.value = 1;
             cx.notify();
         });
-        counter.update(a, [](Counter& c, ui::Context<Counter>& cx) {
+        counter.update(app, [](Counter& c, ui::Context<Counter>& cx) {
             c.value = 2;
             cx.notify();
         });
@@ -84,8 +84,8 @@ TEST(Entities, NotifyRedrawsOnlyWindowsThatReadTheEntity) {
     App& app = t.app();
     auto read = app.make<Counter>();
     auto unread = app.make<Counter>();
-    t.render([&](ui::Window&, App& a) {
-        return ui::AnyElement(ui::div().w(ui::px(static_cast<float>(10 + read.read(a).value))).h(ui::px(5)));
+    t.render([&](ui::Window&, App& app) {
+        return ui::AnyElement(ui::div().w(ui::px(static_cast<float>(10 + read.read(app).value))).h(ui::px(5)));
     });
     t.draw();
     const auto frames = t.window().frame_count();
@@ -139,8 +139,8 @@ TEST(App, DeferRunsAfterTheUpdateAndWindowDeferIsDroppedWithItsWindow) {
     ui::TestWindow t;
     App& app = t.app();
     std::vector<std::string> log;
-    app.update([&](App& a) {
-        a.defer([&](App&) { log.push_back("deferred"); });
+    app.update([&](App& app) {
+        app.defer([&](App&) { log.push_back("deferred"); });
         log.push_back("update");
     });
     EXPECT_EQ(log, (std::vector<std::string>{"update", "deferred"}));

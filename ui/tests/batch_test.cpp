@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/headless.hpp"
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/testing.hpp"
 
 namespace ui {

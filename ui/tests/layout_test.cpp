@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 
 namespace {
 

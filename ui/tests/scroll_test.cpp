@@ -9,7 +9,7 @@
 
 #include "ui/list.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

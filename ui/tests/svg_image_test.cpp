@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fixture_assets.hpp"
-#include "ui/image.hpp"
-#include "ui/svg.hpp"
+#include "ui/drawing/image.hpp"
+#include "ui/drawing/svg.hpp"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "ui/input_handler.hpp"
 #include "ui/testing.hpp"
+#include "ui/text/input_handler.hpp"
 #include "ui/text/unicode.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/icon.hpp"
 
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 
 namespace gallery {
 

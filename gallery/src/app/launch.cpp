@@ -5,8 +5,8 @@
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme_watch.hpp"
 #include "ui/element.hpp"
-#include "ui/text_elements.hpp"
 #include "ui/fatal.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery {

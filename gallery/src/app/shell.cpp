@@ -9,7 +9,7 @@
 #include "control/globals.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/font.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery {
@@ -116,17 +116,17 @@ ui::AnyElement header(ui::App& app, const GalleryRef& gallery, const orvane::The
 
     // The repository link and the theme picker join this group with the link and select components.
     auto motion = shell_button("motion-toggle", reduced, c)
-                      .on_click([gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {
-                          orvane::toggle_reduce_motion(a);
-                          change(gallery, a, [](Gallery&) {});
+                      .on_click([gallery](const ui::ClickEvent&, ui::Window&, ui::App& app) {
+                          orvane::toggle_reduce_motion(app);
+                          change(gallery, app, [](Gallery&) {});
                       })
                       .child(label(reduced ? "Motion off" : "Motion on"));
     auto theme = shell_button("theme-toggle", false, c)
                      .w(ui::px(32))
                      .px(ui::px(0))
-                     .on_click([gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {
-                         orvane::toggle_light_dark(a);
-                         change(gallery, a, [](Gallery&) {});
+                     .on_click([gallery](const ui::ClickEvent&, ui::Window&, ui::App& app) {
+                         orvane::toggle_light_dark(app);
+                         change(gallery, app, [](Gallery&) {});
                      })
                      .child(svg_icon(dark ? "orvane/icons/sun.svg" : "orvane/icons/moon.svg", 16, c.foreground));
     auto controls =
@@ -151,7 +151,7 @@ ui::AnyElement tabs_row(ui::Window& window, const GalleryRef& gallery, Page curr
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
         const ui::ElementId id(ui::SharedString(fmt::format("docs-tab-{}", landing.name())));
-        const auto select = [gallery, landing](ui::App& a) { change(gallery, a, [&](Gallery& g) { g.current_page = landing; }); };
+        const auto select = [gallery, landing](ui::App& app) { change(gallery, app, [&](Gallery& g) { g.current_page = landing; }); };
         row = std::move(row).child(
             ui::div()
                 .id(id)
@@ -169,9 +169,9 @@ ui::AnyElement tabs_row(ui::Window& window, const GalleryRef& gallery, Page curr
                 .cursor_pointer()
                 .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
                 .when(!on, [&](auto d) { return std::move(d).hover([&](auto s) { return std::move(s).text_color(c.foreground); }); })
-                .on_click([select](const ui::ClickEvent&, ui::Window&, ui::App& a) { select(a); })
-                .on_key_down([select](const ui::KeyDownEvent& e, ui::Window&, ui::App& a) {
-                    if (is_activation_key(e)) select(a);
+                .on_click([select](const ui::ClickEvent&, ui::Window&, ui::App& app) { select(app); })
+                .on_key_down([select](const ui::KeyDownEvent& e, ui::Window&, ui::App& app) {
+                    if (is_activation_key(e)) select(app);
                 })
                 .child(label(tab.label)));
     }
@@ -204,8 +204,8 @@ ui::AnyElement sidebar(ui::Window& window, const GalleryRef& gallery, Page curre
         for (const Page page : group.pages) {
             const bool is_current = page == current;
             const ui::ElementId id(ui::SharedString(fmt::format("nav-{}", page.name())));
-            const auto select = [gallery, page](ui::App& a) {
-                change(gallery, a, [&](Gallery& g) {
+            const auto select = [gallery, page](ui::App& app) {
+                change(gallery, app, [&](Gallery& g) {
                     g.current_page = page;
                     g.dropdown_open = false;
                 });
@@ -226,9 +226,9 @@ ui::AnyElement sidebar(ui::Window& window, const GalleryRef& gallery, Page curre
                     .when(!is_current, [&](auto d) {
                         return std::move(d).text_color(c.muted).hover([&](auto s) { return std::move(s).bg(c.default_.soft()); });
                     })
-                    .on_click([select](const ui::ClickEvent&, ui::Window&, ui::App& a) { select(a); })
-                    .on_key_down([select](const ui::KeyDownEvent& e, ui::Window&, ui::App& a) {
-                        if (is_activation_key(e)) select(a);
+                    .on_click([select](const ui::ClickEvent&, ui::Window&, ui::App& app) { select(app); })
+                    .on_key_down([select](const ui::KeyDownEvent& e, ui::Window&, ui::App& app) {
+                        if (is_activation_key(e)) select(app);
                     })
                     .child(label(page.title())));
         }

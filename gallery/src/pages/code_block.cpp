@@ -9,7 +9,7 @@
 #include "orvane/theme/provider.hpp"
 #include "pages/trigger.hpp"
 #include "ui/text/font.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery::pages {
@@ -32,7 +32,7 @@ std::vector<ui::Highlight> to_highlights(const std::vector<HighlightSpan>& spans
 }
 
 ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui::App& app) {
-    auto copy = [code](const ui::ClickEvent&, ui::Window&, ui::App& a) { a.write_to_clipboard(code); };
+    auto copy = [code](const ui::ClickEvent&, ui::Window&, ui::App& app) { app.write_to_clipboard(code); };
     auto copy_icon =
         svg_icon(style::COPY_ICON, style::COPY_ICON_SIZE, orvane::ActiveTheme::colors(app).muted);
     return ui::div()
@@ -73,8 +73,8 @@ ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped
 }
 
 ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded) {
-    auto toggle = [expanded_flag](const ui::ClickEvent&, ui::Window&, ui::App& a) {
-        toggle_code_expanded(expanded_flag, a);
+    auto toggle = [expanded_flag](const ui::ClickEvent&, ui::Window&, ui::App& app) {
+        toggle_code_expanded(expanded_flag, app);
     };
     return ui::div()
         .w_full()

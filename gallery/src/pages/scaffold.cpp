@@ -9,7 +9,7 @@
 #include "pages/code_block.hpp"
 #include "pages/dot_grid.hpp"
 #include "pages/specimens.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery::pages {

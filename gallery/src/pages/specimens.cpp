@@ -8,7 +8,7 @@
 #include "orvane/theme/provider.hpp"
 #include "pages/dot_grid.hpp"
 #include "pages/trigger.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery::pages {
@@ -105,8 +105,8 @@ ui::AnyElement overlay_demo(std::string_view key, ui::SharedString label, ui::An
     ui::App& app = cx.app();
     if (!specimen_wanted(key, app)) return ui::AnyElement(ui::div());
     const ui::WeakHandle<Gallery> gallery = cx.weak_handle();
-    auto open = [gallery, key](const ui::ClickEvent&, ui::Window&, ui::App& a) {
-        (void)gallery.update(a, [key](Gallery& g, ui::Context<Gallery>& gcx) {
+    auto open = [gallery, key](const ui::ClickEvent&, ui::Window&, ui::App& app) {
+        (void)gallery.update(app, [key](Gallery& g, ui::Context<Gallery>& gcx) {
             g.set_demo_flag(key, true);
             gcx.notify();
         });

@@ -4,7 +4,7 @@
 
 #include "orvane/components/records.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery::pages {

@@ -17,8 +17,8 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::calendar_parts {
@@ -518,13 +518,39 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
     return {std::move(root), first_heading};
 }
 
-ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const util::Sx& sx, ui::SharedString name,
-                           std::optional<MonthReveal> reveal, ui::Window& window, ui::App& app) {
+std::optional<Date> first_visible_day(const Layout& layout) {
+    if (layout.duration.unit() != VisibleDuration::Unit::Days) return std::nullopt;
+    return layout.anchor;
+}
+
+calendar_keys::DayGrid day_grid(const Layout& layout, const CalendarSystem& system, PageBehavior page_behavior) {
+    return {system,         layout.duration,      page_behavior, layout.first_day, layout.anchor,
+            layout.visible.start, layout.visible.end};
+}
+
+std::optional<Date> ring_date(const Chrome& chrome, std::optional<Date> focused, std::optional<Date> selection,
+                              const Date& today, const ui::Window& window, const ui::App& app) {
+    if (!chrome.slots.focus.is_focused(window)) return std::nullopt;
+    if (focused) return focused;
+    if (auto cursor = chrome.slots.cursor.read(app)) return cursor;
+    return selection.value_or(today);
+}
+
+ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& layout, const util::Sx& sx,
+                           ui::SharedString name, std::optional<Date> focused, std::optional<Date> ring,
+                           const GridKeys& grid_keys, ui::Window& window, ui::App& app) {
+    if (chrome.live() && !chrome.picker.open) {
+        root = grid_keys(std::move(root).track_focus(chrome.slots.focus));
+    } else if (chrome.live()) {
+        root = with_year_picker_keys(std::move(root), chrome, focused, layout.anchor);
+    }
     if (chrome.disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
     root = util::apply_sx(std::move(root), sx);
     root = a11y_named(std::move(root), a11y::Role::Application, a11y::Name::labelled(std::move(name)));
     root = util::record_focus_bounds(std::move(root), chrome.slots.focus, window, app);
     if (chrome.headings.size() <= 1) return root;
+    const std::optional<MonthReveal> reveal =
+        month_reveal(chrome, layout.widths, layout.months, layout.first_day, focused ? focused : ring, window);
     return calendar_view::scrolling_months(std::move(root).flex_shrink_0().mx_auto(), chrome.id, reveal, window, app);
 }
 

@@ -219,13 +219,26 @@ struct Root {
     ui::Div root;
     ui::SharedString heading;
 };
+// Day views disable the days of their first row before the anchor.
+[[nodiscard]] std::optional<Date> first_visible_day(const Layout& layout);
+// The frame's view as the day grid's keys see it.
+[[nodiscard]] calendar_keys::DayGrid day_grid(const Layout& layout, const CalendarSystem& system,
+                                              PageBehavior page_behavior);
+// The date that wears the focus ring, only while the grid holds the focus: the controlled focused
+// date, else the cursor, else the selection, else today.
+[[nodiscard]] std::optional<Date> ring_date(const Chrome& chrome, std::optional<Date> focused,
+                                            std::optional<Date> selection, const Date& today,
+                                            const ui::Window& window, const ui::App& app);
 using GridBuilder = std::function<ui::AnyElement(std::optional<YearMonth>)>;
 [[nodiscard]] Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& grid, ui::Window& window,
                                ui::App& app);
 
-// Finishing steps of the root: the disabled dim, the caller's style, the accessible name, the focus
-// bounds, and for several columns the scrolling strip.
-[[nodiscard]] ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const util::Sx& sx, ui::SharedString name,
-                                         std::optional<MonthReveal> reveal, ui::Window& window, ui::App& app);
+// Finishing steps of the root: the grid's focus and keys (`grid_keys`) while the year picker is closed,
+// else the year picker's keys; the disabled dim, the caller's style, the accessible name, the focus
+// bounds, and for several columns the scrolling strip with the span to keep in view.
+using GridKeys = std::function<ui::Div(ui::Div)>;
+[[nodiscard]] ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& layout, const util::Sx& sx,
+                                         ui::SharedString name, std::optional<Date> focused, std::optional<Date> ring,
+                                         const GridKeys& grid_keys, ui::Window& window, ui::App& app);
 
 }  // namespace orvane::calendar_parts

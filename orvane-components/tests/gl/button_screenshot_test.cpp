@@ -14,10 +14,10 @@
 #include "gl_fixture.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/image.hpp"
-#include "ui/renderer.hpp"
+#include "ui/drawing/image.hpp"
+#include "ui/render/renderer.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/assets.hpp"
-#include "ui/image.hpp"
+#include "ui/drawing/image.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

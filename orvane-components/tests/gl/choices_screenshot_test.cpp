@@ -15,9 +15,9 @@
 #include "orvane/components/switch.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/image.hpp"
+#include "ui/drawing/image.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "gl_fixture.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/testing.hpp"
 
 namespace orvane {

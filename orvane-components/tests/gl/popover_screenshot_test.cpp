@@ -15,10 +15,10 @@
 #include "orvane/components/popover.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
-#include "ui/drawing.hpp"
-#include "ui/image.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/drawing/image.hpp"
 #include "ui/testing.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 

@@ -66,21 +66,21 @@ std::string ThemeLoadError::debug_string() const {
                        d.source.debug_string());
 }
 
-std::expected<ui::SharedString, ThemeLoadError> load_theme_source(std::string_view text, ui::App& cx) {
+std::expected<ui::SharedString, ThemeLoadError> load_theme_source(std::string_view text, ui::App& app) {
     auto document = read_theme_document(text);
     if (!document)
         return std::unexpected(ThemeLoadError::Document{std::nullopt, std::move(document.error())});
     auto theme = apply_theme_document(std::move(*document));
     if (!theme) return std::unexpected(ThemeLoadError::Document{std::nullopt, std::move(theme.error())});
     ui::SharedString name = theme->name;
-    ThemeProvider::global_mut(cx).register_theme(std::move(*theme));
-    cx.refresh_windows();
+    ThemeProvider::global_mut(app).register_theme(std::move(*theme));
+    app.refresh_windows();
     return name;
 }
 
 std::expected<ui::SharedString, ThemeLoadError> load_theme_file(const std::filesystem::path& path,
-                                                                std::string_view text, ui::App& cx) {
-    auto loaded = load_theme_source(text, cx);
+                                                                std::string_view text, ui::App& app) {
+    auto loaded = load_theme_source(text, app);
     if (!loaded) {
         if (ThemeLoadError::Document* d = loaded.error().document()) d->path = path;
     }
@@ -129,10 +129,10 @@ std::expected<std::string, std::error_code> read_theme_file(const std::filesyste
     return text;
 }
 
-std::vector<ui::SharedString> register_presets(ui::App& cx) {
+std::vector<ui::SharedString> register_presets(ui::App& app) {
     std::vector<ui::SharedString> names;
     for (const DocumentPreset& preset : DOCUMENT_PRESETS) {
-        auto name = load_theme_source(preset.text, cx);
+        auto name = load_theme_source(preset.text, app);
         ORVANE_INVARIANT(name.has_value(), "built-in presets are tested to parse");
         names.push_back(std::move(*name));
     }

@@ -69,7 +69,7 @@ void report_theme_errors(const ThemeWatchReport& report, ui::App&) {
 }
 
 void theme_watch_apply(ThemeWatchState& state,
-                       std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& cx) {
+                       std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& app) {
     ThemeWatchReport report;
     if (!files) {
         if (!state.listing_failure_reported) {
@@ -83,7 +83,7 @@ void theme_watch_apply(ThemeWatchState& state,
             auto known = state.snapshot.find(file.path);
             if (known != state.snapshot.end() && known->second == *file.text) continue;
             // Remembered whether it loads or not, so a broken text is reported once until it changes.
-            auto loaded = load_theme_file(file.path, *file.text, cx);
+            auto loaded = load_theme_file(file.path, *file.text, app);
             if (loaded)
                 report.names.push_back(std::move(*loaded));
             else
@@ -92,23 +92,23 @@ void theme_watch_apply(ThemeWatchState& state,
         }
         // Files that vanished keep their snapshot entry and their theme stays registered.
     }
-    if ((!report.names.empty() || !report.errors.empty()) && state.report) state.report(report, cx);
+    if ((!report.names.empty() || !report.errors.empty()) && state.report) state.report(report, app);
 }
 
-void watch_theme_dir(ui::App& cx) {
+void watch_theme_dir(ui::App& app) {
     const char* value = std::getenv("ORVANE_THEME_DIR");
     if (value == nullptr || !is_valid_text(value)) return;
-    watch_theme_dir_at(std::filesystem::path(value), cx);
+    watch_theme_dir_at(std::filesystem::path(value), app);
 }
 
-void watch_theme_dir_at(std::filesystem::path dir, ui::App& cx, ThemeReportFn report) {
+void watch_theme_dir_at(std::filesystem::path dir, ui::App& app, ThemeReportFn report) {
     ThemeWatchState state{std::move(dir), {}, false, std::move(report)};
     ThemeWatchReport start;
     // Start-up reads on the calling thread: the first frame should already show the directory's theme.
     auto files = read_theme_files(state.dir);
     if (!files) {
         start.errors.emplace_back(ThemeLoadError::Io{state.dir, files.error()});
-        if (state.report) state.report(start, cx);
+        if (state.report) state.report(start, app);
         return;
     }
     for (ThemeFileRead& file : *files) {
@@ -116,18 +116,18 @@ void watch_theme_dir_at(std::filesystem::path dir, ui::App& cx, ThemeReportFn re
             start.errors.emplace_back(ThemeLoadError::Io{file.path, file.text.error()});
             continue;
         }
-        auto loaded = load_theme_file(file.path, *file.text, cx);
+        auto loaded = load_theme_file(file.path, *file.text, app);
         if (loaded)
             start.names.push_back(std::move(*loaded));
         else
             start.errors.push_back(std::move(loaded.error()));
         state.snapshot.insert_or_assign(std::move(file.path), std::move(*file.text));
     }
-    if (!start.names.empty()) (void)use_theme(start.names.front(), cx);
-    if ((!start.names.empty() || !start.errors.empty()) && state.report) state.report(start, cx);
+    if (!start.names.empty()) (void)use_theme(start.names.front(), app);
+    if ((!start.names.empty() || !start.errors.empty()) && state.report) state.report(start, app);
 
     std::filesystem::path watched = state.dir;
-    cx.set_global(ThemeDirWatch{std::move(watched), cx.spawn(theme_watch_task, std::move(state))});
+    app.set_global(ThemeDirWatch{std::move(watched), app.spawn(theme_watch_task, std::move(state))});
 }
 
 }  // namespace orvane

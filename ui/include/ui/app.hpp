@@ -411,7 +411,7 @@ decltype(auto) Handle<T>::update(App& app, F&& fn) const {
     struct Guard {
         App& app;
         detail::EntityBase& entity;
-        Guard(App& a, detail::EntityBase& e) : app(a), entity(e) {
+        Guard(App& app, detail::EntityBase& e) : app(app), entity(e) {
             entity.updating = true;
             app.begin_update();
         }
@@ -522,7 +522,7 @@ template <class F>
 decltype(auto) App::update(F&& fn) {
     struct Guard {
         App& app;
-        explicit Guard(App& a) : app(a) { app.begin_update(); }
+        explicit Guard(App& app) : app(app) { app.begin_update(); }
         ~Guard() { app.end_update(); }
     } guard(*this);
     return std::forward<F>(fn)(*this);

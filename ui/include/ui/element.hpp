@@ -24,7 +24,7 @@
 #include "ui/callback.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 #include "ui/scroll.hpp"
 #include "ui/style.hpp"
 
@@ -87,8 +87,8 @@ class AnyElement;
 
 // A render-once component: a builder value consumed by rendering it.
 template <class C>
-concept Component = !std::derived_from<std::remove_cvref_t<C>, Element> && requires(C&& c, Window& w, App& a) {
-    { std::move(c).render(w, a) } -> std::same_as<AnyElement>;
+concept Component = !std::derived_from<std::remove_cvref_t<C>, Element> && requires(C&& c, Window& w, App& app) {
+    { std::move(c).render(w, app) } -> std::same_as<AnyElement>;
 };
 
 template <class C>

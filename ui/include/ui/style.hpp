@@ -17,11 +17,11 @@
 
 #include "ui/color.hpp"
 #include "ui/geometry.hpp"
-#include "ui/layout.hpp"
-#include "ui/text_values.hpp"
+#include "ui/layout/engine.hpp"
 #include "ui/platform.hpp"
 #include "ui/scene.hpp"
 #include "ui/shared_string.hpp"
+#include "ui/text/text_values.hpp"
 
 namespace ui {
 

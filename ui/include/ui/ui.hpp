@@ -39,5 +39,5 @@
 #include "ui/style.hpp"
 #include "ui/task.hpp"
 #include "ui/text.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"

@@ -20,12 +20,12 @@
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
-#include "ui/input_handler.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 #include "ui/path.hpp"
 #include "ui/platform.hpp"
 #include "ui/scene.hpp"
 #include "ui/style.hpp"
+#include "ui/text/input_handler.hpp"
 
 namespace ui {
 
@@ -467,10 +467,10 @@ auto WindowHandle::update(F&& fn) const -> std::expected<std::invoke_result_t<F&
     Window* window = app.window(id_);
     if (!window) return std::unexpected(Gone{});
     if constexpr (std::is_void_v<R>) {
-        app.update([&](App& a) { std::forward<F>(fn)(*window, a); });
+        app.update([&](App& app) { std::forward<F>(fn)(*window, app); });
         return {};
     } else {
-        return app.update([&](App& a) { return std::forward<F>(fn)(*window, a); });
+        return app.update([&](App& app) { return std::forward<F>(fn)(*window, app); });
     }
 }
 

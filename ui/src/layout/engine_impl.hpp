@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 
 namespace ui::layout::detail {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/sdl_platform.hpp"
+#include "ui/platform/sdl_platform.hpp"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 namespace {

@@ -3,7 +3,7 @@
 // the platform windows.
 
 #include "render/gl.hpp"
-#include "ui/image.hpp"
+#include "ui/drawing/image.hpp"
 
 namespace ui::gl {
 

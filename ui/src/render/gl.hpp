@@ -4,7 +4,7 @@
 
 #include <GL/glcorearb.h>
 
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui::gl {
 

@@ -8,7 +8,7 @@
 
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 

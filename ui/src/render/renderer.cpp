@@ -1,4 +1,4 @@
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 #include <cairo.h>
 

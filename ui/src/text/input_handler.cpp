@@ -1,4 +1,4 @@
-#include "ui/input_handler.hpp"
+#include "ui/text/input_handler.hpp"
 
 #include <algorithm>
 

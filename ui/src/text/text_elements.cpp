@@ -1,4 +1,4 @@
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "display_fixture.hpp"
 #include "ui/app.hpp"
 #include "ui/element.hpp"
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -34,10 +34,10 @@ TEST(AppOnSdl, FirstFrameDrawsFromTheLoopAndPresents) {
     std::optional<std::expected<Image, RenderError>> captured;
     std::optional<std::expected<RenderStats, RenderError>> presented;
     (void)window->update([&](Window& w, App&) {
-        w.after_next_frame([&](Window& drawn, App& a) {
+        w.after_next_frame([&](Window& drawn, App& app) {
             presented = present(drawn.platform_window(), drawn.scene(), {});
             captured = capture(drawn.platform_window(), drawn.scene(), {});
-            a.quit();
+            app.quit();
         });
     });
     testing::run_app(app);

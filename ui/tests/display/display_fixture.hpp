@@ -16,7 +16,7 @@
 
 #include "ui/app.hpp"
 #include "ui/platform.hpp"
-#include "ui/sdl_platform.hpp"
+#include "ui/platform/sdl_platform.hpp"
 
 namespace ui::testing {
 

@@ -4,7 +4,7 @@
 
 #include "display_fixture.hpp"
 #include "ui/app.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -48,9 +48,9 @@ TEST(DrawingOnSdl, DefaultPresenterDrawsSpritesFromTheAppAtlases) {
 
     std::optional<std::expected<Image, RenderError>> captured;
     (void)window->update([&](Window& w, App&) {
-        w.after_next_frame([&](Window& drawn, App& a) {
-            captured = capture(drawn.platform_window(), drawn.scene(), sprite_atlases(a));
-            a.quit();
+        w.after_next_frame([&](Window& drawn, App& app) {
+            captured = capture(drawn.platform_window(), drawn.scene(), sprite_atlases(app));
+            app.quit();
         });
     });
     testing::run_app(app);

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "display_fixture.hpp"
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gl_fixture.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/testing.hpp"
 
 namespace ui {

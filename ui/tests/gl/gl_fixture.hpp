@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/drawing.hpp"
-#include "ui/image.hpp"
-#include "ui/renderer.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/drawing/image.hpp"
+#include "ui/render/renderer.hpp"
 #include "ui/testing.hpp"
 
 namespace ui::testing {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "gl_fixture.hpp"
-#include "ui/renderer.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 namespace {

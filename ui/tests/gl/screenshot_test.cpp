@@ -10,8 +10,8 @@
 
 #include "../fixture_assets.hpp"
 #include "gl_fixture.hpp"
-#include "ui/image.hpp"
-#include "ui/svg.hpp"
+#include "ui/drawing/image.hpp"
+#include "ui/drawing/svg.hpp"
 #include "ui/text.hpp"
 
 namespace ui {

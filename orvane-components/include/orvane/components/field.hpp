@@ -48,22 +48,22 @@ struct FieldBox {
 };
 
 // The theme's field radius capped at 32 px.
-[[nodiscard]] float field_radius(const ui::App& cx);
+[[nodiscard]] float field_radius(const ui::App& app);
 // The ring colour of a focused field showing its ring: danger when invalid, else focus.
 [[nodiscard]] std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring,
-                                                      const ui::App& cx);
+                                                      const ui::App& app);
 
 // Radius (given, else field_radius), fill by variant, the field shadow for Primary when the theme has
 // one, and the border of the validity state unless the field is ringed (focused with its ring shown).
 [[nodiscard]] ui::Div apply_field_chrome_ringless(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                                  bool show_focus_ring, std::optional<float> radius, const ui::App& cx);
+                                                  bool show_focus_ring, std::optional<float> radius, const ui::App& app);
 // The ringless chrome plus, when ringed, the ring appended as an overlay child (for boxes that do not
 // clip their content).
 [[nodiscard]] ui::Div apply_field_chrome_overlay(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                                 bool show_focus_ring, std::optional<float> radius, const ui::App& cx);
+                                                 bool show_focus_ring, std::optional<float> radius, const ui::App& app);
 // The chrome of a trigger that draws its own focus ring: the ringless chrome with no ring shown.
 [[nodiscard]] ui::Div apply_field_chrome(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                         std::optional<float> radius, const ui::App& cx);
+                                         std::optional<float> radius, const ui::App& app);
 // A relative, unclipped flex column holding a clipping field group and, beside it, a ready-made ring
 // overlay that may paint outside the group.
 [[nodiscard]] ui::Div field_ring_carrier_overlay(ui::Div group, ui::AnyElement overlay);

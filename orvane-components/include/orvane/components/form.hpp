@@ -140,19 +140,19 @@ public:
 
     // Queries the form asks.
     // The behaviour the control holds, else the field's own, is Native.
-    [[nodiscard]] bool blocks_submission(ui::App& cx) const;
+    [[nodiscard]] bool blocks_submission(ui::App& app) const;
     // The explicit name, else the one the control published; unnamed fields are never submitted,
     // never block and never take the focus.
-    [[nodiscard]] std::optional<ui::SharedString> field_name(ui::App& cx) const;
-    [[nodiscard]] bool is_successful(ui::App& cx) const;
-    [[nodiscard]] bool is_invalid(ui::App& cx) const;
-    [[nodiscard]] bool is_read_only(ui::App& cx) const;
-    [[nodiscard]] bool submits_on_enter(ui::Window& window, ui::App& cx) const;
-    void commit(ui::App& cx) const;
-    [[nodiscard]] Messages server_errors(ui::App& cx) const;
-    [[nodiscard]] bool has_server_errors(ui::App& cx) const;
+    [[nodiscard]] std::optional<ui::SharedString> field_name(ui::App& app) const;
+    [[nodiscard]] bool is_successful(ui::App& app) const;
+    [[nodiscard]] bool is_invalid(ui::App& app) const;
+    [[nodiscard]] bool is_read_only(ui::App& app) const;
+    [[nodiscard]] bool submits_on_enter(ui::Window& window, ui::App& app) const;
+    void commit(ui::App& app) const;
+    [[nodiscard]] Messages server_errors(ui::App& app) const;
+    [[nodiscard]] bool has_server_errors(ui::App& app) const;
     // Routes the record's messages for this field into it (see the rules in form.cpp).
-    void deliver_server_errors(const ValidationErrors& record, ui::App& cx) const;
+    void deliver_server_errors(const ValidationErrors& record, ui::App& app) const;
 
     // Hooks; empty when absent.
     Reader<std::optional<ui::SharedString>> name_of;
@@ -183,16 +183,16 @@ private:
 // messages and notifies, never touching the receipt.
 template <class S>
 void attach_routed_errors(FormField& field, ui::Handle<S> state, RoutedErrors S::*member) {
-    field.server_errors_of = [state, member](ui::App& cx) { return (state.read(cx).*member).routed_errors; };
-    field.set_server_errors = [state, member](ui::App& cx, const Messages& messages, std::uint64_t revision) {
-        if ((state.read(cx).*member).routed_revision == revision) return;
-        state.update(cx, [&](S& s, ui::Context<S>& ctx) {
+    field.server_errors_of = [state, member](ui::App& app) { return (state.read(app).*member).routed_errors; };
+    field.set_server_errors = [state, member](ui::App& app, const Messages& messages, std::uint64_t revision) {
+        if ((state.read(app).*member).routed_revision == revision) return;
+        state.update(app, [&](S& s, ui::Context<S>& ctx) {
             if ((s.*member).deliver(messages, revision)) ctx.notify();
         });
     };
-    field.clear_server_errors = [state, member](ui::App& cx) {
-        if ((state.read(cx).*member).routed_errors.empty()) return;
-        state.update(cx, [&](S& s, ui::Context<S>& ctx) {
+    field.clear_server_errors = [state, member](ui::App& app) {
+        if ((state.read(app).*member).routed_errors.empty()) return;
+        state.update(app, [&](S& s, ui::Context<S>& ctx) {
             if ((s.*member).clear()) ctx.notify();
         });
     };

@@ -60,9 +60,9 @@ ui::SharedString ui_string_with(UiString key, std::string_view argument, const I
 ui::SharedString locale(const I18nState* state);
 
 // The same lookups over the app's I18nState global (en-US when the app has none).
-ui::SharedString ui_string(UiString key, const ui::App& cx);
-ui::SharedString ui_string_with(UiString key, std::string_view argument, const ui::App& cx);
-ui::SharedString locale(const ui::App& cx);
+ui::SharedString ui_string(UiString key, const ui::App& app);
+ui::SharedString ui_string_with(UiString key, std::string_view argument, const ui::App& app);
+ui::SharedString locale(const ui::App& app);
 
 // Replaces the first "{…}" of `text` with `argument`; text without a closed placeholder is unchanged.
 std::string fill_placeholder(std::string_view text, std::string_view argument);

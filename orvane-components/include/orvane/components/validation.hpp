@@ -100,19 +100,19 @@ Validity display_validity(ValidationBehavior behavior, const Validity& live, boo
 // otherwise. `id` names the latch slot (the field's id scoped with "left-focus"). A caller commits only
 // when the answer differs from the current value, so a blur without a change commits nothing.
 template <class T>
-std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, ui::Window& window, ui::App& cx) {
+std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, ui::Window& window, ui::App& app) {
     auto latch = window.keyed_state<std::optional<T>>(id, [] { return std::optional<T>(); });
     if (focused) {
-        if (!latch.read(cx)) latch.update(cx, [&](std::optional<T>& held) { held = value; });
+        if (!latch.read(app)) latch.update(app, [&](std::optional<T>& held) { held = value; });
         return std::nullopt;
     }
-    if (!latch.read(cx)) return std::nullopt;
-    return latch.update(cx, [](std::optional<T>& held) { return std::exchange(held, std::nullopt); });
+    if (!latch.read(app)) return std::nullopt;
+    return latch.update(app, [](std::optional<T>& held) { return std::exchange(held, std::nullopt); });
 }
 
 // Queues a commit that the next render's sync lands, and notifies every time, so the owning view
 // renders again even when a controlled parent ignores the change callback.
-void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& cx);
+void queue_commit(const ui::Handle<ValidationDisplay>& display, ui::App& app);
 
 // The hook a form calls on a field (commit or clear its displayed validation).
 using FieldHook = ui::Callback<void(ui::App&)>;

@@ -12,23 +12,23 @@ class App;
 namespace orvane::util {
 
 // Three times the base radius: rounded controls and attached bars (24 px with the built-in themes).
-float control_radius(const ui::App& cx);
+float control_radius(const ui::App& app);
 // Three times the base radius: cards, panels, toasts, tables.
-float container_radius(const ui::App& cx);
+float container_radius(const ui::App& app);
 // Twice the base radius plus 6 px: floating picker panels.
-float picker_radius(const ui::App& cx);
+float picker_radius(const ui::App& app);
 // Twice the base radius: list rows, menu items, small avatars.
-float soft_radius(const ui::App& cx);
+float soft_radius(const ui::App& app);
 // 1.5 times the base radius: small buttons and close buttons.
-float small_radius(const ui::App& cx);
+float small_radius(const ui::App& app);
 // The base radius itself: small key-like parts.
-float key_radius(const ui::App& cx);
+float key_radius(const ui::App& app);
 // 0.75 times the base radius: small marks.
-float mark_radius(const ui::App& cx);
+float mark_radius(const ui::App& app);
 // Half the base radius: thin bars such as separators, handles and carets.
-float hairline_radius(const ui::App& cx);
+float hairline_radius(const ui::App& app);
 // A quarter of the base radius: the smallest marks.
-float micro_radius(const ui::App& cx);
+float micro_radius(const ui::App& app);
 
 // The radius of a fill inset by a border: the radius less the border width, never below 0.
 constexpr float inner_fill_radius(float radius, float border_width) noexcept {

@@ -26,11 +26,11 @@ namespace orvane {
 class ThemeProvider {
 public:
     // Installs `with_theme(theme)` as the app-wide provider, replacing any provider installed before.
-    static void init_with(Theme theme, ui::App& cx);
+    static void init_with(Theme theme, ui::App& app);
     // The installed provider; both stop the program when none is installed. `global_mut` marks the
     // global changed so its observers run.
-    static const ThemeProvider& global(const ui::App& cx);
-    static ThemeProvider& global_mut(ui::App& cx);
+    static const ThemeProvider& global(const ui::App& app);
+    static ThemeProvider& global_mut(ui::App& app);
 
     // A provider holding the built-in "light" and "dark" themes and `theme` (which replaces a built-in of
     // the same name), with `theme` active.
@@ -82,25 +82,25 @@ private:
 
 // Activates the registered theme `name` and redraws every window. An unknown name changes nothing and
 // is handed back to the caller. Literals, string views and owned strings all convert to the name.
-std::optional<ui::SharedString> use_theme(ui::SharedString name, ui::App& cx);
+std::optional<ui::SharedString> use_theme(ui::SharedString name, ui::App& app);
 // Registers `theme`, makes it active and redraws.
-void set_theme(Theme theme, ui::App& cx);
+void set_theme(Theme theme, ui::App& app);
 // Switches to the built-in "light" theme when the active one is dark, else to "dark", even from a
 // custom theme.
-void toggle_light_dark(ui::App& cx);
+void toggle_light_dark(ui::App& app);
 // Reduced motion is the framework's app-wide flag, not the provider's; both redraw every window.
-void set_reduce_motion(bool on, ui::App& cx);
-void toggle_reduce_motion(ui::App& cx);
+void set_reduce_motion(bool on, ui::App& app);
+void toggle_reduce_motion(ui::App& app);
 
 // The active theme as every render reads it. References are borrowed from the provider: copy what must
 // outlive a change of it.
 struct ActiveTheme {
-    static const Theme& theme(const ui::App& cx);
-    static const ThemeColors& colors(const ui::App& cx);
-    static const LayoutTheme& layout(const ui::App& cx);
-    static const RoleColor& role(const ui::App& cx, Color color);
-    static Appearance appearance(const ui::App& cx);
-    static bool reduce_motion(const ui::App& cx);
+    static const Theme& theme(const ui::App& app);
+    static const ThemeColors& colors(const ui::App& app);
+    static const LayoutTheme& layout(const ui::App& app);
+    static const RoleColor& role(const ui::App& app, Color color);
+    static Appearance appearance(const ui::App& app);
+    static bool reduce_motion(const ui::App& app);
 };
 
 }  // namespace orvane

@@ -85,10 +85,10 @@ private:
 
 // Reads, applies and registers one document text with the provider (replacing a theme of the same
 // name, the built-ins included), then redraws every window. The active name is not changed.
-std::expected<ui::SharedString, ThemeLoadError> load_theme_source(std::string_view text, ui::App& cx);
+std::expected<ui::SharedString, ThemeLoadError> load_theme_source(std::string_view text, ui::App& app);
 // The same for a text read from `path`: a Document error names the file.
 std::expected<ui::SharedString, ThemeLoadError> load_theme_file(const std::filesystem::path& path,
-                                                                std::string_view text, ui::App& cx);
+                                                                std::string_view text, ui::App& app);
 // The regular files (links followed) directly in `dir` whose extension is exactly "json", sorted.
 // Safe on any thread.
 [[nodiscard]] std::expected<std::vector<std::filesystem::path>, std::error_code> list_theme_files(
@@ -97,6 +97,6 @@ std::expected<ui::SharedString, ThemeLoadError> load_theme_file(const std::files
 [[nodiscard]] std::expected<std::string, std::error_code> read_theme_file(const std::filesystem::path& path);
 // Registers the four presets and returns their names in order. A preset that fails to load stops the
 // program: the texts ship with it and are tested.
-std::vector<ui::SharedString> register_presets(ui::App& cx);
+std::vector<ui::SharedString> register_presets(ui::App& app);
 
 }  // namespace orvane

@@ -39,7 +39,7 @@ struct ThemeWatchReport {
 using ThemeReportFn = std::function<void(const ThemeWatchReport&, ui::App&)>;
 
 // Prints each error of the report as "ORVANE_THEME_DIR: <error>" on stderr; names are not printed.
-void report_theme_errors(const ThemeWatchReport& report, ui::App& cx);
+void report_theme_errors(const ThemeWatchReport& report, ui::App& app);
 
 // The watcher's state: the directory, the texts last read (by path), and whether a listing failure
 // has been reported since the last successful listing.
@@ -53,7 +53,7 @@ struct ThemeWatchState {
 // Applies one poll's result on the main thread: loads new and changed texts, reports once per
 // listing failure, and never changes the active theme.
 void theme_watch_apply(ThemeWatchState& state,
-                       std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& cx);
+                       std::expected<std::vector<ThemeFileRead>, std::error_code> files, ui::App& app);
 
 // The app-wide owner of the watcher task: replacing or dropping it cancels the task.
 struct ThemeDirWatch {
@@ -63,10 +63,10 @@ struct ThemeDirWatch {
 
 // Called once at launch, after the theme provider is installed. Does nothing unless ORVANE_THEME_DIR
 // is set to valid text.
-void watch_theme_dir(ui::App& cx);
+void watch_theme_dir(ui::App& app);
 // Loads every document of `dir` that loads (each failure reported once), activates the first theme
 // that loaded, and starts the watcher from what was read. A directory that cannot be listed is
 // reported once and starts no watcher.
-void watch_theme_dir_at(std::filesystem::path dir, ui::App& cx, ThemeReportFn report = report_theme_errors);
+void watch_theme_dir_at(std::filesystem::path dir, ui::App& app, ThemeReportFn report = report_theme_errors);
 
 }  // namespace orvane

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ui/shared_string.hpp"
-#include "ui/text_values.hpp"
+#include "ui/text/text_values.hpp"
 
 namespace ui::text {
 

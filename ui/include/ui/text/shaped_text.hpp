@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/geometry.hpp"
-#include "ui/text_values.hpp"
+#include "ui/text/text_values.hpp"
 
 namespace ui::text {
 

@@ -16,7 +16,7 @@
 #include "ui/atlas.hpp"
 #include "ui/color.hpp"
 #include "ui/geometry.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/engine.hpp"
 #include "ui/scene.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/shaped_text.hpp"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/sdl_platform.hpp"
+#include "ui/platform/sdl_platform.hpp"
 
 namespace ui {
 

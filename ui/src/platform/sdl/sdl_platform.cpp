@@ -14,8 +14,8 @@
 
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
-#include "ui/renderer.hpp"
-#include "ui/sdl_platform.hpp"
+#include "ui/platform/sdl_platform.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 namespace {

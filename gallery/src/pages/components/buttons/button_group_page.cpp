@@ -14,7 +14,7 @@
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace gallery::pages {
 

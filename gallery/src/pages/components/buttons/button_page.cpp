@@ -19,7 +19,7 @@
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
 #include "ui/task.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace gallery::pages {

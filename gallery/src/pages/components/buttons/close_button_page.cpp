@@ -14,7 +14,7 @@
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 
 namespace gallery::pages {
 

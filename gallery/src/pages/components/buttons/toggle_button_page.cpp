@@ -18,7 +18,7 @@
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace gallery::pages {
 

@@ -1,4 +1,4 @@
-#include "ui/drawing.hpp"
+#include "ui/drawing/drawing.hpp"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "ui/text_elements.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace ui {

@@ -12,10 +12,10 @@
 #include <optional>
 #include <vector>
 
+#include "ui/drawing/image.hpp"
+#include "ui/drawing/svg.hpp"
 #include "ui/element.hpp"
-#include "ui/image.hpp"
-#include "ui/renderer.hpp"
-#include "ui/svg.hpp"
+#include "ui/render/renderer.hpp"
 
 namespace ui {
 

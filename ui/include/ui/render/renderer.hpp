@@ -11,8 +11,8 @@
 
 #include "ui/atlas.hpp"
 #include "ui/color.hpp"
+#include "ui/drawing/image.hpp"
 #include "ui/geometry.hpp"
-#include "ui/image.hpp"
 #include "ui/scene.hpp"
 
 namespace ui {

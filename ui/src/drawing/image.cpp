@@ -1,4 +1,4 @@
-#include "ui/image.hpp"
+#include "ui/drawing/image.hpp"
 
 #include <png.h>
 

@@ -1,4 +1,4 @@
-#include "ui/svg.hpp"
+#include "ui/drawing/svg.hpp"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
