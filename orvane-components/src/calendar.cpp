@@ -159,16 +159,6 @@ ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outsid
     return anim::pressed_with_background(std::move(circle), box, press, window, app);
 }
 
-ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
-    return ui::div()
-        .absolute()
-        .bottom(ui::px(4))
-        .left(ui::px((cell - 3) / 2))
-        .size(ui::px(3))
-        .rounded(2)
-        .bg(color);
-}
-
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::string name, ui::Window& window,
                         ui::App& app) {
     const Calendar::Fields& f = fr.f;
@@ -178,23 +168,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     ui::AnyElement content = ui::Text(label);
     if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
 
-    ui::Div circle = ui::div()
-                         .id(ui::ElementId(std::move(name)))
-                         .relative()
-                         .flex()
-                         .items_center()
-                         .justify_center()
-                         .flex_shrink_0()
-                         .size(ui::px(fr.cell))
-                         .min_w(ui::px(fr.cell))
-                         .rounded_full()
-                         .text_size(14)
-                         .line_height(ui::LineHeight::pixels(20))
-                         .font_weight(ui::FontWeight::medium())
-                         .child(std::move(content));
-    circle = a11y_selected(
-        a11y_named(std::move(circle), a11y::Role::Button, a11y::Name::labelled(calendar_parts::day_cell_name(date, d.selected, app))),
-        d.selected);
+    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app)
+                         .rounded_full();
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle = day_look(std::move(circle), fr, d, outside, window, app).min_w(ui::px(fr.cell));
     if (d.selectable) {
@@ -218,47 +193,22 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     if (c.cell_indicator && c.cell_indicator(date)) {
         const ThemeColors& colors = ActiveTheme::colors(app);
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
-        slot = std::move(slot).child(indicator_dot(dot, fr.cell));
+        slot = std::move(slot).child(calendar_parts::indicator_dot(dot, fr.cell));
     }
     if (outside) slot = std::move(slot).opacity(0.5f);
     return slot;
 }
 
-ui::AnyElement blank_slot(float cell) { return ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell)); }
-
-ui::AnyElement month_grid(const Frame& fr, YearMonth month, ui::Window& window, ui::App& app) {
-    ui::Div grid = ui::div()
-                       .id(element_id::scoped(fr.chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
-                       .flex()
-                       .flex_col()
-                       .w_full();
-    grid = a11y_(std::move(grid), a11y::Role::Grid);
-    for (const calendar_parts::MonthRow& row : calendar_parts::month_slots(fr.system, fr.c.constraints, month)) {
-        ui::Div line = ui::div().flex().flex_row().w_full();
-        for (const calendar_parts::MonthSlot& s : row) {
-            line = std::move(line).child(s.date ? day_cell(fr, *s.date, s.outside,
-                                                           calendar_parts::slot_name(fr.chrome.base, month, s, "d"),
-                                                           window, app)
-                                                : blank_slot(fr.cell));
-        }
-        grid = std::move(grid).child(std::move(line));
-    }
-    return grid;
-}
-
-ui::AnyElement linear_grid(const Frame& fr, const VisibleRange& visible, Weekday first, ui::Window& window, ui::App& app) {
-    ui::Div grid = ui::div().id(element_id::scoped(fr.chrome.id, "grid")).flex().flex_col().w_full();
-    grid = a11y_(std::move(grid), a11y::Role::Grid);
-    for (const WeekRow& row : calendar_view::week_aligned_rows(visible.start, visible.end, first)) {
-        ui::Div line = ui::div().flex().flex_row().w_full();
-        for (const std::optional<Date>& date : row) {
-            line = std::move(line).child(
-                date ? day_cell(fr, *date, false, fmt::format("{}-{}", fr.chrome.base, calendar::format_iso(*date)), window, app)
-                     : blank_slot(36));
-        }
-        grid = std::move(grid).child(std::move(line));
-    }
-    return grid;
+ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
+                    ui::Window& window, ui::App& app) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t, std::string name) {
+        return day_cell(fr, date, outside, std::move(name), window, app);
+    };
+    const float blank_height = month ? fr.cell : 36;
+    const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
+    ui::Div box = ui::div().flex().flex_col();
+    if (month) return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
 }
 
 // ------------------------------------------------------------------------------------------ keys
@@ -382,9 +332,7 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
                    calendar_parts::first_visible_day(layout), layout.widths.cell};
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
-        [&](std::optional<YearMonth> month) {
-            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, layout.visible, first, window, app);
-        },
+        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, window, app); },
         window, app);
     const Date start = focused.value_or(state.selected.value_or(today));
     return calendar_parts::finish_root(

@@ -256,22 +256,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         content = f.cell(RangeCalendarCellState{date, label, d.selected, d.is_start, d.is_end, d.unavailable, outside,
                                                 d.today, d.disabled});
     }
-    ui::Div circle = ui::div()
-                         .id(ui::ElementId(std::move(name)))
-                         .relative()
-                         .flex()
-                         .items_center()
-                         .justify_center()
-                         .flex_shrink_0()
-                         .size(ui::px(fr.cell))
-                         .min_w(ui::px(fr.cell))
-                         .text_size(14)
-                         .line_height(ui::LineHeight::pixels(20))
-                         .font_weight(ui::FontWeight::medium())
-                         .child(std::move(content));
-    circle = a11y_selected(a11y_named(std::move(circle), a11y::Role::Button,
-                                      a11y::Name::labelled(calendar_parts::day_cell_name(date, d.selected, app))),
-                           d.selected);
+    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
     if (d.disabled || d.unavailable) {
         circle = std::move(circle).text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
         if (!c.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
@@ -289,46 +274,27 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     ui::Div box = track(fr, d, slot, role, app).child(std::move(circle));
     if (c.cell_indicator && c.cell_indicator(date)) {
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
-        box = std::move(box).child(
-            ui::div().absolute().bottom(ui::px(4)).left(ui::px((fr.cell - 3) / 2)).size(ui::px(3)).rounded(2).bg(dot));
+        box = std::move(box).child(calendar_parts::indicator_dot(dot, fr.cell));
     }
     if (outside) box = std::move(box).opacity(0.5f);
     return box;
 }
 
-ui::Div grid_box(ui::ElementId id) {
-    return a11y_(ui::div().id(std::move(id)).flex().flex_col().gap(ui::px(4)).py(ui::px(2)).w_full(), a11y::Role::Grid);
-}
-
-ui::AnyElement month_grid(const Frame& fr, YearMonth month, ui::Window& window, ui::App& app) {
-    ui::Div grid = grid_box(element_id::scoped(fr.chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))));
-    for (const calendar_parts::MonthRow& row : calendar_parts::month_slots(fr.system, fr.transitions->effective, month)) {
-        ui::Div line = ui::div().flex().flex_row().w_full();
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const calendar_parts::MonthSlot& s = row[c];
-            line = std::move(line).child(
-                s.date ? day_cell(fr, *s.date, s.outside, CellSlot{c}, calendar_parts::slot_name(fr.chrome.base, month, s, "day-"),
-                                  window, app)
-                       : ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(fr.cell))));
-        }
-        grid = std::move(grid).child(std::move(line));
+ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
+                    ui::Window& window, ui::App& app) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t column, std::string name) {
+        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), window, app);
+    };
+    // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.
+    const float cell_size = fr.cell;
+    const calendar_parts::BlankMaker blank =
+        month ? calendar_parts::BlankMaker([cell_size] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell_size))); })
+              : calendar_parts::BlankMaker([] { return ui::AnyElement(ui::div().size(ui::px(36))); });
+    ui::Div box = ui::div().flex().flex_col().gap(ui::px(4)).py(ui::px(2));
+    if (month) {
+        return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell, blank);
     }
-    return grid;
-}
-
-ui::AnyElement linear_grid(const Frame& fr, const VisibleRange& visible, Weekday first, ui::Window& window, ui::App& app) {
-    ui::Div grid = grid_box(element_id::scoped(fr.chrome.id, "grid"));
-    for (const WeekRow& row : calendar_view::week_aligned_rows(visible.start, visible.end, first)) {
-        ui::Div line = ui::div().flex().flex_row().w_full();
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            line = std::move(line).child(
-                row[c] ? day_cell(fr, *row[c], false, CellSlot{c},
-                                  fmt::format("{}-{}", fr.chrome.base, calendar::format_iso(*row[c])), window, app)
-                       : ui::AnyElement(ui::div().size(ui::px(36))));
-        }
-        grid = std::move(grid).child(std::move(line));
-    }
-    return grid;
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
 }
 
 // Escape, Enter and Space run the selection's transitions; navigation keys move the cursor, clamped
@@ -492,9 +458,7 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
                    calendar_parts::first_visible_day(layout), layout.widths.cell};
     auto [root, heading] = calendar_parts::layout_root(
         chrome, layout,
-        [&](std::optional<YearMonth> month) {
-            return month ? month_grid(fr, *month, window, app) : linear_grid(fr, layout.visible, first, window, app);
-        },
+        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, window, app); },
         window, app);
     // Week and day views leave the application unnamed.
     ui::SharedString name = c.visible_duration.is_month_view() ? heading : ui::SharedString();

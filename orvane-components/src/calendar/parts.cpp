@@ -421,6 +421,66 @@ ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
     return ui::SharedString(fmt::format("{}", day));
 }
 
+ui::Div day_circle(std::string name, float cell, ui::AnyElement content, const Date& date, bool selected,
+                   const ui::App& app) {
+    ui::Div circle = ui::div()
+                         .id(ui::ElementId(std::move(name)))
+                         .relative()
+                         .flex()
+                         .items_center()
+                         .justify_center()
+                         .flex_shrink_0()
+                         .size(ui::px(cell))
+                         .min_w(ui::px(cell))
+                         .text_size(14)
+                         .line_height(ui::LineHeight::pixels(20))
+                         .font_weight(ui::FontWeight::medium())
+                         .child(std::move(content));
+    return a11y_selected(a11y_named(std::move(circle), a11y::Role::Button,
+                                    a11y::Name::labelled(day_cell_name(date, selected, app))),
+                         selected);
+}
+
+ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
+    return ui::div().absolute().bottom(ui::px(4)).left(ui::px((cell - 3) / 2)).size(ui::px(3)).rounded(2).bg(color);
+}
+
+namespace {
+ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
+}  // namespace
+
+ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
+                          std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank) {
+    grid = a11y_(std::move(grid)
+                     .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
+                     .w_full(),
+                 a11y::Role::Grid);
+    for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
+        ui::Div line = grid_row();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const MonthSlot& s = row[c];
+            line = std::move(line).child(s.date ? cell(*s.date, s.outside, c, slot_name(chrome.base, month, s, day_tag))
+                                                : blank());
+        }
+        grid = std::move(grid).child(std::move(line));
+    }
+    return grid;
+}
+
+ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
+                           const BlankMaker& blank) {
+    grid = a11y_(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full(), a11y::Role::Grid);
+    for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
+        ui::Div line = grid_row();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line = std::move(line).child(
+                row[c] ? cell(*row[c], false, c, fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))) : blank());
+        }
+        grid = std::move(grid).child(std::move(line));
+    }
+    return grid;
+}
+
 ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
     const std::string text = fmt::format("{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
     if (!selected) return ui::SharedString(text);

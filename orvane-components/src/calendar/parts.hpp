@@ -168,6 +168,13 @@ using MonthRow = std::array<MonthSlot, 7>;
 // The day label of a cell: the day of the month in the grid's calendar system, in decimal.
 [[nodiscard]] ui::SharedString day_label(const CalendarSystem& system, const Date& date);
 
+// The day button of a cell before its look: a circle of the cell size named for the date, holding the
+// label (or the caller's content).
+[[nodiscard]] ui::Div day_circle(std::string name, float cell, ui::AnyElement content, const Date& date, bool selected,
+                                 const ui::App& app);
+// The 3 px dot under a marked day.
+[[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
+
 // The accessible name of a day: "15 January 2026", or its selected form.
 [[nodiscard]] ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app);
 
@@ -203,6 +210,17 @@ struct Layout {
     std::int32_t offset = 0;
     bool clip_weekdays = true;
 };
+
+// The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name)
+// or, where there is no day, by `blank`. `grid` is the styled grid box; the month grid is named
+// "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
+using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, std::string name)>;
+using BlankMaker = std::function<ui::AnyElement()>;
+[[nodiscard]] ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
+                                        std::string_view day_tag, ui::Div grid, const CellMaker& cell,
+                                        const BlankMaker& blank);
+[[nodiscard]] ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid,
+                                         const CellMaker& cell, const BlankMaker& blank);
 
 // The year picker's facts, the month columns and their heading handles, the visible range and the
 // page targets of the frame; `bounds` limit the year window and paging.
