@@ -1,8 +1,10 @@
 #include "orvane/components/form.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "builder_setter.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -217,5 +219,227 @@ void FormField::deliver_server_errors(const ValidationErrors& record, ui::App& a
     if (messages.empty() && server_errors(app).empty()) return;
     set_server_errors(app, messages, record.revision());
 }
+
+// ------------------------------------------------------------------------------------------ form steps
+
+namespace form {
+namespace {
+
+// Whether a field takes part in blocking at all: named, successful, writable and Native.
+bool can_block(const FormField& field, ui::App& app) {
+    return field.field_name(app) && field.is_successful(app) && !field.is_read_only(app) &&
+           field.blocks_submission(app);
+}
+
+bool misses_required(const FormField& field, ui::App& app) {
+    return field.is_required() && field.read(app).is_empty();
+}
+
+bool has_error(const FormField& field, ui::App& app) {
+    return field.is_invalid(app) || field.has_server_errors(app);
+}
+
+template <class Pred>
+std::vector<ui::SharedString> names_where(const std::vector<FormField>& fields, ui::App& app, Pred pred) {
+    std::vector<ui::SharedString> names;
+    for (const FormField& field : fields)
+        if (can_block(field, app) && pred(field)) names.push_back(*field.field_name(app));
+    return names;
+}
+
+}  // namespace
+
+FormData collect_data(const std::vector<FormField>& fields, ui::App& app) {
+    FormData data;
+    for (const FormField& field : fields) {
+        if (!field.is_successful(app)) continue;
+        auto name = field.field_name(app);
+        if (!name) continue;
+        FormValue value = field.read(app);
+        const auto* keys = value.as_keys();
+        if (keys && keys->empty() && field.empty_keys_submits_empty)
+            value = FormValue::text(ui::SharedString());
+        const auto* flag = value.as_flag();
+        keys = value.as_keys();
+        if ((flag && !*flag) || (keys && keys->empty())) continue;
+        data.push(std::move(*name), std::move(value));
+    }
+    return data;
+}
+
+std::vector<ui::SharedString> missing_required_fields(const std::vector<FormField>& fields, ui::App& app) {
+    return names_where(fields, app, [&](const FormField& f) { return misses_required(f, app); });
+}
+
+std::vector<ui::SharedString> fields_in_error(const std::vector<FormField>& fields, ui::App& app) {
+    return names_where(fields, app, [&](const FormField& f) { return has_error(f, app); });
+}
+
+FormField::WindowHook first_invalid_focus(const std::vector<FormField>& fields, ui::App& app) {
+    const auto blocker = std::find_if(fields.begin(), fields.end(), [&](const FormField& f) {
+        return can_block(f, app) && (has_error(f, app) || misses_required(f, app));
+    });
+    return blocker == fields.end() ? FormField::WindowHook() : blocker->focus;
+}
+
+void Submission::run(const std::optional<ui::Handle<bool>>& latch, ui::Window& window, ui::App& app) const {
+    // Every field shows its errors, not only those a blur has committed.
+    for (const FormField& field : fields) field.commit(app);
+    const FormData data = collect_data(fields, app);
+    const bool blocked =
+        behavior == ValidationBehavior::Native &&
+        (!missing_required_fields(fields, app).empty() || !fields_in_error(fields, app).empty());
+    if (!blocked) {
+        if (const auto submit = on_submit) submit(data, window, app);
+        return;
+    }
+    if (const auto focus = first_invalid_focus(fields, app)) {
+        // Through the Enter door the focus moves on the key's release, which must activate nothing.
+        if (latch) {
+            latch->update(app, [](bool& armed) { armed = true; });
+        } else {
+            focus(window, app);
+        }
+    }
+    if (const auto invalid = on_invalid) invalid(data, window, app);
+}
+
+}  // namespace form
+
+// ------------------------------------------------------------------------------------------ form
+
+Form::Form() = default;
+Form::~Form() = default;
+
+Form& Form::operator=(Form&& other) noexcept {
+    if (this != &other) {
+        util::Styled<Form>::operator=(std::move(other));
+        f_ = std::move(other.f_);
+    }
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER(Form, validation_errors, ValidationErrors, validation_errors)
+ORVANE_BUILDER_SETTER(Form, validation_behavior, ValidationBehavior, validation_behavior)
+ORVANE_BUILDER_SETTER(Form, on_submit, FormDataHandler, on_submit)
+ORVANE_BUILDER_SETTER(Form, on_reset, FormHandler, on_reset)
+ORVANE_BUILDER_SETTER(Form, on_invalid, FormDataHandler, on_invalid)
+
+Form&& Form::field(FormField field) && {
+    f_.fields.push_back(std::move(field));
+    return std::move(*this);
+}
+
+FormData Form::data(ui::App& app) const { return form::collect_data(f_.fields, app); }
+
+FormHandler Form::submit_handler() const {
+    return [submission = form::Submission{f_.fields, f_.validation_behavior, f_.on_submit, f_.on_invalid}](
+               ui::Window& window, ui::App& app) { submission.run(std::nullopt, window, app); };
+}
+
+// Restores first, so a field's restore cannot bring back what the later steps hide. Success, names and
+// blocking are not consulted: a disabled field is restored too.
+FormHandler Form::reset_handler() const {
+    std::vector<FormField::WindowHook> restores;
+    std::vector<FormField::AppHook> hides;
+    for (const FormField& field : f_.fields) {
+        if (field.restore) restores.push_back(field.restore);
+        if (field.clear_server_errors) hides.push_back(field.clear_server_errors);
+    }
+    for (const FormField& field : f_.fields)
+        if (field.reset_validation_of) hides.push_back(field.reset_validation_of);
+    return [restores = std::move(restores), hides = std::move(hides), on_reset = f_.on_reset](
+               ui::Window& window, ui::App& app) {
+        for (const auto& restore : restores) restore(window, app);
+        for (const auto& hide : hides) hide(app);
+        if (on_reset) on_reset(window, app);
+    };
+}
+
+namespace {
+
+bool is_plain_enter(const ui::Keystroke& k) {
+    return k.key == "enter" && !k.modifiers.control && !k.modifiers.alt && !k.modifiers.platform;
+}
+
+// The Enter latch, keyed by the first field's state entity (entities outlive frames); none when no
+// field has one, since then no field can submit on Enter either.
+std::optional<ui::Handle<bool>> enter_latch(const std::vector<FormField>& fields, ui::Window& window) {
+    const auto keyed =
+        std::find_if(fields.begin(), fields.end(), [](const FormField& f) { return f.state_id; });
+    if (keyed == fields.end()) return std::nullopt;
+    return window.keyed_state<bool>(ui::ElementId("form-enter-latch", *keyed->state_id),
+                                    [] { return false; });
+}
+
+void disarm(const std::optional<ui::Handle<bool>>& latch, ui::App& app) {
+    if (latch && latch->read(app)) latch->update(app, [](bool& armed) { armed = false; });
+}
+
+// Bubble phase, so a focused control that handles Enter itself and stops it keeps it from the form.
+ui::Div enter_door(ui::Div root, std::shared_ptr<const form::Submission> submission,
+                   std::optional<ui::Handle<bool>> latch) {
+    return std::move(root).on_key_down(
+        [submission, latch](const ui::KeyDownEvent& event, ui::Window& window, ui::App& app) {
+            // A latch still armed belongs to a keystroke whose release never came here.
+            disarm(latch, app);
+            if (!is_plain_enter(event.keystroke)) return;
+            const bool from_field =
+                std::any_of(submission->fields.begin(), submission->fields.end(),
+                            [&](const FormField& f) { return f.submits_on_enter(window, app); });
+            if (from_field) submission->run(latch, window, app);
+        });
+}
+
+// The release of a blocked Enter moves the focus, after its dispatch, and activates nothing: without
+// that, the element the focus lands on would take the release as a keyboard click.
+ui::Div enter_release(ui::Div root, std::shared_ptr<const form::Submission> submission,
+                      std::optional<ui::Handle<bool>> latch) {
+    if (!latch) return root;
+    return std::move(root).capture_key_up(
+        [submission, latch = *latch](const ui::KeyUpEvent& event, ui::Window& window, ui::App& app) {
+            if (!is_plain_enter(event.keystroke) || !latch.read(app)) return;
+            latch.update(app, [](bool& armed) { armed = false; });
+            window.prevent_default();
+            if (auto focus = form::first_invalid_focus(submission->fields, app))
+                window.defer([focus = std::move(focus)](ui::Window& w, ui::App& a) { focus(w, a); });
+        });
+}
+
+// A last child of no size that routes the record while it prepaints: by then every field of the frame
+// has rendered and published its name, which the form's own render comes too early to see. The
+// per-field receipts make a settled frame write nothing.
+ui::AnyElement server_message_delivery(std::shared_ptr<const form::Submission> submission,
+                                       ValidationErrors record) {
+    return ui::canvas(
+               [submission = std::move(submission), record = std::move(record)](ui::Bounds, ui::Window&,
+                                                                                ui::App& app) {
+                   for (const FormField& field : submission->fields) field.deliver_server_errors(record, app);
+               },
+               [](ui::Bounds, ui::Window&, ui::App&) {})
+        .absolute()
+        .size(ui::px(0));
+}
+
+}  // namespace
+
+ui::AnyElement Form::render(ui::Window& window, ui::App&) && {
+    const bool routes = std::any_of(f_.fields.begin(), f_.fields.end(), [](const FormField& f) {
+        return static_cast<bool>(f.set_server_errors);
+    });
+    auto latch = enter_latch(f_.fields, window);
+    auto submission = std::make_shared<const form::Submission>(form::Submission{
+        std::move(f_.fields), f_.validation_behavior, std::move(f_.on_submit), std::move(f_.on_invalid)});
+
+    ui::Div root = ui::div().flex().flex_col().gap(ui::px(16)).w_full();
+    root = enter_door(std::move(root), submission, latch);
+    root = enter_release(std::move(root), submission, latch);
+    for (ui::AnyElement& child : f_.children) root = std::move(root).child(std::move(child));
+    if (routes)
+        root = std::move(root).child(server_message_delivery(std::move(submission), f_.validation_errors));
+    return util::apply_sx(std::move(root), sx_slot());
+}
+
+#undef ORVANE_BUILDER_SETTER
 
 }  // namespace orvane

@@ -40,14 +40,12 @@ void ValidationDisplay::sync(Validity pending) {
     pending_ = std::move(pending);
     if (queued_) {
         queued_ = false;
-        committed_ = true;
         displayed_ = pending_;
     }
 }
 
 bool ValidationDisplay::commit() {
     queued_ = false;
-    committed_ = true;
     if (pending_ == displayed_) return false;
     displayed_ = pending_;
     return true;
@@ -56,7 +54,6 @@ bool ValidationDisplay::commit() {
 bool ValidationDisplay::reset() {
     const bool shown = queued_ || !displayed_.messages.empty() || displayed_.is_invalid;
     queued_ = false;
-    committed_ = false;
     if (shown) displayed_ = Validity{};
     return shown;
 }
@@ -78,12 +75,11 @@ Validity resolve(bool is_invalid, const Messages& server_errors, const std::opti
 
 Validity display_validity(ValidationBehavior behavior, const Validity& live, bool is_invalid,
                           const Messages& server_errors, const Validity& displayed,
-                          const std::optional<ui::SharedString>& error_message, bool committed) {
+                          const std::optional<ui::SharedString>& error_message) {
     if (behavior == ValidationBehavior::Allow) return live;
     Validity painted = resolve(is_invalid, server_errors, std::nullopt, std::nullopt);
     painted.messages.insert(painted.messages.end(), displayed.messages.begin(), displayed.messages.end());
     painted.is_invalid = painted.is_invalid || displayed.is_invalid;
-    if (!painted.is_invalid && committed && live.is_invalid && error_message) painted.is_invalid = true;
     if (painted.is_invalid && painted.messages.empty() && error_message) painted.messages.push_back(*error_message);
     return painted;
 }

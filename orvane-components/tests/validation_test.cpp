@@ -34,8 +34,7 @@ TEST(Validation, NativeShowsTheValidatorOnlyAfterACommit) {
     auto painted = [&](ValidationBehavior behavior, const Opt& validate) {
         const Validity live = validation::resolve(false, {}, validate, std::nullopt);
         display.sync(validation::resolve(false, {}, validate, std::nullopt));
-        return validation::display_validity(behavior, live, false, {}, display.displayed(), std::nullopt,
-                                            display.has_committed());
+        return validation::display_validity(behavior, live, false, {}, display.displayed(), std::nullopt);
     };
     EXPECT_FALSE(painted(ValidationBehavior::Native, "Required").is_invalid);  // typing: nothing shown yet
     EXPECT_TRUE(display.commit());                                            // blur after the change
@@ -51,14 +50,16 @@ TEST(Validation, NativeShowsTheValidatorOnlyAfterACommit) {
 TEST(Validation, NativeErrorMessageRules) {
     const Validity live = validation::resolve(false, {}, std::nullopt, "Pick one");
     EXPECT_TRUE(live.is_invalid);
-    // Before any commit the error message alone paints nothing...
+    // The error message alone paints nothing, however often the field was committed: the snapshot of a
+    // passing validator is valid.
     EXPECT_EQ(validation::display_validity(ValidationBehavior::Native, live, false, {}, {}, "Pick one"), Validity{});
-    // ...and once a commit or a submission attempt happened it shows, so a blocked submission says why.
-    EXPECT_EQ(validation::display_validity(ValidationBehavior::Native, live, false, {}, {}, "Pick one", true),
-              (Validity{{"Pick one"}, true}));
-    // The controlled flag shows it at once; server errors take its place.
+    // It names a result that is invalid without a message: the controlled flag, or a committed snapshot
+    // that is only flagged (a broken built-in constraint); server errors take its place.
     EXPECT_EQ(validation::display_validity(ValidationBehavior::Native, live, true, {}, {}, "Pick one"),
               (Validity{{"Pick one"}, true}));
+    EXPECT_EQ(
+        validation::display_validity(ValidationBehavior::Native, live, false, {}, {{}, true}, "Pick one"),
+        (Validity{{"Pick one"}, true}));
     EXPECT_EQ(validation::display_validity(ValidationBehavior::Native, live, true, {"Taken"}, {}, "Pick one"),
               (Validity{{"Taken"}, true}));
 }
@@ -76,7 +77,6 @@ TEST(Validation, DisplayQueueAndReset) {
     EXPECT_TRUE(display.reset());
     EXPECT_EQ(display.displayed(), Validity{});
     EXPECT_EQ(display.pending(), (Validity{{"y"}, true}));
-    EXPECT_FALSE(display.has_committed());
 }
 
 TEST(Validation, ErrorRecordsCarryUniqueRevisions) {

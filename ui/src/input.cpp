@@ -172,6 +172,8 @@ void Window::on_input(const PlatformInput& input) {
             dispatch_key(*key_up);
         } else if (std::holds_alternative<TextInput>(input) || std::holds_alternative<TextEditingInput>(input)) {
             // Committed and composed text goes to the focused input handler, which the text system installs.
+            const auto* editing = std::get_if<TextEditingInput>(&input);
+            composing_ = editing && !editing->text.empty();
             if (const auto handler = input_handler()) deliver_text_event(*handler, input, *this, *app_);
         } else {
             dispatch_mouse(input);
@@ -297,8 +299,10 @@ void Window::dispatch_key(const E& event) {
             if (clickable) pending_key_click_ = PendingKeyClick{*focused_, key};
         }
     } else {
+        // A listener that prevents the release's default (a form moving the focus on a blocked Enter)
+        // keeps it from activating anything.
         const auto pending = std::exchange(pending_key_click_, std::nullopt);
-        if (pending && click_key && pending->key == key && focused_ == pending->focus)
+        if (pending && !default_prevented_ && click_key && pending->key == key && focused_ == pending->focus)
             fire_keyboard_click(*pending, event);
     }
 }
@@ -323,12 +327,14 @@ void Window::fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEven
 
 // ------------------------------------------------------------------------------------------ focus
 
-FocusHandle Window::focus_handle() {
+FocusHandle App::focus_handle() {
     static std::atomic<FocusId> next{1};
     auto state = std::make_shared<detail::FocusState>();
     state->id = next.fetch_add(1);
     return FocusHandle(std::move(state));
 }
+
+FocusHandle Window::focus_handle() { return app_->focus_handle(); }
 
 void Window::focus(const FocusHandle& handle) {
     if (!handle || focused_ == handle.id()) return;

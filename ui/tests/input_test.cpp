@@ -314,6 +314,7 @@ struct KeyboardClickFixture : ::testing::Test {
     ui::FocusHandle handle = t.window().focus_handle();
     std::vector<std::string> clicks;
     bool prevent_default = false;
+    bool prevent_release = false;
     bool stop = false;
 
     void SetUp() override {
@@ -326,6 +327,9 @@ struct KeyboardClickFixture : ::testing::Test {
                 .on_key_down([this](const ui::KeyDownEvent&, Window& w, App&) {
                     if (prevent_default) w.prevent_default();
                     if (stop) w.stop_propagation();
+                })
+                .capture_key_up([this](const ui::KeyUpEvent&, Window& w, App&) {
+                    if (prevent_release) w.prevent_default();
                 })
                 .on_click([this](const ui::ClickEvent& e, Window&, App&) {
                     clicks.push_back(e.is_keyboard() ? std::string(e.keyboard_key->view()) : "mouse");
@@ -342,7 +346,7 @@ TEST_F(KeyboardClickFixture, EnterOrSpaceReleasedOnTheFocusedElementClicks) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"enter", "space"}));
 }
 
-TEST_F(KeyboardClickFixture, OtherReleasesModifiersAndPreventedKeyDownsDropThePendingClick) {
+TEST_F(KeyboardClickFixture, OtherReleasesModifiersAndPreventedKeysDropThePendingClick) {
     t.key_down("enter");
     t.key_up("a");  // another key's release drops it
     t.key_up("enter");
@@ -350,8 +354,11 @@ TEST_F(KeyboardClickFixture, OtherReleasesModifiersAndPreventedKeyDownsDropThePe
     t.key_up("shift-space");  // a release with a modifier drops it
     t.key_down("ctrl-enter");  // a press with a modifier records nothing
     t.key_up("enter");
+    prevent_release = true;
+    t.press("space");  // a prevented release
+    prevent_release = false;
     prevent_default = true;
-    t.press("enter");
+    t.press("enter");  // a prevented press
     EXPECT_TRUE(clicks.empty());
 }
 

@@ -202,4 +202,27 @@ TEST(InputHandlerDefaults, ClipboardTextReplacesTheSelection) {
     EXPECT_EQ(handler.character_index_for_point({1, 1}, t.window(), t.app()), std::nullopt);
 }
 
+TEST_F(InputMethodTest, ACompositionTheElementDropsIsDroppedByThePlatformToo) {
+    const auto cancelled = [&] { return window.platform_window().compositions_cancelled(); };
+    compose("ka", 2);
+    window.redraw();
+    EXPECT_EQ(cancelled(), 0) << "the element still holds the composition";
+    // The element ends the composition itself (a new value, a key it takes over): the platform must
+    // not commit it later.
+    model.marked.reset();
+    window.redraw();
+    EXPECT_EQ(cancelled(), 1);
+    window.redraw();
+    EXPECT_EQ(cancelled(), 1) << "once";
+    // A committed composition needs no drop; focus moving away mid-composition does.
+    compose("ka", 2);
+    type("KA");
+    window.redraw();
+    EXPECT_EQ(cancelled(), 1);
+    compose("ki", 2);
+    window.window().focus(other);
+    window.redraw();
+    EXPECT_EQ(cancelled(), 2);
+}
+
 }  // namespace

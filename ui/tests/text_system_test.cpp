@@ -387,6 +387,34 @@ TEST_F(TextSystemTest, PaintsGlyphSpritesFromTheAtlas) {
     EXPECT_EQ(text.stats().glyphs, tiles);
 }
 
+TEST(ColourGlyphs, EmojiDrawInTheirOwnColoursAtTheTextSize) {
+    ui::Atlas mono{ui::AtlasKind::Monochrome}, colour{ui::AtlasKind::Polychrome};
+    TextSystem text{mono, {}, &colour};
+    const std::string flag = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";  // two regional indicators
+    for (const std::string& sample : {FAMILY, "x" + flag + "y"}) {
+        const auto line = text.shape_line(sample, text.ui_font(), 20);
+        ui::Scene scene;
+        text.paint_line(scene, *line, {0, 30}, ui::black(), {}, 1);
+        // The family (a ZWJ sequence) and the flag are one colour glyph each; the letters stay masks.
+        ASSERT_EQ(scene.polychrome_sprites().size(), 1u) << sample;
+        EXPECT_EQ(scene.monochrome_sprites().size(), 2u) << sample;
+        const ui::PolychromeSprite& glyph = scene.polychrome_sprites()[0];
+        EXPECT_EQ(glyph.tile.kind, ui::AtlasKind::Polychrome);
+        EXPECT_NEAR(glyph.bounds.size.height, 20, 6) << "scaled from the bitmap strike to the text size";
+        if (sample == FAMILY) continue;  // this font draws families in grey
+        // The flag holds colour: some pixel is neither grey nor empty.
+        const auto& page = colour.pages()[glyph.tile.page];
+        bool coloured = false;
+        for (int y = 0; y < glyph.tile.height && !coloured; ++y) {
+            for (int x = 0; x < glyph.tile.width; ++x) {
+                const std::uint8_t* px = &page.pixels[((glyph.tile.y + y) * page.width + glyph.tile.x + x) * 4];
+                coloured |= px[3] > 128 && (std::abs(px[0] - px[1]) > 40 || std::abs(px[1] - px[2]) > 40);
+            }
+        }
+        EXPECT_TRUE(coloured) << sample;
+    }
+}
+
 TEST_F(TextSystemTest, GlyphTilesAreRememberedPerFaceGlyphSizeAndSubpixelOffset) {
     // Enough distinct sizes to grow the tile table several times over.
     auto paint_all = [&] {

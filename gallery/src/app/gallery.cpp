@@ -31,6 +31,13 @@ std::size_t SeededHash::operator()(std::string_view key) const noexcept {
     return h;
 }
 
+KeySet key_set(std::span<const ui::SharedString> keys) { return KeySet(keys.begin(), keys.end()); }
+
+std::optional<ui::SharedString> first_key(std::span<const ui::SharedString> keys) {
+    if (keys.empty()) return std::nullopt;
+    return keys.front();
+}
+
 bool open_overlays_from_env(const EnvLookup& env) { return env_option(env, "ORVANE_OPEN_OVERLAYS").has_value(); }
 
 Gallery::Gallery(ui::App& app, const EnvLookup& env) {

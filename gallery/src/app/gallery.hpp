@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "catalogue.hpp"
@@ -37,6 +41,10 @@ struct SeededHash {
 template <class V>
 using KeyedMap = std::unordered_map<std::string_view, V, SeededHash, std::equal_to<>>;
 using KeySet = std::unordered_set<ui::SharedString>;
+
+// A component's selection list as the Gallery keeps it: as a set, or as its first key.
+[[nodiscard]] KeySet key_set(std::span<const ui::SharedString> keys);
+[[nodiscard]] std::optional<ui::SharedString> first_key(std::span<const ui::SharedString> keys);
 
 class Gallery {
 public:
@@ -143,6 +151,52 @@ public:
     KeyedMap<std::string> demo_text_values;
     KeyedMap<std::vector<ui::SharedString>> demo_selections;
 };
+
+// ---- changing the Gallery
+
+// Runs `fn(Gallery&)` on the Gallery behind `gallery`, when it still exists, and notifies it so the
+// window draws the change. For work that outlives the handler that started it.
+template <class F>
+void change(const ui::WeakHandle<Gallery>& gallery, ui::App& app, F&& fn) {
+    (void)gallery.update(app, [&](Gallery& g, ui::Context<Gallery>& cx) {
+        fn(g);
+        cx.notify();
+    });
+}
+
+namespace detail {
+template <class F, class... V>
+void run_change(const F& fn, Gallery& g, ui::Context<Gallery>& cx, V&... values) {
+    if constexpr (sizeof...(V) > 0 && std::is_invocable_v<const F&, Gallery&, V&...>) {
+        fn(g, values...);
+    } else if constexpr (std::is_invocable_v<const F&, Gallery&>) {
+        fn(g);
+    } else {
+        fn(g, cx);
+    }
+}
+}  // namespace detail
+
+// The handler every demo and the shell hand to a component: it runs `fn` on the Gallery and notifies
+// it. `fn` takes the Gallery and then the event's values (what the handler gets before the window
+// and the app), or nothing more, or the Gallery's context:
+//
+//     .on_press(change(cx, [](Gallery& g) { ++g.button_clicks; }))
+//     .on_change(change(cx, [](Gallery& g, bool on) { g.toggle_like = on; }))
+template <class F>
+[[nodiscard]] auto change(ui::Context<Gallery>& cx, F fn) {
+    return [gallery = cx.weak_handle(), fn = std::move(fn)](auto&&... args) {
+        static_assert(sizeof...(args) >= 2, "a handler ends with the window and the app");
+        auto all = std::forward_as_tuple(args...);
+        ui::App& app = std::get<sizeof...(args) - 1>(all);
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (void)gallery.update(app, [&](Gallery& g, ui::Context<Gallery>& gcx) {
+                detail::run_change(fn, g, gcx, std::get<I>(all)...);
+                gcx.notify();
+            });
+        }(std::make_index_sequence<sizeof...(args) - 2>{});
+    };
+}
 
 // Whether ORVANE_OPEN_OVERLAYS asks for every overlay demo to start open: set to anything, the empty
 // string included, and valid UTF-8.

@@ -1,7 +1,7 @@
 #include "app/launch.hpp"
 
+#include "app/remote_control.hpp"
 #include "control/globals.hpp"
-#include "control/wiring.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme_watch.hpp"
 #include "ui/element.hpp"
@@ -23,15 +23,19 @@ ui::WindowOptions gallery_window_options(const EnvLookup& env) {
     return options;
 }
 
-LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,
-                       const EnvLookup& env) {
+void install_start_state(orvane::Theme start_theme, bool reduce_motion, ui::App& app, const EnvLookup& env) {
     orvane::ThemeProvider::init_with(std::move(start_theme), app);
     if (reduce_motion) orvane::set_reduce_motion(true, app);
-    // After the provider, so a theme the directory activates replaces the start theme.
-    orvane::watch_theme_dir(app);
     control::set_section_filter_from_env(app, env);
     control::set_specimen_filter_from_env(app, env);
     control::set_preview_mode(app, start_preview(env));
+}
+
+LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,
+                       const EnvLookup& env) {
+    install_start_state(std::move(start_theme), reduce_motion, app, env);
+    // After the provider, so a theme the directory activates replaces the start theme.
+    orvane::watch_theme_dir(app);
 
     const ui::WindowOptions options = gallery_window_options(env);
     auto gallery = app.make<Gallery>(app, env);
@@ -40,7 +44,7 @@ LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start
     auto window = app.open_window(options, root);
     if (!window) ui::fatal("the gallery window could not be opened: " + window.error());
 
-    control::start_control_channel(*window, root, app, env);
+    start_control_channel(*window, root, app, env);
     if (options.focus) {
         (void)window->update([](ui::Window& w, ui::App&) { w.platform_window().activate(); });
     }

@@ -24,6 +24,10 @@ struct LaunchedGallery {
 // The window options the environment asks for.
 ui::WindowOptions gallery_window_options(const EnvLookup& env);
 
+// The app-wide state the gallery's frames read, as the environment asks for it: the theme provider
+// with `start_theme` active, reduced motion when asked, the section and specimen filters and preview
+// mode. The launch step's first half; headless gallery windows start the same way.
+void install_start_state(orvane::Theme start_theme, bool reduce_motion, ui::App& app, const EnvLookup& env);
 
 // Runs once, before the event loop. Stops the program when the window cannot be opened.
 LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,

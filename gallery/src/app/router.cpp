@@ -1,10 +1,12 @@
-// The page router: the current page's element for the content area. Until a page has its own builder
-// it shows the page scaffold's header (title, description, import line) with no sections, and in
-// preview mode, having no specimen to show, an empty box.
+// The page router: one arm per page, calling that page's builder with what it needs from the
+// Gallery. A page whose builder is still to come shows the page scaffold's header (title,
+// description, import line) with no sections, and in preview mode, having no specimen to show, an
+// empty box. The switch names every page, so the compiler reports one that has no arm.
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
-#include "pages/scaffold.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/scaffold.hpp"
+#include "ui/fatal.hpp"
 #include "ui/window.hpp"
 
 namespace gallery {
@@ -19,11 +21,90 @@ ui::AnyElement catalogue_page(Page page, ui::App& app) {
 }  // namespace
 
 ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
-    if (current_page == Page::Button) return pages::button_page(button_clicks, button_upload_pending, cx);
-    if (current_page == Page::ButtonGroup) return pages::button_group_page(cx.app());
-    if (current_page == Page::CloseButton) return pages::close_button_page(close_button_presses, cx);
-    if (current_page == Page::ToggleButton) return pages::toggle_button_page(*this, cx);
-    return catalogue_page(current_page, cx.app());
+    switch (current_page) {
+        case Page::Button: return pages::button_page(button_clicks, button_upload_pending, cx);
+        case Page::ButtonGroup: return pages::button_group_page(cx.app());
+        case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
+        case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        // Pages whose builders are still to come: the page header alone.
+        case Page::AllComponents:
+        case Page::Releases:
+        case Page::ReleaseCurrent:
+        case Page::Introduction:
+        case Page::Installation:
+        case Page::Theming:
+        case Page::DarkMode:
+        case Page::Customization:
+        case Page::Styling:
+        case Page::Icons:
+        case Page::DesignPrinciples:
+        case Page::Dropdown:
+        case Page::ListBox:
+        case Page::TagGroup:
+        case Page::ColorArea:
+        case Page::ColorField:
+        case Page::ColorPicker:
+        case Page::ColorSlider:
+        case Page::ColorSwatch:
+        case Page::ColorSwatchPicker:
+        case Page::Slider:
+        case Page::Switch:
+        case Page::Badge:
+        case Page::Chip:
+        case Page::Table:
+        case Page::Calendar:
+        case Page::DateField:
+        case Page::DatePicker:
+        case Page::DateRangePicker:
+        case Page::RangeCalendar:
+        case Page::TimeField:
+        case Page::Alert:
+        case Page::Meter:
+        case Page::ProgressBar:
+        case Page::ProgressCircle:
+        case Page::Skeleton:
+        case Page::Spinner:
+        case Page::Checkbox:
+        case Page::CheckboxGroup:
+        case Page::Fieldset:
+        case Page::FieldSlots:
+        case Page::Form:
+        case Page::Input:
+        case Page::InputGroup:
+        case Page::InputOtp:
+        case Page::NumberField:
+        case Page::RadioGroup:
+        case Page::SearchField:
+        case Page::TextArea:
+        case Page::TextField:
+        case Page::Card:
+        case Page::Separator:
+        case Page::Surface:
+        case Page::Toolbar:
+        case Page::Avatar:
+        case Page::AvatarGroup:
+        case Page::Accordion:
+        case Page::Breadcrumbs:
+        case Page::Disclosure:
+        case Page::Link:
+        case Page::Pagination:
+        case Page::Tabs:
+        case Page::AlertDialog:
+        case Page::Drawer:
+        case Page::Sheet:
+        case Page::Modal:
+        case Page::Popover:
+        case Page::Toast:
+        case Page::Tooltip:
+        case Page::Autocomplete:
+        case Page::ComboBox:
+        case Page::Select:
+        case Page::Kbd:
+        case Page::Typography:
+        case Page::ScrollShadow:
+            return catalogue_page(current_page, cx.app());
+    }
+    ui::fatal("a page value is always one of the catalogue's pages");
 }
 
 }  // namespace gallery

@@ -1,5 +1,5 @@
 #pragma once
-// The platform input events an input step stands for, in dispatch order. The window wiring feeds
+// The platform input events an input step stands for, in dispatch order. The app's window glue feeds
 // them through the framework's ordinary dispatch (no modifiers, primary button, click count 1) and
 // parses each keystroke notation with the framework's parser; a parse failure ends the step with
 // the message `failure_message` builds.

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/icon.hpp"
 #include "highlight/code_block_model.hpp"
+#include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/trigger.hpp"
 #include "ui/text/font.hpp"
@@ -33,8 +33,9 @@ std::vector<ui::Highlight> to_highlights(const std::vector<HighlightSpan>& spans
 
 ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui::App& app) {
     auto copy = [code](const ui::ClickEvent&, ui::Window&, ui::App& app) { app.write_to_clipboard(code); };
-    auto copy_icon =
-        svg_icon(style::COPY_ICON, style::COPY_ICON_SIZE, orvane::ActiveTheme::colors(app).muted);
+    auto copy_icon = orvane::Icon(ui::SharedString(style::COPY_ICON))
+                         .size(style::COPY_ICON_SIZE)
+                         .color(orvane::ActiveTheme::colors(app).muted);
     return ui::div()
         .flex()
         .flex_row()

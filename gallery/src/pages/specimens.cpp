@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "app/gallery.hpp"
-#include "app/icon.hpp"
 #include "control/globals.hpp"
+#include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/dot_grid.hpp"
 #include "pages/trigger.hpp"
@@ -79,7 +79,7 @@ ui::AnyElement spec_block_of(ui::SharedString label, ui::AnyElement element, ui:
 }
 
 ui::AnyElement icon(std::string_view path, ui::App& app) {
-    return svg_icon(path, ICON_SIZE, orvane::ActiveTheme::colors(app).foreground);
+    return orvane::Icon(ui::SharedString(path)).size(ICON_SIZE).color(orvane::ActiveTheme::colors(app).foreground);
 }
 
 bool specimen_wanted(std::string_view key, ui::App& app) { return control::specimen_filter(app).want(key); }
@@ -104,13 +104,7 @@ ui::AnyElement overlay_demo(std::string_view key, ui::SharedString label, ui::An
                             ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     if (!specimen_wanted(key, app)) return ui::AnyElement(ui::div());
-    const ui::WeakHandle<Gallery> gallery = cx.weak_handle();
-    auto open = [gallery, key](const ui::ClickEvent&, ui::Window&, ui::App& app) {
-        (void)gallery.update(app, [key](Gallery& g, ui::Context<Gallery>& gcx) {
-            g.set_demo_flag(key, true);
-            gcx.notify();
-        });
-    };
+    auto open = change(cx, [key](Gallery& g) { g.set_demo_flag(key, true); });
     return ui::div()
         .relative()
         .flex()

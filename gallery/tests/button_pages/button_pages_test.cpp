@@ -13,8 +13,6 @@
 
 #include "../shell/shell_fixture.hpp"
 #include "orvane/types.hpp"
-#include "control/request.hpp"
-#include "control/wiring.hpp"
 #include "pages/scaffold.hpp"
 
 namespace {
@@ -112,31 +110,16 @@ std::string lower(std::string text) {
     return text;
 }
 
-// Whether the last frame's accessibility tree holds a node of this name.
-bool names(HeadlessGallery& g, std::string_view name) {
-    for (const ui::AccessNode& n : g.t.accessibility_tree().nodes())
-        if (n.props.name && std::string_view(*n.props.name) == name) return true;
-    return false;
-}
-
-// Applies the filters and builds the next frame.
-void filter(HeadlessGallery& g, std::string_view sections, std::optional<std::string> specimen, bool preview) {
-    gallery::control::set_section_filter(g.app(), sections);
-    gallery::control::set_specimen_filter(g.app(), std::move(specimen));
-    gallery::control::set_preview_mode(g.app(), preview);
-    g.change([](gallery::Gallery&) {});
-}
-
 TEST(ButtonPages, EverySectionAnswersItsTitleAsSectionFilter) {
     for (const PageCase& c : page_cases()) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
         for (const std::string& title : c.sections) {
-            filter(g, lower(title), std::nullopt, false);
+            g.filter(lower(title));
             EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
                 << c.page.title() << " / " << title;
         }
         // With no filter every section is there.
-        filter(g, "", std::nullopt, false);
+        g.filter("");
         for (const std::string& title : c.sections)
             EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
                 << c.page.title() << " / " << title;
@@ -147,7 +130,7 @@ TEST(ButtonPages, EverySpecimenKeyAnswersAPreview) {
     for (const PageCase& c : page_cases()) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
         for (const auto& [key, id] : c.specimens) {
-            filter(g, "", key, true);
+            g.filter("", key, true);
             EXPECT_TRUE(g.shows(id)) << c.page.title() << " / " << key;
             // The preview holds that specimen alone: no code blocks, no other section's specimen.
             EXPECT_FALSE(g.shows(gallery::pages::section_code_id(c.page.title(), c.sections.front())))
@@ -166,14 +149,14 @@ TEST(ButtonPages, PreviewAnswersOnlyKeysNotElementIds) {
     };
     for (const auto& [page, key, id] : cases) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
-        filter(g, "", key, true);
+        g.filter("", key, true);
         EXPECT_FALSE(g.shows(id)) << key;
     }
 }
 
 TEST(ButtonPages, SpecimenFilterKeepsOneGeneratedButtonOnTheFullPage) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
-    filter(g, "variants, sizes, disabled, with icons", "btn-v-DangerSoft", false);
+    g.filter("variants, sizes, disabled, with icons", "btn-v-DangerSoft");
     EXPECT_TRUE(g.shows("btn-v-DangerSoft"));
     for (const char* id : {"btn-v-Primary", "btn-s-Md", "btn-d-DangerSoft"}) EXPECT_FALSE(g.shows(id)) << id;
     // Specimens without a key are built whole.
@@ -182,18 +165,18 @@ TEST(ButtonPages, SpecimenFilterKeepsOneGeneratedButtonOnTheFullPage) {
 
 TEST(ButtonPage, PressCounterCountsEachPress) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
-    filter(g, "press handler", std::nullopt, false);
-    EXPECT_TRUE(names(g, "Pressed 0 times"));
+    g.filter("press handler");
+    EXPECT_TRUE(g.names("Pressed 0 times"));
     g.t.click(ui::ElementId("btn-press"));
     EXPECT_EQ(g.gallery().button_clicks, 1u);
-    EXPECT_TRUE(names(g, "Pressed 1 times"));
+    EXPECT_TRUE(g.names("Pressed 1 times"));
     g.t.click(ui::ElementId("btn-press"));
-    EXPECT_TRUE(names(g, "Pressed 2 times"));
+    EXPECT_TRUE(g.names("Pressed 2 times"));
 }
 
 TEST(ButtonPage, UploadIsPendingForTwoSecondsThenResets) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
-    filter(g, "loading state", std::nullopt, false);
+    g.filter("loading state");
     EXPECT_FALSE(g.shows("btn-loading-state-spinner"));
     g.t.click(ui::ElementId("btn-loading-state"));
     EXPECT_TRUE(g.gallery().button_upload_pending);
@@ -209,7 +192,7 @@ TEST(ButtonPage, UploadIsPendingForTwoSecondsThenResets) {
 
 TEST(ButtonPage, UploadResetsAfterThePageIsLeft) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
-    filter(g, "loading state", std::nullopt, false);
+    g.filter("loading state");
     g.t.click(ui::ElementId("btn-loading-state"));
     g.change([](gallery::Gallery& state) { state.current_page = Page::CloseButton; });
     g.t.advance(2100);
@@ -218,18 +201,12 @@ TEST(ButtonPage, UploadResetsAfterThePageIsLeft) {
 
 TEST(ButtonPage, AResetDuringTheUploadStartsIdleAndTheOldTaskChangesNothing) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
-    filter(g, "loading state", std::nullopt, false);
+    g.filter("loading state");
     g.t.click(ui::ElementId("btn-loading-state"));
     const ui::WeakHandle<gallery::Gallery> before = g.handle().downgrade();
     ASSERT_TRUE(g.gallery().button_upload_pending);
 
-    gallery::control::ControlRequest reset;
-    reset.page = Page::Button;
-    reset.section = "loading state";
-    reset.reset = true;
-    gallery::control::apply_request(reset, std::make_shared<gallery::control::RequestOutcome>(), g.root,
-                                    g.t.window(), g.app(), g.environment());
-    g.t.draw();
+    g.apply("seq=1\npage=Button\nsection=loading state\nreset=1\n");
     EXPECT_FALSE(before.upgrade().has_value());  // the old Gallery is gone with the reset
     EXPECT_FALSE(g.gallery().button_upload_pending);
     // The new Gallery's upload is its own: a press now, and the old task's deadline passes first.
@@ -243,7 +220,7 @@ TEST(ButtonPage, AResetDuringTheUploadStartsIdleAndTheOldTaskChangesNothing) {
 
 TEST(CloseButtonPage, PressCounterCountsEachPress) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CloseButton);
-    filter(g, "interactive", std::nullopt, false);
+    g.filter("interactive");
     g.t.click(ui::ElementId("cb-press"));
     g.t.click(ui::ElementId("cb-press"));
     EXPECT_EQ(g.gallery().close_button_presses, 2u);
@@ -251,18 +228,18 @@ TEST(CloseButtonPage, PressCounterCountsEachPress) {
 
 TEST(ToggleButtonPage, ControlledSpecimensWriteTheGallery) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ToggleButton);
-    filter(g, "controlled", std::nullopt, false);
-    EXPECT_TRUE(names(g, "Like"));
-    EXPECT_FALSE(names(g, "Liked"));
+    g.filter("controlled");
+    EXPECT_TRUE(g.names("Like"));
+    EXPECT_FALSE(g.names("Liked"));
     g.t.click(ui::ElementId("tb-like"));
     EXPECT_TRUE(g.gallery().toggle_like);
-    EXPECT_TRUE(names(g, "Liked"));
+    EXPECT_TRUE(g.names("Liked"));
 
-    filter(g, "single selection", std::nullopt, false);
+    g.filter("single selection");
     g.t.click(ui::ElementId("tb-left"));
     EXPECT_EQ(g.gallery().toggle_single, std::optional<ui::SharedString>("left"));
 
-    filter(g, "multiple selection", std::nullopt, false);
+    g.filter("multiple selection");
     g.t.click(ui::ElementId("tb-bold"));
     EXPECT_EQ(g.gallery().toggle_multiple, gallery::KeySet{"underline"});
     g.t.click(ui::ElementId("tb-italic"));
@@ -281,12 +258,12 @@ TEST(ButtonPages, PreviewWithoutAKeyShowsTheFirstWantedSection) {
     };
     for (const auto& [page, sections, id] : cases) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
-        filter(g, sections, std::nullopt, true);
+        g.filter(sections, std::nullopt, true);
         EXPECT_TRUE(g.shows(id)) << page.title() << " / " << sections;
     }
     // A filter that matches no title leaves the preview empty.
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
-    filter(g, "no such section", std::nullopt, true);
+    g.filter("no such section", std::nullopt, true);
     EXPECT_FALSE(g.shows("btn-usage"));
 }
 
@@ -309,8 +286,8 @@ TEST(ButtonPages, LabelsAndAccessibleNamesReadAsShown) {
     };
     for (const Case& c : cases) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
-        filter(g, c.sections, std::nullopt, false);
-        for (const char* name : c.names) EXPECT_TRUE(names(g, name)) << c.page.title() << " / " << name;
+        g.filter(c.sections);
+        for (const char* name : c.names) EXPECT_TRUE(g.names(name)) << c.page.title() << " / " << name;
     }
 }
 
@@ -325,11 +302,11 @@ TEST(ToggleButtonPage, FirstFrameSelectionsComeFromTheGalleryAndTheDefaults) {
         return false;
     };
     for (const char* sections : {"single selection", "default selected keys"}) {
-        filter(g, sections, std::nullopt, false);
+        g.filter(sections);
         EXPECT_TRUE(pressed("Center")) << sections;
         EXPECT_FALSE(pressed("Left")) << sections;
     }
-    filter(g, "multiple selection", std::nullopt, false);
+    g.filter("multiple selection");
     EXPECT_TRUE(pressed("Bold"));
     EXPECT_FALSE(pressed("Italic"));
     EXPECT_TRUE(pressed("Underline"));
@@ -341,7 +318,7 @@ TEST(ToggleButtonPage, FirstFrameSelectionsComeFromTheGalleryAndTheDefaults) {
 
 TEST(CloseButtonPage, RenderFunctionDrawsTheIconFromTheLiveState) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CloseButton);
-    filter(g, "render function", std::nullopt, false);
+    g.filter("render function");
     const ui::Bounds button = g.t.bounds_of(ui::ElementId("cb-render-state")).value();
     const ui::Point centre{button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2};
     // The one glyph drawn inside the button.

@@ -2,21 +2,17 @@
 // through request files, answered through reply files, and looked at on screen.
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "../shell/shell_fixture.hpp"
 #include "gallery_process.hpp"  // last: it brings in the X headers
 
 namespace {
 
 using namespace std::chrono_literals;
 using gallery_test::near;
-using gallery_test::read_file;
-using gallery_test::REPLY_LIMIT;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
 
@@ -27,56 +23,9 @@ Rgb over(ui::Hsla top, ui::Hsla bottom) {
     return {mix(t.r, b.r), mix(t.g, b.g), mix(t.b, b.b)};
 }
 
-// Where the shell puts its elements in a 1280 by 820 window: the same layout, computed headless.
-ui::Bounds layout_of(gallery::Page page, const std::string& id) {
-    gallery_test::HeadlessGallery h(gallery_test::env({}), orvane::Theme::light(), page);
-    const auto bounds = h.t.bounds_of(ui::ElementId(ui::SharedString(id)));
-    EXPECT_TRUE(bounds) << id;
-    return bounds.value_or(ui::Bounds{});
-}
-
 ui::Point centre(ui::Bounds b) { return {b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2}; }
 
-class GalleryProcess : public gallery_test::GalleryProcessTest {
-protected:
-    struct Reply {
-        bool answered = false;
-        bool acknowledged = false;
-        std::string error;  // the message of an error reply
-    };
-
-    // Writes a request (renamed into place, so it is never read half-written) with a fresh seq and
-    // waits for its reply. Every reply text seen on the way is collected in `seen`.
-    Reply send(const std::string& body, std::set<std::string>* seen = nullptr, std::string* seq_out = nullptr) {
-        const std::string seq = next_seq();
-        if (seq_out) *seq_out = seq;
-        post("seq=" + seq + "\n" + body);
-        return wait_for(seq, seen);
-    }
-
-    Reply wait_for(const std::string& seq, std::set<std::string>* seen = nullptr) {
-        const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
-        const std::string error_head = "seq=" + seq + "\nerror=";
-        while (std::chrono::steady_clock::now() < until) {
-            const auto ack = read_file(ack_path());
-            const auto error = read_file(error_path());
-            if (seen) {
-                if (ack) seen->insert("ack:" + *ack);
-                if (error) seen->insert("error:" + *error);
-            }
-            if (ack == seq) return {true, true, {}};
-            if (error && error->starts_with(error_head)) {
-                std::string message = error->substr(error_head.size());
-                if (!message.empty() && message.back() == '\n') message.pop_back();
-                return {true, false, message};
-            }
-            if (gone()) break;
-            std::this_thread::sleep_for(5ms);
-        }
-        ADD_FAILURE() << "no reply to " << seq << "; gallery log: " << gallery_log();
-        return {};
-    }
-};
+using GalleryProcess = gallery_test::GalleryProcessTest;
 
 TEST_F(GalleryProcess, ShowsItsFirstFrameWithoutBeingAsked) {
     if (counter_ > 0) GTEST_SKIP() << "only meaningful before the first request";
@@ -158,10 +107,13 @@ TEST_F(GalleryProcess, InputStepsClickEntriesAndTabMovesFocus) {
     // The clicked entry is current and focused; the focus fill is drawn over the current one.
     EXPECT_FALSE(near(pixel(on_switch), background)) << pixel(on_switch);
 
-    // From nothing focused, Tab focuses the first tab stop: the active docs tab takes its focus fill.
+    // From nothing focused, Tab walks the two header buttons and then reaches the active docs tab,
+    // which takes its focus fill.
     ASSERT_TRUE(send("page=Introduction\nreset=1\n").acknowledged);
     const ui::Bounds tab = layout_of(gallery::Page::Introduction, "docs-tab-Introduction");
     const ui::Point in_tab{tab.origin.x + 2, tab.origin.y + 4};
+    EXPECT_TRUE(near(settled_pixel(in_tab, background), background)) << pixel(in_tab);
+    ASSERT_TRUE(send("input=key:tab key:tab\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(in_tab, background), background)) << pixel(in_tab);
     ASSERT_TRUE(send("input=key:tab\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(in_tab, highlight), highlight)) << pixel(in_tab) << " want " << highlight;

@@ -1,7 +1,8 @@
 #pragma once
 // The gallery program started on the X display the way a script starts it (1280 by 820, reduced
 // motion, software GL), driven through request files and looked at on screen. A test suite derives
-// from `GalleryProcessTest`; it gets a gallery of its own for the suite's lifetime.
+// from `GalleryProcessTest`; it gets a gallery of its own for the suite's lifetime. Where the shell puts
+// an element in that window comes from the same layout computed headless (`layout_of`).
 // Include this header last: the X headers define macros that clash with ordinary names.
 #include <gtest/gtest.h>
 
@@ -16,13 +17,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "../control_files.hpp"
+#include "../shell/shell_fixture.hpp"
 #include "ui/color.hpp"
 #include "ui/geometry.hpp"
 
@@ -124,6 +128,49 @@ protected:
         const std::string temp = request_ + ".writing";
         write_file(temp, text);
         std::filesystem::rename(temp, request_);
+    }
+
+    struct Reply {
+        bool answered = false;
+        bool acknowledged = false;
+        std::string error;  // the message of an error reply
+    };
+
+    // Writes a request with a fresh seq and waits for its reply. Every reply text seen on the way is
+    // collected in `seen`.
+    static Reply send(const std::string& body, std::set<std::string>* seen = nullptr) {
+        const std::string seq = next_seq();
+        post("seq=" + seq + "\n" + body);
+        return wait_for(seq, seen);
+    }
+
+    static Reply wait_for(const std::string& seq, std::set<std::string>* seen = nullptr) {
+        const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
+        const std::string error_head = "seq=" + seq + "\nerror=";
+        while (std::chrono::steady_clock::now() < until) {
+            const auto ack = read_file(ack_path());
+            const auto error = read_file(error_path());
+            if (seen) {
+                if (ack) seen->insert("ack:" + *ack);
+                if (error) seen->insert("error:" + *error);
+            }
+            if (ack == seq) return {true, true, {}};
+            if (error && error->starts_with(error_head)) {
+                std::string message = error->substr(error_head.size());
+                if (!message.empty() && message.back() == '\n') message.pop_back();
+                return {true, false, message};
+            }
+            if (gone()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ADD_FAILURE() << "no reply to " << seq << "; gallery log: " << gallery_log();
+        return {};
+    }
+
+    // Where the shell puts the element `id` in a 1280 by 820 window showing `page`.
+    static ui::Bounds layout_of(gallery::Page page, const std::string& id) {
+        HeadlessGallery h(env({}), orvane::Theme::light(), page);
+        return h.bounds(id);
     }
 
     static std::string ack_path() { return dir_->file("control.ack"); }

@@ -1,31 +1,29 @@
 #pragma once
-// The gallery shell in a headless test window: the same Gallery, root view and theme set-up as the
+// The gallery shell in a headless test window: the same Gallery, root view and app start-up as the
 // program, without a display.
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
-#include "app/assets.hpp"
+#include "../gallery_window.hpp"
 #include "app/gallery.hpp"
 #include "app/launch.hpp"
+#include "app/remote_control.hpp"
 #include "control/globals.hpp"
-#include "../fake_env.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
+#include "control/request.hpp"
 
 namespace gallery_test {
 
 inline constexpr ui::Size SHELL_SIZE{1280, 820};
 
-class HeadlessGallery {
+class HeadlessGallery : public GalleryTestWindow {
 public:
     explicit HeadlessGallery(gallery::EnvLookup environment = env({}), orvane::Theme theme = orvane::Theme::light(),
                              gallery::Page page = gallery::Page::Introduction)
-        : t(SHELL_SIZE), env_(std::move(environment)) {
+        : GalleryTestWindow(SHELL_SIZE, std::move(theme), environment), env_(std::move(environment)) {
         ui::App& app = t.app();
-        app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-        orvane::ThemeProvider::init_with(std::move(theme), app);
-        gallery::control::set_section_filter_from_env(app, env_);
-        gallery::control::set_specimen_filter_from_env(app, env_);
-        gallery::control::set_preview_mode(app, gallery::start_preview(env_));
         auto g = app.make<gallery::Gallery>(app, env_);
         (void)g.update(app, [&](gallery::Gallery& state) { state.current_page = page; });
         root = app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g});
@@ -33,21 +31,37 @@ public:
         t.draw();
     }
 
-    [[nodiscard]] ui::App& app() { return t.app(); }
     [[nodiscard]] ui::Handle<gallery::Gallery> handle() { return root.read(app()).gallery; }
     [[nodiscard]] const gallery::Gallery& gallery() { return handle().read(app()); }
+    [[nodiscard]] const gallery::EnvLookup& environment() const { return env_; }
+
+    // Changes the Gallery as a handler would (update, notify) and draws the frame that shows it.
     template <class F>
     void change(F fn) {
-        (void)handle().update(app(), [&](gallery::Gallery& g, ui::Context<gallery::Gallery>& cx) {
-            fn(g);
-            cx.notify();
-        });
+        gallery::change(handle().downgrade(), app(), std::move(fn));
         t.draw();
     }
-    [[nodiscard]] const gallery::EnvLookup& environment() const { return env_; }
-    [[nodiscard]] bool shows(const std::string& id) { return t.bounds_of(ui::ElementId(ui::SharedString(id))).has_value(); }
+    // Sets the three filter globals as a control request would and draws the frame that shows them.
+    void filter(std::string_view sections, std::optional<std::string> specimen = std::nullopt, bool preview = false) {
+        gallery::control::set_section_filter(app(), sections);
+        gallery::control::set_specimen_filter(app(), std::move(specimen));
+        gallery::control::set_preview_mode(app(), preview);
+        change([](gallery::Gallery&) {});
+    }
+    // Applies a request text as the channel would, then draws the frame that shows it.
+    gallery::control::OutcomeCell apply(const std::string& text) {
+        auto request = gallery::control::parse_request(text);
+        EXPECT_TRUE(request) << request.error();
+        auto outcome = std::make_shared<gallery::control::RequestOutcome>();
+        if (request) {
+            (void)t.window().handle().update([&](ui::Window& w, ui::App& a) {
+                gallery::apply_request(*request, outcome, root, w, a, env_);
+            });
+        }
+        t.draw();
+        return outcome;
+    }
 
-    ui::TestWindow t;
     ui::Handle<gallery::GalleryWindow> root;
 
 private:

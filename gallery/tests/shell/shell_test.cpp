@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <optional>
+
 #include "control/globals.hpp"
-#include "control/wiring.hpp"
 #include "ui/headless.hpp"
 #include "../control_files.hpp"
 #include "shell_fixture.hpp"
@@ -18,7 +20,7 @@ using gallery::control::OutcomeState;
 using gallery_test::env;
 using gallery_test::HeadlessGallery;
 
-ui::ElementId id(const std::string& text) { return ui::ElementId(ui::SharedString(text)); }
+ui::ElementId id(const std::string& text) { return HeadlessGallery::element(text); }
 
 TEST(GalleryState, StartsWithTheInitialValues) {
     HeadlessGallery h;
@@ -121,17 +123,56 @@ TEST(Shell, ChoosingASidebarEntryOpensItsPageAndClosesTheDropdown) {
     EXPECT_TRUE(h.gallery().modal_open);
 }
 
-TEST(Shell, TabMovesFocusAndEnterOrSpaceActivates) {
+TEST(Shell, TabMovesFocusAndEnterOrSpaceActivatesOnRelease) {
     HeadlessGallery h;
-    // Three docs tabs, then the Getting Started entries: the fifth stop is "Installation".
-    for (int i = 0; i < 5; ++i) h.t.press("tab");
+    // The two header buttons, the three docs tabs, then the Getting Started entries: the seventh stop
+    // is "Installation".
+    for (int i = 0; i < 7; ++i) h.t.press("tab");
     h.t.key_down("a");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
-    h.t.press("enter");
+    h.t.key_down("enter");
+    EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+    h.t.key_up("enter");
     EXPECT_EQ(h.gallery().current_page, Page::Installation);
     h.t.press("shift-tab");  // back to the Introduction entry
-    h.t.press("space");
+    h.t.key_down("space");
+    EXPECT_EQ(h.gallery().current_page, Page::Installation);
+    h.t.key_up("space");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+}
+
+TEST(Shell, EnterAndSpaceOnTheHeaderButtonsActOnRelease) {
+    struct Control {
+        int tab_stop;  // counted from nothing focused
+        std::function<bool(HeadlessGallery&)> acted;
+    };
+    const Control controls[] = {
+        {1, [](HeadlessGallery& h) { return h.app().reduced_motion(); }},
+        {2, [](HeadlessGallery& h) { return orvane::ActiveTheme::theme(h.app()).name == "dark"; }},
+    };
+    for (const char* key : {"enter", "space"}) {
+        for (const Control& c : controls) {
+            SCOPED_TRACE(std::string(key) + " on tab stop " + std::to_string(c.tab_stop));
+            HeadlessGallery h;
+            for (int i = 0; i < c.tab_stop; ++i) h.t.press("tab");
+            h.t.key_down(key);
+            EXPECT_FALSE(c.acted(h));
+            h.t.key_up(key);
+            EXPECT_TRUE(c.acted(h));
+        }
+    }
+}
+
+TEST(Shell, HeaderButtonsReadAsTheirState) {
+    HeadlessGallery h;
+    EXPECT_TRUE(h.names("Motion on"));
+    EXPECT_TRUE(h.names("Switch to dark mode"));
+    h.t.click(id("motion-toggle"));
+    h.t.click(id("theme-toggle"));
+    EXPECT_TRUE(h.names("Motion off"));
+    EXPECT_TRUE(h.names("Switch to light mode"));
+    EXPECT_FALSE(h.names("Motion on"));
+    EXPECT_FALSE(h.names("Switch to dark mode"));
 }
 
 TEST(Shell, ToggleButtonsSwitchThemeAndMotion) {
@@ -169,21 +210,9 @@ TEST(Shell, APendingRequestIsCheckedAgainstTheFrameThatTookIt) {
     }
 }
 
-// Applies `text` as the channel would, then draws the frame that shows it.
-gallery::control::OutcomeCell apply(HeadlessGallery& h, const std::string& text) {
-    auto request = gallery::control::parse_request(text);
-    EXPECT_TRUE(request) << request.error();
-    auto outcome = std::make_shared<gallery::control::RequestOutcome>();
-    (void)h.t.window().handle().update([&](ui::Window& w, ui::App& app) {
-        gallery::control::apply_request(*request, outcome, h.root, w, app, h.environment());
-    });
-    h.t.draw();
-    return outcome;
-}
-
 TEST(ApplyRequest, APageRequestSwitchesToLightAndClearsFiltersAndOverlays) {
     HeadlessGallery h(env({{"ORVANE_OPEN_OVERLAYS", "1"}, {"ORVANE_SECTION", "usage"}}), orvane::Theme::dark());
-    const auto outcome = apply(h, "seq=1\npage=Button\n");
+    const auto outcome = h.apply("seq=1\npage=Button\n");
     EXPECT_EQ(outcome->state, OutcomeState::Satisfied);
     EXPECT_EQ(h.gallery().current_page, Page::Button);
     EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "light");
@@ -194,19 +223,19 @@ TEST(ApplyRequest, APageRequestSwitchesToLightAndClearsFiltersAndOverlays) {
 
 TEST(ApplyRequest, ThemePreviewAndMotionFollowTheRequest) {
     HeadlessGallery h;
-    apply(h, "seq=1\ntheme=dark\npreview=component\nmotion=reduce\n");
+    h.apply("seq=1\ntheme=dark\npreview=component\nmotion=reduce\n");
     EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "dark");
     EXPECT_TRUE(gallery::control::preview_mode(h.app()));
     EXPECT_TRUE(h.app().reduced_motion());
     EXPECT_FALSE(h.shows("sidebar"));
-    apply(h, "seq=2\n");
+    h.apply("seq=2\n");
     EXPECT_TRUE(gallery::control::preview_mode(h.app()));  // unchanged when not named
     EXPECT_TRUE(h.app().reduced_motion());
 }
 
 TEST(ApplyRequest, AnUnmatchedSectionLeavesTheRequestUnsatisfied) {
     HeadlessGallery h;
-    EXPECT_EQ(apply(h, "seq=1\npage=Button\nsection=no such section\n")->state, OutcomeState::Unsatisfied);
+    EXPECT_EQ(h.apply("seq=1\npage=Button\nsection=no such section\n")->state, OutcomeState::Unsatisfied);
 }
 
 TEST(ApplyRequest, ResetBuildsAFreshGalleryOnTheTargetPage) {
@@ -218,13 +247,15 @@ TEST(ApplyRequest, ResetBuildsAFreshGalleryOnTheTargetPage) {
             g.set_demo_flag("k", true);
         });
         const auto before = h.handle();
-        const auto outcome = apply(h, named_page ? "seq=1\npage=Button\nreset=1\n" : "seq=1\nreset=1\n");
+        const auto outcome = h.apply(named_page ? "seq=1\npage=Button\nreset=1\n" : "seq=1\nreset=1\n");
         EXPECT_FALSE(h.handle() == before);
         EXPECT_EQ(h.gallery().current_page, named_page ? Page::Button : Page::Checkbox);
         EXPECT_EQ(h.gallery().button_clicks, 0u);
         EXPECT_FALSE(h.gallery().demo_flag("k", false));
         EXPECT_EQ(outcome->state, OutcomeState::Satisfied);
-        EXPECT_FALSE(h.t.window().focused_id().has_value());
+        // Nothing the user can tab to holds the focus; the focus root keeps it.
+        const auto focused = h.t.window().focused();
+        EXPECT_FALSE(focused && focused->is_tab_stop());
     }
 }
 
@@ -233,7 +264,7 @@ std::optional<std::string> step(HeadlessGallery& h, const std::string& token) {
     EXPECT_TRUE(parsed) << parsed.error();
     std::optional<std::string> message;
     (void)h.t.window().handle().update(
-        [&](ui::Window& w, ui::App& app) { message = gallery::control::run_input_step(*parsed, w, app); });
+        [&](ui::Window& w, ui::App& app) { message = gallery::run_input_step(*parsed, w, app); });
     h.t.draw();
     return message;
 }
@@ -261,7 +292,7 @@ TEST(ControlLoop, AnswersRequestsOnTheManualClock) {
     const std::string request = dir.file("req.txt");
     HeadlessGallery h(env({{"ORVANE_CONTROL", request}}));
     std::vector<std::string> lines;
-    ASSERT_TRUE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
+    ASSERT_TRUE(gallery::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
                                                         [&](std::string_view l) { lines.emplace_back(l); }));
     const auto tick = [&] {
         for (int i = 0; i < 12; ++i) h.t.advance(50);
@@ -291,7 +322,7 @@ TEST(ControlLoop, AnswersRequestsOnTheManualClock) {
 TEST(ControlLoop, RefusesARequestPathThatIsAReplyPath) {
     HeadlessGallery h(env({{"ORVANE_CONTROL", "/tmp/x.ack"}}));
     std::vector<std::string> lines;
-    EXPECT_FALSE(gallery::control::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
+    EXPECT_FALSE(gallery::start_control_channel(h.t.window().handle(), h.root, h.app(), h.environment(),
                                                          [&](std::string_view l) { lines.emplace_back(l); }));
     EXPECT_EQ(lines, std::vector<std::string>{std::string(gallery::control::REFUSAL)});
 }
@@ -314,13 +345,15 @@ TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
     EXPECT_TRUE(app.has_global<gallery::control::PreviewMode>());
     EXPECT_FALSE(gallery::control::preview_mode(app));
 
-    app.run_until_parked();
-    ui::Window* window = app.window(launched.window.window_id());
-    ASSERT_NE(window, nullptr);
     // The very first frame already shows the start page.
-    EXPECT_EQ(window->frame_count(), 1u);
-    EXPECT_TRUE(window->bounds_of(id("nav-FieldSlots")));
-    EXPECT_FALSE(window->bounds_of(id("nav-Installation")));
+    std::optional<bool> first_frame_shows_it;
+    app.set_frame_presenter([&](ui::Window& w, ui::App&) {
+        if (first_frame_shows_it) return;
+        first_frame_shows_it = w.bounds_of(id("nav-FieldSlots")).has_value() && !w.bounds_of(id("nav-Installation"));
+    });
+    app.run_until_parked();
+    ASSERT_NE(app.window(launched.window.window_id()), nullptr);
+    EXPECT_EQ(first_frame_shows_it, true);
 }
 
 TEST(Launch, WindowOptionsFollowTheEnvironment) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../../../ui/tests/gl/gl_fixture.hpp"
+#include "themed_render.hpp"
 #include "orvane/components/checkbox.hpp"
 #include "orvane/components/radio_group.hpp"
 #include "orvane/components/switch.hpp"
@@ -22,7 +22,6 @@
 namespace {
 
 using orvane::ActiveTheme;
-using ui::testing::channel_distance;
 
 constexpr ui::Size canvas{300, 120};
 
@@ -52,14 +51,6 @@ ui::AnyElement specimen(ui::Window&, ui::App& app) {
         .child(RadioGroup("radio", {RadioOption("One"), RadioOption("Two")}).default_value("Two"));
 }
 
-ui::Image render(const char* theme) {
-    ui::TestWindow t(canvas);
-    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
-    orvane::use_theme(ui::SharedString(std::string_view(theme)), t.app());
-    t.render(specimen);
-    t.draw();
-    return ui::testing::render_offscreen(t, canvas);
-}
 
 std::filesystem::path reference_dir() {
     return std::filesystem::path(ORVANE_SOURCE_DIR) / "orvane-components/tests/gl/reference";
@@ -67,7 +58,7 @@ std::filesystem::path reference_dir() {
 
 TEST(ChoicesScreenshot, BothStatesMatchTheReferenceInLightAndDark) {
     for (const char* theme : {"light", "dark"}) {
-        const ui::Image image = render(theme);
+        const ui::Image image = orvane_test::render_themed(canvas, theme, specimen);
         ASSERT_FALSE(image.empty());
         ui::testing::expect_matches_reference(image, reference_dir() / (std::string("choices_") + theme + ".png"));
     }

@@ -226,6 +226,8 @@ public:
     [[nodiscard]] WallTime wall_time() const { return platform_->clock().wall_time(); }
 
     // ---- entities
+    // A new focus handle (a tab stop), for state that is created before any window renders it.
+    [[nodiscard]] FocusHandle focus_handle();
     template <class T, class... A>
     Handle<T> make(A&&... args);
     template <class T, class F>

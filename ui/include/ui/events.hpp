@@ -94,6 +94,7 @@ public:
     friend bool operator==(const FocusHandle& a, const FocusHandle& b) noexcept { return a.id() == b.id(); }
 
 private:
+    friend class App;
     friend class Window;
     friend class WeakFocusHandle;
     explicit FocusHandle(std::shared_ptr<detail::FocusState> state) : state_(std::move(state)) {}

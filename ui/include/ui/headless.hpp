@@ -33,12 +33,15 @@ public:
     void set_cursor(CursorStyle cursor) override { cursor_ = cursor; }
     void request_frame() override { frame_requested_ = true; }
     void set_input_method_area(std::optional<Bounds> area) override { input_method_area_ = area; }
+    void cancel_composition() override { ++compositions_cancelled_; }
     void close() override;
 
     // Test controls and read-back.
     [[nodiscard]] const std::string& title() const noexcept { return title_; }
     [[nodiscard]] CursorStyle cursor() const noexcept { return cursor_; }
     [[nodiscard]] const std::optional<Bounds>& input_method_area() const noexcept { return input_method_area_; }
+    // How often the window dropped the platform's composition.
+    [[nodiscard]] int compositions_cancelled() const noexcept { return compositions_cancelled_; }
     [[nodiscard]] WindowKind kind() const noexcept { return kind_; }
     [[nodiscard]] bool is_minimized() const noexcept { return minimized_; }
     [[nodiscard]] bool is_closed() const noexcept { return closed_; }
@@ -67,6 +70,7 @@ private:
     bool closed_ = false;
     bool frame_requested_ = false;
     int moves_started_ = 0;
+    int compositions_cancelled_ = 0;
 };
 
 class HeadlessPlatform final : public Platform {

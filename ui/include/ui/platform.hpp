@@ -113,6 +113,9 @@ public:
     // Where the input method's candidate window should go (window coordinates, from the focused
     // handler's bounds_for_range), or nullopt when no text element has focus.
     virtual void set_input_method_area(std::optional<Bounds>) {}
+    // Drops the input method's composition without committing it: the focused text element dropped
+    // its marked text itself (or focus moved away), so a later commit must not land a second time.
+    virtual void cancel_composition() {}
     // Closes the window; the handler is not called after this returns.
     virtual void close() = 0;
 };

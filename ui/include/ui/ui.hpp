@@ -26,6 +26,7 @@
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
 #include "ui/color.hpp"
+#include "ui/text/editable_text.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"

@@ -352,7 +352,8 @@ private:
     [[nodiscard]] std::uint32_t node_of_focus(FocusId id) const;
     void focus_changed(std::optional<FocusId> previous);
     void update_cursor();
-    // Tells the platform where the focused text selection is, for the candidate window.
+    // Tells the platform where the focused text selection is, for the candidate window, and drops
+    // the platform's composition when the focused handler no longer holds it.
     void update_input_method_area();
     void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
 
@@ -391,6 +392,8 @@ private:
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     std::vector<std::function<void(Window&, App&)>> after_frame_;
     std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
+    // The platform's input method holds composing text it has not committed.
+    bool composing_ = false;
 
     // Input state. Hitboxes and listeners describe the last frame.
     std::vector<Hitbox> hitboxes_;

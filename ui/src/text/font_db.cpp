@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ui/shared_string.hpp"
+#include "ui/text/unicode.hpp"
 
 namespace ui::text::detail {
 
@@ -204,12 +205,24 @@ bool FontDb::has_glyph(FaceId face, char32_t ch) const {
     return hb_font_get_nominal_glyph(file(face).hb, ch, &glyph) != 0;
 }
 
+bool FontDb::is_color(FaceId face) const {
+    const FT_Face ft = file(face).ft;
+    return ft && FT_HAS_COLOR(ft);
+}
+
 FaceId FontDb::face_for(std::uint32_t id, char32_t ch) {
     ResolvedFont& r = *resolved_[id];
     if (has_glyph(r.primary, ch)) return r.primary;
     if (auto it = r.fallback.find(ch); it != r.fallback.end()) return it->second;
     std::optional<FaceId> found;
+    if (is_emoji_presentation(ch) && !settings_.emoji_family.empty()) {
+        if (auto f = match_family(settings_.emoji_family.view(), r.font.weight, FontStyle::Normal, true);
+            f && has_glyph(*f, ch)) {
+            found = f;
+        }
+    }
     for (const auto& family : settings_.fallback_families) {
+        if (found) break;
         if (auto f = match_family(family.view(), r.font.weight, r.font.style, true); f && has_glyph(*f, ch)) {
             found = f;
             break;

@@ -54,6 +54,8 @@ public:
     // The face to draw `ch` with in resolved font `id`.
     FaceId face_for(std::uint32_t id, char32_t ch);
     bool has_glyph(FaceId face, char32_t ch) const;
+    // A face whose glyphs are colour bitmaps (emoji).
+    bool is_color(FaceId face) const;
 
     const Face& face(FaceId id) const { return faces_[id]; }
     std::size_t face_count() const noexcept { return faces_.size(); }

@@ -60,10 +60,17 @@ std::shared_ptr<InputHandler> Window::input_handler() const {
 void Window::update_input_method_area() {
     if (!platform_) return;
     std::optional<Bounds> area;
-    if (const auto handler = input_handler()) {
+    const auto handler = input_handler();
+    if (handler) {
         if (const auto selection = handler->selected_text_range(false, *this, *app_)) {
             area = handler->bounds_for_range(selection->range, *this, *app_);
         }
+    }
+    // The element dropped the marked text itself (or lost focus): the platform must forget it too,
+    // or its next commit lands at the caret a second time.
+    if (composing_ && (!handler || !handler->marked_text_range(*this, *app_))) {
+        composing_ = false;
+        platform_->cancel_composition();
     }
     platform_->set_input_method_area(area);
 }

@@ -105,8 +105,10 @@ void Shaper::itemize(std::string_view text, std::size_t start, std::size_t end, 
         const hb_script_t script = hb_unicode_script(ufuncs, d.ch);
         const bool same_run = open && current_run == run_index;
         // Neutral chars and marks stay in the face of the text around them when it has them.
+        // Text beside an emoji goes back to the text's own faces.
         const bool stays = same_run && (clings_to_previous(d.ch) ||
-                                        (!is_real_script(script) && fonts_.has_glyph(current.face, d.ch)));
+                                        (!is_real_script(script) && fonts_.has_glyph(current.face, d.ch) &&
+                                         !fonts_.is_color(current.face)));
         const FaceId face = stays ? current.face : fonts_.face_for(run.font, d.ch);
         const bool script_change =
             is_real_script(script) && is_real_script(current.script) && script != current.script;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ui/app.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -13,7 +14,7 @@ namespace {
 
 struct TextGlobal {
     std::unique_ptr<Atlas> atlas = std::make_unique<Atlas>(AtlasKind::Monochrome);
-    std::unique_ptr<text::TextSystem> system = std::make_unique<text::TextSystem>(*atlas);
+    std::unique_ptr<text::TextSystem> system;  // made on first use, with the app's colour atlas
 };
 
 }  // namespace
@@ -51,7 +52,12 @@ std::vector<text::FontRun> runs_from(std::size_t offset, std::span<const text::F
 
 AnyElement::AnyElement(SharedString text) { emplace<Text>(std::move(text)); }
 
-text::TextSystem& text_system(App& app) { return *app.default_global<TextGlobal>().system; }
+text::TextSystem& text_system(App& app) {
+    TextGlobal& g = app.default_global<TextGlobal>();
+    // Colour glyphs share the polychrome atlas images use: the renderer already knows it.
+    if (!g.system) g.system = std::make_unique<text::TextSystem>(*g.atlas, text::FontSettings{}, &polychrome_atlas(app));
+    return *g.system;
+}
 Atlas& monochrome_atlas(App& app) { return *app.default_global<TextGlobal>().atlas; }
 
 namespace detail {
@@ -227,7 +233,13 @@ void TextLeaf::paint_line(const text::ShapedLine& line, std::size_t shift, Point
         const auto span = std::upper_bound(spans_.begin(), spans_.end(), at,
                                            [](std::size_t b, const text::ColorSpan& sp) { return b < sp.start; });
         if (span != spans_.begin() && at < (span - 1)->end) c = (span - 1)->color;
-        if (auto sprite = system_->glyph_sprite(g, origin, c, clip, scale)) window.paint_monochrome_sprite(*sprite);
+        if (auto sprite = system_->glyph_sprite(g, origin, c, clip, scale)) {
+            if (const auto* mono = std::get_if<MonochromeSprite>(&*sprite)) {
+                window.paint_monochrome_sprite(*mono);
+            } else {
+                window.paint_polychrome_sprite(std::get<PolychromeSprite>(*sprite));
+            }
+        }
     }
     if (underline_) {
         Underline u;

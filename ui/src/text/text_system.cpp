@@ -130,6 +130,7 @@ struct GlyphKey {
 struct GlyphEntry {
     std::optional<AtlasTile> tile;
     int left = 0, top = 0;  // bitmap offset from the pen, device pixels (top is upwards)
+    bool color = false;     // in the colour atlas, drawn in its own colours
 };
 
 // Open addressing over packed keys: painting looks up every glyph every frame.
@@ -192,11 +193,12 @@ float sane_size(float size) noexcept { return std::isfinite(size) && size > 0 ? 
 }  // namespace
 
 struct TextSystem::Impl {
-    explicit Impl(Atlas& a, FontSettings s) : atlas(a), fonts(std::move(s)), shaper(fonts) {
+    Impl(Atlas& a, Atlas* c, FontSettings s) : atlas(a), color_atlas(c), fonts(std::move(s)), shaper(fonts) {
         default_font = Font{fonts.settings().ui_family, {}, FontStyle::Normal, {}};
     }
 
     Atlas& atlas;
+    Atlas* color_atlas;
     detail::FontDb fonts;
     detail::Shaper shaper;
     Font default_font;
@@ -267,6 +269,7 @@ struct TextSystem::Impl {
                         std::span<const ResolvedRun> runs, float size, float width, WrappedText& out);
     float trimmed_width(std::string_view text, const ShapedLine& line) const;
     const GlyphEntry& rasterize(const GlyphKey& key);
+    GlyphEntry rasterize_color(FT_Face ft, std::uint32_t& current_size, const GlyphKey& key);
 };
 
 float TextSystem::Impl::trimmed_width(std::string_view text, const ShapedLine& l) const {
@@ -470,7 +473,9 @@ const GlyphEntry& TextSystem::Impl::rasterize(const GlyphKey& key) {
     const detail::Face& face = fonts.face(key.face);
     const detail::FaceFile& file = fonts.file(key.face);
     FT_Face ft = file.ft;
-    if (ft) {
+    if (ft && FT_HAS_COLOR(ft) && FT_HAS_FIXED_SIZES(ft)) {
+        if (color_atlas) entry = rasterize_color(ft, ft_sizes[face.file], key);
+    } else if (ft) {
         auto& current = ft_sizes[face.file];
         bool ok = true;
         if (current != key.size64) {
@@ -498,8 +503,77 @@ const GlyphEntry& TextSystem::Impl::rasterize(const GlyphKey& key) {
     return glyphs.insert(packed, entry);
 }
 
-TextSystem::TextSystem(Atlas& glyph_atlas, FontSettings settings)
-    : impl_(std::make_unique<Impl>(glyph_atlas, std::move(settings))) {}
+namespace {
+
+// Scales a premultiplied BGRA bitmap to `w` x `h` premultiplied RGBA by averaging the source area
+// under each target pixel.
+std::vector<std::uint8_t> resample_bgra(const FT_Bitmap& bm, int w, int h) {
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    const double sx = static_cast<double>(bm.width) / w, sy = static_cast<double>(bm.rows) / h;
+    for (int y = 0; y < h; ++y) {
+        const int y0 = static_cast<int>(y * sy);
+        const int y1 = std::max(y0 + 1, std::min(static_cast<int>(bm.rows), static_cast<int>(std::ceil((y + 1) * sy))));
+        for (int x = 0; x < w; ++x) {
+            const int x0 = static_cast<int>(x * sx);
+            const int x1 = std::max(x0 + 1, std::min(static_cast<int>(bm.width), static_cast<int>(std::ceil((x + 1) * sx))));
+            std::uint32_t sum[4] = {0, 0, 0, 0};
+            for (int yy = y0; yy < y1; ++yy) {
+                const std::uint8_t* row = bm.buffer + static_cast<std::ptrdiff_t>(yy) * bm.pitch;
+                for (int xx = x0; xx < x1; ++xx) {
+                    for (int c = 0; c < 4; ++c) sum[c] += row[xx * 4 + c];
+                }
+            }
+            const std::uint32_t n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+            std::uint8_t* px = &out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            px[0] = static_cast<std::uint8_t>(sum[2] / n);  // BGRA to RGBA
+            px[1] = static_cast<std::uint8_t>(sum[1] / n);
+            px[2] = static_cast<std::uint8_t>(sum[0] / n);
+            px[3] = static_cast<std::uint8_t>(sum[3] / n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Colour bitmap faces (emoji) come in fixed strikes: load the glyph from the strike nearest above
+// the wanted size and scale it to that size.
+GlyphEntry TextSystem::Impl::rasterize_color(FT_Face ft, std::uint32_t& current_size, const GlyphKey& key) {
+    GlyphEntry entry;
+    const float wanted = static_cast<float>(key.size64) / 64.0f;
+    int strike = 0;
+    for (int i = 0; i < ft->num_fixed_sizes; ++i) {
+        const float ppem = static_cast<float>(ft->available_sizes[i].y_ppem) / 64.0f;
+        const float best = static_cast<float>(ft->available_sizes[strike].y_ppem) / 64.0f;
+        if ((best < wanted && ppem > best) || (ppem >= wanted && ppem < best)) strike = i;
+    }
+    // Strikes are remembered apart from outline sizes (which count in 1/64 px from 1 up).
+    const std::uint32_t selected = 0x80000000u | static_cast<std::uint32_t>(strike);
+    if (current_size != selected) {
+        if (FT_Select_Size(ft, strike) != 0) return entry;
+        current_size = selected;
+    }
+    if (FT_Load_Glyph(ft, key.glyph, FT_LOAD_COLOR) != 0 || FT_Render_Glyph(ft->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+        return entry;
+    }
+    const FT_Bitmap& bm = ft->glyph->bitmap;
+    const float ppem = static_cast<float>(ft->size->metrics.y_ppem);
+    if (bm.pixel_mode != FT_PIXEL_MODE_BGRA || bm.width == 0 || bm.rows == 0 || bm.pitch <= 0 || !(ppem > 0)) {
+        return entry;
+    }
+    const float k = wanted / ppem;
+    const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(bm.width) * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(bm.rows) * k)));
+    const std::vector<std::uint8_t> pixels = resample_bgra(bm, w, h);
+    entry.tile = color_atlas->insert(w, h, pixels, w * 4);
+    entry.left = static_cast<int>(std::lround(static_cast<float>(ft->glyph->bitmap_left) * k));
+    entry.top = static_cast<int>(std::lround(static_cast<float>(ft->glyph->bitmap_top) * k));
+    entry.color = true;
+    return entry;
+}
+
+TextSystem::TextSystem(Atlas& glyph_atlas, FontSettings settings, Atlas* color_atlas)
+    : impl_(std::make_unique<Impl>(glyph_atlas, color_atlas, std::move(settings))) {}
 TextSystem::~TextSystem() = default;
 
 const FontSettings& TextSystem::settings() const noexcept { return impl_->fonts.settings(); }
@@ -567,8 +641,8 @@ layout::MeasureOutput TextSystem::measure(std::string_view text, std::span<const
     return out;
 }
 
-std::optional<MonochromeSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyph, Point origin, Hsla color,
-                                                         const ContentMask& clip, float scale) {
+std::optional<GlyphSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyph, Point origin, Hsla color,
+                                                    const ContentMask& clip, float scale) {
     if (glyph.face == 0) return std::nullopt;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     const float device_size = sane_size(glyph.font_size * scale);
@@ -586,9 +660,17 @@ std::optional<MonochromeSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyp
                        static_cast<std::uint8_t>(variant)};
     const GlyphEntry& entry = impl_->rasterize(key);
     if (!entry.tile) return std::nullopt;
+    const Bounds bounds{{(ix + static_cast<float>(entry.left)) / scale, (dy - static_cast<float>(entry.top)) / scale},
+                        {static_cast<float>(entry.tile->width) / scale, static_cast<float>(entry.tile->height) / scale}};
+    if (entry.color) {
+        PolychromeSprite sprite;
+        sprite.bounds = bounds;
+        sprite.clip = clip;
+        sprite.tile = *entry.tile;
+        return sprite;
+    }
     MonochromeSprite sprite;
-    sprite.bounds = {{(ix + static_cast<float>(entry.left)) / scale, (dy - static_cast<float>(entry.top)) / scale},
-                     {static_cast<float>(entry.tile->width) / scale, static_cast<float>(entry.tile->height) / scale}};
+    sprite.bounds = bounds;
     sprite.clip = clip;
     sprite.color = color;
     sprite.tile = *entry.tile;
@@ -604,8 +686,10 @@ void TextSystem::paint_line(Scene& scene, const ShapedLine& line, Point origin, 
             if (g.byte_index >= s.start && g.byte_index < s.end) c = s.color;
         }
         auto sprite = glyph_sprite(g, origin, c, clip, scale);
-        if (!sprite || (cull && !sprite->bounds.intersects(clip.bounds))) continue;
-        scene.push(*sprite);
+        if (!sprite) continue;
+        std::visit([&](const auto& drawn) {
+            if (!cull || drawn.bounds.intersects(clip.bounds)) scene.push(drawn);
+        }, *sprite);
     }
 }
 

@@ -250,6 +250,10 @@ bool is_control(char32_t ch) noexcept { return u_charType(static_cast<UChar32>(c
 
 bool is_whitespace(char32_t ch) noexcept { return u_hasBinaryProperty(static_cast<UChar32>(ch), UCHAR_WHITE_SPACE); }
 
+bool is_emoji_presentation(char32_t ch) noexcept {
+    return u_hasBinaryProperty(static_cast<UChar32>(ch), UCHAR_EMOJI_PRESENTATION);
+}
+
 namespace {
 
 using CaseFn = int32_t (*)(const UCaseMap*, char*, int32_t, const char*, int32_t, UErrorCode*);

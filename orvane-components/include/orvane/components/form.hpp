@@ -1,6 +1,7 @@
 #pragma once
-// Forms: what a submission holds. A form cannot discover the controls inside it, so each form-capable
-// control registers a field through which the form reads its value and works its hooks.
+// Forms: what a submission holds, and the form that collects it. A form cannot discover the controls
+// inside it, so each form-capable control registers a field through which the form reads its value and
+// works its hooks.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +13,11 @@
 #include <variant>
 #include <vector>
 
+#include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
+#include "ui/element.hpp"
 #include "ui/events.hpp"
 #include "ui/shared_string.hpp"
 
@@ -197,5 +200,96 @@ void attach_routed_errors(FormField& field, ui::Handle<S> state, RoutedErrors S:
         });
     };
 }
+
+using FormDataHandler = ui::Callback<void(const FormData&, ui::Window&, ui::App&)>;
+using FormHandler = ui::Callback<void(ui::Window&, ui::App&)>;
+
+// A vertical stack of the caller's elements that collects a named submission from the fields registered
+// with it, validates it and reports it, and routes a server-error record into the named fields. It
+// never looks at its children: the caller registers each control's field and wires `submit_handler` and
+// `reset_handler` to its own buttons. Enter in a focused single-line field is the other door to the
+// same submission. Render-once: build it every frame.
+class [[nodiscard]] Form : public util::Styled<Form> {
+public:
+    Form();
+    Form(Form&&) noexcept = default;
+    // Guards self-assignment, so `f = std::move(f).field(x)` keeps the fields.
+    Form& operator=(Form&& other) noexcept;
+    ~Form();
+
+    // Pass a copy of one kept record while the response is current: every newly built record re-arms
+    // every field it names.
+    Form&& validation_errors(ValidationErrors record) &&;
+    Form&& validation_behavior(ValidationBehavior behavior) &&;
+    Form&& field(FormField field) &&;
+    Form&& on_submit(FormDataHandler handler) &&;
+    Form&& on_reset(FormHandler handler) &&;
+    // Runs instead of on_submit when validation blocks the submission.
+    Form&& on_invalid(FormDataHandler handler) &&;
+    template <class T>
+    Form&& child(T&& element) && {
+        f_.children.emplace_back(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    template <class... T>
+    Form&& children(T&&... elements) && {
+        (f_.children.emplace_back(ui::AnyElement(std::forward<T>(elements))), ...);
+        return std::move(*this);
+    }
+
+    // The submission the registered fields make now.
+    [[nodiscard]] FormData data(ui::App& app) const;
+    // For the caller's submit button: runs a submission over the fields registered so far.
+    [[nodiscard]] FormHandler submit_handler() const;
+    // For the caller's reset button: restores every field that can be, hides routed messages and
+    // displayed validation, then runs on_reset.
+    [[nodiscard]] FormHandler reset_handler() const;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        ValidationErrors validation_errors;
+        ValidationBehavior validation_behavior = ValidationBehavior::Native;
+        std::vector<FormField> fields;
+        FormDataHandler on_submit;
+        FormHandler on_reset;
+        FormDataHandler on_invalid;
+        std::vector<ui::AnyElement> children;
+    };
+    Fields f_;
+};
+
+// ---- for groups and other components of the library: the form's steps over a list of registrations
+
+namespace form {
+
+// Successful, named fields in registration order; an unchecked flag and an empty key list are left
+// out (unless the field submits empty keys as an empty text).
+[[nodiscard]] FormData collect_data(const std::vector<FormField>& fields, ui::App& app);
+// Names of the successful, required, writable, blocking fields whose own value is empty.
+[[nodiscard]] std::vector<ui::SharedString> missing_required_fields(const std::vector<FormField>& fields,
+                                                                    ui::App& app);
+// Names of the successful, writable, blocking fields that are invalid or carry routed messages.
+[[nodiscard]] std::vector<ui::SharedString> fields_in_error(const std::vector<FormField>& fields,
+                                                            ui::App& app);
+// The focus hook of the first field that blocks a submission; empty when there is none or that field
+// cannot take the focus (the search stops there).
+[[nodiscard]] FormField::WindowHook first_invalid_focus(const std::vector<FormField>& fields, ui::App& app);
+
+// What one submission runs over, as the form's handlers keep it.
+struct Submission {
+    std::vector<FormField> fields;
+    ValidationBehavior behavior = ValidationBehavior::Native;
+    FormDataHandler on_submit;
+    FormDataHandler on_invalid;
+
+    // Commits every field's display, collects, and submits unless a Native form finds a missing
+    // required field or a field in error. Blocked, it moves the focus to the first blocking field (or,
+    // given the Enter latch, arms it for the key's release instead) and runs on_invalid.
+    void run(const std::optional<ui::Handle<bool>>& latch, ui::Window& window, ui::App& app) const;
+};
+
+}  // namespace form
 
 }  // namespace orvane

@@ -70,8 +70,6 @@ public:
     // Clears what is shown; true when something was shown or queued.
     bool reset();
     void queue_commit() noexcept { queued_ = true; }
-    // Whether a commit happened since the last reset (a blur after a change or a submission attempt).
-    [[nodiscard]] bool has_committed() const noexcept { return committed_; }
 
     friend bool operator==(const ValidationDisplay&, const ValidationDisplay&) = default;
 
@@ -79,7 +77,6 @@ private:
     Validity pending_;
     Validity displayed_;
     bool queued_ = false;
-    bool committed_ = false;
 };
 
 namespace validation {
@@ -89,12 +86,12 @@ namespace validation {
 Validity resolve(bool is_invalid, const Messages& server_errors, const std::optional<ui::SharedString>& validate_result,
                  const std::optional<ui::SharedString>& error_message);
 
-// The validity the field paints. Under Native the validator's part is the committed snapshot; an error
-// message shows once a commit has happened (a field the form treats as invalid never blocks a submission
-// without saying why), or with the controlled flag.
+// The validity the field paints. Under Native the validator's part is the committed snapshot, and the
+// error message only names a result already invalid without a message: alone it paints nothing (the
+// form's on_invalid reports a submission such a field blocks).
 Validity display_validity(ValidationBehavior behavior, const Validity& live, bool is_invalid,
                           const Messages& server_errors, const Validity& displayed,
-                          const std::optional<ui::SharedString>& error_message, bool committed = false);
+                          const std::optional<ui::SharedString>& error_message);
 
 // The value the field held when it gained focus, once, on the first render after focus left; nothing
 // otherwise. `id` names the latch slot (the field's id scoped with "left-focus"). A caller commits only

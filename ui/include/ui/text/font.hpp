@@ -63,6 +63,9 @@ struct FontSettings {
     SharedString ui_family = "Inter";
     SharedString mono_family = "JetBrains Mono";
     std::vector<Alias> aliases = {{"Segoe UI", "Inter"}, {"Consolas", "JetBrains Mono"}};
+    // Tried first for characters drawn as emoji by default (Emoji_Presentation) that the requested
+    // face lacks: its glyphs are colour bitmaps.
+    SharedString emoji_family = "Noto Color Emoji";
     // Tried in order for characters the requested face lacks, before fontconfig's own choice.
     std::vector<SharedString> fallback_families = {"Noto Sans", "Noto Sans Devanagari", "Noto Sans Arabic",
                                                    "Noto Sans Hebrew", "Noto Sans CJK JP", "Noto Sans Symbols",

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "ui/atlas.hpp"
 #include "ui/color.hpp"
@@ -55,6 +56,9 @@ struct ColorSpan {
     Hsla color;
 };
 
+// A glyph drawn as a mask in the text's colour, or in colours of its own.
+using GlyphSprite = std::variant<MonochromeSprite, PolychromeSprite>;
+
 struct FaceInfo {
     std::string family;
     std::string path;
@@ -68,8 +72,9 @@ struct CacheStats {
 
 class TextSystem {
 public:
-    // Glyphs are rasterised into `glyph_atlas` (monochrome), which must outlive the system.
-    explicit TextSystem(Atlas& glyph_atlas, FontSettings settings = {});
+    // Glyphs are rasterised into `glyph_atlas` (monochrome), colour glyphs (emoji) into
+    // `color_atlas` (polychrome; without one they draw nothing). Both must outlive the system.
+    explicit TextSystem(Atlas& glyph_atlas, FontSettings settings = {}, Atlas* color_atlas = nullptr);
     ~TextSystem();
     TextSystem(const TextSystem&) = delete;
     TextSystem& operator=(const TextSystem&) = delete;
@@ -112,9 +117,10 @@ public:
     // Every line of a wrapped layout whose top-left corner is at `origin`.
     void paint_layout(Scene& scene, const WrappedText& text, Point origin, Hsla color, const ContentMask& clip,
                       float scale, std::span<const ColorSpan> spans = {});
-    // The sprite of one glyph of a line whose baseline starts at `origin`; none for blank glyphs.
-    std::optional<MonochromeSprite> glyph_sprite(const ShapedGlyph& glyph, Point origin, Hsla color,
-                                                 const ContentMask& clip, float scale);
+    // The sprite of one glyph of a line whose baseline starts at `origin`; none for blank glyphs. A
+    // colour glyph keeps its own colours, scaled to the text size, whatever `color` says.
+    std::optional<GlyphSprite> glyph_sprite(const ShapedGlyph& glyph, Point origin, Hsla color,
+                                            const ContentMask& clip, float scale);
 
     // Frame bracket for cache eviction.
     void begin_frame();

@@ -58,6 +58,7 @@ bool is_alphabetic(char32_t ch) noexcept;   // the Alphabetic property
 bool is_numeric(char32_t ch) noexcept;      // general category Nd, Nl or No
 bool is_control(char32_t ch) noexcept;      // general category Cc
 bool is_whitespace(char32_t ch) noexcept;   // the White_Space property
+bool is_emoji_presentation(char32_t ch) noexcept;  // drawn as emoji by default (Emoji_Presentation)
 
 // Full case mapping in the root locale.
 std::string to_lower(std::string_view text);

@@ -14,8 +14,9 @@
 
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
-#include "ui/platform/sdl_platform.hpp"
 #include "ui/render/renderer.hpp"
+#include "ui/platform/sdl_platform.hpp"
+#include "ui/text/unicode.hpp"
 
 namespace ui {
 namespace {
@@ -163,6 +164,9 @@ public:
                       std::max(1, static_cast<int>(area->size.width)), std::max(1, static_cast<int>(area->size.height))};
         SDL_SetTextInputRect(&rect);
     }
+    void cancel_composition() override {
+        if (SDL_IsTextInputActive()) SDL_ClearComposition();
+    }
     void close() override;
 
     std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
@@ -231,6 +235,7 @@ public:
     SDL_Cursor* cursor(CursorStyle style);
     // Handles one SDL event (public so a test can feed synthetic events through the real path).
     void dispatch(const SDL_Event& e);
+    void deliver_editing(Uint32 window_id, const char* text, int start_chars);
 
 private:
     SdlWindow* window_for(Uint32 id) const {
@@ -561,21 +566,28 @@ void SdlPlatform::dispatch(const SDL_Event& e) {
         if (w && w->handler()) w->handler()->on_input(TextInput{e.text.text});
         break;
     }
-    case SDL_TEXTEDITING: {
-        SdlWindow* w = window_for(e.edit.windowID);
-        if (!w || !w->handler()) break;
-        // SDL's cursor counts characters; the framework's counts bytes.
-        const std::string text = e.edit.text;
-        std::size_t byte = 0;
-        for (int chars = 0; byte < text.size() && chars < e.edit.start; ++chars) {
-            ++byte;
-            while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80) ++byte;
-        }
-        w->handler()->on_input(TextEditingInput{text, static_cast<int>(byte)});
+    case SDL_TEXTEDITING:
+        deliver_editing(e.edit.windowID, e.edit.text, e.edit.start);
         break;
-    }
+    case SDL_TEXTEDITING_EXT:
+        // The long form, taken whenever SDL offers it: the plain event cuts a composition at 31 bytes.
+        deliver_editing(e.editExt.windowID, e.editExt.text, e.editExt.start);
+        SDL_free(e.editExt.text);
+        break;
     default: break;
     }
+}
+
+void SdlPlatform::deliver_editing(Uint32 window_id, const char* text, int start_chars) {
+    SdlWindow* w = window_for(window_id);
+    if (!w || !w->handler() || !text) return;
+    // SDL's cursor counts characters; the framework's counts bytes.
+    const std::string composing = text;
+    std::size_t byte = 0;
+    for (int chars = 0; byte < composing.size() && chars < start_chars; ++chars) {
+        byte += std::max<std::size_t>(1, text::decode_utf8(composing, byte).length);
+    }
+    w->handler()->on_input(TextEditingInput{composing, static_cast<int>(byte)});
 }
 
 void SdlPlatform::run(PlatformLoop& loop) {
@@ -615,6 +627,7 @@ void SdlPlatform::run(PlatformLoop& loop) {
 std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPlatformOptions options) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
     }

@@ -27,6 +27,22 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 using namespace std::chrono_literals;
+
+// Marks the upload pending; a task clears it two seconds later, whether or not the page is still shown.
+void start_upload(Gallery& g, ui::Context<Gallery>& cx) {
+    g.button_upload_pending = true;
+    cx.app()
+        .spawn(
+            [](ui::AsyncApp acx, ui::WeakHandle<Gallery> gallery) -> ui::Task<> {
+                co_await acx.timer(2000ms);
+                (void)acx.update([&](ui::App& app) {
+                    change(gallery, app, [](Gallery& state) { state.button_upload_pending = false; });
+                });
+            },
+            cx.weak_handle())
+        .detach();
+}
+
 }  // namespace
 
 ui::AnyElement button_page(std::uint32_t clicks, bool button_upload_pending, ui::Context<Gallery>& cx) {
@@ -125,26 +141,7 @@ ui::AnyElement button_page(std::uint32_t clicks, bool button_upload_pending, ui:
                                        .current_color(pending_foreground))
                             .child(ui::Text("Uploading..."));
                     })
-                    .on_press([gallery = cx.weak_handle()](const ui::ClickEvent&, ui::Window& window, ui::App& app) {
-                        (void)gallery.update(app, [](Gallery& g, ui::Context<Gallery>& gcx) {
-                            g.button_upload_pending = true;
-                            gcx.notify();
-                        });
-                        // The reset outlives the page: it runs whether or not the page is still shown.
-                        app.spawn(
-                               [](ui::AsyncApp acx, ui::WindowHandle window,
-                                  ui::WeakHandle<Gallery> gallery) -> ui::Task<> {
-                                   co_await acx.timer(2000ms);
-                                   (void)acx.update_window(window, [&gallery](ui::Window&, ui::App& app) {
-                                       (void)gallery.update(app, [](Gallery& g, ui::Context<Gallery>& gcx) {
-                                           g.button_upload_pending = false;
-                                           gcx.notify();
-                                       });
-                                   });
-                               },
-                               window.handle(), gallery)
-                            .detach();
-                    })),
+                    .on_press(change(cx, start_upload))),
             app)),
         "The caller owns the pending window: pressing starts an upload and the state resets itself after two "
         "seconds.");
@@ -256,12 +253,7 @@ ui::AnyElement button_page(std::uint32_t clicks, bool button_upload_pending, ui:
         "Press handler",
         ORVANE_SPECIMEN(col(o::Button("btn-press")
                                 .label(fmt::format("Pressed {} times", clicks))
-                                .on_press([gallery = cx.weak_handle()](const ui::ClickEvent&, ui::Window&, ui::App& app) {
-                                    (void)gallery.update(app, [](Gallery& g, ui::Context<Gallery>& gcx) {
-                                        ++g.button_clicks;
-                                        gcx.notify();
-                                    });
-                                }))));
+                                .on_press(change(cx, [](Gallery& g) { ++g.button_clicks; })))));
     sections.emplace_back(
         "Sx slot",
         ORVANE_SPECIMEN(row(

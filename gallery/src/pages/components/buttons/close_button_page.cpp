@@ -35,13 +35,7 @@ ui::AnyElement close_button_page(std::uint32_t presses, ui::Context<Gallery>& cx
         "Interactive",
         ORVANE_SPECIMEN(specimen_body(
             "close-interactive",
-            col(o::CloseButton("cb-press").on_press(
-                    [gallery = cx.weak_handle()](const ui::ClickEvent&, ui::Window&, ui::App& app) {
-                        (void)gallery.update(app, [](Gallery& g, ui::Context<Gallery>& gcx) {
-                            ++g.close_button_presses;
-                            gcx.notify();
-                        });
-                    }),
+            col(o::CloseButton("cb-press").on_press(change(cx, [](Gallery& g) { ++g.close_button_presses; })),
                 para(fmt::format("Pressed {} times", presses), app)),
             app)));
     sections.emplace_back(

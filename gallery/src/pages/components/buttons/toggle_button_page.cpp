@@ -192,12 +192,7 @@ ui::AnyElement toggle_button_page(const Gallery& gallery, ui::Context<Gallery>& 
                     .label(std::string_view(liked ? "Liked" : "Like"))
                     .is_selected(liked)
                     .child(icon(liked ? o::icons::HEART_FILL : o::icons::HEART, app))
-                    .on_change([gallery = cx.weak_handle()](bool selected, ui::Window&, ui::App& app) {
-                        (void)gallery.update(app, [selected](Gallery& g, ui::Context<Gallery>& gcx) {
-                            g.toggle_like = selected;
-                            gcx.notify();
-                        });
-                    }),
+                    .on_change(change(cx, [](Gallery& g, bool selected) { g.toggle_like = selected; })),
                 para(liked ? "Status: selected" : "Status: not selected", app)),
             app)));
     sections.emplace_back(
@@ -217,13 +212,8 @@ ui::AnyElement toggle_button_page(const Gallery& gallery, ui::Context<Gallery>& 
                     .child_toggle(o::ToggleButton("tb-left").key("left").label("Left"))
                     .child_toggle(o::ToggleButton("tb-center").key("center").label("Center"))
                     .child_toggle(o::ToggleButton("tb-right").key("right").label("Right"))
-                    .on_selection_change([gallery = cx.weak_handle()](const std::vector<ui::SharedString>& keys,
-                                                                      ui::Window&, ui::App& app) {
-                        (void)gallery.update(app, [&keys](Gallery& g, ui::Context<Gallery>& gcx) {
-                            g.toggle_single = keys.empty() ? std::nullopt : std::optional(keys.front());
-                            gcx.notify();
-                        });
-                    })),
+                    .on_selection_change(
+                        change(cx, [](Gallery& g, const auto& keys) { g.toggle_single = first_key(keys); }))),
             app)));
     sections.emplace_back(
         "Multiple selection",
@@ -236,13 +226,8 @@ ui::AnyElement toggle_button_page(const Gallery& gallery, ui::Context<Gallery>& 
                     .child_toggle(o::ToggleButton("tb-bold").key("bold").label("Bold"))
                     .child_toggle(o::ToggleButton("tb-italic").key("italic").label("Italic"))
                     .child_toggle(o::ToggleButton("tb-underline").key("underline").label("Underline"))
-                    .on_change([gallery = cx.weak_handle()](const std::vector<ui::SharedString>& keys, ui::Window&,
-                                                            ui::App& app) {
-                        (void)gallery.update(app, [&keys](Gallery& g, ui::Context<Gallery>& gcx) {
-                            g.toggle_multiple = KeySet(keys.begin(), keys.end());
-                            gcx.notify();
-                        });
-                    })),
+                    .on_change(
+                        change(cx, [](Gallery& g, const auto& keys) { g.toggle_multiple = key_set(keys); }))),
             app)));
     sections.emplace_back(
         "Default Selected Keys",

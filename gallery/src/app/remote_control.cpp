@@ -1,4 +1,4 @@
-#include "control/wiring.hpp"
+#include "app/remote_control.hpp"
 
 #include <memory>
 #include <utility>
@@ -12,7 +12,9 @@
 #include "ui/task.hpp"
 #include "ui/window.hpp"
 
-namespace gallery::control {
+namespace gallery {
+
+using namespace control;
 
 namespace {
 
@@ -32,10 +34,7 @@ bool hand_to_gallery(LoopState& state, const OutcomeCell& outcome) {
     const auto root = state.root.upgrade();
     if (!root) return false;
     const auto done = state.window.update([&](ui::Window&, ui::App& app) {
-        (void)gallery_of(*root, app).update(app, [&](Gallery& g, ui::Context<Gallery>& cx) {
-            g.pending_request = outcome;
-            cx.notify();
-        });
+        change(gallery_of(*root, app).downgrade(), app, [&](Gallery& g) { g.pending_request = outcome; });
     });
     return done.has_value();
 }
@@ -105,11 +104,10 @@ void apply_request(const ControlRequest& request, const OutcomeCell& outcome, co
     if (request.reduce_motion) orvane::set_reduce_motion(*request.reduce_motion, app);
 
     if (!request.reset) {
-        (void)gallery.update(app, [&](Gallery& g, ui::Context<Gallery>& cx) {
+        change(gallery.downgrade(), app, [&](Gallery& g) {
             g.current_page = target;
             g.set_overlays(request.overlays);
             g.pending_request = outcome;
-            cx.notify();
         });
         return;
     }
@@ -157,4 +155,4 @@ std::optional<std::string> run_input_step(const InputStep& step, ui::Window& win
     return std::nullopt;
 }
 
-}  // namespace gallery::control
+}  // namespace gallery

@@ -1,0 +1,106 @@
+// The text model under long values: a 100,000-char paste through the input-method handler, one
+// keystroke at the end of a 100 KB value, and the frame cost of a multi-line body of 2,000
+// paragraphs (against the same text drawn as plain text leaves as the baseline).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orvane/components/input.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/testing.hpp"
+#include "ui/text/text_elements.hpp"
+
+namespace {
+
+using orvane::InputState;
+using orvane::PlatformTextInput;
+
+// `chars` chars of mixed prose: words, spaces, an accented letter now and then.
+std::string prose(std::size_t chars, bool newlines) {
+    const std::string word[] = {"lorem ", "ipsum ", "dolor ", "sit ", "am\xC3\xA9t, "};
+    std::string out;
+    std::size_t count = 0, i = 0;
+    while (count < chars) {
+        const std::string& w = word[i++ % 5];
+        out += w;
+        count += w.size() - (w.find('\xC3') != std::string::npos ? 1 : 0);
+        if (newlines && i % 8 == 0) {
+            out += '\n';
+            ++count;
+        }
+    }
+    return out;
+}
+
+struct Field {
+    ui::TestWindow t{{800, 600}};
+    ui::Handle<InputState> state = t.app().make<InputState>(t.app());
+    std::shared_ptr<PlatformTextInput> handler;
+    Field() {
+        PlatformTextInput::Options o;
+        o.input_type = orvane::InputType::Text;
+        o.multiline = true;
+        o.font = ui::text_font(ui::TextStyle{});
+        handler = std::make_shared<PlatformTextInput>(state, o);
+    }
+};
+
+void BM_Paste100kChars(benchmark::State& bench) {
+    Field f;
+    const std::string text = prose(100000, true);
+    for (auto _ : bench) {
+        f.state.update(f.t.app(), [](InputState& s) { s.set_value(""); });
+        f.handler->replace_text_in_range(std::nullopt, text, f.t.window(), f.t.app());
+    }
+    bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations() * text.size()));
+}
+BENCHMARK(BM_Paste100kChars)->Unit(benchmark::kMillisecond);
+
+void BM_KeystrokeAtTheEndOf100KB(benchmark::State& bench) {
+    Field f;
+    f.state.update(f.t.app(), [](InputState& s) { s.set_value(prose(100000, true)); });
+    for (auto _ : bench) {
+        f.handler->replace_text_in_range(std::nullopt, "x", f.t.window(), f.t.app());
+        f.state.update(f.t.app(), [](InputState& s) { s.backspace(); });
+    }
+}
+BENCHMARK(BM_KeystrokeAtTheEndOf100KB)->Unit(benchmark::kMicrosecond);
+
+// Args: paragraphs, body (0: the same paragraphs as plain text leaves).
+void BM_BodyFrame(benchmark::State& bench) {
+    ui::TestWindow t({800, 60000});
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+    const std::size_t paragraphs = static_cast<std::size_t>(bench.range(0));
+    const bool body = bench.range(1) != 0;
+    std::string value;
+    for (std::size_t i = 0; i < paragraphs; ++i) value += prose(24, false) + (i + 1 < paragraphs ? "\n" : "");
+    auto cell = std::make_shared<std::vector<ui::Bounds>>();
+    t.render([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+        ui::Div root = ui::div().w(ui::px(400)).text_size(14.0f).line_height(ui::LineHeight::pixels(20));
+        if (body) {
+            orvane::MultilineBody b{value, value.size() / 2, std::nullopt, true, "caret", 18.2f,
+                                    ui::black(), ui::black(), cell};
+            return std::move(root).child(orvane::input::multiline_body(b, app));
+        }
+        ui::Div column = ui::div().flex().flex_col().w_full();
+        for (std::size_t at = 0; at <= value.size();) {
+            const std::size_t nl = std::min(value.find('\n', at), value.size());
+            column = std::move(column).child(ui::SharedString(std::string_view(value).substr(at, nl - at)));
+            at = nl + 1;
+        }
+        return std::move(root).child(std::move(column));
+    });
+    t.draw();
+    for (auto _ : bench) benchmark::DoNotOptimize(&t.redraw());
+    bench.counters["per_paragraph"] = benchmark::Counter(static_cast<double>(paragraphs),
+                                                         benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BodyFrame)->Args({2000, 1})->Args({2000, 0})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

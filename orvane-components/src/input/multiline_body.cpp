@@ -1,0 +1,140 @@
+// The body of a multi-line field and the hit testing of its paragraphs and of a single line.
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "orvane/components/anim.hpp"
+#include "orvane/components/input.hpp"
+#include "ui/text/editable_text.hpp"
+#include "ui/text/text_system.hpp"
+#include "ui/text/unicode.hpp"
+#include "ui/text/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane::input {
+
+namespace {
+
+// One paragraph of the value: its bytes and the char index it starts at.
+struct Paragraph {
+    std::string_view text;
+    std::size_t first_char = 0;
+    std::size_t chars = 0;
+};
+
+// Splits at each newline (a trailing newline leaves an empty last paragraph) and calls
+// fn(paragraph) for each in order; fn returns false to stop.
+template <class F>
+void for_each_paragraph(std::string_view value, F&& fn) {
+    std::size_t at = 0, first_char = 0;
+    while (true) {
+        const std::size_t newline = value.find('\n', at);
+        const std::string_view text = value.substr(at, newline == std::string_view::npos ? value.size() - at : newline - at);
+        const Paragraph paragraph{text, first_char, ui::text::char_count(text)};
+        if (!fn(paragraph) || newline == std::string_view::npos) return;
+        first_char += paragraph.chars + 1;
+        at = newline + 1;
+    }
+}
+
+constexpr float CARET_WIDTH = 1.5f;
+constexpr ui::SelectionHighlight highlight(ui::Hsla fill) { return {fill, 4.0f, 1.0f}; }
+
+}  // namespace
+
+ui::AnyElement multiline_body(const MultilineBody& body, ui::App& cx) {
+    ui::Div column = ui::div().flex().flex_col().items_start().w_full();
+    if (body.paragraphs) {
+        column = std::move(column).on_children_prepainted(
+            [cell = body.paragraphs](std::span<const ui::Bounds> laid, ui::Window&, ui::App&) {
+                if (cell->size() < laid.size()) cell->resize(laid.size());
+                std::copy(laid.begin(), laid.end(), cell->begin());
+            });
+    }
+    bool caret_placed = false;
+    for_each_paragraph(body.value, [&](const Paragraph& p) {
+        const std::size_t end = p.first_char + p.chars;
+        ui::EditableText text = ui::EditableText(ui::SharedString(p.text)).w_full().min_w(ui::px(0));
+        if (body.selection) {
+            const std::size_t from = std::max(body.selection->start, p.first_char);
+            const std::size_t to = std::min(body.selection->end, end);
+            if (from < to) {
+                text = std::move(text).selection(char_to_byte(p.text, from - p.first_char),
+                                                 char_to_byte(p.text, to - p.first_char), highlight(body.selection_bg));
+            }
+        } else if (body.focused && !caret_placed && body.cursor >= p.first_char && body.cursor <= end) {
+            // A caret at a paragraph's end belongs to it, not to the start of the next one.
+            caret_placed = true;
+            ui::Div caret = ui::div()
+                                .id(body.caret_id)
+                                .w(ui::px(CARET_WIDTH))
+                                .h(ui::px(body.caret_height))
+                                .flex_none()
+                                .bg(body.caret_color);
+            text = std::move(text).caret(char_to_byte(p.text, body.cursor - p.first_char),
+                                         anim::caret_blink(std::move(caret), body.caret_id, cx));
+        }
+        column = std::move(column).child(std::move(text));
+        return true;
+    });
+    return column;
+}
+
+std::size_t char_at_x(std::string_view value, float x, const ui::text::Font& font, float font_size,
+                      ui::Window& window) {
+    if (value.empty()) return 0;
+    const auto line = ui::text_system(window.app()).shape_line(value, font, font_size);
+    const std::size_t byte = line->index_for_x(std::max(x, 0.0f));
+    return byte_to_char(value, byte);
+}
+
+std::optional<std::size_t> char_at_point(std::string_view value, ui::Point point,
+                                         const std::vector<ui::Bounds>& paragraphs, const ui::text::Font& font,
+                                         float font_size, float line_height, ui::Window& window) {
+    std::size_t lines = 0;
+    for_each_paragraph(value, [&](const Paragraph&) { return ++lines, true; });
+    const std::size_t usable = std::min(lines, paragraphs.size());
+    if (usable == 0) return std::nullopt;
+
+    auto band = [&](std::size_t i) { return std::max(paragraphs[i].size.height, line_height); };
+    std::optional<std::size_t> hit;
+    for (std::size_t i = 0; i < usable && !hit; ++i) {
+        const float top = paragraphs[i].top();
+        if (point.y >= top && point.y < top + band(i)) hit = i;
+    }
+    if (!hit) {
+        // Nearest band middle in whole pixels; the first wins a tie.
+        long best = -1;
+        for (std::size_t i = 0; i < usable; ++i) {
+            const float gap = std::fabs(point.y - (paragraphs[i].top() + band(i) / 2));
+            const long distance = gap < 1e15f ? static_cast<long>(gap) : LONG_MAX;
+            if (best < 0 || distance < best) {
+                best = distance;
+                hit = i;
+            }
+        }
+    }
+
+    std::optional<std::size_t> result;
+    std::size_t index = 0;
+    for_each_paragraph(value, [&](const Paragraph& p) {
+        if (index++ < *hit) return true;
+        if (p.text.empty()) {
+            result = p.first_char;
+            return false;
+        }
+        const ui::Bounds frame = paragraphs[*hit];
+        ui::text::WrapOptions wrap;
+        wrap.width = std::max(frame.size.width, 1.0f);
+        wrap.line_height = line_height;
+        const auto laid = ui::text_system(window.app()).layout(p.text, font, font_size, wrap);
+        if (!laid || laid->lines.empty()) return false;
+        const std::size_t byte = laid->index_for_point({point.x - frame.left(), point.y - frame.top()});
+        result = p.first_char + std::min(byte_to_char(p.text, byte), p.chars);
+        return false;
+    });
+    return result;
+}
+
+}  // namespace orvane::input

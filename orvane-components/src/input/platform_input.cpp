@@ -1,0 +1,179 @@
+// The input-method handler: the platform's text services editing an InputState in UTF-16 units.
+
+#include <algorithm>
+#include <utility>
+
+#include "library_key.hpp"
+#include "orvane/components/input.hpp"
+#include "ui/text/text_system.hpp"
+#include "ui/text/unicode.hpp"
+#include "ui/text/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane {
+
+namespace {
+
+// The line height the field's text rows use, whatever the text size.
+constexpr float LINE_HEIGHT = 20;
+
+ui::Utf16Range to_utf16(std::string_view value, CharRange range) {
+    return {input::char_to_utf16(value, range.start), input::char_to_utf16(value, range.end)};
+}
+
+}  // namespace
+
+PlatformTextInput::PlatformTextInput(ui::Handle<InputState> state, Options options)
+    : state_(std::move(state)), o_(std::move(options)) {}
+
+std::optional<ui::Utf16Selection> PlatformTextInput::selected_text_range(bool, ui::Window&, ui::App& cx) {
+    const InputState& s = state_.read(cx);
+    const CharRange range = s.selection().value_or(CharRange{s.cursor(), s.cursor()});
+    return ui::Utf16Selection{to_utf16(s.value(), range), s.is_reversed()};
+}
+
+std::optional<ui::Utf16Range> PlatformTextInput::marked_text_range(ui::Window&, ui::App& cx) {
+    const InputState& s = state_.read(cx);
+    if (!s.marked()) return std::nullopt;
+    return to_utf16(s.value(), *s.marked());
+}
+
+std::optional<std::string> PlatformTextInput::text_for_range(ui::Utf16Range range,
+                                                             std::optional<ui::Utf16Range>& adjusted, ui::Window&,
+                                                             ui::App& cx) {
+    const std::string_view value = state_.read(cx).value();
+    const CharRange chars{input::utf16_to_char(value, range.start), input::utf16_to_char(value, range.end)};
+    adjusted = to_utf16(value, chars);
+    if (chars.end <= chars.start) return std::string();
+    return input::slice_selection(value, chars);
+}
+
+void PlatformTextInput::replace_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text,
+                                              ui::Window& window, ui::App& cx) {
+    replace(range, text, std::nullopt, window, cx);
+}
+
+void PlatformTextInput::replace_and_mark_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text,
+                                                       std::optional<ui::Utf16Range> selected, ui::Window& window,
+                                                       ui::App& cx) {
+    replace(range, text, Marking{selected}, window, cx);
+}
+
+void PlatformTextInput::replace(std::optional<ui::Utf16Range> range, std::string_view text,
+                                std::optional<Marking> marking, ui::Window& window, ui::App& cx) {
+    const LibraryKey key = library_key();
+    const bool changed = state_.update(cx, [&](InputState& s, ui::Context<InputState>& ctx) {
+        if (s.is_read_only(key) || !s.is_successful(key)) return false;
+        CharRange target{s.cursor(), s.cursor()};
+        if (range) {
+            target = {input::utf16_to_char(s.value(), range->start), input::utf16_to_char(s.value(), range->end)};
+            if (target.end < target.start) std::swap(target.start, target.end);
+        } else if (s.marked()) {
+            target = *s.marked();
+        } else if (const auto selection = s.selection()) {
+            target = *selection;
+        }
+        const auto old_anchor = s.anchor();
+        const std::size_t old_cursor = s.cursor();
+        s.select(target.start, target.end);
+        const std::string accepted = input::accepted_text(text, s, o_.input_type, o_.max_length, o_.multiline);
+        if (!text.empty() && accepted.empty()) {
+            // Nothing got through: the text, the caret and the composition stay as they were.
+            s.anchor_ = old_anchor;
+            s.cursor_ = old_cursor;
+            return false;
+        }
+        const bool changed = target.start == target.end ? !accepted.empty()
+                                                        : input::slice_selection(s.value(), target).value_or("") != accepted;
+        s.splice(target.start, target.end, accepted);
+        const std::size_t end = s.cursor();
+        s.set_marked(std::nullopt);
+        if (marking && end > target.start) {
+            s.set_marked(CharRange{target.start, end});
+            if (marking->selected) {
+                s.select(target.start + input::utf16_to_char(accepted, marking->selected->start),
+                         target.start + input::utf16_to_char(accepted, marking->selected->end));
+            }
+        }
+        ctx.notify();
+        return changed;
+    });
+    if (changed && o_.on_edit) o_.on_edit(ui::SharedString(state_.read(cx).value()), window, cx);
+}
+
+void PlatformTextInput::unmark_text(ui::Window&, ui::App& cx) {
+    state_.update(cx, [](InputState& s, ui::Context<InputState>& ctx) {
+        s.unmark();
+        ctx.notify();
+    });
+}
+
+void PlatformTextInput::set_selected_text_range(ui::Utf16Range range, ui::Window&, ui::App& cx) {
+    state_.update(cx, [&](InputState& s, ui::Context<InputState>& ctx) {
+        s.select(input::utf16_to_char(s.value(), range.start), input::utf16_to_char(s.value(), range.end));
+        ctx.notify();
+    });
+}
+
+std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range range, ui::Window&, ui::App& cx) {
+    const InputState& s = state_.read(cx);
+    const std::size_t start = input::utf16_to_char(s.value(), range.start);
+    const std::size_t end = input::utf16_to_char(s.value(), range.end);
+    const std::string shown = input::displayed_value(s, o_.input_type.masks());
+    std::string_view line = shown;
+    std::size_t offset = start;
+    ui::Bounds frame = o_.bounds;
+    if (o_.multiline) {
+        // The paragraph holding the start, and the start's offset in it.
+        const std::size_t prefix = input::char_to_byte(shown, start);
+        const std::string_view before = line.substr(0, prefix);
+        const std::size_t paragraph = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t newline = before.rfind('\n');
+        const std::size_t from = newline == std::string_view::npos ? 0 : newline + 1;
+        offset = ui::text::char_count(before.substr(from));
+        const std::size_t to = line.find('\n', prefix);
+        line = line.substr(from, (to == std::string_view::npos ? line.size() : to) - from);
+        if (!o_.paragraphs || paragraph >= o_.paragraphs->size()) return std::nullopt;
+        frame = (*o_.paragraphs)[paragraph];
+    }
+    ui::text::WrapOptions wrap;
+    wrap.line_height = LINE_HEIGHT;
+    if (o_.multiline) wrap.width = std::max(frame.size.width, 1.0f);
+    const auto laid = ui::text_system(cx).layout(line, o_.font, o_.text_size, wrap);
+    if (!laid || laid->lines.empty()) return std::nullopt;
+    const std::size_t length = end > start ? end - start : 0;
+    const ui::Point left = laid->position_for_index(input::char_to_byte(line, offset));
+    const ui::Point right = laid->position_for_index(input::char_to_byte(line, offset + length));
+    const float top = o_.multiline ? frame.top() : frame.top() + (frame.size.height - LINE_HEIGHT) / 2;
+    const float width = left.y == right.y ? std::max(right.x - left.x, 1.0f) : 1.0f;
+    return ui::Bounds{{frame.left() + left.x, top + left.y}, {width, LINE_HEIGHT}};
+}
+
+std::optional<std::size_t> PlatformTextInput::character_index_for_point(ui::Point point, ui::Window& window,
+                                                                        ui::App& cx) {
+    const InputState& s = state_.read(cx);
+    const std::string shown = input::displayed_value(s, o_.input_type.masks());
+    std::optional<std::size_t> index;
+    if (o_.multiline) {
+        if (!o_.paragraphs) return std::nullopt;
+        index = input::char_at_point(shown, point, *o_.paragraphs, o_.font, o_.text_size, LINE_HEIGHT, window);
+    } else {
+        index = input::char_at_x(shown, point.x - o_.bounds.left(), o_.font, o_.text_size, window);
+    }
+    if (!index) return std::nullopt;
+    return input::char_to_utf16(s.value(), *index);
+}
+
+std::optional<ui::Bounds> PlatformTextInput::element_bounds(ui::Window&, ui::App&) { return o_.bounds; }
+
+std::size_t PlatformTextInput::text_length_utf16(ui::Window&, ui::App& cx) {
+    return ui::text::utf16_length(state_.read(cx).value());
+}
+
+bool PlatformTextInput::accepts_text_input(ui::Window&, ui::App& cx) {
+    const LibraryKey key = library_key();
+    const InputState& s = state_.read(cx);
+    return !s.is_read_only(key) && s.is_successful(key);
+}
+
+}  // namespace orvane
