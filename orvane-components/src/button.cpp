@@ -1,6 +1,7 @@
 #include "orvane/components/button.hpp"
 
-#include <new>
+#include "builder_setter.hpp"
+#include "button_press.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -21,10 +22,7 @@ namespace {
 // Replaces the alpha (clamped), never multiplies it.
 ui::Hsla with_alpha(ui::Hsla c, float a) { return {c.h, c.s, c.l, a}; }
 
-struct VariantColors {
-    ui::Hsla rest, hover, pressed, text;
-    bool border = false;
-};
+using button::VariantColors;
 
 VariantColors variant_colors(Variant variant, const ui::App& app) {
     const ThemeColors& c = ActiveTheme::colors(app);
@@ -65,6 +63,41 @@ ButtonMetrics ButtonMetrics::of(Size size) noexcept {
 
 // ------------------------------------------------------------------------------------------ colours
 
+namespace button {
+
+Colors colors(const ColorSources& s, PaintState state) noexcept {
+    const RecipeColors& recipe = s.recipe;
+    const std::optional<ui::Hsla> background = s.sx_background ? s.sx_background : recipe.background;
+    const std::optional<ui::Hsla> hover = s.hover_bg ? s.hover_bg : recipe.hover_bg;
+    ui::Hsla fill = s.variant.rest;
+    std::optional<ui::Hsla> text = recipe.foreground;
+    switch (state) {
+        case PaintState::Rest:
+            fill = background.value_or(s.variant.rest);
+            break;
+        case PaintState::Hovered:
+            fill = hover.value_or(background.value_or(s.variant.hover));
+            if (recipe.hover_foreground) text = recipe.hover_foreground;
+            break;
+        case PaintState::Pressed:
+            fill = recipe.pressed_bg.value_or(s.variant.pressed);
+            if (recipe.pressed_foreground) {
+                text = recipe.pressed_foreground;
+            } else if (recipe.hover_foreground) {
+                text = recipe.hover_foreground;
+            }
+            break;
+        case PaintState::Inert:
+            fill = s.sx_background.value_or(s.variant.rest);
+            if (recipe.disabled_foreground) text = recipe.disabled_foreground;
+            break;
+    }
+    if (s.sx_text) text = s.sx_text;
+    return {fill, text.value_or(recipe.style_text.value_or(s.variant.text))};
+}
+
+}  // namespace button
+
 std::optional<util::FillPair> button_hover_colors(Variant variant, const ui::App& app) {
     const VariantColors v = variant_colors(variant, app);
     return util::FillPair{v.rest, v.hover};
@@ -99,320 +132,257 @@ ui::Div apply_button_variant(ui::Div element, Variant variant, bool interactive,
 
 // ------------------------------------------------------------------------------------------ builder
 
-Button::Button(ui::ElementId id) : id_(std::move(id)) {}
+Button::Button(ui::ElementId id) { f_.id = std::move(id); }
 
 Button& Button::operator=(Button&& other) noexcept {
-    // A builder assigned to itself (`b = std::move(b).label(x)`) must keep its members.
-    if (this != &other) {
-        this->~Button();
-        ::new (static_cast<void*>(this)) Button(std::move(other));
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-Button&& Button::label(ui::SharedString text) && {
-    label_ = std::move(text);
-    return std::move(*this);
-}
-Button&& Button::aria_label(ui::SharedString text) && {
-    aria_label_ = std::move(text);
-    return std::move(*this);
-}
-Button&& Button::content(ContentBuilder builder) && {
-    content_ = std::move(builder);
-    return std::move(*this);
-}
-Button&& Button::variant(Variant variant) && {
-    variant_ = variant;
-    variant_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::size(Size size) && {
-    size_ = size;
-    size_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::full_width(bool full) && {
-    full_width_ = full;
-    full_width_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::is_icon_only(bool icon_only) && {
-    is_icon_only_ = icon_only;
-    return std::move(*this);
-}
-Button&& Button::width(float px) && {
-    width_ = px;
-    return std::move(*this);
-}
-Button&& Button::min_width(float px) && {
-    min_width_ = px;
-    return std::move(*this);
-}
-Button&& Button::height(float px) && {
-    height_ = px;
-    return std::move(*this);
-}
-Button&& Button::padding_x(float px) && {
-    padding_x_ = px;
-    return std::move(*this);
-}
-Button&& Button::text_size(float px) && {
-    text_size_ = px;
-    return std::move(*this);
-}
-Button&& Button::font_weight(ui::FontWeight weight) && {
-    font_weight_ = weight;
-    return std::move(*this);
-}
-Button&& Button::grow(bool grow) && {
-    grow_ = grow;
-    return std::move(*this);
-}
-Button&& Button::hover_bg(ui::Hsla color) && {
-    hover_bg_ = color;
-    return std::move(*this);
-}
-Button&& Button::radius(float px) && {
-    radius_ = px;
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(Button, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER(Button, aria_label, ui::SharedString, aria_label)
+ORVANE_BUILDER_SETTER(Button, content, ContentBuilder, content)
+ORVANE_BUILDER_SETTER(Button, variant, Variant, variant)
+ORVANE_BUILDER_SETTER(Button, size, Size, size)
+ORVANE_BUILDER_SETTER(Button, full_width, bool, full_width)
+ORVANE_BUILDER_SETTER(Button, is_icon_only, bool, is_icon_only)
+ORVANE_BUILDER_SETTER(Button, width, float, width)
+ORVANE_BUILDER_SETTER(Button, min_width, float, min_width)
+ORVANE_BUILDER_SETTER(Button, height, float, height)
+ORVANE_BUILDER_SETTER(Button, padding_x, float, padding_x)
+ORVANE_BUILDER_SETTER(Button, text_size, float, text_size)
+ORVANE_BUILDER_SETTER(Button, font_weight, ui::FontWeight, font_weight)
+ORVANE_BUILDER_SETTER(Button, grow, bool, grow)
+ORVANE_BUILDER_SETTER(Button, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER(Button, radius, float, radius)
+ORVANE_BUILDER_SETTER(Button, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Button, is_pending, bool, is_pending)
+ORVANE_BUILDER_SETTER(Button, on_press, OnPress, on_press)
+ORVANE_BUILDER_SETTER(Button, group_edge, GroupPlace, group_edge)
+
+#undef ORVANE_BUILDER_SETTER
+
 Button&& Button::recipe(ui::SharedString name) && {
-    recipes_.push_back(std::move(name));
-    return std::move(*this);
-}
-Button&& Button::is_disabled(bool disabled) && {
-    is_disabled_ = disabled;
-    is_disabled_is_set_ = true;
-    return std::move(*this);
-}
-Button&& Button::is_pending(bool pending) && {
-    is_pending_ = pending;
-    return std::move(*this);
-}
-Button&& Button::on_press(OnPress handler) && {
-    on_press_ = std::move(handler);
-    return std::move(*this);
-}
-Button&& Button::group_edge(GroupPlace place) && {
-    group_edge_ = place;
+    f_.recipes.push_back(std::move(name));
     return std::move(*this);
 }
 Button&& Button::group_defaults(Variant variant, Size size, bool disabled, bool full_width) && {
-    if (!variant_is_set_) {
-        variant_ = variant;
-        variant_is_set_ = true;
-    }
-    if (!size_is_set_) {
-        size_ = size;
-        size_is_set_ = true;
-    }
-    if (!is_disabled_is_set_) is_disabled_ = disabled;
-    if (!full_width_is_set_) full_width_ = full_width;
+    if (!f_.variant) f_.variant = variant;
+    if (!f_.size) f_.size = size;
+    if (!f_.is_disabled) f_.is_disabled = disabled;
+    if (!f_.full_width) f_.full_width = full_width;
     return std::move(*this);
 }
 Button&& Button::then_press(OnPress next) && {
-    util::chain_press(on_press_, std::move(next));
+    util::chain_press(f_.on_press, std::move(next));
     return std::move(*this);
 }
 
 // ------------------------------------------------------------------------------------------ render
 
-ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
-    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id_, "focus"), window, app);
-    const util::InteractionHandle slot = util::interaction(element_id::scoped(id_, "interaction"), window, app);
+struct Button::Frame {
+    ui::FocusHandle focus;
+    util::InteractionHandle slot;
+    bool focusable = false;
+    bool interactive = false;  // neither disabled nor pending
+    util::Interaction bits;    // at rest while not interactive
+    Variant variant;
+    Size size;
+    ButtonMetrics metrics;  // the size's ladder with the instance's text size and padding
+    float height = 0;
+    float radius = 0;
+    util::SxCorners corners;
+    util::PressStyle split;
+    util::Sx layered;  // the recipes' style, the instance's sizing, then the caller's sx
+    button::ColorSources colors;
 
-    // Theme: the default style with the recipes laid over it, then its defaults under ours.
-    const ButtonStyle style = ActiveTheme::theme(app).components.button.resolve_named("button", recipes_);
+    [[nodiscard]] button::PaintState state() const {
+        if (!interactive) return button::PaintState::Inert;
+        if (bits.pressed) return button::PaintState::Pressed;
+        return bits.hovered ? button::PaintState::Hovered : button::PaintState::Rest;
+    }
+    [[nodiscard]] ui::Hsla fill(button::PaintState state) const { return button::colors(colors, state).fill; }
+};
+
+ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
+    const Frame frame = decide(window, app);
+    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
+}
+
+// The theme's style (recipes laid over the default) under the instance's choices, and every colour source.
+Button::Frame Button::decide(ui::Window& window, ui::App& app) const {
+    const util::InteractionHandle slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
+    const bool focusable = !f_.is_disabled.value_or(false);
+    const bool interactive = focusable && !f_.is_pending;
+    if (!interactive && slot.read(app) != util::Interaction{}) slot.update(app, [](util::Interaction& i) { i = {}; });
+
+    const ButtonStyle style = ActiveTheme::theme(app).components.button.resolve_named("button", f_.recipes);
+    const Variant variant = f_.variant.value_or(style.variant.value_or(Variant::Primary));
+    const Size size = f_.size.value_or(style.size.value_or(Size::Md));
+    const ButtonMetrics ladder = ButtonMetrics::of(size);
+    ButtonMetrics metrics = ladder;
+    if (f_.text_size) {
+        metrics.text_size = *f_.text_size;
+        metrics.line_height = util::leading_for(*f_.text_size).value_or(ladder.line_height);
+    }
+    if (f_.padding_x) metrics.padding_x = *f_.padding_x;
+
+    util::Sx layered = std::make_unique<ui::PartialStyle>(util::sx_blank());
+    if (style.style) layered->refine(*style.style);
+    *layered = instance_sizing(std::move(*layered), ladder.line_height);
+    const std::optional<ui::Hsla> style_text = util::sx_text_color(layered);
+    if (sx_slot()) util::overlay_sx(*layered, *sx_slot());
+
     const ThemeColors& palette = ActiveTheme::colors(app);
-    if (!variant_is_set_ && style.variant) variant_ = *style.variant;
-    if (!size_is_set_ && style.size) size_ = *style.size;
-    const std::optional<float> radius_choice = radius_ ? radius_ : style.radius;
-    if (!hover_bg_ && style.hover_bg) hover_bg_ = style.hover_bg->resolve(palette);
     const auto resolve = [&](const std::optional<StyleColor>& c) -> std::optional<ui::Hsla> {
         return c ? std::optional(c->resolve(palette)) : std::nullopt;
     };
-    const std::optional<ui::Hsla> theme_bg = resolve(style.background);
-    const std::optional<ui::Hsla> theme_fg = resolve(style.foreground);
-    const std::optional<ui::Hsla> theme_hover_fg = resolve(style.hover_foreground);
-    const std::optional<ui::Hsla> theme_pressed_bg = resolve(style.pressed_bg);
-    const std::optional<ui::Hsla> theme_pressed_fg = resolve(style.pressed_foreground);
-    const std::optional<ui::Hsla> theme_disabled_fg = resolve(style.disabled_foreground);
-    const float disabled_opacity = ActiveTheme::layout(app).disabled_opacity;
+    button::ColorSources colors{
+        .variant = variant_colors(variant, app),
+        .recipe = {resolve(style.background), resolve(style.hover_bg), resolve(style.pressed_bg),
+                   resolve(style.foreground), resolve(style.hover_foreground), resolve(style.pressed_foreground),
+                   resolve(style.disabled_foreground), style_text},
+        .hover_bg = f_.hover_bg,
+        .sx_background = util::sx_background(sx_slot()),
+        .sx_text = util::sx_text_color(sx_slot()),
+    };
+    return Frame{
+        .focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app),
+        .slot = slot,
+        .focusable = focusable,
+        .interactive = interactive,
+        .bits = interactive ? slot.read(app) : util::Interaction{},
+        .variant = variant,
+        .size = size,
+        .metrics = metrics,
+        .height = f_.height.value_or(size.control_height()),
+        .radius = (f_.radius ? f_.radius : style.radius).value_or(util::control_radius(app)),
+        .corners = util::sx_radius(layered),
+        .split = util::split_press_style(*layered),
+        .layered = std::move(layered),
+        .colors = std::move(colors),
+    };
+}
 
-    const bool focusable = !is_disabled_;
-    const bool interactive = focusable && !is_pending_;
-    if (!interactive && slot.read(app) != util::Interaction{}) {
-        slot.update(app, [](util::Interaction& i) { i = {}; });
+// The instance's sizing options written over the theme's style.
+ui::PartialStyle Button::instance_sizing(ui::PartialStyle style, float ladder_line_height) const {
+    ui::Div::PartialStyleBuilder b;
+    b.style = std::move(style);
+    if (f_.height) b = std::move(b).h(ui::px(*f_.height));
+    if (f_.width) b = std::move(b).w(ui::px(*f_.width));
+    if (f_.padding_x) b = std::move(b).px(ui::px(*f_.padding_x));
+    if (f_.text_size) b = std::move(b).text_size(*f_.text_size);
+    if (f_.font_weight) b = std::move(b).font_weight(*f_.font_weight);
+    if (f_.full_width.value_or(false) && !f_.width) b = std::move(b).w_full();
+    if (f_.grow) b = std::move(b).flex_1().min_w(ui::px(0));
+    if (f_.min_width) b = std::move(b).min_w(ui::px(*f_.min_width));
+    if (f_.radius) b.style.corner_radii = util::sx_blank().corner_radii;
+    if (f_.text_size) {
+        b = std::move(b).line_height(
+            ui::LineHeight::pixels(util::leading_for(*f_.text_size).value_or(ladder_line_height)));
     }
+    return std::move(b.style);
+}
 
-    // The resolved style: recipe style, instance values, then the caller's sx.
-    const ButtonMetrics ladder = ButtonMetrics::of(size_);
-    util::Sx resolved = std::make_unique<ui::PartialStyle>(util::sx_blank());
-    if (style.style) resolved->refine(*style.style);
-    {
-        ui::Div::PartialStyleBuilder b;
-        b.style = std::move(*resolved);
-        if (height_) b = std::move(b).h(ui::px(*height_));
-        if (width_) b = std::move(b).w(ui::px(*width_));
-        if (padding_x_) b = std::move(b).px(ui::px(*padding_x_));
-        if (text_size_) b = std::move(b).text_size(*text_size_);
-        if (font_weight_) b = std::move(b).font_weight(*font_weight_);
-        if (full_width_ && !width_) b = std::move(b).w_full();
-        if (grow_) b = std::move(b).flex_1().min_w(ui::px(0));
-        if (min_width_) b = std::move(b).min_w(ui::px(*min_width_));
-        if (radius_) b.style.corner_radii = util::sx_blank().corner_radii;
-        if (text_size_) {
-            b = std::move(b).line_height(
-                ui::LineHeight::pixels(util::leading_for(*text_size_).value_or(ladder.line_height)));
-        }
-        *resolved = std::move(b.style);
+// The visible box: its geometry, the fill (a hover fade while interactive), text colour and content.
+ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
+    const ButtonMetrics& m = frame.metrics;
+    ui::Div box = ui::div()
+                      .id(f_.id)
+                      .flex_row()
+                      .items_center()
+                      .justify_center()
+                      .flex_shrink_0()
+                      .whitespace_nowrap()
+                      .font_weight(f_.font_weight.value_or(ui::FontWeight::medium()))
+                      .text_size(m.text_size)
+                      .line_height(ui::LineHeight::pixels(m.line_height))
+                      .h(ui::px(frame.height));
+    box = util::round_sx_corners(group_radius_any(std::move(box), f_.group_edge, frame.radius), frame.corners);
+    box = f_.is_icon_only ? std::move(box).w(ui::px(frame.size.icon_control_size()))
+                          : std::move(box).px(ui::px(m.padding_x)).gap(ui::px(m.gap));
+    if (f_.width) {
+        box = std::move(box).w(ui::px(*f_.width));
+    } else if (f_.full_width.value_or(false)) {
+        box = std::move(box).w_full();
     }
-    if (sx_slot()) util::overlay_sx(*resolved, *sx_slot());
+    if (f_.grow) box = std::move(box).flex_1().min_w(ui::px(0));
+    if (f_.min_width) box = std::move(box).min_w(ui::px(*f_.min_width));
 
-    const util::SxPixelSize pixel = util::sx_pixel_size(resolved);
-    const bool width_is_fraction =
-        resolved->width && resolved->width->unit == ui::layout::Unit::Percent;
-    const util::PressStyle split = util::split_press_style(*resolved);
-    const util::SxCorners corners = util::sx_radius(resolved);
-    const float radius = radius_choice.value_or(util::control_radius(app));
-
-    std::optional<util::FillPair> fade;
-    if (interactive) {
-        const std::optional<ui::Hsla> background = util::sx_background(sx_slot()) ? util::sx_background(sx_slot())
-                                                                                  : theme_bg;
-        fade = util::fade_endpoints(button_hover_colors(variant_, app), background, hover_bg_);
+    box = apply_button_variant_fills(std::move(box), frame.variant, false, false, app);  // the outline
+    if (f_.group_edge && frame.variant == Variant::Outline) {
+        box = collapse_borders(std::move(box), collapsed_border_sides(f_.group_edge->edge, f_.group_edge->vertical));
     }
-    const ui::Hsla pressed_fill = theme_pressed_bg.value_or(button_pressed_fill(variant_, app));
-
-    ButtonMetrics metrics = ladder;
-    if (text_size_) {
-        metrics.text_size = *text_size_;
-        metrics.line_height = util::leading_for(*text_size_).value_or(ladder.line_height);
-    }
-    if (padding_x_) metrics.padding_x = *padding_x_;
-    const float height = height_.value_or(size_.control_height());
-    const a11y::Name name = a11y::Name::maybe(aria_label_ ? aria_label_ : label_);
-
-    // The skin.
-    ui::Div skin = ui::div()
-                       .id(id_)
-                       .flex_row()
-                       .items_center()
-                       .justify_center()
-                       .flex_shrink_0()
-                       .whitespace_nowrap()
-                       .font_weight(font_weight_.value_or(ui::FontWeight::medium()))
-                       .text_size(metrics.text_size)
-                       .line_height(ui::LineHeight::pixels(metrics.line_height))
-                       .h(ui::px(height));
-    skin = util::round_sx_corners(group_radius_any(std::move(skin), group_edge_, radius), corners);
-    if (is_icon_only_) {
-        skin = std::move(skin).w(ui::px(size_.icon_control_size()));
-    } else {
-        skin = std::move(skin).px(ui::px(metrics.padding_x)).gap(ui::px(metrics.gap));
-    }
-    if (width_) {
-        skin = std::move(skin).w(ui::px(*width_));
-    } else if (full_width_) {
-        skin = std::move(skin).w_full();
-    }
-    if (grow_) skin = std::move(skin).flex_1().min_w(ui::px(0));
-    if (min_width_) skin = std::move(skin).min_w(ui::px(*min_width_));
-    skin = apply_button_variant_fills(std::move(skin), variant_, interactive, !fade.has_value(), app);
-    if (group_edge_ && variant_ == Variant::Outline) {
-        skin = collapse_borders(std::move(skin), collapsed_border_sides(group_edge_->edge, group_edge_->vertical));
-    }
-    if (fade) {
-        const std::optional<GroupPlace> place = group_edge_;
-        anim::FillStyler shape = [place, radius, corners](ui::Div fill) {
+    if (frame.interactive) {
+        anim::FillStyler shape = [place = f_.group_edge, radius = frame.radius, corners = frame.corners](ui::Div fill) {
             return util::round_sx_corners(group_radius_any(std::move(fill), place, radius), corners);
         };
-        skin = anim::hover_fade_with_press(std::move(skin), element_id::scoped(id_, "fade"), fade->first,
-                                           fade->second, pressed_fill, slot, shape, window, app);
-    }
-    util::apply_sx_style(skin.style_refinement(), split.skin);
-
-    // Text colour from the theme; the caller's sx colour wins.
-    const util::Interaction bits = interactive ? slot.read(app) : util::Interaction{};
-    std::optional<ui::Hsla> text = theme_fg;
-    if (!interactive) {
-        if (theme_disabled_fg) text = theme_disabled_fg;
-    } else if (bits.pressed) {
-        if (theme_pressed_fg) {
-            text = theme_pressed_fg;
-        } else if (theme_hover_fg) {
-            text = theme_hover_fg;
-        }
-    } else if (bits.hovered && theme_hover_fg) {
-        text = theme_hover_fg;
-    }
-    if (const auto own = util::sx_text_color(sx_slot())) text = own;
-    if (text) skin = std::move(skin).text_color(*text);
-
-    const bool focused = focusable && focus.is_focused(window);
-    if (content_) {
-        util::InteractiveState state;
-        state.is_hovered = bits.hovered;
-        state.is_pressed = bits.pressed;
-        state.is_focused = focused;
-        state.is_focus_visible = focused && util::focus_visible(app);
-        state.is_disabled = is_disabled_;
-        state.is_pending = is_pending_;
-        skin = std::move(skin).child(content_(state));
-    } else if (label_) {
-        skin = std::move(skin).child(ui::Text(*label_));
-    }
-    for (ui::AnyElement& c : children_) skin = std::move(skin).child(std::move(c));
-
-    // The press wrapper keeps the resting footprint while the skin shrinks inside it.
-    ui::Div outer;
-    if (interactive && !group_edge_) {
-        anim::PressBox box;
-        box.height = pixel.height ? *pixel.height : height;
-        if (!is_icon_only_) box.padding_x = metrics.padding_x;
-        box.width = pixel.width ? pixel.width
-                    : width_    ? width_
-                    : is_icon_only_ ? std::optional(size_.icon_control_size())
-                                    : std::nullopt;
-        box.text_size = metrics.text_size;
-        box.line_height = metrics.line_height;
-        box.gap = metrics.gap;
-        box.radius = radius;
-        const bool grows = resolved->flex_grow && *resolved->flex_grow != 0;
-        box.shrink_x = !width_is_fraction && !full_width_ && !grow_ && !grows;
-        box.scale = metrics.press_scale;
-        if (ActiveTheme::reduce_motion(app)) {
-            outer = anim::pressed_with_background(std::move(skin), box, pressed_fill, window, app);
-        } else {
-            outer = anim::pressed_with_background_ramp(std::move(skin), box, std::nullopt,
-                                                       anim::PressRamp::BUTTON_PRESS, slot, window, app);
-        }
+        using button::PaintState;
+        box = anim::hover_fade_with_press(std::move(box), element_id::scoped(f_.id, "fade"), frame.fill(PaintState::Rest),
+                                          frame.fill(PaintState::Hovered), frame.fill(PaintState::Pressed), frame.slot,
+                                          shape, window, app);
     } else {
-        outer = std::move(skin);
+        box = std::move(box).bg(frame.fill(button::PaintState::Inert));
     }
-    if (grow_) outer = std::move(outer).flex_1().min_w(ui::px(0));
+    util::apply_sx_style(box.style_refinement(), frame.split.skin);
+    box = std::move(box).text_color(button::colors(frame.colors, frame.state()).text);
 
-    if (interactive && on_press_) {
+    if (f_.content) {
+        util::InteractiveState state =
+            util::interactive_state(frame.bits, frame.focusable && frame.focus.is_focused(window), app);
+        state.is_disabled = !frame.focusable;
+        state.is_pending = f_.is_pending;
+        box = std::move(box).child(f_.content(state));
+    } else if (f_.label) {
+        box = std::move(box).child(ui::Text(*f_.label));
+    }
+    for (ui::AnyElement& c : f_.children) box = std::move(box).child(std::move(c));
+    return box;
+}
+
+// While interactive and standalone, the slot that keeps the resting footprint while the skin shrinks.
+ui::Div Button::press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const {
+    if (!frame.interactive || f_.group_edge) return skin;
+    const util::SxPixelSize pixel = util::sx_pixel_size(frame.layered);
+    const ui::PartialStyle& layered = *frame.layered;
+    const bool width_is_fraction = layered.width && layered.width->unit == ui::layout::Unit::Percent;
+    const bool grows = layered.flex_grow && *layered.flex_grow != 0;
+    const float icon_side = frame.size.icon_control_size();
+    const anim::PressBox box =
+        button_press_box(frame.metrics, pixel.height.value_or(frame.height),
+                         pixel.width ? pixel.width : f_.width ? f_.width : f_.is_icon_only ? std::optional(icon_side) : std::nullopt,
+                         f_.is_icon_only, frame.radius,
+                         !width_is_fraction && !f_.full_width.value_or(false) && !f_.grow && !grows);
+    if (ActiveTheme::reduce_motion(app)) {
+        return anim::pressed_with_background(std::move(skin), box, frame.fill(button::PaintState::Pressed), window, app);
+    }
+    return anim::pressed_with_background_ramp(std::move(skin), box, std::nullopt, anim::PressRamp::BUTTON_PRESS,
+                                              frame.slot, window, app);
+}
+
+// Press, pointer and focus handling, the dimming of an inert button and its accessibility node.
+ui::Div Button::behaviour(ui::Div outer, const Frame& frame, ui::Window& window, ui::App& app) const {
+    if (f_.grow) outer = std::move(outer).flex_1().min_w(ui::px(0));
+    if (frame.interactive && f_.on_press) {
         outer = std::move(outer).on_click(
-            [handler = on_press_](const ui::ClickEvent& event, ui::Window& w, ui::App& app) { handler(event, w, app); });
+            [handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& app) { handler(event, w, app); });
     }
-    if (interactive) {
-        outer = util::cursor_interactive(util::track_interaction(std::move(outer), slot), app);
-    }
-    if (focusable) {
-        outer = std::move(outer).track_focus(focus);
-        if (const auto ring = uniform_ring_radius(group_edge_, radius, corners)) {
-            outer = util::ring_overlay_if_focused(std::move(outer), focus, true, *ring, {}, window, app);
+    if (frame.interactive) outer = util::cursor_interactive(util::track_interaction(std::move(outer), frame.slot), app);
+    if (frame.focusable) {
+        outer = std::move(outer).track_focus(frame.focus);
+        if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
+            outer = util::ring_overlay_if_focused(std::move(outer), frame.focus, true, *ring, {}, window, app);
         } else {
-            outer = util::ring_if_focused(std::move(outer), focus, true, {}, window, app);
+            outer = util::ring_if_focused(std::move(outer), frame.focus, true, {}, window, app);
         }
     }
-    if (!interactive) outer = std::move(outer).opacity(disabled_opacity);
-    util::apply_sx_style(outer.style_refinement(), split.slot);
+    if (!frame.interactive) outer = std::move(outer).opacity(ActiveTheme::layout(app).disabled_opacity);
+    util::apply_sx_style(outer.style_refinement(), frame.split.slot);
+    const a11y::Name name = a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label);
     outer = a11y_named(std::move(outer), a11y::Role::Button, name).key_context("Button");
-    if (focusable) outer = util::record_focus_bounds(std::move(outer), focus, window, app);
-    return ui::AnyElement(std::move(outer));
+    if (frame.focusable) outer = util::record_focus_bounds(std::move(outer), frame.focus, window, app);
+    return outer;
 }
 
 }  // namespace orvane

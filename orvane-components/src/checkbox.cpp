@@ -22,6 +22,7 @@
 
 #include "flag_field.hpp"
 #include "form_restore.hpp"
+#include "selection_parts.hpp"
 
 namespace orvane {
 
@@ -145,6 +146,21 @@ ui::AnyElement check_layer(const ui::ElementId& id, const anim::Tween<float>& mo
                        });
 }
 
+// The caller's indicator, else the dash of an indeterminate box, else the drawn check.
+ui::AnyElement mark_layer(const ui::ElementId& id, const CheckboxState& state, const CheckboxRender& indicator,
+                          CheckboxSize size, const anim::Tween<float>& check_motion, ui::Hsla mark, bool reduced) {
+    const float side = size.indicator_side();
+    if (indicator) return indicator(state);
+    if (state.is_indeterminate) return ui::div().relative().w(ui::px(side)).h(ui::px(2)).rounded_full().bg(mark);
+    return ui::div()
+        .relative()
+        .flex()
+        .items_center()
+        .justify_center()
+        .size(ui::px(side))
+        .child(check_layer(id, check_motion, side - 2, mark, reduced));
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------------ builder
@@ -158,10 +174,8 @@ Checkbox::Checkbox(ui::ElementId id) {
 Checkbox::~Checkbox() = default;
 
 Checkbox& Checkbox::operator=(Checkbox&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Checkbox>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -201,114 +215,17 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
     auto [checked, own] = util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked,
                                                  f_.default_checked);
-
-    LiveFormFieldState& form = *f_.form_state;
-    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
-
-    auto [display, shown] = flag_field::check(form, f_, checked, f_.error_message, window, app);
+    flag_field::bind_restore(f_, own);
+    auto [display, shown] = flag_field::check(f_, checked, f_.error_message, window, app);
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
-    form.focus = focus;
+    f_.form_state->focus = focus;
     if (f_.form_focus_target) f_.form_focus_target->focus = focus;
-
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const LayoutTheme& layout = ActiveTheme::layout(app);
-    const RoleColor& role = ActiveTheme::role(app, shown.is_invalid ? Color::Danger : Color::Accent);
-    const ui::Hsla accent = role.color;
-    const ui::Hsla accent_hover = role.hover();
-    const ui::Hsla mark = role.foreground;
-
-    const bool fill_visible = checked;
-    const bool check_visible = checked && !f_.is_indeterminate;
-
-    const auto interaction = util::interaction(element_id::scoped(id, "interaction"), window, app);
-    util::Interaction pair = interaction.read(app);
-    if (f_.is_disabled) pair = {};
-
-    const float side = f_.size.control_side();
-    const float indicator_side = f_.size.indicator_side();
-    const float text_size = f_.text_size.value_or(f_.size.text_size());
-    const float radius = f_.is_round ? side / 2 : f_.radius.value_or(util::mark_radius(app));
-
-    const ui::Hsla resting = f_.variant == FieldVariant::Primary ? colors.field.background : colors.default_.color;
-    const ui::Hsla control_bg = f_.is_indeterminate ? (pair.pressed ? accent_hover : accent) : resting;
-    const ui::Hsla fill_color = pair.hovered ? f_.hover_bg.value_or(accent_hover) : accent;
-
-    const bool reduced = ActiveTheme::reduce_motion(app);
-    FillTweens fill{anim::Tween<float>::keyed(id, "fill-fade", fill_visible ? 1.0f : 0.0f, window, app),
-                    anim::Tween<float>::keyed(id, "fill-scale", fill_visible ? 1.0f : checkbox::FILL_REST_SCALE,
-                                              window, app),
-                    anim::Tween<ui::Hsla>::keyed(id, "fill-bg", fill_color, window, app)};
-    auto check_motion = anim::Tween<float>::keyed(id, "check-motion", check_visible ? 1.0f : 0.0f, window, app);
-    fill.fade.snap_if_reduced(reduced);
-    fill.scale.snap_if_reduced(reduced);
-    check_motion.snap_if_reduced(reduced);
-    fill.color.snap_if_reduced(reduced);
-
-    std::vector<ui::BoxShadow> shadows;
-    if (f_.variant == FieldVariant::Primary) shadows = layout.field_shadow;
-    ui::Div control = ui::div()
-                          .id(element_id::scoped(id, "control"))
-                          .relative()
-                          .flex()
-                          .items_center()
-                          .justify_center()
-                          .size(ui::px(side))
-                          .rounded(radius)
-                          .flex_shrink_0()
-                          .bg(resting);
-    if (shown.is_invalid && !checked && !f_.is_indeterminate) {
-        control = std::move(control).border(1).border_color(colors.danger.color);
-    }
-    if (!f_.is_disabled) control = util::track_interaction(std::move(control), interaction);
 
     const CheckboxState state{checked, f_.is_indeterminate, f_.is_disabled, f_.is_read_only, shown.is_invalid,
                               f_.is_required};
-    control = std::move(control)
-                  .child(easing_bg_layer(id, control_bg, radius, reduced, window, app))
-                  .child(fill_layer(id, std::move(fill), side, radius, reduced));
-    if (f_.indicator) {
-        control = std::move(control).child(f_.indicator(state));
-    } else if (f_.is_indeterminate) {
-        control = std::move(control).child(
-            ui::div().relative().w(ui::px(indicator_side)).h(ui::px(2)).rounded_full().bg(mark));
-    } else {
-        control = std::move(control).child(ui::div()
-                                               .relative()
-                                               .flex()
-                                               .items_center()
-                                               .justify_center()
-                                               .size(ui::px(indicator_side))
-                                               .child(check_layer(id, check_motion, indicator_side - 2, mark,
-                                                                  reduced)));
-    }
-    const bool ring = !f_.is_disabled && util::shows_focus_ring(focus.is_focused(window), app);
-    control = util::with_focus_ring_overlay(std::move(control), ring, true, radius, std::move(shadows), app);
-
-    const a11y::Name name =
-        a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
-    ui::Div row = ui::div()
-                      .id(id)
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .gap(ui::px(checkbox::LABEL_GAP))
-                      .text_size(text_size)
-                      .line_height(ui::LineHeight::pixels(line_height_for(text_size)))
-                      .font_weight(ui::FontWeight::medium())
-                      .text_color(colors.foreground)
-                      .child(std::move(control));
-    row = a11y_checked(a11y_named(std::move(row), a11y::Role::CheckBox, name), checked, f_.is_indeterminate);
-    if (!f_.is_disabled) row = std::move(row).track_focus(focus);
-    if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
-    if (f_.content) {
-        row = std::move(row).child(f_.content(state));
-    } else {
-        for (ui::AnyElement& child : f_.children) row = std::move(row).child(std::move(child));
-    }
-    if (f_.is_required) row = std::move(row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+    ui::Div row = checkbox_row(control(state, focus, window, app), state, focus, shown, app);
     if (!f_.is_disabled) row = util::record_focus_bounds(std::move(row), focus, window, app);
-
     if (!f_.is_disabled && !f_.is_read_only && (own || f_.on_change)) {
         row = std::move(row).on_click([display, own = own, on_change = f_.on_change, checked = checked](
                                           const ui::ClickEvent& event, ui::Window& w, ui::App& app) {
@@ -323,10 +240,82 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
             if (on_change) on_change(!checked, w, app);
         });
     }
+    return with_messages(std::move(row), shown, app);
+}
 
+// The box: its resting colour, the background layer easing to the indeterminate fill, the accent fill
+// fading and growing in when checked, the mark (check, dash or the caller's indicator) and the ring.
+ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& focus, ui::Window& window,
+                          ui::App& app) const {
+    const ui::ElementId& id = f_.id;
+    const RoleColor& role = ActiveTheme::role(app, state.is_invalid ? Color::Danger : Color::Accent);
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const auto interaction = util::interaction(element_id::scoped(id, "interaction"), window, app);
+    const util::Interaction pair = f_.is_disabled ? util::Interaction{} : interaction.read(app);
+    const float side = f_.size.control_side();
+    const float radius = f_.is_round ? side / 2 : f_.radius.value_or(util::mark_radius(app));
+    const ui::Hsla resting = f_.variant == FieldVariant::Primary ? colors.field.background : colors.default_.color;
+    const ui::Hsla control_bg = f_.is_indeterminate ? (pair.pressed ? role.hover() : role.color) : resting;
+    const ui::Hsla fill_color = pair.hovered ? f_.hover_bg.value_or(role.hover()) : role.color;
+
+    const bool reduced = ActiveTheme::reduce_motion(app);
+    const bool checked = state.is_selected;
+    FillTweens fill{anim::Tween<float>::keyed(id, "fill-fade", checked ? 1.0f : 0.0f, window, app),
+                    anim::Tween<float>::keyed(id, "fill-scale", checked ? 1.0f : checkbox::FILL_REST_SCALE, window, app),
+                    anim::Tween<ui::Hsla>::keyed(id, "fill-bg", fill_color, window, app)};
+    auto check_motion =
+        anim::Tween<float>::keyed(id, "check-motion", checked && !f_.is_indeterminate ? 1.0f : 0.0f, window, app);
+    fill.fade.snap_if_reduced(reduced);
+    fill.scale.snap_if_reduced(reduced);
+    check_motion.snap_if_reduced(reduced);
+    fill.color.snap_if_reduced(reduced);
+
+    ui::Div box = control_box(ui::div(), element_id::scoped(id, "control"), side, radius).bg(resting);
+    if (state.is_invalid && !checked && !f_.is_indeterminate) {
+        box = std::move(box).border(1).border_color(colors.danger.color);
+    }
+    if (!f_.is_disabled) box = util::track_interaction(std::move(box), interaction);
+    box = std::move(box)
+              .child(easing_bg_layer(id, control_bg, radius, reduced, window, app))
+              .child(fill_layer(id, std::move(fill), side, radius, reduced))
+              .child(mark_layer(id, state, f_.indicator, f_.size, check_motion, role.foreground, reduced));
+
+    std::vector<ui::BoxShadow> shadows;
+    if (f_.variant == FieldVariant::Primary) shadows = ActiveTheme::layout(app).field_shadow;
+    const bool ring = !f_.is_disabled && util::shows_focus_ring(focus.is_focused(window), app);
+    return util::with_focus_ring_overlay(std::move(box), ring, true, radius, std::move(shadows), app);
+}
+
+// The row: the control, then the label or the caller's content and the required marker; the box's
+// accessibility node and tab stop.
+ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, const ui::FocusHandle& focus,
+                               const Validity& shown, ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const float text_size = f_.text_size.value_or(f_.size.text_size());
+    ui::Div row = control_row(ui::div(), checkbox::LABEL_GAP, text_size, line_height_for(text_size))
+                      .id(f_.id)
+                      .text_color(colors.foreground)
+                      .child(std::move(control));
+    const a11y::Name name =
+        a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
+    row = a11y_checked(a11y_named(std::move(row), a11y::Role::CheckBox, name), state.is_selected, f_.is_indeterminate);
+    if (!f_.is_disabled) row = std::move(row).track_focus(focus);
+    if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
+    if (f_.content) {
+        row = std::move(row).child(f_.content(state));
+    } else {
+        for (ui::AnyElement& child : f_.children) row = std::move(row).child(std::move(child));
+    }
+    if (f_.is_required) row = std::move(row).child(required_marker(app));
+    return row;
+}
+
+// The row above its error message, else its description, indented past the control; dimmed when
+// disabled.
+ui::AnyElement Checkbox::with_messages(ui::Div row, const Validity& shown, ui::App& app) {
     ui::Div root = ui::div().flex().flex_col().items_start().gap(ui::px(4)).child(std::move(row));
-    if (f_.is_disabled) root = std::move(root).opacity(layout.disabled_opacity);
-    const float indent = side + checkbox::LABEL_GAP;
+    if (f_.is_disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+    const float indent = f_.size.control_side() + checkbox::LABEL_GAP;
     if (shown.is_invalid && !shown.messages.empty()) {
         root = std::move(root).child(ui::div().w_full().pl(ui::px(indent)).child(ErrorMessage(shown.messages.front())));
     } else if (f_.description) {
@@ -347,10 +336,8 @@ CheckboxGroup::CheckboxGroup(ui::ElementId id, std::vector<CheckboxOption> optio
 CheckboxGroup::~CheckboxGroup() = default;
 
 CheckboxGroup& CheckboxGroup::operator=(CheckboxGroup&& other) noexcept {
-    if (this != &other) {
-        util::Styled<CheckboxGroup>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -399,17 +386,6 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
     form.is_successful = !f_.is_disabled;
     form.focus.reset();
 
-    std::optional<std::size_t> first_enabled;
-    if (!f_.is_disabled) {
-        for (std::size_t i = 0; i < f_.options.size(); ++i) {
-            if (!f_.options[i].disabled()) {
-                first_enabled = i;
-                break;
-            }
-        }
-    }
-
-    const ThemeColors& colors = ActiveTheme::colors(app);
     const a11y::Name name = a11y::Name::field(
         f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
     ui::Div root = a11y_named(ui::div().id(id).flex().flex_col().gap(ui::px(16)), a11y::Role::Group, name);
@@ -419,44 +395,11 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
     }
     ui::Div list = ui::div().flex().gap(ui::px(16));
     list = f_.orientation.is_horizontal() ? std::move(list).flex_row().flex_wrap() : std::move(list).flex_col();
-
     // One shared copy of the selection for every option's toggle.
-    const auto shared_selection = std::make_shared<const KeySet>(selected);
+    const auto selection = std::make_shared<const KeySet>(selected);
+    const std::optional<std::size_t> focus_target = first_enabled();
     for (std::size_t i = 0; i < f_.options.size(); ++i) {
-        const CheckboxOption& option = f_.options[i];
-        ui::Div label = ui::div().flex().flex_col().gap(ui::px(4)).child(ui::Text(option.label()));
-        if (option.description()) {
-            label = std::move(label).child(ui::div()
-                                               .text_size(12)
-                                               .line_height(ui::LineHeight::pixels(16))
-                                               .font_weight(ui::FontWeight::normal())
-                                               .text_color(colors.muted)
-                                               .child(ui::Text(*option.description())));
-        }
-        BoolChange toggle = util::shared<void(bool, ui::Window&, ui::App&)>(
-            [key = option.key(), set = shared_selection, own = own, on_change = f_.on_change](bool, ui::Window& w,
-                                                                                              ui::App& app) {
-                KeySet next = *set;
-                if (!next.erase(key)) next.insert(key);
-                if (own) {
-                    own->update(app, [&](KeySet& v, ui::Context<KeySet>& c) {
-                        v = next;
-                        c.notify();
-                    });
-                }
-                if (on_change) on_change(next, w, app);
-            });
-        Checkbox box = Checkbox(element_id::indexed(id, "opt", i))
-                           .is_selected(selected.contains(option.key()))
-                           .is_disabled(f_.is_disabled || option.disabled())
-                           .is_read_only(f_.is_read_only)
-                           .is_invalid(invalid)
-                           .variant(f_.variant)
-                           .label(std::move(label))
-                           .a11y_label(option.label())
-                           .on_change(std::move(toggle));
-        if (first_enabled == i) box = std::move(box).form_focus_target(f_.form_state);
-        list = std::move(list).child(std::move(box));
+        list = std::move(list).child(option_box(i, selection, own, invalid, focus_target == i, app));
     }
     root = std::move(root).child(std::move(list));
 
@@ -467,6 +410,54 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
         root = std::move(root).child(Description(*f_.description));
     }
     return util::apply_sx(std::move(root), sx_slot());
+}
+
+// The option the group's form field focuses: the first enabled one, none in a disabled group.
+std::optional<std::size_t> CheckboxGroup::first_enabled() const {
+    if (f_.is_disabled) return std::nullopt;
+    for (std::size_t i = 0; i < f_.options.size(); ++i) {
+        if (!f_.options[i].disabled()) return i;
+    }
+    return std::nullopt;
+}
+
+// One option: a checkbox over its label and description whose toggle adds or removes its key.
+ui::AnyElement CheckboxGroup::option_box(std::size_t i, const std::shared_ptr<const KeySet>& selection,
+                                         const std::optional<ui::Handle<KeySet>>& own, bool invalid,
+                                         bool focus_target, const ui::App& app) const {
+    const CheckboxOption& option = f_.options[i];
+    ui::Div label = ui::div().flex().flex_col().gap(ui::px(4)).child(ui::Text(option.label()));
+    if (option.description()) {
+        label = std::move(label).child(ui::div()
+                                           .text_size(12)
+                                           .line_height(ui::LineHeight::pixels(16))
+                                           .font_weight(ui::FontWeight::normal())
+                                           .text_color(ActiveTheme::colors(app).muted)
+                                           .child(ui::Text(*option.description())));
+    }
+    BoolChange toggle = util::shared<void(bool, ui::Window&, ui::App&)>(
+        [key = option.key(), set = selection, own = own, on_change = f_.on_change](bool, ui::Window& w, ui::App& app) {
+            KeySet next = *set;
+            if (!next.erase(key)) next.insert(key);
+            if (own) {
+                own->update(app, [&](KeySet& v, ui::Context<KeySet>& c) {
+                    v = next;
+                    c.notify();
+                });
+            }
+            if (on_change) on_change(next, w, app);
+        });
+    Checkbox box = Checkbox(element_id::indexed(f_.id, "opt", i))
+                       .is_selected(selection->contains(option.key()))
+                       .is_disabled(f_.is_disabled || option.disabled())
+                       .is_read_only(f_.is_read_only)
+                       .is_invalid(invalid)
+                       .variant(f_.variant)
+                       .label(std::move(label))
+                       .a11y_label(option.label())
+                       .on_change(std::move(toggle));
+    if (focus_target) box = std::move(box).form_focus_target(f_.form_state);
+    return box;
 }
 
 }  // namespace orvane

@@ -1,5 +1,7 @@
 #include "orvane/components/chip.hpp"
 
+#include "builder_setter.hpp"
+
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
@@ -51,15 +53,35 @@ ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept {
 
 }  // namespace detail
 
+ChipLabel& ChipLabel::operator=(ChipLabel&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
+Chip& Chip::operator=(Chip&& other) noexcept {
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER(Chip, variant, ChipVariant, variant)
+ORVANE_BUILDER_SETTER(Chip, color, Color, color)
+ORVANE_BUILDER_SETTER(Chip, size, Size, size)
+ORVANE_BUILDER_SETTER(Chip, text_size, float, text_size)
+ORVANE_BUILDER_SETTER(Chip, radius, float, radius)
+
+#undef ORVANE_BUILDER_SETTER
+
 ui::AnyElement ChipLabel::render(ui::Window&, ui::App&) && {
-    ui::Div root = ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(children_));
+    ui::Div root = ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 
 ui::AnyElement Chip::render(ui::Window&, ui::App& app) && {
-    const detail::ChipPaint paint = detail::chip_paint(ActiveTheme::colors(app), variant_, color_);
-    const float radius = radius_.value_or(util::soft_radius(app));
-    const detail::ChipMetrics m = detail::chip_metrics(size_, text_size_);
+    const detail::ChipPaint paint = detail::chip_paint(ActiveTheme::colors(app), f_.variant, f_.color);
+    const float radius = f_.radius.value_or(util::soft_radius(app));
+    const detail::ChipMetrics m = detail::chip_metrics(f_.size, f_.text_size);
 
     ui::Div root = ui::div()
                        .flex_row()
@@ -73,7 +95,7 @@ ui::AnyElement Chip::render(ui::Window&, ui::App& app) && {
                        .rounded(radius)
                        .flex_shrink_0();
     if (paint.fill) root = std::move(root).bg(*paint.fill);
-    root = std::move(root).text_color(paint.label).children(std::move(children_));
+    root = std::move(root).text_color(paint.label).children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

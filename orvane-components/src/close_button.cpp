@@ -1,6 +1,6 @@
 #include "orvane/components/close_button.hpp"
 
-#include <new>
+#include "builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -36,75 +36,64 @@ ui::Svg close_glyph(ui::Hsla color) {
 
 }  // namespace
 
-CloseButton::CloseButton(ui::ElementId id) : id_(std::move(id)) {}
+CloseButton::CloseButton(ui::ElementId id) { f_.id = std::move(id); }
 
 CloseButton& CloseButton::operator=(CloseButton&& other) noexcept {
-    // A builder assigned to itself must keep its members.
-    if (this != &other) {
-        this->~CloseButton();
-        ::new (static_cast<void*>(this)) CloseButton(std::move(other));
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-CloseButton&& CloseButton::aria_label(ui::SharedString label) && {
-    aria_label_ = std::move(label);
-    return std::move(*this);
-}
-CloseButton&& CloseButton::hover_bg(ui::Hsla color) && {
-    hover_bg_ = color;
-    return std::move(*this);
-}
-CloseButton&& CloseButton::is_disabled(bool disabled) && {
-    is_disabled_ = disabled;
-    return std::move(*this);
-}
-CloseButton&& CloseButton::radius(float px) && {
-    radius_ = px;
-    return std::move(*this);
-}
-CloseButton&& CloseButton::content(ContentBuilder builder) && {
-    content_ = std::move(builder);
-    return std::move(*this);
-}
-CloseButton&& CloseButton::on_press(OnPress handler) && {
-    on_press_ = std::move(handler);
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(CloseButton, aria_label, ui::SharedString, aria_label)
+ORVANE_BUILDER_SETTER(CloseButton, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER(CloseButton, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(CloseButton, radius, float, radius)
+ORVANE_BUILDER_SETTER(CloseButton, content, ContentBuilder, content)
+ORVANE_BUILDER_SETTER(CloseButton, on_press, OnPress, on_press)
+
+#undef ORVANE_BUILDER_SETTER
+
 CloseButton&& CloseButton::then_press(OnPress next) && {
-    util::chain_press(on_press_, std::move(next));
+    util::chain_press(f_.on_press, std::move(next));
     return std::move(*this);
 }
+
+struct CloseButton::Frame {
+    ui::FocusHandle focus;
+    std::optional<util::InteractionHandle> slot;  // only content built from the state needs one
+    float radius = 0;
+    util::SxCorners corners;
+    util::PressStyle split;
+    ui::Hsla foreground;
+};
 
 ui::AnyElement CloseButton::render(ui::Window& window, ui::App& app) && {
-    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id_, "focus"), window, app);
+    const Frame frame = decide(window, app);
+    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
+}
+
+CloseButton::Frame CloseButton::decide(ui::Window& window, ui::App& app) const {
     std::optional<util::InteractionHandle> slot;
-    if (content_) {
-        slot = util::interaction(element_id::scoped(id_, "interaction"), window, app);
-        if (is_disabled_ && slot->read(app) != util::Interaction{}) {
-            slot->update(app, [](util::Interaction& i) { i = {}; });
-        }
+    if (f_.content) {
+        slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app);
+        if (f_.is_disabled && slot->read(app) != util::Interaction{}) slot->update(app, [](util::Interaction& i) { i = {}; });
     }
+    return Frame{
+        .focus = util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app),
+        .slot = std::move(slot),
+        .radius = f_.radius.value_or(util::small_radius(app)),
+        .corners = util::sx_radius(sx_slot()),
+        .split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank()),
+        .foreground = util::sx_text_color(sx_slot()).value_or(ActiveTheme::colors(app).muted),
+    };
+}
 
+// The 24 px box: the default role's fill (a hover fade unless disabled) and the glyph, icon or content.
+ui::Div CloseButton::skin(const Frame& frame, ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const float radius = radius_.value_or(util::small_radius(app));
-    const util::SxCorners corners = util::sx_radius(sx_slot());
-    const float disabled_opacity = ActiveTheme::layout(app).disabled_opacity;
-
     const std::optional<ui::Hsla> sx_bg = util::sx_background(sx_slot());
-    const ui::Hsla resting = sx_bg.value_or(colors.default_.color);
-    std::optional<util::FillPair> fade;
-    if (!is_disabled_) {
-        fade = util::fade_endpoints(util::FillPair{colors.default_.color, colors.default_.hover()}, sx_bg, hover_bg_);
-    }
-    const a11y::Name name =
-        a11y::Name::labelled(aria_label_ ? *aria_label_ : i18n::ui_string(UiString::Close, app));
-    const util::PressStyle split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank());
-    const util::SxPixelSize pixel = util::sx_pixel_size(sx_slot());
-    const ui::Hsla foreground = util::sx_text_color(sx_slot()).value_or(colors.muted);
-
     ui::Div box = ui::div()
-                      .id(id_)
+                      .id(f_.id)
                       .flex()
                       .items_center()
                       .justify_center()
@@ -113,67 +102,67 @@ ui::AnyElement CloseButton::render(ui::Window& window, ui::App& app) && {
                       .w(ui::px(BOX))
                       .h(ui::px(BOX))
                       .p(ui::px(4))
-                      .rounded(radius)
-                      .text_color(foreground);
-    box = util::round_sx_corners(std::move(box), corners);
-    if (is_disabled_) box = std::move(box).bg(resting);
-    if (fade) {
-        anim::FillStyler shape = [radius, corners](ui::Div fill) {
+                      .rounded(frame.radius)
+                      .text_color(frame.foreground);
+    box = util::round_sx_corners(std::move(box), frame.corners);
+    if (f_.is_disabled) {
+        box = std::move(box).bg(sx_bg.value_or(colors.default_.color)).opacity(ActiveTheme::layout(app).disabled_opacity);
+    } else {
+        const util::FillPair fade =
+            *util::fade_endpoints(util::FillPair{colors.default_.color, colors.default_.hover()}, sx_bg, f_.hover_bg);
+        anim::FillStyler shape = [radius = frame.radius, corners = frame.corners](ui::Div fill) {
             return util::round_sx_corners(std::move(fill).rounded(radius), corners);
         };
-        box = anim::hover_fade(std::move(box), element_id::scoped(id_, "fade"), fade->first, fade->second, slot,
+        box = anim::hover_fade(std::move(box), element_id::scoped(f_.id, "fade"), fade.first, fade.second, frame.slot,
                                std::nullopt, shape, window, app);
     }
-    if (is_disabled_) box = std::move(box).opacity(disabled_opacity);
-    util::apply_sx_style(box.style_refinement(), split.skin);
+    util::apply_sx_style(box.style_refinement(), frame.split.skin);
 
-    const bool focused = !is_disabled_ && focus.is_focused(window);
-    if (content_) {
-        const util::Interaction bits = slot->read(app);
-        util::InteractiveState state;
-        state.is_hovered = bits.hovered;
-        state.is_pressed = bits.pressed;
-        state.is_focused = focused;
-        state.is_focus_visible = focused && util::focus_visible(app);
-        state.is_disabled = is_disabled_;
-        box = std::move(box).child(content_(state));
-    } else if (icon_) {
-        box = std::move(box).child(std::move(*icon_));
-    } else {
-        box = std::move(box).child(close_glyph(foreground));
+    if (f_.content) {
+        util::InteractiveState state =
+            util::interactive_state(frame.slot->read(app), !f_.is_disabled && frame.focus.is_focused(window), app);
+        state.is_disabled = f_.is_disabled;
+        return std::move(box).child(f_.content(state));
     }
+    if (f_.icon) return std::move(box).child(std::move(*f_.icon));
+    return std::move(box).child(close_glyph(frame.foreground));
+}
 
-    ui::Div element;
-    if (!is_disabled_) {
-        box = util::round_sx_corners(std::move(box), corners);
-        anim::PressBox press;
-        press.height = pixel.height.value_or(BOX);
-        press.width = pixel.width.value_or(BOX);
-        press.text_size = 16;
-        press.line_height = 16;
-        press.gap = 0;
-        press.radius = radius;
-        press.shrink_x = true;
-        press.scale = PRESS_SCALE;
-        element = anim::pressed_with_background_ramp(std::move(box), press, std::nullopt,
-                                                     anim::PressRamp::CLOSE_BUTTON_PRESS, slot, window, app);
-        element = util::cursor_interactive(std::move(element), app);
-        if (slot) element = util::track_interaction(std::move(element), *slot);
-        if (on_press_) {
-            element = std::move(element).on_click(
-                [handler = on_press_](const ui::ClickEvent& e, ui::Window& w, ui::App& app) { handler(e, w, app); });
-        }
-    } else {
-        element = std::move(box);
+// Unless disabled, the slot that keeps the 24 px footprint while the box shrinks, and the press.
+ui::Div CloseButton::press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const {
+    if (f_.is_disabled) return skin;
+    const util::SxPixelSize pixel = util::sx_pixel_size(sx_slot());
+    anim::PressBox press;
+    press.height = pixel.height.value_or(BOX);
+    press.width = pixel.width.value_or(BOX);
+    press.text_size = 16;
+    press.line_height = 16;
+    press.gap = 0;
+    press.radius = frame.radius;
+    press.shrink_x = true;
+    press.scale = PRESS_SCALE;
+    skin = util::round_sx_corners(std::move(skin), frame.corners);
+    ui::Div element = anim::pressed_with_background_ramp(std::move(skin), press, std::nullopt,
+                                                         anim::PressRamp::CLOSE_BUTTON_PRESS, frame.slot, window, app);
+    element = util::cursor_interactive(std::move(element), app);
+    if (frame.slot) element = util::track_interaction(std::move(element), *frame.slot);
+    if (f_.on_press) {
+        element = std::move(element).on_click(
+            [handler = f_.on_press](const ui::ClickEvent& e, ui::Window& w, ui::App& app) { handler(e, w, app); });
     }
+    return element;
+}
+
+// The accessible name (the locale's "Close" unless given) and, unless disabled, the focus and its ring.
+ui::Div CloseButton::behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const {
+    const a11y::Name name =
+        a11y::Name::labelled(f_.aria_label ? *f_.aria_label : i18n::ui_string(UiString::Close, app));
     element = a11y_named(std::move(element), a11y::Role::Button, name).key_context("Button");
-    util::apply_sx_style(element.style_refinement(), split.slot);
-    if (is_disabled_) return ui::AnyElement(std::move(element));
-
-    element = std::move(element).track_focus(focus);
-    element = util::ring_overlay_if_focused(std::move(element), focus, true, radius, {}, window, app);
-    element = util::record_focus_bounds(std::move(element), focus, window, app);
-    return ui::AnyElement(std::move(element));
+    util::apply_sx_style(element.style_refinement(), frame.split.slot);
+    if (f_.is_disabled) return element;
+    element = std::move(element).track_focus(frame.focus);
+    element = util::ring_overlay_if_focused(std::move(element), frame.focus, true, frame.radius, {}, window, app);
+    return util::record_focus_bounds(std::move(element), frame.focus, window, app);
 }
 
 }  // namespace orvane

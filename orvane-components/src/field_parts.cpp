@@ -1,5 +1,8 @@
 #include "orvane/components/field_parts.hpp"
 
+#include "builder_setter.hpp"
+#include "selection_parts.hpp"
+
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/interaction.hpp"
@@ -26,22 +29,51 @@ ui::Div with_children(ui::Div box, std::vector<ui::AnyElement>& children) {
 
 }  // namespace
 
+// ------------------------------------------------------------------------------------------ builders
+
+Label::Label(ui::SharedString text) { f_.text = std::move(text); }
+
+Label& Label::operator=(Label&& other) noexcept {
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER(Label, is_required, bool, is_required)
+ORVANE_BUILDER_SETTER(Label, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Label, is_invalid, bool, is_invalid)
+
+Label&& Label::label_for(ui::ElementId id, ui::FocusHandle field) && {
+    f_.label_for.emplace(std::move(id), std::move(field));
+    return std::move(*this);
+}
+
+FieldError& FieldError::operator=(FieldError&& other) noexcept {
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER(FieldError, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(FieldError, id, ui::ElementId, id)
+
+#undef ORVANE_BUILDER_SETTER
+
+FieldError&& FieldError::message(ui::SharedString text) && {
+    f_.text = std::move(text);
+    f_.is_invalid = true;
+    return std::move(*this);
+}
+
+// ------------------------------------------------------------------------------------------ render
+
 ui::AnyElement Label::render(ui::Window&, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div row = ui::div()
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .gap(ui::px(2))
-                      .text_size(14)
-                      .line_height(ui::LineHeight::pixels(20))
-                      .font_weight(ui::FontWeight::medium())
-                      .text_color(is_invalid_ ? colors.danger.color : colors.foreground)
-                      .child(ui::Text(std::move(text_)));
-    if (is_required_) row = std::move(row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
-    if (is_disabled_) return std::move(row).opacity(ActiveTheme::layout(app).disabled_opacity);
-    if (label_for_) {
-        auto [id, field] = std::move(*label_for_);
+    ui::Div row = control_row(ui::div(), 2, 14, 20)
+                      .text_color(f_.is_invalid ? colors.danger.color : colors.foreground)
+                      .child(ui::Text(std::move(f_.text)));
+    if (f_.is_required) row = std::move(row).child(required_marker(app));
+    if (f_.is_disabled) return std::move(row).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.label_for) {
+        auto [id, field] = std::move(*f_.label_for);
         row = util::cursor_interactive(std::move(row).id(std::move(id)), app)
                   .on_click([field = std::move(field)](const ui::ClickEvent&, ui::Window& window, ui::App&) {
                       field.focus(window);
@@ -59,9 +91,9 @@ ui::AnyElement ErrorMessage::render(ui::Window&, ui::App& app) && {
 }
 
 ui::AnyElement FieldError::render(ui::Window& window, ui::App& app) && {
-    std::optional<ui::SharedString> visible = is_invalid_ ? std::move(text_) : std::nullopt;
-    if (id_) {
-        if (auto row = anim::field_error_panel(*id_, std::move(visible), window, app)) return std::move(*row);
+    std::optional<ui::SharedString> visible = f_.is_invalid ? std::move(f_.text) : std::nullopt;
+    if (f_.id) {
+        if (auto row = anim::field_error_panel(*f_.id, std::move(visible), window, app)) return std::move(*row);
         return ui::div();
     }
     if (!visible) return ui::div();
@@ -72,13 +104,13 @@ ui::AnyElement Fieldset::render(ui::Window&, ui::App& app) && {
     ui::Div column = ui::div()
                          .flex()
                          .flex_col()
-                         .gap(ui::px(gap_))
+                         .gap(ui::px(f_.gap))
                          .flex_grow(1)
                          .flex_shrink(1)
                          .flex_basis(ui::px(0))
                          .text_color(ActiveTheme::colors(app).foreground);
-    if (id_) column = a11y_(std::move(column).id(std::move(*id_)), a11y::Role::Group);
-    return with_children(std::move(column), children_);
+    if (f_.id) column = a11y_(std::move(column).id(std::move(*f_.id)), a11y::Role::Group);
+    return with_children(std::move(column), f_.children);
 }
 
 ui::AnyElement FieldsetLegend::render(ui::Window&, ui::App& app) && {
@@ -91,11 +123,11 @@ ui::AnyElement FieldsetLegend::render(ui::Window&, ui::App& app) && {
 }
 
 ui::AnyElement FieldGroup::render(ui::Window&, ui::App&) && {
-    return with_children(ui::div().flex().flex_col().w_full().gap(ui::px(gap_)), children_);
+    return with_children(ui::div().flex().flex_col().w_full().gap(ui::px(f_.gap)), f_.children);
 }
 
 ui::AnyElement FieldsetActions::render(ui::Window&, ui::App&) && {
-    return with_children(ui::div().flex().flex_row().items_center().pt(ui::px(4)).gap(ui::px(gap_)), children_);
+    return with_children(ui::div().flex().flex_row().items_center().pt(ui::px(4)).gap(ui::px(f_.gap)), f_.children);
 }
 
 }  // namespace orvane

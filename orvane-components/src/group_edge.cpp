@@ -2,6 +2,13 @@
 
 namespace orvane {
 
+GroupEdge group_edge_at(std::size_t index, std::size_t total) noexcept {
+    if (total <= 1) return GroupEdge::Only;
+    if (index == 0) return GroupEdge::Start;
+    if (index + 1 == total) return GroupEdge::End;
+    return GroupEdge::Middle;
+}
+
 util::SxCorners group_corners(std::optional<GroupPlace> place, float radius) {
     util::SxCorners all{radius, radius, radius, radius};
     if (!place) return all;
@@ -56,6 +63,12 @@ std::optional<float> uniform_ring_radius(std::optional<GroupPlace> place, float 
     const float bl = corners.bottom_left.value_or(base);
     if (tl == tr && tr == br && br == bl) return tl;
     return std::nullopt;
+}
+
+ui::Div group_separator(bool vertical, ui::Hsla base, float radius) {
+    ui::Div line = ui::div().absolute().bg(ui::Hsla{base.h, base.s, base.l, 0.15f}).rounded(radius);
+    if (vertical) return std::move(line).left(ui::relative(0.25f)).top(ui::px(-1)).w(ui::relative(0.5f)).h(ui::px(1));
+    return std::move(line).left(ui::px(-1)).top(ui::relative(0.25f)).w(ui::px(1)).h(ui::relative(0.5f));
 }
 
 }  // namespace orvane

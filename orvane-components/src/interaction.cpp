@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "orvane/components/focus_visible.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/window.hpp"
 
@@ -35,6 +36,15 @@ void release_slot(const InteractionHandle& slot, std::uint64_t window, ui::App& 
 
 InteractionHandle interaction(const ui::ElementId& id, ui::Window& window, ui::App&) {
     return window.keyed_state<Interaction>(id, [] { return Interaction{}; });
+}
+
+InteractiveState interactive_state(const Interaction& bits, bool focused, const ui::App& app) {
+    InteractiveState state;
+    state.is_hovered = bits.hovered;
+    state.is_pressed = bits.pressed;
+    state.is_focused = focused;
+    state.is_focus_visible = focused && focus_visible(app);
+    return state;
 }
 
 void set_hovered(const InteractionHandle& slot, bool hovered, ui::App& app) {

@@ -19,6 +19,7 @@
 #include "ui/window.hpp"
 
 #include "form_restore.hpp"
+#include "selection_parts.hpp"
 
 namespace orvane {
 
@@ -81,10 +82,8 @@ RadioGroup::RadioGroup(ui::ElementId id, std::vector<RadioOption> options) {
 RadioGroup::~RadioGroup() = default;
 
 RadioGroup& RadioGroup::operator=(RadioGroup&& other) noexcept {
-    if (this != &other) {
-        util::Styled<RadioGroup>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -106,15 +105,14 @@ bool RadioGroup::group_invalid() const {
 }
 
 RadioGroup&& RadioGroup::value(ui::SharedString text) && {
-    f_.selected = position_of(text.view());
-    f_.is_controlled = true;
-    f_.form_state->value = FormValue::text(value_at(f_.selected));
+    f_.selected.emplace(position_of(text.view()));
+    f_.form_state->value = FormValue::text(value_at(*f_.selected));
     return std::move(*this);
 }
 
 RadioGroup&& RadioGroup::default_value(ui::SharedString text) && {
     f_.default_value = position_of(text.view());
-    if (!f_.is_controlled) f_.form_state->value = FormValue::text(value_at(f_.default_value));
+    if (!f_.selected) f_.form_state->value = FormValue::text(value_at(f_.default_value));
     return std::move(*this);
 }
 
@@ -141,7 +139,7 @@ ORVANE_BUILDER_SETTER(RadioGroup, full_width, bool, full_width)
 
 std::optional<FormField> RadioGroup::form_field() const {
     if (!f_.name) return std::nullopt;
-    const Position position = f_.is_controlled ? f_.selected : f_.default_value;
+    const Position position = f_.selected.value_or(f_.default_value);
     f_.form_state->value = FormValue::text(value_at(position));
     f_.form_state->is_invalid = group_invalid();
     f_.form_state->is_successful = !f_.is_disabled;
@@ -150,12 +148,63 @@ std::optional<FormField> RadioGroup::form_field() const {
 
 // ------------------------------------------------------------------------------------------ render
 
+namespace {
+
+// The control's fill and border: the accent when selected (a border only while hovered), the field's
+// hover colours while hovered, else the resting field.
+struct ControlChrome {
+    ui::Hsla fill;
+    ui::Hsla border;
+};
+ControlChrome control_chrome(bool selected, bool hovered, bool primary, const ThemeColors& colors) {
+    const ui::Hsla resting = primary ? colors.field.background : colors.default_.color;
+    if (selected) return {colors.accent.color, hovered ? colors.field.border_hover() : ui::Hsla{0, 0, 0, 0}};
+    if (hovered) return {primary ? colors.field.hover() : colors.default_.hover(), colors.field.border_hover()};
+    return {resting, colors.field.border};
+}
+
+// The arrow keys move the cursor over the enabled options (wrapping) and pick where they land; a click
+// focuses the group and picks the option. Other keys reach enclosing elements.
+ui::Div&& option_listeners(ui::Div&& row, const Shared& shared, std::size_t i) {
+    return std::move(row)
+        .on_key_down([shared, i](const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
+            const std::string_view key = event.keystroke.key.view();
+            std::string_view direction;
+            if (key == "down" || key == "right") {
+                direction = "down";
+            } else if (key == "up" || key == "left") {
+                direction = "up";
+            } else {
+                return;
+            }
+            w.stop_propagation();
+            const list_nav::Move move = list_nav::resolve(*shared.stops, i, direction, true);
+            if (move.kind != list_nav::Move::Kind::To) return;
+            pick(shared, move.index, w, app);
+        })
+        .on_click([shared, i](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+            w.focus(shared.focus);
+            pick(shared, i, w, app);
+        });
+}
+
+}  // namespace
+
+// What every option shares this frame.
+struct RadioGroup::Frame {
+    Position selected;
+    std::size_t cursor = 0;  // the option the group's tab stop rests on
+    bool group_focused = false;
+    Shared shared;
+    const ThemeColors& colors;
+    const LayoutTheme& layout;
+    float control_radius = 0;
+};
+
 ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
-    auto [selected, own] = util::controlled<Position>(window, app, element_id::scoped(id, "value"),
-                                                      f_.is_controlled ? std::optional<Position>(f_.selected)
-                                                                       : std::nullopt,
-                                                      f_.default_value);
+    auto [selected, own] =
+        util::controlled<Position>(window, app, element_id::scoped(id, "value"), f_.selected, f_.default_value);
     const bool invalid = group_invalid();
     LiveFormFieldState& form = *f_.form_state;
     form.value = FormValue::text(value_at(selected));
@@ -172,160 +221,13 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
-
-    auto stops_list = std::make_shared<std::vector<std::size_t>>();
-    for (std::size_t i = 0; i < f_.options.size(); ++i) {
-        if (!f_.options[i].disabled()) stops_list->push_back(i);
-    }
-    const Stops stops = stops_list;
-    const std::size_t initial =
-        selected && contains(*stops, *selected) ? *selected : (stops->empty() ? 0 : stops->front());
-    const auto cursor_slot = window.keyed_state<std::size_t>(element_id::scoped(id, "cursor"), [&] { return initial; });
-    const bool group_focused = focus.is_focused(window);
-    const std::size_t held = cursor_slot.read(app);
-    const std::size_t cursor = group_focused && contains(*stops, held) ? held : initial;
-
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const LayoutTheme& layout = ActiveTheme::layout(app);
-    const RoleColor& accent = colors.accent;
-    const float side = f_.size.control_side();
-    const float step_text = f_.size.text_size();
-    const float text_size = f_.text_size.value_or(step_text);
-    const float line_height = util::leading_for(text_size).value_or(20.0f);
-    const float gap = f_.size.gap();
+    const Frame frame = roving_cursor(selected, own, focus, window, app);
 
     ui::Div container = ui::div().flex().gap(ui::px(16));
     container = f_.orientation.is_horizontal() ? std::move(container).flex_row().items_center().flex_wrap()
                                                : std::move(container).flex_col();
-
-    const bool primary = f_.variant == FieldVariant::Primary;
-    const ui::Hsla resting = primary ? colors.field.background : colors.default_.color;
-    std::vector<ui::BoxShadow> shadow;
-    if (primary) shadow = layout.field_shadow;
-    const float control_radius = f_.radius.value_or(util::key_radius(app));
-
-    auto values_list = std::make_shared<std::vector<ui::SharedString>>();
-    values_list->reserve(f_.options.size());
-    for (const RadioOption& option : f_.options) values_list->push_back(option.value());
-    const Shared shared{focus, cursor_slot, own, f_.form_state, f_.on_change, stops, values_list, f_.is_read_only};
-
     for (std::size_t i = 0; i < f_.options.size(); ++i) {
-        const RadioOption& option = f_.options[i];
-        std::optional<ui::SharedString> description = option.description();
-        if (!description && i < f_.descriptions.size()) description = f_.descriptions[i];
-        const bool is_selected = selected == i;
-        const bool option_invalid = f_.is_invalid || f_.error_message || option.error_message();
-        const bool disabled = f_.is_disabled || option.disabled();
-        const ui::ElementId row_id = element_id::indexed(id, "opt", i);
-        const auto interaction = util::interaction(element_id::scoped(row_id, "interaction"), window, app);
-        const util::Interaction pair = interaction.read(app);
-        const bool hovered = pair.hovered && !disabled;
-        const RadioOptionState state{is_selected, disabled, f_.is_read_only, option_invalid, f_.is_required};
-
-        ui::Hsla fill = resting;
-        ui::Hsla border = colors.field.border;
-        if (is_selected) {
-            fill = accent.color;
-            border = hovered ? colors.field.border_hover() : ui::Hsla{0, 0, 0, 0};
-        } else if (hovered) {
-            fill = primary ? colors.field.hover() : colors.default_.hover();
-            border = colors.field.border_hover();
-        }
-        ui::Div control = ui::div()
-                              .id(element_id::scoped(row_id, "control"))
-                              .relative()
-                              .flex()
-                              .items_center()
-                              .justify_center()
-                              .size(ui::px(side))
-                              .rounded(control_radius)
-                              .flex_shrink_0()
-                              .bg(fill)
-                              .border(layout.field_border_width)
-                              .border_color(border);
-        if (option_invalid) control = std::move(control).border(1).border_color(colors.danger.color);
-        if (f_.indicator) {
-            control = std::move(control).child(f_.indicator(option.label(), state));
-        } else if (is_selected) {
-            const float dot = pair.pressed ? radio_group::PRESSED_DOT_SIDE : f_.size.dot_side();
-            control = std::move(control).child(
-                ui::div().size(ui::px(dot)).rounded(util::key_radius(app)).bg(accent.foreground));
-        }
-        const bool ring = i == cursor && !disabled && util::shows_focus_ring(group_focused, app);
-        control = util::with_focus_ring_overlay(std::move(control), ring, true, control_radius, shadow, app);
-        if (!disabled && !f_.is_read_only) {
-            anim::PressBox box;
-            box.height = side;
-            box.width = side;
-            box.text_size = step_text;
-            box.line_height = step_text;
-            box.gap = 0;
-            box.radius = control_radius;
-            box.shrink_x = true;
-            box.scale = anim::PRESSED_SCALE_DEEP;
-            control = is_selected ? anim::pressed_with_background(std::move(control), box, accent.hover(), window, app)
-                                  : anim::pressed(std::move(control), box, window, app);
-        }
-
-        const a11y::Name name = a11y::Name::field(
-            option.label(), description,
-            validation::resolve(option_invalid, {}, std::nullopt, option.error_message()));
-        ui::Div row = ui::div()
-                          .id(row_id)
-                          .flex()
-                          .flex_row()
-                          .items_center()
-                          .gap(ui::px(gap))
-                          .text_size(text_size)
-                          .line_height(ui::LineHeight::pixels(line_height))
-                          .font_weight(ui::FontWeight::medium())
-                          .text_color(colors.foreground)
-                          .child(std::move(control));
-        row = a11y_checked(a11y_named(std::move(row), a11y::Role::RadioButton, name), is_selected, false);
-        if (f_.option_content) {
-            row = std::move(row).child(f_.option_content(option.label(), state));
-        } else {
-            row = std::move(row).child(ui::Text(option.label()));
-        }
-        const bool is_cursor = i == cursor;
-        if (!disabled && is_cursor) row = std::move(row).track_focus(focus);
-        if (!disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
-        if (disabled) row = std::move(row).opacity(layout.disabled_opacity);
-        if (!disabled && !f_.is_read_only) row = util::track_interaction(std::move(row), interaction);
-        if (!disabled) {
-            row = std::move(row)
-                      .on_key_down([shared, i](const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
-                          const std::string_view key = event.keystroke.key.view();
-                          std::string_view direction;
-                          if (key == "down" || key == "right") {
-                              direction = "down";
-                          } else if (key == "up" || key == "left") {
-                              direction = "up";
-                          } else {
-                              return;
-                          }
-                          w.stop_propagation();
-                          const list_nav::Move move = list_nav::resolve(*shared.stops, i, direction, true);
-                          if (move.kind != list_nav::Move::Kind::To) return;
-                          pick(shared, move.index, w, app);
-                      })
-                      .on_click([shared, i](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
-                          w.focus(shared.focus);
-                          pick(shared, i, w, app);
-                      });
-        }
-        if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), focus, window, app);
-
-        const std::optional<ui::SharedString>& below_error = option.error_message();
-        if (below_error || description) {
-            ui::Div below = ui::div().pl(ui::px(side + gap));
-            below = below_error ? std::move(below).child(ErrorMessage(*below_error))
-                                : std::move(below).child(Description(*description));
-            container = std::move(container).child(
-                ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row)).child(std::move(below)));
-        } else {
-            container = std::move(container).child(std::move(row));
-        }
+        container = std::move(container).child(option_row(i, frame, window, app));
     }
 
     const a11y::Name name = a11y::Name::field(
@@ -344,6 +246,119 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
         root = std::move(root).child(std::move(*panel));
     }
     return util::apply_sx(std::move(root), sx_slot());
+}
+
+// The enabled options are the tab stops; the cursor rests on the selected one, else the first, and
+// follows the arrows while the group holds the focus.
+RadioGroup::Frame RadioGroup::roving_cursor(Position selected, std::optional<ui::Handle<Position>> own,
+                                            const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const {
+    auto stops = std::make_shared<std::vector<std::size_t>>();
+    for (std::size_t i = 0; i < f_.options.size(); ++i) {
+        if (!f_.options[i].disabled()) stops->push_back(i);
+    }
+    const std::size_t initial =
+        selected && contains(*stops, *selected) ? *selected : (stops->empty() ? 0 : stops->front());
+    const auto cursor_slot = window.keyed_state<std::size_t>(element_id::scoped(f_.id, "cursor"), [&] { return initial; });
+    const bool group_focused = focus.is_focused(window);
+    const std::size_t held = cursor_slot.read(app);
+
+    auto values = std::make_shared<std::vector<ui::SharedString>>();
+    values->reserve(f_.options.size());
+    for (const RadioOption& option : f_.options) values->push_back(option.value());
+    return Frame{selected,
+                 group_focused && contains(*stops, held) ? held : initial,
+                 group_focused,
+                 Shared{focus, cursor_slot, std::move(own), f_.form_state, f_.on_change, stops, values, f_.is_read_only},
+                 ActiveTheme::colors(app),
+                 ActiveTheme::layout(app),
+                 f_.radius.value_or(util::key_radius(app))};
+}
+
+// One option: the control, its label or the caller's content, and the message below it.
+ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Window& window, ui::App& app) const {
+    const RadioOption& option = f_.options[i];
+    std::optional<ui::SharedString> description = option.description();
+    if (!description && i < f_.descriptions.size()) description = f_.descriptions[i];
+    const bool is_selected = frame.selected == i;
+    const bool option_invalid = f_.is_invalid || f_.error_message || option.error_message();
+    const bool disabled = f_.is_disabled || option.disabled();
+    const bool is_cursor = i == frame.cursor;
+    const ui::ElementId row_id = element_id::indexed(f_.id, "opt", i);
+    const auto interaction = util::interaction(element_id::scoped(row_id, "interaction"), window, app);
+    const util::Interaction pair = interaction.read(app);
+    const RadioOptionState state{is_selected, disabled, f_.is_read_only, option_invalid, f_.is_required};
+    const float side = f_.size.control_side();
+    const float gap = f_.size.gap();
+    ui::Div control = option_control(i, row_id, state, pair, frame, window, app);
+
+    const a11y::Name name = a11y::Name::field(
+        option.label(), description, validation::resolve(option_invalid, {}, std::nullopt, option.error_message()));
+    const float text_size = f_.text_size.value_or(f_.size.text_size());
+    ui::Div row = control_row(ui::div(), gap, text_size, util::leading_for(text_size).value_or(20.0f))
+                      .id(row_id)
+                      .text_color(frame.colors.foreground)
+                      .child(std::move(control));
+    row = a11y_checked(a11y_named(std::move(row), a11y::Role::RadioButton, name), is_selected, false);
+    if (f_.option_content) {
+        row = std::move(row).child(f_.option_content(option.label(), state));
+    } else {
+        row = std::move(row).child(ui::Text(option.label()));
+    }
+    const bool pickable = !disabled && !f_.is_read_only;
+    if (!disabled && is_cursor) row = std::move(row).track_focus(frame.shared.focus);
+    if (pickable) row = util::cursor_interactive(std::move(row), app);
+    if (disabled) row = std::move(row).opacity(frame.layout.disabled_opacity);
+    if (pickable) row = util::track_interaction(std::move(row), interaction);
+    if (!disabled) row = option_listeners(std::move(row), frame.shared, i);
+    if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), frame.shared.focus, window, app);
+
+    const std::optional<ui::SharedString>& below_error = option.error_message();
+    if (!below_error && !description) return row;
+    ui::Div below = ui::div().pl(ui::px(side + gap));
+    below = below_error ? std::move(below).child(ErrorMessage(*below_error))
+                        : std::move(below).child(Description(*description));
+    return ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row)).child(std::move(below));
+}
+
+// The option's control: its chrome, the dot (larger while pressed) or the caller's indicator, the focus
+// ring and, when the option can be picked, the press.
+ui::Div RadioGroup::option_control(std::size_t i, const ui::ElementId& row_id, const RadioOptionState& state,
+                                   const util::Interaction& pair, const Frame& frame, ui::Window& window,
+                                   ui::App& app) const {
+    const ThemeColors& colors = frame.colors;
+    const bool primary = f_.variant == FieldVariant::Primary;
+    const float side = f_.size.control_side();
+    const float radius = frame.control_radius;
+    const ControlChrome chrome = control_chrome(state.is_selected, pair.hovered && !state.is_disabled, primary, colors);
+    ui::Div control = control_box(ui::div(), element_id::scoped(row_id, "control"), side, radius)
+                          .bg(chrome.fill)
+                          .border(frame.layout.field_border_width)
+                          .border_color(chrome.border);
+    if (state.is_invalid) control = std::move(control).border(1).border_color(colors.danger.color);
+    if (f_.indicator) {
+        control = std::move(control).child(f_.indicator(f_.options[i].label(), state));
+    } else if (state.is_selected) {
+        const float dot = pair.pressed ? radio_group::PRESSED_DOT_SIDE : f_.size.dot_side();
+        control = std::move(control).child(
+            ui::div().size(ui::px(dot)).rounded(util::key_radius(app)).bg(colors.accent.foreground));
+    }
+    std::vector<ui::BoxShadow> shadow;
+    if (primary) shadow = frame.layout.field_shadow;
+    const bool ring = i == frame.cursor && !state.is_disabled && util::shows_focus_ring(frame.group_focused, app);
+    control = util::with_focus_ring_overlay(std::move(control), ring, true, radius, std::move(shadow), app);
+    if (state.is_disabled || f_.is_read_only) return control;
+
+    anim::PressBox box;
+    box.height = side;
+    box.width = side;
+    box.text_size = f_.size.text_size();
+    box.line_height = f_.size.text_size();
+    box.gap = 0;
+    box.radius = radius;
+    box.shrink_x = true;
+    box.scale = anim::PRESSED_SCALE_DEEP;
+    return state.is_selected ? anim::pressed_with_background(std::move(control), box, colors.accent.hover(), window, app)
+                             : anim::pressed(std::move(control), box, window, app);
 }
 
 }  // namespace orvane

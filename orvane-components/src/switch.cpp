@@ -22,6 +22,7 @@
 #include "ui/window.hpp"
 
 #include "flag_field.hpp"
+#include "selection_parts.hpp"
 
 namespace orvane {
 
@@ -165,10 +166,8 @@ Switch::Switch(ui::ElementId id) {
 Switch::~Switch() = default;
 
 Switch& Switch::operator=(Switch&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Switch>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
@@ -194,8 +193,6 @@ ORVANE_BUILDER_SETTER(Switch, description, ui::SharedString, description)
 ORVANE_BUILDER_SETTER(Switch, content, SwitchContent, content)
 ORVANE_BUILDER_SETTER(Switch, label_first, bool, label_first)
 
-#undef ORVANE_BUILDER_SETTER
-
 Switch&& Switch::control_scale(float scale) && {
     if (std::isfinite(scale) && scale > 0) f_.control_scale = scale;
     return std::move(*this);
@@ -210,44 +207,22 @@ std::optional<FormField> Switch::form_field() const { return flag_field::form_fi
 
 // ------------------------------------------------------------------------------------------ render
 
-ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
-    const ui::ElementId& id = f_.id;
-    auto [on, own] =
-        util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked, f_.default_checked);
+namespace {
 
-    LiveFormFieldState& form = *f_.form_state;
-    flag_field::bind_restore(f_.form_state, own, f_.on_change, f_.value, f_.default_checked);
+// The thumb's colour: the accent's foreground when on, white when off, a faint default foreground
+// when off and disabled.
+ui::Hsla thumb_color(bool on, bool disabled, const ThemeColors& colors) {
+    if (on) return colors.accent.foreground;
+    if (!disabled) return white();
+    ui::Hsla c = colors.default_.foreground;
+    c.a = 0.2f;
+    return c;
+}
 
-    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
-    form.focus = focus;
-    const auto interaction = util::interaction(element_id::scoped(id, "interaction"), window, app);
-    const util::Interaction pair = interaction.read(app);
-    const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
-
-    auto [display, shown] = flag_field::check(form, f_, on, std::nullopt, window, app);
-
-    const float s = f_.control_scale;
-    const switch_::Geometry g = switch_::geometry(f_.size, s);
-    const switch_::Geometry unscaled = switch_::geometry(f_.size, 1.0f);
-
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const RoleColor& accent = colors.accent;
-    const RoleColor& default_role = colors.default_;
-
-    const std::optional<float> style_radius =
-        ActiveTheme::theme(app).components.switch_.resolve_named("switch", f_.recipes).radius;
-    const util::SxCorners corners = util::fill_unspecified_corners(util::sx_radius(sx_slot()), style_radius);
-
-    const bool enabled = !f_.is_disabled;
-    const ui::Hsla base_track = on ? accent.color : default_role.color;
-    const ui::Hsla hover_track = f_.hover_bg.value_or(on ? accent.hover() : default_role.hover());
-    const bool hot = enabled && !f_.is_read_only && (pair.hovered || pair.pressed);
-    const TrackMotionFrame track_frame = track_motion(id, hot ? hover_track : base_track, window, app);
-    const LayoutTheme& layout = ActiveTheme::layout(app);
-
-    const a11y::Name name = a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
-
-    // Track, fill and thumb, each carrying the corners because the track clips rectangularly.
+// The track: its resting colour under the fill layer that eases to `fill`. Track, fill and thumb each
+// carry the corners, because the track clips rectangularly.
+ui::Div track_layer(const ui::ElementId& id, const switch_::Geometry& g, const util::SxCorners& corners, ui::Hsla base,
+                    const TrackMotionFrame& fill, bool enabled, const ui::App& app) {
     ui::Div track = ui::div()
                         .id(element_id::scoped(id, "control"))
                         .relative()
@@ -255,24 +230,20 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
                         .h(ui::px(g.track_height))
                         .rounded(g.track_radius)
                         .overflow_hidden()
-                        .bg(base_track)
+                        .bg(base)
                         .flex()
                         .flex_row()
                         .items_center()
                         .px(ui::px(g.inset));
     track = util::round_sx_corners(std::move(track), corners);
     if (enabled) track = util::cursor_interactive(std::move(track), app);
-    ui::Div fill = util::round_sx_corners(ui::div().absolute().inset(ui::px(0)).rounded(g.track_radius), corners);
-    track = std::move(track).child(track_frame.render(std::move(fill)));
+    ui::Div layer = util::round_sx_corners(ui::div().absolute().inset(ui::px(0)).rounded(g.track_radius), corners);
+    return std::move(track).child(fill.render(std::move(layer)));
+}
 
-    ui::Hsla thumb_color = white();
-    if (on) {
-        thumb_color = accent.foreground;
-    } else if (f_.is_disabled) {
-        thumb_color = default_role.foreground;
-        thumb_color.a = 0.2f;
-    }
-    const TrackMotionFrame thumb_colors = thumb_color_motion(id, thumb_color, window, app);
+// The thumb, without its colour: its shadow (a raised one when on, dimmed when disabled) and glyph.
+ui::Div thumb_layer(const switch_::Geometry& g, const util::SxCorners& corners, bool on, bool disabled,
+                    std::optional<ui::AnyElement> glyph, const LayoutTheme& layout) {
     ui::Div thumb = ui::div()
                         .w(ui::px(g.thumb_width))
                         .h(ui::px(g.thumb_height))
@@ -283,92 +254,77 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
                         .justify_center();
     thumb = util::round_sx_corners(std::move(thumb), corners);
     if (on) {
-        if (f_.is_disabled) thumb = std::move(thumb).opacity(0.4f);
-        const ui::Hsla black{0, 0, 0, 1};
-        auto alpha = [&](float a) {
-            ui::Hsla c = black;
-            c.a = a;
-            return c;
-        };
-        thumb = std::move(thumb).shadow(ui::BoxShadows{{alpha(0.02f), {0, 0}, 5, 0},
-                                                       {alpha(0.06f), {0, 2}, 10, 0},
-                                                       {alpha(0.3f), {0, 0}, 1, 0}});
+        if (disabled) thumb = std::move(thumb).opacity(0.4f);
+        const auto black = [](float a) { return ui::Hsla{0, 0, 0, a}; };
+        thumb = std::move(thumb).shadow(
+            ui::BoxShadows{{black(0.02f), {0, 0}, 5, 0}, {black(0.06f), {0, 2}, 10, 0}, {black(0.3f), {0, 0}, 1, 0}});
     } else if (!layout.field_shadow.empty()) {
         thumb = std::move(thumb).shadow(ui::BoxShadows(layout.field_shadow));
     }
-    std::optional<ui::AnyElement>& glyph = on ? f_.thumb_on : f_.thumb_off;
     if (glyph) thumb = std::move(thumb).child(std::move(*glyph));
+    return thumb;
+}
+
+// The focus ring hangs outside the track's clip, on an unclipped carrier; a scaled control keeps the
+// unscaled footprint.
+ui::Div ring_carrier(ui::Div track, const ui::FocusHandle& focus, bool enabled, float scale, Size size,
+                     float track_radius, const util::SxCorners& corners, ui::Window& window, ui::App& app) {
+    const std::optional<float> ring_radius = uniform_ring_radius(std::nullopt, track_radius, corners);
+    if (enabled && !ring_radius) track = util::ring_if_focused(std::move(track), focus, true, {}, window, app);
+    ui::Div carrier = ui::div().relative().flex_shrink_0().child(std::move(track));
+    if (enabled && ring_radius) {
+        carrier = util::ring_overlay_if_focused(std::move(carrier), focus, true, *ring_radius, {}, window, app);
+    }
+    if (std::fabs(scale - 1.0f) <= EPSILON) return carrier;
+    const switch_::Geometry unscaled = switch_::geometry(size, 1.0f);
+    return ui::div()
+        .flex()
+        .items_center()
+        .justify_center()
+        .flex_shrink_0()
+        .w(ui::px(unscaled.track_width))
+        .h(ui::px(unscaled.track_height))
+        .child(std::move(carrier));
+}
+
+}  // namespace
+
+ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
+    const ui::ElementId& id = f_.id;
+    auto [on, own] =
+        util::controlled<bool>(window, app, element_id::scoped(id, "checked"), f_.checked, f_.default_checked);
+    flag_field::bind_restore(f_, own);
+    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
+    f_.form_state->focus = focus;
+    const auto interaction = util::interaction(element_id::scoped(id, "interaction"), window, app);
+    const util::Interaction pair = interaction.read(app);
+    const ThumbMotionFrame thumb_frame = thumb_motion(id, on, window, app);
+    auto [display, shown] = flag_field::check(f_, on, std::nullopt, window, app);
+
+    const switch_::Geometry g = switch_::geometry(f_.size, f_.control_scale);
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const std::optional<float> style_radius =
+        ActiveTheme::theme(app).components.switch_.resolve_named("switch", f_.recipes).radius;
+    const util::SxCorners corners = util::fill_unspecified_corners(util::sx_radius(sx_slot()), style_radius);
+    const bool enabled = !f_.is_disabled;
+
+    const RoleColor& role = on ? colors.accent : colors.default_;
+    const bool hot = enabled && !f_.is_read_only && (pair.hovered || pair.pressed);
+    const ui::Hsla fill = hot ? f_.hover_bg.value_or(role.hover()) : role.color;
+    ui::Div track = track_layer(id, g, corners, role.color, track_motion(id, fill, window, app), enabled, app);
+    const TrackMotionFrame thumb_colors = thumb_color_motion(id, thumb_color(on, f_.is_disabled, colors), window, app);
+    ui::Div thumb = thumb_layer(g, corners, on, f_.is_disabled, std::move(on ? f_.thumb_on : f_.thumb_off),
+                                ActiveTheme::layout(app));
     ui::Div thumb_slot = ui::div()
                              .w(ui::px(g.thumb_width))
                              .h(ui::px(g.thumb_height))
                              .flex_shrink_0()
                              .child(thumb_colors.render(std::move(thumb)));
     track = std::move(track).child(thumb_frame.render(std::move(thumb_slot), g.travel));
+    ui::Div control = ring_carrier(std::move(track), focus, enabled, f_.control_scale, f_.size, g.track_radius, corners,
+                                   window, app);
 
-    // The ring hangs outside the track's clip, on an unclipped carrier.
-    const std::optional<float> ring_radius = uniform_ring_radius(std::nullopt, g.track_radius, corners);
-    if (enabled && !ring_radius) track = util::ring_if_focused(std::move(track), focus, true, {}, window, app);
-    ui::Div carrier = ui::div().relative().flex_shrink_0().child(std::move(track));
-    if (enabled && ring_radius) {
-        carrier = util::ring_overlay_if_focused(std::move(carrier), focus, true, *ring_radius, {}, window, app);
-    }
-    if (std::fabs(s - 1.0f) > EPSILON) {
-        carrier = ui::div()
-                      .flex()
-                      .items_center()
-                      .justify_center()
-                      .flex_shrink_0()
-                      .w(ui::px(unscaled.track_width))
-                      .h(ui::px(unscaled.track_height))
-                      .child(std::move(carrier));
-    }
-
-    const float text_size = f_.text_size.value_or(14.0f);
-    const float line_height = f_.text_size ? util::leading_for(text_size).value_or(20.0f) : 20.0f;
-    ui::Div row = ui::div()
-                      .id(id)
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .gap(ui::px(12))
-                      .text_size(text_size)
-                      .line_height(ui::LineHeight::pixels(line_height))
-                      .font_weight(ui::FontWeight::medium());
-    row = a11y_checked(a11y_named(std::move(row), a11y::Role::Switch, name), on, false);
-    if (enabled) row = util::cursor_interactive(std::move(row).track_focus(focus), app);
-
-    std::optional<ui::AnyElement> beside;
-    if (f_.content) {
-        SwitchState state;
-        state.is_selected = on;
-        state.is_hovered = pair.hovered;
-        state.is_pressed = pair.pressed;
-        state.is_focused = focus.is_focused(window);
-        state.is_focus_visible = state.is_focused && util::focus_visible(app);
-        state.is_disabled = f_.is_disabled;
-        state.is_read_only = f_.is_read_only;
-        state.is_invalid = shown.is_invalid;
-        state.is_required = f_.is_required;
-        beside.emplace(f_.content(state));
-    } else if (f_.label) {
-        ui::Div label_row = ui::div()
-                                .flex()
-                                .flex_row()
-                                .items_center()
-                                .gap(ui::px(4))
-                                .text_size(text_size)
-                                .line_height(ui::LineHeight::pixels(line_height))
-                                .font_weight(ui::FontWeight::medium())
-                                .child(std::move(*f_.label));
-        if (f_.is_required) {
-            label_row = std::move(label_row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
-        }
-        beside.emplace(std::move(label_row));
-    }
-    if (beside && f_.label_first) row = std::move(row).child(std::move(*beside));
-    row = std::move(row).child(std::move(carrier));
-    if (beside && !f_.label_first) row = std::move(row).child(std::move(*beside));
-
+    ui::Div row = switch_row(std::move(control), on, pair, focus, shown, window, app);
     if (enabled) row = util::track_interaction(std::move(row), interaction);
     if (enabled && !f_.is_read_only && (own || f_.on_change)) {
         row = std::move(row).on_click([display, own = own, on_change = f_.on_change, on = on](
@@ -384,16 +340,55 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
         });
     }
     if (enabled) row = util::record_focus_bounds(std::move(row), focus, window, app);
+    return with_messages(std::move(row), shown, window, app);
+}
 
-    const float indent = unscaled.track_width + 12;
+// The row: the control and, before or after it, the label or the caller's content; the switch's
+// accessibility node and tab stop.
+ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pair, const ui::FocusHandle& focus,
+                           const Validity& shown, ui::Window& window, ui::App& app) {
+    const float text_size = f_.text_size.value_or(14.0f);
+    const float line_height = f_.text_size ? util::leading_for(text_size).value_or(20.0f) : 20.0f;
+    ui::Div row = control_row(ui::div(), 12, text_size, line_height).id(f_.id);
+    const a11y::Name name = a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
+    row = a11y_checked(a11y_named(std::move(row), a11y::Role::Switch, name), on, false);
+    if (!f_.is_disabled) row = util::cursor_interactive(std::move(row).track_focus(focus), app);
+
+    std::optional<ui::AnyElement> beside;
+    if (f_.content) {
+        SwitchState state;
+        state.is_selected = on;
+        state.is_hovered = pair.hovered;
+        state.is_pressed = pair.pressed;
+        state.is_focused = focus.is_focused(window);
+        state.is_focus_visible = state.is_focused && util::focus_visible(app);
+        state.is_disabled = f_.is_disabled;
+        state.is_read_only = f_.is_read_only;
+        state.is_invalid = shown.is_invalid;
+        state.is_required = f_.is_required;
+        beside.emplace(f_.content(state));
+    } else if (f_.label) {
+        ui::Div label_row = control_row(ui::div(), 4, text_size, line_height).child(std::move(*f_.label));
+        if (f_.is_required) label_row = std::move(label_row).child(required_marker(app));
+        beside.emplace(std::move(label_row));
+    }
+    if (beside && f_.label_first) row = std::move(row).child(std::move(*beside));
+    row = std::move(row).child(std::move(control));
+    if (beside && !f_.label_first) row = std::move(row).child(std::move(*beside));
+    return row;
+}
+
+// The row above its description and error message, indented past the control; dimmed when disabled.
+ui::AnyElement Switch::with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app) {
+    const float indent = switch_::geometry(f_.size, 1.0f).track_width + 12;
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row));
-    if (f_.is_disabled) root = std::move(root).opacity(layout.disabled_opacity);
+    if (f_.is_disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
     if (f_.description) {
         root = std::move(root).child(ui::div().pl(ui::px(indent)).child(Description(*f_.description)));
     }
     std::optional<ui::SharedString> message;
     if (shown.is_invalid && !shown.messages.empty()) message = shown.messages.front();
-    if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
+    if (auto panel = anim::field_error_panel(f_.id, std::move(message), window, app)) {
         root = std::move(root).child(ui::div().pl(ui::px(indent)).child(std::move(*panel)));
     }
     return util::apply_sx(std::move(root), sx_slot());
@@ -404,23 +399,19 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
 SwitchGroup::~SwitchGroup() = default;
 
 SwitchGroup& SwitchGroup::operator=(SwitchGroup&& other) noexcept {
-    if (this != &other) {
-        util::Styled<SwitchGroup>::operator=(std::move(other));
-        orientation_ = other.orientation_;
-        items_ = std::move(other.items_);
-    }
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-SwitchGroup&& SwitchGroup::orientation(Orientation orientation) && {
-    orientation_ = orientation;
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(SwitchGroup, orientation, Orientation, orientation)
+
+#undef ORVANE_BUILDER_SETTER
 
 ui::AnyElement SwitchGroup::render(ui::Window&, ui::App&) && {
     ui::Div items = ui::div().flex().gap(ui::px(16));
-    items = orientation_.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
-    for (ui::AnyElement& item : items_) items = std::move(items).child(std::move(item));
+    items = f_.orientation.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
+    for (ui::AnyElement& item : f_.items) items = std::move(items).child(std::move(item));
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(24)).child(std::move(items));
     return util::apply_sx(std::move(root), sx_slot());
 }

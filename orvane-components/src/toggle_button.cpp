@@ -1,8 +1,11 @@
 #include "orvane/components/toggle_button.hpp"
 
+#include "builder_setter.hpp"
+#include "button_press.hpp"
+
 #include <algorithm>
-#include <new>
 #include <string>
+#include <tuple>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -38,228 +41,192 @@ ToggleColors toggle_colors(bool selected, ToggleVariant variant, const ui::App& 
     return {c.default_.color, c.default_.hover(), c.foreground};
 }
 
-template <class T>
-void self_safe_move(T* self, T&& other) {
-    if (self != &other) {
-        self->~T();
-        ::new (static_cast<void*>(self)) T(std::move(other));
-    }
-}
-
 }  // namespace
 
 // ------------------------------------------------------------------------------------------ toggle
 
-ToggleButton::ToggleButton(ui::ElementId id) : id_(std::move(id)) {}
+ToggleButton::ToggleButton(ui::ElementId id) { f_.id = std::move(id); }
 
 ToggleButton& ToggleButton::operator=(ToggleButton&& other) noexcept {
-    self_safe_move(this, std::move(other));
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-ToggleButton&& ToggleButton::key(ui::SharedString key) && {
-    key_ = std::move(key);
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::label(ui::SharedString text) && {
-    label_ = std::move(text);
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::aria_label(ui::SharedString text) && {
-    aria_label_ = std::move(text);
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::content(ContentBuilder builder) && {
-    content_ = std::move(builder);
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::variant(ToggleVariant variant) && {
-    variant_ = variant;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::size(Size size) && {
-    size_ = size;
-    size_explicit_ = true;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::hover_bg(ui::Hsla color) && {
-    hover_bg_ = color;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::radius(float px) && {
-    radius_ = px;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::is_selected(bool selected) && {
-    is_selected_ = selected;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::default_selected(bool selected) && {
-    default_selected_ = selected;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::is_icon_only(bool icon_only) && {
-    is_icon_only_ = icon_only;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::is_disabled(bool disabled) && {
-    is_disabled_ = disabled;
-    disabled_explicit_ = true;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::on_change(OnToggleChange handler) && {
-    on_change_ = std::move(handler);
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::on_press(OnPress handler) && {
-    on_press_ = std::move(handler);
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::group_edge(GroupPlace place) && {
-    group_edge_ = place;
-    return std::move(*this);
-}
-ToggleButton&& ToggleButton::group_focus_handle(ui::FocusHandle handle) && {
-    group_focus_handle_ = std::move(handle);
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER(ToggleButton, key, ui::SharedString, key)
+ORVANE_BUILDER_SETTER(ToggleButton, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER(ToggleButton, aria_label, ui::SharedString, aria_label)
+ORVANE_BUILDER_SETTER(ToggleButton, content, ContentBuilder, content)
+ORVANE_BUILDER_SETTER(ToggleButton, variant, ToggleVariant, variant)
+ORVANE_BUILDER_SETTER(ToggleButton, size, Size, size)
+ORVANE_BUILDER_SETTER(ToggleButton, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER(ToggleButton, radius, float, radius)
+ORVANE_BUILDER_SETTER(ToggleButton, is_selected, bool, is_selected)
+ORVANE_BUILDER_SETTER(ToggleButton, default_selected, bool, default_selected)
+ORVANE_BUILDER_SETTER(ToggleButton, is_icon_only, bool, is_icon_only)
+ORVANE_BUILDER_SETTER(ToggleButton, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(ToggleButton, on_change, OnToggleChange, on_change)
+ORVANE_BUILDER_SETTER(ToggleButton, on_press, OnPress, on_press)
+ORVANE_BUILDER_SETTER(ToggleButton, group_edge, GroupPlace, group_edge)
+ORVANE_BUILDER_SETTER(ToggleButton, group_focus_handle, ui::FocusHandle, group_focus_handle)
+
 ToggleButton&& ToggleButton::group_managed() && {
-    on_change_ = nullptr;
+    f_.on_change = nullptr;
     return std::move(*this);
 }
 ToggleButton&& ToggleButton::group_selection_mode(SelectionMode mode) && {
-    group_single_selection_ = mode == SelectionMode::Single;
+    f_.group_single_selection = mode == SelectionMode::Single;
     return std::move(*this);
 }
 ToggleButton&& ToggleButton::group_on_press(OnPress handler) && {
-    on_change_ = nullptr;
-    if (on_press_) {
-        on_press_ = OnPress([first = std::move(handler), then = std::move(on_press_)](
-                                const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
+    f_.on_change = nullptr;
+    if (f_.on_press) {
+        f_.on_press = OnPress([first = std::move(handler), then = std::move(f_.on_press)](
+                                  const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
             first(e, w, app);
             then(e, w, app);
         });
     } else {
-        on_press_ = std::move(handler);
+        f_.on_press = std::move(handler);
     }
     return std::move(*this);
 }
 ToggleButton&& ToggleButton::group_disabled(bool disabled) && {
-    if (!disabled_explicit_) is_disabled_ = disabled;
+    if (!f_.is_disabled) f_.is_disabled = disabled;
     return std::move(*this);
 }
 ToggleButton&& ToggleButton::group_size(Size size) && {
-    if (!size_explicit_) size_ = size;
+    if (!f_.size) f_.size = size;
     return std::move(*this);
 }
 
 ui::SharedString ToggleButton::selection_key() const {
-    if (key_) return *key_;
-    if (id_.kind() == ui::ElementId::Kind::Name) return id_.name();
-    return ui::SharedString(id_.to_string());
+    if (f_.key) return *f_.key;
+    if (f_.id.kind() == ui::ElementId::Kind::Name) return f_.id.name();
+    return ui::SharedString(f_.id.to_string());
 }
 
+struct ToggleButton::Frame {
+    bool selected = false;
+    std::optional<ui::Handle<bool>> own;  // the toggle's own selection, when uncontrolled
+    ui::FocusHandle focus;
+    util::InteractionHandle slot;
+    bool disabled = false;
+    bool grouped = false;
+    Size size;
+    ButtonMetrics metrics;
+    float height = 0;
+    float radius = 0;
+    util::SxCorners corners;
+    util::PressStyle split;
+    ToggleColors colors;
+};
+
 ui::AnyElement ToggleButton::render(ui::Window& window, ui::App& app) && {
-    const auto [selected, own_state] =
-        util::controlled<bool>(window, app, element_id::scoped(id_, "selected"), is_selected_, default_selected_);
-    const ui::FocusHandle focus =
-        group_focus_handle_ ? *group_focus_handle_ : util::tab_stop_handle(element_id::scoped(id_, "focus"), window, app);
-    const std::optional<util::InteractionHandle> slot =
-        util::interaction(element_id::scoped(id_, "interaction"), window, app);
+    const Frame frame = decide(window, app);
+    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
+}
 
-    const float radius = radius_.value_or(util::control_radius(app));
-    const float disabled_opacity = ActiveTheme::layout(app).disabled_opacity;
-    const bool grouped = group_edge_.has_value();
-    const ToggleColors colors = toggle_colors(selected, variant_, app);
-    std::optional<util::FillPair> fade;
-    if (!is_disabled_) {
-        fade = util::fade_endpoints(util::FillPair{colors.rest, colors.hover}, util::sx_background(sx_slot()),
-                                    hover_bg_);
-    }
-    const util::SxCorners corners = util::sx_radius(sx_slot());
-    const ButtonMetrics metrics = ButtonMetrics::of(size_);
-    const float height = size_.control_height();
+// The selection, the focus handle (the group's or the toggle's own), the size and the colours.
+ToggleButton::Frame ToggleButton::decide(ui::Window& window, ui::App& app) const {
+    auto [selected, own] =
+        util::controlled<bool>(window, app, element_id::scoped(f_.id, "selected"), f_.is_selected, f_.default_selected);
+    const Size size = f_.size.value_or(Size::Md);
+    return Frame{
+        .selected = selected,
+        .own = std::move(own),
+        .focus = f_.group_focus_handle ? *f_.group_focus_handle
+                                       : util::tab_stop_handle(element_id::scoped(f_.id, "focus"), window, app),
+        .slot = util::interaction(element_id::scoped(f_.id, "interaction"), window, app),
+        .disabled = disabled(),
+        .grouped = f_.group_edge.has_value(),
+        .size = size,
+        .metrics = ButtonMetrics::of(size),
+        .height = size.control_height(),
+        .radius = f_.radius.value_or(util::control_radius(app)),
+        .corners = util::sx_radius(sx_slot()),
+        .split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank()),
+        .colors = toggle_colors(selected, f_.variant, app),
+    };
+}
 
+// The visible box: its geometry, the fill (a hover fade unless disabled), text colour and content.
+ui::Div ToggleButton::skin(const Frame& frame, ui::Window& window, ui::App& app) {
+    const ButtonMetrics& m = frame.metrics;
     ui::Div box = ui::div()
-                      .id(id_)
+                      .id(f_.id)
                       .flex_row()
                       .items_center()
                       .justify_center()
                       .whitespace_nowrap()
                       .flex_shrink_0()
                       .font_weight(ui::FontWeight::medium())
-                      .text_color(colors.text)
-                      .h(ui::px(height))
-                      .text_size(metrics.text_size)
-                      .line_height(ui::LineHeight::pixels(metrics.line_height));
-    if (is_disabled_) box = std::move(box).bg(colors.rest);
-    box = is_icon_only_ ? std::move(box).w(ui::px(height))
-                        : std::move(box).px(ui::px(metrics.padding_x)).gap(ui::px(metrics.gap));
-    box = util::round_sx_corners(group_radius_any(std::move(box), group_edge_, radius), corners);
-    if (fade) {
-        ORVANE_INVARIANT(slot.has_value(), "a toggle always creates its interaction slot");
-        const std::optional<GroupPlace> place = group_edge_;
-        anim::FillStyler shape = [place, radius, corners](ui::Div fill) {
+                      .text_color(frame.colors.text)
+                      .h(ui::px(frame.height))
+                      .text_size(m.text_size)
+                      .line_height(ui::LineHeight::pixels(m.line_height));
+    if (frame.disabled) box = std::move(box).bg(frame.colors.rest);
+    box = f_.is_icon_only ? std::move(box).w(ui::px(frame.height))
+                          : std::move(box).px(ui::px(m.padding_x)).gap(ui::px(m.gap));
+    box = util::round_sx_corners(group_radius_any(std::move(box), f_.group_edge, frame.radius), frame.corners);
+    if (!frame.disabled) {
+        const util::FillPair fade = *util::fade_endpoints(util::FillPair{frame.colors.rest, frame.colors.hover},
+                                                          util::sx_background(sx_slot()), f_.hover_bg);
+        anim::FillStyler shape = [place = f_.group_edge, radius = frame.radius, corners = frame.corners](ui::Div fill) {
             return util::round_sx_corners(group_radius_any(std::move(fill), place, radius), corners);
         };
-        box = anim::hover_fade_with_press(std::move(box), element_id::scoped(id_, "fade"), fade->first, fade->second,
-                                          fade->second, *slot, shape, window, app);
+        box = anim::hover_fade_with_press(std::move(box), element_id::scoped(f_.id, "fade"), fade.first, fade.second,
+                                          fade.second, frame.slot, shape, window, app);
+    } else {
+        box = std::move(box).opacity(ActiveTheme::layout(app).disabled_opacity);
     }
-    if (is_disabled_) box = std::move(box).opacity(disabled_opacity);
 
-    const bool focused = focus.is_focused(window);
-    if (content_) {
-        const util::Interaction bits = slot->read(app);
-        util::InteractiveState state;
-        state.is_hovered = bits.hovered;
-        state.is_pressed = bits.pressed;
-        state.is_focused = focused;
-        state.is_focus_visible = focused && util::focus_visible(app);
-        state.is_selected = selected;
-        state.is_disabled = is_disabled_;
-        box = std::move(box).child(content_(state));
-    } else if (label_) {
-        box = std::move(box).child(ui::Text(*label_));
+    if (f_.content) {
+        util::InteractiveState state = util::interactive_state(frame.slot.read(app), frame.focus.is_focused(window), app);
+        state.is_selected = frame.selected;
+        state.is_disabled = frame.disabled;
+        box = std::move(box).child(f_.content(state));
+    } else if (f_.label) {
+        box = std::move(box).child(ui::Text(*f_.label));
     }
-    for (ui::AnyElement& c : children_) box = std::move(box).child(std::move(c));
+    for (ui::AnyElement& c : f_.children) box = std::move(box).child(std::move(c));
+    util::apply_sx_style(box.style_refinement(), frame.split.skin);
+    return box;
+}
 
-    const util::PressStyle split = util::split_press_style(sx_slot() ? *sx_slot() : util::sx_blank());
-    util::apply_sx_style(box.style_refinement(), split.skin);
+// While enabled and standalone, the slot that keeps the resting footprint while the skin shrinks.
+ui::Div ToggleButton::press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const {
+    if (frame.disabled || frame.grouped) return skin;
     const util::SxPixelSize pixel = util::sx_pixel_size(sx_slot());
+    const std::optional<float> width = pixel.width ? pixel.width
+                                       : f_.is_icon_only ? std::optional(frame.height)
+                                                         : std::nullopt;
+    const anim::PressBox box = button_press_box(frame.metrics, pixel.height.value_or(frame.height), width,
+                                                f_.is_icon_only, frame.radius, true);
+    return anim::pressed_with_background_ramp(std::move(skin), box, std::nullopt, anim::PressRamp::BUTTON_PRESS,
+                                              frame.slot, window, app);
+}
 
-    ui::Div element;
-    if (!is_disabled_ && !grouped) {
-        anim::PressBox press;
-        press.height = pixel.height.value_or(height);
-        if (!is_icon_only_) press.padding_x = metrics.padding_x;
-        press.width = pixel.width ? pixel.width : is_icon_only_ ? std::optional(height) : std::nullopt;
-        press.text_size = metrics.text_size;
-        press.line_height = metrics.line_height;
-        press.gap = metrics.gap;
-        press.radius = radius;
-        press.shrink_x = true;
-        press.scale = metrics.press_scale;
-        element = anim::pressed_with_background_ramp(std::move(box), press, std::nullopt,
-                                                     anim::PressRamp::BUTTON_PRESS, slot, window, app);
+// The accessible role (a radio inside a single-selection group, else a pressed button), the toggling
+// press and, unless disabled, pointer and focus handling.
+ui::Div ToggleButton::behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const {
+    if (!frame.disabled) element = util::cursor_interactive(std::move(element), app);
+    const a11y::Name name = a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label);
+    if (f_.group_single_selection) {
+        element = a11y_checked(a11y_named(std::move(element), a11y::Role::RadioButton, name), frame.selected, false);
     } else {
-        element = std::move(box);
-    }
-    if (!is_disabled_) element = util::cursor_interactive(std::move(element), app);
-
-    const a11y::Name name = a11y::Name::maybe(aria_label_ ? aria_label_ : label_);
-    if (group_single_selection_) {
-        element = a11y_checked(a11y_named(std::move(element), a11y::Role::RadioButton, name), selected, false);
-    } else {
-        element = a11y_pressed(a11y_named(std::move(element), a11y::Role::Button, name), selected);
+        element = a11y_pressed(a11y_named(std::move(element), a11y::Role::Button, name), frame.selected);
     }
     element = std::move(element).key_context("Button");
-    if (!is_disabled_) element = util::track_interaction(std::move(element), *slot);
-
-    if (!is_disabled_ && (on_press_ || on_change_ || own_state)) {
-        const bool next = !selected;
+    if (frame.disabled) {
+        util::apply_sx_style(element.style_refinement(), frame.split.slot);
+        return element;
+    }
+    element = util::track_interaction(std::move(element), frame.slot);
+    if (f_.on_press || f_.on_change || frame.own) {
         element = std::move(element).on_click(
-            [own = own_state, change = on_change_, press = on_press_, next](const ui::ClickEvent& e, ui::Window& w,
-                                                                             ui::App& app) {
+            [own = frame.own, change = f_.on_change, press = f_.on_press, next = !frame.selected](
+                const ui::ClickEvent& e, ui::Window& w, ui::App& app) {
                 if (own) {
                     own->update(app, [next](bool& v) { v = next; });
                     w.refresh();
@@ -268,81 +235,43 @@ ui::AnyElement ToggleButton::render(ui::Window& window, ui::App& app) && {
                 if (press) press(e, w, app);
             });
     }
-
-    if (is_disabled_) {
-        util::apply_sx_style(element.style_refinement(), split.slot);
-        return ui::AnyElement(std::move(element));
-    }
-    element = std::move(element).track_focus(focus);
-    if (const auto ring = uniform_ring_radius(group_edge_, radius, corners)) {
-        element = util::ring_overlay_if_focused(std::move(element), focus, !grouped, *ring, {}, window, app);
+    element = std::move(element).track_focus(frame.focus);
+    if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
+        element = util::ring_overlay_if_focused(std::move(element), frame.focus, !frame.grouped, *ring, {}, window, app);
     } else {
-        element = util::ring_if_focused(std::move(element), focus, !grouped, {}, window, app);
+        element = util::ring_if_focused(std::move(element), frame.focus, !frame.grouped, {}, window, app);
     }
-    util::apply_sx_style(element.style_refinement(), split.slot);
-    element = util::record_focus_bounds(std::move(element), focus, window, app);
-    return ui::AnyElement(std::move(element));
+    util::apply_sx_style(element.style_refinement(), frame.split.slot);
+    return util::record_focus_bounds(std::move(element), frame.focus, window, app);
 }
 
 // ------------------------------------------------------------------------------------------ group
 
-ToggleButtonGroup::ToggleButtonGroup(ui::ElementId id) : id_(std::move(id)) {}
+ToggleButtonGroup::ToggleButtonGroup(ui::ElementId id) { f_.id = std::move(id); }
 
 ToggleButtonGroup& ToggleButtonGroup::operator=(ToggleButtonGroup&& other) noexcept {
-    self_safe_move(this, std::move(other));
+    Styled::operator=(std::move(other));
+    if (this != &other) f_ = std::move(other.f_);
     return *this;
 }
 
-ToggleButtonGroup&& ToggleButtonGroup::orientation(Orientation orientation) && {
-    is_vertical_ = orientation == Orientation::Vertical;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::disallow_empty_selection(bool disallow) && {
-    disallow_empty_selection_ = disallow;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::selection_mode(SelectionMode mode) && {
-    selection_mode_ = mode;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::size(Size size) && {
-    size_ = size;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::is_disabled(bool disabled) && {
-    is_disabled_ = disabled;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::separators(bool on) && {
-    separators_ = on;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::is_detached(bool detached) && {
-    is_detached_ = detached;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::full_width(bool full) && {
-    full_width_ = full;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::selected_keys(std::vector<ui::SharedString> keys) && {
-    selected_ = std::move(keys);
-    is_controlled_ = true;
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::default_selected_keys(std::vector<ui::SharedString> keys) && {
-    default_selected_ = std::move(keys);
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::on_change(OnSelectionChange handler) && {
-    on_change_ = std::move(handler);
-    return std::move(*this);
-}
-ToggleButtonGroup&& ToggleButtonGroup::on_selection_change(OnSelectionChange handler) && {
-    return std::move(*this).on_change(std::move(handler));
-}
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, orientation, Orientation, orientation)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, disallow_empty_selection, bool, disallow_empty_selection)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, selection_mode, SelectionMode, selection_mode)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, size, Size, size)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, separators, bool, separators)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, is_detached, bool, is_detached)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, full_width, bool, full_width)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, selected_keys, std::vector<ui::SharedString>, selected)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, default_selected_keys, std::vector<ui::SharedString>, default_selected)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, on_change, OnSelectionChange, on_change)
+ORVANE_BUILDER_SETTER(ToggleButtonGroup, on_selection_change, OnSelectionChange, on_change)
+
+#undef ORVANE_BUILDER_SETTER
+
 ToggleButtonGroup&& ToggleButtonGroup::child_toggle(ToggleButton toggle) && {
-    children_.push_back(std::move(toggle));
+    f_.children.push_back(std::move(toggle));
     return std::move(*this);
 }
 
@@ -421,83 +350,107 @@ ui::Listener<ui::KeyDownEvent> roving_keys(FocusMembers members, ui::Handle<Togg
 
 }  // namespace
 
-ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
-    using Keys = std::vector<ui::SharedString>;
-    const auto [selected, own_state] = util::controlled<Keys>(
-        window, app, element_id::scoped(id_, "selected"), is_controlled_ ? std::optional(selected_) : std::nullopt,
-        default_selected_);
+namespace {
 
-    ui::Div row = ui::div().id(id_).flex().items_center().justify_center();
-    row = is_vertical_ ? std::move(row).flex_col() : std::move(row).flex_row();
-    row = std::move(row).gap(ui::px(is_detached_ ? 4 : 0));
-    if (full_width_) row = std::move(row).w_full();
-    row = a11y_(std::move(row), selection_mode_ == SelectionMode::Single ? a11y::Role::RadioGroup : a11y::Role::Toolbar);
-    row = a11y_orientation(std::move(row), is_vertical_ ? Orientation::Vertical : Orientation::Horizontal);
+using Keys = std::vector<ui::SharedString>;
 
-    const bool draw_separators = separators_ && !is_detached_;
-    const ui::Hsla fg = ActiveTheme::colors(app).foreground;
-    const ui::Hsla line_color{fg.h, fg.s, fg.l, 0.15f};
-    const float line_radius = util::hairline_radius(app);
-
-    for (ToggleButton& member : children_) {
-        member = std::move(member)
-                     .group_managed()
-                     .group_selection_mode(selection_mode_)
-                     .group_disabled(is_disabled_)
-                     .group_size(size_);
-    }
+// The focus handle of each enabled member, under the member's id inside the group.
+FocusMembers focus_members(const ui::ElementId& group, const std::vector<ToggleButton>& toggles, ui::Window& window,
+                           ui::App& app) {
     FocusMembers members;
-    for (const ToggleButton& member : children_) {
+    for (const ToggleButton& member : toggles) {
         if (member.disabled()) continue;
         const ui::ElementId slot_id = element_id::scoped(
-            element_id::scoped(element_id::scoped(id_, "member"), ui::SharedString(member.id().to_string())), "focus");
+            element_id::scoped(element_id::scoped(group, "member"), ui::SharedString(member.id().to_string())), "focus");
         members.emplace_back(member.selection_key(), util::tab_stop_handle(slot_id, window, app));
     }
-    const auto memory = window.keyed_state<ToggleGroupFocusState>(element_id::scoped(id_, "focus-state"),
+    return members;
+}
+
+// What every member takes from its group this frame.
+struct MemberContext {
+    const Keys& selected;
+    const std::optional<ui::Handle<Keys>>& own;  // the group's own selection, when uncontrolled
+    const OnSelectionChange& on_change;
+    SelectionMode mode;
+    bool disallow_empty = false;
+    bool vertical = false;
+    bool detached = false;
+    bool full_width = false;
+    std::optional<ui::Hsla> separator;  // the hairlines' base colour, when they are drawn
+    float separator_radius = 0;
+};
+
+// A member's press: the group's next selection, kept in the own slot and reported.
+OnPress select_on_press(const MemberContext& cx, ui::SharedString key) {
+    return [current = cx.selected, key = std::move(key), mode = cx.mode, disallow = cx.disallow_empty, own = cx.own,
+            change = cx.on_change](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+        Keys next = selection::next_selection(current, key, mode, disallow);
+        if (own) {
+            own->update(app, [&next](Keys& keys) { keys = next; });
+            w.refresh();
+        }
+        if (change) change(next, w, app);
+    };
+}
+
+// One member in its slot: its selected state, focus handle, press and place in the group, and the
+// hairline before it.
+ui::Div member_slot(ToggleButton member, std::size_t index, std::size_t count, std::optional<ui::FocusHandle> focus,
+                    const MemberContext& cx) {
+    const ui::SharedString key = member.selection_key();
+    member = std::move(member).is_selected(std::find(cx.selected.begin(), cx.selected.end(), key) != cx.selected.end());
+    if (focus) member = std::move(member).group_focus_handle(std::move(*focus));
+    if (cx.on_change || cx.own) member = std::move(member).group_on_press(select_on_press(cx, key));
+    const GroupEdge edge = cx.detached ? GroupEdge(GroupEdge::Only) : group_edge_at(index, count);
+    member = std::move(member).group_edge(GroupPlace{edge, cx.vertical});
+
+    ui::Div slot = ui::div().relative();
+    if (cx.full_width) slot = std::move(slot).flex_grow(1);
+    slot = std::move(slot).child(std::move(member));
+    if (cx.separator && index > 0) {
+        slot = std::move(slot).child(group_separator(cx.vertical, *cx.separator, cx.separator_radius));
+    }
+    return slot;
+}
+
+}  // namespace
+
+ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
+    const auto [selected, own] =
+        util::controlled<Keys>(window, app, element_id::scoped(f_.id, "selected"), f_.selected, f_.default_selected);
+    const bool vertical = !f_.orientation.is_horizontal();
+    for (ToggleButton& member : f_.children) {
+        member = std::move(member)
+                     .group_managed()
+                     .group_selection_mode(f_.selection_mode)
+                     .group_disabled(f_.is_disabled)
+                     .group_size(f_.size);
+    }
+    const FocusMembers members = focus_members(f_.id, f_.children, window, app);
+    const auto memory = window.keyed_state<ToggleGroupFocusState>(element_id::scoped(f_.id, "focus-state"),
                                                                   [] { return ToggleGroupFocusState{}; });
     update_focus_memory(memory, members, window, app);
-    row = std::move(row).on_key_down(roving_keys(members, memory, is_vertical_));
 
-    const bool handles_presses = on_change_ || own_state.has_value();
+    ui::Div row = ui::div().id(f_.id).flex().items_center().justify_center();
+    row = vertical ? std::move(row).flex_col() : std::move(row).flex_row();
+    row = std::move(row).gap(ui::px(f_.is_detached ? 4 : 0));
+    if (f_.full_width) row = std::move(row).w_full();
+    row = a11y_(std::move(row), f_.selection_mode == SelectionMode::Single ? a11y::Role::RadioGroup : a11y::Role::Toolbar);
+    row = a11y_orientation(std::move(row), f_.orientation);
+    row = std::move(row).on_key_down(roving_keys(members, memory, vertical));
+
+    MemberContext cx{selected, own, f_.on_change, f_.selection_mode, f_.disallow_empty_selection, vertical,
+                     f_.is_detached, f_.full_width, std::nullopt, util::hairline_radius(app)};
+    if (f_.separators && !f_.is_detached) cx.separator = ActiveTheme::colors(app).foreground;
     std::size_t next_handle = 0;
-    const std::size_t n = children_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        ToggleButton member = std::move(children_[i]);
-        const ui::SharedString key = member.selection_key();
-        member = std::move(member).is_selected(std::find(selected.begin(), selected.end(), key) != selected.end());
-        if (!member.disabled()) {
+    for (std::size_t i = 0; i < f_.children.size(); ++i) {
+        std::optional<ui::FocusHandle> focus;
+        if (!f_.children[i].disabled()) {
             ORVANE_INVARIANT(next_handle < members.size(), "every enabled toggle has a group focus handle");
-            member = std::move(member).group_focus_handle(members[next_handle++].second);
+            focus = members[next_handle++].second;
         }
-        if (handles_presses) {
-            member = std::move(member).group_on_press(
-                [current = selected, key, mode = selection_mode_, disallow = disallow_empty_selection_,
-                 own = own_state, change = on_change_](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
-                    Keys next = selection::next_selection(current, key, mode, disallow);
-                    if (own) {
-                        own->update(app, [&next](Keys& keys) { keys = next; });
-                        w.refresh();
-                    }
-                    if (change) change(next, w, app);
-                });
-        }
-        const GroupEdge edge = is_detached_ || n <= 1 ? GroupEdge::Only
-                               : i == 0               ? GroupEdge::Start
-                               : i + 1 == n           ? GroupEdge::End
-                                                      : GroupEdge::Middle;
-        member = std::move(member).group_edge(GroupPlace{edge, is_vertical_});
-
-        ui::Div slot = ui::div().relative();
-        if (full_width_) slot = std::move(slot).flex_grow(1);
-        slot = std::move(slot).child(std::move(member));
-        if (draw_separators && i > 0) {
-            ui::Div line = ui::div().absolute().bg(line_color).rounded(line_radius);
-            line = is_vertical_
-                       ? std::move(line).left(ui::relative(0.25f)).top(ui::px(-1)).w(ui::relative(0.5f)).h(ui::px(1))
-                       : std::move(line).left(ui::px(-1)).top(ui::relative(0.25f)).w(ui::px(1)).h(ui::relative(0.5f));
-            slot = std::move(slot).child(std::move(line));
-        }
-        row = std::move(row).child(std::move(slot));
+        row = std::move(row).child(member_slot(std::move(f_.children[i]), i, f_.children.size(), std::move(focus), cx));
     }
     return ui::AnyElement(util::apply_sx(std::move(row), sx_slot()));
 }

@@ -51,6 +51,72 @@ TEST_F(Buttons, VariantsTakeTheirFillsAndTextFromThePalette) {
     }
 }
 
+TEST(ButtonColors, EachStateTakesItsFillAndTextFromTheSources) {
+    using orvane::button::ColorSources;
+    using orvane::button::PaintState;
+    const orvane::button::VariantColors variant{ui::rgb(0x000001), ui::rgb(0x000002), ui::rgb(0x000003),
+                                                ui::rgb(0x000004)};
+    const ui::Hsla rest = variant.rest, hover = variant.hover, pressed = variant.pressed, text = variant.text;
+    const ui::Hsla bg = ui::rgb(0x000100), recipe_hover = ui::rgb(0x000200), recipe_pressed = ui::rgb(0x000300);
+    const ui::Hsla own_hover = ui::rgb(0x000400), sx_bg = ui::rgb(0x000500);
+    const ui::Hsla fg = ui::rgb(0x010000), hover_fg = ui::rgb(0x020000), pressed_fg = ui::rgb(0x030000);
+    const ui::Hsla disabled_fg = ui::rgb(0x040000), style_text = ui::rgb(0x050000), sx_text = ui::rgb(0x060000);
+
+    const ColorSources plain{.variant = variant};
+    const ColorSources recipe_bg{.variant = variant, .recipe = {.background = bg}};
+    const ColorSources recipe_fills{.variant = variant,
+                                    .recipe = {.background = bg, .hover_bg = recipe_hover, .pressed_bg = recipe_pressed}};
+    const ColorSources own_hover_fill{.variant = variant, .recipe = {.hover_bg = recipe_hover}, .hover_bg = own_hover};
+    const ColorSources sx_fill{.variant = variant, .recipe = {.background = bg}, .sx_background = sx_bg};
+    const ColorSources texts{.variant = variant,
+                             .recipe = {.foreground = fg,
+                                        .hover_foreground = hover_fg,
+                                        .pressed_foreground = pressed_fg,
+                                        .disabled_foreground = disabled_fg,
+                                        .style_text = style_text}};
+    const ColorSources hover_text{.variant = variant, .recipe = {.hover_foreground = hover_fg}};
+    const ColorSources style_only{.variant = variant, .recipe = {.style_text = style_text}};
+    ColorSources sx_texts = texts;
+    sx_texts.sx_text = sx_text;
+
+    struct Case {
+        const ColorSources& sources;
+        PaintState state;
+        ui::Hsla fill, text;
+    };
+    const Case cases[] = {
+        {plain, PaintState::Rest, rest, text},
+        {plain, PaintState::Hovered, hover, text},
+        {plain, PaintState::Pressed, pressed, text},
+        {plain, PaintState::Inert, rest, text},
+        {recipe_bg, PaintState::Rest, bg, text},
+        {recipe_bg, PaintState::Hovered, bg, text},          // without a hover fill the background holds
+        {recipe_bg, PaintState::Pressed, pressed, text},     // the press shows its own fill over any background
+        {recipe_bg, PaintState::Inert, rest, text},          // an inert button keeps the variant's fill
+        {recipe_fills, PaintState::Hovered, recipe_hover, text},
+        {recipe_fills, PaintState::Pressed, recipe_pressed, text},
+        {own_hover_fill, PaintState::Rest, rest, text},
+        {own_hover_fill, PaintState::Hovered, own_hover, text},  // the instance's hover fill beats the recipe's
+        {sx_fill, PaintState::Rest, sx_bg, text},              // sx beats the recipe's background
+        {sx_fill, PaintState::Hovered, sx_bg, text},
+        {sx_fill, PaintState::Inert, sx_bg, text},
+        {texts, PaintState::Rest, rest, fg},                   // the foreground beats the style's own colour
+        {texts, PaintState::Hovered, hover, hover_fg},
+        {texts, PaintState::Pressed, pressed, pressed_fg},
+        {texts, PaintState::Inert, rest, disabled_fg},
+        {hover_text, PaintState::Pressed, pressed, hover_fg},  // a press without its own colour keeps the hover's
+        {hover_text, PaintState::Rest, rest, text},
+        {style_only, PaintState::Hovered, hover, style_text},
+        {sx_texts, PaintState::Pressed, pressed, sx_text},     // sx beats every recipe colour
+        {sx_texts, PaintState::Inert, rest, sx_text},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(orvane::button::colors(c.sources, c.state), (orvane::button::Colors{c.fill, c.text}))
+            << "row " << i << ", " << c.state.name();
+    }
+}
+
 TEST_F(Buttons, ARestingButtonPaintsItsFillAtTheControlRadius) {
     show([] { return Button("save").label("Save"); });
     const ui::Bounds b = *t.bounds_of("save");

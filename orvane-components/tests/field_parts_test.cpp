@@ -83,6 +83,16 @@ TEST_F(FieldParts, DefaultGapsOfTheFieldsetFamily) {
     EXPECT_FLOAT_EQ(t.bounds_of("a2")->origin.x - t.bounds_of("a1")->origin.x, 18);
 }
 
+TEST_F(FieldParts, AFieldsetAssignedToItselfKeepsItsChildren) {
+    show([](Window&, App&) -> AnyElement {
+        orvane::Fieldset fieldset = orvane::Fieldset().child(ui::div().id("first").size(ui::px(5)));
+        fieldset = std::move(fieldset).child(ui::div().id("second").size(ui::px(5)));
+        return fieldset;
+    });
+    EXPECT_TRUE(t.bounds_of("first"));
+    EXPECT_TRUE(t.bounds_of("second"));
+}
+
 TEST_F(FieldParts, AFieldErrorWithoutAnIdShowsOnlyAnInvalidMessage) {
     struct Case {
         std::optional<const char*> message;

@@ -57,7 +57,7 @@ public:
     template <class F>
     void show(F content) {
         if constexpr (std::is_invocable_v<const F&, ui::Window&, ui::App&>) {
-            show_content([content](ui::Window& w, ui::App& a) -> ui::AnyElement { return content(w, a); });
+            show_content([content](ui::Window& w, ui::App& app) -> ui::AnyElement { return content(w, app); });
         } else {
             show_content([content](ui::Window&, ui::App&) -> ui::AnyElement { return content(); });
         }
@@ -147,31 +147,31 @@ private:
     using Content = std::function<ui::AnyElement(ui::Window&, ui::App&)>;
 
     void show_content(Content content) {
-        t.render([this, content = std::move(content)](ui::Window& w, ui::App& a) -> ui::AnyElement {
+        t.render([this, content = std::move(content)](ui::Window& w, ui::App& app) -> ui::AnyElement {
             return orvane::util::app_focus_root(ui::div()
                                                     .size_full()
                                                     .flex_col()
                                                     .items_start()
                                                     .gap(ui::px(10))
                                                     .when(tab_stops_ == TabStops::Around,
-                                                          [&](ui::Div d) { return std::move(d).child(stop("before", "Before", w, a)); })
-                                                    .child(content(w, a))
+                                                          [&](ui::Div d) { return std::move(d).child(stop("before", "Before", w, app)); })
+                                                    .child(content(w, app))
                                                     .when(tab_stops_ != TabStops::None,
-                                                          [&](ui::Div d) { return std::move(d).child(stop("after", "After", w, a)); }),
-                                                w, a);
+                                                          [&](ui::Div d) { return std::move(d).child(stop("after", "After", w, app)); }),
+                                                w, app);
         });
         t.draw();
     }
 
     // A small box that takes the focus by click or Tab and records its bounds while focused.
-    static ui::Div stop(std::string_view key, std::string_view name, ui::Window& w, ui::App& a) {
+    static ui::Div stop(std::string_view key, std::string_view name, ui::Window& w, ui::App& app) {
         const ui::ElementId id(key);
-        const ui::FocusHandle focus = orvane::util::tab_stop_handle(orvane::element_id::scoped(id, "focus"), w, a);
+        const ui::FocusHandle focus = orvane::util::tab_stop_handle(orvane::element_id::scoped(id, "focus"), w, app);
         ui::Div box = ui::div().id(id).w(ui::px(40)).h(ui::px(10)).track_focus(focus);
         ui::AccessProps& access = box.accessibility();
         access.role = ui::Role::Button;
         access.name = ui::SharedString(name);
-        return orvane::util::record_focus_bounds(std::move(box), focus, w, a);
+        return orvane::util::record_focus_bounds(std::move(box), focus, w, app);
     }
 
     TabStops tab_stops_;

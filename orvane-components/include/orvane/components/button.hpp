@@ -12,6 +12,7 @@
 #include "orvane/components/group_edge.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/sx.hpp"
+#include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
 #include "ui/color.hpp"
@@ -51,6 +52,7 @@ class [[nodiscard]] Button : public util::Styled<Button> {
 public:
     explicit Button(ui::ElementId id);
     Button(Button&&) noexcept = default;
+    // Guards self-assignment, so `b = std::move(b).label(x)` keeps what it holds.
     Button& operator=(Button&& other) noexcept;
 
     Button&& label(ui::SharedString text) &&;
@@ -75,12 +77,12 @@ public:
     Button&& on_press(OnPress handler) &&;
     template <class T>
     Button&& child(T&& element) && {
-        children_.emplace_back(ui::AnyElement(std::forward<T>(element)));
+        f_.children.emplace_back(ui::AnyElement(std::forward<T>(element)));
         return std::move(*this);
     }
     template <class... T>
     Button&& children(T&&... elements) && {
-        (children_.emplace_back(ui::AnyElement(std::forward<T>(elements))), ...);
+        (f_.children.emplace_back(ui::AnyElement(std::forward<T>(elements))), ...);
         return std::move(*this);
     }
 
@@ -92,39 +94,89 @@ public:
     Button&& group_defaults(Variant variant, Size size, bool disabled, bool full_width) &&;
     // Runs `next` after the press handler.
     Button&& then_press(OnPress next) &&;
-    [[nodiscard]] bool is_full_width() const noexcept { return full_width_; }
-    [[nodiscard]] Variant resolved_variant() const noexcept { return variant_; }
-    [[nodiscard]] const ui::ElementId& id() const noexcept { return id_; }
+    [[nodiscard]] bool is_full_width() const noexcept { return f_.full_width.value_or(false); }
+    [[nodiscard]] Variant resolved_variant() const noexcept { return f_.variant.value_or(Variant::Primary); }
+    [[nodiscard]] const ui::ElementId& id() const noexcept { return f_.id; }
 
 private:
-    ui::ElementId id_;
-    std::optional<ui::SharedString> label_;
-    std::optional<ui::SharedString> aria_label_;
-    ContentBuilder content_;
-    Variant variant_ = Variant::Primary;
-    bool variant_is_set_ = false;
-    Size size_ = Size::Md;
-    bool size_is_set_ = false;
-    bool full_width_ = false;
-    bool full_width_is_set_ = false;
-    bool is_icon_only_ = false;
-    std::optional<GroupPlace> group_edge_;
-    bool is_disabled_ = false;
-    bool is_disabled_is_set_ = false;
-    bool is_pending_ = false;
-    std::vector<ui::AnyElement> children_;
-    OnPress on_press_;
-    std::optional<ui::Hsla> hover_bg_;
-    std::optional<float> radius_;
-    std::optional<float> width_;
-    std::optional<float> min_width_;
-    std::optional<float> height_;
-    std::optional<float> padding_x_;
-    std::optional<float> text_size_;
-    std::optional<ui::FontWeight> font_weight_;
-    bool grow_ = false;
-    std::vector<ui::SharedString> recipes_;
+    // A choice left unset here falls to the group, then to the theme's button style.
+    struct Fields {
+        ui::ElementId id;
+        std::optional<ui::SharedString> label;
+        std::optional<ui::SharedString> aria_label;
+        ContentBuilder content;
+        std::optional<Variant> variant;
+        std::optional<Size> size;
+        std::optional<bool> full_width;
+        bool is_icon_only = false;
+        std::optional<GroupPlace> group_edge;
+        std::optional<bool> is_disabled;
+        bool is_pending = false;
+        std::vector<ui::AnyElement> children;
+        OnPress on_press;
+        std::optional<ui::Hsla> hover_bg;
+        std::optional<float> radius;
+        std::optional<float> width;
+        std::optional<float> min_width;
+        std::optional<float> height;
+        std::optional<float> padding_x;
+        std::optional<float> text_size;
+        std::optional<ui::FontWeight> font_weight;
+        bool grow = false;
+        std::vector<ui::SharedString> recipes;
+    };
+    Fields f_;
+
+    // The render's steps, one per layer; a Frame holds what the frame decided first.
+    struct Frame;
+    [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::PartialStyle instance_sizing(ui::PartialStyle style, float ladder_line_height) const;
+    [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
+    [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div behaviour(ui::Div outer, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
+
+namespace button {
+
+// A variant's row of the colour table; `border` draws the outline.
+struct VariantColors {
+    ui::Hsla rest, hover, pressed, text;
+    bool border = false;
+};
+
+// The colours the theme's button style (the recipes laid over the default style) gives, resolved.
+struct RecipeColors {
+    std::optional<ui::Hsla> background, hover_bg, pressed_bg;
+    std::optional<ui::Hsla> foreground, hover_foreground, pressed_foreground, disabled_foreground;
+    std::optional<ui::Hsla> style_text;  // a text colour the style's own refinement sets
+};
+
+// Every source of a button's fill and text colour.
+struct ColorSources {
+    VariantColors variant;
+    RecipeColors recipe;
+    std::optional<ui::Hsla> hover_bg;  // the instance's hover fill
+    std::optional<ui::Hsla> sx_background;
+    std::optional<ui::Hsla> sx_text;
+};
+
+// The states a button paints differently; `Inert` is a disabled or pending button.
+ORVANE_ENUM(PaintState, Rest, Hovered, Pressed, Inert);
+
+struct Colors {
+    ui::Hsla fill;
+    ui::Hsla text;
+    friend constexpr bool operator==(const Colors&, const Colors&) = default;
+};
+
+// The fill and text colour a button paints in `state`. Fills: the caller's sx background, else the
+// recipe's, else the variant's (hover: the instance's or the recipe's hover fill first; pressed: the
+// recipe's pressed fill, else the variant's, whatever the background; inert: the sx background, else the
+// variant's resting fill). Text: the sx colour, else the recipe's colour for the state (pressed falls
+// back to hover, every state to the recipe's foreground), else the style's own, else the variant's.
+[[nodiscard]] Colors colors(const ColorSources& sources, PaintState state) noexcept;
+
+}  // namespace button
 
 // Paints a box in a variant: text colour, resting fill, the outline border and, when `interactive`,
 // static hover and pressed fills.

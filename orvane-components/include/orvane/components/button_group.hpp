@@ -19,6 +19,7 @@ class [[nodiscard]] ButtonGroup : public util::Styled<ButtonGroup> {
 public:
     ButtonGroup() = default;
     ButtonGroup(ButtonGroup&&) noexcept = default;
+    // Guards self-assignment, so `g = std::move(g).button(b)` keeps what it holds.
     ButtonGroup& operator=(ButtonGroup&& other) noexcept;
 
     ButtonGroup&& variant(Variant variant) &&;
@@ -32,31 +33,31 @@ public:
     ButtonGroup&& button(Button button) &&;
     template <class T>
     ButtonGroup&& child(T&& element) && {
-        children_.emplace_back(ui::AnyElement(std::forward<T>(element)));
+        f_.children.emplace_back(ui::AnyElement(std::forward<T>(element)));
         return std::move(*this);
     }
     template <class... T>
     ButtonGroup&& children(T&&... elements) && {
-        (children_.emplace_back(ui::AnyElement(std::forward<T>(elements))), ...);
+        (f_.children.emplace_back(ui::AnyElement(std::forward<T>(elements))), ...);
         return std::move(*this);
     }
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    Variant variant_ = Variant::Primary;
-    Size size_ = Size::Md;
-    bool separators_ = false;
-    bool is_disabled_ = false;
-    Orientation orientation_ = Orientation::Horizontal;
-    bool full_width_ = false;
-    std::vector<Button> buttons_;
-    std::vector<ui::AnyElement> children_;
-    std::optional<ui::ElementId> id_;
+    struct Fields {
+        Variant variant = Variant::Primary;
+        Size size = Size::Md;
+        bool separators = false;
+        bool is_disabled = false;
+        Orientation orientation = Orientation::Horizontal;
+        bool full_width = false;
+        std::vector<Button> buttons;
+        std::vector<ui::AnyElement> children;
+        std::optional<ui::ElementId> id;
+    };
+    Fields f_;
 };
-
-// The edge of member `index` of `total`.
-[[nodiscard]] GroupEdge group_edge_at(std::size_t index, std::size_t total) noexcept;
 
 // The variant whose text colour a separator takes: the member's own, else (a plain child) the group's.
 [[nodiscard]] Variant separator_variant(std::optional<Variant> member, Variant group) noexcept;

@@ -137,20 +137,9 @@ public:
 private:
     static ui::AnyElement text_element(ui::SharedString text);
 
-    struct Fields {
-        std::optional<ui::SharedString> value;
-        ValidationBehavior validation_behavior = ValidationBehavior::Native;
-        std::optional<ui::SharedString> name;
-        ui::ElementId id;
-        std::optional<bool> checked;
-        bool default_checked = false;
+    struct Fields : FlagFieldSettings {
         bool is_indeterminate = false;
-        bool is_disabled = false;
         bool is_read_only = false;
-        bool is_required = false;
-        Validator<bool> validate;
-        Messages validation_errors;
-        bool is_invalid = false;
         FieldVariant variant = FieldVariant::Primary;
         CheckboxRender indicator;
         CheckboxRender content;
@@ -164,11 +153,16 @@ private:
         std::optional<ui::SharedString> aria_label;
         std::optional<ui::SharedString> error_message;
         std::vector<ui::AnyElement> children;
-        BoolChange on_change;
-        LiveFormCell form_state;
         LiveFormCell form_focus_target;
     };
     Fields f_;
+
+    // Steps of the render.
+    [[nodiscard]] ui::Div control(const CheckboxState& state, const ui::FocusHandle& focus, ui::Window& window,
+                                  ui::App& app) const;
+    [[nodiscard]] ui::Div checkbox_row(ui::Div control, const CheckboxState& state, const ui::FocusHandle& focus,
+                                       const Validity& shown, ui::App& app);
+    [[nodiscard]] ui::AnyElement with_messages(ui::Div row, const Validity& shown, ui::App& app);
 };
 
 // One option of a checkbox group.
@@ -258,6 +252,12 @@ private:
         LiveFormCell form_state;
     };
     Fields f_;
+
+    // Steps of the render.
+    [[nodiscard]] std::optional<std::size_t> first_enabled() const;
+    [[nodiscard]] ui::AnyElement option_box(std::size_t i, const std::shared_ptr<const KeySet>& selection,
+                                            const std::optional<ui::Handle<KeySet>>& own, bool invalid,
+                                            bool focus_target, const ui::App& app) const;
 };
 
 namespace checkbox {

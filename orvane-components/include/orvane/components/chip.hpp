@@ -21,35 +21,25 @@ struct ThemeColors;
 ORVANE_ENUM(ChipVariant, Primary, Secondary, Tertiary, Soft);
 
 namespace detail {
-// The child list of the chip and its label. Move assignment keeps the children when a builder is
-// assigned to itself (`c = std::move(c).child(x)`).
+// The child setters of the chip and its label: both append to their builder's `f_.children`.
 template <class D>
 class ChipChildren : public util::Styled<D> {
 public:
-    ChipChildren() = default;
-    ChipChildren(ChipChildren&&) noexcept = default;
-    ChipChildren& operator=(ChipChildren&& other) noexcept {
-        if (this != &other) {
-            util::Styled<D>::operator=(std::move(other));
-            children_ = std::move(other.children_);
-        }
-        return *this;
-    }
-
     template <class T>
-    requires ui::IntoElement<T> D && child(T&& child) && {
-        children_.emplace_back(std::forward<T>(child));
+        requires ui::IntoElement<T>
+    D&& child(T&& child) && {
+        self().f_.children.emplace_back(std::forward<T>(child));
         return static_cast<D&&>(*this);
     }
     template <class R>
-    requires requires(R&& r) { std::begin(r); }
+        requires requires(R&& r) { std::begin(r); }
     D&& children(R&& range) && {
-        for (auto&& c : range) children_.emplace_back(std::move(c));
+        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
         return static_cast<D&&>(*this);
     }
 
-protected:
-    std::vector<ui::AnyElement> children_;
+private:
+    D& self() noexcept { return static_cast<D&>(*this); }
 };
 }  // namespace detail
 
@@ -57,58 +47,50 @@ protected:
 class [[nodiscard]] ChipLabel : public detail::ChipChildren<ChipLabel> {
 public:
     ChipLabel() = default;
+    ChipLabel(ChipLabel&&) noexcept = default;
+    // Guards self-assignment, so `l = std::move(l).child(x)` keeps the children.
+    ChipLabel& operator=(ChipLabel&& other) noexcept;
+
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    friend class detail::ChipChildren<ChipLabel>;
+    struct Fields {
+        std::vector<ui::AnyElement> children;
+    };
+    Fields f_;
 };
 
 class [[nodiscard]] Chip : public detail::ChipChildren<Chip> {
 public:
     Chip() = default;
     Chip(Chip&&) noexcept = default;
-    Chip& operator=(Chip&& other) noexcept {
-        if (this != &other) {
-            ChipChildren::operator=(std::move(other));
-            variant_ = other.variant_;
-            color_ = other.color_;
-            size_ = other.size_;
-            text_size_ = other.text_size_;
-            radius_ = other.radius_;
-        }
-        return *this;
-    }
+    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
+    Chip& operator=(Chip&& other) noexcept;
 
     using ui::StyleSetters<Chip>::size;
 
-    Chip&& variant(ChipVariant variant) && {
-        variant_ = variant;
-        return std::move(*this);
-    }
-    Chip&& color(Color color) && {
-        color_ = color;
-        return std::move(*this);
-    }
-    Chip&& size(Size size) && {
-        size_ = size;
-        return std::move(*this);
-    }
+    Chip&& variant(ChipVariant variant) &&;
+    Chip&& color(Color color) &&;
+    Chip&& size(Size size) &&;
     // The text's font size in place of the size step's; the line height follows `util::leading_for`.
-    Chip&& text_size(float px) && {
-        text_size_ = px;
-        return std::move(*this);
-    }
+    Chip&& text_size(float px) &&;
     // The corner radius in place of the soft radius.
-    Chip&& radius(float px) && {
-        radius_ = px;
-        return std::move(*this);
-    }
+    Chip&& radius(float px) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ChipVariant variant_ = ChipVariant::Secondary;
-    Color color_ = Color::Default;
-    Size size_ = Size::Md;
-    std::optional<float> text_size_;
-    std::optional<float> radius_;
+    friend class detail::ChipChildren<Chip>;
+    struct Fields {
+        ChipVariant variant = ChipVariant::Secondary;
+        Color color = Color::Default;
+        Size size = Size::Md;
+        std::optional<float> text_size;
+        std::optional<float> radius;
+        std::vector<ui::AnyElement> children;
+    };
+    Fields f_;
 };
 
 namespace detail {

@@ -22,6 +22,7 @@ class [[nodiscard]] CloseButton : public util::Styled<CloseButton> {
 public:
     explicit CloseButton(ui::ElementId id);
     CloseButton(CloseButton&&) noexcept = default;
+    // Guards self-assignment, so `b = std::move(b).icon(x)` keeps what it holds.
     CloseButton& operator=(CloseButton&& other) noexcept;
 
     // The accessible name, in place of the localized close label.
@@ -35,7 +36,7 @@ public:
     // Replaces the default glyph.
     template <class T>
     CloseButton&& icon(T&& element) && {
-        icon_.emplace(ui::AnyElement(std::forward<T>(element)));
+        f_.icon.emplace(ui::AnyElement(std::forward<T>(element)));
         return std::move(*this);
     }
     CloseButton&& on_press(OnPress handler) &&;
@@ -45,14 +46,24 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ui::ElementId id_;
-    bool is_disabled_ = false;
-    std::optional<ui::SharedString> aria_label_;
-    std::optional<ui::AnyElement> icon_;
-    ContentBuilder content_;
-    OnPress on_press_;
-    std::optional<ui::Hsla> hover_bg_;
-    std::optional<float> radius_;
+    struct Fields {
+        ui::ElementId id;
+        bool is_disabled = false;
+        std::optional<ui::SharedString> aria_label;
+        std::optional<ui::AnyElement> icon;
+        ContentBuilder content;
+        OnPress on_press;
+        std::optional<ui::Hsla> hover_bg;
+        std::optional<float> radius;
+    };
+    Fields f_;
+
+    // The render's steps, one per layer; a Frame holds what the frame decided first.
+    struct Frame;
+    [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
+    [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
 
 }  // namespace orvane

@@ -18,31 +18,26 @@ namespace orvane {
 // With `label_for` a click on it focuses the named field (the id makes it a click target).
 class [[nodiscard]] Label {
 public:
-    explicit Label(ui::SharedString text) : text_(std::move(text)) {}
-    Label&& is_required(bool required) && {
-        is_required_ = required;
-        return std::move(*this);
-    }
-    Label&& is_disabled(bool disabled) && {
-        is_disabled_ = disabled;
-        return std::move(*this);
-    }
-    Label&& is_invalid(bool invalid) && {
-        is_invalid_ = invalid;
-        return std::move(*this);
-    }
-    Label&& label_for(ui::ElementId id, ui::FocusHandle field) && {
-        label_for_.emplace(std::move(id), std::move(field));
-        return std::move(*this);
-    }
+    explicit Label(ui::SharedString text);
+    Label(Label&&) noexcept = default;
+    // Guards self-assignment, so `l = std::move(l).is_required(x)` keeps what it holds.
+    Label& operator=(Label&& other) noexcept;
+
+    Label&& is_required(bool required) &&;
+    Label&& is_disabled(bool disabled) &&;
+    Label&& is_invalid(bool invalid) &&;
+    Label&& label_for(ui::ElementId id, ui::FocusHandle field) &&;
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ui::SharedString text_;
-    bool is_required_ = false;
-    bool is_disabled_ = false;
-    bool is_invalid_ = false;
-    std::optional<std::pair<ui::ElementId, ui::FocusHandle>> label_for_;
+    struct Fields {
+        ui::SharedString text;
+        bool is_required = false;
+        bool is_disabled = false;
+        bool is_invalid = false;
+        std::optional<std::pair<ui::ElementId, ui::FocusHandle>> label_for;
+    };
+    Fields f_;
 };
 
 // Secondary text under a control.
@@ -70,54 +65,63 @@ private:
 class [[nodiscard]] FieldError {
 public:
     FieldError() = default;
+    FieldError(FieldError&&) noexcept = default;
+    // Guards self-assignment, so `e = std::move(e).message(x)` keeps what it holds.
+    FieldError& operator=(FieldError&& other) noexcept;
+
     // Sets the message and marks the error invalid.
-    FieldError&& message(ui::SharedString text) && {
-        text_ = std::move(text);
-        is_invalid_ = true;
-        return std::move(*this);
-    }
-    FieldError&& is_invalid(bool invalid) && {
-        is_invalid_ = invalid;
-        return std::move(*this);
-    }
-    FieldError&& id(ui::ElementId id) && {
-        id_ = std::move(id);
-        return std::move(*this);
-    }
+    FieldError&& message(ui::SharedString text) &&;
+    FieldError&& is_invalid(bool invalid) &&;
+    FieldError&& id(ui::ElementId id) &&;
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    std::optional<ui::SharedString> text_;
-    bool is_invalid_ = false;
-    std::optional<ui::ElementId> id_;
+    struct Fields {
+        std::optional<ui::SharedString> text;
+        bool is_invalid = false;
+        std::optional<ui::ElementId> id;
+    };
+    Fields f_;
 };
 
 namespace detail {
-// The child list and gap the fieldset family shares.
+// The builder the fieldset family shares: children, the gap between them and, for a fieldset, an id.
 template <class D>
 class FieldContainer {
 public:
+    FieldContainer(FieldContainer&&) noexcept = default;
+    // Guards self-assignment, so `f = std::move(f).child(x)` keeps the children.
+    FieldContainer& operator=(FieldContainer&& other) noexcept {
+        if (this != &other) f_ = std::move(other.f_);
+        return *this;
+    }
+
     template <class T>
         requires ui::IntoElement<T>
     D&& child(T&& child) && {
-        children_.emplace_back(std::forward<T>(child));
+        f_.children.emplace_back(std::forward<T>(child));
         return static_cast<D&&>(*this);
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
     D&& children(R&& range) && {
-        for (auto&& c : range) children_.emplace_back(std::move(c));
+        for (auto&& c : range) f_.children.emplace_back(std::move(c));
         return static_cast<D&&>(*this);
     }
     D&& gap(float px) && {
-        gap_ = px;
+        f_.gap = px;
         return static_cast<D&&>(*this);
     }
 
 protected:
-    explicit FieldContainer(float gap) : gap_(gap) {}
-    std::vector<ui::AnyElement> children_;
-    float gap_;
+    explicit FieldContainer(float gap) { f_.gap = gap; }
+
+    struct Fields {
+        std::vector<ui::AnyElement> children;
+        float gap = 0;
+        std::optional<ui::ElementId> id;
+    };
+    Fields f_;
 };
 }  // namespace detail
 
@@ -126,13 +130,10 @@ class [[nodiscard]] Fieldset : public detail::FieldContainer<Fieldset> {
 public:
     Fieldset() : FieldContainer(24) {}
     Fieldset&& id(ui::ElementId id) && {
-        id_ = std::move(id);
+        f_.id = std::move(id);
         return std::move(*this);
     }
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
-
-private:
-    std::optional<ui::ElementId> id_;
 };
 
 // The heading of a fieldset.

@@ -18,6 +18,7 @@
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
+#include "ui/element_id.hpp"
 #include "ui/events.hpp"
 #include "ui/shared_string.hpp"
 
@@ -179,6 +180,25 @@ private:
     std::optional<ui::SharedString> name_;
     bool is_required_ = false;
     ValidationBehavior behavior_ = ValidationBehavior::Native;
+};
+
+// The settings the two-state form controls (checkbox, switch) share: what they submit, whether they
+// are on, how they validate and whom they tell. Each control's settings record embeds it, and the
+// controls' common form-field and validation code reads only this part.
+struct FlagFieldSettings {
+    ui::ElementId id;
+    std::optional<ui::SharedString> name;
+    std::optional<ui::SharedString> value;  // submitted when on; without it the flag itself
+    std::optional<bool> checked;            // set: controlled
+    bool default_checked = false;
+    bool is_disabled = false;
+    bool is_required = false;
+    bool is_invalid = false;
+    Validator<bool> validate;
+    Messages validation_errors;
+    ValidationBehavior validation_behavior = ValidationBehavior::Native;
+    ui::Callback<void(bool, ui::Window&, ui::App&)> on_change;
+    LiveFormCell form_state;
 };
 
 // Gives a field the routed-message channel of a state entity that keeps a RoutedErrors member: the

@@ -1,12 +1,15 @@
 #pragma once
 // A member's place in a joined group of buttons or toggles, and what follows from it: which corners
-// keep the group's radius, which borders an outline member drops at its seams, and whether its focus
-// ring can be drawn as one rounded overlay.
+// keep the group's radius, which borders an outline member drops at its seams, whether its focus
+// ring can be drawn as one rounded overlay, and the hairline at its seam.
 
+#include <cstddef>
 #include <optional>
 
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
+#include "ui/color.hpp"
+#include "ui/element.hpp"
 
 namespace orvane {
 
@@ -28,6 +31,9 @@ struct CollapsedSides {
     bool bottom = false;
     friend constexpr bool operator==(const CollapsedSides&, const CollapsedSides&) = default;
 };
+
+// The edge of member `index` of `total`.
+[[nodiscard]] GroupEdge group_edge_at(std::size_t index, std::size_t total) noexcept;
 
 // The corners a place keeps round, each set to `radius`; the others stay as the element has them.
 [[nodiscard]] util::SxCorners group_corners(std::optional<GroupPlace> place, float radius);
@@ -55,5 +61,9 @@ template <class E>
 // never qualify, `Middle` is square, no place and `Only` use `radius`; corners named by the style win.
 [[nodiscard]] std::optional<float> uniform_ring_radius(std::optional<GroupPlace> place, float radius,
                                                        const util::SxCorners& corners);
+
+// The hairline a group draws at the seam before a member (it straddles the seam, half the member's
+// length): `base` at 15 % alpha.
+[[nodiscard]] ui::Div group_separator(bool vertical, ui::Hsla base, float radius);
 
 }  // namespace orvane

@@ -59,6 +59,10 @@ struct InteractiveState {
     friend constexpr bool operator==(const InteractiveState&, const InteractiveState&) = default;
 };
 
+// The pointer and focus part of that state: hover and press from the slot's bits, the focus, and
+// whether it shows (the keyboard moved it). The component fills in the rest.
+[[nodiscard]] InteractiveState interactive_state(const Interaction& bits, bool focused, const ui::App& app);
+
 // The interaction slot under `id` (a part's id scoped with "interaction", or an item's indexed id).
 [[nodiscard]] InteractionHandle interaction(const ui::ElementId& id, ui::Window& window, ui::App& app);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "orvane/components/form.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -140,8 +141,7 @@ private:
         std::optional<ui::SharedString> label;
         std::optional<ui::SharedString> description;
         std::optional<ui::SharedString> error_message;
-        std::optional<std::size_t> selected;
-        bool is_controlled = false;
+        std::optional<std::optional<std::size_t>> selected;  // set: controlled (inner none: no option matched)
         std::optional<std::size_t> default_value;
         Orientation orientation = Orientation::Vertical;
         bool is_disabled = false;
@@ -156,6 +156,16 @@ private:
         bool full_width = false;
     };
     Fields f_;
+
+    // Steps of the render; a Frame holds what every option shares.
+    struct Frame;
+    [[nodiscard]] Frame roving_cursor(std::optional<std::size_t> selected,
+                                      std::optional<ui::Handle<std::optional<std::size_t>>> own,
+                                      const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement option_row(std::size_t i, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div option_control(std::size_t i, const ui::ElementId& row_id, const RadioOptionState& state,
+                                         const util::Interaction& pair, const Frame& frame, ui::Window& window,
+                                         ui::App& app) const;
 };
 
 }  // namespace orvane

@@ -42,67 +42,44 @@ ORVANE_ENUM_EXT(
 class [[nodiscard]] Spinner : public util::Styled<Spinner> {
 public:
     // The id is the root's and the rotation's animation id.
-    explicit Spinner(ui::ElementId id) : id_(std::move(id)) {}
+    explicit Spinner(ui::ElementId id);
     Spinner(Spinner&&) noexcept = default;
-    Spinner& operator=(Spinner&& other) noexcept {
-        if (this != &other) {
-            Styled::operator=(std::move(other));
-            id_ = std::move(other.id_);
-            size_ = other.size_;
-            size_px_ = other.size_px_;
-            color_ = other.color_;
-            current_color_ = other.current_color_;
-            duration_ms_ = other.duration_ms_;
-            glyph_ = std::move(other.glyph_);
-        }
-        return *this;
-    }
+    // Guards self-assignment, so `s = std::move(s).glyph(x)` keeps what it holds.
+    Spinner& operator=(Spinner&& other) noexcept;
 
     using ui::StyleSetters<Spinner>::size;
 
-    Spinner&& size(SpinnerSize size) && {
-        size_ = size;
-        return std::move(*this);
-    }
+    Spinner&& size(SpinnerSize size) &&;
     Spinner&& size(Size size) && { return std::move(*this).size(SpinnerSize(size)); }
     // An explicit diameter; wins over the size step whichever is set first.
-    Spinner&& size_px(float px) && {
-        size_px_ = px;
-        return std::move(*this);
-    }
+    Spinner&& size_px(float px) &&;
     // The colour role; clears an explicit colour.
-    Spinner&& color(Color color) && {
-        color_ = color;
-        current_color_.reset();
-        return std::move(*this);
-    }
+    Spinner&& color(Color color) &&;
     // The surrounding text's colour, used in place of the role.
-    Spinner&& current_color(ui::Hsla color) && {
-        current_color_ = color;
-        return std::move(*this);
-    }
+    Spinner&& current_color(ui::Hsla color) &&;
     // One full turn in milliseconds; at least 1.
-    Spinner&& duration_ms(std::uint64_t ms) && {
-        duration_ms_ = ms == 0 ? 1 : ms;
-        return std::move(*this);
-    }
+    Spinner&& duration_ms(std::uint64_t ms) &&;
     // A glyph in place of the arc. Only an SVG element turns; any other glyph keeps its place and
     // colour but stands still.
-    Spinner&& glyph(ui::AnyElement glyph) && {
-        glyph_ = std::move(glyph);
-        return std::move(*this);
-    }
+    Spinner&& glyph(ui::AnyElement glyph) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ui::ElementId id_;
-    SpinnerSize size_ = SpinnerSize::Md;
-    std::optional<float> size_px_;
-    Color color_ = Color::Accent;
-    std::optional<ui::Hsla> current_color_;
-    std::uint64_t duration_ms_ = 750;
-    ui::AnyElement glyph_;
+    struct Fields {
+        ui::ElementId id;
+        SpinnerSize size = SpinnerSize::Md;
+        std::optional<float> size_px;
+        Color color = Color::Accent;
+        std::optional<ui::Hsla> current_color;
+        std::uint64_t duration_ms = 750;
+        ui::AnyElement glyph;
+    };
+    Fields f_;
+
+    // The glyph: the arc, or the caller's.
+    [[nodiscard]] ui::AnyElement arc(ui::Hsla color, float diameter, const ui::App& app) const;
+    [[nodiscard]] ui::AnyElement caller_glyph(ui::Hsla color, float diameter, const ui::App& app);
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 
 #include "orvane/components/anim.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/types.hpp"
@@ -189,22 +190,11 @@ public:
 private:
     static ui::AnyElement text_element(ui::SharedString text);
 
-    struct Fields {
-        std::optional<ui::SharedString> value;
-        ValidationBehavior validation_behavior = ValidationBehavior::Native;
-        std::optional<ui::SharedString> name;
-        ui::ElementId id;
+    struct Fields : FlagFieldSettings {
         SwitchContent content;
-        std::optional<bool> checked;
-        bool default_checked = false;
         Size size = Size::Md;
         float control_scale = 1.0f;
         std::optional<float> text_size;
-        bool is_disabled = false;
-        bool is_invalid = false;
-        Validator<bool> validate;
-        Messages validation_errors;
-        bool is_required = false;
         bool is_read_only = false;
         std::optional<ui::AnyElement> label;
         std::optional<ui::SharedString> description;
@@ -213,12 +203,16 @@ private:
         std::optional<ui::AnyElement> thumb_off;
         std::optional<ui::AnyElement> thumb_on;
         bool label_first = false;
-        SwitchChange on_change;
-        LiveFormCell form_state;
         std::optional<ui::Hsla> hover_bg;
         std::vector<ui::SharedString> recipes;
     };
     Fields f_;
+
+    // Steps of the render.
+    [[nodiscard]] ui::Div switch_row(ui::Div control, bool on, const util::Interaction& pair,
+                                     const ui::FocusHandle& focus, const Validity& shown, ui::Window& window,
+                                     ui::App& app);
+    [[nodiscard]] ui::AnyElement with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app);
 };
 
 // Lines switches (or anything) up in a column or a row, 16 px apart.
@@ -226,6 +220,7 @@ class [[nodiscard]] SwitchGroup : public util::Styled<SwitchGroup> {
 public:
     SwitchGroup() = default;
     SwitchGroup(SwitchGroup&&) noexcept = default;
+    // Guards self-assignment, so `g = std::move(g).child(x)` keeps the items.
     SwitchGroup& operator=(SwitchGroup&& other) noexcept;
     ~SwitchGroup();
 
@@ -233,21 +228,24 @@ public:
     template <class T>
         requires ui::IntoElement<T>
     SwitchGroup&& child(T&& item) && {
-        items_.emplace_back(std::forward<T>(item));
+        f_.items.emplace_back(std::forward<T>(item));
         return std::move(*this);
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
     SwitchGroup&& children(R&& items) && {
-        for (auto&& item : items) items_.emplace_back(std::move(item));
+        for (auto&& item : items) f_.items.emplace_back(std::move(item));
         return std::move(*this);
     }
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    Orientation orientation_ = Orientation::Vertical;
-    std::vector<ui::AnyElement> items_;
+    struct Fields {
+        Orientation orientation = Orientation::Vertical;
+        std::vector<ui::AnyElement> items;
+    };
+    Fields f_;
 };
 
 }  // namespace orvane

@@ -31,6 +31,7 @@ class [[nodiscard]] ToggleButton : public util::Styled<ToggleButton> {
 public:
     explicit ToggleButton(ui::ElementId id);
     ToggleButton(ToggleButton&&) noexcept = default;
+    // Guards self-assignment, so `t = std::move(t).label(x)` keeps what it holds.
     ToggleButton& operator=(ToggleButton&& other) noexcept;
 
     // The selection key inside a group, in place of one made from the id.
@@ -49,7 +50,7 @@ public:
     ToggleButton&& is_disabled(bool disabled) &&;
     template <class T>
     ToggleButton&& child(T&& element) && {
-        children_.emplace_back(ui::AnyElement(std::forward<T>(element)));
+        f_.children.emplace_back(ui::AnyElement(std::forward<T>(element)));
         return std::move(*this);
     }
     ToggleButton&& on_change(OnToggleChange handler) &&;
@@ -57,8 +58,8 @@ public:
 
     // `key` when set, else the id's name when it is a plain name, else the id's text form.
     [[nodiscard]] ui::SharedString selection_key() const;
-    [[nodiscard]] const ui::ElementId& id() const noexcept { return id_; }
-    [[nodiscard]] bool disabled() const noexcept { return is_disabled_; }
+    [[nodiscard]] const ui::ElementId& id() const noexcept { return f_.id; }
+    [[nodiscard]] bool disabled() const noexcept { return f_.is_disabled.value_or(false); }
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
@@ -73,27 +74,36 @@ public:
     ToggleButton&& group_size(Size size) &&;
 
 private:
-    ui::ElementId id_;
-    std::optional<ui::SharedString> key_;
-    std::optional<ui::SharedString> label_;
-    std::optional<ui::SharedString> aria_label_;
-    ContentBuilder content_;
-    ToggleVariant variant_ = ToggleVariant::Default;
-    Size size_ = Size::Md;
-    bool size_explicit_ = false;
-    std::optional<bool> is_selected_;
-    bool default_selected_ = false;
-    bool is_icon_only_ = false;
-    std::optional<ui::FocusHandle> group_focus_handle_;
-    bool group_single_selection_ = false;
-    std::optional<GroupPlace> group_edge_;
-    bool is_disabled_ = false;
-    bool disabled_explicit_ = false;
-    std::vector<ui::AnyElement> children_;
-    std::optional<ui::Hsla> hover_bg_;
-    std::optional<float> radius_;
-    OnPress on_press_;
-    OnToggleChange on_change_;
+    // Size and disabled state left unset here fall to the group.
+    struct Fields {
+        ui::ElementId id;
+        std::optional<ui::SharedString> key;
+        std::optional<ui::SharedString> label;
+        std::optional<ui::SharedString> aria_label;
+        ContentBuilder content;
+        ToggleVariant variant = ToggleVariant::Default;
+        std::optional<Size> size;
+        std::optional<bool> is_selected;
+        bool default_selected = false;
+        bool is_icon_only = false;
+        std::optional<ui::FocusHandle> group_focus_handle;
+        bool group_single_selection = false;
+        std::optional<GroupPlace> group_edge;
+        std::optional<bool> is_disabled;
+        std::vector<ui::AnyElement> children;
+        std::optional<ui::Hsla> hover_bg;
+        std::optional<float> radius;
+        OnPress on_press;
+        OnToggleChange on_change;
+    };
+    Fields f_;
+
+    // The render's steps, one per layer; a Frame holds what the frame decided first.
+    struct Frame;
+    [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
+    [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
 
 // What the group remembers of the focus between frames.
@@ -108,6 +118,7 @@ class [[nodiscard]] ToggleButtonGroup : public util::Styled<ToggleButtonGroup> {
 public:
     explicit ToggleButtonGroup(ui::ElementId id);
     ToggleButtonGroup(ToggleButtonGroup&&) noexcept = default;
+    // Guards self-assignment, so `g = std::move(g).child_toggle(t)` keeps what it holds.
     ToggleButtonGroup& operator=(ToggleButtonGroup&& other) noexcept;
 
     ToggleButtonGroup&& orientation(Orientation orientation) &&;
@@ -128,20 +139,22 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    ui::ElementId id_;
-    std::vector<ui::SharedString> selected_;
-    std::vector<ui::SharedString> default_selected_;
-    bool is_controlled_ = false;
-    SelectionMode selection_mode_ = SelectionMode::Single;
-    Size size_ = Size::Md;
-    bool is_disabled_ = false;
-    bool is_detached_ = false;
-    bool separators_ = false;
-    bool is_vertical_ = false;
-    bool disallow_empty_selection_ = false;
-    bool full_width_ = false;
-    std::vector<ToggleButton> children_;
-    OnSelectionChange on_change_;
+    struct Fields {
+        ui::ElementId id;
+        std::optional<std::vector<ui::SharedString>> selected;  // set: controlled
+        std::vector<ui::SharedString> default_selected;
+        SelectionMode selection_mode = SelectionMode::Single;
+        Size size = Size::Md;
+        bool is_disabled = false;
+        bool is_detached = false;
+        bool separators = false;
+        Orientation orientation = Orientation::Horizontal;
+        bool disallow_empty_selection = false;
+        bool full_width = false;
+        std::vector<ToggleButton> children;
+        OnSelectionChange on_change;
+    };
+    Fields f_;
 };
 
 // A plain 1 by 20 px divider in the theme's separator colour.
