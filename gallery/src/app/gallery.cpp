@@ -40,7 +40,8 @@ std::optional<ui::SharedString> first_key(std::span<const ui::SharedString> keys
 
 bool open_overlays_from_env(const EnvLookup& env) { return env_option(env, "ORVANE_OPEN_OVERLAYS").has_value(); }
 
-Gallery::Gallery(ui::App& app, const EnvLookup& env) {
+Gallery::Gallery(ui::App& app, const EnvLookup& env)
+    : calendar_focus(orvane::Date::today(app)), range_calendar_focus(orvane::Date::today(app)) {
     // A second Gallery (after a reset) leaves the registry as it is.
     const auto names = orvane::ThemeProvider::global(app).theme_names();
     const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
@@ -94,6 +95,18 @@ std::vector<ui::SharedString> Gallery::demo_selection(std::string_view key) cons
 
 void Gallery::set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys) {
     demo_selections.insert_or_assign(key, std::move(keys));
+}
+
+ui::Handle<orvane::CalendarState> Gallery::demo_calendar(std::string_view key, ui::App& app) {
+    auto it = demo_calendars.find(key);
+    if (it == demo_calendars.end()) it = demo_calendars.emplace(key, app.make<orvane::CalendarState>(app)).first;
+    return it->second;
+}
+
+ui::Handle<orvane::DateRangeState> Gallery::demo_range(std::string_view key, ui::App& app) {
+    auto it = demo_ranges.find(key);
+    if (it == demo_ranges.end()) it = demo_ranges.emplace(key, app.make<orvane::DateRangeState>(app)).first;
+    return it->second;
 }
 
 }  // namespace gallery

@@ -19,6 +19,9 @@
 #include "catalogue.hpp"
 #include "control/filters.hpp"
 #include "environment.hpp"
+#include "orvane/components/calendar_state.hpp"
+#include "orvane/components/civil_date.hpp"
+#include "orvane/components/date_picker/range.hpp"
 #include "ui/app.hpp"
 #include "ui/shared_string.hpp"
 
@@ -48,8 +51,9 @@ using KeySet = std::unordered_set<ui::SharedString>;
 
 class Gallery {
 public:
-    // Registers the four preset themes unless they are all registered already, and reads
-    // ORVANE_OPEN_OVERLAYS (through `env`) for the nine overlay-open flags.
+    // Registers the four preset themes unless they are all registered already, reads
+    // ORVANE_OPEN_OVERLAYS (through `env`) for the nine overlay-open flags, and takes today's date
+    // for the two calendars' focused dates.
     Gallery(ui::App& app, const EnvLookup& env);
 
     // The root element of a frame: the shell, or the page alone in preview mode.
@@ -68,6 +72,10 @@ public:
     void set_demo_text_value(std::string_view key, std::string value);
     [[nodiscard]] std::vector<ui::SharedString> demo_selection(std::string_view key) const;
     void set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys);
+    // The calendar and range records of a specimen, created on first use (today's month, nothing
+    // picked) and kept for the Gallery's life.
+    [[nodiscard]] ui::Handle<orvane::CalendarState> demo_calendar(std::string_view key, ui::App& app);
+    [[nodiscard]] ui::Handle<orvane::DateRangeState> demo_range(std::string_view key, ui::App& app);
 
     // Sets the nine overlay-open flags at once.
     void set_overlays(bool open);
@@ -130,6 +138,11 @@ public:
     std::string otp_done;
     std::string icon_query;
 
+    // ---- dates
+    std::optional<orvane::Date> cal_picked;
+    orvane::Date calendar_focus;
+    orvane::Date range_calendar_focus;
+
     // ---- lists and sets of keys
     std::vector<float> slider_range{20, 70};
     std::vector<std::size_t> table_column_order{0, 1, 2};
@@ -150,6 +163,8 @@ public:
     KeyedMap<float> demo_values;
     KeyedMap<std::string> demo_text_values;
     KeyedMap<std::vector<ui::SharedString>> demo_selections;
+    KeyedMap<ui::Handle<orvane::CalendarState>> demo_calendars;
+    KeyedMap<ui::Handle<orvane::DateRangeState>> demo_ranges;
 };
 
 // ---- changing the Gallery

@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -26,6 +27,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        case Page::Calendar: return pages::calendar_page(*this, cx);
+        case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -52,11 +55,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Badge:
         case Page::Chip:
         case Page::Table:
-        case Page::Calendar:
         case Page::DateField:
         case Page::DatePicker:
         case Page::DateRangePicker:
-        case Page::RangeCalendar:
         case Page::TimeField:
         case Page::Alert:
         case Page::Meter:

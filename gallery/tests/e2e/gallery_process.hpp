@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,7 @@
 #include "../control_files.hpp"
 #include "../shell/shell_fixture.hpp"
 #include "ui/color.hpp"
+#include "ui/drawing/image.hpp"
 #include "ui/geometry.hpp"
 
 #include <X11/Xlib.h>
@@ -69,9 +71,11 @@ protected:
         std::vector<std::string> vars;
         for (char** e = environ; *e; ++e) {
             const std::string_view v(*e);
-            if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+            if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("LC_ALL=")) continue;
             vars.emplace_back(v);
         }
+        // The calendars take their week start and names from the locale: pin it.
+        vars.emplace_back("LC_ALL=en_US.UTF-8");
         vars.push_back("ORVANE_CONTROL=" + request_);
         vars.emplace_back("ORVANE_WINDOW_SIZE=1280x820");
         vars.emplace_back("ORVANE_REDUCE_MOTION=1");
@@ -187,6 +191,31 @@ protected:
         const unsigned long v = XGetPixel(image, 0, 0);
         XDestroyImage(image);
         return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    }
+
+    // What the window (placed at the origin) shows: the screen's top-left SHELL_SIZE pixels.
+    static ui::Image screen() {
+        const int w = static_cast<int>(SHELL_SIZE.width), h = static_cast<int>(SHELL_SIZE.height);
+        ui::Image out;
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, static_cast<unsigned>(w),
+                                  static_cast<unsigned>(h), AllPlanes, ZPixmap);
+        if (!image) return out;
+        out.width = w;
+        out.height = h;
+        out.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const unsigned long v = XGetPixel(image, x, y);
+                std::uint8_t* p = &out.pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                               static_cast<std::size_t>(x)) * 4];
+                p[0] = static_cast<std::uint8_t>((v >> 16) & 0xff);
+                p[1] = static_cast<std::uint8_t>((v >> 8) & 0xff);
+                p[2] = static_cast<std::uint8_t>(v & 0xff);
+                p[3] = 0xff;
+            }
+        }
+        XDestroyImage(image);
+        return out;
     }
 
     // The pixel once the screen shows `want` (the frame may reach the screen a moment after the
