@@ -77,13 +77,14 @@ TEST_F(DatePagesProcess, PagesAndPreviewedSelectionsInLightAndDark) {
             (void)settled_pixel({4, 4}, to_rgb(colors.background));
             keep(screen(), fmt::format("{}-{}", c.name, theme));
 
-            ASSERT_TRUE(send("page=" + page + "\npreview=component\nspecimen=" + c.key + "\n").acknowledged);
+            ASSERT_TRUE(send("page=" + page + "\ntheme=" + theme + "\npreview=component\nspecimen=" + c.key + "\n")
+                            .acknowledged);
             const ui::Bounds cell = previewed_cell(c.page, c.key, c.cell);
             // Inside the selection's disc, clear of the day number.
             const ui::Point probe{cell.origin.x + cell.size.width / 2 - 10, cell.origin.y + cell.size.height / 2 - 9};
             EXPECT_TRUE(near(settled_pixel(probe, accent), accent)) << c.key << ": " << pixel(probe) << " want " << accent;
             keep(screen(), fmt::format("{}-{}", c.key, theme));
-            ASSERT_TRUE(send("preview=gallery\n").acknowledged);
+            ASSERT_TRUE(send("theme=" + theme + "\npreview=gallery\n").acknowledged);
         }
     }
 }
