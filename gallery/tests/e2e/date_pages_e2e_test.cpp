@@ -60,11 +60,13 @@ TEST_F(DatePagesProcess, PagesAndPreviewedSelectionsInLightAndDark) {
     struct Case {
         gallery::Page page;
         const char* name;
+        const char* section;  // shown whole on the page's screenshot, snippet included
         const char* key;
         std::string cell;  // a selected day of the specimen
     };
-    const Case cases[] = {{gallery::Page::Calendar, "calendar-page", "cal-default", "-2025-12-d25"},
-                          {gallery::Page::RangeCalendar, "range-calendar-page", "rc-default", "-2025-12-day-8"}};
+    const Case cases[] = {
+        {gallery::Page::Calendar, "calendar-page", "heading offset", "cal-default", "-2025-12-d25"},
+        {gallery::Page::RangeCalendar, "range-calendar-page", "international calendars", "rc-default", "-2025-12-day-8"}};
     for (const bool dark : {false, true}) {
         const std::string theme = dark ? "dark" : "light";
         SCOPED_TRACE(theme);
@@ -72,7 +74,7 @@ TEST_F(DatePagesProcess, PagesAndPreviewedSelectionsInLightAndDark) {
         const Rgb accent = to_rgb(colors.accent.color);
         for (const Case& c : cases) {
             const std::string page(c.page.title());
-            ASSERT_TRUE(send("page=" + page + "\nreset=1\ntheme=" + theme + "\n").acknowledged);
+            ASSERT_TRUE(send("page=" + page + "\nreset=1\ntheme=" + theme + "\nsection=" + c.section + "\n").acknowledged);
             // The page's first screen once it has settled.
             (void)settled_pixel({4, 4}, to_rgb(colors.background));
             keep(screen(), fmt::format("{}-{}", c.name, theme));
