@@ -40,8 +40,29 @@ std::optional<ui::SharedString> first_key(std::span<const ui::SharedString> keys
 
 bool open_overlays_from_env(const EnvLookup& env) { return env_option(env, "ORVANE_OPEN_OVERLAYS").has_value(); }
 
+static ui::Handle<orvane::InputState> text_state(ui::App& app, std::string_view value) {
+    return app.make<orvane::InputState>(orvane::InputState::with_value(app, value));
+}
+
+// The record kept under `key`, made by `make` on the first call and returned as it is afterwards.
+template <class T, class Make>
+static ui::Handle<T> kept_record(KeyedMap<ui::Handle<T>>& records, std::string_view key, Make make) {
+    if (const auto it = records.find(key); it != records.end()) return it->second;
+    return records.emplace(key, make()).first->second;
+}
+
 Gallery::Gallery(ui::App& app, const EnvLookup& env)
-    : calendar_focus(orvane::Date::today(app)), range_calendar_focus(orvane::Date::today(app)) {
+    : input_name(text_state(app, "")),
+      input_bio(text_state(app,
+                           "Built with Orvane.\nEnter inserts a newline here, and a long paragraph wraps inside the "
+                           "field instead of running off the edge.")),
+      input_email(text_state(app, "")),
+      group_amount(text_state(app, "")),
+      search_state(text_state(app, "")),
+      ac_entity(text_state(app, "")),
+      icon_search(text_state(app, "")),
+      calendar_focus(orvane::Date::today(app)),
+      range_calendar_focus(orvane::Date::today(app)) {
     // A second Gallery (after a reset) leaves the registry as it is.
     const auto names = orvane::ThemeProvider::global(app).theme_names();
     const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
@@ -93,20 +114,20 @@ std::vector<ui::SharedString> Gallery::demo_selection(std::string_view key) cons
     return it == demo_selections.end() ? std::vector<ui::SharedString>() : it->second;
 }
 
+ui::Handle<orvane::InputState> Gallery::demo_text(std::string_view key, std::string_view seed, ui::App& app) {
+    return kept_record(demo_inputs, key, [&] { return text_state(app, seed); });
+}
+
 void Gallery::set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys) {
     demo_selections.insert_or_assign(key, std::move(keys));
 }
 
 ui::Handle<orvane::CalendarState> Gallery::demo_calendar(std::string_view key, ui::App& app) {
-    auto it = demo_calendars.find(key);
-    if (it == demo_calendars.end()) it = demo_calendars.emplace(key, app.make<orvane::CalendarState>(app)).first;
-    return it->second;
+    return kept_record(demo_calendars, key, [&] { return app.make<orvane::CalendarState>(app); });
 }
 
 ui::Handle<orvane::DateRangeState> Gallery::demo_range(std::string_view key, ui::App& app) {
-    auto it = demo_ranges.find(key);
-    if (it == demo_ranges.end()) it = demo_ranges.emplace(key, app.make<orvane::DateRangeState>(app)).first;
-    return it->second;
+    return kept_record(demo_ranges, key, [&] { return app.make<orvane::DateRangeState>(app); });
 }
 
 }  // namespace gallery

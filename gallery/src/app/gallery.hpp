@@ -22,6 +22,7 @@
 #include "orvane/components/calendar_state.hpp"
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_picker/range.hpp"
+#include "orvane/components/input.hpp"
 #include "ui/app.hpp"
 #include "ui/shared_string.hpp"
 
@@ -76,6 +77,9 @@ public:
     // picked) and kept for the Gallery's life.
     [[nodiscard]] ui::Handle<orvane::CalendarState> demo_calendar(std::string_view key, ui::App& app);
     [[nodiscard]] ui::Handle<orvane::DateRangeState> demo_range(std::string_view key, ui::App& app);
+    // The text state kept under `key`, created with `seed` (caret at its end) on the first call; later
+    // seeds are ignored, so the state keeps what the user typed.
+    [[nodiscard]] ui::Handle<orvane::InputState> demo_text(std::string_view key, std::string_view seed, ui::App& app);
 
     // Sets the nine overlay-open flags at once.
     void set_overlays(bool open);
@@ -138,6 +142,15 @@ public:
     std::string otp_done;
     std::string icon_query;
 
+    // ---- text states
+    ui::Handle<orvane::InputState> input_name;
+    ui::Handle<orvane::InputState> input_bio;
+    ui::Handle<orvane::InputState> input_email;
+    ui::Handle<orvane::InputState> group_amount;
+    ui::Handle<orvane::InputState> search_state;
+    ui::Handle<orvane::InputState> ac_entity;
+    ui::Handle<orvane::InputState> icon_search;
+
     // ---- dates
     std::optional<orvane::Date> cal_picked;
     orvane::Date calendar_focus;
@@ -163,6 +176,8 @@ public:
     KeyedMap<float> demo_values;
     KeyedMap<std::string> demo_text_values;
     KeyedMap<std::vector<ui::SharedString>> demo_selections;
+    // ---- keyed maps of state records
+    KeyedMap<ui::Handle<orvane::InputState>> demo_inputs;
     KeyedMap<ui::Handle<orvane::CalendarState>> demo_calendars;
     KeyedMap<ui::Handle<orvane::DateRangeState>> demo_ranges;
 };

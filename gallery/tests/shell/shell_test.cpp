@@ -69,6 +69,27 @@ TEST(GalleryState, KeyedValuesFallBackToDefaultsUntilSet) {
     });
 }
 
+TEST(GalleryState, TextStatesAreSeededOnceAndAResetBringsTheSeedsBack) {
+    HeadlessGallery h;
+    ui::App& app = h.app();
+    const std::string bio(h.gallery().input_bio.read(app).value());
+    EXPECT_EQ(bio.substr(0, 19), "Built with Orvane.\n");
+    EXPECT_EQ(h.gallery().input_bio.read(app).cursor(), h.gallery().input_bio.read(app).char_count());
+    EXPECT_TRUE(h.gallery().search_state.read(app).is_empty());
+    h.change([&](Gallery& g) {
+        const auto first = g.demo_text("tf-demo", "seed", app);
+        EXPECT_EQ(first.read(app).value(), "seed");
+        EXPECT_EQ(first.read(app).cursor(), 4u);
+        first.update(app, [](orvane::InputState& s) { s.set_value("typed"); });
+        // A later seed is ignored: the record keeps what the user did.
+        EXPECT_EQ(g.demo_text("tf-demo", "other", app).read(app).value(), "typed");
+        g.input_bio.update(app, [](orvane::InputState& s) { s.set_value(""); });
+    });
+    (void)h.apply("seq=1\nreset=1\n");
+    EXPECT_EQ(std::string(h.gallery().input_bio.read(app).value()), bio);
+    EXPECT_TRUE(h.gallery().demo_inputs.empty());
+}
+
 TEST(GalleryState, ASecondGalleryLeavesTheThemeRegistryAlone) {
     HeadlessGallery h;
     const auto names = orvane::ThemeProvider::global(h.app()).theme_names();

@@ -47,6 +47,14 @@ struct FieldBox {
     friend bool operator==(const FieldBox&, const FieldBox&) = default;
 };
 
+// Where the focus is, as a field hands it to a caller's content builder.
+struct FieldFocus {
+    bool is_focused = false;        // the field itself holds the focus
+    bool is_focus_within = false;   // the field or something inside it does
+    bool is_focus_visible = false;  // focused, reached by the keyboard
+    friend bool operator==(const FieldFocus&, const FieldFocus&) = default;
+};
+
 // The theme's field radius capped at 32 px.
 [[nodiscard]] float field_radius(const ui::App& app);
 // The ring colour of a focused field showing its ring: danger when invalid, else focus.

@@ -28,6 +28,8 @@ class Window;
 
 namespace orvane {
 
+class InputState;
+
 // One field's value in a submission.
 class FormValue {
 public:
@@ -132,11 +134,22 @@ public:
     // Over a live cell: its value, success, validity, focus, restore and validation hooks, each read
     // from the cell when the form asks (the control rewrites them every frame).
     static FormField live(ui::SharedString name, LiveFormCell cell);
+    // Over a single-line text field's state: the name, text, behaviour, success, validity, read-only
+    // flag and routed messages its render keeps there, its focus, and Enter submits while it is focused.
+    static FormField text(const ui::Handle<InputState>& state);
+    // The same over a multi-line field, where Enter is a newline.
+    static FormField text_area(const ui::Handle<InputState>& state);
+    // A control whose value lives in a cell but whose text, validity and Enter live on the text-field
+    // state it renders: name, value, restore and focus from `live`, the rest from `text`; empty keys
+    // submit as an empty text.
+    static FormField live_text(ui::SharedString name, LiveFormCell cell, const ui::Handle<InputState>& state);
 
     // Builders.
     FormField&& name(ui::SharedString name) &&;
     FormField&& is_required(bool required) &&;
     FormField&& validation_behavior(ValidationBehavior behavior) &&;
+    // A reset puts `text` back into the field's state and clears its displayed validation.
+    FormField&& default_text(const ui::Handle<InputState>& state, ui::SharedString text) &&;
 
     [[nodiscard]] const std::optional<ui::SharedString>& name() const noexcept { return name_; }
     [[nodiscard]] bool is_required() const noexcept { return is_required_; }

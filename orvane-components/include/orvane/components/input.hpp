@@ -8,18 +8,29 @@
 // Around it: the field types and the constraint check of a value, the filter every insertion goes
 // through, the handler through which the platform's input methods edit a state, and the body that
 // draws a multi-line value.
+//
+// `Input` is the one text control over a state: a render-once builder that draws the field box with
+// its chrome, text, caret, selection and placeholder, its label, description and validation line,
+// and takes keys, pointer presses, drags and the clipboard. `TextField` and `SearchField` are its
+// labelled and search shapes; the multi-line shape is `TextArea` (textarea.hpp).
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
+#include "orvane/components/field.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/library.hpp"
 #include "orvane/components/records.hpp"
+#include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/enum.hpp"
+#include "orvane/types.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
@@ -335,5 +346,438 @@ namespace input {
                                                        float line_height, ui::Window& window);
 
 }  // namespace input
+
+// ---- the text field
+
+// Called after the clear button or Escape emptied a field.
+using ClearCallback = ui::Callback<void(ui::Window&, ui::App&)>;
+
+// What a library content builder of a field receives: the resolved field state.
+struct InputFieldRenderState {
+    util::FieldFocus focus;
+    bool is_disabled = false;
+    bool is_invalid = false;  // the displayed validity
+    bool is_read_only = false;
+    bool is_required = false;
+    ui::SharedString value;
+};
+
+using FieldFocusContent = ui::Callback<ui::AnyElement(const util::FieldFocus&)>;
+using InputFieldContent = ui::Callback<ui::AnyElement(const InputFieldRenderState&)>;
+
+// The text control over a caller-owned `InputState`. The state owns the text from the first render
+// on: `value` and `default_value` only seed it once per field, and `on_change` reports edits already
+// applied. Validation combines the controlled flag, the messages a form routed into the state, the
+// builder's `validation_errors`, the `validate` check, `error_message` as the fallback message and the
+// type's constraints; under the Native behaviour the check's part shows after a commit (a blur after
+// a change, or a form submission), under Allow at once.
+class [[nodiscard]] Input : public util::Styled<Input> {
+public:
+    explicit Input(ui::Handle<InputState> state);
+    Input(Input&&) noexcept;
+    // Guards self-assignment, so `i = std::move(i).label(x)` keeps the field.
+    Input& operator=(Input&& other) noexcept;
+    ~Input();
+
+    [[nodiscard]] const ui::Handle<InputState>& state() const noexcept { return f_.state; }
+    // The constraint check of `value` with this field's type, minimum length, bounds, step and pattern
+    // (the maximum length only limits typing).
+    [[nodiscard]] InputValidity validity(std::string_view value) const;
+
+    // Replaces the whole field (label, box, message) by what `build` makes of the focus flags.
+    Input&& content(FieldFocusContent build) &&;
+    // The initial text, written into the state once per field; `value` wins over `default_value`.
+    Input&& value(ui::SharedString text) &&;
+    Input&& default_value(ui::SharedString text) &&;
+    Input&& validation_behavior(ValidationBehavior behavior) &&;
+    // The submission name; the state's name follows it at every render.
+    Input&& name(ui::SharedString name) &&;
+    Input&& label(ui::SharedString text) &&;
+    // The accessible name in place of the label's.
+    Input&& aria_label(ui::SharedString text) &&;
+    Input&& placeholder(ui::SharedString text) &&;
+    // Help text under the box, shown while no message is.
+    Input&& description(ui::SharedString text) &&;
+    Input&& auto_focus(bool on) &&;
+    template <class F>
+    Input&& validate(F&& check) && {
+        f_.validate = make_validator<std::string_view>(std::forward<F>(check));
+        return std::move(*this);
+    }
+    // Messages from elsewhere (a server), shown ahead of the check's message.
+    template <class R>
+        requires requires(const R& r) { std::begin(r); }
+    Input&& validation_errors(const R& messages) && {
+        f_.validation_errors.assign(std::begin(messages), std::end(messages));
+        return std::move(*this);
+    }
+    Input&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
+        f_.validation_errors.assign(messages.begin(), messages.end());
+        return std::move(*this);
+    }
+    Input&& error_message(ui::SharedString text) &&;
+    Input&& input_type(InputType type) &&;
+    // At most this many chars can be typed or pasted.
+    Input&& max_length(std::size_t chars) &&;
+    Input&& min_length(std::size_t chars) &&;
+    Input&& min(double value) &&;
+    Input&& max(double value) &&;
+    Input&& step(double value) &&;
+    Input&& pattern(TextPattern predicate) &&;
+    Input&& variant(FieldVariant variant) &&;
+    // Lays a theme recipe of the text-field table over the style (stackable).
+    Input&& recipe(ui::SharedString name) &&;
+    Input&& height(float px) &&;
+    Input&& padding_x(float px) &&;
+    // No fill, border, shadow or rings.
+    Input&& is_bare(bool bare) &&;
+    Input&& focus_ring(bool on) &&;
+    Input&& text_size(float px) &&;
+    Input&& font_family(ui::SharedString family) &&;
+    Input&& radius(float px) &&;
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& start_content(T&& element) && {
+        f_.start_content.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    // After the text and the clear button, inside the box.
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& end_content(T&& element) && {
+        f_.end_content.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    // Fills the parent instead of stopping at 320 px.
+    Input&& full_width() &&;
+    Input&& is_disabled(bool on) &&;
+    Input&& is_read_only(bool on) &&;
+    Input&& is_required(bool on) &&;
+    Input&& is_invalid(bool on) &&;
+    Input&& clear_hover_bg(ui::Hsla color) &&;
+    // A clear button while the field holds text and is enabled and editable.
+    Input&& is_clearable(bool on) &&;
+    Input&& on_change(TextCallback handler) &&;
+    // Enter in a single-line field; a field without it lets Enter reach an enclosing form.
+    Input&& on_submit(TextCallback handler) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+    // ---- for groups and other components of the library
+
+    // Replaces the whole field by what `build` makes of the resolved field state; wins over `content`.
+    Input&& field_content(InputFieldContent build, LibraryKey) &&;
+    Input&& a11y_label(ui::SharedString text, LibraryKey) &&;
+    // Wrapping paragraphs; Enter inserts a newline.
+    Input&& multiline(bool on, LibraryKey) &&;
+    // The multi-line box's minimum height (38 px without it).
+    Input&& min_h(float px, LibraryKey) &&;
+    // The middle of an input group, which paints the chrome: only the box is rendered.
+    Input&& in_group(bool has_prefix, bool has_suffix, LibraryKey) &&;
+    Input&& group_dim(bool on, LibraryKey) &&;
+    // The padding of the group's sides that touch no addon.
+    Input&& group_padding_x(float px, LibraryKey) &&;
+    // The box records its bounds into `cell` (a popup's anchor).
+    Input&& field_anchor(util::BoundsCell cell, ui::SharedString selector, LibraryKey) &&;
+    // Painted in place of the validity the field composes.
+    Input&& display_override(Validity validity, LibraryKey) &&;
+    Input&& with_recipes(std::vector<ui::SharedString> names, LibraryKey) &&;
+    // Resolves the style from the text-area table.
+    Input&& textarea_theme(bool on, LibraryKey) &&;
+    Input&& with_field_box(const util::FieldBox& box, LibraryKey) &&;
+    // Replaces `sx` only when given a refinement.
+    Input&& with_sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &&;
+    Input&& sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &&;
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& clear_content(T&& element, LibraryKey) && {
+        f_.clear_content.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    // Escape empties a non-empty value and reports a clear.
+    Input&& clear_on_escape(bool on, LibraryKey) &&;
+    Input&& on_clear(ClearCallback handler, LibraryKey) &&;
+    [[nodiscard]] bool builder_is_disabled(LibraryKey) const noexcept { return f_.is_disabled; }
+    [[nodiscard]] ui::FocusHandle state_focus(const ui::App& app, LibraryKey) const;
+
+private:
+    struct Fields {
+        FieldFocusContent content;
+        InputFieldContent field_content;
+        std::optional<ValidationBehavior> validation_behavior;
+        ui::Handle<InputState> state;
+        std::optional<ui::SharedString> label;
+        std::optional<ui::SharedString> a11y_label;
+        std::optional<ui::SharedString> placeholder;
+        std::optional<ui::SharedString> description;
+        std::optional<ui::SharedString> error_message;
+        std::optional<Validity> display_override;
+        TextValidator validate;
+        Messages validation_errors;
+        FieldVariant variant = FieldVariant::Primary;
+        bool variant_is_set = false;
+        InputType input_type = InputType::Text;
+        std::optional<std::size_t> max_length;
+        std::optional<std::size_t> min_length;
+        std::optional<double> min;
+        std::optional<double> max;
+        std::optional<double> step;
+        TextPattern pattern;
+        std::optional<ui::AnyElement> start_content;
+        std::optional<ui::AnyElement> end_content;
+        std::optional<float> min_h;
+        std::optional<float> height;
+        std::optional<float> padding_x;
+        std::optional<float> group_padding_x;
+        bool is_bare = false;
+        bool is_bare_is_set = false;
+        std::optional<bool> focus_ring;
+        std::optional<float> text_size;
+        std::optional<ui::SharedString> font_family;
+        std::optional<float> radius;
+        std::optional<std::pair<bool, bool>> in_group;
+        bool group_dim = false;
+        bool full_width = false;
+        bool is_disabled = false;
+        bool is_read_only = false;
+        bool is_required = false;
+        bool is_invalid = false;
+        bool auto_focus = false;
+        std::optional<ui::SharedString> name;
+        bool multiline = false;
+        std::optional<ui::SharedString> default_value;
+        std::optional<ui::SharedString> value;
+        bool is_clearable = false;
+        std::optional<ui::AnyElement> clear_content;
+        std::optional<ui::Hsla> clear_hover_bg;
+        bool clear_on_escape = false;
+        ClearCallback on_clear;
+        TextCallback on_change;
+        TextCallback on_submit;
+        std::optional<std::pair<util::BoundsCell, ui::SharedString>> field_anchor;
+        std::vector<ui::SharedString> recipes;
+        bool use_textarea_theme = false;
+    };
+    Fields f_;
+};
+
+// What `TextField::content` receives.
+struct TextFieldRenderState {
+    bool is_disabled = false;
+    bool is_invalid = false;  // the displayed validity
+    bool is_read_only = false;
+    bool is_required = false;
+    bool is_focused = false;
+    bool is_focus_within = false;
+    bool is_focus_visible = false;
+    friend bool operator==(const TextFieldRenderState&, const TextFieldRenderState&) = default;
+
+private:
+    friend class TextField;
+    friend class SearchField;
+    TextFieldRenderState() = default;
+};
+
+// What `SearchField::content` receives: the field's flags, the query and whether it is empty.
+struct SearchFieldRenderState {
+    bool is_disabled = false;
+    bool is_invalid = false;
+    bool is_read_only = false;
+    bool is_required = false;
+    bool is_focused = false;
+    bool is_focus_within = false;
+    bool is_focus_visible = false;
+    ui::SharedString value;
+    bool is_empty = true;
+
+    SearchFieldRenderState(const SearchFieldRenderState&) = delete;
+    SearchFieldRenderState& operator=(const SearchFieldRenderState&) = delete;
+    friend bool operator==(const SearchFieldRenderState&, const SearchFieldRenderState&) = default;
+
+private:
+    friend class SearchField;
+    SearchFieldRenderState() = default;
+};
+
+using TextFieldContent = ui::Callback<ui::AnyElement(const TextFieldRenderState&)>;
+using SearchFieldContent = ui::Callback<ui::AnyElement(const SearchFieldRenderState&)>;
+
+// The labelled single-line field: an `Input` with the setters a form field needs.
+class [[nodiscard]] TextField : public util::Styled<TextField> {
+public:
+    explicit TextField(ui::Handle<InputState> state) : input_(std::move(state)) {}
+
+    TextField&& input_type(InputType type) && { return forward(&Input::input_type, type); }
+    TextField&& label(ui::SharedString text) && { return forward(&Input::label, std::move(text)); }
+    TextField&& aria_label(ui::SharedString text) && { return forward(&Input::aria_label, std::move(text)); }
+    TextField&& placeholder(ui::SharedString text) && { return forward(&Input::placeholder, std::move(text)); }
+    TextField&& description(ui::SharedString text) && { return forward(&Input::description, std::move(text)); }
+    TextField&& auto_focus(bool on) && { return forward(&Input::auto_focus, on); }
+    TextField&& name(ui::SharedString name) && { return forward(&Input::name, std::move(name)); }
+    TextField&& default_value(ui::SharedString text) && { return forward(&Input::default_value, std::move(text)); }
+    TextField&& value(ui::SharedString text) && { return forward(&Input::value, std::move(text)); }
+    TextField&& validation_behavior(ValidationBehavior b) && { return forward(&Input::validation_behavior, b); }
+    template <class F>
+    TextField&& validate(F&& check) && {
+        input_ = std::move(input_).validate(std::forward<F>(check));
+        return std::move(*this);
+    }
+    template <class R>
+    TextField&& validation_errors(const R& messages) && {
+        input_ = std::move(input_).validation_errors(messages);
+        return std::move(*this);
+    }
+    TextField&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
+        input_ = std::move(input_).validation_errors(messages);
+        return std::move(*this);
+    }
+    TextField&& error_message(ui::SharedString text) && { return forward(&Input::error_message, std::move(text)); }
+    TextField&& variant(FieldVariant variant) && { return forward(&Input::variant, variant); }
+    TextField&& full_width() && {
+        input_ = std::move(input_).full_width();
+        return std::move(*this);
+    }
+    TextField&& height(float px) && { return forward(&Input::height, px); }
+    TextField&& padding_x(float px) && { return forward(&Input::padding_x, px); }
+    TextField&& recipe(ui::SharedString name) && { return forward(&Input::recipe, std::move(name)); }
+    TextField&& text_size(float px) && { return forward(&Input::text_size, px); }
+    TextField&& radius(float px) && { return forward(&Input::radius, px); }
+    TextField&& is_bare(bool bare) && { return forward(&Input::is_bare, bare); }
+    TextField&& focus_ring(bool on) && { return forward(&Input::focus_ring, on); }
+    TextField&& font_family(ui::SharedString family) && { return forward(&Input::font_family, std::move(family)); }
+    template <class T>
+        requires ui::IntoElement<T>
+    TextField&& start_content(T&& element) && {
+        input_ = std::move(input_).start_content(std::forward<T>(element));
+        return std::move(*this);
+    }
+    TextField&& is_disabled(bool on) && { return forward(&Input::is_disabled, on); }
+    TextField&& is_read_only(bool on) && { return forward(&Input::is_read_only, on); }
+    TextField&& is_required(bool on) && { return forward(&Input::is_required, on); }
+    TextField&& is_invalid(bool on) && { return forward(&Input::is_invalid, on); }
+    TextField&& on_change(TextCallback handler) && { return forward(&Input::on_change, std::move(handler)); }
+    TextField&& on_submit(TextCallback handler) && { return forward(&Input::on_submit, std::move(handler)); }
+    // Replaces the whole field by what `build` makes of the field's state.
+    TextField&& content(TextFieldContent build) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    template <class A>
+    TextField&& forward(Input && (Input::*setter)(A) &&, std::type_identity_t<A> value) {
+        input_ = (std::move(input_).*setter)(std::move(value));
+        return std::move(*this);
+    }
+    Input input_;
+};
+
+// The single-line search input: a leading magnifier, a clear button while it holds text, Escape
+// clears it and Enter submits the query.
+class [[nodiscard]] SearchField : public util::Styled<SearchField> {
+public:
+    explicit SearchField(ui::Handle<InputState> state);
+    SearchField(SearchField&&) noexcept;
+    SearchField& operator=(SearchField&& other) noexcept;
+    ~SearchField();
+
+    SearchField&& content(SearchFieldContent build) &&;
+    SearchField&& label(ui::SharedString text) &&;
+    // In place of the localized "Search"; the empty text shows none.
+    SearchField&& placeholder(ui::SharedString text) &&;
+    SearchField&& description(ui::SharedString text) &&;
+    SearchField&& variant(FieldVariant variant) &&;
+    SearchField&& recipe(ui::SharedString name) &&;
+    SearchField&& text_size(float px) &&;
+    SearchField&& font_family(ui::SharedString family) &&;
+    SearchField&& radius(float px) &&;
+    SearchField&& full_width() &&;
+    SearchField&& height(float px) &&;
+    SearchField&& padding_x(float px) &&;
+    SearchField&& is_bare(bool bare) &&;
+    SearchField&& focus_ring(bool on) &&;
+    SearchField&& is_disabled(bool on) &&;
+    SearchField&& is_read_only(bool on) &&;
+    SearchField&& is_required(bool on) &&;
+    SearchField&& is_invalid(bool on) &&;
+    SearchField&& auto_focus(bool on) &&;
+    SearchField&& name(ui::SharedString name) &&;
+    SearchField&& default_value(ui::SharedString text) &&;
+    SearchField&& value(ui::SharedString text) &&;
+    SearchField&& validation_behavior(ValidationBehavior behavior) &&;
+    template <class F>
+    SearchField&& validate(F&& check) && {
+        f_.validate = make_validator<std::string_view>(std::forward<F>(check));
+        return std::move(*this);
+    }
+    template <class R>
+        requires requires(const R& r) { std::begin(r); }
+    SearchField&& validation_errors(const R& messages) && {
+        f_.validation_errors.assign(std::begin(messages), std::end(messages));
+        return std::move(*this);
+    }
+    SearchField&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
+        f_.validation_errors.assign(messages.begin(), messages.end());
+        return std::move(*this);
+    }
+    SearchField&& on_change(TextCallback handler) &&;
+    SearchField&& on_submit(TextCallback handler) &&;
+    // After the clear button or Escape emptied the field.
+    SearchField&& on_clear(ClearCallback handler) &&;
+    template <class T>
+        requires ui::IntoElement<T>
+    SearchField&& search_icon(T&& element) && {
+        f_.search_icon.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    SearchField&& clear_icon(T&& element) && {
+        f_.clear_icon.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    // Trailing content inside the box, after the clear button.
+    template <class T>
+        requires ui::IntoElement<T>
+    SearchField&& end_content(T&& element) && {
+        f_.end_content.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        ui::Handle<InputState> state;
+        SearchFieldContent content;
+        std::optional<ui::SharedString> name;
+        std::optional<ui::SharedString> default_value;
+        std::optional<ui::SharedString> value;
+        std::optional<ValidationBehavior> validation_behavior;
+        std::optional<ui::SharedString> label;
+        std::optional<ui::SharedString> placeholder;  // set by the caller
+        std::optional<ui::SharedString> description;
+        std::optional<FieldVariant> variant;  // set by the caller
+        std::vector<ui::SharedString> recipes;
+        std::optional<float> text_size;
+        std::optional<ui::SharedString> font_family;
+        std::optional<float> radius;
+        bool full_width = false;
+        util::FieldBox field;
+        bool is_disabled = false;
+        bool is_read_only = false;
+        bool is_required = false;
+        bool is_invalid = false;
+        bool auto_focus = false;
+        TextValidator validate;
+        Messages validation_errors;
+        TextCallback on_change;
+        TextCallback on_submit;
+        ClearCallback on_clear;
+        std::optional<ui::AnyElement> search_icon;
+        std::optional<ui::AnyElement> clear_icon;
+        std::optional<ui::AnyElement> end_content;
+    };
+    Fields f_;
+};
 
 }  // namespace orvane

@@ -1,0 +1,67 @@
+#pragma once
+// Private to the text field: what its listeners and its clear button capture from one render, and
+// the functions that attach them. Each listener holds copies and handles only, so one built in an
+// earlier frame still edits the same state.
+
+#include <cstddef>
+#include <optional>
+
+#include "orvane/components/input.hpp"
+#include "ui/element.hpp"
+#include "ui/text/font.hpp"
+
+namespace orvane::input_field {
+
+// The line height of a field's text rows, whatever the text size.
+inline constexpr float LINE_HEIGHT = 20;
+inline constexpr float CARET_WIDTH = 1.5f;
+// The caret is this many times the text size tall.
+inline constexpr float CARET_SCALE = 1.3f;
+
+// What the key listener works with.
+struct Keys {
+    ui::Handle<InputState> state;
+    InputType input_type = InputType::Text;
+    std::optional<std::size_t> max_length;
+    bool multiline = false;
+    bool is_read_only = false;
+    bool is_disabled = false;
+    bool clear_on_escape = false;
+    TextCallback on_submit;
+    ClearCallback on_clear;
+    TextCallback edit;  // clears routed messages, refreshes the stored validity, reports on_change
+};
+
+// What the pointer listeners work with.
+struct Pointer {
+    ui::Handle<InputState> state;
+    ui::FocusHandle focus;
+    ui::Handle<std::optional<float>> text_origin;  // the single-line text's left edge, last frame
+    util::BoundsListCell paragraphs;               // the multi-line paragraphs, last frame
+    ui::Handle<bool> dragging;                     // a press in this field is held
+    ui::text::Font font;
+    bool masks = false;
+    bool multiline = false;
+    float text_size = 14;
+};
+
+// The field's key handling: the key table of a text field, the clipboard and submission.
+void on_key_down(const Keys& keys, ui::KeyDownEvent const& event, ui::Window& window, ui::App& app);
+
+// A press places the caret (two clicks select a word, three everything) and starts a drag that
+// selects while the button is held over the box and ends on a release anywhere.
+[[nodiscard]] ui::Div with_pointer(ui::Div box, const Pointer& pointer);
+
+// The clear button of a clearable field: takes no focus of its own and keeps it in the field.
+struct Clear {
+    ui::ElementId id;
+    ui::Handle<InputState> state;
+    ui::FocusHandle field_focus;
+    std::optional<ui::AnyElement> content;
+    std::optional<ui::Hsla> hover_bg;
+    TextCallback edit;
+    ClearCallback on_clear;
+};
+[[nodiscard]] ui::AnyElement clear_button(Clear clear, ui::Window& window, ui::App& app);
+
+}  // namespace orvane::input_field
