@@ -6,6 +6,7 @@
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -27,6 +28,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
@@ -65,7 +67,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::Checkbox:
         case Page::CheckboxGroup:
         case Page::Fieldset:
         case Page::FieldSlots:

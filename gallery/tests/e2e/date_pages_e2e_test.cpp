@@ -1,9 +1,8 @@
 // The Calendar and Range Calendar pages in the real program on the X display: each page answers a
 // section and a previewed specimen through the control channel, and a previewed calendar paints its
-// selection in the theme's accent fill, light and dark. Every frame looked at is kept as a PNG under
-// GALLERY_SCREENSHOT_DIR.
+// selection in the theme's accent fill, light and dark. Every frame looked at is kept as a PNG when
+// ORVANE_E2E_SCREENSHOTS names a directory.
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <fmt/format.h>
@@ -33,12 +32,6 @@ ui::Bounds previewed_cell(gallery::Page page, const std::string& key, const std:
                                  ? ui::ElementId("cal", h.gallery().demo_calendars.at(key).entity_id()).to_string()
                                  : ui::ElementId("range-cal", h.gallery().demo_ranges.at(key).entity_id()).to_string();
     return h.bounds(base + suffix);
-}
-
-void keep(const ui::Image& image, const std::string& name) {
-    const std::filesystem::path dir(GALLERY_SCREENSHOT_DIR);
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(ui::write_png(dir / (name + ".png"), image).has_value()) << name;
 }
 
 TEST_F(DatePagesProcess, EachPageAnswersASectionAndAPreviewedSpecimen) {
@@ -77,7 +70,7 @@ TEST_F(DatePagesProcess, PagesAndPreviewedSelectionsInLightAndDark) {
             ASSERT_TRUE(send("page=" + page + "\nreset=1\ntheme=" + theme + "\nsection=" + c.section + "\n").acknowledged);
             // The page's first screen once it has settled.
             (void)settled_pixel({4, 4}, to_rgb(colors.background));
-            keep(screen(), fmt::format("{}-{}", c.name, theme));
+            save_screen(fmt::format("{}-{}", c.name, theme));
 
             ASSERT_TRUE(send("page=" + page + "\ntheme=" + theme + "\npreview=component\nspecimen=" + c.key + "\n")
                             .acknowledged);
@@ -85,7 +78,7 @@ TEST_F(DatePagesProcess, PagesAndPreviewedSelectionsInLightAndDark) {
             // Inside the selection's disc, clear of the day number.
             const ui::Point probe{cell.origin.x + cell.size.width / 2 - 10, cell.origin.y + cell.size.height / 2 - 9};
             EXPECT_TRUE(near(settled_pixel(probe, accent), accent)) << c.key << ": " << pixel(probe) << " want " << accent;
-            keep(screen(), fmt::format("{}-{}", c.key, theme));
+            save_screen(fmt::format("{}-{}", c.key, theme));
             ASSERT_TRUE(send("theme=" + theme + "\npreview=gallery\n").acknowledged);
         }
     }
