@@ -78,20 +78,20 @@ std::vector<PageCase> page_cases() {
         {Page::Calendar,
          {"Usage", "Disabled", "Read Only", "Default Value", "Year Picker", "Controlled", "Min and Max Dates",
           "Unavailable Dates", "Weeks in Month", "Week View", "Day View", "Multiple Selection", "Focused Value",
-          "Cell Indicators", "Custom Navigation Icons", "Multiple Months", "International Calendars",
+          "Cell Indicators", "Custom Navigation Icons", "Multiple Months", "Real-World Example", "International Calendars",
           "Constraints", "First day of week", "Heading Offset", "Styling Overrides"},
          {"cal-usage", "cal-disabled", "cal-readonly", "cal-default", "cal-year-picker", "cal-controlled",
           "cal-minmax", "cal-unavailable", "cal-weeks", "cal-week-view", "cal-day-view", "cal-multiple",
-          "cal-focused", "cal-indicators", "cal-nav", "cal-months", "cal-indian", "cal-hebrew", "cal-constraints",
+          "cal-focused", "cal-indicators", "cal-nav", "cal-months", "cal-real", "cal-indian", "cal-hebrew", "cal-constraints",
           "cal-first-day", "cal-heading-anchor", "cal-heading-offset", "cal-styling"}},
         {Page::RangeCalendar,
          {"Usage", "Disabled", "Year Picker", "Default Value", "Controlled", "Min and Max Dates", "Unavailable Dates",
           "Anchor-Based Unavailable Dates", "Weeks in Month", "Week View", "Day View",
           "Allows Non-Contiguous Ranges", "Read Only", "Invalid", "Focused Value", "Cell Indicators",
-          "Multiple Months", "International Calendars", "Heading Offset", "Styling Overrides"},
+          "Real-World Example", "Multiple Months", "International Calendars", "Heading Offset", "Styling Overrides"},
          {"rc-usage", "rc-disabled", "rc-year", "rc-default", "rc-controlled", "rc-minmax", "rc-unavailable",
           "rc-anchor", "rc-weeks", "rc-week-view", "rc-day-view", "rc-noncontig", "rc-readonly", "rc-invalid",
-          "rc-focused", "rc-dots", "rc-months", "rc-indian", "rc-heading-anchor", "rc-heading-offset",
+          "rc-focused", "rc-dots", "rc-real", "rc-months", "rc-indian", "rc-heading-anchor", "rc-heading-offset",
           "rc-styling"}},
     };
 }
@@ -200,6 +200,9 @@ TEST(CalendarPage, ConstrainedCalendarsRefuseTheirDays) {
         {"cal-constraints", Date(2026, 1, 14), false},  // divisible by 7
         {"cal-constraints", Date(2026, 1, 25), false},
         {"cal-constraints", Date(2026, 1, 24), true},
+        {"cal-real", Date(2026, 1, 14), false},  // before today
+        {"cal-real", Date(2026, 1, 17), false},  // a Saturday
+        {"cal-real", Date(2026, 1, 20), true},
     };
     for (const Case& c : cases) {
         g.preview(c.key);
@@ -256,6 +259,18 @@ TEST(RangeCalendarPage, UnavailableDatesFollowDayArithmeticAcrossTheMonth) {
     g.t.click(g.range_day("rc-unavailable", Date(2026, 2, 10)));
     EXPECT_EQ(state.start, Date(2026, 2, 10));
     EXPECT_FALSE(state.end.has_value());
+}
+
+TEST(RangeCalendarPage, TheRealWorldExampleRefusesThePastAndThe20th) {
+    DatePage g(Page::RangeCalendar);
+    g.preview("rc-real");
+    const auto& state = g.gallery().demo_ranges.at("rc-real").read(g.app());
+    for (unsigned day : {14u, 20u}) {
+        g.t.click(g.range_day("rc-real", Date(2026, 1, day)));
+        EXPECT_FALSE(state.start.has_value()) << day;
+    }
+    g.t.click(g.range_day("rc-real", Date(2026, 1, 21)));
+    EXPECT_EQ(state.start, Date(2026, 1, 21));
 }
 
 TEST(RangeCalendarPage, AnchorAndNonContiguousPredicates) {

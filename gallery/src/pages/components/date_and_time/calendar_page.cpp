@@ -14,6 +14,7 @@
 #include "orvane/components/calendar.hpp"
 #include "orvane/components/field_parts.hpp"
 #include "orvane/components/icons.hpp"
+#include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -170,6 +171,20 @@ ui::AnyElement calendar_page(Gallery& gallery, ui::Context<Gallery>& cx) {
             stretch_col(o::Calendar(demo_calendar("cal-months")).visible_duration(o::VisibleDuration::months(2))),
             app)),
         "Scroll horizontally to explore both months in narrow layouts.");
+    sections.emplace_back(
+        "Real-World Example",
+        ORVANE_SPECIMEN(specimen_body(
+            "cal-real",
+            col(o::Surface()
+                    .padding(20)
+                    .gap(12)
+                    .child(ui::div().child(ui::Text("Pick an appointment")))
+                    .child(o::Calendar(demo_calendar("cal-real"))
+                               .min_value(today)
+                               .is_date_unavailable([](const o::Date& d) { return o::calendar::weekday_index(d) >= 5; })
+                               .cell_indicator([](const o::Date& d) { return d.day % 5 == 0; }))
+                    .child(o::Description("Weekends are unavailable; a dot marks a day with slots left."))),
+            app)));
     sections.emplace_back(
         "International Calendars",
         ORVANE_SPECIMEN(row(specimen_body("cal-indian",

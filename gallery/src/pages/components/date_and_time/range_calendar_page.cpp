@@ -11,6 +11,7 @@
 #include "catalogue.hpp"
 #include "orvane/components/field_parts.hpp"
 #include "orvane/components/range_calendar.hpp"
+#include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -162,6 +163,19 @@ ui::AnyElement range_calendar_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "rc-dots",
             col(o::RangeCalendar(demo_range("rc-dots")).cell_indicator([](const o::Date& d) { return d.day % 7 == 3; })),
+            app)));
+    sections.emplace_back(
+        "Real-World Example",
+        ORVANE_SPECIMEN(specimen_body(
+            "rc-real",
+            col(o::Surface()
+                    .padding(20)
+                    .gap(12)
+                    .child(ui::Text("Choose your stay"))
+                    .child(o::RangeCalendar(demo_range("rc-real"))
+                               .min_value(today)
+                               .is_date_unavailable([](const o::Date& d, std::optional<o::Date>) { return d.day == 20; }))
+                    .child(o::Description("The 20th is fully booked."))),
             app)));
     sections.emplace_back(
         "Multiple Months",
