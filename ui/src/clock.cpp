@@ -10,11 +10,12 @@ double SystemClock::now_ms() const {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-CivilDate SystemClock::today() const {
+WallTime SystemClock::wall_time() const {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1), static_cast<unsigned>(local.tm_mday)};
+    // An unknown zone reads as UTC.
+    const std::int32_t offset = localtime_r(&now, &local) ? static_cast<std::int32_t>(local.tm_gmtoff) : 0;
+    return {static_cast<std::int64_t>(now), offset};
 }
 
 }  // namespace ui

@@ -45,6 +45,13 @@ static ui::Handle<orvane::InputState> text_state(ui::App& app, std::string_view 
     return app.make<orvane::InputState>(orvane::InputState::with_value(app, value));
 }
 
+// The record kept under `key`, made by `make` on the first call and returned as it is afterwards.
+template <class T, class Make>
+static ui::Handle<T> kept_record(KeyedMap<ui::Handle<T>>& records, std::string_view key, Make make) {
+    if (const auto it = records.find(key); it != records.end()) return it->second;
+    return records.emplace(key, make()).first->second;
+}
+
 Gallery::Gallery(ui::App& app, const EnvLookup& env)
     : input_name(text_state(app, "")),
       input_bio(text_state(app,
@@ -54,7 +61,9 @@ Gallery::Gallery(ui::App& app, const EnvLookup& env)
       group_amount(text_state(app, "")),
       search_state(text_state(app, "")),
       ac_entity(text_state(app, "")),
-      icon_search(text_state(app, "")) {
+      icon_search(text_state(app, "")),
+      calendar_focus(orvane::Date::today(app)),
+      range_calendar_focus(orvane::Date::today(app)) {
     // A second Gallery (after a reset) leaves the registry as it is.
     const auto names = orvane::ThemeProvider::global(app).theme_names();
     const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
@@ -119,12 +128,19 @@ std::vector<ui::SharedString> Gallery::demo_selection(std::string_view key) cons
 }
 
 ui::Handle<orvane::InputState> Gallery::demo_text(std::string_view key, std::string_view seed, ui::App& app) {
-    if (const auto it = demo_inputs.find(key); it != demo_inputs.end()) return it->second;
-    return demo_inputs.emplace(key, text_state(app, seed)).first->second;
+    return kept_record(demo_inputs, key, [&] { return text_state(app, seed); });
 }
 
 void Gallery::set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys) {
     demo_selections.insert_or_assign(key, std::move(keys));
+}
+
+ui::Handle<orvane::CalendarState> Gallery::demo_calendar(std::string_view key, ui::App& app) {
+    return kept_record(demo_calendars, key, [&] { return app.make<orvane::CalendarState>(app); });
+}
+
+ui::Handle<orvane::DateRangeState> Gallery::demo_range(std::string_view key, ui::App& app) {
+    return kept_record(demo_ranges, key, [&] { return app.make<orvane::DateRangeState>(app); });
 }
 
 }  // namespace gallery

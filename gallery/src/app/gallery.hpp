@@ -19,6 +19,9 @@
 #include "catalogue.hpp"
 #include "control/filters.hpp"
 #include "environment.hpp"
+#include "orvane/components/calendar_state.hpp"
+#include "orvane/components/civil_date.hpp"
+#include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/toast.hpp"
 #include "ui/app.hpp"
@@ -51,8 +54,9 @@ using KeySet = std::unordered_set<ui::SharedString>;
 
 class Gallery {
 public:
-    // Registers the four preset themes unless they are all registered already, and reads
-    // ORVANE_OPEN_OVERLAYS (through `env`) for the nine overlay-open flags.
+    // Registers the four preset themes unless they are all registered already, reads
+    // ORVANE_OPEN_OVERLAYS (through `env`) for the nine overlay-open flags, and takes today's date
+    // for the two calendars' focused dates.
     Gallery(ui::App& app, const EnvLookup& env);
 
     // The root element of a frame: the shell, or the page alone in preview mode.
@@ -73,6 +77,10 @@ public:
     void set_demo_text_value(std::string_view key, std::string value);
     [[nodiscard]] std::vector<ui::SharedString> demo_selection(std::string_view key) const;
     void set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys);
+    // The calendar and range records of a specimen, created on first use (today's month, nothing
+    // picked) and kept for the Gallery's life.
+    [[nodiscard]] ui::Handle<orvane::CalendarState> demo_calendar(std::string_view key, ui::App& app);
+    [[nodiscard]] ui::Handle<orvane::DateRangeState> demo_range(std::string_view key, ui::App& app);
     // The text state kept under `key`, created with `seed` (caret at its end) on the first call; later
     // seeds are ignored, so the state keeps what the user typed.
     [[nodiscard]] ui::Handle<orvane::InputState> demo_text(std::string_view key, std::string_view seed, ui::App& app);
@@ -157,6 +165,11 @@ public:
     ui::Handle<orvane::InputState> ac_entity;
     ui::Handle<orvane::InputState> icon_search;
 
+    // ---- dates
+    std::optional<orvane::Date> cal_picked;
+    orvane::Date calendar_focus;
+    orvane::Date range_calendar_focus;
+
     // ---- lists and sets of keys
     std::vector<float> slider_range{20, 70};
     std::vector<std::size_t> table_column_order{0, 1, 2};
@@ -179,6 +192,8 @@ public:
     KeyedMap<std::vector<ui::SharedString>> demo_selections;
     // ---- keyed maps of state records
     KeyedMap<ui::Handle<orvane::InputState>> demo_inputs;
+    KeyedMap<ui::Handle<orvane::CalendarState>> demo_calendars;
+    KeyedMap<ui::Handle<orvane::DateRangeState>> demo_ranges;
 };
 
 // ---- changing the Gallery

@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/overlays/toast_page.hpp"
@@ -38,6 +39,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Typography: return pages::typography_page(cx.app());
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
+        case Page::Calendar: return pages::calendar_page(*this, cx);
+        case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -62,11 +65,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Slider:
         case Page::Switch:
         case Page::Table:
-        case Page::Calendar:
         case Page::DateField:
         case Page::DatePicker:
         case Page::DateRangePicker:
-        case Page::RangeCalendar:
         case Page::TimeField:
         case Page::Meter:
         case Page::ProgressBar:

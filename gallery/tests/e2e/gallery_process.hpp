@@ -14,8 +14,8 @@
 #include <fcntl.h>
 
 #include <chrono>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -62,14 +62,16 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c) {
 }
 
 // Starts the gallery on the X display with software GL, the ORVANE_* options of `vars` and none of
-// this process's, its standard error going to `log`. The pid, or -1.
+// this process's, the locale pinned, its standard error going to `log`. The pid, or -1.
 inline pid_t spawn_gallery(const std::vector<std::string>& options, const std::string& log) {
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {
         const std::string_view v(*e);
-        if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=")) continue;
+        if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("LC_ALL=")) continue;
         vars.emplace_back(v);
     }
+    // The calendars take their week start and names from the locale: pin it.
+    vars.emplace_back("LC_ALL=en_US.UTF-8");
     vars.insert(vars.end(), options.begin(), options.end());
     vars.emplace_back("SDL_VIDEODRIVER=x11");
     vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");

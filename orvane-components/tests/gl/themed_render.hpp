@@ -26,11 +26,7 @@ inline ui::Image render_themed(ui::Size size, std::string_view theme,
     t.app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
     t.render(content);
     t.draw();
-    auto* renderer = ui::testing::offscreen();
-    if (!renderer) return {};
-    auto image = renderer->render(t.scene(), ui::sprite_atlases(t.app()), size, 1.0f);
-    EXPECT_TRUE(image) << image.error().message;
-    return image ? *image : ui::Image{};
+    return ui::testing::render_offscreen(t, size);
 }
 
 }  // namespace orvane_test

@@ -222,6 +222,8 @@ public:
     [[nodiscard]] std::weak_ptr<detail::AppAnchor> anchor() const { return anchor_; }
     [[nodiscard]] AsyncApp to_async() { return AsyncApp(*this, weak()); }
     [[nodiscard]] double now_ms() const { return platform_->clock().now_ms(); }
+    // The wall clock and the local zone's offset (the manual clock's in tests).
+    [[nodiscard]] WallTime wall_time() const { return platform_->clock().wall_time(); }
 
     // ---- entities
     // A new focus handle (a tab stop), for state that is created before any window renders it.

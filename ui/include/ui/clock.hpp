@@ -1,16 +1,18 @@
 #pragma once
-// Time as the framework sees it: a monotonic millisecond counter and today's civil date in the local
-// zone. The app uses the system clock; tests use ManualClock and move time by hand.
+// Time as the framework sees it: a monotonic millisecond counter, and the wall clock with the local
+// zone's offset (what "today" is computed from). The app uses the system clock; tests use ManualClock
+// and move time by hand.
 
 #include <cstdint>
 
 namespace ui {
 
-struct CivilDate {
-    int year = 1970;
-    unsigned month = 1;  // 1..12
-    unsigned day = 1;    // 1..31
-    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+// The current instant in whole seconds since 1970-01-01T00:00:00Z and the UTC offset of the local
+// zone at that instant, in seconds east of UTC (daylight saving included; 0 when the zone is unknown).
+struct WallTime {
+    std::int64_t unix_seconds = 0;
+    std::int32_t utc_offset_seconds = 0;
+    friend constexpr bool operator==(const WallTime&, const WallTime&) = default;
 };
 
 class Clock {
@@ -18,28 +20,29 @@ public:
     virtual ~Clock() = default;
     // Milliseconds since an arbitrary start; never decreases.
     [[nodiscard]] virtual double now_ms() const = 0;
-    [[nodiscard]] virtual CivilDate today() const = 0;
+    [[nodiscard]] virtual WallTime wall_time() const = 0;
 };
 
 class SystemClock final : public Clock {
 public:
     [[nodiscard]] double now_ms() const override;
-    [[nodiscard]] CivilDate today() const override;
+    [[nodiscard]] WallTime wall_time() const override;
 };
 
-// A clock that only moves when told. App::advance_clock moves it and runs what fell due.
+// A clock that only moves when told. App::advance_clock moves it and runs what fell due; the wall
+// time stays where it was set (by default 2024-01-15T12:00:00Z in UTC).
 class ManualClock final : public Clock {
 public:
     [[nodiscard]] double now_ms() const override { return now_; }
-    [[nodiscard]] CivilDate today() const override { return today_; }
+    [[nodiscard]] WallTime wall_time() const override { return wall_; }
     void set_now_ms(double ms) noexcept {
         if (ms > now_) now_ = ms;
     }
-    void set_today(CivilDate date) noexcept { today_ = date; }
+    void set_wall_time(WallTime wall) noexcept { wall_ = wall; }
 
 private:
     double now_ = 0;
-    CivilDate today_{2024, 1, 15};
+    WallTime wall_{1705320000, 0};
 };
 
 }  // namespace ui

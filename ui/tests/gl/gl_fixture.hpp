@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <string>
 
+#include "ui/drawing/drawing.hpp"
 #include "ui/drawing/image.hpp"
 #include "ui/render/renderer.hpp"
+#include "ui/testing.hpp"
 
 namespace ui::testing {
 
@@ -25,6 +27,16 @@ inline OffscreenRenderer* offscreen() {
         return std::move(*created);
     }();
     return renderer.get();
+}
+
+// The test window's last frame drawn offscreen at scale 1, `size` pixels from the top-left; an empty
+// image (and a failure) when there is no GL context or the drawing fails.
+inline Image render_offscreen(TestWindow& t, Size size) {
+    auto* renderer = offscreen();
+    if (!renderer) return {};
+    auto image = renderer->render(t.scene(), sprite_atlases(t.app()), size, 1.0f);
+    EXPECT_TRUE(image) << image.error().message;
+    return image ? *image : Image{};
 }
 
 inline std::filesystem::path gl_test_dir() { return std::filesystem::path(ORVANE_SOURCE_DIR) / "ui/tests/gl"; }

@@ -1,0 +1,617 @@
+#include "parts.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/calendar_names.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/i18n.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/state.hpp"
+#include "orvane/color_math.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/text/text_elements.hpp"
+#include "ui/window.hpp"
+
+namespace orvane::calendar_parts {
+
+namespace {
+
+constexpr float NAV_BOX = 24;
+constexpr float HEADING_GAP = 32;  // between month columns
+
+template <class T, class F>
+ui::Handle<T> slot(const ui::ElementId& id, const char* name, ui::Window& window, F&& init) {
+    return window.keyed_state<T>(element_id::scoped(id, ui::SharedString::from_static(name)), std::forward<F>(init));
+}
+
+ui::Div label_text(ui::SharedString text) {
+    return ui::div().text_size(14).line_height(ui::LineHeight::pixels(20)).font_weight(ui::FontWeight::medium()).child(
+        ui::Text(std::move(text)));
+}
+
+}  // namespace
+
+Slots slots(const ui::ElementId& id, ui::Window& window, ui::App& app) {
+    return Slots{
+        util::tab_stop_handle(element_id::scoped(id, "focus"), window, app),
+        util::tab_stop_handle(element_id::scoped(id, "prev-focus"), window, app),
+        util::tab_stop_handle(element_id::scoped(id, "next-focus"), window, app),
+        util::tab_stop_handle(element_id::scoped(id, "year-focus"), window, app),
+        slot<std::optional<Date>>(id, "cursor", window, [] { return std::optional<Date>(); }),
+        slot<std::optional<std::int32_t>>(id, "year-cursor", window, [] { return std::optional<std::int32_t>(); }),
+        slot<bool>(id, "year-was-open", window, [] { return false; }),
+        slot<std::size_t>(id, "year-trigger-index", window, [] { return std::size_t{0}; }),
+        slot<std::shared_ptr<YearGridScroll>>(id, "year-scroll", window,
+                                              [] { return std::make_shared<YearGridScroll>(); })
+            .read(app),
+    };
+}
+
+std::vector<ui::FocusHandle> heading_handles(const ui::ElementId& id, std::size_t columns, ui::Window& window,
+                                             ui::App& app) {
+    std::vector<ui::FocusHandle> handles;
+    for (std::size_t i = 0; i < columns; ++i) {
+        handles.push_back(
+            util::tab_stop_handle(element_id::scoped(element_id::indexed(id, "heading", i), "focus"), window, app));
+    }
+    return handles;
+}
+
+YearPicker year_picker(const Slots& slots, bool open, std::optional<ui::Handle<bool>> own, bool is_trigger,
+                       const CalendarSystem& system, std::optional<Date> focused, const Date& anchor,
+                       std::optional<std::uint32_t> visible_years, const DateConstraints& constraints, bool live,
+                       ui::Window& window, ui::App& app) {
+    YearPicker p;
+    p.open = open;
+    p.own = std::move(own);
+    p.is_trigger = is_trigger;
+    p.initial = system.from_gregorian(focused.value_or(anchor)).year;
+    p.years = calendar_view::year_window(system, p.initial, visible_years, constraints.min_value, constraints.max_value);
+    const std::int32_t first = p.years.empty() ? p.initial : p.years.front();
+    const std::int32_t last = p.years.empty() ? p.initial : p.years.back();
+    const bool was_open = slots.year_was_open.read(app);
+    const bool just_opened = open && !was_open;
+    if (just_opened && live) {
+        slots.year_cursor.update(app, [&](std::optional<std::int32_t>& y) { y = p.initial; });
+        slots.year_focus.focus(window);
+    }
+    if (was_open != open) slots.year_was_open.update(app, [&](bool& v) { v = open; });
+    const std::optional<std::int32_t> cursor = slots.year_cursor.read(app);
+    p.active = focused ? system.from_gregorian(*focused).year : cursor.value_or(p.initial);
+    p.active = std::clamp(p.active, first, last);
+    if (open) {
+        const auto at = std::find(p.years.begin(), p.years.end(), p.active);
+        if (at != p.years.end()) {
+            const auto row = static_cast<std::size_t>(at - p.years.begin()) / 3;
+            if (just_opened || slots.year_scroll->last_target != std::pair{p.active, row}) p.reveal_row = row;
+        }
+    }
+    return p;
+}
+
+bool header_focused(const Slots& slots, const std::vector<ui::FocusHandle>& headings, const ui::Window& window) {
+    if (slots.prev_focus.is_focused(window) || slots.next_focus.is_focused(window)) return true;
+    return std::any_of(headings.begin(), headings.end(), [&](const ui::FocusHandle& h) { return h.is_focused(window); });
+}
+
+Chrome open_chrome(const CalendarCommon& common, ui::ElementId id, const CalendarSystem& system, ViewRecord record,
+                   NavStyle nav, const RoleColor& year_role, ui::Window& window, ui::App& app) {
+    Chrome c;
+    auto [open, own] = util::controlled<bool>(window, app, element_id::scoped(id, "yearpicker"),
+                                               common.is_year_picker_open, common.default_year_picker_open);
+    c.picker.open = open;
+    c.picker.own = std::move(own);
+    c.base = id.to_string();
+    c.slots = slots(id, window, app);
+    c.id = std::move(id);
+    c.system = &system;
+    c.record = std::move(record);
+    c.disabled = common.is_disabled;
+    c.inert = common.inert;
+    c.on_focus_change = common.on_focus_change;
+    c.on_open_change = common.on_year_picker_open_change;
+    c.nav_hover_bg = common.nav_hover_bg;
+    c.year_hover_bg = common.year_hover_bg;
+    c.nav = nav;
+    c.year_role = &year_role;
+    if (common.autofocus_grid && c.live() && !open) {
+        util::focus_once(window, app, element_id::scoped(c.id, "autofocus"), c.slots.focus);
+    }
+    return c;
+}
+
+Date frame_anchor(const CalendarCommon& common, const CalendarSystem& system, Weekday first_day, const Date& stored,
+                  bool user_navigated, std::optional<Date> selection, SelectionAlignment alignment,
+                  std::optional<Date> focused) {
+    const VisibleDuration duration = common.visible_duration;
+    Date anchor = stored;
+    if (!user_navigated && selection) anchor = calendar_view::aligned_anchor_in(system, duration, alignment, first_day, *selection);
+    if (!focused) return anchor;
+    const VisibleRange shown = calendar_view::visible_range(system, duration, first_day, anchor);
+    return calendar_view::anchor_following_focus_in(system, duration, first_day, anchor, shown.start, shown.end, *focused);
+}
+
+Layout settle_chrome(Chrome& chrome, const CalendarCommon& common, Weekday first_day, const Date& anchor,
+                     std::optional<Date> focused, const DateConstraints& bounds,
+                     std::pair<ui::SharedString, ui::SharedString> month_icons, bool clip_weekdays, ui::Window& window,
+                     ui::App& app) {
+    const CalendarSystem& system = *chrome.system;
+    const VisibleDuration duration = common.visible_duration;
+    chrome.picker = year_picker(chrome.slots, chrome.picker.open, chrome.picker.own, common.heading_opens_picker(),
+                                system, focused, anchor, common.visible_years, bounds, chrome.live(), window, app);
+    Layout l;
+    l.duration = duration;
+    l.first_day = first_day;
+    l.anchor = anchor;
+    l.months = calendar_view::month_headings_in(system, duration, anchor);
+    l.widths = widths(duration, l.months.size());
+    chrome.headings = heading_handles(chrome.id, l.widths.columns, window, app);
+    chrome.active_heading = std::min(chrome.slots.year_trigger_index.read(app), l.widths.columns - 1);
+    l.visible = calendar_view::visible_range(system, duration, first_day, anchor);
+    // Unavailable days never block paging, and neither does read-only.
+    l.prev = {calendar_view::page_in(system, duration, common.page_behavior, anchor, -1),
+              chrome.disabled || bounds.out_of_range(calendar::add_days(l.visible.start, -1))};
+    l.next = {calendar_view::page_in(system, duration, common.page_behavior, anchor, 1),
+              chrome.disabled || bounds.out_of_range(calendar::add_days(l.visible.end, 1))};
+    l.month_icons = std::move(month_icons);
+    l.offset = common.offset;
+    l.clip_weekdays = clip_weekdays;
+    return l;
+}
+
+ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon, NavTarget target, ui::Window& window,
+                          ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const ui::ElementId id(chrome.base + (next ? "-next" : "-prev"));
+    const ui::FocusHandle& focus = next ? chrome.slots.next_focus : chrome.slots.prev_focus;
+    const float r = chrome.nav.radius;
+    ui::Div button = ui::div().id(id).flex().items_center().justify_center().size(ui::px(NAV_BOX)).rounded(r);
+    button = a11y_named(std::move(button), a11y::Role::Button,
+                        a11y::Name::labelled(i18n::ui_string(next ? UiString::Next : UiString::Previous, app)));
+    ui::AnyElement glyph = Icon(std::move(icon)).size(16).color(colors.accent.soft_foreground(colors.foreground));
+    const bool live = chrome.live() && !target.disabled;
+    if (!live) {
+        button = std::move(button).child(std::move(glyph));
+        if (target.disabled) button = std::move(button).opacity(ActiveTheme::layout(app).disabled_opacity);
+    } else {
+        const ui::Hsla hover = chrome.nav_hover_bg.value_or(colors.default_.color);
+        button = anim::hover_fade_with_duration(std::move(button), element_id::scoped(id, "hover-fade"),
+                                                with_alpha(colors.default_.color, 0), hover, std::nullopt, std::nullopt,
+                                                [r](ui::Div fill) { return std::move(fill).rounded(r); }, 100, window,
+                                                app);
+        button = std::move(button).child(std::move(glyph));
+        anim::PressBox box;
+        box.height = NAV_BOX;
+        box.width = NAV_BOX;
+        box.text_size = chrome.nav.press_text;
+        box.line_height = chrome.nav.press_line;
+        box.radius = r;
+        box.shrink_x = true;
+        box.scale = anim::PRESSED_SCALE_DEEP;
+        button = anim::pressed(std::move(button), box, window, app);
+        button = util::cursor_interactive(std::move(button), app)
+                     .track_focus(focus)
+                     .on_click([set = chrome.record.set_anchor, to = target.target](const ui::ClickEvent&, ui::Window&,
+                                                                                    ui::App& a) { set(to, a); });
+    }
+    if (chrome.picker.open) button = std::move(button).invisible();
+    if (!chrome.inert) button = util::ring_overlay_if_focused(std::move(button), focus, true, r, {}, window, app);
+    return button;
+}
+
+ui::AnyElement nav_spacer() { return ui::div().size(ui::px(NAV_BOX)).flex_shrink_0(); }
+
+ui::AnyElement heading(const Chrome& chrome, ui::SharedString text, std::string id_text, std::size_t index,
+                       ui::Window& window, ui::App& app) {
+    if (!chrome.picker.is_trigger) return label_text(std::move(text));
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const float r = util::key_radius(app);
+    const bool open = chrome.picker.open;
+    const ui::ElementId id(std::move(id_text));
+    ui::AnyElement indicator = anim::rotating_indicator_with_angle_ease_out(
+        element_id::scoped(chrome.id, ui::SharedString(fmt::format("year-picker-indicator-{}", index))), open,
+        [muted = colors.muted](float angle) -> ui::AnyElement {
+            return ui::svg().path(icons::CHEVRON_DOWN).size(ui::px(12)).color(muted).rotate(angle);
+        },
+        anim::YEAR_PICKER_INDICATOR_MS, anim::YEAR_PICKER_INDICATOR_ANGLE, window, app);
+    ui::Div trigger = ui::div().id(id).flex().flex_row().items_center().gap(ui::px(4)).px(ui::px(6)).py(ui::px(2)).rounded(r);
+    trigger = std::move(trigger).child(label_text(text)).child(std::move(indicator));
+    trigger = a11y_expanded(a11y_named(std::move(trigger), a11y::Role::Button, a11y::Name::labelled(text)), open);
+    const ui::FocusHandle& focus = chrome.headings[index];
+    if (chrome.live()) {
+        trigger = util::cursor_interactive(std::move(trigger), app)
+                      .track_focus(focus)
+                      .on_click([index, open, own = chrome.picker.own, on_open = chrome.on_open_change,
+                                 trigger_index = chrome.slots.year_trigger_index](const ui::ClickEvent&, ui::Window& w,
+                                                                                   ui::App& a) {
+                          trigger_index.update(a, [&](std::size_t& i) { i = index; });
+                          if (own) {
+                              own->update(a, [&](bool& v, ui::Context<bool>& cx) {
+                                  v = !open;
+                                  cx.notify();
+                              });
+                          }
+                          if (on_open) on_open(!open, w, a);
+                      });
+    }
+    if (chrome.disabled) trigger = std::move(trigger).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (!chrome.inert) trigger = util::ring_overlay_if_focused(std::move(trigger), focus, true, r, {}, window, app);
+    return trigger;
+}
+
+ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement next) {
+    return ui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .justify_between()
+        .w_full()
+        .px(ui::px(2))
+        .child(std::move(previous))
+        .child(std::move(title))
+        .child(std::move(next));
+}
+
+ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
+    ui::Div row = ui::div().flex().flex_row().w_full();
+    for (const ui::SharedString& label : first.header_row()) {
+        ui::Div cell = ui::div()
+                           .flex_1()
+                           .min_w(ui::px(0))
+                           .pb(ui::px(8))
+                           .text_center()
+                           .text_size(12)
+                           .line_height(ui::LineHeight::pixels(16))
+                           .font_weight(ui::FontWeight::medium())
+                           .text_color(colors.muted)
+                           .child(ui::Text(label));
+        if (clip) cell = std::move(cell).overflow_hidden().truncate();
+        row = std::move(row).child(std::move(cell));
+    }
+    return row;
+}
+
+ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth month, std::int32_t offset) {
+    const auto [y, m] = system.add_months(month.first, month.second, offset);
+    const std::optional<Date> first = system.to_gregorian(y, m, 1);
+    if (!first) return {};
+    if (auto text = calendar::date_heading_for_locale(system.locale(), *first)) return ui::SharedString(std::move(*text));
+    return calendar::month_year_heading(first->year, first->month);
+}
+
+namespace {
+
+ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& window, ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const float r = util::control_radius(app);
+    const bool active = year == chrome.picker.active;
+    const ui::SharedString text(fmt::format("{}", year));
+    ui::Div cell = ui::div()
+                       .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("y{}", year))))
+                       .flex()
+                       .flex_1()
+                       .min_w(ui::px(0))
+                       .items_center()
+                       .justify_center()
+                       .h(ui::px(32))
+                       .px(ui::px(10))
+                       .text_size(14)
+                       .line_height(ui::LineHeight::pixels(20))
+                       .font_weight(ui::FontWeight::medium())
+                       .rounded(r)
+                       .child(ui::Text(text));
+    cell = a11y_selected(a11y_named(std::move(cell), a11y::Role::Button, a11y::Name::labelled(text)), active);
+    if (active) {
+        cell = std::move(cell).bg(chrome.year_role->color).text_color(chrome.year_role->foreground);
+    } else if (chrome.live()) {
+        const ui::Hsla hover = chrome.year_hover_bg.value_or(colors.default_.color);
+        cell = util::cursor_interactive(std::move(cell).text_color(colors.foreground), app)
+                   .hover([&](auto s) { return std::move(s).bg(hover).text_color(colors.default_.foreground); });
+    }
+    if (!chrome.live()) return cell;
+    if (active) {
+        cell = std::move(cell).track_focus(chrome.slots.year_focus);
+        cell = util::ring_overlay_if_focused(std::move(cell), chrome.slots.year_focus, false, r, {}, window, app);
+    }
+    const ui::FocusHandle trigger = chrome.headings[chrome.active_heading];
+    return std::move(cell).on_click([year, active_year = chrome.picker.active, record = chrome.record,
+                                     system = *chrome.system, own = chrome.picker.own, on_open = chrome.on_open_change,
+                                     on_focus = chrome.on_focus_change,
+                                     trigger](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+        const Date anchor = record.anchor(a);
+        const Date next = system.add_years(anchor, year - system.from_gregorian(anchor).year);
+        record.set_anchor(next, a);
+        if (year != active_year && on_focus) on_focus(next, w, a);
+        if (own) {
+            own->update(a, [](bool& v, ui::Context<bool>& cx) {
+                v = false;
+                cx.notify();
+            });
+        }
+        if (on_open) on_open(false, w, a);
+        trigger.focus(w);
+    });
+}
+
+}  // namespace
+
+ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app) {
+    const YearGridView view{chrome.picker.years, chrome.picker.active, chrome.id, chrome.slots.year_scroll,
+                            chrome.picker.reveal_row};
+    ui::Div grid = ui::div()
+                       .id(element_id::scoped(chrome.id, "year-viewport"))
+                       .size_full()
+                       .flex()
+                       .flex_col()
+                       .gap(ui::px(4))
+                       .overflow_y_scroll()
+                       .track_scroll(view.scroll->handle);
+    grid = a11y_(std::move(grid), a11y::Role::Grid);
+    for (std::size_t i = 0; i < view.years.size(); i += 3) {
+        ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(4));
+        for (std::size_t j = i; j < i + 3; ++j) {
+            if (j < view.years.size()) {
+                row = std::move(row).child(year_cell(chrome, view.years[j], window, app));
+            } else {
+                row = std::move(row).child(ui::div().flex_1().min_w(ui::px(0)).px(ui::px(10)));
+            }
+        }
+        grid = std::move(grid).child(std::move(row));
+    }
+    grid = calendar_view::reveal_year_row(std::move(grid), view);
+    return ui::div().absolute().inset(ui::px(0)).p(ui::px(4)).child(std::move(grid));
+}
+
+ui::Div with_year_picker_keys(ui::Div root, const Chrome& chrome, std::optional<Date> focused, const Date& anchor) {
+    std::optional<std::int32_t> controlled;
+    if (focused) controlled = chrome.system->from_gregorian(*focused).year;
+    return calendar_keys::on_year_picker_keys(
+        std::move(root), calendar_keys::YearPickerKeys{chrome.slots.year_cursor, chrome.slots.year_focus,
+                                                       chrome.picker.years, chrome.picker.own, chrome.on_open_change,
+                                                       chrome.on_focus_change, *chrome.system, controlled,
+                                                       chrome.headings[chrome.active_heading], chrome.picker.active,
+                                                       anchor});
+}
+
+std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstraints& constraints, YearMonth month) {
+    const auto [y, m] = month;
+    const unsigned lead = constraints.lead_cells_in(system, y, m);
+    const std::uint32_t days = system.days_in_month(y, m);
+    const unsigned rows = constraints.rows_in(system, y, m);
+    const auto [py, pm] = system.add_months(y, m, -1);
+    const auto [ny, nm] = system.add_months(y, m, 1);
+    const std::uint32_t prev_days = system.days_in_month(py, pm);
+    std::vector<MonthRow> out(rows);
+    for (unsigned idx = 0; idx < rows * 7; ++idx) {
+        MonthSlot& s = out[idx / 7][idx % 7];
+        if (idx < lead) {
+            s = {std::nullopt, true, py, pm, prev_days - lead + idx + 1};
+        } else if (const std::uint32_t day = idx - lead + 1; day > days) {
+            s = {std::nullopt, true, ny, nm, day - days};
+        } else {
+            s = {std::nullopt, false, y, m, day};
+        }
+        s.date = system.to_gregorian(s.year, s.month, s.day);
+    }
+    return out;
+}
+
+std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
+    if (!slot.outside) return fmt::format("{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
+    return fmt::format("{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year, slot.month, day_tag,
+                       slot.day);
+}
+
+ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
+    // Every cell of every frame has one: the common ones are static texts.
+    static constexpr std::array<std::string_view, 32> LABELS = {
+        "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
+        "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
+    const std::uint32_t day = system.from_gregorian(date).day;
+    if (day < LABELS.size()) return ui::SharedString::from_static(LABELS[day]);
+    return ui::SharedString(fmt::format("{}", day));
+}
+
+ui::Div day_circle(std::string name, float cell, ui::AnyElement content, const Date& date, bool selected,
+                   const ui::App& app) {
+    ui::Div circle = ui::div()
+                         .id(ui::ElementId(std::move(name)))
+                         .relative()
+                         .flex()
+                         .items_center()
+                         .justify_center()
+                         .flex_shrink_0()
+                         .size(ui::px(cell))
+                         .min_w(ui::px(cell))
+                         .text_size(14)
+                         .line_height(ui::LineHeight::pixels(20))
+                         .font_weight(ui::FontWeight::medium())
+                         .child(std::move(content));
+    return a11y_selected(a11y_named(std::move(circle), a11y::Role::Button,
+                                    a11y::Name::labelled(day_cell_name(date, selected, app))),
+                         selected);
+}
+
+ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
+    return ui::div().absolute().bottom(ui::px(4)).left(ui::px((cell - 3) / 2)).size(ui::px(3)).rounded(2).bg(color);
+}
+
+namespace {
+ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
+}  // namespace
+
+ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
+                          std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank) {
+    grid = a11y_(std::move(grid)
+                     .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
+                     .w_full(),
+                 a11y::Role::Grid);
+    for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
+        ui::Div line = grid_row();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const MonthSlot& s = row[c];
+            line = std::move(line).child(s.date ? cell(*s.date, s.outside, c, slot_name(chrome.base, month, s, day_tag))
+                                                : blank());
+        }
+        grid = std::move(grid).child(std::move(line));
+    }
+    return grid;
+}
+
+ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
+                           const BlankMaker& blank) {
+    grid = a11y_(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full(), a11y::Role::Grid);
+    for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
+        ui::Div line = grid_row();
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line = std::move(line).child(
+                row[c] ? cell(*row[c], false, c, fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))) : blank());
+        }
+        grid = std::move(grid).child(std::move(line));
+    }
+    return grid;
+}
+
+ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
+    const std::string text = fmt::format("{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
+    if (!selected) return ui::SharedString(text);
+    return i18n::ui_string_with(UiString::DateSelected, text, app);
+}
+
+Widths widths(VisibleDuration duration, std::size_t columns) {
+    Widths w;
+    w.columns = std::max<std::size_t>(columns, 1);
+    if (duration.is_month_view() && duration.count() >= 2) w.column = 256;
+    w.cell = w.column / 7;
+    return w;
+}
+
+std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, const std::vector<YearMonth>& months,
+                                        Weekday first_day, std::optional<Date> day, const ui::Window& window) {
+    const auto column_span = [&](std::size_t i) {
+        const float left = (w.column + HEADING_GAP) * static_cast<float>(i);
+        return MonthReveal{MonthScrollFocus::heading(i), left, left + w.column};
+    };
+    for (std::size_t i = 0; i < chrome.headings.size(); ++i) {
+        if (chrome.headings[i].is_focused(window)) return column_span(i);
+    }
+    if (chrome.slots.prev_focus.is_focused(window)) return column_span(0);
+    if (chrome.slots.next_focus.is_focused(window)) return column_span(w.columns - 1);
+    if (chrome.picker.open) {
+        const auto at = std::find(chrome.picker.years.begin(), chrome.picker.years.end(), chrome.picker.active);
+        const auto p = static_cast<std::size_t>(at - chrome.picker.years.begin());
+        const float cell = (w.root() - 16) / 3;
+        const float left = 4 + (cell + 4) * static_cast<float>(p % 3);
+        return MonthReveal{MonthScrollFocus::year(chrome.picker.active), left, left + cell};
+    }
+    if (!day) return std::nullopt;
+    const SystemDate s = chrome.system->from_gregorian(*day);
+    const auto c = std::find(months.begin(), months.end(), YearMonth{s.year, s.month});
+    if (c == months.end()) return std::nullopt;
+    const unsigned column = (calendar::weekday_index(*day) + 7 - first_day.monday_index()) % 7;
+    const float left = (w.column + HEADING_GAP) * static_cast<float>(c - months.begin()) + w.cell * static_cast<float>(column);
+    return MonthReveal{MonthScrollFocus::day(*day), left, left + w.cell};
+}
+
+ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app) {
+    ui::Div holder = ui::div().w_full().child(std::move(body));
+    if (chrome.picker.open) holder = std::move(holder).invisible();
+    ui::Div box = ui::div().relative().w_full().child(std::move(holder));
+    if (chrome.picker.open) box = std::move(box).child(year_grid(chrome, window, app));
+    return box;
+}
+
+Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& grid, ui::Window& window,
+                 ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    ui::Div root = ui::div().id(chrome.id).flex().flex_col().text_color(colors.surface.foreground);
+    const float column = layout.widths.column;
+    if (!layout.duration.is_month_view()) {
+        const ui::SharedString heading_text(
+            calendar_view::range_heading(calendar_view::linear_cells(layout.duration, layout.first_day, layout.anchor)));
+        ui::Div header = header_row(nav_button(chrome, false, icons::CHEVRON_LEFT, layout.prev, window, app),
+                                    heading(chrome, heading_text, chrome.base + "-heading", 0, window, app),
+                                    nav_button(chrome, true, icons::CHEVRON_RIGHT, layout.next, window, app));
+        ui::Div body = ui::div()
+                           .flex()
+                           .flex_col()
+                           .gap(ui::px(4))
+                           .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                           .child(grid(std::nullopt));
+        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).min_w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
+            viewport(chrome, std::move(body), window, app));
+        return {std::move(root), heading_text};
+    }
+    ui::SharedString first_heading;
+    ui::Div headings = ui::div().flex().flex_row().gap(ui::px(HEADING_GAP)).pb(ui::px(16));
+    ui::Div body = ui::div().flex().flex_row().gap(ui::px(HEADING_GAP));
+    const std::size_t count = layout.months.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ui::SharedString text = month_heading_text(*chrome.system, layout.months[i], layout.offset);
+        if (i == 0) first_heading = text;
+        ui::AnyElement prev = i == 0 ? nav_button(chrome, false, layout.month_icons.first, layout.prev, window, app) : nav_spacer();
+        ui::AnyElement next =
+            i + 1 == count ? nav_button(chrome, true, layout.month_icons.second, layout.next, window, app) : nav_spacer();
+        ui::AnyElement title = heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app);
+        headings = std::move(headings).child(
+            ui::div().w(ui::px(column)).min_w(ui::px(0)).child(header_row(std::move(prev), std::move(title), std::move(next))));
+        body = std::move(body).child(ui::div()
+                                         .flex()
+                                         .flex_col()
+                                         .gap(ui::px(4))
+                                         .w(ui::px(column))
+                                         .min_w(ui::px(0))
+                                         .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                                         .child(grid(layout.months[i])));
+    }
+    root = std::move(root).w(ui::px(layout.widths.root())).min_w(ui::px(layout.widths.root())).child(std::move(headings)).child(
+        viewport(chrome, std::move(body), window, app));
+    return {std::move(root), first_heading};
+}
+
+std::optional<Date> first_visible_day(const Layout& layout) {
+    if (layout.duration.unit() != VisibleDuration::Unit::Days) return std::nullopt;
+    return layout.anchor;
+}
+
+calendar_keys::DayGrid day_grid(const Layout& layout, const CalendarSystem& system, PageBehavior page_behavior) {
+    return {system,         layout.duration,      page_behavior, layout.first_day, layout.anchor,
+            layout.visible.start, layout.visible.end};
+}
+
+std::optional<Date> ring_date(const Chrome& chrome, std::optional<Date> focused, std::optional<Date> selection,
+                              const Date& today, const ui::Window& window, const ui::App& app) {
+    if (!chrome.slots.focus.is_focused(window)) return std::nullopt;
+    if (focused) return focused;
+    if (auto cursor = chrome.slots.cursor.read(app)) return cursor;
+    return selection.value_or(today);
+}
+
+ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& layout, const util::Sx& sx,
+                           ui::SharedString name, std::optional<Date> focused, std::optional<Date> ring,
+                           const GridKeys& grid_keys, ui::Window& window, ui::App& app) {
+    if (chrome.live() && !chrome.picker.open) {
+        root = grid_keys(std::move(root).track_focus(chrome.slots.focus));
+    } else if (chrome.live()) {
+        root = with_year_picker_keys(std::move(root), chrome, focused, layout.anchor);
+    }
+    if (chrome.disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+    root = util::apply_sx(std::move(root), sx);
+    root = a11y_named(std::move(root), a11y::Role::Application, a11y::Name::labelled(std::move(name)));
+    root = util::record_focus_bounds(std::move(root), chrome.slots.focus, window, app);
+    if (chrome.headings.size() <= 1) return root;
+    const std::optional<MonthReveal> reveal =
+        month_reveal(chrome, layout.widths, layout.months, layout.first_day, focused ? focused : ring, window);
+    return calendar_view::scrolling_months(std::move(root).flex_shrink_0().mx_auto(), chrome.id, reveal, window, app);
+}
+
+}  // namespace orvane::calendar_parts
