@@ -1,6 +1,7 @@
-// The four pages of the "Buttons" group as the gallery shows them: one steady-state frame (build +
-// layout + prepaint + paint) of the whole window with the page current, every section built and its
-// snippet formatted (cached) and highlighted anew. Also the Button page with one section kept.
+// The component pages as the gallery shows them (the four of the "Buttons" group and the choice and
+// form-structure pages): one steady-state frame (build + layout + prepaint + paint) of the whole
+// window with the page current, every section built and its snippet formatted (cached) and
+// highlighted anew. Also the Button page with one section kept.
 
 #include <benchmark/benchmark.h>
 
@@ -52,12 +53,16 @@ void BM_ButtonPageOneSection(benchmark::State& state) { frames(state, gallery::P
 void BM_ButtonGroupPage(benchmark::State& state) { frames(state, gallery::Page::ButtonGroup, ""); }
 void BM_CloseButtonPage(benchmark::State& state) { frames(state, gallery::Page::CloseButton, ""); }
 void BM_ToggleButtonPage(benchmark::State& state) { frames(state, gallery::Page::ToggleButton, ""); }
+void BM_CheckboxPage(benchmark::State& state) { frames(state, gallery::Page::Checkbox, ""); }
+void BM_LabelAndMessagesPage(benchmark::State& state) { frames(state, gallery::Page::FieldSlots, ""); }
 
 BENCHMARK(BM_ButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButtonPageOneSection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButtonGroupPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CloseButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToggleButtonPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckboxPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelAndMessagesPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,6 +28,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
+        case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -68,7 +69,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Spinner:
         case Page::CheckboxGroup:
         case Page::Fieldset:
-        case Page::FieldSlots:
         case Page::Form:
         case Page::Input:
         case Page::InputGroup:

@@ -27,10 +27,14 @@ TEST_F(FormPagesProcess, EachPageAnswersASectionAndAPreviewedSpecimen) {
         const char* section;
         const char* specimen;
     };
-    for (const Case& c : {Case{"Checkbox", "custom indicator", "cb-indicator-plus"}}) {
+    // Label & Messages has no specimen of its own: a request for one is never met.
+    for (const Case& c : {Case{"Checkbox", "custom indicator", "cb-indicator-plus"},
+                          Case{"Label & Messages", "fielderror", nullptr}}) {
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(send(std::string("page=") + c.page + "\nreset=1\nsection=" + c.section + "\n").acknowledged);
-        EXPECT_TRUE(send(std::string("page=") + c.page + "\npreview=component\nspecimen=" + c.specimen + "\n").acknowledged);
+        const std::string specimen = c.specimen ? c.specimen : "field-error-demo";
+        EXPECT_EQ(send(std::string("page=") + c.page + "\npreview=component\nspecimen=" + specimen + "\n").acknowledged,
+                  c.specimen != nullptr);
         EXPECT_TRUE(send("preview=gallery\n").acknowledged);
     }
 }

@@ -195,6 +195,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
 
 void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     if (!layout_) return;
+    if (window.records_painted_text()) window.add_painted_text(text_, bounds);
     for (std::size_t i = 0; i < visible_lines_; ++i) {
         const text::WrappedLine& l = layout_->lines[i];
         const text::ShapedLine* line = &l.line;
