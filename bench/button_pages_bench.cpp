@@ -55,6 +55,9 @@ void BM_CloseButtonPage(benchmark::State& state) { frames(state, gallery::Page::
 void BM_ToggleButtonPage(benchmark::State& state) { frames(state, gallery::Page::ToggleButton, ""); }
 void BM_CheckboxPage(benchmark::State& state) { frames(state, gallery::Page::Checkbox, ""); }
 void BM_LabelAndMessagesPage(benchmark::State& state) { frames(state, gallery::Page::FieldSlots, ""); }
+void BM_CheckboxGroupPage(benchmark::State& state) { frames(state, gallery::Page::CheckboxGroup, ""); }
+// Eighteen radio groups.
+void BM_RadioGroupPage(benchmark::State& state) { frames(state, gallery::Page::RadioGroup, ""); }
 
 BENCHMARK(BM_ButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButtonPageOneSection)->Unit(benchmark::kMicrosecond);
@@ -63,6 +66,8 @@ BENCHMARK(BM_CloseButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToggleButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckboxPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelAndMessagesPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckboxGroupPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RadioGroupPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,6 +28,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
+        case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
+        case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
@@ -67,14 +69,12 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::CheckboxGroup:
         case Page::Fieldset:
         case Page::Form:
         case Page::Input:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::RadioGroup:
         case Page::SearchField:
         case Page::TextArea:
         case Page::TextField:

@@ -60,6 +60,42 @@ std::vector<PageCase> page_cases() {
                       {"cb-size-Md", "cb-sz-md"},
                       {"cb-styling", "cb-styling"}},
                      {"cb-ind-heart", "cb-usage", "cb-sz-md", "cb-size-md"}});
+    cases.push_back({Page::CheckboxGroup,
+                     {"Usage", "In Surface", "Disabled", "Indeterminate", "Controlled", "Validation",
+                      "Features and Add-ons Example", "With Custom Indicator", "Vertical", "Horizontal & invalid",
+                      "Uncontrolled"},
+                     {{"cbg-main", "cbg-usage"},
+                      {"cbg-surface", "cbg-surface"},
+                      {"cbg-disabled", "cbg-disabled"},
+                      {"cbg-indeterminate", "cbg-all"},
+                      {"cbg-controlled", "cbg-controlled"},
+                      {"cbg-validation", "cbg-validate"},
+                      {"cbg-addons", "cbg-addons"},
+                      {"cbg-custom-indicator", "cbg-ci-1"},
+                      {"cbg-vertical", "cbg-v"},
+                      {"cbg-horizontal-invalid", "cbg-h"},
+                      {"cbg-uncontrolled", "cbg-unc"}},
+                     {"cbg-ind", "cbg-ci-1", "cbg-all", "cbg-v"}});
+    cases.push_back({Page::RadioGroup,
+                     {"Usage", "Horizontal Orientation", "Variants", "In Surface", "Disabled", "Controlled",
+                      "Uncontrolled", "Validation", "Delivery & Payment", "Custom Indicator", "Label Size", "Sizes",
+                      "Vertical"},
+                     {{"rg-main", "rg-usage"},
+                      {"rg-horizontal", "rg-h"},
+                      {"rg-variant-Primary", "rg-v-primary"},
+                      {"rg-variant-Secondary", "rg-v-secondary"},
+                      {"rg-surface", "rg-surface"},
+                      {"rg-disabled", "rg-d-opt"},
+                      {"rg-controlled", "rg-controlled"},
+                      {"rg-uncontrolled", "rg-unc"},
+                      {"rg-validation", "rg-option-error"},
+                      {"rg-delivery-payment", "rg-payment"},
+                      {"rg-custom-indicator", "rg-indicator"},
+                      {"rg-label-size", "rg-label-size"},
+                      {"rg-size-Sm", "rg-sz-sm"},
+                      {"rg-size-Md", "rg-sz-md"},
+                      {"rg-vertical", "rg-v"}},
+                     {"rg-sz-md", "rg-h", "rg-usage", "rg-size-md"}});
     cases.push_back({Page::FieldSlots,
                      {"Usage", "With Form Fields", "Integration with TextField", "With Required Indicator",
                       "With Disabled State", "With Invalid State", "Basic Validation", "With Dynamic Messages",
@@ -123,6 +159,21 @@ TEST(FormPages, FiltersPickTheirSections) {
         {Page::Checkbox, "nothing", std::nullopt, true, {}, {"cb-usage"}},
         {Page::Checkbox, "nothing", "cb-main", true, {}, {"cb-usage"}},
         {Page::Checkbox, "invalid", std::nullopt, false, {"cb-invalid"}, {"cb-usage", "cb-form"}},
+        {Page::CheckboxGroup, "", std::nullopt, true, {"cbg-usage"}, {"cbg-surface"}},
+        {Page::CheckboxGroup, "valid", std::nullopt, true, {"cbg-validate"}, {"cbg-h"}},
+        {Page::CheckboxGroup, "", "cbg-vertical", true, {"cbg-v"}, {"cbg-usage", "cbg-h"}},
+        {Page::CheckboxGroup, "usage", "cbg-vertical", true, {}, {"cbg-v", "cbg-usage"}},
+        {Page::CheckboxGroup, "indicator", std::nullopt, false, {"cbg-ci-1"}, {"cbg-usage"}},
+        {Page::RadioGroup, "", std::nullopt, true, {"rg-usage"}, {"rg-h"}},
+        {Page::RadioGroup, "size", std::nullopt, true, {"rg-label-size"}, {"rg-sz-sm"}},
+        {Page::RadioGroup, "controlled", std::nullopt, true, {"rg-controlled"}, {"rg-unc"}},
+        {Page::RadioGroup, "", "rg-size-Md", true, {"rg-sz-md"}, {"rg-sz-sm"}},
+        {Page::RadioGroup,
+         "controlled",
+         std::nullopt,
+         false,
+         {"Radio Group-Controlled-code", "Radio Group-Uncontrolled-code"},
+         {"rg-usage"}},
         {Page::Checkbox,
          "controlled",
          std::nullopt,
@@ -294,6 +345,91 @@ TEST(LabelAndMessagesPage, BasicValidationShowsOrDropsItsMessageOnlyWhenLeft) {
     g.t.press("tab");
     g.t.advance(1000);  // the error row closes, holding its message until it has
     EXPECT_FALSE(g.t.shows_text(message));
+}
+
+// ------------------------------------------------------------------------------------ Checkbox Group
+
+ui::ElementId option_of(const char* group, std::size_t i) {
+    return orvane::element_id::indexed(ui::ElementId(std::string_view(group)), "opt", i);
+}
+
+ui::Toggled checked_of(HeadlessGallery& g, const ui::ElementId& id) {
+    const ui::AccessNode* node = g.t.access_node(id);
+    EXPECT_NE(node, nullptr) << id.to_string();
+    return node && node->props.checked ? *node->props.checked : ui::Toggled::False;
+}
+
+TEST(CheckboxGroupPage, TheFiveSharedSpecimensMoveTogether) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CheckboxGroup);
+    g.t.resize({1280, 3200});
+    g.filter("indeterminate, controlled, validation, vertical, horizontal");
+    const auto email_everywhere = [&](ui::Toggled want) {
+        for (const char* group : {"cbg-ind", "cbg-validate", "cbg-v", "cbg-h"})
+            EXPECT_EQ(checked_of(g, option_of(group, 0)), want) << group;
+    };
+    email_everywhere(ui::Toggled::True);
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::Mixed);
+    EXPECT_TRUE(g.t.shows_text("Selected: email"));
+
+    // "Coding" in the Controlled group joins the shared set.
+    g.t.click(option_of("cbg-controlled", 0));
+    EXPECT_EQ(g.gallery().checkbox_group, (gallery::KeySet{"email", "coding"}));
+    EXPECT_TRUE(g.t.shows_text("Selected: coding, email"));
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::Mixed);
+
+    // "Email" in the vertical group leaves it; every channel group follows.
+    g.t.click(option_of("cbg-v", 0));
+    EXPECT_EQ(g.gallery().checkbox_group, gallery::KeySet{"coding"});
+    email_everywhere(ui::Toggled::False);
+    EXPECT_TRUE(g.t.shows_text("Selected: coding"));
+
+    // The select-all: three keys of any kind show it selected.
+    g.change([](gallery::Gallery& s) { s.checkbox_group = {"email", "sms", "coding"}; });
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::True);
+    g.t.click(ui::ElementId("cbg-all"));
+    EXPECT_TRUE(g.gallery().checkbox_group.empty());
+    EXPECT_TRUE(g.t.shows_text("Selected: None"));
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::False);
+    g.t.click(ui::ElementId("cbg-all"));
+    EXPECT_EQ(g.gallery().checkbox_group, (gallery::KeySet{"email", "sms", "push"}));
+    EXPECT_TRUE(g.t.shows_text("Selected: email, push, sms"));
+    // The disabled "Push" shows ticked in every channel group.
+    for (const char* group : {"cbg-ind", "cbg-validate", "cbg-v", "cbg-h"})
+        EXPECT_EQ(checked_of(g, option_of(group, 2)), ui::Toggled::True) << group;
+}
+
+// ------------------------------------------------------------------------------------ Radio Group
+
+TEST(RadioGroupPage, AChoiceInTheHorizontalGroupShowsInTheVerticalAndTheDisabledOne) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::RadioGroup);
+    g.t.resize({1280, 3200});
+    g.filter("horizontal, disabled, vertical, controlled");
+    const auto picked = [&](const char* group, std::size_t i) { return checked_of(g, option_of(group, i)) == ui::Toggled::True; };
+    for (const char* group : {"rg-h", "rg-d", "rg-v"}) EXPECT_TRUE(picked(group, 0)) << group;
+    EXPECT_TRUE(picked("rg-controlled", 1));
+    EXPECT_TRUE(g.t.shows_text("Selected plan: Pro"));
+
+    g.t.click(option_of("rg-h", 2));
+    EXPECT_EQ(g.gallery().radio_sel, std::optional<std::size_t>(2));
+    for (const char* group : {"rg-h", "rg-d", "rg-v"}) {
+        EXPECT_TRUE(picked(group, 2)) << group;
+        EXPECT_FALSE(picked(group, 0)) << group;
+    }
+    // The disabled group has no handler.
+    g.t.click(option_of("rg-d", 1));
+    EXPECT_EQ(g.gallery().radio_sel, std::optional<std::size_t>(2));
+
+    g.t.click(option_of("rg-controlled", 2));
+    EXPECT_EQ(g.gallery().radio_plan, ui::SharedString("Teams"));
+    EXPECT_TRUE(g.t.shows_text("Selected plan: Teams"));
+}
+
+TEST(RadioGroupPage, SelectedValueIsEmptyForNoneAndOutOfRangeIndices) {
+    using gallery::pages::radio_selected_value;
+    EXPECT_EQ(radio_selected_value(0), "Free");
+    EXPECT_EQ(radio_selected_value(2), "Enterprise");
+    EXPECT_EQ(radio_selected_value(3), "");
+    EXPECT_EQ(radio_selected_value(std::nullopt), "");
 }
 
 }  // namespace
