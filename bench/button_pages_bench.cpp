@@ -1,7 +1,7 @@
-// The four pages of the "Buttons" group, and the Badge page, as the gallery shows them: one
-// steady-state frame (build + layout + prepaint + paint) of the whole window with the page current,
-// every section built and its snippet formatted (cached) and highlighted anew. Also the Button page
-// with one section kept.
+// The component pages as the gallery shows them (the four of the "Buttons" group and the choice and
+// form-structure pages, and the Badge page): one steady-state frame (build + layout + prepaint + paint) of the whole
+// window with the page current, every section built and its snippet formatted (cached) and
+// highlighted anew. Also the Button page with one section kept.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,11 @@ void BM_CloseButtonPage(benchmark::State& state) { frames(state, gallery::Page::
 void BM_ToggleButtonPage(benchmark::State& state) { frames(state, gallery::Page::ToggleButton, ""); }
 // Thirty anchored badges over as many avatars, each badge shifted at prepaint by its own laid-out box.
 void BM_BadgePage(benchmark::State& state) { frames(state, gallery::Page::Badge, ""); }
+void BM_CheckboxPage(benchmark::State& state) { frames(state, gallery::Page::Checkbox, ""); }
+void BM_LabelAndMessagesPage(benchmark::State& state) { frames(state, gallery::Page::FieldSlots, ""); }
+void BM_CheckboxGroupPage(benchmark::State& state) { frames(state, gallery::Page::CheckboxGroup, ""); }
+// Eighteen radio groups.
+void BM_RadioGroupPage(benchmark::State& state) { frames(state, gallery::Page::RadioGroup, ""); }
 
 BENCHMARK(BM_ButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButtonPageOneSection)->Unit(benchmark::kMicrosecond);
@@ -25,6 +30,10 @@ BENCHMARK(BM_ButtonGroupPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CloseButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToggleButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BadgePage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckboxPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabelAndMessagesPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckboxGroupPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RadioGroupPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/testing.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/text/utf8.hpp"
@@ -22,6 +23,12 @@ TestWindow::TestWindow(Size size) {
     const auto handle = app_->open_window(options, root_);
     if (!handle) fatal("the headless platform refused a test window");
     window_id_ = handle->window_id();
+    window().record_painted_text(true);
+}
+
+bool TestWindow::shows_text(std::string_view text) {
+    const auto& texts = window().painted_texts();
+    return std::any_of(texts.begin(), texts.end(), [&](const Window::PaintedText& p) { return p.text.view() == text; });
 }
 
 Window& TestWindow::window() {

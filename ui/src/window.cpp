@@ -90,6 +90,7 @@ void Window::draw() {
     rendered_path_.clear();
     rendered_.clear();
     selectors_.clear();
+    painted_texts_.clear();
     deferred_prepaint_.clear();
     deferred_text_styles_.clear();
     hitboxes_.clear();

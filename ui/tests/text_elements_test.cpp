@@ -288,4 +288,23 @@ TEST(TextElement, ScaleFactorRasterisesAtDevicePixels) {
     EXPECT_NEAR(sprite.bounds.size.height, height_1x, 1);
 }
 
+TEST(TextElement, ATestWindowReadsTheTextsOfTheLastFrame) {
+    ui::TestWindow t({400, 300});
+    bool on = true;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().child(ui::Text(std::string_view(on ? "Status: selected" : "Status: not selected"))).child(ui::Text(""));
+    });
+    t.draw();
+    EXPECT_TRUE(t.shows_text("Status: selected"));
+    EXPECT_FALSE(t.shows_text("Status"));  // whole texts only
+    on = false;
+    t.redraw();
+    EXPECT_FALSE(t.shows_text("Status: selected"));
+    EXPECT_TRUE(t.shows_text("Status: not selected"));
+    // Windows that are not test windows keep no record.
+    t.window().record_painted_text(false);
+    t.redraw();
+    EXPECT_TRUE(t.window().painted_texts().empty());
+}
+
 }  // namespace

@@ -41,6 +41,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Toast: return pages::toast_page(*this, cx);
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
+        case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
+        case Page::RadioGroup: return pages::radio_group_page(*this, cx);
+        case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -74,15 +77,12 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::CheckboxGroup:
         case Page::Fieldset:
-        case Page::FieldSlots:
         case Page::Form:
         case Page::Input:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::RadioGroup:
         case Page::SearchField:
         case Page::TextArea:
         case Page::TextField:

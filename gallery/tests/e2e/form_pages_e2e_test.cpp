@@ -27,10 +27,16 @@ TEST_F(FormPagesProcess, EachPageAnswersASectionAndAPreviewedSpecimen) {
         const char* section;
         const char* specimen;
     };
-    for (const Case& c : {Case{"Checkbox", "custom indicator", "cb-indicator-plus"}}) {
+    // Label & Messages has no specimen of its own: a request for one is never met.
+    for (const Case& c : {Case{"Checkbox", "custom indicator", "cb-indicator-plus"},
+                          Case{"Checkbox Group", "vertical", "cbg-horizontal-invalid"},
+                          Case{"Radio Group", "delivery", "rg-size-Sm"},
+                          Case{"Label & Messages", "fielderror", nullptr}}) {
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(send(std::string("page=") + c.page + "\nreset=1\nsection=" + c.section + "\n").acknowledged);
-        EXPECT_TRUE(send(std::string("page=") + c.page + "\npreview=component\nspecimen=" + c.specimen + "\n").acknowledged);
+        const std::string specimen = c.specimen ? c.specimen : "field-error-demo";
+        EXPECT_EQ(send(std::string("page=") + c.page + "\npreview=component\nspecimen=" + specimen + "\n").acknowledged,
+                  c.specimen != nullptr);
         EXPECT_TRUE(send("preview=gallery\n").acknowledged);
     }
 }
@@ -68,6 +74,37 @@ TEST_F(FormPagesProcess, CheckboxFirstScreenInLightAndDark) {
         EXPECT_FALSE(near(fill, to_rgb(c.background)));
         EXPECT_TRUE(near(settled_pixel(probe, fill), fill)) << pixel(probe) << " want " << fill;
         save_screen(dark ? "checkbox-dark" : "checkbox-light");
+    }
+}
+
+ui::ElementId radio_control(const char* group, std::size_t i) {
+    return control_of(orvane::element_id::indexed(ui::ElementId(std::string_view(group)), "opt", i));
+}
+
+TEST_F(FormPagesProcess, ARadioPickArrivesThroughInputSteps) {
+    const ui::Bounds control = layout_of(gallery::Page::RadioGroup, radio_control("rg-h", 2), "horizontal");
+    const ui::Point probe = fill_probe(control);
+    const std::string at = std::to_string(int(control.origin.x + control.size.width / 2)) + "," +
+                           std::to_string(int(control.origin.y + control.size.height / 2));
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    const Rgb accent = to_rgb(c.accent.color);
+    ASSERT_TRUE(send("page=Radio Group\nreset=1\ntheme=light\nsection=horizontal\n").acknowledged);
+    EXPECT_FALSE(near(pixel(probe), accent)) << pixel(probe);
+    ASSERT_TRUE(send("page=Radio Group\nsection=horizontal\ninput=click:" + at + " move:5,810\n").acknowledged);
+    EXPECT_TRUE(near(settled_pixel(probe, accent), accent)) << pixel(probe) << " want " << accent;
+}
+
+TEST_F(FormPagesProcess, RadioGroupFirstScreenInLightAndDark) {
+    // The first screen holds the Usage group with "Premium Plan" picked: the accent fill.
+    const ui::Point probe = fill_probe(layout_of(gallery::Page::RadioGroup, radio_control("rg-usage", 1)));
+    ASSERT_LT(probe.y, 820);
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ASSERT_TRUE(send(std::string("page=Radio Group\nreset=1\n") + (dark ? "theme=dark\n" : "theme=light\n")).acknowledged);
+        const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
+        const Rgb fill = to_rgb(c.accent.color);
+        EXPECT_TRUE(near(settled_pixel(probe, fill), fill)) << pixel(probe) << " want " << fill;
+        save_screen(dark ? "radio-group-dark" : "radio-group-light");
     }
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "../shell/shell_fixture.hpp"
+#include "orvane/element_id.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/accessibility.hpp"
@@ -58,6 +60,49 @@ std::vector<PageCase> page_cases() {
                       {"cb-size-Md", "cb-sz-md"},
                       {"cb-styling", "cb-styling"}},
                      {"cb-ind-heart", "cb-usage", "cb-sz-md", "cb-size-md"}});
+    cases.push_back({Page::CheckboxGroup,
+                     {"Usage", "In Surface", "Disabled", "Indeterminate", "Controlled", "Validation",
+                      "Features and Add-ons Example", "With Custom Indicator", "Vertical", "Horizontal & invalid",
+                      "Uncontrolled"},
+                     {{"cbg-main", "cbg-usage"},
+                      {"cbg-surface", "cbg-surface"},
+                      {"cbg-disabled", "cbg-disabled"},
+                      {"cbg-indeterminate", "cbg-all"},
+                      {"cbg-controlled", "cbg-controlled"},
+                      {"cbg-validation", "cbg-validate"},
+                      {"cbg-addons", "cbg-addons"},
+                      {"cbg-custom-indicator", "cbg-ci-1"},
+                      {"cbg-vertical", "cbg-v"},
+                      {"cbg-horizontal-invalid", "cbg-h"},
+                      {"cbg-uncontrolled", "cbg-unc"}},
+                     {"cbg-ind", "cbg-ci-1", "cbg-all", "cbg-v"}});
+    cases.push_back({Page::RadioGroup,
+                     {"Usage", "Horizontal Orientation", "Variants", "In Surface", "Disabled", "Controlled",
+                      "Uncontrolled", "Validation", "Delivery & Payment", "Custom Indicator", "Label Size", "Sizes",
+                      "Vertical"},
+                     {{"rg-main", "rg-usage"},
+                      {"rg-horizontal", "rg-h"},
+                      {"rg-variant-Primary", "rg-v-primary"},
+                      {"rg-variant-Secondary", "rg-v-secondary"},
+                      {"rg-surface", "rg-surface"},
+                      {"rg-disabled", "rg-d-opt"},
+                      {"rg-controlled", "rg-controlled"},
+                      {"rg-uncontrolled", "rg-unc"},
+                      {"rg-validation", "rg-option-error"},
+                      {"rg-delivery-payment", "rg-payment"},
+                      {"rg-custom-indicator", "rg-indicator"},
+                      {"rg-label-size", "rg-label-size"},
+                      {"rg-size-Sm", "rg-sz-sm"},
+                      {"rg-size-Md", "rg-sz-md"},
+                      {"rg-vertical", "rg-v"}},
+                     {"rg-sz-md", "rg-h", "rg-usage", "rg-size-md"}});
+    cases.push_back({Page::FieldSlots,
+                     {"Usage", "With Form Fields", "Integration with TextField", "With Required Indicator",
+                      "With Disabled State", "With Invalid State", "Basic Validation", "With Dynamic Messages",
+                      "Custom Validation Logic", "Multiple Error Messages", "Label", "Description & error",
+                      "FieldError"},
+                     {},
+                     {"field-error-demo", "fs-validate", "fs-main"}});
     return cases;
 }
 
@@ -90,6 +135,7 @@ TEST(FormPages, EverySpecimenKeyAnswersAPreviewAndNoOtherIdDoes) {
         for (const std::string& id : c.not_specimens) {
             g.filter("", id, true);
             EXPECT_FALSE(gallery::pages::specimen_found(g.app())) << c.page.title() << " / " << id;
+            EXPECT_FALSE(g.t.shows_text(c.page.title())) << c.page.title() << " / " << id;
             for (const auto& [key, element] : c.specimens)
                 EXPECT_FALSE(g.shows(element)) << c.page.title() << " / " << id << " shows " << element;
         }
@@ -113,6 +159,21 @@ TEST(FormPages, FiltersPickTheirSections) {
         {Page::Checkbox, "nothing", std::nullopt, true, {}, {"cb-usage"}},
         {Page::Checkbox, "nothing", "cb-main", true, {}, {"cb-usage"}},
         {Page::Checkbox, "invalid", std::nullopt, false, {"cb-invalid"}, {"cb-usage", "cb-form"}},
+        {Page::CheckboxGroup, "", std::nullopt, true, {"cbg-usage"}, {"cbg-surface"}},
+        {Page::CheckboxGroup, "valid", std::nullopt, true, {"cbg-validate"}, {"cbg-h"}},
+        {Page::CheckboxGroup, "", "cbg-vertical", true, {"cbg-v"}, {"cbg-usage", "cbg-h"}},
+        {Page::CheckboxGroup, "usage", "cbg-vertical", true, {}, {"cbg-v", "cbg-usage"}},
+        {Page::CheckboxGroup, "indicator", std::nullopt, false, {"cbg-ci-1"}, {"cbg-usage"}},
+        {Page::RadioGroup, "", std::nullopt, true, {"rg-usage"}, {"rg-h"}},
+        {Page::RadioGroup, "size", std::nullopt, true, {"rg-label-size"}, {"rg-sz-sm"}},
+        {Page::RadioGroup, "controlled", std::nullopt, true, {"rg-controlled"}, {"rg-unc"}},
+        {Page::RadioGroup, "", "rg-size-Md", true, {"rg-sz-md"}, {"rg-sz-sm"}},
+        {Page::RadioGroup,
+         "controlled",
+         std::nullopt,
+         false,
+         {"Radio Group-Controlled-code", "Radio Group-Uncontrolled-code"},
+         {"rg-usage"}},
         {Page::Checkbox,
          "controlled",
          std::nullopt,
@@ -149,16 +210,22 @@ protected:
 TEST_F(CheckboxPage, ControlledAndRenderPropsFollowEachOther) {
     g.filter("controlled, render props");
     EXPECT_EQ(checked("cb-controlled"), ui::Toggled::False);
+    EXPECT_TRUE(g.t.shows_text("Status: not selected"));
+    EXPECT_TRUE(g.t.shows_text("Accept terms"));
 
     g.t.click(HeadlessGallery::element("cb-controlled"));
     EXPECT_TRUE(g.gallery().demo_flag("cb-controlled", false));
     EXPECT_EQ(checked("cb-controlled"), ui::Toggled::True);
     EXPECT_EQ(checked("cb-render"), ui::Toggled::True);
+    EXPECT_TRUE(g.t.shows_text("Status: selected"));
+    EXPECT_TRUE(g.t.shows_text("Terms accepted"));
 
     g.t.click(HeadlessGallery::element("cb-render"));
     EXPECT_FALSE(g.gallery().demo_flag("cb-controlled", true));
     EXPECT_EQ(checked("cb-controlled"), ui::Toggled::False);
     EXPECT_EQ(checked("cb-render"), ui::Toggled::False);
+    EXPECT_TRUE(g.t.shows_text("Status: not selected"));
+    EXPECT_FALSE(g.t.shows_text("Terms accepted"));
 }
 
 TEST_F(CheckboxPage, DisabledTakesNoPressAndIndicatorsFollowTheirOwnState) {
@@ -187,6 +254,182 @@ TEST_F(CheckboxPage, SelectAllGoesFromTheDashToSelectedToUnselected) {
     // A reset brings the dash back.
     g.apply("seq=1\npage=Checkbox\nsection=indeterminate\nreset=1\n");
     EXPECT_EQ(checked(id), ui::Toggled::Mixed);
+}
+
+// ------------------------------------------------------------------------------------ Label & Messages
+
+std::size_t count_text(HeadlessGallery& g, std::string_view text) {
+    const auto& texts = g.t.window().painted_texts();
+    return std::count_if(texts.begin(), texts.end(), [&](const auto& p) { return p.text.view() == text; });
+}
+
+TEST(LabelAndMessagesPage, RulesCountCharactersAndAllowOnlyAsciiLettersDigitsAndDashes) {
+    using gallery::pages::password_length_rule;
+    using gallery::pages::username_rule;
+    const std::optional<ui::SharedString> too_short("Use at least 8 characters");
+    const std::optional<ui::SharedString> bad_name("Letters, digits and dashes only");
+    struct Case {
+        const char* text;
+        bool password_ok, username_ok;
+    };
+    for (const Case& c : {
+             Case{"", false, true},                   // empty: too short, but a username may be empty
+             Case{"abcdefg", false, true},            // seven characters
+             Case{"abcdefgh", true, true},            // eight
+             Case{"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", true, false},  // eight characters in sixteen bytes
+             Case{"Ab-9", false, true},               // letters, digits, dash
+             Case{"a b", false, false},               // a space
+             Case{"a_b", false, false},               // an underscore
+             Case{"caf\u00e9", false, false},          // an accented letter
+         }) {
+        EXPECT_EQ(password_length_rule(c.text), c.password_ok ? std::nullopt : too_short) << c.text;
+        EXPECT_EQ(username_rule(c.text), c.username_ok ? std::nullopt : bad_name) << c.text;
+    }
+}
+
+TEST(LabelAndMessagesPage, TheFullPageCreatesEveryTextStateAndPreviewsOnlyItsOwn) {
+    const std::vector<const char*> keys = {"fs-with-field", "fs-integration", "fs-validate",
+                                           "fs-dynamic",    "fs-custom",      "fs-multi"};
+    {
+        // The full page builds every section, hidden ones included.
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::FieldSlots);
+        g.filter("usage");
+        for (const char* key : keys) EXPECT_TRUE(g.gallery().demo_inputs.contains(key)) << key;
+        EXPECT_EQ(g.gallery().demo_inputs.find("fs-dynamic")->second.read(g.app()).value(), "abc");
+    }
+    // A preview from the first frame builds only the section it shows.
+    HeadlessGallery g(gallery_test::env({{"ORVANE_SECTION", "label"}, {"ORVANE_PREVIEW", "component"}}),
+                      orvane::Theme::light(), Page::FieldSlots);
+    for (const char* key : keys) EXPECT_FALSE(g.gallery().demo_inputs.contains(key)) << key;
+    EXPECT_EQ(count_text(g, "Email"), 4u);  // the Label section alone: plain, required, invalid, disabled
+    g.filter("nothing", std::nullopt, true);
+    EXPECT_EQ(count_text(g, "Email"), 0u);
+}
+
+TEST(LabelAndMessagesPage, FixedMessagesShowInOrderAndTheEmptyErrorRowTakesNoHeight) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::FieldSlots);
+    // A field's error row shows its messages in order, joined by spaces.
+    g.filter("multiple error messages", std::nullopt, true);
+    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters Include an uppercase letter Include a digit"));
+    g.filter("dynamic", std::nullopt, true);
+    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters Include a digit"));
+
+    // The preview centres the column of the two error rows: with the empty row taking no height, the
+    // column is the message row and one gap.
+    g.filter("fielderror", std::nullopt, true);
+    g.t.advance(1000);  // the error row has opened
+    const ui::Bounds row = g.t.bounds_of(orvane::element_id::scoped(ui::ElementId("field-error-demo"), "field-error-panel"))
+                               .value_or(ui::Bounds{});
+    const float column_height = 2 * (410 - row.origin.y);
+    EXPECT_NEAR(column_height, row.size.height + 12, 0.5f);
+}
+
+TEST(LabelAndMessagesPage, BasicValidationShowsOrDropsItsMessageOnlyWhenLeft) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::FieldSlots);
+    g.filter("basic validation");
+    const auto state = g.handle().update(g.app(), [&](gallery::Gallery& gallery, ui::Context<gallery::Gallery>& cx) {
+        return gallery.demo_text("fs-validate", "", cx.app());
+    });
+    const ui::ElementId field("input", state.entity_id());
+    const std::string message = "Use at least 8 characters";
+    EXPECT_FALSE(g.t.shows_text(message));
+    g.t.click(field);
+    EXPECT_FALSE(g.t.shows_text(message));
+    g.t.type_text("1234567");
+    EXPECT_FALSE(g.t.shows_text(message));
+    g.t.press("tab");
+    EXPECT_TRUE(g.t.shows_text(message));
+    g.t.click(field);
+    g.t.type_text("8");
+    EXPECT_TRUE(g.t.shows_text(message));  // unchanged until the field is left
+    g.t.press("tab");
+    g.t.advance(1000);  // the error row closes, holding its message until it has
+    EXPECT_FALSE(g.t.shows_text(message));
+}
+
+// ------------------------------------------------------------------------------------ Checkbox Group
+
+ui::ElementId option_of(const char* group, std::size_t i) {
+    return orvane::element_id::indexed(ui::ElementId(std::string_view(group)), "opt", i);
+}
+
+ui::Toggled checked_of(HeadlessGallery& g, const ui::ElementId& id) {
+    const ui::AccessNode* node = g.t.access_node(id);
+    EXPECT_NE(node, nullptr) << id.to_string();
+    return node && node->props.checked ? *node->props.checked : ui::Toggled::False;
+}
+
+TEST(CheckboxGroupPage, TheFiveSharedSpecimensMoveTogether) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CheckboxGroup);
+    g.t.resize({1280, 3200});
+    g.filter("indeterminate, controlled, validation, vertical, horizontal");
+    const auto email_everywhere = [&](ui::Toggled want) {
+        for (const char* group : {"cbg-ind", "cbg-validate", "cbg-v", "cbg-h"})
+            EXPECT_EQ(checked_of(g, option_of(group, 0)), want) << group;
+    };
+    email_everywhere(ui::Toggled::True);
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::Mixed);
+    EXPECT_TRUE(g.t.shows_text("Selected: email"));
+
+    // "Coding" in the Controlled group joins the shared set.
+    g.t.click(option_of("cbg-controlled", 0));
+    EXPECT_EQ(g.gallery().checkbox_group, (gallery::KeySet{"email", "coding"}));
+    EXPECT_TRUE(g.t.shows_text("Selected: coding, email"));
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::Mixed);
+
+    // "Email" in the vertical group leaves it; every channel group follows.
+    g.t.click(option_of("cbg-v", 0));
+    EXPECT_EQ(g.gallery().checkbox_group, gallery::KeySet{"coding"});
+    email_everywhere(ui::Toggled::False);
+    EXPECT_TRUE(g.t.shows_text("Selected: coding"));
+
+    // The select-all: three keys of any kind show it selected.
+    g.change([](gallery::Gallery& s) { s.checkbox_group = {"email", "sms", "coding"}; });
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::True);
+    g.t.click(ui::ElementId("cbg-all"));
+    EXPECT_TRUE(g.gallery().checkbox_group.empty());
+    EXPECT_TRUE(g.t.shows_text("Selected: None"));
+    EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::False);
+    g.t.click(ui::ElementId("cbg-all"));
+    EXPECT_EQ(g.gallery().checkbox_group, (gallery::KeySet{"email", "sms", "push"}));
+    EXPECT_TRUE(g.t.shows_text("Selected: email, push, sms"));
+    // The disabled "Push" shows ticked in every channel group.
+    for (const char* group : {"cbg-ind", "cbg-validate", "cbg-v", "cbg-h"})
+        EXPECT_EQ(checked_of(g, option_of(group, 2)), ui::Toggled::True) << group;
+}
+
+// ------------------------------------------------------------------------------------ Radio Group
+
+TEST(RadioGroupPage, AChoiceInTheHorizontalGroupShowsInTheVerticalAndTheDisabledOne) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::RadioGroup);
+    g.t.resize({1280, 3200});
+    g.filter("horizontal, disabled, vertical, controlled");
+    const auto picked = [&](const char* group, std::size_t i) { return checked_of(g, option_of(group, i)) == ui::Toggled::True; };
+    for (const char* group : {"rg-h", "rg-d", "rg-v"}) EXPECT_TRUE(picked(group, 0)) << group;
+    EXPECT_TRUE(picked("rg-controlled", 1));
+    EXPECT_TRUE(g.t.shows_text("Selected plan: Pro"));
+
+    g.t.click(option_of("rg-h", 2));
+    EXPECT_EQ(g.gallery().radio_sel, std::optional<std::size_t>(2));
+    for (const char* group : {"rg-h", "rg-d", "rg-v"}) {
+        EXPECT_TRUE(picked(group, 2)) << group;
+        EXPECT_FALSE(picked(group, 0)) << group;
+    }
+    // The disabled group has no handler.
+    g.t.click(option_of("rg-d", 1));
+    EXPECT_EQ(g.gallery().radio_sel, std::optional<std::size_t>(2));
+
+    g.t.click(option_of("rg-controlled", 2));
+    EXPECT_EQ(g.gallery().radio_plan, ui::SharedString("Teams"));
+    EXPECT_TRUE(g.t.shows_text("Selected plan: Teams"));
+}
+
+TEST(RadioGroupPage, SelectedValueIsEmptyForNoneAndOutOfRangeIndices) {
+    using gallery::pages::radio_selected_value;
+    EXPECT_EQ(radio_selected_value(0), "Free");
+    EXPECT_EQ(radio_selected_value(2), "Enterprise");
+    EXPECT_EQ(radio_selected_value(3), "");
+    EXPECT_EQ(radio_selected_value(std::nullopt), "");
 }
 
 }  // namespace

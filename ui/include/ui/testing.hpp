@@ -78,6 +78,8 @@ public:
     // Performs a node action as assistive technology would, then settles and draws; false when the
     // node or its handler is missing.
     bool perform_action(const ElementId& id, AccessAction action, std::optional<ActionData> data = {});
+    // Whether a text element of the last frame painted exactly this text.
+    [[nodiscard]] bool shows_text(std::string_view text);
     [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) { return window().bounds_of(id); }
     [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) { return window().bounds_for_selector(s); }
 

@@ -164,6 +164,18 @@ public:
     // Called by elements with an id during request_layout: keeps slots under it alive.
     void touch_slot(const ElementId& id);
 
+    // ---- painted text, for tests that read what a frame shows. Off unless a test window turns it on.
+    struct PaintedText {
+        SharedString text;
+        Bounds bounds;
+    };
+    void record_painted_text(bool on) noexcept { records_painted_text_ = on; }
+    [[nodiscard]] bool records_painted_text() const noexcept { return records_painted_text_; }
+    // The texts of the last frame's text elements, in paint order (empty while recording is off).
+    [[nodiscard]] const std::vector<PaintedText>& painted_texts() const noexcept { return painted_texts_; }
+    // Called by text elements as they paint, while recording is on.
+    void add_painted_text(const SharedString& text, Bounds bounds) { painted_texts_.push_back({text, bounds}); }
+
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
 
     // ---- accessibility
@@ -396,6 +408,8 @@ private:
     std::vector<ElementId> rendered_path_;
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
+    bool records_painted_text_ = false;
+    std::vector<PaintedText> painted_texts_;
     std::vector<std::function<void(Window&, App&)>> after_frame_;
     std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
     // The platform's input method holds composing text it has not committed.

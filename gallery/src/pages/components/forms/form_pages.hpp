@@ -3,7 +3,12 @@
 // each returns the documentation page, or in preview mode one specimen alone. The builders read the
 // Gallery's demo state once per build; their handlers write it back through `cx`.
 
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 #include "ui/element.hpp"
+#include "ui/shared_string.hpp"
 
 namespace ui {
 template <class T>
@@ -17,5 +22,19 @@ class Gallery;
 namespace gallery::pages {
 
 [[nodiscard]] ui::AnyElement checkbox_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement radio_group_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+// Creates the Gallery's keyed text states of the sections it builds.
+[[nodiscard]] ui::AnyElement label_and_messages_page(Gallery& gallery, ui::Context<Gallery>& cx);
+
+// The Radio Group page's `selected_value`: the plan label at `radio_sel`, or the empty text for none
+// and for an index past the three plans.
+[[nodiscard]] std::string_view radio_selected_value(std::optional<std::size_t> radio_sel);
+
+// The checks of the Label & Messages page's password and username fields.
+// Fewer than 8 characters (not bytes) fail.
+[[nodiscard]] std::optional<ui::SharedString> password_length_rule(std::string_view text);
+// Anything but ASCII letters, digits and "-" fails; the empty text passes.
+[[nodiscard]] std::optional<ui::SharedString> username_rule(std::string_view text);
 
 }  // namespace gallery::pages
