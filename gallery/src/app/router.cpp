@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -26,6 +27,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        case Page::Input: return pages::input_page(*this, cx.app());
+        case Page::TextArea: return pages::text_area_page(*this, cx.app());
+        case Page::TextField: return pages::text_field_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -69,14 +73,11 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Fieldset:
         case Page::FieldSlots:
         case Page::Form:
-        case Page::Input:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
         case Page::RadioGroup:
         case Page::SearchField:
-        case Page::TextArea:
-        case Page::TextField:
         case Page::Card:
         case Page::Separator:
         case Page::Surface:

@@ -1,0 +1,35 @@
+#pragma once
+// The builders of the text input pages: Input, Search Field, Text Area and Text Field. The router
+// calls the current one every frame; each returns the documentation page, or in preview mode one
+// specimen alone. Their demo states live in the Gallery, so typed text survives page switches.
+#include <string>
+#include <string_view>
+
+#include "ui/element.hpp"
+
+namespace ui {
+class App;
+template <class T>
+class Context;
+}  // namespace ui
+
+namespace gallery {
+class Gallery;
+}
+
+namespace gallery::pages {
+
+[[nodiscard]] ui::AnyElement input_page(Gallery& gallery, ui::App& app);
+[[nodiscard]] ui::AnyElement search_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement text_area_page(Gallery& gallery, ui::App& app);
+[[nodiscard]] ui::AnyElement text_field_page(Gallery& gallery, ui::App& app);
+
+// The Text Area page's count line: the code points of `text` (a base letter and a combining accent
+// are two, a char beyond the BMP one), "{} characters" with no singular form.
+[[nodiscard]] std::string character_count(std::string_view text);
+
+// A raised panel (24 px padding, 16 px gap) in the theme's surface colours holding `child`: the
+// pages' "In Surface" stage until the library's Surface lands.
+[[nodiscard]] ui::AnyElement surface(ui::AnyElement child, ui::App& app);
+
+}  // namespace gallery::pages
