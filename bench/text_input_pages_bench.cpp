@@ -1,4 +1,4 @@
-// The text input pages as the gallery shows them: one steady-state frame of the whole window with the
+// The four text input pages as the gallery shows them: one steady-state frame of the whole window with the
 // page current. The Text Area page also with its focused "Six rows" field holding 100 KB (its caret
 // blink asks for every frame), and one keystroke typed into that field, frame included.
 
@@ -71,6 +71,7 @@ Window large_text_area() {
 void BM_InputPage(benchmark::State& state) { frames(state, gallery::Page::Input, ""); }
 void BM_TextAreaPage(benchmark::State& state) { frames(state, gallery::Page::TextArea, ""); }
 void BM_TextFieldPage(benchmark::State& state) { frames(state, gallery::Page::TextField, ""); }
+void BM_SearchFieldPage(benchmark::State& state) { frames(state, gallery::Page::SearchField, ""); }
 
 void BM_TextAreaFocused100KB(benchmark::State& state) {
     Window w = large_text_area();
@@ -100,6 +101,7 @@ void BM_TextAreaKeystroke100KB(benchmark::State& state) {
 BENCHMARK(BM_InputPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFieldPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaFocused100KB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaKeystroke100KB)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
         case Page::Input: return pages::input_page(*this, cx.app());
+        case Page::SearchField: return pages::search_field_page(*this, cx);
         case Page::TextArea: return pages::text_area_page(*this, cx.app());
         case Page::TextField: return pages::text_field_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
@@ -77,7 +78,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputOtp:
         case Page::NumberField:
         case Page::RadioGroup:
-        case Page::SearchField:
         case Page::Card:
         case Page::Separator:
         case Page::Surface:

@@ -16,7 +16,8 @@ TEST_F(TextInputPagesProcess, EachPageAnswersASectionAndAPreviewedSpecimen) {
     };
     for (const Case& c : {Case{"Input", "input types", "in-variant-Secondary"},
                           Case{"Text Area", "rows and resizing", "ta-rows-resizing"},
-                          Case{"Text Field", "render props", "tf-render-props"}}) {
+                          Case{"Text Field", "render props", "tf-render-props"},
+                          Case{"Search Field", "form example", "sf-variant-Secondary"}}) {
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(send(std::string("page=") + c.page + "\nreset=1\nsection=" + c.section + "\n").acknowledged);
         EXPECT_TRUE(send(std::string("page=") + c.page + "\npreview=component\nspecimen=" + c.specimen + "\n").acknowledged);

@@ -23,7 +23,8 @@ using gallery_test::HeadlessGallery;
 struct PageCase {
     Page page;
     std::vector<std::string> sections;
-    // Specimen key -> the demo-state key of a field it holds ("" for the Gallery's `input_bio`).
+    // Specimen key -> the demo-state key of a field it holds ("@bio" and "@search" for the Gallery's
+    // `input_bio` and `search_state`).
     std::vector<std::pair<std::string, std::string>> specimens;
 };
 
@@ -51,7 +52,7 @@ std::vector<PageCase> page_cases() {
           {"ta-full-width", "ta-full"},
           {"ta-controlled", "ta-controlled"},
           {"ta-one-row-floor", "ta-one-row-floor"},
-          {"ta-rows-resizing", ""}}},
+          {"ta-rows-resizing", "@bio"}}},
         {Page::TextField,
          {"Usage", "In Surface", "With Description", "Required Field", "Disabled State", "Full Width", "Validation",
           "Controlled", "Error Message", "TextArea", "Input Types", "Render Props"},
@@ -67,6 +68,26 @@ std::vector<PageCase> page_cases() {
           {"tf-text-area", "tf-area"},
           {"tf-input-types", "tf-email"},
           {"tf-render-props", "tf-render-props"}}},
+        {Page::SearchField,
+         {"Usage", "Variants", "In Surface", "With Description", "Required Field", "Disabled State", "Full Width",
+          "Validation", "Controlled", "Form Example", "With Validation", "Custom Icons", "With Keyboard Shortcut",
+          "Box Customisation", "Render Props"},
+         {{"sf-main", "@search"},
+          {"sf-variant-Primary", "sf-v-primary"},
+          {"sf-variant-Secondary", "sf-v-secondary"},
+          {"sf-in-surface", "sf-surface"},
+          {"sf-description", "sf-desc"},
+          {"sf-required", "sf-required"},
+          {"sf-disabled", "sf-disabled"},
+          {"sf-full-width", "sf-full"},
+          {"sf-validation", "sf-invalid"},
+          {"sf-controlled", "sf-controlled"},
+          {"sf-form-example", "sf-form"},
+          {"sf-with-validation", "sf-validated"},
+          {"sf-custom-icons", "sf-icons"},
+          {"sf-keyboard-shortcut", "sf-shortcut"},
+          {"sf-box-customisation", "sf-custom-box"},
+          {"sf-render-props", "sf-render-props"}}},
     };
 }
 
@@ -76,7 +97,8 @@ std::string lower(std::string text) {
 }
 
 ui::Handle<orvane::InputState> state(HeadlessGallery& g, const std::string& key) {
-    if (key.empty()) return g.gallery().input_bio;
+    if (key == "@bio") return g.gallery().input_bio;
+    if (key == "@search") return g.gallery().search_state;
     ui::Handle<orvane::InputState> found = g.gallery().input_bio;
     // Keys are the pages' literals; the map looks them up by text.
     g.change([&](gallery::Gallery& gal) { found = gal.demo_text(key, "", g.app()); });
@@ -129,7 +151,9 @@ TEST(TextInputPages, PreviewOfOneVariantEmptiesTheOther) {
 }
 
 TEST(TextInputPages, TypingIntoAControlledFieldReachesItsEchoOnTheNextFrame) {
-    for (const auto& [page, key] : {std::pair{Page(Page::Input), "in-controlled"}, std::pair{Page(Page::TextField), "tf-controlled"}}) {
+    for (const auto& [page, key] : {std::pair{Page(Page::Input), "in-controlled"},
+                                    std::pair{Page(Page::TextField), "tf-controlled"},
+                                    std::pair{Page(Page::SearchField), "sf-controlled"}}) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
         g.filter("", key, true);
         const auto id = field(state(g, key));
@@ -144,7 +168,9 @@ TEST(TextInputPages, TypingIntoAControlledFieldReachesItsEchoOnTheNextFrame) {
         g.t.type_text("abc");
         g.t.draw();
         EXPECT_EQ(value(g, key), "abc");
-        EXPECT_EQ(echo_glyphs(), before + 3) << Page(page).title();
+        // "Value: " and the text, where the search page's empty line read "Empty".
+        const auto expected = page == Page::SearchField ? 6 + 3 : before + 3;
+        EXPECT_EQ(echo_glyphs(), expected) << Page(page).title();
     }
 }
 
@@ -213,6 +239,46 @@ TEST(TextFieldPage, RenderPropsLabelFollowsTheFocus) {
     g.t.draw();
     EXPECT_EQ(g.t.access_node(id)->props.name->view(), "required · valid · focused");
     EXPECT_EQ(value(g, "tf-render-props"), "Jane");
+}
+
+TEST(SearchFieldPage, EnterSubmitsTheFormOnlyOnceTheQueryPassesItsChecks) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::SearchField);
+    g.filter("form example");
+    const auto id = field(state(g, "sf-form"));
+    g.t.click(id);
+    g.t.type_text("ab");
+    testing::internal::CaptureStderr();
+    g.t.press("enter");
+    g.t.key_up("enter");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    g.t.click(id);
+    g.t.type_text("c");
+    testing::internal::CaptureStderr();
+    g.t.press("enter");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "toast: Search submitted: abc\n");
+    // The button has no press handler: it submits nothing.
+    testing::internal::CaptureStderr();
+    g.t.click(ui::ElementId("sf-form-submit"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(SearchFieldPage, SeedsAndTheRenderPropsLabel) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::SearchField);
+    EXPECT_EQ(value(g, "sf-disabled"), "Read-only query");
+    EXPECT_EQ(value(g, "sf-invalid"), "ab");
+    EXPECT_EQ(value(g, "sf-icons"), "Orvane");
+    g.filter("render props");
+    const auto id = field(state(g, "sf-render-props"));
+    EXPECT_EQ(g.t.access_node(id)->props.name->view(), "has value · unfocused · orva");
+    g.t.click(id);
+    g.t.press("escape");  // a search field clears on Escape
+    g.t.draw();
+    EXPECT_EQ(g.t.access_node(id)->props.name->view(), "empty · focused · ");
+    // The Validation field shows its message from the first frame.
+    g.filter("validation");
+    const ui::AccessNode* invalid = g.t.access_node(field(state(g, "sf-invalid")));
+    ASSERT_TRUE(invalid && invalid->props.description);
+    EXPECT_EQ(invalid->props.description->view(), "Search query must be at least 3 characters");
 }
 
 }  // namespace

@@ -28,6 +28,17 @@ namespace gallery::pages {
 // are two, a char beyond the BMP one), "{} characters" with no singular form.
 [[nodiscard]] std::string character_count(std::string_view text);
 
+// The Search Field page's form submission title: "Search submitted: " and the "query" text.
+[[nodiscard]] std::string search_submitted(std::string_view query);
+
+// Shows `title` as a toast for four seconds. Until the library's Toast lands it only writes the title
+// to the gallery's log (stderr), so the submission stays observable.
+void push_toast(std::string_view title, ui::App& app);
+
+// A small keycap showing `text`: the With Keyboard Shortcut specimen's end content until the library's
+// Kbd lands.
+[[nodiscard]] ui::AnyElement keycap(std::string_view text, ui::App& app);
+
 // A raised panel (24 px padding, 16 px gap) in the theme's surface colours holding `child`: the
 // pages' "In Surface" stage until the library's Surface lands.
 [[nodiscard]] ui::AnyElement surface(ui::AnyElement child, ui::App& app);
