@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.hpp"
+#include "../pages/section_sweep.hpp"
 #include "app/gallery.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/components/input.hpp"
@@ -91,11 +92,6 @@ std::vector<PageCase> page_cases() {
     };
 }
 
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 ui::Handle<orvane::InputState> state(HeadlessGallery& g, const std::string& key) {
     if (key == "@bio") return g.gallery().input_bio;
     if (key == "@search") return g.gallery().search_state;
@@ -114,18 +110,7 @@ bool shows_field(HeadlessGallery& g, const std::string& key) {
 std::string value(HeadlessGallery& g, const std::string& key) { return std::string(state(g, key).read(g.app()).value()); }
 
 TEST(TextInputPages, EverySectionAnswersItsTitleAsSectionFilter) {
-    for (const PageCase& c : page_cases()) {
-        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
-        for (const std::string& title : c.sections) {
-            g.filter(lower(title));
-            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
-                << c.page.title() << " / " << title;
-        }
-        g.filter("");
-        for (const std::string& title : c.sections)
-            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
-                << c.page.title() << " / " << title;
-    }
+    for (const PageCase& c : page_cases()) gallery_test::expect_sections_answer_filters(c.page, c.sections);
 }
 
 TEST(TextInputPages, EverySpecimenKeyAnswersAPreview) {
