@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
@@ -31,6 +32,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::SearchField: return pages::search_field_page(*this, cx);
         case Page::TextArea: return pages::text_area_page(*this, cx.app());
         case Page::TextField: return pages::text_field_page(*this, cx.app());
+        case Page::Checkbox: return pages::checkbox_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -69,7 +71,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::Checkbox:
         case Page::CheckboxGroup:
         case Page::Fieldset:
         case Page::FieldSlots:

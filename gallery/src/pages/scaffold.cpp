@@ -1,7 +1,9 @@
 #include "pages/scaffold.hpp"
 
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "control/globals.hpp"
 #include "highlight/snippet.hpp"
@@ -121,14 +123,21 @@ std::string section_code(std::string_view import_line, std::string_view snippet)
 
 ui::AnyElement component_page(std::string_view title, std::string_view description, std::string_view import_line,
                               const std::vector<DemoSection>& sections, ui::App& app) {
+    // Every specimen is built, so a requested one counts as found even in a section the filter hides;
+    // the hidden ones are then dropped before their snippets are checked or formatted.
+    std::vector<ui::AnyElement> specimens;
+    specimens.reserve(sections.size());
+    for (const DemoSection& section : sections) specimens.push_back(section.specimen());
+
     ui::Div page = page_header(title, description, import_line, app);
-    for (const DemoSection& section : sections) {
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const DemoSection& section = sections[i];
         if (!section_wanted(section.title, app)) continue;
         std::string code = section_code(import_line, section.code);
         page = std::move(page).mt(ui::px(PAGE_TOP_MARGIN)).child(section_heading(section.title));
         if (section.note) page = std::move(page).child(para(*section.note, app));
         page = std::move(page).child(
-            specimen_card(section.specimen(), section_code_id(title, section.title), std::move(code), app));
+            specimen_card(std::move(specimens[i]), section_code_id(title, section.title), std::move(code), app));
     }
     return page;
 }

@@ -4,8 +4,10 @@
 // stage above the snippet that builds it; guide pages show free-form bodies in plain cards. In
 // preview mode a component page answers with one specimen alone instead.
 //
-// A section's specimen is built by a function, so a section the filters do not want is never built,
-// and its snippet is the text of the very expression that builds it:
+// A section's specimen is built by a function, and its snippet is the text of the very expression
+// that builds it. The full page builds every section's specimen, so the specimen filter meets a
+// requested specimen even where the section filter hides its section, and then drops the hidden
+// sections unrendered; a preview builds only the sections it walks:
 //
 //     component_page("Button", description, import_line,
 //                    {{"Usage", ORVANE_SPECIMEN(specimen_body("btn-usage", o::Button("save").label("Save"), app))}},
@@ -40,7 +42,7 @@ struct DemoSection {
         : title(title), specimen(std::move(specimen.build)), note(note), code(specimen.code) {}
 
     std::string_view title;                   // the heading; what the section filter looks at
-    std::function<ui::AnyElement()> specimen;  // called only when the section is shown
+    std::function<ui::AnyElement()> specimen;  // called by every full-page build and by previews that walk it
     std::optional<std::string_view> note;      // a paragraph between heading and stage
     std::string_view code;                     // the snippet, as captured
 };

@@ -15,6 +15,7 @@
 #include "../pages/section_sweep.hpp"
 #include "orvane/types.hpp"
 #include "pages/scaffold.hpp"
+#include "pages/specimens.hpp"
 
 namespace {
 
@@ -145,6 +146,25 @@ TEST(ButtonPages, SpecimenFilterKeepsOneGeneratedButtonOnTheFullPage) {
     for (const char* id : {"btn-v-Primary", "btn-s-Md", "btn-d-DangerSoft"}) EXPECT_FALSE(g.shows(id)) << id;
     // Specimens without a key are built whole.
     EXPECT_TRUE(g.shows("btn-i-1"));
+}
+
+TEST(ButtonPages, ASpecimenInAHiddenSectionCountsAsFoundOnTheFullPage) {
+    const std::vector<std::tuple<Page, std::string, std::string>> cases = {
+        {Page::Button, "sizes", "btn-v-DangerSoft"},
+        {Page::ButtonGroup, "usage", "bgroup-merged"},
+        {Page::CloseButton, "usage", "close-styling"},
+        {Page::ToggleButton, "vertical", "toggle-size-Lg"},
+    };
+    for (const auto& [page, section, specimen] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        g.filter(section, specimen);
+        EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << page.title();
+        EXPECT_FALSE(g.shows(gallery::pages::section_code_id(page.title(), "Styling Overrides"))) << page.title();
+    }
+    // A key the page does not build is never found.
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    g.filter("", "btn-nothing");
+    EXPECT_FALSE(gallery::pages::specimen_found(g.app()));
 }
 
 TEST(ButtonPage, PressCounterCountsEachPress) {

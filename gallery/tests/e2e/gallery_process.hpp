@@ -14,6 +14,7 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "../control_files.hpp"
 #include "../shell/shell_fixture.hpp"
 #include "ui/color.hpp"
+#include "ui/drawing/image.hpp"
 #include "ui/geometry.hpp"
 
 #include <X11/Xlib.h>
@@ -167,10 +169,14 @@ protected:
         return {};
     }
 
-    // Where the shell puts the element `id` in a 1280 by 820 window showing `page`.
-    static ui::Bounds layout_of(gallery::Page page, const std::string& id) {
+    // Where the shell puts the element `id` in a 1280 by 820 window showing `page` under the section
+    // filter `sections`.
+    static ui::Bounds layout_of(gallery::Page page, const ui::ElementId& id, std::string_view sections = "") {
         HeadlessGallery h(env({}), orvane::Theme::light(), page);
-        return h.bounds(id);
+        if (!sections.empty()) h.filter(sections);
+        const auto bounds = h.t.bounds_of(id);
+        EXPECT_TRUE(bounds.has_value()) << id.to_string();
+        return bounds.value_or(ui::Bounds{});
     }
 
     static std::string ack_path() { return dir_->file("control.ack"); }
@@ -199,6 +205,29 @@ protected:
             got = pixel(p);
         }
         return got;
+    }
+
+    // The window as the screen shows it, written to `<dir>/<name>.png` when ORVANE_E2E_SCREENSHOTS
+    // names a directory, for a person to look at; nothing otherwise.
+    static void save_screen(const std::string& name) {
+        const char* dir = std::getenv("ORVANE_E2E_SCREENSHOTS");
+        if (!dir || !*dir) return;
+        constexpr int W = 1280, H = 820;
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, W, H, AllPlanes, ZPixmap);
+        ASSERT_NE(image, nullptr);
+        ui::Image shot{W, H, std::vector<std::uint8_t>(std::size_t{W} * H * 4), false};
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const unsigned long v = XGetPixel(image, x, y);
+                std::uint8_t* px = &shot.pixels[(std::size_t(y) * W + x) * 4];
+                px[0] = (v >> 16) & 0xff;
+                px[1] = (v >> 8) & 0xff;
+                px[2] = v & 0xff;
+                px[3] = 0xff;
+            }
+        }
+        XDestroyImage(image);
+        EXPECT_TRUE(ui::write_png(std::filesystem::path(dir) / (name + ".png"), shot)) << name;
     }
 
     static inline ScratchDir* dir_ = nullptr;

@@ -88,7 +88,7 @@ TEST_F(ComponentPage, EmptyImportLineShowsNoImportBlock) {
     EXPECT_TRUE(w.shows("Demo-Usage-code"));
 }
 
-TEST_F(ComponentPage, SectionFilterDecidesWhatIsBuiltAndMarksWhatMatched) {
+TEST_F(ComponentPage, SectionFilterDecidesWhatIsShownAndMarksWhatMatched) {
     struct Case {
         const char* filter;
         bool usage, sizes;
@@ -112,8 +112,9 @@ TEST_F(ComponentPage, SectionFilterDecidesWhatIsBuiltAndMarksWhatMatched) {
         });
         EXPECT_EQ(pw.shows("usage-spec"), c.usage) << c.filter;
         EXPECT_EQ(pw.shows("Demo-Sizes-code"), c.sizes) << c.filter;
-        EXPECT_EQ(b.usage, c.usage ? 1 : 0) << c.filter;  // unwanted specimens are never built
-        EXPECT_EQ(b.sizes, c.sizes ? 1 : 0) << c.filter;
+        // Every specimen is built once, shown or not.
+        EXPECT_EQ(b.usage, 1) << c.filter;
+        EXPECT_EQ(b.sizes, 1) << c.filter;
         EXPECT_EQ(*gallery::control::section_filter(pw.app()).matched(), c.matched) << c.filter;
         const float margin = (c.usage || c.sizes) ? 4 : 0;
         EXPECT_EQ(pw.bounds("page").origin.y - pw.bounds("root").origin.y, margin) << c.filter;
@@ -138,6 +139,22 @@ TEST_F(ComponentPage, SpecimenFilterLeavesPlaceholdersAndMarksFound) {
     EXPECT_FALSE(w.shows("size-Sm"));
     EXPECT_TRUE(w.shows("size-Lg"));
     EXPECT_TRUE(w.shows("Demo-Usage-code"));  // the section stays; only its specimen is a placeholder
+}
+
+TEST_F(ComponentPage, RequestedSpecimenInAHiddenSectionCountsAsFound) {
+    gallery::control::set_section_filter(w.app(), "usage");
+    gallery::control::set_specimen_filter(w.app(), "demo-size-Lg");
+    bool found = false;
+    w.show([&](ui::Window&, ui::App& app) {
+        builds = {};
+        ui::AnyElement page = component_page("Demo", "A demo page.", IMPORT, two_sections(app, builds), app);
+        found = specimen_found(app);
+        return page;
+    });
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(w.shows("size-Lg"));  // built, then dropped with its hidden section
+    EXPECT_FALSE(w.shows("Demo-Sizes-code"));
+    EXPECT_TRUE(w.shows("Demo-Usage-code"));
 }
 
 // ------------------------------------------------------------------------------------ preview
