@@ -1,6 +1,6 @@
 // GPU submission of a 10,000-element scene (cards with borders, shadows, glyph runs and underlines)
 // through the real GL path on an offscreen context, and the CPU cost of planning its batches.
-// Counters: draw calls and instances per frame.
+// Counters: draw calls and instances per frame; the rounded-clip variant must keep the draw calls.
 
 #include <benchmark/benchmark.h>
 
@@ -16,15 +16,23 @@ struct Fixture {
     ui::Atlas glyphs{ui::AtlasKind::Monochrome, 512};
     std::vector<ui::AtlasTile> tiles;
     ui::Scene scene;
+    // The same cards, each clipping its glyphs and underline to its rounded padding box.
+    ui::Scene clipped;
 
     Fixture() {
+        build(scene, false);
+        build(clipped, true);
+    }
+
+    void build(ui::Scene& out, bool rounded_clips) {
         std::vector<std::uint8_t> bitmap(8 * 12, 200);
-        for (int i = 0; i < 64; ++i) tiles.push_back(*glyphs.insert(8, 12, bitmap, 8));
+        if (tiles.empty())
+            for (int i = 0; i < 64; ++i) tiles.push_back(*glyphs.insert(8, 12, bitmap, 8));
         // 1,000 cards of ten primitives each, 34 to a row in cells of 56 x 50: shadows come close to
         // their neighbours without touching them.
         for (int i = 0; i < 1000; ++i) {
             const float x = static_cast<float>(i % 34) * 56, y = static_cast<float>(i / 34) * 50;
-            scene.push(ui::Shadow{{{x + 2, y + 4}, {40, 34}}, everywhere, ui::Corners<float>::all(6), ui::rgba(0x00000040), 6});
+            out.push(ui::Shadow{{{x + 2, y + 4}, {40, 34}}, everywhere, ui::Corners<float>::all(6), ui::rgba(0x00000040), 6});
             ui::Quad card;
             card.bounds = {{x + 2, y + 2}, {40, 34}};
             card.clip = everywhere;
@@ -33,12 +41,14 @@ struct Fixture {
             card.border_color = ui::rgb(0xd0d0d0);
             card.border_widths = ui::Edges<float>::all(1);
             card.corner_radii = ui::Corners<float>::all(6);
-            scene.push(card);
+            out.push(card);
+            const ui::ContentMask inside =
+                rounded_clips ? everywhere.intersect({{x + 3, y + 3}, {38, 32}}, ui::Corners<float>::all(5)) : everywhere;
             for (int g = 0; g < 7; ++g) {
-                scene.push(ui::MonochromeSprite{{{x + 6 + static_cast<float>(g) * 5, y + 8}, {8, 12}}, everywhere,
-                                                ui::black(), tiles[static_cast<std::size_t>(i + g) % tiles.size()], 0});
+                out.push(ui::MonochromeSprite{{{x + 6 + static_cast<float>(g) * 5, y + 8}, {8, 12}}, inside,
+                                              ui::black(), tiles[static_cast<std::size_t>(i + g) % tiles.size()], 0});
             }
-            scene.push(ui::Underline{{x + 6, y + 24}, 30, 1, ui::rgb(0x2563eb), i % 2 == 0, everywhere});
+            out.push(ui::Underline{{x + 6, y + 24}, 30, 1, ui::rgb(0x2563eb), i % 2 == 0, inside});
         }
     }
 };
@@ -86,7 +96,7 @@ void BM_PlanBatchesPile(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanBatchesPile)->Unit(benchmark::kMicrosecond);
 
-void BM_SubmitFrame(benchmark::State& state) {
+void submit(benchmark::State& state, const ui::Scene& scene) {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto renderer = ui::OffscreenRenderer::create();
     if (!renderer) {
@@ -97,7 +107,7 @@ void BM_SubmitFrame(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 2;
     ui::RenderStats stats;
     for (auto _ : state) {
-        auto drawn = (*renderer)->draw(f.scene, {&f.glyphs, nullptr}, {1920, 1500}, scale);
+        auto drawn = (*renderer)->draw(scene, {&f.glyphs, nullptr}, {1920, 1500}, scale);
         if (!drawn) {
             state.SkipWithError(drawn.error().message.c_str());
             return;
@@ -106,11 +116,18 @@ void BM_SubmitFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = stats.draw_calls;
     state.counters["instances"] = stats.instances;
-    state.counters["elements"] = static_cast<double>(f.scene.order().size());
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(f.scene.order().size()));
+    state.counters["elements"] = static_cast<double>(scene.order().size());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(scene.order().size()));
 }
+
+void BM_SubmitFrame(benchmark::State& state) { submit(state, fixture().scene); }
 // Scale 1 and 2 (the argument is twice the scale factor).
 BENCHMARK(BM_SubmitFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// 8,000 primitives under 1,000 rounded clips: the clips ride in the instance data, so the draw calls
+// stay those of the unclipped frame.
+void BM_SubmitFrameRoundedClips(benchmark::State& state) { submit(state, fixture().clipped); }
+BENCHMARK(BM_SubmitFrameRoundedClips)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -53,12 +53,6 @@ ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept {
 
 }  // namespace detail
 
-ChipLabel& ChipLabel::operator=(ChipLabel&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
-
 Chip& Chip::operator=(Chip&& other) noexcept {
     Styled::operator=(std::move(other));
     if (this != &other) f_ = std::move(other.f_);
@@ -73,10 +67,11 @@ ORVANE_BUILDER_SETTER(Chip, radius, float, radius)
 
 #undef ORVANE_BUILDER_SETTER
 
-ui::AnyElement ChipLabel::render(ui::Window&, ui::App&) && {
-    ui::Div root = ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(f_.children));
-    return util::apply_sx(std::move(root), sx_slot());
+ui::AnyElement detail::padded_label(std::vector<ui::AnyElement> children, const util::Sx& sx) {
+    return util::apply_sx(ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(children)), sx);
 }
+
+ui::AnyElement ChipLabel::render(ui::Window&, ui::App&) && { return detail::padded_label(std::move(f_.children), sx_slot()); }
 
 ui::AnyElement Chip::render(ui::Window&, ui::App& app) && {
     const detail::ChipPaint paint = detail::chip_paint(ActiveTheme::colors(app), f_.variant, f_.color);

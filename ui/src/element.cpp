@@ -206,6 +206,13 @@ Corners<float> resolve_radii(const Corners<AbsoluteLength>& r, Bounds bounds, fl
     return {one(r.top_left), one(r.top_right), one(r.bottom_right), one(r.bottom_left)};
 }
 
+// The radii of the padding box: each outer radius less the wider border beside its corner.
+Corners<float> inner_radii(const Corners<float>& r, const Edges<float>& b) {
+    const auto one = [](float radius, float x, float y) { return std::max(0.0f, radius - std::max(x, y)); };
+    return {one(r.top_left, b.left, b.top), one(r.top_right, b.right, b.top), one(r.bottom_right, b.right, b.bottom),
+            one(r.bottom_left, b.left, b.bottom)};
+}
+
 }  // namespace
 
 void Div::paint(Bounds bounds, Window& window, App& app) {
@@ -264,7 +271,12 @@ void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window,
 
     const Overflow overflow_x = UI_STYLE(overflow_x), overflow_y = UI_STYLE(overflow_y);
     const bool clips = overflow_x != Overflow::Visible || overflow_y != Overflow::Visible;
-    if (clips) window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y));
+    if (clips) {
+        // Clipping both axes, children are cut at the inner edge of the rounded border too.
+        const bool both = overflow_x != Overflow::Visible && overflow_y != Overflow::Visible;
+        window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y),
+                                 both ? inner_radii(radii, borders) : Corners<float>{});
+    }
     for (auto& child : children_) child.paint(window, app);
     if (clips) window.pop_content_mask();
 

@@ -33,7 +33,7 @@ HitboxId Window::insert_hitbox(Bounds bounds, HitboxBehavior behavior, bool rest
     if (inert_depth_ > 0) return NO_HITBOX;
     const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
                         std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
-    hitboxes_.push_back({finite ? bounds.intersect(masks_.back()) : Bounds{}, behavior, restyles});
+    hitboxes_.push_back({finite ? bounds.intersect(masks_.back().bounds) : Bounds{}, behavior, restyles});
     return static_cast<HitboxId>(hitboxes_.size() - 1);
 }
 

@@ -109,7 +109,7 @@ void Window::draw() {
     inert_depth_ = 0;
     anonymous_identities_ = 0;
     text_styles_.resize(1);
-    masks_.assign(1, Bounds{{0, 0}, viewport_});
+    masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
     opacities_.assign(1, 1.0f);
 
     arena_.reset();
@@ -129,7 +129,7 @@ void Window::draw() {
         std::stable_sort(deferred_prepaint_.begin(), deferred_prepaint_.end(),
                          [](const DeferredPrepaint& a, const DeferredPrepaint& b) { return a.priority < b.priority; });
         const auto enter_layer = [&](const DeferredPrepaint& d) {
-            masks_.assign(1, Bounds{{0, 0}, viewport_});
+            masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
             opacities_.assign(1, 1.0f);
             text_styles_.resize(1);
             text_styles_.push_back(deferred_text_styles_[d.text_style]);
@@ -143,7 +143,7 @@ void Window::draw() {
         }
         hit_test();
 
-        masks_.assign(1, Bounds{{0, 0}, viewport_});
+        masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);
         text_styles_.resize(1);
         dispatch_stack_.clear();
@@ -246,10 +246,8 @@ void Window::pop_text_style() {
 
 // ------------------------------------------------------------------------------------------ painting
 
-void Window::push_content_mask(Bounds bounds) {
-    const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
-                        std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
-    masks_.push_back(finite ? masks_.back().intersect(bounds) : Bounds{masks_.back().origin, {0, 0}});
+void Window::push_content_mask(Bounds bounds, Corners<float> radii) {
+    masks_.push_back(masks_.back().intersect(bounds, radii));
 }
 
 void Window::pop_content_mask() {
@@ -270,7 +268,9 @@ bool finite_bounds(const Bounds& b) noexcept {
 }
 
 // Visible through the clip: a primitive entirely outside it is dropped.
-bool visible_in(const Bounds& b, const Bounds& mask) noexcept { return !mask.empty() && b.intersects(mask); }
+bool visible_in(const Bounds& b, const ContentMask& mask) noexcept {
+    return !mask.bounds.empty() && b.intersects(mask.bounds);
+}
 
 Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
     const float limit = std::min(b.size.width, b.size.height) / 2;
@@ -283,7 +283,7 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
 void Window::paint_quad(Quad quad) {
     if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;
-    const Bounds mask = masks_.back();
+    const ContentMask& mask = masks_.back();
     if (!visible_in(quad.bounds, mask)) return;
     const float o = opacities_.back();
     quad.background.color = quad.background.color.fade(o);
@@ -295,14 +295,14 @@ void Window::paint_quad(Quad quad) {
     if (!std::isfinite(quad.background.angle)) quad.background.angle = 180;
     quad.background.stop1 = clamp_unit(quad.background.stop1);
     quad.background.stop2 = clamp_unit(quad.background.stop2);
-    quad.clip = {mask};
+    quad.clip = mask;
     scene_.push(quad);
 }
 
 void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows) {
     if (opacities_.back() <= 0) return;
     if (!finite_bounds(bounds)) return;
-    const Bounds mask = masks_.back();
+    const ContentMask& mask = masks_.back();
     const float o = opacities_.back();
     for (const BoxShadow& s : shadows) {
         if (!std::isfinite(s.offset.x) || !std::isfinite(s.offset.y) || !std::isfinite(s.spread_radius)) continue;
@@ -321,7 +321,7 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
         const Bounds reach = {{shadow.bounds.origin.x - 3 * blur, shadow.bounds.origin.y - 3 * blur},
                               {shadow.bounds.size.width + 6 * blur, shadow.bounds.size.height + 6 * blur}};
         if (!visible_in(reach, mask)) continue;
-        shadow.clip = {mask};
+        shadow.clip = mask;
         scene_.push(shadow);
     }
 }
@@ -329,11 +329,11 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
 void Window::paint_path(Path path) {
     if (opacities_.back() <= 0) return;
     if (path.contours.empty() || !finite_bounds(path.bounds)) return;
-    const Bounds mask = masks_.back();
+    const ContentMask& mask = masks_.back();
     if (!visible_in(path.bounds, mask) && !(path.bounds.size.width == 0 || path.bounds.size.height == 0)) return;
     path.color = path.color.fade(opacities_.back());
     if (path.color.is_transparent()) return;
-    path.clip = {mask};
+    path.clip = mask;
     scene_.push(std::move(path));
 }
 
@@ -343,32 +343,32 @@ void Window::paint_underline(Underline underline) {
     underline.width = sanitize_length(underline.width);
     underline.thickness = sanitize_length(underline.thickness);
     const Bounds b{underline.origin, {underline.width, std::max(underline.thickness, 1.0f)}};
-    const Bounds mask = masks_.back();
+    const ContentMask& mask = masks_.back();
     if (underline.width <= 0 || !visible_in(b, mask)) return;
     underline.color = underline.color.fade(opacities_.back());
-    underline.clip = {mask};
+    underline.clip = mask;
     scene_.push(underline);
 }
 
 void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
     if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
-    const Bounds mask = masks_.back();
+    const ContentMask& mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
     sprite.color = sprite.color.fade(opacities_.back());
     if (!std::isfinite(sprite.rotation)) sprite.rotation = 0;
-    sprite.clip = {mask};
+    sprite.clip = mask;
     scene_.push(sprite);
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
     if (opacities_.back() <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
-    const Bounds mask = masks_.back();
+    const ContentMask& mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
     sprite.opacity = clamp_unit(sprite.opacity) * opacities_.back();
     sprite.corner_radii = clamp_radii(sprite.corner_radii, sprite.bounds);
-    sprite.clip = {mask};
+    sprite.clip = mask;
     scene_.push(sprite);
 }
 

@@ -99,6 +99,59 @@ TEST(Frame, PaintsShadowThenBoxThenChildrenWithClipsAndMultipliedOpacity) {
     EXPECT_EQ(child.clip.bounds, (Bounds{{2, 2}, {46, 46}}));  // the padding box of the parent
 }
 
+TEST(Frame, ABoxClippingBothAxesRoundsItsClipByTheInnerRadii) {
+    ui::TestWindow t({200, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().w(px(60)).h(px(60)).rounded(10).border(2).border_color(blue).overflow_hidden().child(
+                div().size_full().bg(red)))
+            .child(div().w(px(60)).h(px(60)).rounded(10).overflow_x_hidden().child(div().size_full().bg(red)))
+            .child(div().w(px(60)).h(px(60)).rounded(30).border_l(40).border_color(blue).overflow_hidden().child(div().size_full().bg(red)));
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.quads().size(), 5u);
+    const ui::ContentMask& full = scene.quads()[1].clip;
+    EXPECT_EQ(full.bounds, (Bounds{{2, 2}, {56, 56}}));
+    ASSERT_EQ(full.rounded_clips().size(), 1u);
+    EXPECT_EQ(full.rounded[0], (ui::RoundedClip{{{2, 2}, {56, 56}}, ui::Corners<float>::all(8)}));
+    // One clipped axis stays rectangular.
+    EXPECT_TRUE(scene.quads()[2].clip.rounded_clips().empty());
+    // A border wider than its radius leaves a square inner corner; the others are clamped to half the
+    // 20 px wide padding box.
+    const ui::ContentMask& thick = scene.quads()[4].clip;
+    ASSERT_EQ(thick.rounded_clips().size(), 1u);
+    EXPECT_EQ(thick.rounded[0].radii, (ui::Corners<float>{0, 10, 10, 0}));
+}
+
+TEST(Frame, NestedRoundedClipsIntersectKeepingTheInnermostWhenDeep) {
+    const auto clip = [](float radius, AnyElement child) {
+        return div().size_full().rounded(radius).overflow_hidden().child(std::move(child));
+    };
+    ui::TestWindow t({100, 100});
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().w(px(40)).h(px(40)).child(
+            clip(12, div().w(px(20)).h(px(20)).child(clip(4, clip(3, div().size_full().bg(red))))));
+    });
+    const ui::ContentMask& mask = t.draw().quads().at(0).clip;
+    EXPECT_EQ(mask.bounds, (Bounds{{0, 0}, {20, 20}}));
+    ASSERT_EQ(mask.rounded_clips().size(), ui::ContentMask::MAX_ROUNDED);
+    EXPECT_EQ(mask.rounded[0].radii, ui::Corners<float>::all(4));
+    EXPECT_EQ(mask.rounded[1].radii, ui::Corners<float>::all(3));
+
+    // The pure rule: the outer clip still reaches the inner box's corner, so both are kept.
+    const ui::ContentMask outer = ui::ContentMask{{{0, 0}, {100, 100}}}.intersect({{0, 0}, {40, 40}}, ui::Corners<float>::all(12));
+    const ui::ContentMask both = outer.intersect({{0, 0}, {20, 20}}, ui::Corners<float>::all(4));
+    ASSERT_EQ(both.rounded_clips().size(), 2u);
+    EXPECT_EQ(both.rounded[0].bounds, (Bounds{{0, 0}, {40, 40}}));
+    // A box off the outer corners drops it; radii beyond half the box are clamped.
+    const ui::ContentMask inner = outer.intersect({{14, 14}, {10, 10}}, ui::Corners<float>::all(50));
+    ASSERT_EQ(inner.rounded_clips().size(), 1u);
+    EXPECT_EQ(inner.rounded[0].radii, ui::Corners<float>::all(5));
+    // Nothing left to show: no corners either.
+    EXPECT_TRUE(outer.intersect({{50, 50}, {10, 10}}, ui::Corners<float>::all(4)).rounded_clips().empty());
+}
+
 TEST(Frame, HiddenAndInvisibleBoxes) {
     ui::TestWindow t({100, 100});
     t.render([](Window&, App&) -> AnyElement {

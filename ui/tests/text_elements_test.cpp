@@ -59,6 +59,27 @@ TEST(TextElement, SizesToItsContentInARowAndReportsItsBaseline) {
     EXPECT_EQ(label->size.height, 20);
 }
 
+TEST(TextElement, AHoveredAncestorRestylesTheColourAndTheDecorations) {
+    ui::TestWindow t({200, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .id("link")
+            .w(px(120))
+            .text_color(blue)
+            .hover([](auto s) { return std::move(s).text_color(red).underline({1.5f, blue, false}); })
+            .child(ui::Text("Hover"));
+    });
+    const ui::Scene& rest = t.draw();
+    EXPECT_TRUE(rest.underlines().empty());
+    EXPECT_EQ(rest.monochrome_sprites().at(0).color, blue);
+    t.mouse_move({10, 10});
+    const ui::Scene& hovered = t.scene();
+    ASSERT_EQ(hovered.underlines().size(), 1u);
+    EXPECT_FLOAT_EQ(hovered.underlines()[0].thickness, 1.5f);
+    EXPECT_EQ(hovered.underlines()[0].color, blue);
+    EXPECT_EQ(hovered.monochrome_sprites().at(0).color, red);
+}
+
 TEST(TextElement, EmptyTextTakesNoSpace) {
     ui::TestWindow t({400, 100});
     t.render([](Window&, App&) -> AnyElement { return div().id("box").child(ui::Text("")); });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace gallery {
 
@@ -52,6 +54,20 @@ std::vector<std::string> GalleryAssets::list(std::string_view prefix) const {
         if (std::find(paths.begin(), paths.end(), p) == paths.end()) paths.push_back(std::move(p));
     }
     return paths;
+}
+
+ui::ImageSource sample_avatar_source() {
+    static const ui::CustomImageLoader loader = [] {
+        const std::optional<ui::AssetBytes> bytes = GalleryAssets().load("orvane/sample.png");
+        auto picture = std::make_shared<const ui::HeldImage>(
+            std::vector<std::uint8_t>(bytes->bytes().begin(), bytes->bytes().end()));
+        return ui::CustomImageLoader([picture](ui::Window& window, ui::App& app) {
+            ui::ImageState state = ui::observe_image(window, app, ui::ImageSource::held(picture));
+            if (state.status == ui::ImageLoad::Status::Failed) state = {};
+            return state;
+        });
+    }();
+    return ui::ImageSource::custom(loader);
 }
 
 }  // namespace gallery

@@ -9,6 +9,7 @@
 
 #include "orvane/components/icons.hpp"
 #include "ui/assets.hpp"
+#include "ui/drawing/drawing.hpp"
 
 namespace gallery {
 
@@ -21,5 +22,11 @@ public:
 private:
     orvane::OrvaneAssets library_;
 };
+
+// The sample picture ("orvane/sample.png") as an image source that asks a loader for it: the bytes
+// are wrapped once per run and decoded once in the background, so every avatar showing it shares one
+// picture and one source identity. The loader answers pending until the picture is decoded and never
+// fails (its bytes are part of the program).
+[[nodiscard]] ui::ImageSource sample_avatar_source();
 
 }  // namespace gallery

@@ -4,7 +4,9 @@
 // pixels of the window; the renderer applies the scale factor. Opacity is already multiplied into
 // the colours by the time a primitive lands here.
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ui/atlas.hpp"
@@ -13,8 +15,26 @@
 
 namespace ui {
 
-struct ContentMask {
+// A box that clips with rounded corners: what lies outside its corner arcs is cut away.
+struct RoundedClip {
     Bounds bounds;
+    Corners<float> radii;
+    friend constexpr bool operator==(const RoundedClip&, const RoundedClip&) = default;
+};
+
+// What a primitive is clipped to: a rectangle (the intersection of every clip in force) and the
+// rounded clips among them whose corners reach into that rectangle. Nested rounded clips intersect;
+// up to MAX_ROUNDED are kept per primitive (instance data stays fixed, so clips never split batches),
+// a deeper nesting keeping its innermost corners.
+struct ContentMask {
+    static constexpr std::size_t MAX_ROUNDED = 2;
+    Bounds bounds;
+    std::array<RoundedClip, MAX_ROUNDED> rounded{};
+    std::uint8_t rounded_count = 0;
+
+    // This mask further clipped to `clip` with corner radii `radii` (clamped to half its shorter side).
+    [[nodiscard]] ContentMask intersect(const Bounds& clip, const Corners<float>& radii = {}) const noexcept;
+    [[nodiscard]] std::span<const RoundedClip> rounded_clips() const noexcept { return {rounded.data(), rounded_count}; }
     friend constexpr bool operator==(const ContentMask&, const ContentMask&) = default;
 };
 

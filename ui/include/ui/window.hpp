@@ -105,9 +105,10 @@ public:
     void pop_text_style();
 
     // ---- painting (during prepaint and paint)
-    [[nodiscard]] ContentMask content_mask() const noexcept { return {masks_.back()}; }
-    // Clips everything painted inside to `bounds` (intersected with the current clip).
-    void push_content_mask(Bounds bounds);
+    [[nodiscard]] const ContentMask& content_mask() const noexcept { return masks_.back(); }
+    // Clips everything painted inside to `bounds` with corners of `radii` (intersected with the
+    // current clip). Hit testing clips to the rectangle only.
+    void push_content_mask(Bounds bounds, Corners<float> radii = {});
     void pop_content_mask();
     [[nodiscard]] float opacity() const noexcept { return opacities_.back(); }
     // Multiplies `factor` into the opacity of everything painted inside.
@@ -382,7 +383,7 @@ private:
     Scene scene_;
     std::vector<ElementId> id_path_;
     std::vector<TextStyle> text_styles_;
-    std::vector<Bounds> masks_;
+    std::vector<ContentMask> masks_;
     std::vector<float> opacities_;
     std::vector<TextStyle> deferred_text_styles_;
     std::vector<EntityId> dependencies_;

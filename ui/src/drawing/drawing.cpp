@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
+#include "drawing/image_fetch.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
@@ -23,6 +25,8 @@ struct SpriteGlobal {
     std::unique_ptr<ImageCache> images;
     // Images from callers' loaders, one cache per loader (the loader decides what a source means).
     std::unordered_map<const ImageLoader*, std::unique_ptr<ImageCache>> by_loader;
+    // Files, addresses and held pictures, loaded in the background; independent of the asset source.
+    std::unique_ptr<ImageCache> loaded = std::make_unique<ImageCache>(nullptr, *polychrome);
     std::string last_present_error;
 };
 
@@ -51,15 +55,127 @@ SvgCache& svg_cache(App& app) { return *sprites(app).svgs; }
 Atlas& polychrome_atlas(App& app) { return *app.default_global<SpriteGlobal>().polychrome; }
 ImageCache& image_cache(App& app) { return *sprites(app).images; }
 
+// ------------------------------------------------------------------------------------------ image sources
+
+HeldImage::HeldImage(std::vector<std::uint8_t> png) : bytes_(std::move(png)) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+    for (std::uint8_t b : bytes_) hash = (hash ^ b) * 0x100000001b3ull;
+    id_ = hash;
+}
+
+ImageSource ImageSource::resource(SharedString text) {
+    const bool address = detail::uri_scheme(text.view()).has_value();
+    return ImageSource(address ? Kind::Uri : Kind::Asset, std::move(text));
+}
+
+namespace {
+
+using ImageBytes = std::expected<std::string, std::string>;
+
+ImageLoad decoded(const ImageBytes& bytes, std::string_view what) {
+    if (!bytes) return {ImageLoad::Status::Failed, nullptr, bytes.error()};
+    auto image = decode_png({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()});
+    if (!image) return {ImageLoad::Status::Failed, nullptr, std::string(what) + ": " + image.error().message};
+    return {ImageLoad::Status::Loaded, std::make_shared<const Image>(std::move(*image)), {}};
+}
+
+// Reads (or fetches) and decodes on a worker, then stores the outcome and redraws every window.
+Task<void> load_in_background(AsyncApp cx, std::string key, std::function<ImageLoad()> work) {
+    auto job = cx.background(std::move(work));
+    ImageLoad load = co_await job;
+    (void)cx.update([&](App& app) {
+        sprites(app).loaded->finish(std::move(key), std::move(load));
+        app.refresh_windows();
+    });
+}
+
+// A load that runs in the background: the key its outcome is cached under, and the work (or why
+// there is none).
+struct BackgroundLoad {
+    std::string key;
+    std::expected<std::function<ImageLoad()>, std::string> work;
+};
+
+BackgroundLoad background_load(const ImageSource& source, const ImageFetchLimits& limits) {
+    std::string key(source.key().view());
+    switch (source.kind()) {
+        case ImageSource::Kind::File:
+            return {"file " + key, [key, max = limits.max_bytes] { return decoded(detail::read_file(key, max), key); }};
+        case ImageSource::Kind::Held:
+            return {"held " + std::to_string(source.held_image()->content_id()), [image = source.held_image()] {
+                        const auto bytes = image->bytes();
+                        return decoded(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "held image");
+                    }};
+        case ImageSource::Kind::Uri: {
+            const std::string scheme = detail::uri_scheme(key).value_or("");
+            if (scheme == "http" || scheme == "https") {
+                return {key, [key, limits] { return decoded(detail::fetch_http(key, limits), key); }};
+            }
+            if (scheme != "file") {
+                return {key, std::unexpected(key + ": images are read from http, https and file addresses only, not \"" +
+                                             scheme + ":\"")};
+            }
+            auto path = detail::file_uri_path(key);
+            if (!path) return {key, std::unexpected(key + ": " + path.error())};
+            return {key, [key, path = *path, max = limits.max_bytes] { return decoded(detail::read_file(path, max), key); }};
+        }
+        case ImageSource::Kind::Asset:
+        case ImageSource::Kind::Bytes:
+        case ImageSource::Kind::Loader:
+        case ImageSource::Kind::Render:
+        case ImageSource::Kind::Custom:
+            break;
+    }
+    return {key, std::unexpected("not a background load")};
+}
+
+ImageState load_later(App& app, const ImageSource& source) {
+    SpriteGlobal& g = sprites(app);
+    BackgroundLoad load = background_load(source, app.default_global<ImageFetchLimits>());
+    if (auto known = g.loaded->find(load.key)) return *known;
+    if (!load.work) return g.loaded->finish(std::move(load.key), {ImageLoad::Status::Failed, nullptr, load.work.error()});
+    g.loaded->begin(load.key);
+    app.spawn(load_in_background, std::move(load.key), std::move(*load.work)).detach(app.executor());
+    return {};
+}
+
+}  // namespace
+
 ImageState image_state(App& app, const ImageSource& source) {
     SpriteGlobal& g = sprites(app);
-    if (const auto& loader = source.custom_loader()) {
-        auto& cache = g.by_loader[loader.get()];
-        if (!cache) cache = std::make_unique<ImageCache>(loader, *g.polychrome);
-        return cache->get(source.key());
+    switch (source.kind()) {
+        case ImageSource::Kind::Asset:
+            return g.images->get(source.key());
+        case ImageSource::Kind::Bytes:
+            return g.images->get_png(source.key(), bytes_of(source.bytes()));
+        case ImageSource::Kind::Loader: {
+            auto& cache = g.by_loader[source.custom_loader().get()];
+            if (!cache) cache = std::make_unique<ImageCache>(source.custom_loader(), *g.polychrome);
+            return cache->get(source.key());
+        }
+        case ImageSource::Kind::Uri:
+        case ImageSource::Kind::File:
+        case ImageSource::Kind::Held:
+            if (source.kind() == ImageSource::Kind::Held && !source.held_image()) break;
+            return load_later(app, source);
+        case ImageSource::Kind::Render:
+            return {ImageLoad::Status::Loaded, source.sprite(), {}};
+        case ImageSource::Kind::Custom:
+            return {ImageLoad::Status::Failed, {}, "a custom image loader is asked with the window it is shown in"};
     }
-    if (source.bytes()) return g.images->get_png(source.key(), bytes_of(source.bytes()));
-    return g.images->get(source.key());
+    return {ImageLoad::Status::Failed, {}, "no image"};
+}
+
+ImageState observe_image(Window& window, App& app, const ImageSource& source) {
+    if (source.kind() == ImageSource::Kind::Custom) {
+        return source.custom() ? source.custom()(window, app) : ImageState{ImageLoad::Status::Failed, {}, "no loader"};
+    }
+    const ImageState state = image_state(app, source);
+    // A string-keyed loader has no way to call back: look again next frame until it answers.
+    if (state.status == ImageLoad::Status::Pending && source.kind() == ImageSource::Kind::Loader) {
+        window.request_animation_frame();
+    }
+    return state;
 }
 
 SpriteAtlases sprite_atlases(App& app) { return {&monochrome_atlas(app), &polychrome_atlas(app)}; }
@@ -84,7 +200,7 @@ void Svg::paint(Bounds bounds, Window& window, App& app) {
 // ------------------------------------------------------------------------------------------ Img
 
 layout::NodeId Img::request_layout(Window& window, App& app) {
-    const ImageState state = image_state(app, source_);
+    const ImageState state = observe_image(window, app, source_);
     natural_ = state.status == ImageLoad::Status::Loaded ? state.sprite.size : Size{};
     Style style;
     style.refine(style_);
@@ -108,11 +224,9 @@ layout::MeasureOutput Img::measure(void* self, const layout::MeasureInput& input
 
 void Img::paint(Bounds bounds, Window& window, App& app) {
     if (bounds.size.width <= 0 || bounds.size.height <= 0) return;
-    const ImageState state = image_state(app, source_);
+    const ImageState state = observe_image(window, app, source_);
     switch (state.status) {
         case ImageLoad::Status::Pending:
-            // The loader has no way to call back: look again next frame until it answers.
-            window.request_animation_frame();
             return;
         case ImageLoad::Status::Failed: return;
         case ImageLoad::Status::Loaded: break;

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,10 @@ void unpremultiply(Image& image) {
 }
 
 std::expected<Image, ImageError> decode_png(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof signature || !std::equal(std::begin(signature), std::end(signature), bytes.begin())) {
+        return std::unexpected(ImageError{"not a PNG image (only PNG images are supported)"});
+    }
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
@@ -119,7 +124,22 @@ ImageState ImageCache::get_png(std::string_view key, std::span<const std::uint8_
     return insert(std::move(k), {ImageLoad::Status::Loaded, std::make_shared<const Image>(std::move(*image)), {}});
 }
 
+bool ImageCache::begin(std::string_view key) {
+    return entries_.try_emplace(std::string(key), ImageState{}).second;
+}
+
+ImageState ImageCache::finish(std::string key, ImageLoad load) {
+    entries_.erase(key);
+    return insert(std::move(key), std::move(load));
+}
+
+std::optional<ImageState> ImageCache::find(std::string_view key) const {
+    if (auto it = entries_.find(std::string(key)); it != entries_.end()) return it->second;
+    return std::nullopt;
+}
+
 ImageState ImageCache::insert(std::string key, ImageLoad load) {
+    static std::uint64_t next_allocation = 0;
     ImageState state;
     if (load.status == ImageLoad::Status::Loaded && load.image && !load.image->empty()) {
         Image image = *load.image;
@@ -127,7 +147,7 @@ ImageState ImageCache::insert(std::string key, ImageLoad load) {
         auto tile = atlas_->insert(image.width, image.height, image.pixels, image.width * 4);
         if (tile) {
             state.status = ImageLoad::Status::Loaded;
-            state.sprite = {*tile, {static_cast<float>(image.width), static_cast<float>(image.height)}};
+            state.sprite = {*tile, {static_cast<float>(image.width), static_cast<float>(image.height)}, ++next_allocation};
         } else {
             state.status = ImageLoad::Status::Failed;
             state.error = key + ": image too large for the atlas";

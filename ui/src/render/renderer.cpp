@@ -39,6 +39,9 @@ std::array<float, 4> premultiplied(Hsla c) {
 // Per-frame instance data of one program: rows of vec4s.
 using Instances = std::vector<std::array<float, 4>>;
 
+// Rows every instance ends with: the rounded clips of its content mask (rectangle, radii; twice).
+constexpr int mask_vec4s = 2 * static_cast<int>(ContentMask::MAX_ROUNDED);
+
 struct Program {
     GLuint id = 0;
     GLuint vao = 0;
@@ -87,10 +90,11 @@ struct Renderer::Impl {
         }
     }
 
-    std::expected<GLuint, RenderError> compile(GLenum type, const char* common, const char* body) {
+    // `middle` goes between the common part (which holds the #version line) and the body.
+    std::expected<GLuint, RenderError> compile(GLenum type, const char* common, const char* middle, const char* body) {
         const GLuint shader = gl.CreateShader(type);
-        const char* sources[] = {common, body};
-        gl.ShaderSource(shader, 2, sources, nullptr);
+        const char* sources[] = {common, middle, body};
+        gl.ShaderSource(shader, 3, sources, nullptr);
         gl.CompileShader(shader);
         GLint ok = 0;
         gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -105,10 +109,15 @@ struct Renderer::Impl {
         return shader;
     }
 
+    // `vec4s` counts the program's own attributes; the mask's four follow them.
     std::expected<void, RenderError> build(Program& program, const char* vertex, const char* fragment, int vec4s) {
-        auto vs = compile(GL_VERTEX_SHADER, shaders::common_vertex, vertex);
+        std::string mask;
+        for (int i = 0; i < mask_vec4s; ++i)
+            mask += "#define MASK_LOCATION" + std::to_string(i) + " " + std::to_string(vec4s + i) + "\n";
+        mask += shaders::mask_vertex;
+        auto vs = compile(GL_VERTEX_SHADER, shaders::common_vertex, mask.c_str(), vertex);
         if (!vs) return std::unexpected(vs.error());
-        auto fs = compile(GL_FRAGMENT_SHADER, shaders::common_fragment, fragment);
+        auto fs = compile(GL_FRAGMENT_SHADER, shaders::common_fragment, "", fragment);
         if (!fs) {
             gl.DeleteShader(*vs);
             return std::unexpected(fs.error());
@@ -130,6 +139,7 @@ struct Renderer::Impl {
         }
         program.viewport = gl.GetUniformLocation(program.id, "u_viewport");
         program.atlas = gl.GetUniformLocation(program.id, "u_atlas");
+        vec4s += mask_vec4s;
         program.vec4s_per_instance = vec4s;
         gl.GenVertexArrays(1, &program.vao);
         gl.GenBuffers(1, &program.vbo);
@@ -315,6 +325,19 @@ Row uv_row(const AtlasTile& tile, const Atlas* atlas) {
 
 constexpr float degrees_to_radians = 3.14159265358979f / 180.0f;
 
+void append_mask(Instances& rows, const ContentMask& mask, float s) {
+    for (std::size_t i = 0; i < ContentMask::MAX_ROUNDED; ++i) {
+        if (i < mask.rounded_count) {
+            const RoundedClip& clip = mask.rounded[i];
+            rows.push_back(rect_row(clip.bounds, s));
+            rows.push_back(radii_row(clip.radii, clip.bounds, s));
+        } else {
+            rows.push_back({0, 0, 0, 0});
+            rows.push_back({0, 0, 0, 0});
+        }
+    }
+}
+
 void append(Instances& rows, const Quad& q, float s) {
     rows.push_back(rect_row(q.bounds, s));
     rows.push_back(rect_row(q.clip.bounds, s));
@@ -327,6 +350,7 @@ void append(Instances& rows, const Quad& q, float s) {
     rows.push_back({sanitize_length(w.top) * s, sanitize_length(w.right) * s, sanitize_length(w.bottom) * s,
                     sanitize_length(w.left) * s});
     rows.push_back(radii_row(q.corner_radii, q.bounds, s));
+    append_mask(rows, q.clip, s);
 }
 
 void append(Instances& rows, const Shadow& sh, float s) {
@@ -335,6 +359,7 @@ void append(Instances& rows, const Shadow& sh, float s) {
     rows.push_back(radii_row(sh.corner_radii, sh.bounds, s));
     rows.push_back(premultiplied(sh.color));
     rows.push_back({sanitize_length(sh.blur_radius) * s / 2, 0, 0, 0});
+    append_mask(rows, sh.clip, s);
 }
 
 void append(Instances& rows, const MonochromeSprite& sp, float s, const Atlas* atlas) {
@@ -343,6 +368,7 @@ void append(Instances& rows, const MonochromeSprite& sp, float s, const Atlas* a
     rows.push_back(premultiplied(sp.color));
     rows.push_back(uv_row(sp.tile, atlas));
     rows.push_back({std::isfinite(sp.rotation) ? sp.rotation : 0.0f, 0, 0, 0});
+    append_mask(rows, sp.clip, s);
 }
 
 void append(Instances& rows, const PolychromeSprite& sp, float s, const Atlas* atlas) {
@@ -351,6 +377,7 @@ void append(Instances& rows, const PolychromeSprite& sp, float s, const Atlas* a
     rows.push_back(radii_row(sp.corner_radii, sp.bounds, s));
     rows.push_back(uv_row(sp.tile, atlas));
     rows.push_back({clamp_unit(sp.opacity), sp.grayscale ? 1.0f : 0.0f, 0, 0});
+    append_mask(rows, sp.clip, s);
 }
 
 void append(Instances& rows, const Underline& u, float s) {
@@ -360,6 +387,7 @@ void append(Instances& rows, const Underline& u, float s) {
     rows.push_back(rect_row(u.clip.bounds, s));
     rows.push_back(premultiplied(u.color));
     rows.push_back({t, u.wavy ? 1.0f : 0.0f, 0, 0});
+    append_mask(rows, u.clip, s);
 }
 
 // A rasterised path drawn as a tinted mask at its device-pixel place.
@@ -369,6 +397,7 @@ void append_path(Instances& rows, const Path& path, const AtlasTile& tile, int x
     rows.push_back(premultiplied(path.color));
     rows.push_back(uv_row(tile, &atlas));
     rows.push_back({0, 0, 0, 0});
+    append_mask(rows, path.clip, s);
 }
 
 }  // namespace

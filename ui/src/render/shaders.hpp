@@ -11,8 +11,24 @@ vec2 unit_corner() { return vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1
 vec4 to_ndc(vec2 p) { return vec4(p.x / u_viewport.x * 2.0 - 1.0, 1.0 - p.y / u_viewport.y * 2.0, 0.0, 1.0); }
 )";
 
+// Every program also takes the rounded clips of its primitive's content mask: four vec4 attributes
+// after its own, at the locations the renderer defines as MASK_LOCATION0..3 (a rectangle and its
+// radii, twice). The vertex body calls pass_mask().
+inline constexpr const char* mask_vertex = R"(
+layout(location = MASK_LOCATION0) in vec4 a_mask_rect0;
+layout(location = MASK_LOCATION1) in vec4 a_mask_radii0;
+layout(location = MASK_LOCATION2) in vec4 a_mask_rect1;
+layout(location = MASK_LOCATION3) in vec4 a_mask_radii1;
+flat out vec4 v_mask_rect0, v_mask_radii0, v_mask_rect1, v_mask_radii1;
+void pass_mask() {
+    v_mask_rect0 = a_mask_rect0; v_mask_radii0 = a_mask_radii0;
+    v_mask_rect1 = a_mask_rect1; v_mask_radii1 = a_mask_radii1;
+}
+)";
+
 inline constexpr const char* common_fragment = R"(#version 330 core
 out vec4 frag_color;
+flat in vec4 v_mask_rect0, v_mask_radii0, v_mask_rect1, v_mask_radii1;
 // Coverage of the pixel centred at p by the clip rectangle (x, y, w, h).
 float clip_coverage(vec2 p, vec4 clip) {
     vec2 d = min(p - clip.xy, clip.xy + clip.zw - p);
@@ -24,6 +40,18 @@ float pick_radius(vec2 p, vec4 r) { return p.x < 0.0 ? (p.y < 0.0 ? r.x : r.w) :
 float rounded_rect_sdf(vec2 p, vec2 half_size, float radius) {
     vec2 q = abs(p) - half_size + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+// Coverage by one rounded clip; an unused one has no radius and covers everything.
+float rounded_clip_coverage(vec2 p, vec4 rect, vec4 radii) {
+    if (max(max(radii.x, radii.y), max(radii.z, radii.w)) <= 0.0) return 1.0;
+    vec2 half_size = rect.zw * 0.5;
+    vec2 q = p - (rect.xy + half_size);
+    return clamp(0.5 - rounded_rect_sdf(q, half_size, pick_radius(q, radii)), 0.0, 1.0);
+}
+// Coverage by the whole content mask: its rectangle and its rounded clips.
+float mask_coverage(vec2 p, vec4 clip) {
+    return clip_coverage(p, clip) * rounded_clip_coverage(p, v_mask_rect0, v_mask_radii0) *
+           rounded_clip_coverage(p, v_mask_rect1, v_mask_radii1);
 }
 )";
 
@@ -45,6 +73,7 @@ void main() {
     v_pos = pos;
     v_bounds = a_bounds; v_clip = a_clip; v_color = a_color; v_color2 = a_color2; v_gradient = a_gradient;
     v_border_color = a_border_color; v_border = a_border; v_radii = a_radii;
+    pass_mask();
     gl_Position = to_ndc(pos);
 }
 )";
@@ -83,7 +112,7 @@ void main() {
         vec4 border_over_fill = v_border_color + fill * (1.0 - v_border_color.a);
         color = mix(border_over_fill, fill, inside);
     }
-    frag_color = color * (outer * clip_coverage(v_pos, v_clip));
+    frag_color = color * (outer * mask_coverage(v_pos, v_clip));
 }
 )";
 
@@ -101,6 +130,7 @@ void main() {
     vec2 pos = a_bounds.xy - margin + unit_corner() * (a_bounds.zw + 2.0 * margin);
     v_pos = pos;
     v_bounds = a_bounds; v_clip = a_clip; v_radii = a_radii; v_color = a_color; v_params = a_params;
+    pass_mask();
     gl_Position = to_ndc(pos);
 }
 )";
@@ -142,7 +172,7 @@ void main() {
             y += step_y;
         }
     }
-    frag_color = v_color * (alpha * clip_coverage(v_pos, v_clip));
+    frag_color = v_color * (alpha * mask_coverage(v_pos, v_clip));
 }
 )";
 
@@ -164,6 +194,7 @@ void main() {
     v_pos = pos;
     v_uv = a_uv.xy + corner * a_uv.zw;
     v_clip = a_clip; v_color = a_color;
+    pass_mask();
     gl_Position = to_ndc(pos);
 }
 )";
@@ -174,7 +205,7 @@ in vec2 v_pos;
 in vec2 v_uv;
 flat in vec4 v_clip, v_color;
 void main() {
-    frag_color = v_color * (texture(u_atlas, v_uv).r * clip_coverage(v_pos, v_clip));
+    frag_color = v_color * (texture(u_atlas, v_uv).r * mask_coverage(v_pos, v_clip));
 }
 )";
 
@@ -194,6 +225,7 @@ void main() {
     v_pos = pos;
     v_uv = a_uv.xy + corner * a_uv.zw;
     v_bounds = a_bounds; v_clip = a_clip; v_radii = a_radii; v_params = a_params;
+    pass_mask();
     gl_Position = to_ndc(pos);
 }
 )";
@@ -209,7 +241,7 @@ void main() {
     vec2 half_size = v_bounds.zw * 0.5;
     vec2 p = v_pos - (v_bounds.xy + half_size);
     float inside = clamp(0.5 - rounded_rect_sdf(p, half_size, pick_radius(p, v_radii)), 0.0, 1.0);
-    frag_color = color * (v_params.x * inside * clip_coverage(v_pos, v_clip));
+    frag_color = color * (v_params.x * inside * mask_coverage(v_pos, v_clip));
 }
 )";
 
@@ -226,6 +258,7 @@ void main() {
     vec2 pos = a_bounds.xy - 1.0 + unit_corner() * (a_bounds.zw + 2.0);
     v_pos = pos;
     v_bounds = a_bounds; v_clip = a_clip; v_color = a_color; v_params = a_params;
+    pass_mask();
     gl_Position = to_ndc(pos);
 }
 )";
@@ -250,7 +283,7 @@ void main() {
         vec2 half_size = v_bounds.zw * 0.5;
         coverage = clamp(0.5 - rounded_rect_sdf(v_pos - (v_bounds.xy + half_size), half_size, 0.0), 0.0, 1.0);
     }
-    frag_color = v_color * (coverage * clip_coverage(v_pos, v_clip));
+    frag_color = v_color * (coverage * mask_coverage(v_pos, v_clip));
 }
 )";
 

@@ -195,6 +195,11 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
 
 void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     if (!layout_) return;
+    // Colour and decorations are paint properties: a hovered or pressed ancestor restyles them.
+    const TextStyle& style = window.text_style();
+    color_ = style.color;
+    underline_ = style.underline;
+    strikethrough_ = style.strikethrough;
     for (std::size_t i = 0; i < visible_lines_; ++i) {
         const text::WrappedLine& l = layout_->lines[i];
         const text::ShapedLine* line = &l.line;

@@ -47,3 +47,70 @@ TEST(FrameRender, FrameworkSceneDrawsWithItsStylesAndClips) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A child that fills a rounded clipping box is cut at the inner edge of the border, on light and on
+// dark pages, and nested rounded clips cut by both corners.
+TEST(FrameRender, RoundedClipsCutChildrenAtTheirCorners) {
+    struct Palette {
+        const char* name;
+        std::uint32_t page, box, border;  // 0xRRGGBB
+    };
+    const Palette palettes[] = {{"light", 0xffffff, 0xf4f4f5, 0xd4d4d8}, {"dark", 0x18181b, 0x27272a, 0x3f3f46}};
+    const Hsla red = rgb(0xff0000);
+    auto* renderer = testing::offscreen();
+    ASSERT_NE(renderer, nullptr);
+    for (const Palette& p : palettes) {
+        SCOPED_TRACE(p.name);
+        TestWindow t({100, 60});
+        t.render([&](Window&, App&) -> AnyElement {
+            const auto clip = [&](float radius) { return div().size_full().rounded(radius).overflow_hidden(); };
+            return div()
+                .size_full()
+                .bg(rgb(p.page))
+                .flex_row()
+                .items_start()
+                .child(div()
+                           .m(px(8))
+                           .w(px(24))
+                           .h(px(24))
+                           .rounded(12)
+                           .bg(rgb(p.box))
+                           .border(1)
+                           .border_color(rgb(p.border))
+                           .overflow_hidden()
+                           .child(div().size_full().bg(red)))
+                .child(div().m(px(8)).w(px(40)).h(px(40)).child(
+                    clip(12).child(div().w(px(20)).h(px(20)).child(clip(4).child(div().size_full().bg(red))))));
+        });
+        t.draw();
+        for (float scale : {1.0f, 2.0f}) {
+            SCOPED_TRACE(scale);
+            auto image = renderer->render(t.scene(), {}, t.window().viewport_size(), scale);
+            ASSERT_TRUE(image) << image.error().message;
+            const auto at = [&](float x, float y) {
+                return image->pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            };
+            const auto red_at = [&](float x, float y) { return testing::channel_distance(at(x, y), 0xff0000ffu) < 8; };
+            const std::uint32_t page = p.page << 8 | 0xffu;
+            // The 24 px box at (8, 8): red fills its middle.
+            EXPECT_TRUE(red_at(20, 20));
+            EXPECT_TRUE(red_at(9.5f, 20));
+            // Inside the padding box's rectangle but past the rounded corner: the page shows.
+            EXPECT_LT(testing::channel_distance(at(9.5f, 9.5f), page), 3);
+            // On the ring between the outer and the inner radius (11.9 px from the centre): border, not red.
+            EXPECT_FALSE(red_at(9.5f, 14.5f));
+            EXPECT_LT(testing::channel_distance(at(9.5f, 14.5f), page), 0x80);
+            // Nested: the 20 px box at (48, 8) sits in the outer box's rounded corner and rounds its own.
+            EXPECT_TRUE(red_at(58, 18));
+            EXPECT_LT(testing::channel_distance(at(49.5f, 9.5f), page), 3);   // cut by the outer corner
+            EXPECT_LT(testing::channel_distance(at(67.5f, 27.5f), page), 3);  // cut by the inner corner
+            EXPECT_TRUE(red_at(67.5f, 18));                                   // the inner box's edge, no corner
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ui

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
@@ -20,48 +21,13 @@ struct ThemeColors;
 // The chip's fill treatment; `Secondary` by default.
 ORVANE_ENUM(ChipVariant, Primary, Secondary, Tertiary, Soft);
 
-namespace detail {
-// The child setters of the chip and its label: both append to their builder's `f_.children`.
-template <class D>
-class ChipChildren : public util::Styled<D> {
-public:
-    template <class T>
-        requires ui::IntoElement<T>
-    D&& child(T&& child) && {
-        self().f_.children.emplace_back(std::forward<T>(child));
-        return static_cast<D&&>(*this);
-    }
-    template <class R>
-        requires requires(R&& r) { std::begin(r); }
-    D&& children(R&& range) && {
-        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
-        return static_cast<D&&>(*this);
-    }
-
-private:
-    D& self() noexcept { return static_cast<D&>(*this); }
-};
-}  // namespace detail
-
 // The chip's text slot: its children with 2 px padding left and right.
-class [[nodiscard]] ChipLabel : public detail::ChipChildren<ChipLabel> {
+class [[nodiscard]] ChipLabel : public util::ChildPart<ChipLabel> {
 public:
-    ChipLabel() = default;
-    ChipLabel(ChipLabel&&) noexcept = default;
-    // Guards self-assignment, so `l = std::move(l).child(x)` keeps the children.
-    ChipLabel& operator=(ChipLabel&& other) noexcept;
-
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
-
-private:
-    friend class detail::ChipChildren<ChipLabel>;
-    struct Fields {
-        std::vector<ui::AnyElement> children;
-    };
-    Fields f_;
 };
 
-class [[nodiscard]] Chip : public detail::ChipChildren<Chip> {
+class [[nodiscard]] Chip : public util::StyledParent<Chip> {
 public:
     Chip() = default;
     Chip(Chip&&) noexcept = default;
@@ -81,7 +47,7 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
-    friend class detail::ChipChildren<Chip>;
+    friend util::Children<Chip>;
     struct Fields {
         ChipVariant variant = ChipVariant::Secondary;
         Color color = Color::Default;
@@ -111,6 +77,9 @@ struct ChipMetrics {
     friend bool operator==(const ChipMetrics&, const ChipMetrics&) = default;
 };
 [[nodiscard]] ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept;
+
+// The text slot of the chip and the badge: the children with 2 px padding left and right, then `sx`.
+[[nodiscard]] ui::AnyElement padded_label(std::vector<ui::AnyElement> children, const util::Sx& sx);
 }  // namespace detail
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
 #include "ui/events.hpp"
@@ -87,7 +88,7 @@ private:
 namespace detail {
 // The builder the fieldset family shares: children, the gap between them and, for a fieldset, an id.
 template <class D>
-class FieldContainer {
+class FieldContainer : public util::Children<D> {
 public:
     FieldContainer(FieldContainer&&) noexcept = default;
     // Guards self-assignment, so `f = std::move(f).child(x)` keeps the children.
@@ -96,18 +97,6 @@ public:
         return *this;
     }
 
-    template <class T>
-        requires ui::IntoElement<T>
-    D&& child(T&& child) && {
-        f_.children.emplace_back(std::forward<T>(child));
-        return static_cast<D&&>(*this);
-    }
-    template <class R>
-        requires requires(R&& r) { std::begin(r); }
-    D&& children(R&& range) && {
-        for (auto&& c : range) f_.children.emplace_back(std::move(c));
-        return static_cast<D&&>(*this);
-    }
     D&& gap(float px) && {
         f_.gap = px;
         return static_cast<D&&>(*this);
@@ -115,6 +104,8 @@ public:
 
 protected:
     explicit FieldContainer(float gap) { f_.gap = gap; }
+
+    friend util::Children<D>;
 
     struct Fields {
         std::vector<ui::AnyElement> children;

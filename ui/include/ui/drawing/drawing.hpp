@@ -8,10 +8,13 @@
 // nothing.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "ui/callback.hpp"
 #include "ui/drawing/image.hpp"
 #include "ui/drawing/svg.hpp"
 #include "ui/element.hpp"
@@ -65,31 +68,86 @@ private:
 
 [[nodiscard]] inline Svg svg() { return Svg(); }
 
-// Where an Img's pixels come from: a PNG asset of the app's asset source, PNG bytes in memory, or a
-// loader of the caller's (which may answer Pending while it downloads or decodes).
+// A picture the application holds as encoded bytes (PNG), named by a content id: a hash of the
+// bytes, so equal pictures share one decode. The framework decodes it once, in the background, the
+// first time it is shown.
+class HeldImage {
+public:
+    explicit HeldImage(std::vector<std::uint8_t> png);
+    [[nodiscard]] std::uint64_t content_id() const noexcept { return id_; }
+    [[nodiscard]] std::span<const std::uint8_t> bytes() const noexcept { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::uint64_t id_;
+};
+
+// A caller's loader, asked every frame it is shown: pending, loaded with a picture in the app's
+// polychrome atlas, or failed.
+using CustomImageLoader = Callback<ImageState(Window&, App&)>;
+
+// Where an image's pixels come from.
+//  - Text with a URI scheme is an address: "http:" and "https:" are fetched and "file:" is read from
+//    the disk, both in the background; any other scheme fails. Text without a scheme is an asset path,
+//    looked up in the app's asset source only, never on the disk.
+//  - A file path is a kind of its own, read in the background.
+//  - PNG bytes in memory; a string-keyed loader of the caller's (asked again while it answers Pending);
+//    a held picture (decoded in the background once per content id); a picture already in the atlas
+//    (shown at once); a per-frame loader of the caller's.
+// Loads that run in the background redraw every window once they settle. Only PNG is decoded.
 class ImageSource {
 public:
-    static ImageSource asset(SharedString path) { return ImageSource(std::move(path), nullptr, nullptr); }
+    enum class Kind : std::uint8_t { Asset, Uri, File, Bytes, Loader, Held, Render, Custom };
+
+    static ImageSource resource(SharedString text);
+    static ImageSource asset(SharedString path) { return ImageSource(Kind::Asset, std::move(path)); }
+    static ImageSource file(const std::filesystem::path& path) { return ImageSource(Kind::File, SharedString(path.string())); }
     static ImageSource png(SharedString key, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
-        return ImageSource(std::move(key), std::move(bytes), nullptr);
+        ImageSource s(Kind::Bytes, std::move(key));
+        s.bytes_ = std::move(bytes);
+        return s;
     }
     static ImageSource loader(SharedString source, std::shared_ptr<ImageLoader> loader) {
-        return ImageSource(std::move(source), nullptr, std::move(loader));
+        ImageSource s(Kind::Loader, std::move(source));
+        s.loader_ = std::move(loader);
+        return s;
     }
-    ImageSource(SharedString path) : ImageSource(asset(std::move(path))) {}  // NOLINT(google-explicit-constructor)
-    ImageSource(const char* path) : ImageSource(asset(SharedString(std::string_view(path)))) {}  // NOLINT
+    static ImageSource held(std::shared_ptr<const HeldImage> image) {
+        ImageSource s(Kind::Held, {});
+        s.held_ = std::move(image);
+        return s;
+    }
+    static ImageSource render(ImageSprite sprite) {
+        ImageSource s(Kind::Render, {});
+        s.sprite_ = sprite;
+        return s;
+    }
+    static ImageSource custom(CustomImageLoader loader) {
+        ImageSource s(Kind::Custom, {});
+        s.custom_ = std::move(loader);
+        return s;
+    }
+    ImageSource(SharedString text) : ImageSource(resource(std::move(text))) {}  // NOLINT(google-explicit-constructor)
+    ImageSource(const char* text) : ImageSource(resource(SharedString(std::string_view(text)))) {}  // NOLINT
 
+    [[nodiscard]] Kind kind() const noexcept { return kind_; }
+    // The asset path, the address, the file path, or the key of bytes or of a string-keyed loader.
     [[nodiscard]] const SharedString& key() const noexcept { return key_; }
     [[nodiscard]] const std::shared_ptr<const std::vector<std::uint8_t>>& bytes() const noexcept { return bytes_; }
     [[nodiscard]] const std::shared_ptr<ImageLoader>& custom_loader() const noexcept { return loader_; }
+    [[nodiscard]] const std::shared_ptr<const HeldImage>& held_image() const noexcept { return held_; }
+    [[nodiscard]] const ImageSprite& sprite() const noexcept { return sprite_; }
+    [[nodiscard]] const CustomImageLoader& custom() const noexcept { return custom_; }
 
 private:
-    ImageSource(SharedString key, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                std::shared_ptr<ImageLoader> loader)
-        : key_(std::move(key)), bytes_(std::move(bytes)), loader_(std::move(loader)) {}
+    ImageSource(Kind kind, SharedString key) : kind_(kind), key_(std::move(key)) {}
+    Kind kind_;
     SharedString key_;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
     std::shared_ptr<ImageLoader> loader_;
+    std::shared_ptr<const HeldImage> held_;
+    ImageSprite sprite_;
+    CustomImageLoader custom_;
 };
 
 // How an image fills its box: stretched to it, or scaled whole into it keeping its aspect ratio
@@ -135,8 +193,10 @@ private:
 SvgCache& svg_cache(App& app);
 Atlas& polychrome_atlas(App& app);
 ImageCache& image_cache(App& app);
-// Where an Img's source stands now (asks its loader again while it is pending).
+// Where a source stands now; a background load starts on the first ask. A custom loader needs the
+// window it is shown in: `observe_image` asks it, `image_state` reports it failed.
 ImageState image_state(App& app, const ImageSource& source);
+ImageState observe_image(Window& window, App& app, const ImageSource& source);
 // Both atlases, for handing a scene to the renderer.
 SpriteAtlases sprite_atlases(App& app);
 

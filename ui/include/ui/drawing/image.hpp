@@ -2,10 +2,13 @@
 // Raster images: PNG encoding and decoding, and a cache that puts decoded images into the
 // polychrome atlas for drawing.
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,10 +72,19 @@ private:
     std::shared_ptr<const AssetSource> assets_;
 };
 
+// What reading an image file or an address may take: larger than `max_bytes`, or (downloads) slower
+// than the timeouts, fails. An app-wide setting (`app.set_global`), read when a load starts.
+struct ImageFetchLimits {
+    std::size_t max_bytes = 16u << 20;
+    std::chrono::milliseconds connect_timeout{10'000};
+    std::chrono::milliseconds total_timeout{30'000};
+};
+
 // A decoded image placed in the polychrome atlas.
 struct ImageSprite {
     AtlasTile tile;
-    Size size;  // natural size in device pixels
+    Size size;               // natural size in device pixels
+    std::uint64_t id = 0;    // the allocation: each image put into the atlas gets a new one
 };
 
 struct ImageState {
@@ -89,6 +101,11 @@ public:
     ImageState get(std::string_view source);
     // An image from bytes already in memory, cached under `key`.
     ImageState get_png(std::string_view key, std::span<const std::uint8_t> bytes);
+    // Loads that finish later: `begin` marks `key` pending and says whether it was unknown (so the
+    // caller starts the load); `finish` stores the outcome; `find` answers for a known key.
+    bool begin(std::string_view key);
+    ImageState finish(std::string key, ImageLoad load);
+    [[nodiscard]] std::optional<ImageState> find(std::string_view key) const;
     void clear();
 
 private:

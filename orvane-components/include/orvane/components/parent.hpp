@@ -1,0 +1,62 @@
+#pragma once
+// The child setters of a builder that keeps the caller's children in its `f_.children`, in insertion
+// order: the container neither requires nor reorders them. The builder befriends `util::Children<D>`
+// so the setters reach its private record. `StyledParent` adds the styled-component hook (`sx` and
+// the chained style setters), the shape most display parts share.
+
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "orvane/components/sx.hpp"
+#include "ui/element.hpp"
+
+namespace orvane::util {
+
+template <class D>
+class Children {
+public:
+    template <class T>
+        requires ui::IntoElement<T>
+    D&& child(T&& child) && {
+        self().f_.children.emplace_back(std::forward<T>(child));
+        return static_cast<D&&>(*this);
+    }
+    template <class R>
+        requires requires(R&& r) { std::begin(r); }
+    D&& children(R&& range) && {
+        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
+        return static_cast<D&&>(*this);
+    }
+
+private:
+    D& self() noexcept { return static_cast<D&>(*this); }
+};
+
+template <class D>
+class StyledParent : public Styled<D>, public Children<D> {};
+
+// The record of a part whose only setting is its children.
+struct ChildFields {
+    std::vector<ui::AnyElement> children;
+};
+
+// A styled part whose only setting is its children: the record and its guarded assignment live here.
+template <class D>
+class ChildPart : public StyledParent<D> {
+public:
+    ChildPart() = default;
+    ChildPart(ChildPart&&) noexcept = default;
+    // Guards self-assignment, so `p = std::move(p).child(x)` keeps the children.
+    ChildPart& operator=(ChildPart&& other) noexcept {
+        Styled<D>::operator=(std::move(other));
+        if (this != &other) f_ = std::move(other.f_);
+        return *this;
+    }
+
+protected:
+    friend Children<D>;
+    ChildFields f_;
+};
+
+}  // namespace orvane::util
