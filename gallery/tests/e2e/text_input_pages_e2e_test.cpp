@@ -33,4 +33,26 @@ TEST_F(TextInputPagesProcess, TypingStepsEditAPreviewedField) {
     EXPECT_TRUE(send("reset=1\npreview=gallery\n").acknowledged);
 }
 
+TEST_F(TextInputPagesProcess, SurfaceAndShortcutSectionsInLightAndDark) {
+    // The fields on a real Surface and the Kbd end content, answered in both themes.
+    struct Case {
+        const char* page;
+        const char* section;
+        const char* shot;
+    };
+    for (const Case& c : {Case{"Input", "in surface", "input-surface"}, Case{"Text Area", "in surface", "text-area-surface"},
+                          Case{"Text Field", "in surface", "text-field-surface"},
+                          Case{"Search Field", "surface", "search-field-surface"},
+                          Case{"Search Field", "keyboard shortcut", "search-field-shortcut"}}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(std::string(c.page) + (dark ? " dark" : " light"));
+            EXPECT_TRUE(send(std::string("page=") + c.page + "\nreset=1\ntheme=" + (dark ? "dark" : "light") +
+                             "\nsection=" + c.section + "\n")
+                            .acknowledged);
+            save_screen(std::string(c.shot) + (dark ? "-dark" : "-light"));
+        }
+    }
+    EXPECT_TRUE(send("theme=light\n").acknowledged);
+}
+
 }  // namespace

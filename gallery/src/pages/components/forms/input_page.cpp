@@ -9,6 +9,7 @@
 #include "catalogue.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -21,19 +22,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 }  // namespace
-
-ui::AnyElement surface(ui::AnyElement child, ui::App& app) {
-    const o::ThemeColors& colors = o::ActiveTheme::colors(app);
-    return ui::div()
-        .flex()
-        .flex_col()
-        .gap(ui::px(16))
-        .p(ui::px(24))
-        .rounded(12)
-        .bg(colors.surface.background)
-        .text_color(colors.surface.foreground)
-        .child(std::move(child));
-}
 
 ui::AnyElement input_page(Gallery& g, ui::App& app) {
     const Page page(Page::Input);
@@ -66,12 +54,11 @@ ui::AnyElement input_page(Gallery& g, ui::App& app) {
         "In Surface",
         ORVANE_SPECIMEN(specimen_body(
             "in-in-surface",
-            field_col(surface(o::Input(g.demo_text("in-surface", "", app))
+            field_col(o::Surface().padding(24).gap(16).child(o::Input(g.demo_text("in-surface", "", app))
                                   .label("Name")
                                   .placeholder("Your name")
                                   .variant(o::FieldVariant::Secondary)
-                                  .description("The lower-emphasis variant, for use on a surface"),
-                              app)),
+                                  .description("The lower-emphasis variant, for use on a surface"))),
             app)));
     sections.emplace_back(
         "Full Width",

@@ -13,6 +13,8 @@
 #include "orvane/components/form.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/kbd.hpp"
+#include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -31,22 +33,6 @@ namespace o = orvane;
 std::string search_submitted(std::string_view query) { return fmt::format("Search submitted: {}", query); }
 
 void push_toast(std::string_view title, ui::App&) { fmt::print(stderr, "toast: {}\n", title); }
-
-ui::AnyElement keycap(std::string_view text, ui::App& app) {
-    const o::ThemeColors& colors = o::ActiveTheme::colors(app);
-    return ui::div()
-        .flex_none()
-        .px(ui::px(6))
-        .h(ui::px(20))
-        .flex()
-        .items_center()
-        .rounded(4)
-        .border(1)
-        .border_color(colors.border)
-        .text_size(11)
-        .text_color(colors.muted)
-        .child(ui::Text(ui::SharedString(text)));
-}
 
 ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
@@ -87,12 +73,11 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                                   app))));
     sections.emplace_back("In Surface",
                           ORVANE_SPECIMEN(specimen_body("sf-in-surface",
-                                                        field_col(surface(o::SearchField(g.demo_text("sf-surface", "", app))
+                                                        field_col(o::Surface().padding(24).gap(16).child(o::SearchField(g.demo_text("sf-surface", "", app))
                                                                               .label("Search")
                                                                               .placeholder("Search...")
                                                                               .variant(o::FieldVariant::Secondary)
-                                                                              .description("Enter keywords to search"),
-                                                                          app)),
+                                                                              .description("Enter keywords to search"))),
                                                         app)));
     sections.emplace_back("With Description",
                           ORVANE_SPECIMEN(specimen_body("sf-description",
@@ -194,7 +179,7 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                         field_col(o::SearchField(g.demo_text("sf-shortcut", "", app))
                                                                       .label("Search")
                                                                       .placeholder("Search...")
-                                                                      .end_content(keycap("Shift S", app))
+                                                                      .end_content(o::Kbd().child("Shift S"))
                                                                       .description("Press Shift+S to focus")),
                                                         app)));
     sections.emplace_back("Box Customisation",

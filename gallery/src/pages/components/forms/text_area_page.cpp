@@ -7,6 +7,7 @@
 
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
+#include "orvane/components/surface.hpp"
 #include "orvane/components/textarea.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
@@ -58,12 +59,11 @@ ui::AnyElement text_area_page(Gallery& g, ui::App& app) {
                           "Labels use 14px text with 20px lines; helper and error text use 12px text with 16px lines.");
     sections.emplace_back("In Surface",
                           ORVANE_SPECIMEN(specimen_body("ta-in-surface",
-                                                        field_col(surface(o::TextArea(g.demo_text("ta-surface", "", app))
+                                                        field_col(o::Surface().padding(24).gap(16).child(o::TextArea(g.demo_text("ta-surface", "", app))
                                                                               .label("Notes")
                                                                               .placeholder("Describe your product")
                                                                               .variant(o::FieldVariant::Secondary)
-                                                                              .rows(3),
-                                                                          app)),
+                                                                              .rows(3))),
                                                         app)));
     sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("ta-full-width",
                                                                       col(o::TextArea(g.demo_text("ta-full", "", app))

@@ -8,6 +8,7 @@
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/surface.hpp"
 #include "orvane/components/textarea.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
@@ -39,12 +40,11 @@ ui::AnyElement text_field_page(Gallery& g, ui::App& app) {
     sections.emplace_back(
         "In Surface",
         ORVANE_SPECIMEN(specimen_body("tf-in-surface",
-                                      field_col(surface(o::TextField(g.demo_text("tf-surface", "", app))
+                                      field_col(o::Surface().padding(24).gap(16).child(o::TextField(g.demo_text("tf-surface", "", app))
                                                             .label("Full name")
                                                             .placeholder("John")
                                                             .variant(o::FieldVariant::Secondary)
-                                                            .description("Use the secondary variant on a surface"),
-                                                        app)),
+                                                            .description("Use the secondary variant on a surface"))),
                                       app)));
     sections.emplace_back("With Description",
                           ORVANE_SPECIMEN(specimen_body("tf-description",

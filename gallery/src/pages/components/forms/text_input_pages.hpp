@@ -35,12 +35,4 @@ namespace gallery::pages {
 // to the gallery's log (stderr), so the submission stays observable.
 void push_toast(std::string_view title, ui::App& app);
 
-// A small keycap showing `text`: the With Keyboard Shortcut specimen's end content until the library's
-// Kbd lands.
-[[nodiscard]] ui::AnyElement keycap(std::string_view text, ui::App& app);
-
-// A raised panel (24 px padding, 16 px gap) in the theme's surface colours holding `child`: the
-// pages' "In Surface" stage until the library's Surface lands.
-[[nodiscard]] ui::AnyElement surface(ui::AnyElement child, ui::App& app);
-
 }  // namespace gallery::pages
