@@ -1,11 +1,13 @@
-// Layout throughput: nodes per millisecond for a full rebuild and re-layout of generated trees (deep,
-// wide, wrapping rows, absolute children) at 1k, 10k and 100k nodes, then the same trees through the
-// yoga-layout npm package under node, printing the ratio.
+// Layout throughput: nodes per millisecond on generated trees (deep, wide, wrapping rows, absolute
+// children) at 1k, 10k and 100k nodes, side by side with the yoga-layout npm package under node.
 //
-// Ours is timed as a frame does it: clear, add every node, compute. Yoga is timed three ways: a full
-// re-layout of a kept tree (every node's style touched so all of it is dirty, then calculateLayout);
-// building, laying out and freeing its tree (the same frame as ours); and calculateLayout alone with
-// the root width alternating, where yoga reuses every subtree that change leaves alone.
+// Ours is timed as a frame does it: clear, add every node, compute, two ways. Full: every node's style
+// changes a little each time (a right margin of 0 or 0.001 px), so nothing is reused and the whole tree
+// is laid out. Incremental: the same tree every time with the root width alternating, so the engine
+// keeps what the width change leaves alone. Yoga is timed the matching ways on a kept tree (every node's
+// margin touched, then calculateLayout; calculateLayout alone with the root width alternating), and
+// also building, laying out and freeing its tree. Every figure is warmed up first and is the median of
+// three repetitions.
 // Set ORVANE_NPM_DIR to the folder holding node_modules (default: <source>/build/npm); set
 // LAYOUT_BENCH_NO_YOGA to skip the comparison (when profiling).
 
@@ -182,19 +184,29 @@ struct Builder {
         }
         return ids[0];
     }
+    // A change to every node that leaves the layout as it was (as the yoga side does).
+    void touch_every_node(bool flip) {
+        for (Style& st : styles) st.margin.right = Length::px(flip ? 0.001f : 0.0f);
+    }
 };
 
-void BM_Layout(benchmark::State& state, Kind kind) {
+enum class Pass { Full, Incremental };
+
+void BM_Layout(benchmark::State& state, Kind kind, Pass pass) {
     const Tree tree = generate(kind, static_cast<int>(state.range(0)));
     Builder builder(tree);
     Engine engine;
     bool flip = false;
-    for (auto _ : state) {
+    auto frame = [&] {
         flip = !flip;
+        if (pass == Pass::Full) builder.touch_every_node(flip);
         const NodeId root = builder.build(engine, tree);
         engine.compute(root, AvailableSpace::definite(flip ? 1000.0f : 1001.0f), AvailableSpace::max_content());
         benchmark::DoNotOptimize(engine.box(root));
-    }
+    };
+    // Capacity grown and memory touched before timing: the first frames of a big tree are page faults.
+    for (int i = 0; i < 4; ++i) frame();
+    for (auto _ : state) frame();
     state.counters["nodes"] = static_cast<double>(tree.nodes.size());
     state.counters["nodes_per_ms"] =
         benchmark::Counter(static_cast<double>(tree.nodes.size()) / 1000.0, benchmark::Counter::kIsIterationInvariantRate);
@@ -203,14 +215,15 @@ void BM_Layout(benchmark::State& state, Kind kind) {
 constexpr Kind KINDS[] = {Kind::Deep, Kind::Wide, Kind::Wrap, Kind::Absolute};
 constexpr int SIZES[] = {1000, 10000, 100000};
 
-// Records each run's nodes per ms while printing as usual.
+// Records each benchmark's median nodes per ms while printing as usual.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> rates;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             auto it = r.counters.find("nodes_per_ms");
-            if (it != r.counters.end()) rates[r.benchmark_name()] = it->second.value;
+            if (it != r.counters.end() && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                rates[r.run_name.str()] = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -271,27 +284,28 @@ void compare_with_yoga(const std::map<std::string, double>& ours) {
     }
     std::istringstream lines(run_node(args));
     struct Rates {
-        double relayout, rebuild, full;
+        double incremental, rebuild, full;
     };
     std::map<std::string, Rates> yoga;
     std::string file;
     Rates r{};
-    while (lines >> file >> r.relayout >> r.rebuild >> r.full) yoga[fs::path(file).stem().string()] = r;
+    while (lines >> file >> r.incremental >> r.rebuild >> r.full) yoga[fs::path(file).stem().string()] = r;
     fs::remove_all(dir);
 
-    fmt::print("\nnodes per ms; ratio = ours / yoga\n");
-    fmt::print("{:<16} {:>8} {:>10} {:>7} {:>12} {:>7} {:>12} {:>7}\n", "tree", "ours", "yoga full", "ratio",
-               "yoga rebuild", "ratio", "yoga cached", "ratio");
+    fmt::print("\nnodes per ms (medians); ratio = ours / yoga's (aims: full >= 10x, incremental >= 1x)\n");
+    fmt::print("{:<16} {:>9} {:>9} {:>7}   {:>9} {:>9} {:>7}   {:>12}\n", "tree", "full", "yoga", "ratio", "incr.",
+               "yoga", "ratio", "yoga rebuild");
     for (Kind k : KINDS) {
         for (int n : SIZES) {
             const std::string key = fmt::format("{}_{}", kind_name(k), n);
-            const auto o = ours.find(fmt::format("BM_Layout/{}/{}", kind_name(k), n));
+            const auto full = ours.find(fmt::format("BM_Full/{}/{}", kind_name(k), n));
+            const auto incremental = ours.find(fmt::format("BM_Incremental/{}/{}", kind_name(k), n));
             const auto y = yoga.find(key);
-            if (o == ours.end() || y == yoga.end()) continue;
+            if (full == ours.end() || incremental == ours.end() || y == yoga.end()) continue;
             const Rates& yr = y->second;
-            fmt::print("{:<16} {:>8.0f} {:>10.0f} {:>6.1f}x {:>12.0f} {:>6.1f}x {:>12.0f} {:>6.1f}x\n", key, o->second,
-                       yr.full, o->second / yr.full, yr.rebuild, o->second / yr.rebuild, yr.relayout,
-                       o->second / yr.relayout);
+            fmt::print("{:<16} {:>9.0f} {:>9.0f} {:>6.1f}x   {:>9.0f} {:>9.0f} {:>6.1f}x   {:>12.0f}\n", key, full->second,
+                       yr.full, full->second / yr.full, incremental->second, yr.incremental,
+                       incremental->second / yr.incremental, yr.rebuild);
         }
     }
 }
@@ -299,11 +313,13 @@ void compare_with_yoga(const std::map<std::string, double>& ours) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (Kind k : KINDS) {
-        auto* b = benchmark::RegisterBenchmark(fmt::format("BM_Layout/{}", kind_name(k)).c_str(),
-                                               [k](benchmark::State& s) { BM_Layout(s, k); });
-        for (int n : SIZES) b->Arg(n);
-        b->Unit(benchmark::kMicrosecond);
+    for (Pass pass : {Pass::Full, Pass::Incremental}) {
+        for (Kind k : KINDS) {
+            const std::string name = fmt::format("{}/{}", pass == Pass::Full ? "BM_Full" : "BM_Incremental", kind_name(k));
+            auto* b = benchmark::RegisterBenchmark(name.c_str(), [k, pass](benchmark::State& s) { BM_Layout(s, k, pass); });
+            for (int n : SIZES) b->Arg(n);
+            b->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.1)->Repetitions(3)->ReportAggregatesOnly(true);
+        }
     }
     benchmark::Initialize(&argc, argv);
     Recorder recorder;

@@ -1,11 +1,11 @@
 // Lays the benchmark's trees out with the yoga-layout npm package, the reference the layout bench
 // compares against. Usage: node yoga_layout.mjs <yoga-layout entry file> <tree file>...
 // Each tree file holds one node per line: "parent dir wrap width height grow shrink basis padding gap
-// absolute left top right bottom" (NaN for auto). Prints "<tree file> <relayout> <rebuild> <full>" per
-// tree, in nodes per ms: calculateLayout alone on a built tree with the root width alternating (yoga's
-// cache keeps whatever that leaves unchanged); building, laying out and freeing the tree (a frame of a
-// tree rebuilt every frame); and touching every node's style so all of it is dirty, then laying out
-// (a full re-layout of a kept tree).
+// absolute left top right bottom" (NaN for auto). Prints "<tree file> <incremental> <rebuild> <full>" per
+// tree, in nodes per ms, each the median of three timed runs after a warm-up: calculateLayout alone on a
+// built tree with the root width alternating (yoga's cache keeps whatever that leaves unchanged);
+// building, laying out and freeing the tree (a frame of a tree rebuilt every frame); and touching every
+// node's style so all of it is dirty, then laying out (a full re-layout of a kept tree).
 import { readFileSync } from 'node:fs';
 import { pathToFileURL } from 'node:url';
 
@@ -51,15 +51,20 @@ function build(rows) {
 
 function rate(pass, nodeCount) {
   for (let i = 0; i < 3; ++i) pass();
-  let passes = 0;
-  const start = performance.now();
-  let elapsed = 0;
-  do {
-    pass();
-    ++passes;
-    elapsed = performance.now() - start;
-  } while (elapsed < 300 || passes < 3);
-  return (nodeCount * passes) / elapsed;
+  const runs = [];
+  for (let repetition = 0; repetition < 3; ++repetition) {
+    let passes = 0;
+    const start = performance.now();
+    let elapsed = 0;
+    do {
+      pass();
+      ++passes;
+      elapsed = performance.now() - start;
+    } while (elapsed < 200 || passes < 3);
+    runs.push((nodeCount * passes) / elapsed);
+  }
+  runs.sort((a, b) => a - b);
+  return runs[1];
 }
 
 for (const file of trees) {
@@ -67,7 +72,7 @@ for (const file of trees) {
   const nodes = build(rows);
   const root = nodes[0];
   let flip = false;
-  const relayout = rate(() => {
+  const incremental = rate(() => {
     flip = !flip;
     root.calculateLayout(flip ? 1000 : 1001, undefined, Direction.LTR);
   }, nodes.length);
@@ -84,5 +89,5 @@ for (const file of trees) {
     fresh[0].calculateLayout(flip ? 1000 : 1001, undefined, Direction.LTR);
     fresh[0].freeRecursive();
   }, rows.length);
-  console.log(`${file} ${relayout} ${rebuild} ${full}`);
+  console.log(`${file} ${incremental} ${rebuild} ${full}`);
 }

@@ -1,6 +1,9 @@
 #include "orvane/color_math.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace orvane {
 namespace {
@@ -61,7 +64,9 @@ ui::Hsla oklch(float l, float c, float h) noexcept {
     return oklch_alpha(l, c, h, 1.0f);
 }
 
-ui::Hsla mix_oklab(ui::Hsla a, ui::Hsla b, float t) noexcept {
+namespace {
+
+ui::Hsla mix_oklab_uncached(ui::Hsla a, ui::Hsla b, float t) noexcept {
     const ui::Rgba rgba_a = a.to_rgb(), rgba_b = b.to_rgb();
     const Oklab lab_a = srgb_to_oklab(srgb_of(rgba_a)), lab_b = srgb_to_oklab(srgb_of(rgba_b));
     t = ui::clamp_unit(t);
@@ -74,6 +79,34 @@ ui::Hsla mix_oklab(ui::Hsla a, ui::Hsla b, float t) noexcept {
         (lab_a.b * wa + lab_b.b * wb) / alpha,
     };
     return srgb_to_hsla(oklab_to_srgb(mixed), alpha);
+}
+
+// Components derive the same few mixes of theme colours every frame (hover, soft fills), each costing
+// two colour-space round trips; the last ones are remembered per thread.
+struct MixMemo {
+    static constexpr std::size_t SIZE = 128;
+    struct Entry {
+        std::array<std::uint32_t, 9> key{};
+        ui::Hsla mixed;
+        bool used = false;
+    };
+    std::array<Entry, SIZE> entries;
+};
+
+}  // namespace
+
+ui::Hsla mix_oklab(ui::Hsla a, ui::Hsla b, float t) noexcept {
+    const std::array<std::uint32_t, 9> key{
+        std::bit_cast<std::uint32_t>(a.h), std::bit_cast<std::uint32_t>(a.s), std::bit_cast<std::uint32_t>(a.l),
+        std::bit_cast<std::uint32_t>(a.a), std::bit_cast<std::uint32_t>(b.h), std::bit_cast<std::uint32_t>(b.s),
+        std::bit_cast<std::uint32_t>(b.l), std::bit_cast<std::uint32_t>(b.a), std::bit_cast<std::uint32_t>(t)};
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const std::uint32_t k : key) h = (h ^ k) * 0x100000001b3ull;
+    thread_local MixMemo memo;
+    MixMemo::Entry& e = memo.entries[(h ^ (h >> 29)) % MixMemo::SIZE];
+    if (e.used && e.key == key) return e.mixed;
+    e = {key, mix_oklab_uncached(a, b, t), true};
+    return e.mixed;
 }
 
 ui::Hsla soft_mix(ui::Hsla color, float w) noexcept {

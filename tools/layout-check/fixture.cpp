@@ -166,13 +166,14 @@ bool apply(std::string_view name, std::string_view value, Style& s, bool& border
                                     {"wrap", FlexWrap::Wrap},
                                     {"wrap-reverse", FlexWrap::WrapReverse}});
     if (name == "align-items") return set_kw(s.align_items, kAlignItems);
-    if (name == "align-self") {
+    if (name == "align-self" || name == "justify-self") {
+        AlignSelf& field = name == "align-self" ? s.align_self : s.justify_self;
         if (value == "auto") {
-            s.align_self = AlignSelf::Auto;
+            field = AlignSelf::Auto;
             return true;
         }
         auto v = keyword<AlignItems>(value, kAlignItems);
-        if (v) s.align_self = static_cast<AlignSelf>(static_cast<int>(*v) + 1);
+        if (v) field = static_cast<AlignSelf>(static_cast<int>(*v) + 1);
         return v.has_value();
     }
     if (name == "align-content")
@@ -183,6 +184,7 @@ bool apply(std::string_view name, std::string_view value, Style& s, bool& border
                        {"end", AlignContent::End},
                        {"center", AlignContent::Center},
                        {"stretch", AlignContent::Stretch},
+                       {"normal", AlignContent::Normal},
                        {"space-between", AlignContent::SpaceBetween},
                        {"space-around", AlignContent::SpaceAround},
                        {"space-evenly", AlignContent::SpaceEvenly}});

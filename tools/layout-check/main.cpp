@@ -2,6 +2,7 @@
 // every box whose position (relative to its top-level box) or size differs by more than half a pixel.
 //
 //   ui-layout-check [--browser PATH] [--verbose] <file or dir>...
+//   ui-layout-check [--browser PATH] --random FIRST_SEED COUNT [--shrink N] [--save DIR]
 //
 // Exit status: 0 all boxes agree, 1 some differ, 2 a fixture or the browser failed.
 //
@@ -10,10 +11,17 @@
 // value the engine does not support is an error. Each top-level div is laid out as an engine root at
 // the browser's viewport width: the page makes it a formatting-context root and the containing block
 // of its absolute descendants, as the engine's roots are. All fixtures go through one browser start.
+//
+// --random lays out COUNT generated trees (seeds FIRST_SEED on) the same way, then shrinks the first N
+// differing ones (3 by default) to a minimal fixture, printed or written into DIR for the corpus.
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <iterator>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +31,7 @@
 
 #include "browser.hpp"
 #include "fixture.hpp"
+#include "random_tree.hpp"
 
 namespace {
 
@@ -160,23 +169,54 @@ void collect(const fs::path& p, std::vector<fs::path>& files) {
     }
 }
 
-}  // namespace
+// One fixture's comparison: how many boxes were compared and differ, and a line per box reported.
+struct Comparison {
+    std::size_t compared = 0, differing = 0;
+    std::vector<std::string> lines;
+};
 
-int main(int argc, char** argv) {
-    BrowserRun browser;
-    bool verbose = false;
-    std::vector<fs::path> files;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--browser" && i + 1 < argc) browser.executable = argv[++i];
-        else if (a == "--verbose") verbose = true;
-        else collect(a, files);
+// Lays the fixtures out with the engine and, in one browser start, with the browser. Reports every
+// differing box (every box when `verbose`).
+std::optional<std::vector<Comparison>> compare(const BrowserRun& browser, const std::vector<Fixture>& fixtures,
+                                               bool verbose, std::string& error) {
+    std::size_t total = 0;
+    for (const Fixture& f : fixtures) total += f.elements.size();
+    const auto dom = dump_dom(browser, build_page(fixtures), error);
+    if (!dom) return std::nullopt;
+    std::vector<Rect> browser_boxes(total);
+    float viewport_width = 0;
+    if (!read_boxes(*dom, browser_boxes, viewport_width) || !(viewport_width > 0)) {
+        error = "could not read the boxes back from the page";
+        return std::nullopt;
     }
-    if (files.empty()) {
-        fmt::print(stderr, "usage: ui-layout-check [--browser PATH] [--verbose] <file or dir>...\n");
-        return 2;
+    std::vector<Comparison> out;
+    std::size_t base = 0;
+    for (const Fixture& f : fixtures) {
+        Comparison& c = out.emplace_back();
+        std::vector<bool> shown;
+        const auto ours = engine_boxes(f, viewport_width, shown);
+        for (std::size_t i = 0; i < f.elements.size(); ++i) {
+            if (!shown[i]) continue;
+            const Rect& a = ours[i];
+            const Rect& b = browser_boxes[base + i];
+            ++c.compared;
+            const bool same = std::abs(a.x - b.x) <= TOLERANCE && std::abs(a.y - b.y) <= TOLERANCE &&
+                              std::abs(a.w - b.w) <= TOLERANCE && std::abs(a.h - b.h) <= TOLERANCE;
+            if (!same) ++c.differing;
+            if (!same || verbose) {
+                const std::string& id = f.elements[i].id;
+                c.lines.push_back(fmt::format("{}: {} {}: engine {} {} {}x{}, browser {} {} {}x{}",
+                                              fs::path(f.path).filename().string(),
+                                              id.empty() ? fmt::format("div #{}", i) : "#" + id, same ? "ok" : "DIFFERS",
+                                              a.x, a.y, a.w, a.h, b.x, b.y, b.w, b.h));
+            }
+        }
+        base += f.elements.size();
     }
+    return out;
+}
 
+int check_files(const BrowserRun& browser, const std::vector<fs::path>& files, bool verbose) {
     std::vector<Fixture> fixtures;
     bool failed = false;
     for (const fs::path& file : files) {
@@ -198,43 +238,184 @@ int main(int argc, char** argv) {
         fixtures.push_back(std::move(*f));
     }
     if (failed) return 2;
-
-    std::size_t total = 0;
-    for (const Fixture& f : fixtures) total += f.elements.size();
     std::string error;
-    const auto dom = dump_dom(browser, build_page(fixtures), error);
-    if (!dom) {
+    const auto results = compare(browser, fixtures, verbose, error);
+    if (!results) {
         fmt::print(stderr, "browser: {}\n", error);
         return 2;
     }
-    std::vector<Rect> browser_boxes(total);
-    float viewport_width = 0;
-    if (!read_boxes(*dom, browser_boxes, viewport_width) || !(viewport_width > 0)) {
-        fmt::print(stderr, "browser: could not read the boxes back from the page\n");
-        return 2;
-    }
-
-    std::size_t differing = 0, compared = 0, base = 0;
-    for (const Fixture& f : fixtures) {
-        std::vector<bool> shown;
-        const auto ours = engine_boxes(f, viewport_width, shown);
-        for (std::size_t i = 0; i < f.elements.size(); ++i) {
-            if (!shown[i]) continue;
-            const Rect& a = ours[i];
-            const Rect& b = browser_boxes[base + i];
-            ++compared;
-            const bool same = std::abs(a.x - b.x) <= TOLERANCE && std::abs(a.y - b.y) <= TOLERANCE &&
-                              std::abs(a.w - b.w) <= TOLERANCE && std::abs(a.h - b.h) <= TOLERANCE;
-            if (!same) ++differing;
-            if (!same || verbose) {
-                const std::string& id = f.elements[i].id;
-                fmt::print("{}: {} {}: engine {} {} {}x{}, browser {} {} {}x{}\n", fs::path(f.path).filename().string(),
-                           id.empty() ? fmt::format("div #{}", i) : "#" + id, same ? "ok" : "DIFFERS", a.x, a.y,
-                           a.w, a.h, b.x, b.y, b.w, b.h);
-            }
-        }
-        base += f.elements.size();
+    std::size_t compared = 0, differing = 0;
+    for (const Comparison& c : *results) {
+        for (const std::string& line : c.lines) fmt::print("{}\n", line);
+        compared += c.compared;
+        differing += c.differing;
     }
     fmt::print("{} fixtures, {} boxes compared, {} differ\n", fixtures.size(), compared, differing);
     return differing == 0 ? 0 : 1;
+}
+
+// The fixture of a generated tree, read back through the fixture parser as a saved one would be.
+Fixture tree_fixture(const TreeNode& tree, const std::string& name) {
+    std::string error;
+    auto f = parse_fixture(name, fixture_document({&tree}, ""), error);
+    if (!f) {
+        fmt::print(stderr, "{}: generated an unreadable tree: {}\n", name, error);
+        std::exit(2);
+    }
+    return std::move(*f);
+}
+
+std::optional<std::vector<Comparison>> compare_trees(const BrowserRun& browser, const std::vector<TreeNode>& trees,
+                                                     const std::string& name, std::string& error) {
+    std::vector<Fixture> fixtures;
+    fixtures.reserve(trees.size());
+    for (const TreeNode& t : trees) fixtures.push_back(tree_fixture(t, name));
+    return compare(browser, fixtures, false, error);
+}
+
+// Greedy shrinking of several trees at once: each takes the first one-step reduction that still differs
+// until none does. Every round's candidates, of all trees, go through one browser start.
+std::vector<TreeNode> shrink(const BrowserRun& browser, std::vector<TreeNode> trees) {
+    std::vector<bool> done(trees.size(), false);
+    for (;;) {
+        std::vector<TreeNode> candidates;
+        std::vector<std::pair<std::size_t, std::size_t>> spans;  // each tree's first candidate and count
+        for (std::size_t t = 0; t < trees.size(); ++t) {
+            std::vector<TreeNode> more = done[t] ? std::vector<TreeNode>{} : reductions(trees[t]);
+            spans.emplace_back(candidates.size(), more.size());
+            std::move(more.begin(), more.end(), std::back_inserter(candidates));
+        }
+        if (candidates.empty()) return trees;
+        std::string error;
+        const auto results = compare_trees(browser, candidates, "shrink", error);
+        if (!results) {
+            fmt::print(stderr, "browser: {} (shrinking stopped)\n", error);
+            return trees;
+        }
+        for (std::size_t t = 0; t < trees.size(); ++t) {
+            const auto [first, count] = spans[t];
+            const auto begin = results->begin() + static_cast<long>(first);
+            const auto hit = std::find_if(begin, begin + static_cast<long>(count),
+                                          [](const Comparison& c) { return c.differing > 0; });
+            if (hit == begin + static_cast<long>(count)) done[t] = true;
+            else trees[t] = std::move(candidates[static_cast<std::size_t>(hit - results->begin())]);
+        }
+    }
+}
+
+struct RandomRun {
+    std::uint64_t first_seed = 1;
+    std::uint64_t count = 0;
+    std::size_t shrink = 3;  // differing trees shrunk to a minimal fixture
+    fs::path save_into;      // where minimal fixtures are written; empty: printed only
+};
+
+int check_random(const BrowserRun& browser, const RandomRun& run) {
+    std::vector<TreeNode> trees;
+    trees.reserve(run.count);
+    std::size_t boxes = 0;
+    for (std::uint64_t i = 0; i < run.count; ++i) {
+        trees.push_back(random_tree(run.first_seed + i));
+        boxes += box_count(trees.back());
+    }
+    std::string error;
+    const auto results = compare_trees(browser, trees, "random", error);
+    if (!results) {
+        fmt::print(stderr, "browser: {}\n", error);
+        return 2;
+    }
+    std::size_t compared = 0;
+    std::vector<std::uint64_t> differing;
+    for (std::size_t i = 0; i < trees.size(); ++i) {
+        compared += (*results)[i].compared;
+        if ((*results)[i].differing == 0) continue;
+        differing.push_back(run.first_seed + i);
+        fmt::print("seed {}: {} of {} boxes differ\n", differing.back(), (*results)[i].differing, (*results)[i].compared);
+    }
+    fmt::print("{} trees ({} boxes, {} compared), {} differ\n", trees.size(), boxes, compared, differing.size());
+    if (differing.empty()) return 0;
+
+    std::vector<TreeNode> to_shrink;
+    for (std::size_t i = 0; i < differing.size() && i < run.shrink; ++i)
+        to_shrink.push_back(trees[differing[i] - run.first_seed]);
+    const std::vector<TreeNode> minimal = shrink(browser, std::move(to_shrink));
+    const auto again = compare_trees(browser, minimal, "minimal", error);
+    for (std::size_t i = 0; i < minimal.size(); ++i) {
+        const std::string name = fmt::format("random-{}.html", differing[i]);
+        const std::string document = fixture_document({&minimal[i]}, fmt::format("Found by the random run, seed {}.", differing[i]));
+        fmt::print("\nseed {}, shrunk:\n", differing[i]);
+        if (again) {
+            for (const std::string& line : (*again)[i].lines) fmt::print("  {}\n", line);
+        }
+        if (run.save_into.empty()) {
+            fmt::print("{}", document);
+        } else {
+            const fs::path file = run.save_into / name;
+            std::error_code ec;
+            fs::create_directories(run.save_into, ec);
+            std::ofstream out(file, std::ios::binary);
+            out << document;
+            if (!out.flush()) {
+                fmt::print(stderr, "cannot write {}\n", file.string());
+                return 2;
+            }
+            fmt::print("  written to {}\n", file.string());
+        }
+    }
+    return 1;
+}
+
+std::optional<std::uint64_t> number(const char* text) {
+    std::uint64_t v = 0;
+    const char* end = text + std::strlen(text);
+    const auto [p, ec] = std::from_chars(text, end, v);
+    if (ec != std::errc() || p != end) return std::nullopt;
+    return v;
+}
+
+constexpr const char* USAGE =
+    "usage: ui-layout-check [--browser PATH] [--verbose] <file or dir>...\n"
+    "       ui-layout-check [--browser PATH] --random FIRST_SEED COUNT [--shrink N] [--save DIR]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while a long run goes on
+    BrowserRun browser;
+    bool verbose = false;
+    std::optional<RandomRun> random;
+    std::vector<fs::path> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--browser" && i + 1 < argc) {
+            browser.executable = argv[++i];
+        } else if (a == "--verbose") {
+            verbose = true;
+        } else if (a == "--random" && i + 2 < argc) {
+            const auto first = number(argv[i + 1]), count = number(argv[i + 2]);
+            if (!first || !count) {
+                fmt::print(stderr, "{}", USAGE);
+                return 2;
+            }
+            random = RandomRun{*first, *count};
+            i += 2;
+        } else if ((a == "--shrink" || a == "--save") && i + 1 < argc && random) {
+            if (a == "--save") {
+                random->save_into = argv[++i];
+            } else if (const auto n = number(argv[++i])) {
+                random->shrink = static_cast<std::size_t>(std::min<std::uint64_t>(*n, 1000));
+            } else {
+                fmt::print(stderr, "{}", USAGE);
+                return 2;
+            }
+        } else {
+            collect(a, files);
+        }
+    }
+    if (random && files.empty()) return check_random(browser, *random);
+    if (random || files.empty()) {
+        fmt::print(stderr, "{}", USAGE);
+        return 2;
+    }
+    return check_files(browser, files, verbose);
 }

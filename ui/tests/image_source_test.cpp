@@ -172,20 +172,25 @@ TEST(ImageSource, AddressesAreFetchedInTheBackgroundAndTheSettlingLoadRedraws) {
     ASSERT_EQ(scene.polychrome_sprites().size(), 1u);
     EXPECT_GE(t.window().frame_count(), 2u);
 
-    t.app().set_global(ImageFetchLimits{1024, std::chrono::milliseconds(2000), std::chrono::milliseconds(300)});
+    // Generous limits for the answering server, so a loaded machine still reads its answers; only the
+    // stalled connection is cut short.
+    t.app().set_global(ImageFetchLimits{1024, std::chrono::milliseconds(10'000), std::chrono::milliseconds(10'000)});
     struct Row {
         std::string url;
         const char* message;
     };
     for (const Row& r : {Row{server.url("http", "/missing.png"), "404"}, Row{server.url("http", "/big.png"), "larger than"},
                          // No plain-text fallback: a TLS address to a server without TLS fails.
-                         Row{server.url("https", "/a.png"), "SSL"},
-                         // Last: the server holds this connection until it stops.
-                         Row{server.url("http", "/stall.png"), "timed out"}}) {
+                         Row{server.url("https", "/a.png"), "SSL"}}) {
         const ImageState state = settled(t, ImageSource(r.url.c_str()));
         EXPECT_EQ(state.status, Status::Failed) << r.url;
         EXPECT_NE(state.error.find(r.message), std::string::npos) << state.error;
     }
+    // Last: the server holds this connection until it stops.
+    t.app().set_global(ImageFetchLimits{1024, std::chrono::milliseconds(10'000), std::chrono::milliseconds(300)});
+    const ImageState stalled = settled(t, ImageSource(server.url("http", "/stall.png").c_str()));
+    EXPECT_EQ(stalled.status, Status::Failed);
+    EXPECT_NE(stalled.error.find("timed out"), std::string::npos) << stalled.error;
 }
 
 TEST(ImageSource, HeldPicturesDecodeOncePerContentAndRenderReadyOnesShowAtOnce) {

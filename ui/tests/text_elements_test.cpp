@@ -221,6 +221,63 @@ TEST(TextElement, CachesLiveAcrossFramesAndGoWhenTextStopsRendering) {
     EXPECT_EQ(texts.stats().lines, 0u);
 }
 
+// The layout keeps a text's measurements from frame to frame; anything they depend on changing lays
+// the text out anew.
+TEST(TextElement, ChangedTextStyleOrWidthLaysOutAgainAcrossFrames) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float size;
+        float width;
+        bool nowrap;
+    };
+    const Case base{"unchanged", PANGRAM, 14, 100, false};
+    const Case changes[] = {
+        {"text", "The quick brown fox", 14, 100, false},
+        {"font size", PANGRAM, 20, 100, false},
+        {"width", PANGRAM, 14, 300, false},
+        {"wrapping", PANGRAM, 14, 100, true},
+    };
+    const auto view = [](const Case& c) -> AnyElement {
+        auto box = div().flex_row().items_start().child(
+            div().id("box").max_w(px(c.width)).text_size(c.size).line_height(ui::LineHeight::pixels(20)).child(
+                ui::Text(ui::SharedString(c.text))));
+        return c.nowrap ? std::move(box).whitespace_nowrap() : std::move(box);
+    };
+    for (const Case& change : changes) {
+        ui::TestWindow t({800, 300});
+        const Case* shown = &base;
+        t.render([&](Window&, App&) { return view(*shown); });
+        t.draw();
+        t.redraw();
+        const ui::Bounds before = *t.bounds_of("box");
+        shown = &change;
+        t.redraw();
+        ui::TestWindow fresh({800, 300});
+        fresh.render([&](Window&, App&) { return view(change); });
+        fresh.draw();
+        EXPECT_EQ(*t.bounds_of("box"), *fresh.bounds_of("box")) << change.what;
+        EXPECT_NE(*t.bounds_of("box"), before) << change.what;
+    }
+}
+
+// Lines outside the clip paint no glyphs; the ones inside still do.
+TEST(TextElement, LinesOutsideTheClipPaintNothing) {
+    ui::TestWindow t({400, 300});
+    t.render([](Window&, App&) -> AnyElement {
+        return div().w(px(100)).h(px(30)).overflow_hidden().text_size(14).line_height(ui::LineHeight::pixels(20)).child(
+            div().child(ui::Text(PANGRAM)));
+    });
+    const ui::Scene& scene = t.draw();
+    // Four lines of 20 px in a 30 px box: the first line whole, the second cut, the rest not at all.
+    const std::size_t all = std::count_if(PANGRAM.begin(), PANGRAM.end(), [](char c) { return c != ' '; });
+    EXPECT_LT(scene.monochrome_sprites().size(), all);
+    float lowest = 0;
+    for (const auto& s : scene.monochrome_sprites()) lowest = std::max(lowest, s.bounds.top());
+    EXPECT_GT(lowest, 20);
+    EXPECT_LT(lowest, 30);
+}
+
 TEST(TextElement, ScaleFactorRasterisesAtDevicePixels) {
     ui::TestWindow t({400, 100});
     t.render([](Window&, App&) -> AnyElement { return ui::Text("H"); });

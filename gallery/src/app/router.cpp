@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -32,6 +33,13 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::SearchField: return pages::search_field_page(*this, cx);
         case Page::TextArea: return pages::text_area_page(*this, cx.app());
         case Page::TextField: return pages::text_field_page(*this, cx.app());
+        case Page::Badge: return pages::badge_page(cx.app());
+        case Page::Chip: return pages::chip_page(cx.app());
+        case Page::Alert: return pages::alert_page(alert_visible, cx);
+        case Page::Link: return pages::link_page(cx.app());
+        case Page::Kbd: return pages::kbd_page(cx.app());
+        case Page::AvatarGroup: return pages::avatar_group_page(cx.app());
+        case Page::Typography: return pages::typography_page(cx.app());
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
@@ -56,8 +64,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorSwatchPicker:
         case Page::Slider:
         case Page::Switch:
-        case Page::Badge:
-        case Page::Chip:
         case Page::Table:
         case Page::Calendar:
         case Page::DateField:
@@ -65,7 +71,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::DateRangePicker:
         case Page::RangeCalendar:
         case Page::TimeField:
-        case Page::Alert:
         case Page::Meter:
         case Page::ProgressBar:
         case Page::ProgressCircle:
@@ -84,11 +89,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Surface:
         case Page::Toolbar:
         case Page::Avatar:
-        case Page::AvatarGroup:
         case Page::Accordion:
         case Page::Breadcrumbs:
         case Page::Disclosure:
-        case Page::Link:
         case Page::Pagination:
         case Page::Tabs:
         case Page::AlertDialog:
@@ -101,8 +104,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Autocomplete:
         case Page::ComboBox:
         case Page::Select:
-        case Page::Kbd:
-        case Page::Typography:
         case Page::ScrollShadow:
             return catalogue_page(current_page, cx.app());
     }

@@ -9,6 +9,7 @@
 #include "orvane/components/button.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/icons.hpp"
+#include "orvane/components/link.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/text_elements.hpp"
@@ -21,6 +22,8 @@ namespace {
 namespace o = orvane;
 
 constexpr std::string_view VERSION = "v0.15.5";
+// Where the header's repository link points.
+constexpr std::string_view REPOSITORY_URL = "https://github.com/orvane/orvane";
 
 ui::AnyElement label(std::string_view text) { return ui::Text(ui::SharedString(std::string(text))); }
 
@@ -57,7 +60,8 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                                 .text_color(c.accent.color)
                                 .child(label(VERSION)));
 
-    // The repository link and the theme picker join this group with the link and select components.
+    // The theme picker joins this group with the select component.
+    auto repository = o::Link("gh-link").label("GitHub").href(std::string(REPOSITORY_URL));
     auto motion = o::Button("motion-toggle")
                       .size(o::Size::Sm)
                       .label(reduced ? ui::SharedString("Motion off") : ui::SharedString("Motion on"))
@@ -73,7 +77,7 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                                 .color(c.foreground))
                      .on_press(change(cx, [](Gallery&, ui::App& a) { o::toggle_light_dark(a); }));
     auto controls =
-        ui::div().flex().flex_row().items_center().gap(ui::px(8)).child(std::move(motion)).child(std::move(theme));
+        ui::div().flex().flex_row().items_center().gap(ui::px(8)).child(std::move(repository)).child(std::move(motion)).child(std::move(theme));
 
     return ui::div()
         .h(ui::px(60))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "highlight/code_block_model.hpp"
+#include "highlight/text_memo.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/trigger.hpp"
@@ -18,22 +19,45 @@ namespace style = code_block_style;
 
 namespace {
 
-ui::ElementId inner_id(const std::string& id) { return ui::ElementId(ui::SharedString(id)); }
+// The ids inside a block, made once per block id (blocks are fixed parts of the pages).
+struct InnerIds {
+    ui::ElementId copy, content, toggle, expanded;
+};
 
-std::vector<ui::Highlight> to_highlights(const std::vector<HighlightSpan>& spans) {
-    std::vector<ui::Highlight> out;
-    out.reserve(spans.size());
-    for (const auto& span : spans) {
-        ui::HighlightStyle look{.color = span.style.color};
-        if (span.style.oblique) look.font_style = ui::text::FontStyle::Oblique;
-        out.push_back({span.range.start, span.range.end, look});
-    }
-    return out;
+const InnerIds& inner_ids(std::string_view block_id) {
+    static TextMemo<InnerIds> memo;
+    return memo.get(block_id, {}, [&] {
+        const CodeBlockIds ids = code_block_ids(block_id);
+        return InnerIds{ui::SharedString(ids.copy), ui::SharedString(ids.content), ui::SharedString(ids.toggle),
+                        ui::SharedString(ids.expanded)};
+    });
 }
 
-ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui::App& app) {
+// What a block's body draws: the code reflowed, with its highlights. Blocks show fixed texts, so each
+// text is reflowed and highlighted once.
+struct ShownCode {
+    ui::SharedString text;
+    std::vector<ui::Highlight> highlights;
+};
+
+const ShownCode& shown_code(std::string_view code) {
+    static TextMemo<ShownCode> memo;
+    return memo.get(code, {}, [&] {
+        CodeBody body = code_body(code);
+        ShownCode shown{ui::SharedString(std::move(body.shown)), {}};
+        shown.highlights.reserve(body.spans.size());
+        for (const auto& span : body.spans) {
+            ui::HighlightStyle look{.color = span.style.color};
+            if (span.style.oblique) look.font_style = ui::text::FontStyle::Oblique;
+            shown.highlights.push_back({span.range.start, span.range.end, look});
+        }
+        return shown;
+    });
+}
+
+ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App& app) {
     auto copy = [code](const ui::ClickEvent&, ui::Window&, ui::App& app) { app.write_to_clipboard(code); };
-    auto copy_icon = orvane::Icon(ui::SharedString(style::COPY_ICON))
+    auto copy_icon = orvane::Icon(ui::SharedString::from_static(style::COPY_ICON))
                          .size(style::COPY_ICON_SIZE)
                          .color(orvane::ActiveTheme::colors(app).muted);
     return ui::div()
@@ -47,24 +71,24 @@ ui::AnyElement header(const CodeBlockIds& ids, const ui::SharedString& code, ui:
         .border_color(ui::rgb(style::BORDER))
         .text_size(style::HEADER_TEXT_SIZE)
         .text_color(ui::rgb(style::HEADER_TEXT))
-        .child(ui::Text(ui::SharedString(style::LANGUAGE_LABEL)))
+        .child(ui::Text(ui::SharedString::from_static(style::LANGUAGE_LABEL)))
         .child(ui::div().ml(ui::auto_length()).child(
-            trigger_button(inner_id(ids.copy), ui::SharedString(style::COPY_LABEL), TriggerLook::Tertiary,
+            trigger_button(ids.copy, ui::SharedString::from_static(style::COPY_LABEL), TriggerLook::Tertiary,
                            std::move(copy), std::move(copy_icon))));
 }
 
-ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped) {
-    CodeBody shown = code_body(code);
-    auto text = ui::StyledText(ui::SharedString(std::move(shown.shown))).with_highlights(to_highlights(shown.spans));
+ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped) {
+    const ShownCode& shown = shown_code(code);
+    auto text = ui::StyledText(shown.text).with_highlights(shown.highlights);
     auto box = ui::div()
-                   .id(inner_id(ids.content))
+                   .id(ids.content)
                    .w_full()
                    .flex()
                    .px(ui::px(style::BODY_PADDING_X))
                    .py(ui::px(style::BODY_PADDING_Y))
                    .whitespace_nowrap()
                    .bg(ui::rgb(style::BACKGROUND))
-                   .font_family(ui::SharedString(ui::text::MONO_FONT))
+                   .font_family(ui::SharedString::from_static(ui::text::MONO_FONT))
                    .text_size(style::BODY_TEXT_SIZE)
                    .line_height(ui::LineHeight::pixels(style::BODY_LINE_HEIGHT))
                    .text_color(ui::rgb(style::BODY_TEXT));
@@ -73,7 +97,7 @@ ui::AnyElement body(const CodeBlockIds& ids, std::string_view code, bool clipped
     return std::move(box).child(ui::div().min_w(ui::relative(1)).flex_shrink(0).child(std::move(text)));
 }
 
-ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded) {
+ui::AnyElement footer(const InnerIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded) {
     auto toggle = [expanded_flag](const ui::ClickEvent&, ui::Window&, ui::App& app) {
         toggle_code_expanded(expanded_flag, app);
     };
@@ -86,18 +110,18 @@ ui::AnyElement footer(const CodeBlockIds& ids, const ui::Handle<bool>& expanded_
         .border_t(1)
         .border_color(ui::rgb(style::BORDER))
         .text_color(ui::rgb(style::HEADER_TEXT))
-        .child(trigger_button(inner_id(ids.toggle), ui::SharedString(toggle_label(expanded)), TriggerLook::Tertiary,
+        .child(trigger_button(ids.toggle, ui::SharedString::from_static(toggle_label(expanded)), TriggerLook::Tertiary,
                               std::move(toggle)));
 }
 
 }  // namespace
 
 ui::AnyElement DocsCodeBlock::render(ui::Window& window, ui::App& app) && {
-    const CodeBlockIds ids = code_block_ids(id_);
+    const InnerIds& ids = inner_ids(id_);
     std::optional<ui::Handle<bool>> flag;
     bool expanded = false;
     if (collapsible_) {
-        flag = window.keyed_state<bool>(inner_id(ids.expanded), [] { return false; });
+        flag = window.keyed_state<bool>(ids.expanded, [] { return false; });
         expanded = flag->read(app);
     }
     auto block = ui::div()

@@ -39,7 +39,10 @@ std::vector<ui::Bounds> dot_grid(ui::Bounds bounds) {
 
 void paint_dot_grid(ui::Bounds bounds, ui::Hsla color, ui::Window& window) {
     const ui::ContentMask clip = window.content_mask();
+    // Dots outside the clip would be dropped anyway; a stage off screen is not walked at all.
+    if (!bounds.intersects(clip.bounds)) return;
     for_each_dot(bounds, [&](ui::Bounds dot) {
+        if (!dot.intersects(clip.bounds)) return;
         window.paint_quad(ui::Quad{dot, clip, ui::Background::solid(color), {}, {}, ui::Corners<float>::all(DOT_SIZE / 2)});
     });
 }

@@ -7,6 +7,7 @@
 
 #include "control/globals.hpp"
 #include "highlight/snippet.hpp"
+#include "highlight/text_memo.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/code_block.hpp"
 #include "pages/dot_grid.hpp"
@@ -37,7 +38,8 @@ ui::Div card(const orvane::ThemeColors& c, const orvane::LayoutTheme& l) {
         .shadow(l.surface_shadow);
 }
 
-ui::AnyElement specimen_card(ui::AnyElement specimen, std::string code_id, std::string code, ui::App& app) {
+ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& code_id, const ui::SharedString& code,
+                             ui::App& app) {
     const auto& c = orvane::ActiveTheme::colors(app);
     auto stage = ui::div()
                      .relative()
@@ -55,7 +57,7 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, std::string code_id, std::
         .flex_col()
         .overflow_hidden()
         .child(std::move(stage))
-        .child(DocsCodeBlock(ui::SharedString(std::move(code_id)), ui::SharedString(std::move(code)), true));
+        .child(DocsCodeBlock(code_id, code, true));
 }
 
 }  // namespace
@@ -112,13 +114,30 @@ std::string section_code_id(std::string_view page_title, std::string_view sectio
     return id;
 }
 
+namespace {
+
+// Snippets and import lines are fixed texts, so each section's text is worked out once.
+const ui::SharedString& shown_section_code(std::string_view import_line, std::string_view snippet) {
+    static TextMemo<ui::SharedString> memo;
+    return memo.get(import_line, snippet, [&] {
+        std::string formatted = format_snippet(check_snippet(snippet));
+        if (import_line.empty()) return ui::SharedString(std::move(formatted));
+        std::string shown;
+        shown.reserve(import_line.size() + 2 + formatted.size());
+        shown.append(import_line).append("\n\n").append(formatted);
+        return ui::SharedString(std::move(shown));
+    });
+}
+
+const ui::SharedString& shown_code_id(std::string_view page_title, std::string_view section_title) {
+    static TextMemo<ui::SharedString> memo;
+    return memo.get(page_title, section_title, [&] { return ui::SharedString(section_code_id(page_title, section_title)); });
+}
+
+}  // namespace
+
 std::string section_code(std::string_view import_line, std::string_view snippet) {
-    std::string formatted = format_snippet(check_snippet(snippet));
-    if (import_line.empty()) return formatted;
-    std::string shown;
-    shown.reserve(import_line.size() + 2 + formatted.size());
-    shown.append(import_line).append("\n\n").append(formatted);
-    return shown;
+    return shown_section_code(import_line, snippet).str();
 }
 
 ui::AnyElement component_page(std::string_view title, std::string_view description, std::string_view import_line,
@@ -133,11 +152,11 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const DemoSection& section = sections[i];
         if (!section_wanted(section.title, app)) continue;
-        std::string code = section_code(import_line, section.code);
+        const ui::SharedString& code = shown_section_code(import_line, section.code);
         page = std::move(page).mt(ui::px(PAGE_TOP_MARGIN)).child(section_heading(section.title));
         if (section.note) page = std::move(page).child(para(*section.note, app));
         page = std::move(page).child(
-            specimen_card(std::move(specimens[i]), section_code_id(title, section.title), std::move(code), app));
+            specimen_card(std::move(specimens[i]), shown_code_id(title, section.title), code, app));
     }
     return page;
 }

@@ -1,4 +1,4 @@
-// The four pages of the "Buttons" group in the headless gallery: each builds, every section answers a
+// The component pages in the headless gallery: each builds, every section answers a
 // section filter, every specimen key answers a preview, and the demo handlers write the Gallery.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "../shell/shell_fixture.hpp"
 #include "../pages/section_sweep.hpp"
+#include "orvane/components/badge.hpp"
 #include "orvane/types.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -25,7 +26,7 @@ using gallery_test::HeadlessGallery;
 struct PageCase {
     Page page;
     std::vector<std::string> sections;
-    // Specimen key -> an element id its specimen holds.
+    // Specimen key -> an element id its specimen holds or, for specimens without ids, a text it draws.
     std::vector<std::pair<std::string, std::string>> specimens;
 };
 
@@ -104,6 +105,71 @@ std::vector<PageCase> page_cases() {
     for (orvane::Size s : orvane::Size::ALL)
         toggle.specimens.emplace_back(fmt::format("toggle-size-{}", s.name()), fmt::format("tb-sz-{}", s.name()));
     cases.push_back(std::move(toggle));
+
+    cases.push_back({Page::Chip,
+                     {"Usage", "Variants", "Statuses", "With Icons", "Colors", "Sizes", "Styling Overrides"},
+                     {{"chip-main", "Danger"},
+                      {"chip-variants", "Tertiary"},
+                      {"chip-statuses", "Vacation"},
+                      {"chip-icons", "Verified"},
+                      {"chip-colors", "Warning"},
+                      {"chip-sizes", "Large"},
+                      {"chip-styling", "Chip"}}});
+
+    PageCase badge{Page::Badge,
+                   {"Usage", "Variants", "Sizes", "Colors", "Placements", "Dot Badge", "With Content", "Styling Overrides"},
+                   {{"badge-main", "badge-anchor-0"},
+                    {"badge-placements", "999+"},
+                    {"badge-content", "NEW"},
+                    {"badge-styling", "badge-anchor-12"}}};
+    for (orvane::BadgeVariant v : orvane::BadgeVariant::ALL)
+        badge.specimens.emplace_back(fmt::format("badge-variant-{}", v.name()), "badge-anchor-6");
+    for (orvane::Size s : orvane::Size::ALL)
+        badge.specimens.emplace_back(fmt::format("badge-size-{}", s.name()), "badge-anchor-1");
+    for (orvane::Color c : orvane::Color::ALL) {
+        badge.specimens.emplace_back(fmt::format("badge-color-{}", c.name()), "badge-anchor-7");
+        badge.specimens.emplace_back(fmt::format("badge-dot-{}", c.name()), "badge-anchor-2");
+    }
+    cases.push_back(std::move(badge));
+
+    PageCase alert{Page::Alert,
+                   {"Usage", "Colors", "Custom Indicator", "Closable", "Styling Overrides"},
+                   {{"alert-main", "alert-refresh"},
+                    {"alert-custom-indicator", "Review required"},
+                    {"alert-closable", "alert-closable-close"},
+                    {"alert-styling", "New features available"}}};
+    for (orvane::Color c : orvane::Color::ALL)
+        alert.specimens.emplace_back(fmt::format("alert-color-{}", c.name()), fmt::format("{} alert", c.label()));
+    cases.push_back(std::move(alert));
+
+    cases.push_back({Page::Link,
+                     {"Usage", "Icon Placement", "Custom Icon", "Render Function", "Text Decoration", "Styling Overrides"},
+                     {{"link-main", "ln-usage"},
+                      {"link-icon-placement", "ln-icon-start"},
+                      {"link-custom-icon", "ln-custom-icon"},
+                      {"link-render-props", "ln-render"},
+                      {"link-decoration", "ln-decor"},
+                      {"link-styling", "ln-styling"}}});
+
+    cases.push_back({Page::AvatarGroup,
+                     {"Usage", "Max", "With Count", "Sizes", "Grid", "Overlap", "Custom Styles"},
+                     {{"avatar-group-main", "ag-basic-user-3"},
+                      {"avatar-group-max", "ag-max-user-2"},
+                      {"avatar-group-count", "ag-count-total"},
+                      {"avatar-group-sizes", "ag-size-lg-user-3"},
+                      {"avatar-group-grid", "ag-grid-user-4"},
+                      {"avatar-group-overlap", "ag-overlap-ring-4"},
+                      {"avatar-group-custom-styles", "ag-custom-icon"}}});
+
+    // No specimen of these two has a key.
+    cases.push_back({Page::Typography,
+                     {"Usage", "Scale", "Primitives", "Prose", "Render Props", "Colors & weights",
+                      "Alignment & truncation"},
+                     {}});
+    cases.push_back({Page::Kbd,
+                     {"Usage", "Variants", "Navigation Keys", "Inline Usage", "Instructional Text", "Special Keys",
+                      "Styling Overrides"},
+                     {}});
     return cases;
 }
 
@@ -111,12 +177,19 @@ TEST(ButtonPages, EverySectionAnswersItsTitleAsSectionFilter) {
     for (const PageCase& c : page_cases()) gallery_test::expect_sections_answer_filters(c.page, c.sections);
 }
 
+// Whether the frame draws at least one glyph per letter of `text`: text elements carry no accessible
+// name, and a preview that found nothing draws no glyph at all.
+bool draws_text(HeadlessGallery& g, std::string_view text) {
+    const auto letters = static_cast<std::size_t>(std::ranges::count_if(text, [](char ch) { return ch != ' '; }));
+    return g.t.scene().monochrome_sprites().size() >= letters;
+}
+
 TEST(ButtonPages, EverySpecimenKeyAnswersAPreview) {
     for (const PageCase& c : page_cases()) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
         for (const auto& [key, id] : c.specimens) {
             g.filter("", key, true);
-            EXPECT_TRUE(g.shows(id)) << c.page.title() << " / " << key;
+            EXPECT_TRUE(g.shows(id) || draws_text(g, id)) << c.page.title() << " / " << key;
             // The preview holds that specimen alone: no code blocks, no other section's specimen.
             EXPECT_FALSE(g.shows(gallery::pages::section_code_id(c.page.title(), c.sections.front())))
                 << c.page.title() << " / " << key;

@@ -146,9 +146,9 @@ TEST(Shell, ChoosingASidebarEntryOpensItsPageAndClosesTheDropdown) {
 
 TEST(Shell, TabMovesFocusAndEnterOrSpaceActivatesOnRelease) {
     HeadlessGallery h;
-    // The two header buttons, the three docs tabs, then the Getting Started entries: the seventh stop
-    // is "Installation".
-    for (int i = 0; i < 7; ++i) h.t.press("tab");
+    // The repository link, the two header buttons, the three docs tabs, then the Getting Started
+    // entries: the eighth stop is "Installation".
+    for (int i = 0; i < 8; ++i) h.t.press("tab");
     h.t.key_down("a");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
     h.t.key_down("enter");
@@ -162,14 +162,22 @@ TEST(Shell, TabMovesFocusAndEnterOrSpaceActivatesOnRelease) {
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
 }
 
+TEST(Shell, TheRepositoryLinkOpensTheRepositoryAddress) {
+    HeadlessGallery h;
+    EXPECT_EQ(h.name_of("gh-link"), "GitHub");
+    h.t.click(id("gh-link"));
+    ASSERT_EQ(h.t.platform().opened_urls().size(), 1u);
+    EXPECT_TRUE(h.t.platform().opened_urls().front().starts_with("https://"));
+}
+
 TEST(Shell, EnterAndSpaceOnTheHeaderButtonsActOnRelease) {
     struct Control {
         int tab_stop;  // counted from nothing focused
         std::function<bool(HeadlessGallery&)> acted;
     };
     const Control controls[] = {
-        {1, [](HeadlessGallery& h) { return h.app().reduced_motion(); }},
-        {2, [](HeadlessGallery& h) { return orvane::ActiveTheme::theme(h.app()).name == "dark"; }},
+        {2, [](HeadlessGallery& h) { return h.app().reduced_motion(); }},
+        {3, [](HeadlessGallery& h) { return orvane::ActiveTheme::theme(h.app()).name == "dark"; }},
     };
     for (const char* key : {"enter", "space"}) {
         for (const Control& c : controls) {

@@ -213,7 +213,7 @@ private:
     X(Length, flex_basis, Length::auto_())                                   \
     X(AlignItems, align_items, AlignItems::Stretch)                          \
     X(AlignSelf, align_self, AlignSelf::Auto)                                \
-    X(AlignContent, align_content, AlignContent::Stretch)                    \
+    X(AlignContent, align_content, AlignContent::Normal)                     \
     X(JustifyContent, justify_content, JustifyContent::Start)                \
     X(std::optional<Background>, background, std::nullopt)                   \
     X(Edges<float>, border_widths, Edges<float>{})                           \

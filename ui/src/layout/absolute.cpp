@@ -8,6 +8,7 @@
 namespace ui::layout::detail {
 
 void Impl::layout_absolute_descendants(NodeId container, int depth) {
+    if (!nodes[container].absolute_below) return;
     const std::size_t base = walk.size();
     for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
     while (walk.size() > base) {
@@ -19,18 +20,69 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
             layout_absolute(w.node, container, w.parent_offset, depth);
             continue;
         }
-        if (s.position == Position::Relative) continue;  // the containing block of its own descendants
+        // A relative box is the containing block of its own descendants.
+        if (s.position == Position::Relative || !nodes[w.node].absolute_below) continue;
         const Point offset = w.parent_offset + boxes[w.node].position;
         for (NodeId g : children(w.node)) walk.push_back({g, offset, w.depth + 1});
     }
 }
 
+namespace {
+
+// How an absolutely positioned box aligns itself in one axis. Normal keeps the classic rules (an auto size
+// stretches between two insets, and the start inset wins over the end one, overflow or not); Stretch
+// does the same but keeps an overflowing box inside its containing block where it can; the others size
+// the box to fit its content and align it in the space the insets leave (baseline acts as start).
+enum class SelfAlign : std::uint8_t { Normal, Stretch, Start, Center, End };
+
+SelfAlign self_alignment(AlignSelf a) noexcept {
+    switch (a) {
+        case AlignSelf::Auto: return SelfAlign::Normal;
+        case AlignSelf::Stretch: return SelfAlign::Stretch;
+        case AlignSelf::Start:
+        case AlignSelf::Baseline: return SelfAlign::Start;
+        case AlignSelf::Center: return SelfAlign::Center;
+        case AlignSelf::End: return SelfAlign::End;
+    }
+    return SelfAlign::Normal;
+}
+
+bool fits_content(SelfAlign a) noexcept { return a == SelfAlign::Start || a == SelfAlign::Center || a == SelfAlign::End; }
+
+float aligned_offset(SelfAlign a, float free) noexcept {
+    return a == SelfAlign::Center ? free / 2 : a == SelfAlign::End ? free : 0.0f;
+}
+
+// Where the margin box of `outer` size starts between two set insets.
+float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer) noexcept {
+    // The inset-modified containing block; a negative one shrinks to nothing at its start.
+    const float lo = cb_origin + start;
+    const float room = std::max(0.0f, cb - start - end);
+    float pos = lo + aligned_offset(self, room - outer);
+    if (self != SelfAlign::Normal && outer > room) {
+        // An overflowing box stays within the containing block and that space where it can, its start
+        // edge first.
+        const float limit_lo = std::min(lo, cb_origin), limit_hi = std::max(lo + room, cb_origin + cb);
+        if (pos + outer > limit_hi) pos = limit_hi - outer;
+        if (pos < limit_lo) pos = limit_lo;
+    }
+    return pos;
+}
+
+}  // namespace
+
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
     const NodeId parent = nodes[child].parent;
     const Style& ps = nodes[parent].style;
+    const Style& cs = nodes[child].style;
     const StaticOrigin& origin = static_origin[child];
     const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
-    if (ps.display != Display::Flex) return {origin.x + cr.margin[3], origin.y + cr.margin[0]};
+    if (ps.display != Display::Flex) {
+        // Aligned across the parent's content box, and about the point where the box would have been.
+        const float x = aligned_offset(self_alignment(cs.justify_self), origin.width - margin_w);
+        const float y = aligned_offset(self_alignment(cs.align_self), -margin_h);
+        return {origin.x + x + cr.margin[3], origin.y + y + cr.margin[0]};
+    }
     // As the sole item of its flex parent.
     const bool row = ps.flex_direction == FlexDirection::Row || ps.flex_direction == FlexDirection::RowReverse;
     const bool main_reverse =
@@ -38,7 +90,7 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
     const std::array<float, 2> inner{origin.width, origin.height};
     const std::array<float, 2> outer{margin_w, margin_h};
     const int M = row ? 0 : 1, C = 1 - M;
-    float main_free = inner[M] - outer[M];
+    const float main_free = inner[M] - outer[M];
     float main_off = 0;
     switch (ps.justify_content) {
         case JustifyContent::Start:
@@ -50,7 +102,6 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
     }
     if (main_reverse) main_off = main_free - main_off;
     AlignItems align = ps.align_items;
-    const Style& cs = nodes[child].style;
     if (cs.align_self != AlignSelf::Auto) align = static_cast<AlignItems>(static_cast<int>(cs.align_self) - 1);
     const float cross_free = inner[C] - outer[C];
     float cross_off = 0;
@@ -61,7 +112,8 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
         case AlignItems::End: cross_off = cross_free; break;
         case AlignItems::Center: cross_off = cross_free / 2; break;
     }
-    if (ps.flex_wrap == FlexWrap::WrapReverse) cross_off = cross_free - cross_off;
+    // Baseline falls back to the container's own start, which wrap-reverse does not flip.
+    if (ps.flex_wrap == FlexWrap::WrapReverse && align != AlignItems::Baseline) cross_off = cross_free - cross_off;
     std::array<float, 2> pos{};
     pos[M] = main_off;
     pos[C] = cross_off;
@@ -78,21 +130,27 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
     Resolved r = resolve_box(child, cb[0]);
     const std::array<float, 2> start{edge(s.inset.left, cb[0]), edge(s.inset.top, cb[1])};
     const std::array<float, 2> end{edge(s.inset.right, cb[0]), edge(s.inset.bottom, cb[1])};
+    const std::array<SelfAlign, 2> self{self_alignment(s.justify_self), self_alignment(s.align_self)};
     const std::array<Length, 2> pref{s.width, s.height};
-    const std::array<Length, 2> mins{s.min_width, s.min_height};
-    const std::array<Length, 2> maxs{s.max_width, s.max_height};
 
     Inputs in;
     in.parent = cb;
     in.run = RunMode::PerformLayout;
+    // Without insets in an axis, the box has the room from where it would have been to the far side.
+    const StaticOrigin& origin = static_origin[child];
+    const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0], parent_offset.y + origin.y - cb_origin[1]};
     for (int a = 0; a < 2; ++a) {
-        const float space = cb[a] - (known(start[a]) ? start[a] : 0.0f) - (known(end[a]) ? end[a] : 0.0f) -
-                            r.margin_sum(a);
+        const float used = known(start[a]) || known(end[a])
+                               ? (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f)
+                               : from_static[a];
+        // Insets that cross leave no room, which the margins then shrink or grow.
+        const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
         const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a]));
-        if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other) {
-            const float lo = std::max(min_size(mins[a], cb[a]), r.pb(a));
-            in.known[a] = clamp_min_max(std::max(0.0f, space), lo, std::max(lo, max_size(maxs[a], cb[a])));
+        if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other &&
+            !fits_content(self[a])) {
+            const SizeLimits lim = size_limits(s, a, cb, r);
+            in.known[a] = clamp_min_max(std::max(0.0f, space), lim.lo, lim.hi);
         }
     }
     const Output out = compute(child, in, depth + 1);
@@ -100,11 +158,13 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
 
     // Auto margins share what is left when both insets are set (the start one gives way on overflow).
     const std::array<int, 2> ms{3, 0}, me{1, 2};
+    std::array<bool, 2> auto_margins{};
     for (int a = 0; a < 2; ++a) {
         if (!known(start[a]) || !known(end[a])) continue;
         const bool as = r.margin_auto[ms[a]], ae = r.margin_auto[me[a]];
         if (!as && !ae) continue;
-        const float free = cb[a] - start[a] - end[a] - out.size[a] - r.margin_sum(a);
+        auto_margins[a] = true;
+        const float free = std::max(0.0f, cb[a] - start[a] - end[a]) - out.size[a] - r.margin_sum(a);
         if (as && ae) {
             r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
             r.margin[me[a]] = free > 0 ? free / 2 : free;
@@ -118,7 +178,10 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
     std::array<float, 2> pos{};
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
-        if (known(start[a])) {
+        if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
+            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], out.size[a] + r.margin_sum(a)) +
+                     r.margin[ms[a]];
+        } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
         } else if (known(end[a])) {
             pos[a] = cb_origin[a] + cb[a] - end[a] - r.margin[me[a]] - out.size[a];

@@ -13,25 +13,49 @@ bool is_in_flow(const Style& s) noexcept {
     return s.display != Display::None && s.position != Position::Absolute;
 }
 
+// How far align-content moves a block's content down within `free` space (only when it is positive:
+// overflowing content stays at the top). Spaced values have a single subject to place, so they centre.
+float content_offset(AlignContent a, float free) noexcept {
+    if (free <= 0) return 0;
+    switch (a) {
+        case AlignContent::Center:
+        case AlignContent::SpaceAround:
+        case AlignContent::SpaceEvenly: return free / 2;
+        case AlignContent::End: return free;
+        case AlignContent::Start:
+        case AlignContent::Stretch:
+        case AlignContent::SpaceBetween:
+        case AlignContent::Normal: return 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const Style& s = nodes[n].style;
     const Resolved r = resolve_box(n, in.parent[0]);
-    std::array<float, 2> sz{}, lo{}, hi{};
-    resolve_own_size(s, in, r, sz, lo, hi);
+    const OwnSize own = resolve_own_size(s, in, r);
+    std::array<float, 2> sz = own.size;
+    const std::array<float, 2>& lo = own.lo;
+    const std::array<float, 2>& hi = own.hi;
     const bool perform = in.run == RunMode::PerformLayout;
     const bool has_ratio = s.aspect_ratio > 0.0f;
 
-    // Width: given, styled, or shrink-to-fit in the available space.
-    if (!known(sz[0])) {
-        auto intrinsic = [&](AvailableKind kind) {
-            float w = 0;
-            for (NodeId c : children(n)) {
-                if (is_in_flow(nodes[c].style)) w = std::max(w, intrinsic_contribution(c, 0, kind, depth));
-            }
-            return w + r.pb(0);
-        };
+    // Width: given, styled, or shrink-to-fit in the available space. Percentage heights inside resolve
+    // against a definite height even while the width is found.
+    auto intrinsic = [&](AvailableKind kind) {
+        Inputs base;
+        base.parent[1] = own.definite[1] ? std::max(0.0f, sz[1] - r.pb(1)) : UNKNOWN;
+        float w = 0;
+        for (NodeId c : children(n)) {
+            if (is_in_flow(nodes[c].style)) w = std::max(w, intrinsic_contribution(c, 0, kind, depth, base));
+        }
+        return w + r.pb(0);
+    };
+    if (known(sz[0]) && own.from_ratio[0] && ratio_size_grows(s, in, 0)) {
+        sz[0] = std::max(sz[0], std::min(intrinsic(AvailableKind::MinContent), own_max(s, in, 0)));
+    } else if (!known(sz[0])) {
         float w = 0;
         if (in.avail[0].kind == AvailableKind::Definite) {
             w = intrinsic(AvailableKind::MaxContent);
@@ -41,23 +65,24 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         }
         sz[0] = clamp_min_max(w, lo[0], hi[0]);
     }
-    bool height_from_ratio = false;
+    bool height_from_ratio = own.from_ratio[1];
     if (!known(sz[1]) && has_ratio) {
         sz[1] = clamp_length(clamp_min_max(sz[0] / s.aspect_ratio, lo[1], hi[1]));
         height_from_ratio = true;
-    } else if (known(sz[1]) && has_ratio && !known(in.known[1]) && !known(size(s.height, in.parent[1]))) {
-        height_from_ratio = true;  // derived from the width above
     }
 
     const float inner_w = std::max(0.0f, sz[0] - r.pb(0));
     const float inner_h = known(sz[1]) ? std::max(0.0f, sz[1] - r.pb(1)) : UNKNOWN;
-    const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible;
+    // What the children's percentage heights resolve against: a height through the ratio of a settled
+    // width is definite too.
+    const float percent_h = own.definite[1] || height_from_ratio ? inner_h : UNKNOWN;
+    // A box aligning its content is a formatting-context root, so no margin collapses through its edges.
+    const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
+                             s.align_content != AlignContent::Normal;
     const bool collapse_top = !independent && r.padding[0] == 0 && r.border[0] == 0;
     const bool auto_height = !known(in.known[1]) && !known(size(s.height, in.parent[1])) && !height_from_ratio;
-    // A min or max height keeps the last child's bottom margin inside, as browsers do.
+    const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height;
     const bool free_height = s.min_height.is_auto() || min_size(s.min_height, in.parent[1]) == 0.0f;
-    const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height &&
-                                 free_height && hi[1] == INF;
 
     Output out;
     out.top_margin = CollapsibleMargin::of(r.margin[0]);
@@ -79,18 +104,17 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         }
         const Resolved cr = resolve_box(c, inner_w);
         Inputs ci;
-        ci.parent = {inner_w, inner_h};
+        ci.parent = {inner_w, percent_h};
         ci.run = in.run;
         ci.block_flow = true;
         const float margins_w = cr.margin_sum(0);
         ci.avail[0] = AvailableSpace::definite(std::max(0.0f, inner_w - margins_w));
         ci.avail[1] = known(inner_h) ? AvailableSpace::definite(std::max(0.0f, inner_h - cr.margin_sum(1)))
                                      : AvailableSpace::max_content();
-        const bool ratio_sized = cs.aspect_ratio > 0.0f && known(size(cs.height, inner_h));
+        const bool ratio_sized = cs.aspect_ratio > 0.0f && known(size(cs.height, percent_h));
         if (!known(size(cs.width, inner_w)) && !ratio_sized) {
-            const float clo = std::max(min_size(cs.min_width, inner_w), cr.pb(0));
-            const float chi = std::max(clo, max_size(cs.max_width, inner_w));
-            ci.known[0] = clamp_min_max(std::max(0.0f, inner_w - margins_w), clo, chi);
+            const SizeLimits lim = size_limits(cs, 0, ci.parent, cr);
+            ci.known[0] = clamp_min_max(std::max(0.0f, inner_w - margins_w), lim.lo, lim.hi);
         }
         const Output co = compute(c, ci, depth + 1);
 
@@ -127,24 +151,40 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         }
         if (perform) {
             boxes[c].position = {x, child_y};
-            place_relative(c, inner_w, inner_h);
+            place_relative(c, inner_w, percent_h);
         }
         if (!known(out.baseline) && known(co.baseline)) out.baseline = child_y + co.baseline;
         extent[0] = std::max(extent[0], x + co.size[0] + cr.margin[1]);
         extent[1] = std::max(extent[1], child_y + co.size[1] + cr.margin[2]);
     }
 
-    if (collapse_bottom && !leading) out.bottom_margin.collapse(pending);
-    else if (!leading || !collapse_top) y += pending.resolve();
+    if (collapse_bottom && !leading) {
+        // The last child's bottom margin collapses through this box's bottom, unless a min or max height
+        // changes the height the content gives: then browsers drop it.
+        const float natural = y + r.padding[2] + r.border[2];
+        if (clamp_min_max(natural, lo[1], hi[1]) == natural) out.bottom_margin.collapse(pending);
+    } else if (!leading || !collapse_top) {
+        y += pending.resolve();
+    }
 
     const float content_h = y + r.padding[2] + r.border[2];
     if (!known(sz[1])) {
         sz[1] = clamp_min_max(content_h, lo[1], hi[1]);
-    } else if (height_from_ratio && s.min_height.is_auto() && s.overflow_y == Overflow::Visible) {
-        sz[1] = std::min(std::max(sz[1], content_h), std::max(hi[1], lo[1]));  // content may not overflow a ratio box
+    } else if (height_from_ratio && ratio_size_grows(s, in, 1)) {
+        sz[1] = std::max(sz[1], std::min(content_h, own_max(s, in, 1)));  // content may not overflow a ratio box
+    }
+    const float offset = content_offset(s.align_content, sz[1] - content_h);
+    if (offset > 0) {
+        for (NodeId c : children(n)) {
+            if (!perform || nodes[c].style.display == Display::None) continue;
+            if (nodes[c].style.position == Position::Absolute) static_origin[c].y += offset;
+            else boxes[c].position.y += offset;
+        }
+        if (known(out.baseline)) out.baseline += offset;
+        extent[1] += offset;
     }
     // An empty box's margins collapse through it; the parent joins both sets, placing the box by the top one.
-    out.collapses_through = collapse_top && collapse_bottom && leading && sz[1] <= 0.0f;
+    out.collapses_through = collapse_top && collapse_bottom && free_height && hi[1] == INF && leading && sz[1] <= 0.0f;
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {extent[0] + r.padding[1], extent[1] + r.padding[2]};
     return out;

@@ -25,8 +25,6 @@ inline float clamp_length(float v) noexcept { return v > 0.0f ? (v < MAX_LENGTH 
 inline float clamp_min_max(float v, float lo, float hi) noexcept { return std::max(std::min(v, hi), lo); }
 
 enum class RunMode : std::uint8_t { ComputeSize, PerformLayout };
-// Inherent sizes a box from its own style (width, min/max); Content ignores them (automatic minimum size).
-enum class SizingMode : std::uint8_t { Inherent, Content };
 
 // Adjoining vertical margins collapse to the largest positive plus the most negative.
 struct CollapsibleMargin {
@@ -44,9 +42,14 @@ struct Inputs {
     std::array<float, 2> parent{UNKNOWN, UNKNOWN};  // containing block for percentages; NaN: indefinite
     std::array<AvailableSpace, 2> avail{};          // space for the border box
     RunMode run = RunMode::ComputeSize;
-    SizingMode sizing = SizingMode::Inherent;
     bool block_flow = false;  // an in-flow child of a block box: its margins may collapse with its children's
-    std::uint8_t unclamped = 0;  // bit per axis: skip the box's own min/max there (a flex base size)
+    // Bits per axis: skip the box's own min and max sizes there (a flex base size), or its own preferred
+    // size too (the content's size: a content basis, an automatic minimum).
+    std::uint8_t unclamped = 0;
+    std::uint8_t unsized = 0;
+    // The known height is the size the box was given, not a definite one: percentages of its children
+    // treat it as indefinite (a content-sized flex item that is not stretched).
+    bool indefinite_height = false;
 };
 
 struct Output {
@@ -61,18 +64,33 @@ struct CacheEntry {
     std::array<std::uint32_t, 8> key{};
     bool valid = false;
     bool performed = false;  // children's boxes currently hold this result's layout
+    std::uint32_t frame = 0; // the last tree (counted by clear()) that stored or read it
     Output out;
 };
 
 // A node's cached results live in a chain of chunks from one pool, so the few nodes asked many
 // different questions keep all the answers (a bounded cache there turns nested layouts exponential)
-// while the pool's capacity survives clear().
+// while the pool's capacity survives clear(). A node that comes back unchanged in the next tree takes
+// its chain over (dropping answers the last tree no longer asked for); other chains return to a free
+// list.
 constexpr std::uint32_t NO_CHUNK = std::numeric_limits<std::uint32_t>::max();
 constexpr int CHUNK_SLOTS = 4;
 constexpr int MAX_CHUNKS_PER_NODE = 16;
 struct CacheChunk {
     std::array<CacheEntry, CHUNK_SLOTS> entries;
     std::uint32_t next = NO_CHUNK;
+};
+
+struct SizeLimits {
+    float lo = 0, hi = INF;
+};
+
+// A box's own border-box size from its style and inputs, NaN where the content decides.
+struct OwnSize {
+    std::array<float, 2> size{UNKNOWN, UNKNOWN};
+    std::array<float, 2> lo{0, 0}, hi{INF, INF};  // min and max
+    std::array<bool, 2> definite{};              // known and definite for the percentages of its children
+    std::array<bool, 2> from_ratio{};            // known through the aspect ratio from the other axis
 };
 
 struct Resolved {
@@ -96,6 +114,7 @@ struct Node {
     NodeId parent = NO_NODE;
     MeasureFn measure = nullptr;
     void* context = nullptr;
+    std::uint64_t content_key = 0;      // a measured leaf's answers depend only on this (0: unknown)
     std::uint32_t cache = NO_CHUNK;     // first chunk of its cached results
     std::uint8_t cache_chunks = 0;
     std::uint8_t cache_victim = 0;      // next slot replaced once the chain is at its limit
@@ -105,6 +124,12 @@ struct Node {
     std::array<bool, 2> min_max{};      // a min or max size on the axis
     bool styled_size = false;           // any width, height, min or max at all
     bool percent_box = false;           // margins or padding use percentages
+    // A descendant (or its own gap) depends on whether this box's height is definite: a percentage of a
+    // height, or an aspect ratio (which sizes from a definite stretched height).
+    bool percent_height_below = false;
+    bool absolute_below = false;        // an absolute descendant whose containing block is above it
+    bool reused = false;                // the same subtree as the last tree's node at this id
+    bool detached = false;              // its subtree was laid out as a root before its parent was added
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
@@ -130,6 +155,7 @@ struct FlexItem {
     bool auto_min_pending = false;
     bool frozen = false;
     bool stretch_definite = false;       // stretched to a definite line from the start (single-line)
+    bool cross_auto = false;             // its cross size computes to auto: only then may it stretch
 };
 
 struct FlexLine {
@@ -153,6 +179,11 @@ struct Impl {
     std::vector<NodeId> child_ids;
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
+    std::uint32_t free_chunks = NO_CHUNK;  // chunks of chains nobody took over, linked by `next`
+    std::uint32_t frame = 0;               // trees so far
+    // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
+    std::vector<Node> previous;
+    std::vector<NodeId> previous_child_ids;
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {
@@ -208,9 +239,17 @@ struct Impl {
     [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
 
     // --- cache ---
-    [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed) const;
+    [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed);
     void store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out);
     void forget_performed(NodeId n);
+    void release_chain(std::uint32_t first);
+    // Takes over the last tree's results for a node built the same as the one at its id then (whose style
+    // the caller found the same).
+    void reuse_previous(NodeId id);
+    void drop_caches();
+
+    NodeId add_node(const Style& style, std::span<const NodeId> children, MeasureFn measure, void* context,
+                    std::uint64_t content_key);
 
     // --- driver ---
     Output compute(NodeId n, const Inputs& in, int depth);
@@ -224,11 +263,32 @@ struct Impl {
     Output layout_block(NodeId n, const Inputs& in, int depth);
     Output layout_flex(NodeId n, const Inputs& in, int depth);
 
+    // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
+    // ratio and an auto size there, the other axis's limits carry over through the ratio (if `transfer`),
+    // applied before the box's own.
+    [[nodiscard]] SizeLimits size_limits(const Style& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+                                         bool transfer = true) const;
+    // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
+    // minimum), and up to what.
+    // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
+    // size alone.)
+    [[nodiscard]] static bool ratio_size_grows(const Style& s, const Inputs& in, int axis) noexcept {
+        const Length min = axis == 0 ? s.min_width : s.min_height;
+        const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
+        const bool content = in.unsized & (1u << axis);
+        if (axis == 0 && !content && known(in.known[1])) return false;
+        return (min.is_auto() || content) && overflow == Overflow::Visible;
+    }
+    [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {
+        if (in.unclamped & (1u << axis)) return INF;
+        return max_size(axis == 0 ? s.max_width : s.max_height, in.parent[axis]);
+    }
     // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.
-    void resolve_own_size(const Style& s, const Inputs& in, const Resolved& r, std::array<float, 2>& size,
-                          std::array<float, 2>& lo, std::array<float, 2>& hi) const;
-    // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`.
-    float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth);
+    [[nodiscard]] OwnSize resolve_own_size(const Style& s, const Inputs& in, const Resolved& r) const;
+    // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`; negative margins
+    // may take it below zero (callers floor only their total).
+    // `base` carries what else is known of the child (a percentage basis, a fixed height).
+    float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base = {});
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
 

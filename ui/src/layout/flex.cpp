@@ -29,10 +29,12 @@ struct Distribution {
     float between = 0;
 };
 
-// Where packed boxes start and how much goes between them; the space-* values fall back to the start
-// when there is no positive free space, as browsers do.
-Distribution distribute(JustifyContent j, float free, std::size_t count) noexcept {
+// Where packed boxes start and how much goes between them. Without positive free space, space-between
+// falls back to flex-start, and space-around and space-evenly to safe centring: centred, or on overflow
+// at the container's own start edge, which is the far end when the axis runs `reversed`.
+Distribution distribute(JustifyContent j, float free, std::size_t count, bool reversed) noexcept {
     const auto n = static_cast<float>(count);
+    const Distribution safe_center{free < 0 ? (reversed ? free : 0.0f) : free / 2, 0};
     switch (j) {
         case JustifyContent::Start: return {0, 0};
         case JustifyContent::End: return {free, 0};
@@ -40,9 +42,9 @@ Distribution distribute(JustifyContent j, float free, std::size_t count) noexcep
         case JustifyContent::SpaceBetween:
             return free > 0 && count > 1 ? Distribution{0, free / (n - 1)} : Distribution{0, 0};
         case JustifyContent::SpaceAround:
-            return free > 0 && count > 0 ? Distribution{free / n / 2, free / n} : Distribution{0, 0};
+            return free > 0 && count > 1 ? Distribution{free / n / 2, free / n} : safe_center;
         case JustifyContent::SpaceEvenly:
-            return free > 0 && count > 0 ? Distribution{free / (n + 1), free / (n + 1)} : Distribution{0, 0};
+            return free > 0 && count > 1 ? Distribution{free / (n + 1), free / (n + 1)} : safe_center;
     }
     return {0, 0};
 }
@@ -50,7 +52,8 @@ Distribution distribute(JustifyContent j, float free, std::size_t count) noexcep
 JustifyContent as_justify(AlignContent a) noexcept {
     switch (a) {
         case AlignContent::Start:
-        case AlignContent::Stretch: return JustifyContent::Start;
+        case AlignContent::Stretch:
+        case AlignContent::Normal: return JustifyContent::Start;
         case AlignContent::End: return JustifyContent::End;
         case AlignContent::Center: return JustifyContent::Center;
         case AlignContent::SpaceBetween: return JustifyContent::SpaceBetween;
@@ -154,24 +157,15 @@ public:
           wrap_(s_.flex_wrap != FlexWrap::NoWrap), wrap_reverse_(s_.flex_wrap == FlexWrap::WrapReverse),
           M(row_ ? 0 : 1), C(1 - M), items_(engine.scratch[static_cast<std::size_t>(depth)].items),
           lines_(engine.scratch[static_cast<std::size_t>(depth)].lines) {
-        e_.resolve_own_size(s_, in_, r_, sz_, lo_, hi_);
+        const OwnSize own = e_.resolve_own_size(s_, in_, r_);
+        sz_ = own.size, lo_ = own.lo, hi_ = own.hi, definite_height_ = own.definite[1], from_ratio_ = own.from_ratio;
         items_.clear();
         lines_.clear();
     }
 
     Output run() {
         determine_width();
-        inner_ = {known(sz_[0]) ? std::max(0.0f, sz_[0] - r_.pb(0)) : UNKNOWN,
-                  known(sz_[1]) ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN};
-        gap_main_ = std::max(0.0f, e_.edge(row_ ? s_.column_gap : s_.row_gap, inner_[M]));
-        collect_items();
-        collect_lines();
-        determine_main_size();
-        for (const FlexLine& line : lines_) resolve_line(line);
-        determine_hypothetical_cross_sizes();
-        gap_cross_ = std::max(0.0f, e_.edge(row_ ? s_.row_gap : s_.column_gap, inner_[C]));
-        determine_line_cross_sizes();
-        determine_cross_size();
+        lay_out_lines();
         align_lines();
         for (const FlexLine& line : lines_) align_line(line);
         return place_items();
@@ -189,9 +183,29 @@ private:
     std::vector<FlexItem>& items_;
     std::vector<FlexLine>& lines_;
     std::array<float, 2> sz_{}, lo_{}, hi_{};
+    bool definite_height_ = false;
+    std::array<bool, 2> from_ratio_{};  // a size drawn through the aspect ratio, which the content may grow
     std::array<float, 2> inner_{};
+    // What the items' percentages resolve against: the inner size where it is definite.
+    std::array<float, 2> percent_{};
     float gap_main_ = 0, gap_cross_ = 0;
     bool absolute_children_ = false;
+
+    // From the items to sized lines and a sized container.
+    void lay_out_lines() {
+        inner_ = {known(sz_[0]) ? std::max(0.0f, sz_[0] - r_.pb(0)) : UNKNOWN,
+                  known(sz_[1]) ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN};
+        percent_ = {inner_[0], definite_height_ ? inner_[1] : UNKNOWN};
+        gap_main_ = std::max(0.0f, e_.edge(row_ ? s_.column_gap : s_.row_gap, percent_[M]));
+        collect_items();
+        collect_lines();
+        determine_main_size();
+        for (const FlexLine& line : lines_) resolve_line(line);
+        determine_hypothetical_cross_sizes();
+        gap_cross_ = std::max(0.0f, e_.edge(row_ ? s_.row_gap : s_.column_gap, percent_[C]));
+        determine_line_cross_sizes();
+        determine_cross_size();
+    }
 
     [[nodiscard]] bool in_flow(NodeId c) const {
         const Style& cs = e_.nodes[c].style;
@@ -206,34 +220,136 @@ private:
 
     float intrinsic_width(AvailableKind kind) {
         const float gap = std::max(0.0f, e_.edge(s_.column_gap, UNKNOWN));
+        // Percentages of a definite height resolve while the width is found.
+        const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
+        // A row sums its items held to their flex base sizes (in a wrapping one each at least zero); a
+        // wrapping row is at least as wide as its widest item, a column as its widest item.
+        const bool summed = row_ && !(wrap_ && kind == AvailableKind::MinContent);
         float sum = 0, largest = 0;
         std::size_t count = 0;
         for (NodeId c : e_.children(n_)) {
             if (!in_flow(c)) continue;
-            const float w = e_.intrinsic_contribution(c, 0, kind, depth_);
-            sum += w;
-            largest = std::max(largest, w);
+            const Inputs base = contribution_inputs(c, inner_h);
+            if (summed) {
+                const float w = main_contribution(c, kind, base);
+                sum += wrap_ ? std::max(0.0f, w) : w;
+            }
+            if (!summed || (wrap_ && kind == AvailableKind::MaxContent)) {
+                const AvailableKind widest = row_ && wrap_ ? AvailableKind::MinContent : kind;
+                largest = std::max(largest, e_.intrinsic_contribution(c, 0, widest, depth_, base));
+            }
             ++count;
         }
         if (count > 1) sum += gap * static_cast<float>(count - 1);
-        const bool summed = row_ && !(wrap_ && kind == AvailableKind::MinContent);
-        return (summed ? sum : largest) + r_.pb(0);
+        return std::max(0.0f, summed ? std::max(sum, largest) : largest) + r_.pb(0);
     }
 
-    // The width is settled first: given, styled, or shrink-to-fit from the items' contributions. A
-    // wrapping column's width is the sum of its lines, known only once they are.
+    // An item's contribution to a row's intrinsic width: its content or preferred size, held to its flex
+    // base size from above when it cannot grow and from below when it cannot shrink, then to its min and
+    // max sizes (the automatic minimum included).
+    // What is known of an item while the container's width is found: a row stretches it to a definite
+    // single line's height.
+    [[nodiscard]] Inputs contribution_inputs(NodeId c, float inner_h) const {
+        Inputs ci;
+        ci.parent[1] = inner_h;
+        const Style& cs = e_.nodes[c].style;
+        const bool stretches = used_alignment(s_, cs) == AlignItems::Stretch && cs.height.is_auto() &&
+                               !cs.margin.top.is_auto() && !cs.margin.bottom.is_auto();
+        if (row_ && !wrap_ && known(inner_h) && stretches) {
+            const Resolved cr = e_.resolve_box(c, UNKNOWN);
+            const SizeLimits lim = e_.size_limits(cs, 1, ci.parent, cr, false);
+            ci.known[1] = clamp_min_max(inner_h - cr.margin_sum(1), lim.lo, lim.hi);
+        }
+        return ci;
+    }
+
+    float main_contribution(NodeId c, AvailableKind kind, const Inputs& given) {
+        const float outer = e_.intrinsic_contribution(c, 0, kind, depth_, given);
+        const Style& cs = e_.nodes[c].style;
+        // An auto basis is the contribution itself; a percentage of the size being found is the content's.
+        const float basis = cs.flex_basis.is_auto() ? UNKNOWN : e_.size(cs.flex_basis, UNKNOWN);
+        if (!known(basis)) return outer;
+        const Resolved cr = e_.resolve_box(c, UNKNOWN);
+        const float margins = cr.margin_sum(0);
+        const float content = outer - margins;
+        float w = content;
+        const float base = std::max(basis, cr.pb(0));
+        if (cs.flex_grow == 0.0f) w = std::min(w, base);
+        if (cs.flex_shrink == 0.0f) w = std::max(w, base);
+        const SizeLimits lim = e_.size_limits(cs, 0, {UNKNOWN, UNKNOWN}, cr, false);
+        float lo = lim.lo;
+        const float hi = lim.hi;
+        if (w < content && cs.min_width.is_auto() && cs.overflow_x == Overflow::Visible) {
+            Inputs ci = given;
+            ci.avail[0] = AvailableSpace::min_content();
+            ci.unsized = ci.unclamped = 1u;
+            float auto_min = std::min(e_.compute(c, ci, depth_ + 1).size[0], hi);
+            const float specified = e_.size(cs.width, UNKNOWN);
+            if (known(specified)) auto_min = std::min(auto_min, specified);
+            lo = std::max(lo, auto_min);
+        }
+        return clamp_min_max(w, lo, std::max(hi, lo)) + margins;
+    }
+
+    // The max-content width of a wrapping column: its lines' total, found by laying them out at an unknown
+    // width. The container's state is left as it was.
+    float column_lines_width() {
+        const std::array<float, 2> size = sz_;
+        lay_out_lines();
+        const float w = std::max(0.0f, total_line_cross()) + r_.pb(0);
+        sz_ = size;
+        items_.clear();
+        lines_.clear();
+        return w;
+    }
+
+    // The width is settled first: given, styled, or shrink-to-fit from the items' contributions (a
+    // wrapping column's max-content width is that of its lines, its min-content width its largest item's).
     void determine_width() {
-        if (known(sz_[0]) || (!row_ && wrap_)) return;
+        auto intrinsic = [&](AvailableKind kind) {
+            return !row_ && wrap_ && kind == AvailableKind::MaxContent ? column_lines_width() : intrinsic_width(kind);
+        };
+        if (known(sz_[0])) {
+            // A width drawn through the aspect ratio grows to the content's min-content width.
+            if (from_ratio_[0] && e_.ratio_size_grows(s_, in_, 0))
+                sz_[0] = std::max(sz_[0], std::min(intrinsic(AvailableKind::MinContent), e_.own_max(s_, in_, 0)));
+            return;
+        }
         float w = 0;
         if (in_.avail[0].kind == AvailableKind::Definite) {
-            w = intrinsic_width(AvailableKind::MaxContent);
-            if (w > in_.avail[0].value) w = std::max(intrinsic_width(AvailableKind::MinContent), in_.avail[0].value);
+            w = intrinsic(AvailableKind::MaxContent);
+            if (w > in_.avail[0].value) w = std::max(intrinsic(AvailableKind::MinContent), in_.avail[0].value);
         } else {
-            w = intrinsic_width(in_.avail[0].kind);
+            w = intrinsic(in_.avail[0].kind);
         }
         sz_[0] = clamp_min_max(w, lo_[0], hi_[0]);
-        if (!known(sz_[1]) && s_.aspect_ratio > 0.0f)
+        if (!known(sz_[1]) && s_.aspect_ratio > 0.0f) {
             sz_[1] = clamp_length(clamp_min_max(sz_[0] / s_.aspect_ratio, lo_[1], hi_[1]));
+            definite_height_ = true;  // through the ratio of a settled width
+            from_ratio_[1] = true;
+        }
+    }
+
+    [[nodiscard]] bool stretched(const FlexItem& it) const {
+        return it.align == AlignItems::Stretch && it.cross_auto && !it.margin_auto[2] && !it.margin_auto[3];
+    }
+
+    // The inputs of an item's layout. Percentages inside it see a size it is given as definite only where
+    // CSS makes it so: a main size after flexing in a container of definite main size, a stretched
+    // cross size.
+    [[nodiscard]] Inputs item_inputs(const FlexItem& it) const {
+        Inputs ci;
+        ci.parent = percent_;
+        if (row_) {
+            // (Browsers leave an item with an aspect ratio indefinite when stretched to an indefinite line.)
+            const bool ratio = e_.nodes[it.node].style.aspect_ratio > 0.0f;
+            ci.indefinite_height = !stretched(it) || (ratio && !known(percent_[C]));
+        } else {
+            // Browsers also count a main size flexed from a definite basis as definite.
+            const Unit basis = e_.nodes[it.node].style.flex_basis.unit;
+            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem;
+        }
+        return ci;
     }
 
     // The automatic minimum size: the content's min-content size, capped by a specified size.
@@ -243,13 +359,21 @@ private:
         const Node& item = e_.nodes[it.node];
         float content_min = it.pb_main;
         if (item.child_count > 0 || item.measure != nullptr || item.style.aspect_ratio > 0.0f) {
-            Inputs ci;
-            ci.parent = inner_;
+            Inputs ci = item_inputs(it);
             ci.known[C] = it.auto_min_cross_known;
             ci.avail[C] = it.auto_min_cross_avail;
             ci.avail[M] = AvailableSpace::min_content();
-            ci.sizing = SizingMode::Content;
+            ci.unsized = ci.unclamped = static_cast<std::uint8_t>(1u << M);
             content_min = e_.compute(it.node, ci, depth_ + 1).size[M];
+        }
+        const Style& cs = item.style;
+        if (cs.aspect_ratio > 0.0f) {
+            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too;
+            // in a column, a stretched width's own ratio height is the most it asks (as browsers do).
+            const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
+            content_min = std::max(content_min, it.min_cross * scale);
+            if (!row_ && it.stretch_definite && !known(it.size_main))
+                content_min = std::min(content_min, std::max(it.auto_min_cross_known * scale, it.pb_main));
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -292,22 +416,21 @@ private:
         }
         const std::array<Length, 2> pref{cs.width, cs.height};
         const std::array<Length, 2> mins{cs.min_width, cs.min_height};
-        const std::array<Length, 2> maxs{cs.max_width, cs.max_height};
         it.pb_main = cr.pb(M);
         it.pb_cross = cr.pb(C);
-        it.size_main = e_.size(pref[M], inner_[M]);
-        it.size_cross = e_.size(pref[C], inner_[C]);
-        it.min_main = std::max(e_.min_size(mins[M], inner_[M]), it.pb_main);
-        it.max_main = std::max(e_.max_size(maxs[M], inner_[M]), it.min_main);
-        it.min_cross = std::max(e_.min_size(mins[C], inner_[C]), it.pb_cross);
-        it.max_cross = std::max(e_.max_size(maxs[C], inner_[C]), it.min_cross);
+        it.size_main = e_.size(pref[M], percent_[M]);
+        it.size_cross = e_.size(pref[C], percent_[C]);
+        it.cross_auto = pref[C].is_auto();
+        // An item's limits do not carry over through its aspect ratio (only its automatic minimum does).
+        const SizeLimits main = e_.size_limits(cs, M, percent_, cr, false);
+        const SizeLimits cross = e_.size_limits(cs, C, percent_, cr, false);
+        it.min_main = main.lo, it.max_main = main.hi;
+        it.min_cross = cross.lo, it.max_cross = cross.hi;
         it.grow = cs.flex_grow;
         it.shrink = cs.flex_shrink;
         it.align = used_alignment(s_, cs);
-        if (!row_ && it.align == AlignItems::Baseline) it.align = AlignItems::Start;
         const float margin_cross = it.margin[2] + it.margin[3];
-        it.stretch_definite = !wrap_ && it.align == AlignItems::Stretch && !known(it.size_cross) &&
-                              !it.margin_auto[2] && !it.margin_auto[3] && known(inner_[C]);
+        it.stretch_definite = !wrap_ && stretched(it) && known(percent_[C]);
         float cross_definite = UNKNOWN;
         if (known(it.size_cross)) cross_definite = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
         else if (it.stretch_definite)
@@ -315,16 +438,17 @@ private:
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
+        // A percentage basis of an indefinite container is the content's, whatever the item's own size.
         const Length basis = cs.flex_basis.is_auto() ? pref[M] : cs.flex_basis;
-        float base = e_.size(basis, inner_[M]);
+        float base = e_.size(basis, percent_[M]);
         bool content_base = false;
         if (known(base)) {
             base = std::max(base, it.pb_main);
         } else if (ratio > 0.0f && known(cross_definite)) {
             base = std::max(cross_definite * ratio, it.pb_main);
         } else {
-            Inputs ci;
-            ci.parent = inner_;
+            Inputs ci = item_inputs(it);
+            if (cs.flex_basis.unit == Unit::Percent) ci.unsized = static_cast<std::uint8_t>(1u << M);
             ci.known[C] = cross_definite;
             ci.avail[C] = cross_space(margin_cross);
             const bool min_content = !known(inner_[M]) && in_.avail[M].kind == AvailableKind::MinContent;
@@ -342,7 +466,7 @@ private:
             it.auto_min_cross_known = cross_definite;
             it.auto_min_cross_avail = cross_space(margin_cross);
             it.auto_min_pending = true;
-            if (!content_base) apply_automatic_minimum(it);
+            if (!content_base || cs.aspect_ratio > 0.0f) apply_automatic_minimum(it);
         }
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
     }
@@ -376,11 +500,20 @@ private:
 
     // Determine the main size of the flex container when its content decides it.
     void determine_main_size() {
-        if (known(inner_[M])) return;
+        if (known(inner_[M]) && !(M == 1 && from_ratio_[1])) return;
         float largest = 0;
         for (const FlexLine& line : lines_) largest = std::max(largest, hypothetical_line_length(line));
-        sz_[M] = clamp_min_max(largest + r_.pb(M), lo_[M], hi_[M]);
+        if (known(inner_[M])) grow_ratio_height(largest);
+        else sz_[M] = clamp_min_max(largest + r_.pb(M), lo_[M], hi_[M]);
         inner_[M] = std::max(0.0f, sz_[M] - r_.pb(M));
+    }
+
+    // A height drawn through the aspect ratio grows to hold content of this inner height, as far as the
+    // container's own max-height lets it (its automatic minimum).
+    void grow_ratio_height(float content) {
+        if (!from_ratio_[1] || !e_.ratio_size_grows(s_, in_, 1)) return;
+        sz_[1] = std::max(sz_[1], std::min(content + r_.pb(1), e_.own_max(s_, in_, 1)));
+        inner_[1] = std::max(0.0f, sz_[1] - r_.pb(1));
     }
 
     // Resolve the flexible lengths of a line, finding the automatic minimums it needs first.
@@ -395,35 +528,39 @@ private:
     // Determine the hypothetical cross size of each item, laying it out at its used main size.
     void determine_hypothetical_cross_sizes() {
         for (FlexItem& it : items_) {
-            const float margin_cross = it.margin[2] + it.margin[3];
-            const bool need_baseline = it.align == AlignItems::Baseline;
-            if (it.stretch_definite && !need_baseline) {
-                it.cross = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
-                continue;
-            }
-            if (known(it.size_cross) && !need_baseline) {
-                it.cross = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
-                continue;
-            }
-            Inputs ci;
-            ci.parent = inner_;
-            ci.known[M] = it.target_main;
-            if (known(it.size_cross)) ci.known[C] = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
-            else if (it.stretch_definite)
-                ci.known[C] = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
-            ci.avail[M] = AvailableSpace::definite(it.target_main);
-            ci.avail[C] = cross_space(margin_cross);
-            const Output co = e_.compute(it.node, ci, depth_ + 1);
-            it.cross = co.size[C];
-            // Items without a baseline are aligned by their border-box bottom edge.
-            it.baseline = it.margin[2] + (known(co.baseline) ? co.baseline : co.size[1]);
+            it.cross = hypothetical_cross_size(it);
+            // Across a column, baselines are the border boxes' left edges, measured from the cross start.
+            if (!row_) it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
         }
+    }
+
+    float hypothetical_cross_size(FlexItem& it) {
+        const float margin_cross = it.margin[2] + it.margin[3];
+        const bool need_baseline = row_ && it.align == AlignItems::Baseline;
+        if (it.stretch_definite && !need_baseline) return clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
+        if (known(it.size_cross) && !need_baseline) return clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
+        Inputs ci = item_inputs(it);
+        ci.known[M] = it.target_main;
+        if (known(it.size_cross)) ci.known[C] = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
+        else if (it.stretch_definite) ci.known[C] = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
+        ci.avail[M] = AvailableSpace::definite(it.target_main);
+        ci.avail[C] = cross_space(margin_cross);
+        const Output co = e_.compute(it.node, ci, depth_ + 1);
+        // Items without a baseline are aligned by their border-box bottom edge; a scroll container's baseline
+        // stays within its border box. The ascent is measured from the cross-start margin edge, the bottom
+        // one in wrap-reverse.
+        const Style& cs = e_.nodes[it.node].style;
+        const bool scrolls = cs.overflow_x != Overflow::Visible || cs.overflow_y != Overflow::Visible;
+        const float from_top = !known(co.baseline) ? co.size[1] : scrolls ? std::clamp(co.baseline, 0.0f, co.size[1]) : co.baseline;
+        it.baseline = it.margin[2] + (wrap_reverse_ ? co.size[1] - from_top : from_top);
+        return co.size[C];
     }
 
     // Calculate the cross size of each flex line; a single line fills a definite container.
     void determine_line_cross_sizes() {
         for (FlexLine& line : lines_) {
-            float largest = 0, ascent = 0, descent = 0;
+            // Negative margins may pull an item's outer size or ascent below zero; only the line is floored.
+            float largest = 0, ascent = -INF, descent = -INF;
             for (std::uint32_t i = line.begin; i < line.end; ++i) {
                 const FlexItem& it = items_[i];
                 const float outer = it.cross + it.margin[2] + it.margin[3];
@@ -434,9 +571,11 @@ private:
                     largest = std::max(largest, outer);
                 }
             }
-            line.max_ascent = ascent;
-            line.cross = std::max(largest, ascent + descent);
+            const bool baselines = ascent > -INF;
+            line.max_ascent = baselines ? ascent : 0.0f;
+            line.cross = std::max(largest, baselines ? ascent + descent : 0.0f);
         }
+        if (C == 1) grow_ratio_height(total_line_cross());
         if (wrap_) return;
         if (known(inner_[C])) {
             lines_[0].cross = inner_[C];
@@ -463,11 +602,13 @@ private:
     // Align the flex lines (align-content), stretching them first if asked.
     void align_lines() {
         float free = inner_[C] - total_line_cross();
-        if (wrap_ && s_.align_content == AlignContent::Stretch && free > 0) {
+        const bool stretch = s_.align_content == AlignContent::Stretch || s_.align_content == AlignContent::Normal;
+        if (wrap_ && stretch && free > 0) {
             for (FlexLine& line : lines_) line.cross += free / static_cast<float>(lines_.size());
             free = 0;
         }
-        const Distribution d = wrap_ ? distribute(as_justify(s_.align_content), free, lines_.size()) : Distribution{};
+        const Distribution d =
+            wrap_ ? distribute(as_justify(s_.align_content), free, lines_.size(), wrap_reverse_) : Distribution{};
         float pos = d.leading;
         for (FlexLine& line : lines_) {
             line.offset = pos;
@@ -484,9 +625,7 @@ private:
             FlexItem& it = items_[i];
             used += outer_main(it, it.target_main);
             auto_margins += int(it.margin_auto[0]) + int(it.margin_auto[1]);
-            if (it.align == AlignItems::Stretch && !known(it.size_cross) && !it.margin_auto[2] && !it.margin_auto[3]) {
-                it.cross = clamp_min_max(line.cross - it.margin[2] - it.margin[3], it.min_cross, it.max_cross);
-            }
+            if (stretched(it)) it.cross = clamp_min_max(line.cross - it.margin[2] - it.margin[3], it.min_cross, it.max_cross);
         }
         float free = inner_[M] - used;
         if (free > 0 && auto_margins > 0) {
@@ -498,7 +637,7 @@ private:
             }
             free = 0;
         }
-        const Distribution d = distribute(s_.justify_content, free, line.end - line.begin);
+        const Distribution d = distribute(s_.justify_content, free, line.end - line.begin, main_reverse_);
         float pos = d.leading;
         for (std::uint32_t i = line.begin; i < line.end; ++i) {
             FlexItem& it = items_[i];
@@ -531,8 +670,13 @@ private:
         out.bottom_margin = CollapsibleMargin::of(r_.margin[2]);
         std::array<float, 2> extent{0, 0};
         const std::array<float, 2> pb_start{r_.pb_start(0), r_.pb_start(1)};
+        // The container's baseline comes from its top (or left) line: that line's baseline-aligned items
+        // in a row, else its first item on screen.
+        const std::size_t baseline_line = wrap_reverse_ ? lines_.size() - 1 : 0;
+        float first_baseline = UNKNOWN, aligned_baseline = UNKNOWN;
         for (std::size_t li = 0; li < lines_.size(); ++li) {
             const FlexLine& line = lines_[li];
+            const std::uint32_t first_on_screen = main_reverse_ ? line.end - 1 : line.begin;
             for (std::uint32_t i = line.begin; i < line.end; ++i) {
                 const FlexItem& it = items_[i];
                 std::array<float, 2> pos{}, item_size{};
@@ -543,23 +687,22 @@ private:
                 pos[0] += pb_start[0];
                 pos[1] += pb_start[1];
 
-                // The container's baseline comes from its first item (or first baseline-aligned one).
-                const bool first_item = li == 0 && i == line.begin;
-                const bool baseline_source =
-                    li == 0 && !known(out.baseline) && (it.align == AlignItems::Baseline || first_item);
-                if (perform_ || baseline_source) {
-                    Inputs ci;
-                    ci.parent = inner_;
+                const bool first_item = li == baseline_line && i == first_on_screen;
+                const bool aligned_source =
+                    row_ && li == baseline_line && it.align == AlignItems::Baseline && !known(aligned_baseline);
+                if (perform_ || first_item || aligned_source) {
+                    Inputs ci = item_inputs(it);
                     ci.known = item_size;
                     ci.avail = {AvailableSpace::definite(item_size[0]), AvailableSpace::definite(item_size[1])};
                     ci.run = in_.run;
                     const Output co = e_.compute(it.node, ci, depth_ + 1);
                     if (perform_) {
                         e_.boxes[it.node].position = {pos[0], pos[1]};
-                        e_.place_relative(it.node, inner_[0], inner_[1]);
+                        e_.place_relative(it.node, percent_[0], percent_[1]);
                     }
-                    if (baseline_source && (row_ || first_item))
-                        out.baseline = pos[1] + (known(co.baseline) ? co.baseline : co.size[1]);
+                    const float baseline = pos[1] + (known(co.baseline) ? co.baseline : co.size[1]);
+                    if (first_item) first_baseline = baseline;
+                    if (aligned_source) aligned_baseline = baseline;
                 }
                 // The physical right and bottom margins, from the logical main-end and cross-end ones.
                 const float main_far = main_reverse_ ? it.margin[0] : it.margin[1];
@@ -568,16 +711,7 @@ private:
                 extent[1] = std::max(extent[1], pos[1] + item_size[1] + (row_ ? cross_far : main_far));
             }
         }
-        if (row_) {
-            // A first line whose items align by baseline gives the container its baseline.
-            const FlexLine& first = lines_[0];
-            for (std::uint32_t i = first.begin; i < first.end; ++i) {
-                if (items_[i].align != AlignItems::Baseline) continue;
-                const float line_top = wrap_reverse_ ? inner_[C] - first.offset - first.cross : first.offset;
-                out.baseline = pb_start[1] + line_top + first.max_ascent;
-                break;
-            }
-        }
+        out.baseline = known(aligned_baseline) ? aligned_baseline : first_baseline;
         if (perform_ && absolute_children_) {
             for (NodeId c : e_.children(n_)) {
                 if (e_.nodes[c].style.position == Position::Absolute)

@@ -126,6 +126,30 @@ void TextLeaf::build_runs(const text::Font& base) {
     }
 }
 
+namespace {
+
+// What a text leaf's measurements depend on, as a non-zero key.
+std::uint64_t measure_key(std::string_view text, std::span<const text::FontRun> runs, float font_size,
+                          float line_height, text::TextAlign align, std::uint64_t flags, std::uint64_t clamp) noexcept {
+    const auto mix = [](std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
+    std::uint64_t h = hash_bytes(text);
+    for (const text::FontRun& r : runs) {
+        h = mix(h, r.length);
+        h = mix(h, hash_bytes(r.font.family.view()));
+        h = mix(h, std::hash<float>{}(r.font.weight.value));
+        h = mix(h, static_cast<std::uint64_t>(r.font.style));
+        h = mix(h, r.font.features.hash());
+    }
+    h = mix(h, std::hash<float>{}(font_size));
+    h = mix(h, std::hash<float>{}(line_height));
+    h = mix(h, static_cast<std::uint64_t>(align));
+    h = mix(h, flags);
+    h = mix(h, clamp);
+    return h != 0 ? h : 1;
+}
+
+}  // namespace
+
 layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     system_ = &text_system(app);
     const TextStyle& style = window.text_style();
@@ -142,8 +166,12 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     background_ = style.background_color;
 
     build_runs(text_font(style));
-    Style leaf;
-    return window.request_measured_layout(leaf, &TextLeaf::measure, this);
+    // The measurements depend on nothing else, so the engine keeps them from frame to frame while the
+    // key stays the same.
+    const std::uint64_t key = measure_key(text_.view(), runs_, font_size_, line_height_, align_,
+                                          static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1,
+                                          line_clamp_ ? *line_clamp_ + 1ull : 0ull);
+    return window.layout_engine().add_leaf(Style().to_layout(), &TextLeaf::measure, this, key);
 }
 
 layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& input) {
@@ -200,8 +228,20 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     color_ = style.color;
     underline_ = style.underline;
     strikethrough_ = style.strikethrough;
+    // Lines outside the clip paint nothing, so they are not looked at (a glyph may overhang its line by
+    // up to a font size).
+    const Bounds clip = window.content_mask().bounds;
+    const float overhang = font_size_;
+    if (bounds.left() - overhang >= clip.right() || clip.left() >= bounds.right() + overhang) {
+        bool wider = false;  // a line longer than the box (nowrap) may still reach the clip
+        for (std::size_t i = 0; i < visible_lines_ && !wider; ++i) wider = layout_->lines[i].width > bounds.size.width;
+        if (!wider) return;
+    }
     for (std::size_t i = 0; i < visible_lines_; ++i) {
         const text::WrappedLine& l = layout_->lines[i];
+        const float line_top = bounds.origin.y + l.y;
+        if (line_top + layout_->line_height + overhang <= clip.top()) continue;
+        if (line_top - overhang >= clip.bottom()) break;
         const text::ShapedLine* line = &l.line;
         std::size_t shift = 0;
         float line_width = l.width;

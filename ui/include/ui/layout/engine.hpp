@@ -38,7 +38,9 @@ enum class FlexDirection : std::uint8_t { Row, Column, RowReverse, ColumnReverse
 enum class FlexWrap : std::uint8_t { NoWrap, Wrap, WrapReverse };
 enum class AlignItems : std::uint8_t { Start, End, Center, Stretch, Baseline };
 enum class AlignSelf : std::uint8_t { Auto, Start, End, Center, Stretch, Baseline };
-enum class AlignContent : std::uint8_t { Start, End, Center, Stretch, SpaceBetween, SpaceAround, SpaceEvenly };
+// Normal stretches flex lines; on a block container it leaves the content where it is, while any other
+// value aligns the content as a whole and makes the box a formatting-context root.
+enum class AlignContent : std::uint8_t { Start, End, Center, Stretch, SpaceBetween, SpaceAround, SpaceEvenly, Normal };
 enum class JustifyContent : std::uint8_t { Start, End, Center, SpaceBetween, SpaceAround, SpaceEvenly };
 
 // What the engine reads of a box. Defaults are CSS's initial values (a plain box is a static block).
@@ -54,7 +56,10 @@ struct Style {
     FlexWrap flex_wrap = FlexWrap::NoWrap;
     AlignItems align_items = AlignItems::Stretch;
     AlignSelf align_self = AlignSelf::Auto;
-    AlignContent align_content = AlignContent::Stretch;
+    // Horizontal self-alignment of an absolutely positioned box in its inset-modified containing block
+    // (flex items ignore it). Baseline behaves as start.
+    AlignSelf justify_self = AlignSelf::Auto;
+    AlignContent align_content = AlignContent::Normal;
     JustifyContent justify_content = JustifyContent::Start;
     float flex_grow = 0;
     float flex_shrink = 1;
@@ -127,7 +132,10 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     // Forget the tree; ids become invalid. Capacity is kept, so a tree rebuilt every frame allocates
-    // nothing once warm.
+    // nothing once warm. The results of the tree just forgotten stay for the next one: a node that comes
+    // back at the same id with the same style and the same children (and, for a measured leaf, the same
+    // non-zero content key) keeps its cached layouts, so an unchanged tree lays out again in next to no
+    // time and a changed one re-lays out only what changed and its ancestors.
     void clear();
 
     // The rem size in px for Unit::Rem (16 by default).
@@ -135,8 +143,10 @@ public:
 
     // Adds a box with these children (each added before and given to exactly one parent).
     NodeId add_node(const Style& style, std::span<const NodeId> children);
-    // Adds a leaf whose content size comes from `measure(context, ...)`.
-    NodeId add_leaf(const Style& style, MeasureFn measure, void* context);
+    // Adds a leaf whose content size comes from `measure(context, ...)`. A leaf whose answers depend only
+    // on its style and on what `content_key` stands for (its text and font, say) passes a non-zero key,
+    // and keeps its measurements across clear() while the key stays the same.
+    NodeId add_leaf(const Style& style, MeasureFn measure, void* context, std::uint64_t content_key = 0);
 
     // Lays out the subtree of `root` as a root in the given space. Any node may be the root, which
     // gives a detached sub-layout (at max-content or a definite size) that overwrites its subtree's

@@ -1,0 +1,80 @@
+// The display components' pages in the headless gallery: the Alert page's dismiss and restore, the
+// Link page's state readout, and the pages whose specimens carry no key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "../shell/shell_fixture.hpp"
+#include "pages/scaffold.hpp"
+#include "ui/scene.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+
+TEST(AlertPage, TheCloseButtonHidesTheAlertAndTheRestoreButtonBringsItBack) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Alert);
+    g.filter("closable");
+    ASSERT_TRUE(g.shows("alert-closable-close"));
+    g.t.click(ui::ElementId("alert-closable-close"));
+    EXPECT_FALSE(g.gallery().alert_visible);
+    EXPECT_FALSE(g.shows("alert-closable-close"));
+    EXPECT_TRUE(g.shows("alert-restore"));
+    // Dismissal outlives leaving the page.
+    g.change([](gallery::Gallery& s) { s.current_page = Page::Chip; });
+    g.change([](gallery::Gallery& s) { s.current_page = Page::Alert; });
+    EXPECT_TRUE(g.shows("alert-restore"));
+    g.t.click(ui::ElementId("alert-restore"));
+    EXPECT_TRUE(g.gallery().alert_visible);
+    EXPECT_TRUE(g.shows("alert-closable-close"));
+    EXPECT_FALSE(g.shows("alert-restore"));
+}
+
+// The glyphs drawn inside the readout: text elements carry no accessible name, so the readout's word
+// is told by its glyph count ("custom render" 12, "hovered" 7).
+std::size_t readout_glyphs(HeadlessGallery& g) {
+    const ui::Bounds box = g.bounds("ln-render-state");
+    return static_cast<std::size_t>(std::ranges::count_if(g.t.scene().monochrome_sprites(), [&](const ui::MonochromeSprite& s) {
+        const ui::Point c{s.bounds.origin.x + s.bounds.size.width / 2, s.bounds.origin.y + s.bounds.size.height / 2};
+        return c.x >= box.origin.x && c.x <= box.origin.x + box.size.width && c.y >= box.origin.y &&
+               c.y <= box.origin.y + box.size.height;
+    }));
+}
+
+TEST(LinkPage, TheReadoutFollowsThePointerAndTheKeyboardFocus) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Link);
+    g.filter("render function");
+    EXPECT_EQ(readout_glyphs(g), 12u);
+    const ui::Bounds link = g.bounds("ln-render");
+    g.t.mouse_move({link.origin.x + 4, link.origin.y + link.size.height / 2});
+    g.t.redraw();
+    EXPECT_EQ(readout_glyphs(g), 7u);
+    g.t.mouse_move({1, 1});
+    g.t.redraw();
+    EXPECT_EQ(readout_glyphs(g), 12u);
+    // Tab past the shell's stops until the link holds the focus; the keyboard moved it, so the
+    // focus is visible.
+    for (int i = 0; i < 200 && readout_glyphs(g) == 12u; ++i) {
+        g.t.press("tab");
+        g.t.redraw();
+    }
+    // "focus-visible" is the one word longer than "custom render" ("focused" is shorter).
+    EXPECT_GT(readout_glyphs(g), 12u);
+}
+
+TEST(KeylessPages, ARequestedSpecimenIsNeverFoundAndNoRequestPreviewsTheFirstSection) {
+    for (const Page page : {Page::Typography, Page::Kbd}) {
+        SCOPED_TRACE(std::string(page.title()));
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        g.filter("", "anything", true);
+        EXPECT_FALSE(g.shows(gallery::pages::section_code_id(page.title(), "Usage")));
+        EXPECT_TRUE(g.t.scene().monochrome_sprites().empty());
+        g.filter("instructional text, scale", std::nullopt, true);
+        EXPECT_FALSE(g.t.scene().monochrome_sprites().empty());
+    }
+}
+
+}  // namespace
