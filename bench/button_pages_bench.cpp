@@ -5,24 +5,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include "gallery_page_frames.hpp"
+#include "gallery_window.hpp"
 
 namespace {
 
-using bench_pages::frames;
+using bench::page_frames;
 
-void BM_ButtonPage(benchmark::State& state) { frames(state, gallery::Page::Button, ""); }
-void BM_ButtonPageOneSection(benchmark::State& state) { frames(state, gallery::Page::Button, "press handler"); }
-void BM_ButtonGroupPage(benchmark::State& state) { frames(state, gallery::Page::ButtonGroup, ""); }
-void BM_CloseButtonPage(benchmark::State& state) { frames(state, gallery::Page::CloseButton, ""); }
-void BM_ToggleButtonPage(benchmark::State& state) { frames(state, gallery::Page::ToggleButton, ""); }
+void BM_ButtonPage(benchmark::State& state) { page_frames(state, gallery::Page::Button, ""); }
+void BM_ButtonPageOneSection(benchmark::State& state) { page_frames(state, gallery::Page::Button, "press handler"); }
+void BM_ButtonGroupPage(benchmark::State& state) { page_frames(state, gallery::Page::ButtonGroup, ""); }
+void BM_CloseButtonPage(benchmark::State& state) { page_frames(state, gallery::Page::CloseButton, ""); }
+void BM_ToggleButtonPage(benchmark::State& state) { page_frames(state, gallery::Page::ToggleButton, ""); }
 // Thirty anchored badges over as many avatars, each badge shifted at prepaint by its own laid-out box.
-void BM_BadgePage(benchmark::State& state) { frames(state, gallery::Page::Badge, ""); }
-void BM_CheckboxPage(benchmark::State& state) { frames(state, gallery::Page::Checkbox, ""); }
-void BM_LabelAndMessagesPage(benchmark::State& state) { frames(state, gallery::Page::FieldSlots, ""); }
-void BM_CheckboxGroupPage(benchmark::State& state) { frames(state, gallery::Page::CheckboxGroup, ""); }
+void BM_BadgePage(benchmark::State& state) { page_frames(state, gallery::Page::Badge, ""); }
+void BM_CheckboxPage(benchmark::State& state) { page_frames(state, gallery::Page::Checkbox, ""); }
+void BM_LabelAndMessagesPage(benchmark::State& state) { page_frames(state, gallery::Page::FieldSlots, ""); }
+void BM_CheckboxGroupPage(benchmark::State& state) { page_frames(state, gallery::Page::CheckboxGroup, ""); }
 // Eighteen radio groups.
-void BM_RadioGroupPage(benchmark::State& state) { frames(state, gallery::Page::RadioGroup, ""); }
+void BM_RadioGroupPage(benchmark::State& state) { page_frames(state, gallery::Page::RadioGroup, ""); }
 
 BENCHMARK(BM_ButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButtonPageOneSection)->Unit(benchmark::kMicrosecond);

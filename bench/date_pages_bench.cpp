@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "gallery_page_frames.hpp"
+#include "gallery_window.hpp"
 #include "orvane/components/calendar_names.hpp"
 
 namespace {
 
 void page(benchmark::State& state, gallery::Page p) {
-    bench_pages::frames(state, p, "", "formatters", [] { return orvane::calendar::formatters_created(); });
+    bench::page_frames(state, p, "", "formatters", [] { return orvane::calendar::formatters_created(); });
 }
 
 void BM_CalendarPage(benchmark::State& state) { page(state, gallery::Page::Calendar); }

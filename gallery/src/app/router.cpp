@@ -8,6 +8,7 @@
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
+#include "pages/components/forms/text_input_pages.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
@@ -30,6 +31,10 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
         case Page::CloseButton: return pages::close_button_page(close_button_presses, cx);
         case Page::ToggleButton: return pages::toggle_button_page(*this, cx);
+        case Page::Input: return pages::input_page(*this, cx.app());
+        case Page::SearchField: return pages::search_field_page(*this, cx);
+        case Page::TextArea: return pages::text_area_page(*this, cx.app());
+        case Page::TextField: return pages::text_field_page(*this, cx.app());
         case Page::Badge: return pages::badge_page(cx.app());
         case Page::Chip: return pages::chip_page(cx.app());
         case Page::Alert: return pages::alert_page(alert_visible, cx);
@@ -79,13 +84,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Spinner:
         case Page::Fieldset:
         case Page::Form:
-        case Page::Input:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::SearchField:
-        case Page::TextArea:
-        case Page::TextField:
         case Page::Card:
         case Page::Separator:
         case Page::Surface:

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "../shell/shell_fixture.hpp"
+#include "../pages/section_sweep.hpp"
 #include "orvane/components/badge.hpp"
 #include "orvane/types.hpp"
 #include "pages/scaffold.hpp"
@@ -172,25 +173,8 @@ std::vector<PageCase> page_cases() {
     return cases;
 }
 
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 TEST(ButtonPages, EverySectionAnswersItsTitleAsSectionFilter) {
-    for (const PageCase& c : page_cases()) {
-        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
-        for (const std::string& title : c.sections) {
-            g.filter(lower(title));
-            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
-                << c.page.title() << " / " << title;
-        }
-        // With no filter every section is there.
-        g.filter("");
-        for (const std::string& title : c.sections)
-            EXPECT_TRUE(g.shows(gallery::pages::section_code_id(c.page.title(), title)))
-                << c.page.title() << " / " << title;
-    }
+    for (const PageCase& c : page_cases()) gallery_test::expect_sections_answer_filters(c.page, c.sections);
 }
 
 // Whether the frame draws at least one glyph per letter of `text`: text elements carry no accessible

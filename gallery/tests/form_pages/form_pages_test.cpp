@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.hpp"
+#include "../pages/section_sweep.hpp"
 #include "orvane/element_id.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -106,22 +107,8 @@ std::vector<PageCase> page_cases() {
     return cases;
 }
 
-std::string lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 TEST(FormPages, EverySectionAnswersItsTitleAsSectionFilter) {
-    for (const PageCase& c : page_cases()) {
-        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
-        for (const std::string& title : c.sections) {
-            g.filter(lower(title));
-            EXPECT_TRUE(g.shows(section_code_id(c.page.title(), title))) << c.page.title() << " / " << title;
-        }
-        g.filter("");
-        for (const std::string& title : c.sections)
-            EXPECT_TRUE(g.shows(section_code_id(c.page.title(), title))) << c.page.title() << " / " << title;
-    }
+    for (const PageCase& c : page_cases()) gallery_test::expect_sections_answer_filters(c.page, c.sections);
 }
 
 TEST(FormPages, EverySpecimenKeyAnswersAPreviewAndNoOtherIdDoes) {

@@ -329,9 +329,14 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         const std::size_t ia = stop_at(a), ib = stop_at(b);
         const float x0 = ia < stops.size() ? stops[ia].left : full.width;
         const float x1 = ib < stops.size() ? stops[ib].left : full.width;
-        for (const ShapedGlyph& g : full.glyphs) {
-            if (g.byte_index < a || g.byte_index >= b) continue;
-            ShapedGlyph shifted = g;
+        // The glyphs are in logical order here: find the slice instead of walking the paragraph for
+        // every line, which made wrapping a long paragraph quadratic.
+        const auto by_byte = [](const ShapedGlyph& g, std::size_t byte) { return g.byte_index < byte; };
+        const auto first = std::lower_bound(full.glyphs.begin(), full.glyphs.end(), a, by_byte);
+        const auto last = std::lower_bound(first, full.glyphs.end(), b, by_byte);
+        l.glyphs.reserve(static_cast<std::size_t>(last - first));
+        for (auto g = first; g != last; ++g) {
+            ShapedGlyph shifted = *g;
             shifted.x -= x0;
             l.glyphs.push_back(shifted);
         }

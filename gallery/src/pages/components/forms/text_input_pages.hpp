@@ -1,0 +1,34 @@
+#pragma once
+// The builders of the text input pages: Input, Search Field, Text Area and Text Field. The router
+// calls the current one every frame; each returns the documentation page, or in preview mode one
+// specimen alone. Their demo states live in the Gallery, so typed text survives page switches.
+#include <string>
+#include <string_view>
+
+#include "ui/element.hpp"
+
+namespace ui {
+class App;
+template <class T>
+class Context;
+}  // namespace ui
+
+namespace gallery {
+class Gallery;
+}
+
+namespace gallery::pages {
+
+[[nodiscard]] ui::AnyElement input_page(Gallery& gallery, ui::App& app);
+[[nodiscard]] ui::AnyElement search_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement text_area_page(Gallery& gallery, ui::App& app);
+[[nodiscard]] ui::AnyElement text_field_page(Gallery& gallery, ui::App& app);
+
+// The Text Area page's count line: the code points of `text` (a base letter and a combining accent
+// are two, a char beyond the BMP one), "{} characters" with no singular form.
+[[nodiscard]] std::string character_count(std::string_view text);
+
+// The Search Field page's form submission title: "Search submitted: " and the "query" text.
+[[nodiscard]] std::string search_submitted(std::string_view query);
+
+}  // namespace gallery::pages
