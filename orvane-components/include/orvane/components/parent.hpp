@@ -17,20 +17,26 @@ template <class D>
 class Children {
 public:
     template <class T>
-        requires ui::IntoElement<T>
-    D&& child(T&& child) && {
+    requires ui::IntoElement<T> D& child(T&& child) & {
         self().f_.children.emplace_back(std::forward<T>(child));
-        return static_cast<D&&>(*this);
+        return self();
+    }
+    template <class T>
+    requires ui::IntoElement<T> D && child(T&& element) && {
+        return std::move(child(std::forward<T>(element)));
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
-    D&& children(R&& range) && {
-        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
-        return static_cast<D&&>(*this);
-    }
+        D& children(R&& range) & {
+            for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
+            return self();
+        }
+        template <class R>
+        requires requires(R&& r) { std::begin(r); }
+        D&& children(R&& range) && { return std::move(children(std::forward<R>(range))); }
 
-private:
-    D& self() noexcept { return static_cast<D&>(*this); }
+    private:
+        D& self() noexcept { return static_cast<D&>(*this); }
 };
 
 template <class D>
