@@ -54,6 +54,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
         case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
+        case Page::Fieldset: return pages::fieldset_page(*this, cx);
+        case Page::Switch: return pages::switch_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -76,7 +78,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorSwatch:
         case Page::ColorSwatchPicker:
         case Page::Slider:
-        case Page::Switch:
         case Page::Table:
         case Page::DateField:
         case Page::DatePicker:
@@ -87,7 +88,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::Fieldset:
         case Page::Form:
         case Page::InputGroup:
         case Page::InputOtp:
