@@ -9,6 +9,7 @@
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
+#include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
@@ -49,6 +50,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
+        case Page::Card: return pages::card_page(*this, cx.app());
+        case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -87,9 +90,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Card:
         case Page::Separator:
-        case Page::Surface:
         case Page::Toolbar:
         case Page::Avatar:
         case Page::Accordion:
