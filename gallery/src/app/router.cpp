@@ -9,6 +9,7 @@
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
+#include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
@@ -56,6 +57,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
         case Page::Fieldset: return pages::fieldset_page(*this, cx);
         case Page::Switch: return pages::switch_page(*this, cx);
+        case Page::Card: return pages::card_page(*this, cx.app());
+        case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -92,9 +95,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Card:
         case Page::Separator:
-        case Page::Surface:
         case Page::Toolbar:
         case Page::Accordion:
         case Page::Breadcrumbs:
