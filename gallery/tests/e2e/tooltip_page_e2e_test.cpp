@@ -7,21 +7,18 @@
 
 namespace {
 
+using gallery_test::centre_of;
 using gallery_test::near;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
 
 using TooltipPageProcess = gallery_test::GalleryProcessTest;
 
-std::string centre_of(const ui::Bounds& b) {
-    return std::to_string(int(b.origin.x + b.size.width / 2)) + "," + std::to_string(int(b.origin.y + b.size.height / 2));
-}
-
 TEST_F(TooltipPageProcess, HoveringATriggerShowsItsTipAndAPlacementTipItsArrow) {
     const ui::Bounds hover = layout_of(gallery::Page::Tooltip, "tt-hover", "usage");
     const ui::Bounds bottom = layout_of(gallery::Page::Tooltip, "tip-Bottom", "placement");
-    // Inside the tip, 3 px above the button (the gap) and a few pixels into the 32 px bubble.
-    const ui::Point tip_probe{hover.origin.x + hover.size.width / 2, hover.origin.y - 3 - 8};
+    // Inside the tip, 3 px above the button (the gap) and 4 px into the bubble, in its padding.
+    const ui::Point tip_probe{hover.origin.x + hover.size.width / 2, hover.origin.y - 3 - 4};
     // Inside the arrow's base, just above the bubble that opens 7 px below its trigger.
     const ui::Point arrow_probe{bottom.origin.x + bottom.size.width / 2, bottom.origin.y + bottom.size.height + 5};
     for (const bool dark : {false, true}) {

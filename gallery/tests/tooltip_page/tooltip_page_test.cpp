@@ -63,13 +63,14 @@ TEST_F(TooltipPage, HoveringTheUsageButtonShowsItsTip) {
 
 TEST_F(TooltipPage, APlacementTipOpensAfterTheThemeDelayWithItsArrow) {
     g.filter("placement");
+    // The button carries the same name as its tip: the tip is found by its surface's id.
+    const ui::ElementId surface = orvane::element_id::scoped("Right", "tip");
     hover("tip-Right", 1000);
-    EXPECT_FALSE(g.names("Right"));
+    EXPECT_FALSE(g.t.bounds_of(surface));
     g.t.advance(700);
-    ASSERT_TRUE(g.names("Right"));
-    const ui::Bounds trigger = g.bounds("tip-Right");
-    const auto tip = g.t.bounds_of(orvane::element_id::scoped("Right", "tip"));
+    const auto tip = g.t.bounds_of(surface);
     ASSERT_TRUE(tip);
+    const ui::Bounds trigger = g.bounds("tip-Right");
     EXPECT_GE(tip->left(), trigger.right());
 }
 
