@@ -12,6 +12,7 @@
 #include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
+#include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
@@ -49,6 +50,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
         case Page::Popover: return pages::popover_page(*this, cx);
+        case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
@@ -106,7 +108,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Drawer:
         case Page::Sheet:
         case Page::Modal:
-        case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:
         case Page::Select:
