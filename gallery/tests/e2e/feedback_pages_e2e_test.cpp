@@ -3,6 +3,7 @@
 // steps and its ring reaches 85 % 300 ms after the press; the progress pages' first screens, light and
 // dark, show their tracks and arcs in the theme's colours.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "gallery_process.hpp"  // last: it brings in the X headers
@@ -37,7 +38,7 @@ TEST_F(FeedbackPagesProcess, EachPageOpensWithASectionAndAPreviewedSpecimen) {
 ui::Point on_ring(const ui::Bounds& ring, float fraction) {
     const float stroke = ring.size.width / 9;
     const float r = ring.size.width / 2 - stroke / 2;
-    const float a = fraction * 2 * 3.14159265f;
+    const float a = fraction * 2 * std::numbers::pi_v<float>;
     return {ring.center().x + r * std::sin(a), ring.center().y - r * std::cos(a)};
 }
 
