@@ -1,5 +1,5 @@
-// The component pages as the gallery shows them (the four of the "Buttons" group and the choice and
-// form-structure pages, and the Badge page): one steady-state frame (build + layout + prepaint + paint) of the whole
+// The component pages as the gallery shows them (the four of the "Buttons" group, the choice and
+// form-structure pages, the Badge, Avatar and Popover pages): one steady-state frame (build + layout + prepaint + paint) of the whole
 // window with the page current, every section built and its snippet formatted (cached) and
 // highlighted anew. Also the Button page with one section kept.
 
@@ -23,6 +23,18 @@ void BM_LabelAndMessagesPage(benchmark::State& state) { page_frames(state, galle
 void BM_CheckboxGroupPage(benchmark::State& state) { page_frames(state, gallery::Page::CheckboxGroup, ""); }
 // Eighteen radio groups.
 void BM_RadioGroupPage(benchmark::State& state) { page_frames(state, gallery::Page::RadioGroup, ""); }
+void BM_AvatarPage(benchmark::State& state) { page_frames(state, gallery::Page::Avatar, ""); }
+void BM_FieldsetPage(benchmark::State& state) { page_frames(state, gallery::Page::Fieldset, ""); }
+void BM_SwitchPage(benchmark::State& state) { page_frames(state, gallery::Page::Switch, ""); }
+// The Popover page with its ten popovers closed (0) or all open (1): ten deferred panels placed at
+// prepaint against their measured triggers.
+void BM_PopoverPage(benchmark::State& state) {
+    auto w = bench::gallery_window(gallery::Page::Popover, "");
+    const bool open = state.range(0) != 0;
+    (void)w.gallery.update(w.t->app(), [&](gallery::Gallery& g) { g.set_overlays(open); });
+    for (int i = 0; i < 3; ++i) w.t->redraw();
+    bench::frames(state, *w.t);
+}
 
 BENCHMARK(BM_ButtonPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ButtonPageOneSection)->Unit(benchmark::kMicrosecond);
@@ -34,6 +46,10 @@ BENCHMARK(BM_CheckboxPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabelAndMessagesPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckboxGroupPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RadioGroupPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AvatarPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldsetPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SwitchPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PopoverPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
