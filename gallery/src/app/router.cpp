@@ -50,6 +50,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
+        case Page::Form: return pages::form_page(*this, cx);
         case Page::Card: return pages::card_page(*this, cx.app());
         case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
@@ -86,7 +87,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Skeleton:
         case Page::Spinner:
         case Page::Fieldset:
-        case Page::Form:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:

@@ -104,6 +104,7 @@ std::vector<PageCase> page_cases() {
                       "FieldError"},
                      {},
                      {"field-error-demo", "fs-validate", "fs-main"}});
+    cases.push_back({Page::Form, {"Usage", "Server Errors"}, {}, {"form-submit", "form-srv-rearm", "form-main"}});
     return cases;
 }
 
