@@ -60,6 +60,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
         case Page::Fieldset: return pages::fieldset_page(*this, cx);
         case Page::Switch: return pages::switch_page(*this, cx);
+        case Page::Form: return pages::form_page(*this, cx);
         case Page::Card: return pages::card_page(*this, cx.app());
         case Page::Surface: return pages::surface_page(*this, cx.app());
         case Page::Meter: return pages::meter_page(meter_value, cx.app());
@@ -94,7 +95,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::TimeField:
-        case Page::Form:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
