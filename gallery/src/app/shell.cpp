@@ -32,7 +32,20 @@ constexpr std::string_view VERSION = "v0.15.5";
 // Where the header's repository link points.
 constexpr std::string_view REPOSITORY_URL = "https://github.com/orvane/orvane";
 
-ui::AnyElement label(std::string_view text) { return ui::Text(ui::SharedString(std::string(text))); }
+// Every text the shell labels with lives in static tables.
+ui::AnyElement label(std::string_view text) { return ui::Text(ui::SharedString::from_static(text)); }
+
+// The element ids built from page names ("nav-Button", "docs-tab-Introduction"), formatted once.
+const ui::SharedString& page_id(std::string_view prefix, Page page) {
+    using Ids = std::array<ui::SharedString, Page::PAGE_COUNT>;
+    const auto table = [](std::string_view p) {
+        Ids ids;
+        for (const Page each : Page::all()) ids[each.index()] = ui::SharedString(fmt::format("{}{}", p, each.name()));
+        return ids;
+    };
+    static const Ids nav = table("nav-"), tabs = table("docs-tab-");
+    return prefix == "nav-" ? nav[page.index()] : tabs[page.index()];
+}
 
 ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
     ui::App& app = cx.app();
@@ -104,7 +117,7 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
     for (const DocsTab& tab : docs_tabs()) {
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
-        const ui::ElementId id(ui::SharedString(fmt::format("docs-tab-{}", landing.name())));
+        const ui::ElementId id(page_id("docs-tab-", landing));
         row = std::move(row).child(
             ui::div()
                 .id(id)
@@ -156,7 +169,7 @@ SidebarRows sidebar_rows(Page active) {
 ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Gallery>& gallery, ui::Window& window,
                              ui::App& app, const o::ThemeColors& c) {
     const bool is_current = page == current;
-    const ui::ElementId id(ui::SharedString(fmt::format("nav-{}", page.name())));
+    const ui::ElementId id(page_id("nav-", page));
     return ui::div().h(ui::px(SIDEBAR_ROW_HEIGHT)).pb(ui::px(1)).child(
         ui::div()
             .id(id)

@@ -1,5 +1,6 @@
 #include "pages/scaffold.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
@@ -184,13 +185,15 @@ const PageScroll& page_scroll(ui::Window& window, ui::App& app) {
     return window.keyed_state<PageScroll>(key, [] { return PageScroll{}; }).read(app);
 }
 
-ui::ListState page_list_state(std::string_view title, const std::vector<std::size_t>& shown, ui::App& app) {
+using Shown = std::pmr::vector<std::size_t>;  // the indices of the shown sections, from the frame arena
+
+ui::ListState page_list_state(std::string_view title, const Shown& shown, ui::App& app) {
     ui::Window* window = app.drawing_window();
     if (!window) return ui::ListState(shown.size() + 1, PAGE_OVERDRAW);
     const PageScroll& scroll = page_scroll(*window, app);
-    if (scroll.title != title || scroll.shown != shown || scroll.list.item_count() != shown.size() + 1) {
+    if (scroll.title != title || !std::ranges::equal(scroll.shown, shown) || scroll.list.item_count() != shown.size() + 1) {
         scroll.title.assign(title);
-        scroll.shown = shown;
+        scroll.shown.assign(shown.begin(), shown.end());
         scroll.list.reset(shown.size() + 1);
     }
     return scroll.list;
@@ -235,7 +238,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
 // The page as a variable-height list: the header, then one row per shown section. Only the rows near
 // the viewport are laid out and painted; the rest stay unbuilt (a component section's specimen is
 // built with the page all the same, and dropped).
-ui::AnyElement page_list(std::shared_ptr<PageRows> rows, const std::vector<std::size_t>& shown, ui::App& app) {
+ui::AnyElement page_list(std::shared_ptr<PageRows> rows, const Shown& shown, ui::App& app) {
     ui::ListState state = page_list_state(rows->title, shown, app);
     // The page's top margin applies once any section follows the header.
     const bool any_section = !rows->sections.empty();
@@ -267,7 +270,7 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
     // the hidden ones are then dropped before their snippets are checked or formatted.
     auto rows = page_rows(title, description, import_line);
     rows->sections.reserve(sections.size());
-    std::vector<std::size_t> shown;
+    Shown shown(ui::FrameArena::current());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const DemoSection& section = sections[i];
         ui::AnyElement specimen = section.specimen();
@@ -282,7 +285,7 @@ ui::AnyElement docs_page(std::string_view title, std::string_view description, s
                          const std::vector<DocSection>& sections, ui::App& app) {
     auto rows = page_rows(title, description, import_line);
     rows->sections.reserve(sections.size());
-    std::vector<std::size_t> shown;
+    Shown shown(ui::FrameArena::current());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (!section_wanted(sections[i].title, app)) continue;
         shown.push_back(i);
