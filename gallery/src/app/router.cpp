@@ -10,6 +10,7 @@
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
+#include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
@@ -42,9 +43,11 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Link: return pages::link_page(cx.app());
         case Page::Kbd: return pages::kbd_page(cx.app());
         case Page::AvatarGroup: return pages::avatar_group_page(cx.app());
+        case Page::Avatar: return pages::avatar_page(cx.app());
         case Page::Typography: return pages::typography_page(cx.app());
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
+        case Page::Popover: return pages::popover_page(*this, cx);
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
@@ -92,7 +95,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Separator:
         case Page::Surface:
         case Page::Toolbar:
-        case Page::Avatar:
         case Page::Accordion:
         case Page::Breadcrumbs:
         case Page::Disclosure:
@@ -102,7 +104,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Drawer:
         case Page::Sheet:
         case Page::Modal:
-        case Page::Popover:
         case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:
