@@ -88,3 +88,5 @@ BENCHMARK(BM_ColorSwatchPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColorSwatchPickerPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

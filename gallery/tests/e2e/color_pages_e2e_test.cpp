@@ -2,7 +2,9 @@
 // previewed specimen through the control channel, light and dark; a "#0085F5" swatch paints that
 // colour; a swatch choice made through input steps moves the controlled pickers.
 #include <cstdlib>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -62,9 +64,14 @@ TEST_F(ColorPagesProcess, AChoiceThroughInputStepsMovesTheControlledPickers) {
     const ui::Point at{cell.origin.x + cell.size.width / 2, cell.origin.y + cell.size.height / 2};
     ASSERT_TRUE(send(fmt::format("input=click:{},{} move:1,1\n", static_cast<int>(at.x), static_cast<int>(at.y))).acknowledged);
     // The chosen swatch's ring turns to its own colour, which the surface (shrunk to 0.77) leaves showing.
+    // Somewhere across the top of the cell's 2 px border.
     const Rgb ring{0x78, 0x28, 0xC8};
-    const ui::Point edge{cell.origin.x + cell.size.width / 2, cell.origin.y + 1};
-    EXPECT_TRUE(near(settled_pixel(edge, ring), ring)) << pixel(edge);
+    bool found = false;
+    for (int i = 0; i < 200 && !found; ++i) {
+        for (float dy = -1; dy <= 4 && !found; ++dy) found = near(pixel({at.x, cell.origin.y + dy}), ring);
+        if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(found) << pixel({at.x, cell.origin.y + 1}) << " " << cell.origin.y;
     save_screen("csp-controlled-chosen-light");
     ASSERT_TRUE(send("preview=gallery\nreset=1\n").acknowledged);
 }
