@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/colors/color_pages.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/feedback/feedback_pages.hpp"
@@ -57,6 +58,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
+        case Page::ColorSwatch: return pages::color_swatch_page(*this, cx.app());
+        case Page::ColorSwatchPicker: return pages::color_swatch_picker_page(*this, cx);
         case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
         case Page::Fieldset: return pages::fieldset_page(*this, cx);
         case Page::Switch: return pages::switch_page(*this, cx);
@@ -87,8 +90,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::ColorSlider:
-        case Page::ColorSwatch:
-        case Page::ColorSwatchPicker:
         case Page::Slider:
         case Page::Table:
         case Page::DateField:

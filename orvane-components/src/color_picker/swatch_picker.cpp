@@ -166,16 +166,16 @@ bool plain(const ui::Modifiers& m) { return !m.any(); }
 bool is_choose_key(std::string_view key) { return key == "enter" || key == "space"; }
 bool is_stop(const std::vector<std::size_t>& stops, std::size_t i) { return std::ranges::binary_search(stops, i); }
 
-// Where a navigation key moves the cursor from cell i; none leaves the key to propagate.
-std::optional<std::size_t> key_target(std::string_view key, std::size_t i, const Frame& f) {
-    const std::vector<std::size_t>& stops = *f.stops;
-    const std::size_t c = *f.columns;
+// Where a navigation key moves the cursor from cell i, with c the measured columns of a grid; none
+// leaves the key to propagate.
+std::optional<std::size_t> key_target(std::string_view key, std::size_t i, const std::vector<std::size_t>& stops,
+                                      std::size_t c, bool grid) {
     const auto resolve = [&](std::string_view k) -> std::optional<std::size_t> {
         const list_nav::Move m = list_nav::resolve(stops, i, k, false);
         if (m.kind == list_nav::Move::Kind::To) return m.index;
         return std::nullopt;
     };
-    const bool rows = f.grid && c > 0;
+    const bool rows = grid && c > 0;
     if (key == "up") {
         if (!rows) return resolve("up");
         if (i >= c && is_stop(stops, i - c)) return i - c;
@@ -208,11 +208,7 @@ ui::Div wire_keys(ui::Div cell, std::size_t i, const Frame& f, const Commit& com
                 set_pointer_focus(pointer_focus, std::nullopt, app);
                 return;
             }
-            Frame f;
-            f.stops = stops;
-            f.columns = columns;
-            f.grid = grid;
-            const std::optional<std::size_t> target = key_target(key, i, f);
+            const std::optional<std::size_t> target = key_target(key, i, *stops, *columns, grid);
             if (!target) return;
             window.stop_propagation();
             set_cursor(cursor, *target, app);
