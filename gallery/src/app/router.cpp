@@ -9,8 +9,11 @@
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
+#include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
+#include "pages/components/overlays/tooltip_page.hpp"
+#include "pages/components/utilities/utility_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -47,13 +50,17 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
         case Page::Popover: return pages::popover_page(*this, cx);
+        case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
+        case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
         case Page::Fieldset: return pages::fieldset_page(*this, cx);
         case Page::Switch: return pages::switch_page(*this, cx);
+        case Page::Card: return pages::card_page(*this, cx.app());
+        case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -90,9 +97,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Card:
         case Page::Separator:
-        case Page::Surface:
         case Page::Toolbar:
         case Page::Accordion:
         case Page::Breadcrumbs:
@@ -103,11 +108,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Drawer:
         case Page::Sheet:
         case Page::Modal:
-        case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:
         case Page::Select:
-        case Page::ScrollShadow:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");
