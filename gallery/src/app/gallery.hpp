@@ -24,6 +24,7 @@
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/toast.hpp"
+#include "orvane/components/virtual_list.hpp"
 #include "ui/app.hpp"
 #include "ui/shared_string.hpp"
 #include "ui/task.hpp"
@@ -184,6 +185,8 @@ public:
     KeySet list_selection{"inbox"};
     KeySet checkbox_group{"email"};
     KeySet tag_selection;
+    // The List Box page's long list: 1000 rows of any height, laying out 200 px beyond the viewport.
+    orvane::VirtualListHandle virtual_list = orvane::VirtualListHandle::with_overdraw(1000, 200);
 
     // ---- keyed maps of plain values
     KeyedMap<bool> demo_flags;

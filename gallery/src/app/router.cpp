@@ -10,8 +10,11 @@
 #include "pages/components/feedback/feedback_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
+#include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
+#include "pages/components/overlays/tooltip_page.hpp"
+#include "pages/components/utilities/utility_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -48,6 +51,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
         case Page::Popover: return pages::popover_page(*this, cx);
+        case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
@@ -58,6 +62,11 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
+        case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
+        case Page::Fieldset: return pages::fieldset_page(*this, cx);
+        case Page::Switch: return pages::switch_page(*this, cx);
+        case Page::Card: return pages::card_page(*this, cx.app());
+        case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -80,20 +89,16 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorSwatch:
         case Page::ColorSwatchPicker:
         case Page::Slider:
-        case Page::Switch:
         case Page::Table:
         case Page::DateField:
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::TimeField:
-        case Page::Fieldset:
         case Page::Form:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Card:
         case Page::Separator:
-        case Page::Surface:
         case Page::Toolbar:
         case Page::Accordion:
         case Page::Breadcrumbs:
@@ -104,11 +109,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Drawer:
         case Page::Sheet:
         case Page::Modal:
-        case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:
         case Page::Select:
-        case Page::ScrollShadow:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");

@@ -181,6 +181,11 @@ std::vector<PageCase> page_cases() {
                      {"Usage", "Variants", "Navigation Keys", "Inline Usage", "Instructional Text", "Special Keys",
                       "Styling Overrides"},
                      {}});
+    // The ids on this page belong to its scroll shadows; no specimen has a key.
+    cases.push_back({Page::ScrollShadow,
+                     {"Usage", "Orientation", "Shadow Size", "With Card", "Hide Scroll Bar", "Visibility Change",
+                      "Vertical", "Horizontal", "Shadows disabled"},
+                     {}});
     return cases;
 }
 
