@@ -57,16 +57,17 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
+        case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
+        case Page::Fieldset: return pages::fieldset_page(*this, cx);
+        case Page::Switch: return pages::switch_page(*this, cx);
+        case Page::Form: return pages::form_page(*this, cx);
+        case Page::Card: return pages::card_page(*this, cx.app());
+        case Page::Surface: return pages::surface_page(*this, cx.app());
         case Page::Meter: return pages::meter_page(meter_value, cx.app());
         case Page::ProgressBar: return pages::progress_bar_page(cx.app());
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
-        case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
-        case Page::Fieldset: return pages::fieldset_page(*this, cx);
-        case Page::Switch: return pages::switch_page(*this, cx);
-        case Page::Card: return pages::card_page(*this, cx.app());
-        case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -94,7 +95,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::TimeField:
-        case Page::Form:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
