@@ -99,25 +99,28 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
         const ui::ElementId id(ui::SharedString(fmt::format("docs-tab-{}", landing.name())));
-        row = std::move(row).child(
-            ui::div()
-                .id(id)
-                .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
-                .h_full()
-                .px(ui::px(4))
-                .border_b(2)
-                .border_color(on ? c.accent.color : ui::transparent_black())
-                .flex()
-                .flex_row()
-                .items_center()
-                .text_size(13)
-                .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
-                .text_color(on ? c.foreground : c.muted)
-                .cursor_pointer()
-                .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
-                .when(!on, [&](auto d) { return std::move(d).hover([&](auto s) { return std::move(s).text_color(c.foreground); }); })
-                .on_click(change(cx, [landing](Gallery& g) { g.current_page = landing; }))
-                .child(label(tab.label)));
+        row.child(ui::div()
+                      .id(id)
+                      .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
+                      .h_full()
+                      .px(ui::px(4))
+                      .border_b(2)
+                      .border_color(on ? c.accent.color : ui::transparent_black())
+                      .flex()
+                      .flex_row()
+                      .items_center()
+                      .text_size(13)
+                      .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
+                      .text_color(on ? c.foreground : c.muted)
+                      .cursor_pointer()
+                      .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
+                      .when(!on,
+                            [&](auto d) {
+                                return std::move(d).hover(
+                                    [&](auto s) { return std::move(s).text_color(c.foreground); });
+                            })
+                      .on_click(change(cx, [landing](Gallery& g) { g.current_page = landing; }))
+                      .child(label(tab.label)));
     }
     return row;
 }
@@ -148,29 +151,35 @@ ui::AnyElement sidebar(ui::Window& window, ui::Context<Gallery>& cx, Page curren
         for (const Page page : group.pages) {
             const bool is_current = page == current;
             const ui::ElementId id(ui::SharedString(fmt::format("nav-{}", page.name())));
-            block = std::move(block).child(
-                ui::div()
-                    .id(id)
-                    .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
-                    .px(ui::px(10))
-                    .py(ui::px(5))
-                    .rounded(6)
-                    .text_size(13)
-                    .cursor_pointer()
-                    .focus([&](auto s) { return std::move(s).bg(c.default_.hover()); })
-                    .when(is_current, [&](auto d) {
-                        return std::move(d).bg(c.default_.soft()).font_weight(ui::FontWeight::semibold()).text_color(c.foreground);
-                    })
-                    .when(!is_current, [&](auto d) {
-                        return std::move(d).text_color(c.muted).hover([&](auto s) { return std::move(s).bg(c.default_.soft()); });
-                    })
-                    .on_click(change(cx, [page](Gallery& g) {
-                        g.current_page = page;
-                        g.dropdown_open = false;
-                    }))
-                    .child(label(page.title())));
+            block.child(ui::div()
+                            .id(id)
+                            .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
+                            .px(ui::px(10))
+                            .py(ui::px(5))
+                            .rounded(6)
+                            .text_size(13)
+                            .cursor_pointer()
+                            .focus([&](auto s) { return std::move(s).bg(c.default_.hover()); })
+                            .when(is_current,
+                                  [&](auto d) {
+                                      return std::move(d)
+                                          .bg(c.default_.soft())
+                                          .font_weight(ui::FontWeight::semibold())
+                                          .text_color(c.foreground);
+                                  })
+                            .when(!is_current,
+                                  [&](auto d) {
+                                      return std::move(d).text_color(c.muted).hover(
+                                          [&](auto s) { return std::move(s).bg(c.default_.soft()); });
+                                  })
+                            .on_click(change(cx,
+                                             [page](Gallery& g) {
+                                                 g.current_page = page;
+                                                 g.dropdown_open = false;
+                                             }))
+                            .child(label(page.title())));
         }
-        side = std::move(side).child(std::move(block));
+        side.child(std::move(block));
     }
     return side;
 }

@@ -80,7 +80,7 @@ ui::Div page_header(std::string_view title, std::string_view description, std::s
                                .line_height(ui::LineHeight::pixels(26))
                                .text_color(orvane::ActiveTheme::colors(app).muted)
                                .child(text(description)));
-    if (!import_line.empty()) page = std::move(page).child(code_block(import_line));
+    if (!import_line.empty()) page.child(code_block(import_line));
     return page;
 }
 
@@ -153,10 +153,9 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
         const DemoSection& section = sections[i];
         if (!section_wanted(section.title, app)) continue;
         const ui::SharedString& code = shown_section_code(import_line, section.code);
-        page = std::move(page).mt(ui::px(PAGE_TOP_MARGIN)).child(section_heading(section.title));
-        if (section.note) page = std::move(page).child(para(*section.note, app));
-        page = std::move(page).child(
-            specimen_card(std::move(specimens[i]), shown_code_id(title, section.title), code, app));
+        page.mt(ui::px(PAGE_TOP_MARGIN)).child(section_heading(section.title));
+        if (section.note) page.child(para(*section.note, app));
+        page.child(specimen_card(std::move(specimens[i]), shown_code_id(title, section.title), code, app));
     }
     return page;
 }
@@ -166,15 +165,14 @@ ui::AnyElement docs_page(std::string_view title, std::string_view description, s
     ui::Div page = page_header(title, description, import_line, app);
     for (const DocSection& section : sections) {
         if (!section_wanted(section.title, app)) continue;
-        page = std::move(page)
-                   .mt(ui::px(PAGE_TOP_MARGIN))
-                   .child(section_heading(section.title))
-                   .child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
-                              .relative()
-                              .flex()
-                              .flex_col()
-                              .p(ui::px(CARD_PADDING))
-                              .child(section.body()));
+        page.mt(ui::px(PAGE_TOP_MARGIN))
+            .child(section_heading(section.title))
+            .child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
+                       .relative()
+                       .flex()
+                       .flex_col()
+                       .p(ui::px(CARD_PADDING))
+                       .child(section.body()));
     }
     return page;
 }
