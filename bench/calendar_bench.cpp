@@ -52,10 +52,10 @@ void BM_CalendarPage(benchmark::State& state) {
     t.render([&page](ui::Window&, ui::App&) -> ui::AnyElement {
         ui::Div root = ui::div().size_full().flex_row().flex_wrap().gap(ui::px(16));
         for (std::size_t i = 0; i < page.calendars.size(); ++i) {
-            root = std::move(root).child(calendar_of(page.calendars[i], static_cast<int>(i)));
+            root.child(calendar_of(page.calendars[i], static_cast<int>(i)));
         }
         for (const auto& range : page.ranges) {
-            root = std::move(root).child(orvane::RangeCalendar(range).default_value(Date(2026, 1, 8), Date(2026, 1, 20)));
+            root.child(orvane::RangeCalendar(range).default_value(Date(2026, 1, 8), Date(2026, 1, 20)));
         }
         return root;
     });

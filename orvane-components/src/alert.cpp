@@ -48,20 +48,20 @@ ui::Div content_column(ui::SharedString title, std::optional<ui::SharedString> d
                        std::optional<ui::AnyElement> extra, ui::Hsla status_color, ui::Hsla muted) {
     // Grows into the rest of the row and may shrink below its text, so long text wraps inside.
     ui::Div column = ui::div().flex_col().items_start().flex_1().min_w(ui::px(0));
-    column = std::move(column).child(ui::div()
-                                         .text_size(14)
-                                         .line_height(ui::LineHeight::pixels(24))
-                                         .font_weight(ui::FontWeight::medium())
-                                         .text_color(status_color)
-                                         .child(std::move(title)));
+    column.child(ui::div()
+                     .text_size(14)
+                     .line_height(ui::LineHeight::pixels(24))
+                     .font_weight(ui::FontWeight::medium())
+                     .text_color(status_color)
+                     .child(std::move(title)));
     if (description) {
-        column = std::move(column).child(ui::div()
-                                             .text_size(14)
-                                             .line_height(ui::LineHeight::pixels(20))
-                                             .text_color(muted)
-                                             .child(std::move(*description)));
+        column.child(ui::div()
+                         .text_size(14)
+                         .line_height(ui::LineHeight::pixels(20))
+                         .text_color(muted)
+                         .child(std::move(*description)));
     }
-    if (extra) column = std::move(column).child(std::move(*extra));
+    if (extra) column.child(std::move(*extra));
     return column;
 }
 

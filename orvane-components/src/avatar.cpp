@@ -227,9 +227,9 @@ ui::AnyElement Avatar::render(ui::Window& window, ui::App& app) && {
                        .font_weight(ui::FontWeight::medium())
                        .overflow_hidden()
                        .flex_shrink_0();
-    if (look.root_fill) root = std::move(root).bg(*look.root_fill);
-    if (f_.group.margin_start) root = std::move(root).ml(ui::px(-*f_.group.margin_start));
-    if (f_.group.seam) root = std::move(root).shadow({ui::BoxShadow{f_.group.seam->color, {0, 0}, 0, f_.group.seam->width}});
+    if (look.root_fill) root.bg(*look.root_fill);
+    if (f_.group.margin_start) root.ml(ui::px(-*f_.group.margin_start));
+    if (f_.group.seam) root.shadow({ui::BoxShadow{f_.group.seam->color, {0, 0}, 0, f_.group.seam->width}});
 
     const auto fallback_box = [&] {
         ui::AnyElement content =
@@ -246,7 +246,7 @@ ui::AnyElement Avatar::render(ui::Window& window, ui::App& app) && {
                           .line_height(ui::LineHeight::pixels(look.line_height))
                           .font_weight(ui::FontWeight::medium())
                           .child(std::move(content));
-        if (f_.group.fallback_pad_end) box = std::move(box).pr(ui::px(*f_.group.fallback_pad_end));
+        if (f_.group.fallback_pad_end) box.pr(ui::px(*f_.group.fallback_pad_end));
         return util::round_sx_corners(std::move(box), corners);
     };
 
@@ -275,9 +275,9 @@ ui::AnyElement Avatar::render(ui::Window& window, ui::App& app) && {
     }
 
     if (seen && seen->status == Status::Loaded) {
-        root = std::move(root).child(image_layer(seen->sprite, corners_of(radius, corners)));
+        root.child(image_layer(seen->sprite, corners_of(radius, corners)));
     } else if (fallback_visible) {
-        root = std::move(root).child(fallback_box());
+        root.child(fallback_box());
     }
     return util::apply_sx(std::move(root), sx_slot());
 }

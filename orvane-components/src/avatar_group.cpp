@@ -79,12 +79,12 @@ ui::AnyElement AvatarGroup::render(ui::Window&, ui::App& app) && {
                                                               f_.seam, ActiveTheme::colors(app).background);
 
     ui::Div root = ui::div().flex_row().items_center();
-    if (f_.is_grid) root = std::move(root).flex_wrap().gap(ui::px(12));
+    if (f_.is_grid) root.flex_wrap().gap(ui::px(12));
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (auto* avatar = std::get_if<Avatar>(&items[i])) {
-            root = std::move(root).child(std::move(*avatar).group_decor(decor[i]));
+            root.child(std::move(*avatar).group_decor(decor[i]));
         } else {
-            root = std::move(root).child(std::move(std::get<ui::AnyElement>(items[i])));
+            root.child(std::move(std::get<ui::AnyElement>(items[i])));
         }
     }
     return util::apply_sx(std::move(root), sx_slot());

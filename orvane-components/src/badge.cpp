@@ -138,9 +138,9 @@ ui::AnyElement Badge::render(ui::Window&, ui::App& app) && {
     badge = pinned_top(f_.placement) ? std::move(badge).top(ui::px(0)) : std::move(badge).bottom(ui::px(0));
     badge = pinned_left(f_.placement) ? std::move(badge).left(ui::px(0)) : std::move(badge).right(ui::px(0));
     if (f_.children.empty()) {
-        badge = std::move(badge).w(ui::px(m.box)).h(ui::px(m.box)).max_w(ui::px(m.box));
+        badge.w(ui::px(m.box)).h(ui::px(m.box)).max_w(ui::px(m.box));
     } else {
-        badge = std::move(badge).children(std::move(f_.children));
+        badge.children(std::move(f_.children));
     }
     badge = util::apply_sx(std::move(badge), sx_slot());
     return ui::AnyElement::make<PlacedBadge>(f_.placement, ui::AnyElement(std::move(badge)));

@@ -135,24 +135,24 @@ ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outsid
     if (outside) return std::move(circle).text_color(colors.muted);
     const anim::PressBox box = day_press_box(fr.cell);
     if (d.selected) {
-        circle = std::move(circle).bg(marker.color).text_color(marker.foreground);
+        circle.bg(marker.color).text_color(marker.foreground);
         if (!d.selectable) return circle;
         return anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
     }
     if (d.disabled || d.unavailable) {
-        circle = std::move(circle).text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
-        if (!fr.c.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
-        if (d.disabled) circle = std::move(circle).line_through();
+        circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
+        if (!fr.c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (d.disabled) circle.line_through();
         return circle;
     }
     ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
     ui::Hsla press = hover;
     if (d.today) {
-        circle = std::move(circle).bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
+        circle.bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
         hover = colors.accent.soft_hover();
         press = colors.default_.color;
     } else {
-        circle = std::move(circle).text_color(colors.foreground);
+        circle.text_color(colors.foreground);
     }
     if (!d.selectable) return circle;
     circle = util::cursor_interactive(std::move(circle), app).hover([&](auto s) { return std::move(s).bg(hover); });
@@ -173,9 +173,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle = day_look(std::move(circle), fr, d, outside, window, app).min_w(ui::px(fr.cell));
     if (d.selectable) {
-        circle = std::move(circle).on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor,
-                                             on_focus = c.on_focus_change, date](const ui::ClickEvent&, ui::Window& w,
-                                                                                 ui::App& a) {
+        circle.on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor, on_focus = c.on_focus_change,
+                         date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
             cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
                 c = date;
                 cx.notify();
@@ -193,9 +192,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
     if (c.cell_indicator && c.cell_indicator(date)) {
         const ThemeColors& colors = ActiveTheme::colors(app);
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
-        slot = std::move(slot).child(calendar_parts::indicator_dot(dot, fr.cell));
+        slot.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
-    if (outside) slot = std::move(slot).opacity(0.5f);
+    if (outside) slot.opacity(0.5f);
     return slot;
 }
 

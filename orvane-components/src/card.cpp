@@ -22,22 +22,22 @@ ui::AnyElement Card::render(ui::Window&, ui::App& app) && {
                        .p(ui::px(16))
                        .rounded(f_.radius.value_or(util::container_radius(app)))
                        .children(std::move(f_.children));
-    if (f_.width) root = std::move(root).w(ui::px(*f_.width));
+    if (f_.width) root.w(ui::px(*f_.width));
     switch (f_.variant) {
         case CardVariant::Transparent:
             break;
         case CardVariant::Default:
-            root = std::move(root).bg(colors.surface.background);
+            root.bg(colors.surface.background);
             break;
         case CardVariant::Secondary:
-            root = std::move(root).bg(colors.surface_secondary);
+            root.bg(colors.surface_secondary);
             break;
         case CardVariant::Tertiary:
-            root = std::move(root).bg(colors.surface_tertiary);
+            root.bg(colors.surface_tertiary);
             break;
     }
     const auto& shadow = ActiveTheme::layout(app).surface_shadow;
-    if (f_.variant != CardVariant::Transparent && !shadow.empty()) root = std::move(root).shadow(shadow);
+    if (f_.variant != CardVariant::Transparent && !shadow.empty()) root.shadow(shadow);
     return util::apply_sx(std::move(root), sx_slot());
 }
 

@@ -89,8 +89,8 @@ ui::AnyElement Chip::render(ui::Window&, ui::App& app) && {
                        .font_weight(ui::FontWeight::medium())
                        .rounded(radius)
                        .flex_shrink_0();
-    if (paint.fill) root = std::move(root).bg(*paint.fill);
-    root = std::move(root).text_color(paint.label).children(std::move(f_.children));
+    if (paint.fill) root.bg(*paint.fill);
+    root.text_color(paint.label).children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

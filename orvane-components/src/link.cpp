@@ -70,13 +70,13 @@ ui::AnyElement Link::render(ui::Window& window, ui::App& app) && {
                        .font_weight(ui::FontWeight::medium())
                        .rounded(radius);
     if (interactive) {
-        root = std::move(root).track_focus(focus);
+        root.track_focus(focus);
         root = util::ring_overlay_if_focused(std::move(root), focus, true, radius, {}, window, app);
         root = util::cursor_interactive(std::move(root), app)
                    .hover([&](ui::Div::PartialStyleBuilder s) { return std::move(s).underline(decoration(hover_line)); })
                    .active([&](ui::Div::PartialStyleBuilder s) { return std::move(s).underline(decoration(pressed_line)); });
     } else {
-        root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+        root.opacity(ActiveTheme::layout(app).disabled_opacity);
     }
 
     if (f_.render) {
@@ -87,22 +87,22 @@ ui::AnyElement Link::render(ui::Window& window, ui::App& app) && {
         state.is_focused = focused;
         state.is_focus_visible = focus_visible;
         state.is_disabled = f_.is_disabled;
-        root = std::move(root).child(f_.render(state));
+        root.child(f_.render(state));
     } else {
         const auto icon = [&] {
             return icon_slot(std::move(*f_.icon), element_id::scoped(f_.id, "link-icon"), focus_visible, link_color);
         };
-        if (f_.icon && f_.icon_first) root = std::move(root).child(icon());
-        if (f_.label) root = std::move(root).child(*f_.label);
-        if (f_.icon && !f_.icon_first) root = std::move(root).child(icon());
+        if (f_.icon && f_.icon_first) root.child(icon());
+        if (f_.label) root.child(*f_.label);
+        if (f_.icon && !f_.icon_first) root.child(icon());
     }
     if (slot) root = util::track_interaction(std::move(root), *slot);
     if (interactive) {
-        root = std::move(root).on_click([handler = f_.on_press, href = f_.href](const ui::ClickEvent& event,
-                                                                                   ui::Window& w, ui::App& a) {
-            if (handler) handler(event, w, a);
-            if (href) a.open_url(*href);
-        });
+        root.on_click(
+            [handler = f_.on_press, href = f_.href](const ui::ClickEvent& event, ui::Window& w, ui::App& a) {
+                if (handler) handler(event, w, a);
+                if (href) a.open_url(*href);
+            });
     }
     root = util::apply_sx(std::move(root), sx_slot());
     if (interactive) root = util::record_focus_bounds(std::move(root), focus, window, app);

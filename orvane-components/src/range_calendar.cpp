@@ -221,19 +221,19 @@ ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const Ro
     box.shrink_x = true;
     box.scale = anim::PRESSED_SCALE_RANGE;
     if (d.start_cap || d.end_cap) {
-        circle = std::move(circle).rounded_full().bg(role.color).text_color(role.foreground);
+        circle.rounded_full().bg(role.color).text_color(role.foreground);
         if (d.selectable) circle = anim::pressed_with_background(std::move(circle), box, role.hover(), window, app);
     } else if (d.today) {
-        circle = std::move(circle).rounded_full().bg(role.soft()).text_color(role.soft_foreground(colors.foreground));
+        circle.rounded_full().bg(role.soft()).text_color(role.soft_foreground(colors.foreground));
         if (d.selectable) {
             circle = util::cursor_interactive(std::move(circle), app);
-            if (!d.selected) circle = std::move(circle).hover([&](auto s) { return std::move(s).bg(role.soft_hover()); });
+            if (!d.selected) circle.hover([&](auto s) { return std::move(s).bg(role.soft_hover()); });
             circle = anim::pressed(std::move(circle), box, window, app);
         }
     } else if (d.in_range) {
         if (d.selectable) circle = anim::pressed(std::move(circle), box, window, app);
     } else {
-        circle = std::move(circle).rounded_full();
+        circle.rounded_full();
         if (d.selectable) {
             const ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
             circle = util::cursor_interactive(std::move(circle), app).hover([&](auto s) { return std::move(s).bg(hover); });
@@ -258,15 +258,19 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     }
     ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
     if (d.disabled || d.unavailable) {
-        circle = std::move(circle).text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
-        if (!c.is_disabled) circle = std::move(circle).opacity(ActiveTheme::layout(app).disabled_opacity);
-        if (d.disabled && !outside) circle = std::move(circle).line_through();
+        circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
+        if (!c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (d.disabled && !outside) circle.line_through();
     }
     circle = circle_look(std::move(circle), fr, d, role, window, app).min_w(ui::px(fr.cell));
     if (d.selectable) {
-        circle = std::move(circle)
-                     .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) { t->hover(date, entered, w, a); })
-                     .on_click([t = fr.transitions, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { t->press(date, w, a); });
+        circle
+            .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) {
+                t->hover(date, entered, w, a);
+            })
+            .on_click([t = fr.transitions, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                t->press(date, w, a);
+            });
     }
     const bool ring = util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app);
     circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
@@ -274,9 +278,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     ui::Div box = track(fr, d, slot, role, app).child(std::move(circle));
     if (c.cell_indicator && c.cell_indicator(date)) {
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
-        box = std::move(box).child(calendar_parts::indicator_dot(dot, fr.cell));
+        box.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
-    if (outside) box = std::move(box).opacity(0.5f);
+    if (outside) box.opacity(0.5f);
     return box;
 }
 

@@ -45,11 +45,11 @@ ui::Div toolbar_rule(bool horizontal, float weight, float radius, ui::Hsla color
     ui::Div mark = ui::div().absolute().rounded(radius).bg(color);
     ui::Div slot = ui::div().relative().flex_shrink_0();
     if (horizontal) {
-        mark = std::move(mark).left(ui::relative(0.25f)).w(ui::relative(0.5f)).h(ui::px(weight));
-        slot = std::move(slot).w_full().h(ui::px(weight));
+        mark.left(ui::relative(0.25f)).w(ui::relative(0.5f)).h(ui::px(weight));
+        slot.w_full().h(ui::px(weight));
     } else {
-        mark = std::move(mark).top(ui::relative(0.25f)).h(ui::relative(0.5f)).w(ui::px(weight));
-        slot = std::move(slot).self_stretch().min_h(ui::px(VERTICAL_MIN_HEIGHT)).w(ui::px(weight));
+        mark.top(ui::relative(0.25f)).h(ui::relative(0.5f)).w(ui::px(weight));
+        slot.self_stretch().min_h(ui::px(VERTICAL_MIN_HEIGHT)).w(ui::px(weight));
     }
     return std::move(slot).child(std::move(mark));
 }
@@ -64,9 +64,9 @@ ui::AnyElement Separator::render(ui::Window&, ui::App& app) && {
 
     ui::Div root = f_.in_toolbar ? toolbar_rule(horizontal, weight, radius, color)
                                  : plain_rule(horizontal, weight).rounded(radius).bg(color);
-    root = std::move(root).my(ui::px(f_.inset_y)).mx(ui::px(f_.inset_x));
+    root.my(ui::px(f_.inset_y)).mx(ui::px(f_.inset_x));
     root = util::apply_sx(std::move(root), sx_slot());
-    if (f_.id) root = std::move(root).id(std::move(*f_.id));
+    if (f_.id) root.id(std::move(*f_.id));
     return root;
 }
 

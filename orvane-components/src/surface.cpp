@@ -21,16 +21,16 @@ ui::AnyElement Surface::render(ui::Window&, ui::App& app) && {
         case SurfaceVariant::Transparent:
             break;
         case SurfaceVariant::Default:
-            root = std::move(root).bg(colors.surface.background).text_color(colors.surface.foreground);
+            root.bg(colors.surface.background).text_color(colors.surface.foreground);
             break;
         case SurfaceVariant::Secondary:
-            root = std::move(root).bg(colors.surface_secondary).text_color(colors.surface_secondary_foreground());
+            root.bg(colors.surface_secondary).text_color(colors.surface_secondary_foreground());
             break;
         case SurfaceVariant::Tertiary:
-            root = std::move(root).bg(colors.surface_tertiary).text_color(colors.surface_tertiary_foreground());
+            root.bg(colors.surface_tertiary).text_color(colors.surface_tertiary_foreground());
             break;
     }
-    root = std::move(root).children(std::move(f_.children));
+    root.children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

@@ -127,11 +127,11 @@ ui::AnyElement Typography::render(ui::Window&, ui::App& app) && {
                        .font_weight(ui::FontWeight{weight.value()})
                        .text_color(f_.color == TextColor::Muted ? colors.muted : colors.foreground);
     if (f_.kind.is_mono()) root = code_chip(std::move(root), f_.radius, colors, app);
-    if (f_.font_family) root = std::move(root).font_family(std::move(*f_.font_family));
+    if (f_.font_family) root.font_family(std::move(*f_.font_family));
     root = aligned(std::move(root), f_.align);
-    if (f_.truncate) root = std::move(root).overflow_hidden().truncate();
-    if (f_.text) root = std::move(root).child(std::move(*f_.text));
-    root = std::move(root).children(std::move(f_.children));
+    if (f_.truncate) root.overflow_hidden().truncate();
+    if (f_.text) root.child(std::move(*f_.text));
+    root.children(std::move(f_.children));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

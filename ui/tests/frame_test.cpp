@@ -435,7 +435,7 @@ TEST(Frame, ElementsComeFromTheFrameArena) {
     t.render([](Window&, App&) -> AnyElement {
         // Reassigning a builder to itself keeps what it had.
         auto root = div().flex_col();
-        for (int i = 0; i < 100; ++i) root = std::move(root).child(div().w(px(1)).h(px(1)).bg(red));
+        for (int i = 0; i < 100; ++i) root.child(div().w(px(1)).h(px(1)).bg(red));
         return root;
     });
     EXPECT_EQ(t.draw().quads().size(), 100u);

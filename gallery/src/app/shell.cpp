@@ -118,25 +118,28 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
         const ui::ElementId id(page_id("docs-tab-", landing));
-        row = std::move(row).child(
-            ui::div()
-                .id(id)
-                .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
-                .h_full()
-                .px(ui::px(4))
-                .border_b(2)
-                .border_color(on ? c.accent.color : ui::transparent_black())
-                .flex()
-                .flex_row()
-                .items_center()
-                .text_size(13)
-                .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
-                .text_color(on ? c.foreground : c.muted)
-                .cursor_pointer()
-                .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
-                .when(!on, [&](auto d) { return std::move(d).hover([&](auto s) { return std::move(s).text_color(c.foreground); }); })
-                .on_click(change(cx, [landing](Gallery& g) { g.current_page = landing; }))
-                .child(label(tab.label)));
+        row.child(ui::div()
+                      .id(id)
+                      .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
+                      .h_full()
+                      .px(ui::px(4))
+                      .border_b(2)
+                      .border_color(on ? c.accent.color : ui::transparent_black())
+                      .flex()
+                      .flex_row()
+                      .items_center()
+                      .text_size(13)
+                      .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
+                      .text_color(on ? c.foreground : c.muted)
+                      .cursor_pointer()
+                      .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
+                      .when(!on,
+                            [&](auto d) {
+                                return std::move(d).hover(
+                                    [&](auto s) { return std::move(s).text_color(c.foreground); });
+                            })
+                      .on_click(change(cx, [landing](Gallery& g) { g.current_page = landing; }))
+                      .child(label(tab.label)));
     }
     return row;
 }

@@ -136,7 +136,7 @@ ui::AnyElement DocsCodeBlock::render(ui::Window& window, ui::App& app) && {
                      .overflow_hidden()
                      .child(header(ids, code_, app))
                      .child(body(ids, code_, collapsible_ && !expanded));
-    if (flag) block = std::move(block).child(footer(ids, *flag, expanded));
+    if (flag) block.child(footer(ids, *flag, expanded));
     return block;
 }
 

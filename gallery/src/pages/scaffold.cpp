@@ -87,7 +87,7 @@ ui::Div page_header(std::string_view title, std::string_view description, std::s
                                .line_height(ui::LineHeight::pixels(26))
                                .text_color(orvane::ActiveTheme::colors(app).muted)
                                .child(text(description)));
-    if (!import_line.empty()) page = std::move(page).child(code_block(import_line));
+    if (!import_line.empty()) page.child(code_block(import_line));
     return page;
 }
 
@@ -208,7 +208,7 @@ ui::Div section_row(bool last) {
                    .flex_col()
                    .gap(ui::px(PAGE_GAP))
                    .pt(ui::px(PAGE_GAP));
-    if (last) row = std::move(row).pb(ui::px(CONTENT_PADDING_Y));
+    if (last) row.pb(ui::px(CONTENT_PADDING_Y));
     return row;
 }
 
@@ -216,7 +216,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
     const bool last = index == page.sections.size();
     if (index == 0) {
         ui::Div header = page_header(page.title, page.description, page.import_line, app).pt(ui::px(CONTENT_PADDING_Y));
-        if (last) header = std::move(header).pb(ui::px(CONTENT_PADDING_Y));
+        if (last) header.pb(ui::px(CONTENT_PADDING_Y));
         return header;
     }
     SectionRow& section = page.sections[index - 1];
@@ -229,7 +229,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
                                         .p(ui::px(CARD_PADDING))
                                         .child(std::move(section.body)));
     }
-    if (section.note) row = std::move(row).child(para(*section.note, app));
+    if (section.note) row.child(para(*section.note, app));
     const ui::SharedString& code = shown_section_code(page.import_line, section.code);
     return std::move(row).child(
         specimen_card(std::move(section.body), shown_code_id(page.title, section.title), code, app));

@@ -180,15 +180,15 @@ ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon
     ui::AnyElement glyph = Icon(std::move(icon)).size(16).color(colors.accent.soft_foreground(colors.foreground));
     const bool live = chrome.live() && !target.disabled;
     if (!live) {
-        button = std::move(button).child(std::move(glyph));
-        if (target.disabled) button = std::move(button).opacity(ActiveTheme::layout(app).disabled_opacity);
+        button.child(std::move(glyph));
+        if (target.disabled) button.opacity(ActiveTheme::layout(app).disabled_opacity);
     } else {
         const ui::Hsla hover = chrome.nav_hover_bg.value_or(colors.default_.color);
         button = anim::hover_fade_with_duration(std::move(button), element_id::scoped(id, "hover-fade"),
                                                 with_alpha(colors.default_.color, 0), hover, std::nullopt, std::nullopt,
                                                 [r](ui::Div fill) { return std::move(fill).rounded(r); }, 100, window,
                                                 app);
-        button = std::move(button).child(std::move(glyph));
+        button.child(std::move(glyph));
         anim::PressBox box;
         box.height = NAV_BOX;
         box.width = NAV_BOX;
@@ -203,7 +203,7 @@ ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon
                      .on_click([set = chrome.record.set_anchor, to = target.target](const ui::ClickEvent&, ui::Window&,
                                                                                     ui::App& a) { set(to, a); });
     }
-    if (chrome.picker.open) button = std::move(button).invisible();
+    if (chrome.picker.open) button.invisible();
     if (!chrome.inert) button = util::ring_overlay_if_focused(std::move(button), focus, true, r, {}, window, app);
     return button;
 }
@@ -224,7 +224,7 @@ ui::AnyElement heading(const Chrome& chrome, ui::SharedString text, std::string 
         },
         anim::YEAR_PICKER_INDICATOR_MS, anim::YEAR_PICKER_INDICATOR_ANGLE, window, app);
     ui::Div trigger = ui::div().id(id).flex().flex_row().items_center().gap(ui::px(4)).px(ui::px(6)).py(ui::px(2)).rounded(r);
-    trigger = std::move(trigger).child(label_text(text)).child(std::move(indicator));
+    trigger.child(label_text(text)).child(std::move(indicator));
     trigger = a11y_expanded(a11y_named(std::move(trigger), a11y::Role::Button, a11y::Name::labelled(text)), open);
     const ui::FocusHandle& focus = chrome.headings[index];
     if (chrome.live()) {
@@ -243,7 +243,7 @@ ui::AnyElement heading(const Chrome& chrome, ui::SharedString text, std::string 
                           if (on_open) on_open(!open, w, a);
                       });
     }
-    if (chrome.disabled) trigger = std::move(trigger).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (chrome.disabled) trigger.opacity(ActiveTheme::layout(app).disabled_opacity);
     if (!chrome.inert) trigger = util::ring_overlay_if_focused(std::move(trigger), focus, true, r, {}, window, app);
     return trigger;
 }
@@ -274,8 +274,8 @@ ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
                            .font_weight(ui::FontWeight::medium())
                            .text_color(colors.muted)
                            .child(ui::Text(label));
-        if (clip) cell = std::move(cell).overflow_hidden().truncate();
-        row = std::move(row).child(std::move(cell));
+        if (clip) cell.overflow_hidden().truncate();
+        row.child(std::move(cell));
     }
     return row;
 }
@@ -311,7 +311,7 @@ ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& wi
                        .child(ui::Text(text));
     cell = a11y_selected(a11y_named(std::move(cell), a11y::Role::Button, a11y::Name::labelled(text)), active);
     if (active) {
-        cell = std::move(cell).bg(chrome.year_role->color).text_color(chrome.year_role->foreground);
+        cell.bg(chrome.year_role->color).text_color(chrome.year_role->foreground);
     } else if (chrome.live()) {
         const ui::Hsla hover = chrome.year_hover_bg.value_or(colors.default_.color);
         cell = util::cursor_interactive(std::move(cell).text_color(colors.foreground), app)
@@ -319,7 +319,7 @@ ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& wi
     }
     if (!chrome.live()) return cell;
     if (active) {
-        cell = std::move(cell).track_focus(chrome.slots.year_focus);
+        cell.track_focus(chrome.slots.year_focus);
         cell = util::ring_overlay_if_focused(std::move(cell), chrome.slots.year_focus, false, r, {}, window, app);
     }
     const ui::FocusHandle trigger = chrome.headings[chrome.active_heading];
@@ -360,12 +360,12 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
         ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(4));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
-                row = std::move(row).child(year_cell(chrome, view.years[j], window, app));
+                row.child(year_cell(chrome, view.years[j], window, app));
             } else {
-                row = std::move(row).child(ui::div().flex_1().min_w(ui::px(0)).px(ui::px(10)));
+                row.child(ui::div().flex_1().min_w(ui::px(0)).px(ui::px(10)));
             }
         }
-        grid = std::move(grid).child(std::move(row));
+        grid.child(std::move(row));
     }
     grid = calendar_view::reveal_year_row(std::move(grid), view);
     return ui::div().absolute().inset(ui::px(0)).p(ui::px(4)).child(std::move(grid));
@@ -459,10 +459,10 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line = std::move(line).child(s.date ? cell(*s.date, s.outside, c, slot_name(chrome.base, month, s, day_tag))
-                                                : blank());
+            line.child(s.date ? cell(*s.date, s.outside, c, slot_name(chrome.base, month, s, day_tag))
+                              : blank());
         }
-        grid = std::move(grid).child(std::move(line));
+        grid.child(std::move(line));
     }
     return grid;
 }
@@ -473,10 +473,11 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
     for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            line = std::move(line).child(
-                row[c] ? cell(*row[c], false, c, fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))) : blank());
+            line.child(row[c] ? cell(*row[c], false, c,
+                                     fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))
+                              : blank());
         }
-        grid = std::move(grid).child(std::move(line));
+        grid.child(std::move(line));
     }
     return grid;
 }
@@ -524,9 +525,9 @@ std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, c
 
 ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app) {
     ui::Div holder = ui::div().w_full().child(std::move(body));
-    if (chrome.picker.open) holder = std::move(holder).invisible();
+    if (chrome.picker.open) holder.invisible();
     ui::Div box = ui::div().relative().w_full().child(std::move(holder));
-    if (chrome.picker.open) box = std::move(box).child(year_grid(chrome, window, app));
+    if (chrome.picker.open) box.child(year_grid(chrome, window, app));
     return box;
 }
 
@@ -547,8 +548,10 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
                            .gap(ui::px(4))
                            .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
                            .child(grid(std::nullopt));
-        root = std::move(root).w(ui::px(CALENDAR_WIDTH)).min_w(ui::px(CALENDAR_WIDTH)).child(std::move(header).pb(ui::px(16))).child(
-            viewport(chrome, std::move(body), window, app));
+        root.w(ui::px(CALENDAR_WIDTH))
+            .min_w(ui::px(CALENDAR_WIDTH))
+            .child(std::move(header).pb(ui::px(16)))
+            .child(viewport(chrome, std::move(body), window, app));
         return {std::move(root), heading_text};
     }
     ui::SharedString first_heading;
@@ -562,19 +565,23 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
         ui::AnyElement next =
             i + 1 == count ? nav_button(chrome, true, layout.month_icons.second, layout.next, window, app) : nav_spacer();
         ui::AnyElement title = heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app);
-        headings = std::move(headings).child(
-            ui::div().w(ui::px(column)).min_w(ui::px(0)).child(header_row(std::move(prev), std::move(title), std::move(next))));
-        body = std::move(body).child(ui::div()
-                                         .flex()
-                                         .flex_col()
-                                         .gap(ui::px(4))
-                                         .w(ui::px(column))
-                                         .min_w(ui::px(0))
-                                         .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
-                                         .child(grid(layout.months[i])));
+        headings.child(ui::div()
+                           .w(ui::px(column))
+                           .min_w(ui::px(0))
+                           .child(header_row(std::move(prev), std::move(title), std::move(next))));
+        body.child(ui::div()
+                       .flex()
+                       .flex_col()
+                       .gap(ui::px(4))
+                       .w(ui::px(column))
+                       .min_w(ui::px(0))
+                       .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                       .child(grid(layout.months[i])));
     }
-    root = std::move(root).w(ui::px(layout.widths.root())).min_w(ui::px(layout.widths.root())).child(std::move(headings)).child(
-        viewport(chrome, std::move(body), window, app));
+    root.w(ui::px(layout.widths.root()))
+        .min_w(ui::px(layout.widths.root()))
+        .child(std::move(headings))
+        .child(viewport(chrome, std::move(body), window, app));
     return {std::move(root), first_heading};
 }
 
@@ -604,7 +611,7 @@ ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& lay
     } else if (chrome.live()) {
         root = with_year_picker_keys(std::move(root), chrome, focused, layout.anchor);
     }
-    if (chrome.disabled) root = std::move(root).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (chrome.disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
     root = util::apply_sx(std::move(root), sx);
     root = a11y_named(std::move(root), a11y::Role::Application, a11y::Name::labelled(std::move(name)));
     root = util::record_focus_bounds(std::move(root), chrome.slots.focus, window, app);

@@ -50,9 +50,9 @@ ui::Div fill_layer(float radius) { return ui::div().absolute().inset(ui::px(0)).
 ui::Div layer_stack(const PickerColor& color, const SwatchLook& look, ui::App& app) {
     ui::Div stack = fill_layer(look.radius).size_full().overflow_hidden().bg(ui::rgb(CHECKER_LIGHT));
     if (look.translucent)
-        stack = std::move(stack).child(transparency_checker_cells(look.inner, look.inner, look.radius,
-                                                                  look.checker_opacity, app));
-    stack = std::move(stack).child(fill_layer(look.radius).bg(color.to_hsla()));
+        stack.child(
+            transparency_checker_cells(look.inner, look.inner, look.radius, look.checker_opacity, app));
+    stack.child(fill_layer(look.radius).bg(color.to_hsla()));
     return paint_inset_shadows(std::move(stack), color_inner_shadow(), look.radius);
 }
 

@@ -384,7 +384,7 @@ ui::AnyElement ColorSwatchPicker::render(ui::Window& window, ui::App& app) && {
                       })
                       .child(column_probe(f.columns, f_.layout, sx_slot(), f_.swatches.size(), f.geometry.edge));
     row = f.grid ? std::move(row).flex_row().flex_wrap().max_w(ui::px(280)) : std::move(row).flex_col();
-    for (std::size_t i = 0; i < f_.swatches.size(); ++i) row = std::move(row).child(cell(i, f, window, app));
+    for (std::size_t i = 0; i < f_.swatches.size(); ++i) row.child(cell(i, f, window, app));
     row = util::apply_sx(std::move(row), sx_slot());
     return a11y_(std::move(row), a11y::Role::RadioGroup);
 }
@@ -422,23 +422,22 @@ ui::AnyElement ColorSwatchPicker::cell(std::size_t i, const detail::SwatchPicker
                        .rounded(f.geometry.item_radius)
                        .border(f.geometry.border)
                        .border_color(ui::transparent_black());
-    if (at_cursor) cell = std::move(cell).track_focus(f.focus);
+    if (at_cursor) cell.track_focus(f.focus);
     if (f_.item_content) {
-        cell = std::move(cell).child(f_.item_content(i, state)).child(selection_border(item, border, selected, f));
+        cell.child(f_.item_content(i, state)).child(selection_border(item, border, selected, f));
     } else {
-        cell = std::move(cell)
-                   .child(colour_surface(item, scale, colour.to_hsla(), f))
-                   .child(selection_border(item, border, selected, f));
+        cell.child(colour_surface(item, scale, colour.to_hsla(), f))
+            .child(selection_border(item, border, selected, f));
         ui::AnyElement mark = f_.indicator ? f_.indicator(i, state)
                                            : ui::AnyElement(ui::svg()
                                                                 .path(icons::CHECK)
                                                                 .size(ui::px(f.geometry.edge / 3))
                                                                 .flex_shrink_0()
                                                                 .color(color_swatch_indicator_color(colour)));
-        if (auto layer = check_layer(item, indicator, std::move(mark), f)) cell = std::move(cell).child(std::move(*layer));
+        if (auto layer = check_layer(item, indicator, std::move(mark), f)) cell.child(std::move(*layer));
     }
     if (disabled) {
-        cell = std::move(cell).opacity(f.disabled_opacity);
+        cell.opacity(f.disabled_opacity);
     } else {
         const Commit commit{f.own, f_.on_change, colour};
         cell = wire_keys(wire_pointer(std::move(cell), i, slot, f, commit, app), i, f, commit);

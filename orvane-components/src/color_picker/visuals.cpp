@@ -55,7 +55,7 @@ ColorFocusRingMotionFrame color_focus_ring_motion(const ui::ElementId& part, boo
 
 ui::AnyElement ColorFocusRingMotionFrame::render(ui::Div element, ui::BoxShadows shadows, float radius, bool offset,
                                                  const ui::App& app) const {
-    element = std::move(element).shadow(std::move(shadows));
+    element.shadow(std::move(shadows));
     ui::Div ring = util::focus_ring_overlay(radius, offset, app);
     if (!animate) {
         *opacity = to;
@@ -102,15 +102,15 @@ ui::Div paint_inset_shadows(ui::Div host, const std::vector<ColorShadow>& shadow
         if (!s.inset) continue;
         // An inset shadow shows its spread along every edge, widened on the side its offset pushes from.
         const ui::BoxShadow& b = s.shadow;
-        host = std::move(host).child(ui::div()
-                                         .absolute()
-                                         .inset(ui::px(0))
-                                         .rounded(radius)
-                                         .border_l(std::max(0.0f, b.spread_radius + b.offset.x))
-                                         .border_r(std::max(0.0f, b.spread_radius - b.offset.x))
-                                         .border_t(std::max(0.0f, b.spread_radius + b.offset.y))
-                                         .border_b(std::max(0.0f, b.spread_radius - b.offset.y))
-                                         .border_color(b.color));
+        host.child(ui::div()
+                       .absolute()
+                       .inset(ui::px(0))
+                       .rounded(radius)
+                       .border_l(std::max(0.0f, b.spread_radius + b.offset.x))
+                       .border_r(std::max(0.0f, b.spread_radius - b.offset.x))
+                       .border_t(std::max(0.0f, b.spread_radius + b.offset.y))
+                       .border_b(std::max(0.0f, b.spread_radius - b.offset.y))
+                       .border_color(b.color));
     }
     return host;
 }

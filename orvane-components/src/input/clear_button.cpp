@@ -47,36 +47,40 @@ ui::AnyElement clear_button(Clear c, ui::Window& window, ui::App& app) {
                          .track_focus(own_focus);
     button = util::cursor_interactive(std::move(button), app);
     if (c.content) {
-        button = std::move(button).child(std::move(*c.content));
+        button.child(std::move(*c.content));
     } else {
-        button = std::move(button).child(
-            ui::Svg().path(icons::CLOSE).color(colors.muted).w(ui::px(GLYPH)).h(ui::px(GLYPH)).flex_shrink_0());
+        button.child(ui::Svg()
+                         .path(icons::CLOSE)
+                         .color(colors.muted)
+                         .w(ui::px(GLYPH))
+                         .h(ui::px(GLYPH))
+                         .flex_shrink_0());
     }
 
-    button = std::move(button)
-                 .on_key_down([](const ui::KeyDownEvent& event, ui::Window& w, ui::App&) {
-                     const std::string_view key = event.keystroke.key.view();
-                     if (key == "tab") return;
-                     w.stop_propagation();
-                     // A stopped key-down still records the framework's keyboard click.
-                     if (key == "enter" || key == "space") w.prevent_default();
-                 })
-                 .on_mouse_down(ui::MouseButton::Left,
-                                [field = c.field_focus](const ui::MouseDownEvent&, ui::Window& w, ui::App&) {
-                                    w.stop_propagation();
-                                    w.focus(field);
-                                    w.prevent_default();
-                                })
-                 .on_click([state = c.state, field = c.field_focus, edit = c.edit, on_clear = c.on_clear](
-                               const ui::ClickEvent&, ui::Window& w, ui::App& app) {
-                     w.focus(field);
-                     state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
-                         s.set_value("");
-                         cx.notify();
-                     });
-                     if (edit) edit(ui::SharedString(), w, app);
-                     if (on_clear) on_clear(w, app);
-                 });
+    button
+        .on_key_down([](const ui::KeyDownEvent& event, ui::Window& w, ui::App&) {
+            const std::string_view key = event.keystroke.key.view();
+            if (key == "tab") return;
+            w.stop_propagation();
+            // A stopped key-down still records the framework's keyboard click.
+            if (key == "enter" || key == "space") w.prevent_default();
+        })
+        .on_mouse_down(ui::MouseButton::Left,
+                       [field = c.field_focus](const ui::MouseDownEvent&, ui::Window& w, ui::App&) {
+                           w.stop_propagation();
+                           w.focus(field);
+                           w.prevent_default();
+                       })
+        .on_click([state = c.state, field = c.field_focus, edit = c.edit, on_clear = c.on_clear](
+                      const ui::ClickEvent&, ui::Window& w, ui::App& app) {
+            w.focus(field);
+            state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
+                s.set_value("");
+                cx.notify();
+            });
+            if (edit) edit(ui::SharedString(), w, app);
+            if (on_clear) on_clear(w, app);
+        });
     button = a11y_(std::move(button), a11y::Role::Button);
     return util::ring_overlay_if_focused(std::move(button), own_focus, false, radius, {}, window, app);
 }

@@ -125,12 +125,12 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
     // reaches one pixel left of the text for the highlight's margin.
     ui::EditableText line = ui::EditableText(ui::SharedString(r.shown)).wrap(false).flex_none();
     if (const auto selection = r.state.selection()) {
-        line = std::move(line).selection(input::char_to_byte(r.shown, selection->start),
-                                         input::char_to_byte(r.shown, selection->end),
-                                         ui::SelectionHighlight{selection_bg, 4.0f, 1.0f});
+        line.selection(input::char_to_byte(r.shown, selection->start),
+                       input::char_to_byte(r.shown, selection->end),
+                       ui::SelectionHighlight{selection_bg, 4.0f, 1.0f});
     } else if (r.focused) {
-        line = std::move(line).caret(input::char_to_byte(r.shown, r.state.cursor()),
-                                     caret(r.caret_id, r.text_size, r.accent, app));
+        line.caret(input::char_to_byte(r.shown, r.state.cursor()),
+                   caret(r.caret_id, r.text_size, r.accent, app));
     }
     return ui::div().flex().items_center().flex_1().min_w(ui::px(0)).overflow_hidden().ml(ui::px(-1)).pl(ui::px(1)).child(
         std::move(line));
@@ -148,7 +148,7 @@ struct Column {
 ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& base, ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(COLUMN_GAP)).w_full();
-    if (!c.full_width) column = std::move(column).max_w(ui::px(MAX_WIDTH));
+    if (!c.full_width) column.max_w(ui::px(MAX_WIDTH));
     if (c.label) {
         ui::Div row = ui::div()
                           .flex()
@@ -159,16 +159,16 @@ ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& b
                           .font_weight(ui::FontWeight::medium())
                           .text_color(colors.foreground)
                           .child(ui::Text(*c.label));
-        if (c.is_required) row = std::move(row).child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
-        column = std::move(column).child(std::move(row));
+        if (c.is_required) row.child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+        column.child(std::move(row));
     }
-    column = std::move(column).child(std::move(box));
+    column.child(std::move(box));
     std::optional<ui::SharedString> message;
     if (!c.displayed.messages.empty()) message = ui::SharedString(c.displayed.joined());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) {
-        column = std::move(column).child(std::move(*panel));
+        column.child(std::move(*panel));
     } else if (c.description) {
-        column = std::move(column).child(Description(*c.description));
+        column.child(Description(*c.description));
     }
     return column;
 }
@@ -273,32 +273,28 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         box.accessibility().placeholder = f_.placeholder;
     }
     if (f_.multiline) {
-        box = std::move(box)
-                  .items_start()
-                  .min_h(ui::px(f_.min_h.value_or(MULTILINE_MIN_HEIGHT)))
-                  .py(ui::px(MULTILINE_PADDING_Y))
-                  .w_full()
-                  .overflow_hidden();
+        box.items_start()
+            .min_h(ui::px(f_.min_h.value_or(MULTILINE_MIN_HEIGHT)))
+            .py(ui::px(MULTILINE_PADDING_Y))
+            .w_full()
+            .overflow_hidden();
     } else {
-        box = std::move(box).items_center().h(ui::px(box_height));
+        box.items_center().h(ui::px(box_height));
     }
     if (in_group) {
         const float side = f_.group_padding_x.value_or(PADDING_X);
-        box = std::move(box)
-                  .flex_1()
-                  .pl(ui::px(f_.in_group->first ? 0 : side))
-                  .pr(ui::px(f_.in_group->second ? 0 : side));
+        box.flex_1().pl(ui::px(f_.in_group->first ? 0 : side)).pr(ui::px(f_.in_group->second ? 0 : side));
     } else {
-        box = std::move(box).px(ui::px(padding_x)).rounded(radius);
+        box.px(ui::px(padding_x)).rounded(radius);
     }
-    box = std::move(box).text_size(text_size).line_height(ui::LineHeight::pixels(LINE_HEIGHT));
-    if (f_.font_family) box = std::move(box).font_family(*f_.font_family);
+    box.text_size(text_size).line_height(ui::LineHeight::pixels(LINE_HEIGHT));
+    if (f_.font_family) box.font_family(*f_.font_family);
 
     const auto ring = util::field_ring_color(invalid, focused, ring_shown, app);
     if (!in_group && !bare) {
         box = util::apply_field_chrome_ringless(std::move(box), variant, invalid, focused, ring_shown, radius, app);
         if (style.background) {
-            box = std::move(box).bg(style.background->resolve(colors));
+            box.bg(style.background->resolve(colors));
         } else if (enabled && !invalid && !focused) {
             const bool primary = variant == FieldVariant::Primary;
             box = anim::hover_fade_with_duration_and_easing(
@@ -308,8 +304,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
                 anim::HoverFadeEasing::EaseSmooth, window, app);
         }
     }
-    if (style.foreground) box = std::move(box).text_color(style.foreground->resolve(colors));
-    if (f_.is_disabled && !f_.group_dim) box = std::move(box).opacity(layout.disabled_opacity);
+    if (style.foreground) box.text_color(style.foreground->resolve(colors));
+    if (f_.is_disabled && !f_.group_dim) box.opacity(layout.disabled_opacity);
 
     // The edit callback the key listener, the platform handler and the clear button share.
     TextCallback edit = [state, is_invalid = f_.is_invalid, errors = f_.validation_errors,
@@ -325,7 +321,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     };
 
     if (enabled) {
-        box = std::move(box).cursor(ui::CursorStyle::IBeam).track_focus(focus).key_context("Input");
+        box.cursor(ui::CursorStyle::IBeam).track_focus(focus).key_context("Input");
         box = input_field::with_pointer(
             std::move(box), {state, focus, text_origin, paragraphs,
                              util::flag_slot(window, base, "drag"), font, masks, f_.multiline, text_size});
@@ -335,39 +331,39 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     const std::string shown = input::displayed_value(state.read(app), masks);
     ui::Div row = ui::div().relative().flex().flex_grow().flex_shrink().min_w(ui::px(0));
     if (f_.multiline) {
-        row = std::move(row).flex_col().items_start().w_full();
+        row.flex_col().items_start().w_full();
     } else {
-        row = std::move(row).flex_row().items_center().child(
-            util::inline_probe(text_origin, [](ui::Bounds b) { return std::optional<float>(b.left()); }, false));
+        row.flex_row().items_center().child(util::inline_probe(
+            text_origin, [](ui::Bounds b) { return std::optional<float>(b.left()); }, false));
     }
-    row = std::move(row).child(row_content({state.read(app), shown, focused, f_.multiline, f_.placeholder,
-                                            placeholder_color, slot_id("caret"), text_size, colors.accent.color,
-                                            paragraphs},
-                                           app));
+    row.child(row_content({state.read(app), shown, focused, f_.multiline, f_.placeholder, placeholder_color,
+                           slot_id("caret"), text_size, colors.accent.color, paragraphs},
+                          app));
     if (enabled) {
         PlatformTextInput::Options options{edit,      f_.input_type, f_.max_length, f_.multiline, {},
                                            font,      text_size,     paragraphs};
-        row = std::move(row).child(
-            ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
-                       [state, focus, options = std::move(options)](ui::Bounds bounds, ui::Window& w, ui::App&) {
-                           PlatformTextInput::Options o = options;
-                           o.bounds = bounds;
-                           w.handle_input(focus, std::make_shared<PlatformTextInput>(state, std::move(o)));
-                       })
+        row.child(
+            ui::canvas(
+                [](ui::Bounds, ui::Window&, ui::App&) {},
+                [state, focus, options = std::move(options)](ui::Bounds bounds, ui::Window& w, ui::App&) {
+                    PlatformTextInput::Options o = options;
+                    o.bounds = bounds;
+                    w.handle_input(focus, std::make_shared<PlatformTextInput>(state, std::move(o)));
+                })
                 .absolute()
                 .inset(ui::px(0)));
     }
 
     // ---- the box's children, listeners and wrappers
-    if (f_.start_content) box = std::move(box).child(std::move(*f_.start_content));
-    box = std::move(box).child(std::move(row));
+    if (f_.start_content) box.child(std::move(*f_.start_content));
+    box.child(std::move(row));
     if (f_.is_clearable && !text.empty() && enabled && !f_.is_read_only) {
-        box = std::move(box).child(input_field::clear_button(
-            {slot_id("clear"), state, focus, std::move(f_.clear_content), f_.clear_hover_bg, edit, f_.on_clear}, window,
-            app));
+        box.child(input_field::clear_button({slot_id("clear"), state, focus, std::move(f_.clear_content),
+                                             f_.clear_hover_bg, edit, f_.on_clear},
+                                            window, app));
     }
-    if (f_.end_content) box = std::move(box).child(std::move(*f_.end_content));
-    box = std::move(box).on_key_down(
+    if (f_.end_content) box.child(std::move(*f_.end_content));
+    box.on_key_down(
         [keys = input_field::Keys{state, f_.input_type, f_.max_length, f_.multiline, f_.is_read_only,
                                   f_.is_disabled, f_.clear_on_escape, f_.on_submit, f_.on_clear, edit}](
             const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
@@ -381,7 +377,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     }
     ui::AnyElement field;
     if (f_.field_anchor) {
-        box = std::move(box).debug_selector(f_.field_anchor->second);
+        box.debug_selector(f_.field_anchor->second);
         field = ui::AnyElement(PopoverTriggerMeasure(std::move(box), f_.field_anchor->first));
     } else {
         field = ui::AnyElement(std::move(box));

@@ -34,7 +34,7 @@ ui::AnyElement TextField::render(ui::Window& window, ui::App& app) && {
 
 ui::AnyElement TextArea::render(ui::Window&, ui::App&) && {
     ui::Div column = ui::div().flex().flex_col().items_start().child(std::move(input_));
-    if (min_w_) column = std::move(column).min_w(ui::px(*min_w_));
+    if (min_w_) column.min_w(ui::px(*min_w_));
     return util::apply_sx(std::move(column), sx_slot());
 }
 

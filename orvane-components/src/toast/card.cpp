@@ -109,11 +109,11 @@ ui::Div text_column(const ToastData& t, ui::Hsla title_color, ui::Hsla muted, bo
                                     .text_color(title_color)
                                     .child(ui::Text(t.title)));
     if (t.description)
-        column = std::move(column).child(ui::div()
-                                             .text_size(14)
-                                             .line_height(ui::LineHeight::pixels(20))
-                                             .text_color(muted)
-                                             .child(ui::Text(*t.description)));
+        column.child(ui::div()
+                         .text_size(14)
+                         .line_height(ui::LineHeight::pixels(20))
+                         .text_color(muted)
+                         .child(ui::Text(*t.description)));
     return column;
 }
 
@@ -298,32 +298,31 @@ ui::AnyElement ToastCardEl::render(ui::Window& window, ui::App& app) && {
                        .bg(c.surface.background)
                        .text_color(c.overlay.foreground);
     card = a11y_named(std::move(card), a11y::Role::AlertDialog, a11y::Name::labelled(t.title).described(t.description));
-    if (layout.overlay_hairline) card = std::move(card).border(layout.border_width).border_color(*layout.overlay_hairline);
+    if (layout.overlay_hairline) card.border(layout.border_width).border_color(*layout.overlay_hairline);
     if (!layout.overlay_shadow.empty())
-        card = std::move(card).shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(layout.overlay_shadow)));
+        card.shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(layout.overlay_shadow)));
     if (roles.interactive) {
         card = measure_into(std::move(card), measured_heights, t.id, padding_y);
         card = track_hover(std::move(card), close.hovered);
     }
-    if (roles.collapsed_behind)
-        card = std::move(card).h(ui::px(stack_absolute ? front_height : peek)).overflow_hidden();
+    if (roles.collapsed_behind) card.h(ui::px(stack_absolute ? front_height : peek)).overflow_hidden();
 
     if (ui::AnyElement indicator = indicator_box(t, std::move(content), colors.indicator, base, roles.collapsed_behind);
         !indicator.empty())
-        card = std::move(card).child(std::move(indicator));
+        card.child(std::move(indicator));
     ui::Div text = text_column(t, colors.title, c.muted, roles.collapsed_behind);
     if (t.action) {
         ui::Div action = action_box(t, base, roles.interactive);
         if (window.viewport_size().width < NARROW_WINDOW) {
-            text = std::move(text).child(std::move(action).mt(ui::px(8)).self_start());
-            card = std::move(card).child(std::move(text));
+            text.child(std::move(action).mt(ui::px(8)).self_start());
+            card.child(std::move(text));
         } else {
-            card = std::move(card).child(std::move(text)).child(std::move(action));
+            card.child(std::move(text)).child(std::move(action));
         }
     } else {
-        card = std::move(card).child(std::move(text));
+        card.child(std::move(text));
     }
-    if (t.closable) card = std::move(card).child(close_button(t, base, roles.interactive, close, c, window, app));
+    if (t.closable) card.child(close_button(t, base, roles.interactive, close, c, window, app));
 
     // Height and travel for the slot and the slide.
     const HeightMap& heights = measured_heights.read(app);

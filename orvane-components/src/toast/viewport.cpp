@@ -161,8 +161,8 @@ ui::AnyElement ToastViewport::render(ui::Window& window, ui::App& app) && {
     region = measured_layout ? std::move(region).h(ui::px(stack_height(visible, measured, expanded, gap, front_height)))
                              : std::move(region).flex().flex_col().gap(ui::px(flex_gap));
     // A card is an opaque surface: the page beneath takes no hover or press through the stack.
-    region = std::move(region).occlude();
-    region = std::move(region).on_hover([pointer](bool over, ui::Window& w, ui::App& a) {
+    region.occlude();
+    region.on_hover([pointer](bool over, ui::Window& w, ui::App& a) {
         if (pointer.read(a) != over) {
             pointer.update(a, [over](bool& v, ui::Context<bool>& cx) {
                 v = over;
@@ -171,7 +171,7 @@ ui::AnyElement ToastViewport::render(ui::Window& window, ui::App& app) && {
         }
         w.refresh();
     });
-    region = std::move(region).on_key_down([pointer](const ui::KeyDownEvent& event, ui::Window& w, ui::App& a) {
+    region.on_key_down([pointer](const ui::KeyDownEvent& event, ui::Window& w, ui::App& a) {
         if (event.keystroke.key != "escape") return;
         pointer.update(a, [](bool& v, ui::Context<bool>& cx) {
             v = false;
@@ -188,10 +188,10 @@ ui::AnyElement ToastViewport::render(ui::Window& window, ui::App& app) && {
     region = top ? std::move(region).top(ui::px(f_.inset)) : std::move(region).bottom(ui::px(f_.inset));
     if (start || end) {
         region = start ? std::move(region).left(ui::px(f_.inset)) : std::move(region).right(ui::px(f_.inset));
-        if (measured_layout) region = std::move(region).w(ui::px(card_width));
+        if (measured_layout) region.w(ui::px(card_width));
     } else {
         // Only the stack counts as the region for hovering.
-        region = std::move(region).w(ui::px(card_width)).left(ui::px((viewport_width - card_width) / 2)).items_center();
+        region.w(ui::px(card_width)).left(ui::px((viewport_width - card_width) / 2)).items_center();
     }
 
     const auto card = [&](const ToastData& t) {
@@ -242,7 +242,7 @@ ui::AnyElement ToastViewport::render(ui::Window& window, ui::App& app) && {
         el.frontmost = snap.exit_frontmost.contains(t.id);
         cards.push_back(std::move(el));
     }
-    for (ToastCardEl& el : cards) region = std::move(region).child(std::move(el));
+    for (ToastCardEl& el : cards) region.child(std::move(el));
 
     region = util::apply_sx(std::move(region), sx_slot());
     if (f_.id) region = a11y_named(std::move(region), a11y::Role::Region, a11y::Name::labelled(toast::region_name(snap.queued.size())));

@@ -31,8 +31,12 @@ constexpr float PAD = 8;
 ui::Div key_caps() {
     ui::Div rows = ui::div().flex().flex_wrap().w(ui::px(KEY_CELL * KEY_COLUMNS));
     for (KbdKey key : KbdKey::ALL) {
-        rows = std::move(rows).child(
-            ui::div().size(ui::px(KEY_CELL)).flex().items_center().justify_center().child(Kbd().child(KbdAbbr(key))));
+        rows.child(ui::div()
+                       .size(ui::px(KEY_CELL))
+                       .flex()
+                       .items_center()
+                       .justify_center()
+                       .child(Kbd().child(KbdAbbr(key))));
     }
     return rows;
 }
@@ -54,8 +58,9 @@ ui::Div badges() {
 ui::Div alerts() {
     ui::Div column = ui::div().flex_col().gap(ui::px(8)).w(ui::px(420));
     for (Color status : Color::ALL) {
-        column = std::move(column).child(
-            Alert(ui::SharedString(std::string(status.name()) + " status")).status(status).description("Details below the title."));
+        column.child(Alert(ui::SharedString(std::string(status.name()) + " status"))
+                         .status(status)
+                         .description("Details below the title."));
     }
     return column;
 }
