@@ -23,6 +23,12 @@ DismissEventHandler ignoring_event(DismissHandler handler) {
 
 }  // namespace
 
+DismissHandler when_topmost(OverlayToken token, DismissHandler handler) {
+    return [token = std::move(token), handler = std::move(handler)](ui::Window& w, ui::App& app) {
+        return is_topmost_overlay(token, app) ? handler(w, app) : DismissResult(DismissResult::Declined);
+    };
+}
+
 ui::Div dismiss_on_escape_with_token(ui::Div element, OverlayToken token, DismissHandler handler) {
     return std::move(element).on_key_down(
         [token = std::move(token), handler = std::move(handler)](const ui::KeyDownEvent& e, ui::Window& w,

@@ -24,6 +24,7 @@
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/toast.hpp"
+#include "orvane/components/virtual_list.hpp"
 #include "ui/app.hpp"
 #include "ui/shared_string.hpp"
 #include "ui/task.hpp"
@@ -184,6 +185,8 @@ public:
     KeySet list_selection{"inbox"};
     KeySet checkbox_group{"email"};
     KeySet tag_selection;
+    // The List Box page's long list: 1000 rows of any height, laying out 200 px beyond the viewport.
+    orvane::VirtualListHandle virtual_list = orvane::VirtualListHandle::with_overdraw(1000, 200);
 
     // ---- keyed maps of plain values
     KeyedMap<bool> demo_flags;
@@ -239,6 +242,18 @@ template <class F>
                 gcx.notify();
             });
         }(std::make_index_sequence<sizeof...(args) - 2>{});
+    };
+}
+
+// A listener that runs `fn(Gallery&, event values..., window, app)` with the Gallery borrowed and does
+// not notify it: for listeners whose effect lies outside the Gallery (a toast). Nothing runs once the
+// Gallery is gone.
+template <class F>
+[[nodiscard]] auto listener(ui::Context<Gallery>& cx, F fn) {
+    return [gallery = cx.weak_handle(), fn = std::move(fn)](auto&&... args) {
+        static_assert(sizeof...(args) >= 2, "a handler ends with the window and the app");
+        ui::App& app = std::get<sizeof...(args) - 1>(std::forward_as_tuple(args...));
+        (void)gallery.update(app, [&](Gallery& g, ui::Context<Gallery>&) { fn(g, args...); });
     };
 }
 

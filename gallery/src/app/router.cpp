@@ -10,7 +10,10 @@
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/components/layout/layout_pages.hpp"
+#include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
+#include "pages/components/overlays/tooltip_page.hpp"
+#include "pages/components/utilities/utility_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -42,15 +45,21 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Link: return pages::link_page(cx.app());
         case Page::Kbd: return pages::kbd_page(cx.app());
         case Page::AvatarGroup: return pages::avatar_group_page(cx.app());
+        case Page::Avatar: return pages::avatar_page(cx.app());
         case Page::Typography: return pages::typography_page(cx.app());
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
+        case Page::Popover: return pages::popover_page(*this, cx);
+        case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
         case Page::Form: return pages::form_page(*this, cx);
+        case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
+        case Page::Fieldset: return pages::fieldset_page(*this, cx);
+        case Page::Switch: return pages::switch_page(*this, cx);
         case Page::Card: return pages::card_page(*this, cx.app());
         case Page::Surface: return pages::surface_page(*this, cx.app());
         // Pages whose builders are still to come: the page header alone.
@@ -75,7 +84,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorSwatch:
         case Page::ColorSwatchPicker:
         case Page::Slider:
-        case Page::Switch:
         case Page::Table:
         case Page::DateField:
         case Page::DatePicker:
@@ -86,13 +94,11 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle:
         case Page::Skeleton:
         case Page::Spinner:
-        case Page::Fieldset:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
         case Page::Separator:
         case Page::Toolbar:
-        case Page::Avatar:
         case Page::Accordion:
         case Page::Breadcrumbs:
         case Page::Disclosure:
@@ -102,12 +108,9 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Drawer:
         case Page::Sheet:
         case Page::Modal:
-        case Page::Popover:
-        case Page::Tooltip:
         case Page::Autocomplete:
         case Page::ComboBox:
         case Page::Select:
-        case Page::ScrollShadow:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");

@@ -161,6 +161,17 @@ std::vector<PageCase> page_cases() {
                       {"avatar-group-overlap", "ag-overlap-ring-4"},
                       {"avatar-group-custom-styles", "ag-custom-icon"}}});
 
+    cases.push_back({Page::Avatar,
+                     {"Usage", "Sizes", "Colors", "Variants", "Fallback Content", "Custom Image Component",
+                      "Styling Overrides"},
+                     {{"avatar-main", "usage-avatar-3"},
+                      {"avatar-sizes", "GH GH GH"},
+                      {"avatar-colors", "O O O O O"},
+                      {"avatar-variants", "O O"},
+                      {"avatar-fallback", "initials-avatar"},
+                      {"avatar-custom-image", "custom-loader-avatar"},
+                      {"avatar-styling", "avatar-override"}}});
+
     // No specimen of these two has a key.
     cases.push_back({Page::Typography,
                      {"Usage", "Scale", "Primitives", "Prose", "Render Props", "Colors & weights",
@@ -169,6 +180,11 @@ std::vector<PageCase> page_cases() {
     cases.push_back({Page::Kbd,
                      {"Usage", "Variants", "Navigation Keys", "Inline Usage", "Instructional Text", "Special Keys",
                       "Styling Overrides"},
+                     {}});
+    // The ids on this page belong to its scroll shadows; no specimen has a key.
+    cases.push_back({Page::ScrollShadow,
+                     {"Usage", "Orientation", "Shadow Size", "With Card", "Hide Scroll Bar", "Visibility Change",
+                      "Vertical", "Horizontal", "Shadows disabled"},
                      {}});
     return cases;
 }

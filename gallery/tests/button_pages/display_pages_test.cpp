@@ -1,5 +1,5 @@
 // The display components' pages in the headless gallery: the Alert page's dismiss and restore, the
-// Link page's state readout, and the pages whose specimens carry no key.
+// Link page's state readout, the Avatar page's loader toast, and the pages whose specimens carry no key.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../shell/shell_fixture.hpp"
+#include "orvane/components/toast.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/scene.hpp"
 
@@ -75,6 +76,46 @@ TEST(KeylessPages, ARequestedSpecimenIsNeverFoundAndNoRequestPreviewsTheFirstSec
         g.filter("instructional text, scale", std::nullopt, true);
         EXPECT_FALSE(g.t.scene().monochrome_sprites().empty());
     }
+}
+
+// ------------------------------------------------------------------------------------ Avatar
+
+std::vector<std::string> toast_titles(HeadlessGallery& g) {
+    std::vector<std::string> out;
+    for (const orvane::ToastData& t : orvane::toast_store(g.app()).read(g.app()).toasts()) out.emplace_back(t.title.view());
+    return out;
+}
+
+TEST(AvatarPage, TheCustomLoaderRaisesItsToastOnceForThreeSeconds) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Avatar);
+    g.filter("custom image");
+    ASSERT_EQ(toast_titles(g), std::vector<std::string>{"Avatar image loaded"});
+    EXPECT_EQ(orvane::toast_store(g.app()).read(g.app()).toasts().front().description,
+              ui::SharedString("on_load fired once for the custom source."));
+    // Later frames (a resize, pointer moves over the avatar) push nothing more.
+    g.t.resize({1280, 900});
+    g.t.mouse_move({1, 1});
+    g.t.redraw();
+    g.t.advance(2900);
+    EXPECT_EQ(toast_titles(g), std::vector<std::string>{"Avatar image loaded"});
+    g.t.advance(300);
+    EXPECT_TRUE(toast_titles(g).empty());
+    g.t.advance(1000);
+    EXPECT_TRUE(toast_titles(g).empty());
+    // Filtered out and shown again, the avatar observes its picture anew.
+    g.filter("usage");
+    g.filter("custom image");
+    EXPECT_EQ(toast_titles(g), std::vector<std::string>{"Avatar image loaded"});
+}
+
+TEST(AvatarPage, TheBrokenImageShowsNothingFor600MsThenTheInitials) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Avatar);
+    g.filter("", "avatar-fallback", true);
+    // The initials of the one-word name "NA".
+    const auto fallback_shown = [&] { return g.t.shows_text("N"); };
+    EXPECT_FALSE(fallback_shown());
+    g.t.advance(700);
+    EXPECT_TRUE(fallback_shown());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The display components' pages in the real program on the X display: each opens with a section and
 // a previewed specimen through the control channel, and the Alert page's close and restore buttons
-// work through input steps.
+// work through input steps, and the Avatar page raises its loader toast, light and dark (the screens are
+// saved for a person to look at).
 #include <chrono>
 #include <string>
 #include <thread>
@@ -28,7 +29,7 @@ TEST_F(DisplayPagesProcess, EachPageOpensWithASectionAndAPreviewedSpecimen) {
     };
     for (const Case& c : {Case{"Chip", "with icons", "chip-icons"}, Case{"Badge", "placements", "badge-variant-Soft"},
                           Case{"Alert", "closable", "alert-color-Danger"}, Case{"Link", "render", "link-styling"},
-                          Case{"AvatarGroup", "overlap", "avatar-group-max"}, Case{"Typography", "scale", ""},
+                          Case{"AvatarGroup", "overlap", "avatar-group-max"}, Case{"Avatar", "fallback", "avatar-styling"}, Case{"Typography", "scale", ""},
                           Case{"Kbd", "instructional text", ""}}) {
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(send(std::string("page=") + c.page + "\nreset=1\nsection=" + c.section + "\n").acknowledged);
@@ -62,6 +63,22 @@ TEST_F(DisplayPagesProcess, TheAlertClosesAndComesBackThroughInputSteps) {
     EXPECT_FALSE(near(hidden, shown)) << hidden << " vs " << shown;
     ASSERT_TRUE(send("input=" + click_at(restore) + " move:1,1\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(probe, shown), shown)) << pixel(probe) << " want " << shown;
+}
+
+TEST_F(DisplayPagesProcess, TheAvatarPageRaisesItsLoaderToastInLightAndDark) {
+    // Inside the toast card at the bottom centre, clear of its text.
+    const ui::Point probe{640 - 150, 820 - 16 - 8};
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
+        const Rgb card = gallery_test::to_rgb(c.surface.background);
+        // Another page first: the loader's image state lives while its avatar renders, so only a fresh
+        // visit fires `on_load` again.
+        ASSERT_TRUE(send("page=Badge\nreset=1\n").acknowledged);
+        ASSERT_TRUE(send(std::string("page=Avatar\n") + (dark ? "theme=dark\n" : "theme=light\n")).acknowledged);
+        EXPECT_TRUE(near(settled_pixel(probe, card), card)) << pixel(probe) << " want " << card;
+        save_screen(dark ? "avatar-dark" : "avatar-light");
+    }
 }
 
 }  // namespace

@@ -27,11 +27,13 @@ TEST_F(FormPagesProcess, EachPageAnswersASectionAndAPreviewedSpecimen) {
         const char* section;
         const char* specimen;
     };
-    // Label & Messages has no specimen of its own: a request for one is never met.
+    // Label & Messages and Fieldset have no specimen of their own: a request for one is never met.
     for (const Case& c : {Case{"Checkbox", "custom indicator", "cb-indicator-plus"},
                           Case{"Checkbox Group", "vertical", "cbg-horizontal-invalid"},
                           Case{"Radio Group", "delivery", "rg-size-Sm"},
-                          Case{"Label & Messages", "fielderror", nullptr}}) {
+                          Case{"Label & Messages", "fielderror", nullptr},
+                          Case{"Fieldset", "surface", nullptr},
+                          Case{"Switch", "render props", "sw-icon-unselected"}}) {
         SCOPED_TRACE(c.page);
         EXPECT_TRUE(send(std::string("page=") + c.page + "\nreset=1\nsection=" + c.section + "\n").acknowledged);
         const std::string specimen = c.specimen ? c.specimen : "field-error-demo";
@@ -105,6 +107,24 @@ TEST_F(FormPagesProcess, RadioGroupFirstScreenInLightAndDark) {
         const Rgb fill = to_rgb(c.accent.color);
         EXPECT_TRUE(near(settled_pixel(probe, fill), fill)) << pixel(probe) << " want " << fill;
         save_screen(dark ? "radio-group-dark" : "radio-group-light");
+    }
+}
+
+TEST_F(FormPagesProcess, FieldsetAndSwitchFirstScreensInLightAndDarkAndTheBlockedSubmit) {
+    // The Switch page's form demo: Submit with the switch off writes its message under the form.
+    const ui::Bounds submit = layout_of(gallery::Page::Switch, "sw-form-submit", "form integration");
+    const std::string at = std::to_string(int(submit.origin.x + submit.size.width / 2)) + "," +
+                           std::to_string(int(submit.origin.y + submit.size.height / 2));
+    ASSERT_TRUE(send("page=Switch\nreset=1\ntheme=light\nsection=form integration\ninput=click:" + at + " move:5,810\n")
+                    .acknowledged);
+    save_screen("switch-form-blocked");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const std::string theme = dark ? "theme=dark\n" : "theme=light\n";
+        ASSERT_TRUE(send("page=Switch\nreset=1\n" + theme).acknowledged);
+        save_screen(dark ? "switch-dark" : "switch-light");
+        ASSERT_TRUE(send("page=Fieldset\nreset=1\n" + theme).acknowledged);
+        save_screen(dark ? "fieldset-dark" : "fieldset-light");
     }
 }
 

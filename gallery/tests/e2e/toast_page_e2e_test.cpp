@@ -7,15 +7,12 @@
 
 namespace {
 
+using gallery_test::centre_of;
 using gallery_test::near;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
 
 using ToastPageProcess = gallery_test::GalleryProcessTest;
-
-std::string centre_of(const ui::Bounds& b) {
-    return std::to_string(int(b.origin.x + b.size.width / 2)) + "," + std::to_string(int(b.origin.y + b.size.height / 2));
-}
 
 TEST_F(ToastPageProcess, APlacementButtonMovesTheStackAndAResetPutsItBack) {
     const std::string top_start = centre_of(layout_of(gallery::Page::Toast, "toast-pl-TopStart", "placements"));

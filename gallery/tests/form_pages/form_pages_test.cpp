@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "../shell/shell_fixture.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/input.hpp"
+#include "orvane/components/toast.hpp"
 #include "../pages/section_sweep.hpp"
 #include "orvane/element_id.hpp"
 #include "pages/components/forms/form_pages.hpp"
@@ -104,6 +107,32 @@ std::vector<PageCase> page_cases() {
                       "FieldError"},
                      {},
                      {"field-error-demo", "fs-validate", "fs-main"}});
+    cases.push_back({Page::Fieldset, {"Usage", "In Surface"}, {}, {"fs-submit", "fset-save", "fs-main"}});
+    cases.push_back({Page::Switch,
+                     {"Usage", "Sizes", "With Icons", "Disabled", "Without Label", "With Description",
+                      "Default Selected", "Controlled", "Label Position", "Group", "Group Horizontal",
+                      "Form Integration", "Render Props", "Label Size", "Styling Overrides"},
+                     {{"sw-main", "sw-a"},
+                      {"sw-size-Sm", "sw-Sm"},
+                      {"sw-size-Md", "sw-Md"},
+                      {"sw-size-Lg", "sw-Lg"},
+                      {"sw-icon-selected", "sw-icon-1"},
+                      {"sw-icon-unselected", "sw-icon-2"},
+                      {"sw-disabled-off", "sw-d-off"},
+                      {"sw-disabled-on", "sw-d-on"},
+                      {"sw-without-label-on", "sw-nolabel-1"},
+                      {"sw-without-label-off", "sw-nolabel-2"},
+                      {"sw-description", "sw-desc"},
+                      {"sw-default-selected", "sw-default"},
+                      {"sw-controlled", "sw-controlled"},
+                      {"sw-label-position", "sw-lp-before"},
+                      {"sw-group-vertical", "sw-g-air"},
+                      {"sw-group-horizontal", "sw-gh-3"},
+                      {"sw-form", "sw-form-submit"},
+                      {"sw-render-props", "sw-render"},
+                      {"sw-label-size", "sw-label-size"},
+                      {"sw-hover-bg", "sw-hover"}},
+                     {"sw-a", "sw-g-wifi", "sw-size-sm", "sw-form-submit"}});
     cases.push_back({Page::Form, {"Usage", "Server Errors"}, {}, {"form-submit", "form-srv-rearm", "form-main"}});
     return cases;
 }
@@ -168,6 +197,14 @@ TEST(FormPages, FiltersPickTheirSections) {
          false,
          {"Checkbox-Controlled-code", "cb-controlled"},
          {"Checkbox-Render Props-code", "cb-render"}},
+        {Page::Fieldset, "", std::nullopt, true, {"fs-submit"}, {"fset-save"}},
+        {Page::Fieldset, "surface", std::nullopt, true, {"fset-save"}, {"fs-submit"}},
+        {Page::Fieldset, "nothing", std::nullopt, true, {}, {"fs-submit", "fset-save"}},
+        {Page::Fieldset, "", "fs-submit", true, {}, {"fs-submit", "fset-save"}},
+        {Page::Switch, "", "sw-icon-unselected", true, {"sw-icon-2"}, {"sw-icon-1", "sw-a"}},
+        {Page::Switch, "size", std::nullopt, true, {"sw-Sm", "sw-Lg"}, {"sw-label-size"}},
+        {Page::Switch, "nothing", std::nullopt, true, {}, {"sw-a"}},
+        {Page::Switch, "controlled", std::nullopt, false, {"Switch-Controlled-code", "sw-controlled"}, {"sw-render"}},
     };
     for (const Case& c : cases) {
         const std::string label = std::string(c.page.title()) + " / " + c.sections + " / " + c.specimen.value_or("-");
@@ -418,6 +455,180 @@ TEST(RadioGroupPage, SelectedValueIsEmptyForNoneAndOutOfRangeIndices) {
     EXPECT_EQ(radio_selected_value(2), "Enterprise");
     EXPECT_EQ(radio_selected_value(3), "");
     EXPECT_EQ(radio_selected_value(std::nullopt), "");
+}
+
+// ------------------------------------------------------------------------------------ Switch
+
+class SwitchPage : public ::testing::Test {
+protected:
+    SwitchPage() { g.t.resize({1280, 2400}); }
+    ui::Toggled checked(std::string_view id) { return checked_of(g, ui::ElementId(id)); }
+    // Whether the switch is where the focused part recorded its bounds.
+    bool switch_focused(std::string_view id) {
+        const ui::AccessNode* node = g.t.access_node(ui::ElementId(id));
+        const auto focused = orvane::util::focused_bounds(g.t.window(), g.app());
+        return node && focused && *focused == node->bounds;
+    }
+    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Switch};
+};
+
+TEST_F(SwitchPage, AnEmptyFlagMapShowsTheDefaults) {
+    g.filter("group, controlled, form integration");
+    EXPECT_EQ(checked("sw-g-wifi"), ui::Toggled::True);
+    EXPECT_EQ(checked("sw-g-bt"), ui::Toggled::False);
+    EXPECT_EQ(checked("sw-g-air"), ui::Toggled::False);
+    EXPECT_EQ(checked("sw-gh-1"), ui::Toggled::True);
+    EXPECT_TRUE(g.t.shows_text("Status: not selected"));
+    EXPECT_EQ(checked("sw-form"), ui::Toggled::False);
+    EXPECT_TRUE(g.t.shows_text("Toggle the required switch, then submit the live form field."));
+    g.t.click(ui::ElementId("sw-g-bt"));
+    EXPECT_TRUE(g.gallery().demo_flag("sw-group-bt", false));
+    EXPECT_EQ(checked("sw-g-bt"), ui::Toggled::True);
+    // The disabled switches never move.
+    g.filter("disabled");
+    g.t.click(ui::ElementId("sw-d-on"));
+    g.t.click(ui::ElementId("sw-d-off"));
+    EXPECT_EQ(checked("sw-d-on"), ui::Toggled::True);
+    EXPECT_EQ(checked("sw-d-off"), ui::Toggled::False);
+}
+
+TEST_F(SwitchPage, ControlledAndRenderPropsFollowEachOtherAndTheWordsFollowThePointerAndFocus) {
+    g.filter("controlled, render props");
+    EXPECT_TRUE(g.t.shows_text("idle"));
+    g.t.click(ui::ElementId("sw-controlled"));
+    EXPECT_TRUE(g.gallery().demo_flag("sw-controlled", false));
+    EXPECT_EQ(checked("sw-render"), ui::Toggled::True);
+    EXPECT_TRUE(g.t.shows_text("Status: selected"));
+    EXPECT_TRUE(g.t.shows_text("selected"));
+
+    const ui::Bounds render = g.bounds("sw-render");
+    g.t.mouse_move({render.origin.x + 4, render.origin.y + render.size.height / 2});
+    g.t.redraw();
+    EXPECT_TRUE(g.t.shows_text("selected + hovered"));
+    g.t.mouse_move({1, 1});
+    g.t.redraw();
+    // Tab onto the switch: the keyboard moved the focus, so it is visible.
+    for (int i = 0; i < 400 && !g.t.shows_text("selected + focus-visible"); ++i) g.t.press("tab");
+    EXPECT_TRUE(g.t.shows_text("selected + focus-visible"));
+    g.t.press("space");
+    EXPECT_FALSE(g.gallery().demo_flag("sw-controlled", true));
+    EXPECT_TRUE(g.t.shows_text("Status: not selected"));
+}
+
+TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNothing) {
+    g.filter("form integration");
+    g.t.click(ui::ElementId("sw-form-submit"));
+    EXPECT_EQ(g.gallery().input_submitted, "Accept the terms before submitting");
+    EXPECT_TRUE(g.t.shows_text("Accept the terms before submitting"));
+    EXPECT_TRUE(switch_focused("sw-form"));
+    // Enter on the focused Submit: the blocked submission moves the focus to the switch on the
+    // release, and that release does not flip it.
+    g.change([](gallery::Gallery& s) { s.input_submitted.clear(); });
+    g.t.press("tab");
+    ASSERT_FALSE(switch_focused("sw-form"));
+    g.t.key_down("enter");
+    g.t.key_up("enter");
+    EXPECT_EQ(g.gallery().input_submitted, "Accept the terms before submitting");
+    EXPECT_TRUE(switch_focused("sw-form"));
+    EXPECT_EQ(checked("sw-form"), ui::Toggled::False);
+    EXPECT_FALSE(g.gallery().demo_flags.contains("sw-form"));
+
+    g.t.click(ui::ElementId("sw-form"));
+    EXPECT_TRUE(g.gallery().demo_flag("sw-form", false));
+    g.t.click(ui::ElementId("sw-form-submit"));
+    EXPECT_EQ(g.gallery().input_submitted, "terms=accepted");
+    EXPECT_TRUE(g.t.shows_text("terms=accepted"));
+}
+
+// ------------------------------------------------------------------------------------ Fieldset
+
+TEST(FieldsetPageRules, NameAndBioCountCharacters) {
+    using gallery::pages::profile_bio_rule;
+    using gallery::pages::profile_name_rule;
+    const std::optional<ui::SharedString> name_short("Name must be at least 3 characters");
+    const std::optional<ui::SharedString> bio_short("Bio must be at least 10 characters");
+    EXPECT_EQ(profile_name_rule(""), name_short);
+    EXPECT_EQ(profile_name_rule("Al"), name_short);
+    EXPECT_EQ(profile_name_rule("Ada"), std::nullopt);
+    EXPECT_EQ(profile_name_rule("\u00c9\u00e9\u00e9"), std::nullopt);  // three characters in six bytes
+    EXPECT_EQ(profile_bio_rule("123456789"), bio_short);
+    EXPECT_EQ(profile_bio_rule("1234567890"), std::nullopt);
+    EXPECT_EQ(profile_bio_rule("\u00e9\u00e9\u00e9\u00e9\u00e9"), bio_short);  // ten bytes, five characters
+}
+
+class FieldsetPage : public ::testing::Test {
+protected:
+    FieldsetPage() {
+        g.t.resize({1280, 2400});
+        g.filter("usage");
+    }
+    ui::Handle<orvane::InputState> state(const char* key) { return g.gallery().demo_inputs.find(key)->second; }
+    ui::ElementId field(const char* key) { return {"input", state(key).entity_id()}; }
+    bool focused(const char* key) { return state(key).read(g.app()).focus_handle().is_focused(g.t.window()); }
+    std::string text(const char* key) { return std::string(state(key).read(g.app()).value()); }
+    void type_into(const char* key, std::string_view typed) {
+        g.t.click(field(key));
+        g.t.type_text(typed);
+    }
+    std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (const orvane::ToastData& t : orvane::toast_store(g.app()).read(g.app()).toasts()) out.emplace_back(t.title.view());
+        return out;
+    }
+    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Fieldset};
+};
+
+const std::string NAME_MESSAGE = "Name must be at least 3 characters";
+const std::string BIO_MESSAGE = "Bio must be at least 10 characters";
+const std::string INVALID = "Validation failed \u2014 see the field messages";
+const std::string SUBMITTED = "Form submitted successfully!";
+
+TEST_F(FieldsetPage, SavingEmptyFieldsShowsBothMessagesFocusesNameAndCancelHidesThem) {
+    g.t.click(ui::ElementId("fs-submit"));
+    EXPECT_TRUE(g.t.shows_text(NAME_MESSAGE));
+    EXPECT_TRUE(g.t.shows_text(BIO_MESSAGE));
+    EXPECT_TRUE(focused("fs-name"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{INVALID});
+
+    type_into("fs-name", "Al");
+    g.t.click(ui::ElementId("fs-cancel"));
+    g.t.advance(1000);  // the error rows close
+    EXPECT_FALSE(g.t.shows_text(NAME_MESSAGE));
+    EXPECT_FALSE(g.t.shows_text(BIO_MESSAGE));
+    EXPECT_EQ(text("fs-name"), "Al");
+    // The toast closes after its 4 seconds.
+    g.t.advance(4000);
+    EXPECT_TRUE(toasts().empty());
+}
+
+TEST_F(FieldsetPage, ValidInputSubmitsByButtonAndByEnterInNameWhileEnterInBioAddsALine) {
+    type_into("fs-name", "\u00c9mi");
+    type_into("fs-email", "x");
+    type_into("fs-bio", "0123456789");
+    g.t.click(ui::ElementId("fs-submit"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{SUBMITTED});
+
+    g.t.click(field("fs-bio"));
+    g.t.press("enter");
+    EXPECT_EQ(text("fs-bio"), "0123456789\n");
+    EXPECT_EQ(toasts().size(), 1u);
+    g.t.click(field("fs-name"));
+    g.t.press("enter");
+    EXPECT_EQ(toasts(), (std::vector<std::string>{SUBMITTED, SUBMITTED}));
+}
+
+TEST_F(FieldsetPage, ABlockedEnterMovesTheFocusOnItsReleaseWithoutActivatingTheField) {
+    type_into("fs-name", "Ada");
+    type_into("fs-bio", "0123456789");
+    g.t.click(field("fs-name"));
+    g.t.key_down("enter");
+    EXPECT_EQ(toasts(), std::vector<std::string>{INVALID});
+    EXPECT_TRUE(focused("fs-name"));  // the focus waits for the release
+    g.t.key_up("enter");
+    EXPECT_TRUE(focused("fs-email"));
+    EXPECT_EQ(text("fs-email"), "");
+    EXPECT_EQ(toasts(), std::vector<std::string>{INVALID});
+    EXPECT_FALSE(g.t.shows_text(NAME_MESSAGE));
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace orvane::util {
 using DismissHandler = ui::Callback<DismissResult(ui::Window&, ui::App&)>;
 using DismissEventHandler = ui::Callback<DismissResult(const ui::MouseDownEvent&, ui::Window&, ui::App&)>;
 
+// The handler, declining while another overlay of the window lies above the token's: for the Escape
+// handler of an overlay that holds no focus, so Escape passes it by while something above is open.
+[[nodiscard]] DismissHandler when_topmost(OverlayToken token, DismissHandler handler);
+
 // Escape going down on the element or inside it (bubble phase), whatever the modifiers.
 [[nodiscard]] ui::Div dismiss_on_escape_with_token(ui::Div element, OverlayToken token, DismissHandler handler);
 // A press of any button outside the element (capture phase); a handled press goes no further.

@@ -21,6 +21,8 @@ namespace gallery::pages {
 [[nodiscard]] ui::AnyElement link_page(ui::App& app);
 [[nodiscard]] ui::AnyElement kbd_page(ui::App& app);
 [[nodiscard]] ui::AnyElement avatar_group_page(ui::App& app);
+// Pushes the "Avatar image loaded" toast once its custom loader's picture is decoded.
+[[nodiscard]] ui::AnyElement avatar_page(ui::App& app);
 [[nodiscard]] ui::AnyElement typography_page(ui::App& app);
 // `alert_visible` is the Gallery's current value; the Closable section's handlers write it through `cx`.
 [[nodiscard]] ui::AnyElement alert_page(bool alert_visible, ui::Context<Gallery>& cx);

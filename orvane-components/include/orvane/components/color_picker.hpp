@@ -1,0 +1,430 @@
+#pragma once
+// The colour components and the value they share. `PickerColor` stores a colour as hue, saturation,
+// brightness and alpha and remembers the HSL pair of its last HSL edit, so editing in HSL survives
+// black, white and greys where HSB loses the information. `ColorSpace` and `ColorChannel` name what a
+// component edits; the channel text rules turn typed text into a colour and back. All of it is pure
+// single-precision arithmetic: nothing here keeps state or touches a window.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "orvane/color_math.hpp"
+#include "orvane/components/sx.hpp"
+#include "orvane/enum.hpp"
+#include "orvane/types.hpp"
+#include "ui/app.hpp"
+#include "ui/callback.hpp"
+#include "ui/color.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/events.hpp"
+#include "ui/geometry.hpp"
+#include "ui/shared_string.hpp"
+#include "ui/style.hpp"
+
+namespace ui {
+class App;
+class Window;
+}  // namespace ui
+
+namespace orvane {
+
+struct ChannelRange {
+    float min = 0;
+    float max = 0;
+    friend constexpr bool operator==(const ChannelRange&, const ChannelRange&) = default;
+};
+
+struct ColorChannel;
+
+// The coordinate system a channel is read and written in; labels "HSB", "HSL", "RGB".
+ORVANE_ENUM_EXT(ColorSpace, (Hsb, Hsl, Rgb),
+                // The (x, y) channels a colour area edits in this space.
+                [[nodiscard]] std::pair<ColorChannel, ColorChannel> area_channels() const noexcept;);
+
+// One editable channel; the label is its English name, the fallback accessible name of a slider.
+ORVANE_ENUM_EXT(ColorChannel, (Hue, Saturation, Brightness, Lightness, Alpha, Red, Green, Blue),
+                // The name in the active interface locale.
+                [[nodiscard]] ui::SharedString localized_label(const ui::App& app) const;
+                // Degrees 0..360 for hue, 8-bit levels 0..255 (unrounded) for RGB, fractions otherwise.
+                [[nodiscard]] constexpr ChannelRange range() const noexcept {
+                    switch (value_) {
+                        case Hue:
+                            return {0, 360};
+                        case Red:
+                        case Green:
+                        case Blue:
+                            return {0, 255};
+                        case Saturation:
+                        case Brightness:
+                        case Lightness:
+                        case Alpha:
+                            return {0, 1};
+                    }
+                    return {0, 1};
+                });
+
+// The public coordinates: hue in degrees (360 kept apart from 0), HSB saturation and value, alpha.
+struct HsbCoordinates {
+    float hue = 210;
+    float saturation = 1;
+    float brightness = 1;
+    float alpha = 1;
+    friend constexpr bool operator==(const HsbCoordinates&, const HsbCoordinates&) = default;
+};
+
+// `hue` unchanged when it is exactly 360, otherwise its Euclidean remainder by 360 (non-finite: 0).
+[[nodiscard]] float normalize_hue(float hue) noexcept;
+
+// The colour value of every colour component. Copyable, no heap parts; every change makes a new
+// value. Equality compares the four coordinates only (the HSL history is ignored). The default is
+// hue 210, saturation 1, brightness 1, opaque: #0080FF.
+class PickerColor {
+public:
+    constexpr PickerColor() = default;
+
+    // An opaque colour: hue wrapped, saturation and brightness clamped to 0..1.
+    [[nodiscard]] static PickerColor hsb(float hue, float saturation, float brightness) noexcept;
+    // From normalised sRGB components (not clamped): opaque, HSB model.
+    [[nodiscard]] static PickerColor from_rgb(float r, float g, float b) noexcept;
+    // "#RGB", "#RRGGBB" or "#RRGGBBAA" (any number of leading "#", white space around); none otherwise.
+    [[nodiscard]] static std::optional<PickerColor> from_hex(std::string_view text) noexcept;
+
+    [[nodiscard]] constexpr float hue() const noexcept { return c_.hue; }
+    [[nodiscard]] constexpr float saturation() const noexcept { return c_.saturation; }
+    [[nodiscard]] constexpr float brightness() const noexcept { return c_.brightness; }
+    [[nodiscard]] constexpr float alpha() const noexcept { return c_.alpha; }
+    [[nodiscard]] constexpr const HsbCoordinates& coordinates() const noexcept { return c_; }
+    // Whether the last edit was in HSL (the stored pair then answers the HSL queries).
+    [[nodiscard]] constexpr bool is_hsl_model() const noexcept { return hsl_.has_value(); }
+
+    [[nodiscard]] PickerColor with_alpha(float alpha) const noexcept;
+    [[nodiscard]] Srgb to_rgb() const noexcept;
+    // The framework colour, for painting.
+    [[nodiscard]] ui::Hsla to_hsla() const noexcept;
+    // "#RRGGBB" when opaque, "#RRGGBBAA" below alpha 1; upper-case digits.
+    [[nodiscard]] std::string to_hex() const;
+
+    [[nodiscard]] float hsl_saturation() const noexcept;
+    [[nodiscard]] float hsl_lightness() const noexcept;
+    // The HSL pair as given (callers clamp); hue and alpha kept; the model becomes HSL.
+    [[nodiscard]] PickerColor with_hsl_channels(float saturation, float lightness) const noexcept;
+    [[nodiscard]] PickerColor with_hsl_saturation(float saturation) const noexcept;
+    [[nodiscard]] PickerColor with_hsl_lightness(float lightness) const noexcept;
+
+    // A channel in its own units (RGB unrounded), and the colour with it written (clamped to range).
+    [[nodiscard]] float channel(ColorChannel channel) const noexcept;
+    [[nodiscard]] PickerColor with_channel(ColorChannel channel, float value) const noexcept;
+    // The same in a space: HSL saturation and lightness differ; an HSL hue write wraps unclamped.
+    [[nodiscard]] float channel_in(ColorChannel channel, ColorSpace space) const noexcept;
+    [[nodiscard]] PickerColor with_channel_in(ColorChannel channel, ColorSpace space, float value) const noexcept;
+
+    friend constexpr bool operator==(const PickerColor& a, const PickerColor& b) noexcept { return a.c_ == b.c_; }
+
+private:
+    struct HslPair {
+        float saturation = 0;
+        float lightness = 0;
+    };
+    HsbCoordinates c_;
+    std::optional<HslPair> hsl_;  // the HSL model's pair; none in the HSB model
+};
+
+// ------------------------------------------------------------------------------------------ channel text
+
+// Saturation, brightness, lightness and alpha: typed and shown in percent.
+[[nodiscard]] bool is_normalized_channel(ColorChannel channel) noexcept;
+// 1 for channels whose range is wider than 2, else 0.01.
+[[nodiscard]] float color_channel_step(ColorChannel channel) noexcept;
+// The value brought to the channel's step from its lower bound (halves away from zero), clamped.
+[[nodiscard]] float snap_color_channel(ColorChannel channel, float value) noexcept;
+// The colour with the channel moved one step up (+1) or down (-1), clamped (hue does not wrap), snapped.
+[[nodiscard]] PickerColor step_color_channel(const PickerColor& color, ColorChannel channel, ColorSpace space,
+                                             int direction) noexcept;
+// The channel as a colour field shows it: "46%", "210", "128".
+[[nodiscard]] std::string format_color_channel_value(const PickerColor& color, ColorChannel channel,
+                                                     ColorSpace space);
+// The colour typed text stands for: hex text without a channel; otherwise one number (a trailing "%"
+// allowed; percent channels divided by 100) within the channel's range, written into `color`.
+[[nodiscard]] std::optional<PickerColor> parse_color_field(const PickerColor& color,
+                                                           std::optional<ColorChannel> channel, ColorSpace space,
+                                                           std::string_view text);
+
+// ------------------------------------------------------------------------------------------ drag and change reporting
+
+// The callback of the colour components' `on_change` and `on_change_end`; the colour field's is given
+// no colour for text that is not one.
+using OnColorChange = ui::Callback<void(const PickerColor&, ui::Window&, ui::App&)>;
+using OnColorFieldChange = ui::Callback<void(const std::optional<PickerColor>&, ui::Window&, ui::App&)>;
+
+// A resolver's answer for a pointer position: the colour there, and whether the channels the
+// component edits differ from the colour it started from.
+struct PointerColor {
+    PickerColor value;
+    bool changed = false;
+};
+
+// Where a thumb drag started: the thumb's normalised position, the value, and the press position.
+struct ColorThumbAnchor {
+    float start_x_norm = 0;
+    float start_y_norm = 0;
+    PickerColor start_value;
+    ui::Point start_position;
+};
+
+// The drag state of one area or slider, kept in a per-element slot; readers copy it out.
+struct ColorDragIdle {};
+struct ColorDragActive {
+    PickerColor current;                     // the colour the drag has reached
+    std::optional<ColorThumbAnchor> anchor;  // present for a drag that began on the thumb
+};
+using ColorDragState = std::variant<ColorDragIdle, ColorDragActive>;
+
+// Turns a pointer position into a colour, from an optional anchor and the colour the drag reached;
+// none while the component has not been measured. Captures the component's bounds slot and channels.
+using ColorResolver = std::function<std::optional<PointerColor>(ui::Point position,
+                                                                const std::optional<ColorThumbAnchor>& anchor,
+                                                                const PickerColor& current, ui::App& app)>;
+
+// What a component hands the protocol: its slots, focus, resolver and callbacks.
+struct ColorDragWiring {
+    ui::Handle<ColorDragState> drag;
+    ui::FocusHandle focus;
+    ColorResolver resolve;
+    std::optional<ui::Handle<PickerColor>> own;  // an uncontrolled component's value
+    OnColorChange on_change;
+    OnColorChange on_change_end;
+};
+
+// Writes the component's own value (notifying) when it has one, then calls `on_change` when set.
+void report_color_change(const PickerColor& next, const std::optional<ui::Handle<PickerColor>>& own,
+                         const OnColorChange& on_change, ui::Window& window, ui::App& app);
+// Alt, Control or the platform key; Shift does not disqualify a press.
+[[nodiscard]] bool has_disqualifying_modifiers(const ui::Modifiers& modifiers) noexcept;
+// The thumb's left press starts an anchored, relative drag (reporting nothing) and takes the focus.
+[[nodiscard]] ui::Div attach_color_thumb_mouse_down(ui::Div thumb, ui::Handle<ColorDragState> drag,
+                                                    ui::FocusHandle focus, ColorThumbAnchor anchor);
+// The surface's (or track's) left press jumps to the pressed point and starts an unanchored drag.
+[[nodiscard]] ui::Div attach_color_surface_mouse_down(ui::Div surface, const ColorDragWiring& wiring,
+                                                      const PickerColor& rendered);
+// Ends a drag at `position`: back to idle, then `on_change_end` with the final colour.
+void finish_color_drag(const ui::Handle<ColorDragState>& drag, const OnColorChange& on_change_end,
+                       const ColorResolver& resolve, ui::Point position, ui::Window& window, ui::App& app);
+// A listener-only element that registers this frame's window-level move and release listeners
+// (capture phase, left button), so a drag follows the pointer outside the component.
+[[nodiscard]] ui::AnyElement color_drag_listeners(ColorDragWiring wiring);
+
+// ------------------------------------------------------------------------------------------ shared visuals
+
+inline constexpr std::uint64_t COLOR_FOCUS_RING_TRANSITION_MS = 150;
+inline constexpr float CHECKER_CELL = 8.0f;
+inline constexpr std::uint32_t CHECKER_LIGHT = 0xEFEFEF;  // the base
+inline constexpr std::uint32_t CHECKER_DARK = 0xF7F7F7;   // the odd cells (the lighter grey, despite the name)
+
+// The shape of swatches; labels "Circle" and "Square".
+ORVANE_ENUM(SwatchShape, Circle, Square);
+
+// The focus-ring fade of one part, kept under scoped(part, "focus-ring-motion").
+struct ColorFocusRingMotion {
+    bool focused = false;
+    std::uint32_t generation = 0;  // raised at every change of `focused`
+    float from = 0;                // the opacity the current fade started at
+    std::shared_ptr<float> opacity = std::make_shared<float>(0.0f);  // the opacity last painted
+};
+
+// This frame's plan for a part's ring.
+struct ColorFocusRingMotionFrame {
+    ui::ElementId base;
+    std::uint32_t generation = 0;
+    float from = 0;
+    float to = 0;
+    std::shared_ptr<float> opacity;
+    bool animate = false;
+
+    // The element with the part's own shadows and the ring overlay as its last child, fading when
+    // the plan says so.
+    [[nodiscard]] ui::AnyElement render(ui::Div element, ui::BoxShadows shadows, float radius, bool offset,
+                                        const ui::App& app) const;
+};
+
+[[nodiscard]] ColorFocusRingMotionFrame color_focus_ring_motion(const ui::ElementId& part, bool focused,
+                                                                ui::Window& window, ui::App& app);
+
+// A depth shadow; the framework draws no inset shadows, so an inset one is painted by
+// `paint_inset_shadows` as an overlay whose border edges are its spread shifted by its offset.
+struct ColorShadow {
+    ui::BoxShadow shadow;
+    bool inset = false;
+    friend constexpr bool operator==(const ColorShadow&, const ColorShadow&) = default;
+};
+[[nodiscard]] std::vector<ColorShadow> color_inner_shadow();
+[[nodiscard]] std::vector<ColorShadow> color_thumb_shadows();
+[[nodiscard]] std::vector<ColorShadow> color_track_shadows();
+// The outer shadows of a list, for the element's own shadow list.
+[[nodiscard]] ui::BoxShadows outer_shadows(const std::vector<ColorShadow>& shadows);
+// The inset shadows of a list as absolutely placed overlays filling a positioned host at `radius`.
+[[nodiscard]] ui::Div paint_inset_shadows(ui::Div host, const std::vector<ColorShadow>& shadows, float radius);
+
+// The SVG document of the odd checker cells of a w x h board clipped to corner radius r.
+[[nodiscard]] std::string transparency_checker_document(float width, float height, float radius);
+// The cells drawn in CHECKER_DARK at `opacity` (clamped), placed absolutely at the part's top left.
+// The document is made once per (width, height, radius) and kept app-wide.
+[[nodiscard]] ui::AnyElement transparency_checker_cells(float width, float height, float radius, float opacity,
+                                                        ui::App& app);
+// How many checkerboard documents the app has made so far (one per board size and radius).
+[[nodiscard]] std::size_t transparency_checker_documents(const ui::App& app);
+// The offset the colour picker's popover slides in from, for the placement it opens at.
+[[nodiscard]] ui::Point color_picker_entry_offset(Placement placement) noexcept;
+// Black on light swatches (luminance of the gamma-encoded components above 0.5), white otherwise.
+[[nodiscard]] ui::Hsla color_swatch_indicator_color(const PickerColor& color) noexcept;
+
+// ------------------------------------------------------------------------------------------ swatch
+
+// One colour as a small filled circle or rounded square, over a checkerboard when translucent. It
+// takes no input and keeps nothing between frames; with an id it is an image named by its colour.
+class [[nodiscard]] ColorSwatch : public util::Styled<ColorSwatch> {
+public:
+    explicit ColorSwatch(PickerColor color);
+    ColorSwatch(ColorSwatch&&) noexcept = default;
+    ColorSwatch& operator=(ColorSwatch&& other) noexcept;
+    ~ColorSwatch();
+
+    ColorSwatch&& color(PickerColor color) &&;
+    ColorSwatch&& id(ui::ElementId id) &&;
+    ColorSwatch&& size(SizeXl size) &&;
+    ColorSwatch&& shape(SwatchShape shape) &&;
+    ColorSwatch&& color_name(ui::SharedString name) &&;
+    ColorSwatch&& is_disabled(bool disabled) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        PickerColor color;
+        SizeXl size = SizeXl::Md;
+        SwatchShape shape = SwatchShape::Circle;
+        std::optional<ui::SharedString> color_name;
+        bool is_disabled = false;
+        std::optional<ui::ElementId> id;
+    };
+    Fields f_;
+};
+
+// The look of a swatch, decided before anything is built.
+struct SwatchLook {
+    float edge = 0;
+    float radius = 0;
+    float border = 0;
+    float inner = 0;  // the edge inside the border, never negative
+    bool translucent = false;
+    float opacity = 1;          // the root's: the theme's disabled opacity when disabled
+    float checker_opacity = 1;  // our opacity reaches the checker image, so it is never dimmed twice
+    friend constexpr bool operator==(const SwatchLook&, const SwatchLook&) = default;
+};
+[[nodiscard]] SwatchLook swatch_look(const PickerColor& color, SizeXl size, SwatchShape shape, bool disabled,
+                                     float theme_radius_md, float border_width, float disabled_opacity) noexcept;
+
+// ------------------------------------------------------------------------------------------ swatch picker
+
+inline constexpr std::uint64_t SWATCH_SCALE_TRANSITION_MS = 100;
+inline constexpr std::uint64_t SWATCH_INDICATOR_TRANSITION_MS = 150;
+
+ORVANE_ENUM(SwatchLayout, Grid, Stack);
+
+// One swatch's state, handed to caller content and indicator builders.
+struct ColorSwatchPickerItemState {
+    PickerColor color;
+    bool is_hovered = false;
+    bool is_pressed = false;
+    bool is_selected = false;
+    bool is_focused = false;
+    bool is_focus_visible = false;
+    bool is_disabled = false;
+    friend constexpr bool operator==(const ColorSwatchPickerItemState&, const ColorSwatchPickerItemState&) = default;
+};
+
+namespace detail {
+struct SwatchPickerFrame;  // what the cells of one render share
+}
+
+using SwatchItemRender = ui::Callback<ui::AnyElement(std::size_t, const ColorSwatchPickerItemState&)>;
+
+// 0.77 when selected, else 1.1 when hovered, else 1.
+[[nodiscard]] float swatch_visual_scale(bool selected, bool hovered) noexcept;
+
+// The sizes of one swatch cell at a size step and shape.
+struct SwatchGeometry {
+    float edge = 0;
+    float border = 0;
+    float item_radius = 0;
+    float surface_radius = 0;
+    friend constexpr bool operator==(const SwatchGeometry&, const SwatchGeometry&) = default;
+};
+[[nodiscard]] SwatchGeometry swatch_geometry(SizeXl size, SwatchShape shape) noexcept;
+
+// The keyboard row length: 0 in a stack, every swatch when wrapping is off, else how many cells of
+// `edge` fit in `width` with `gap` between them (at least 1).
+[[nodiscard]] std::size_t swatch_columns(SwatchLayout layout, bool wraps, std::size_t count, float width, float edge,
+                                         float gap) noexcept;
+
+// Chooses one colour from a fixed palette, as a radio group: one tab stop, arrow keys rove over the
+// enabled swatches, Enter or Space (on release) or a click chooses. A swatch is selected when its hex
+// text equals the selection's.
+class [[nodiscard]] ColorSwatchPicker : public util::Styled<ColorSwatchPicker> {
+public:
+    ColorSwatchPicker(ui::ElementId id, std::vector<PickerColor> swatches);
+    ColorSwatchPicker(ColorSwatchPicker&&) noexcept = default;
+    ColorSwatchPicker& operator=(ColorSwatchPicker&& other) noexcept;
+    ~ColorSwatchPicker();
+
+    ColorSwatchPicker&& default_value(PickerColor color) &&;
+    ColorSwatchPicker&& value(PickerColor color) &&;
+    ColorSwatchPicker&& size(SizeXl size) &&;
+    ColorSwatchPicker&& shape(SwatchShape shape) &&;
+    ColorSwatchPicker&& layout(SwatchLayout layout) &&;
+    ColorSwatchPicker&& is_disabled(bool disabled) &&;
+    ColorSwatchPicker&& disabled_keys(std::initializer_list<std::size_t> positions) &&;
+    template <class R>
+    ColorSwatchPicker&& disabled_keys(const R& positions) && {
+        f_.disabled_keys = std::unordered_set<std::size_t>(std::begin(positions), std::end(positions));
+        return std::move(*this);
+    }
+    ColorSwatchPicker&& item_content(SwatchItemRender render) &&;
+    ColorSwatchPicker&& indicator(SwatchItemRender render) &&;
+    ColorSwatchPicker&& on_change(OnColorChange handler) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        std::optional<PickerColor> default_value;
+        ui::ElementId id;
+        std::vector<PickerColor> swatches;
+        std::optional<PickerColor> value;
+        SizeXl size = SizeXl::Md;
+        SwatchShape shape = SwatchShape::Circle;
+        SwatchLayout layout = SwatchLayout::Grid;
+        bool is_disabled = false;
+        std::unordered_set<std::size_t> disabled_keys;
+        SwatchItemRender item_content;
+        SwatchItemRender indicator;
+        OnColorChange on_change;
+    };
+    Fields f_;
+
+    [[nodiscard]] bool swatch_disabled(std::size_t i) const;
+    [[nodiscard]] ui::AnyElement cell(std::size_t i, const detail::SwatchPickerFrame& frame, ui::Window& window,
+                                      ui::App& app) const;
+};
+
+}  // namespace orvane

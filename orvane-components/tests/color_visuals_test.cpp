@@ -1,0 +1,196 @@
+// The colour components' shared visuals and the colour swatch: the focus-ring fade, the depth shadows,
+// the checkerboard document, the popover offset, the check mark's colour, and a swatch as a user and
+// assistive technology find it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "orvane/components/color_picker.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/window.hpp"
+
+#include "harness.hpp"
+
+namespace {
+
+using orvane::PickerColor;
+using orvane::SizeXl;
+using orvane::SwatchShape;
+
+PickerColor hex(std::string_view text) { return PickerColor::from_hex(text).value_or(PickerColor()); }
+
+TEST(ColorVisuals, CheckerboardDocumentIsExactText) {
+    EXPECT_EQ(orvane::transparency_checker_document(20, 20, 4),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20.00\" height=\"20.00\" viewBox=\"0 0 20.00 20.00\">"
+              "<defs><clipPath id=\"c\"><rect width=\"20.00\" height=\"20.00\" rx=\"4.00\"/></clipPath></defs>"
+              "<g clip-path=\"url(#c)\" fill=\"#000000\">"
+              "<rect x=\"8.00\" y=\"0.00\" width=\"8.00\" height=\"8.00\"/>"
+              "<rect x=\"0.00\" y=\"8.00\" width=\"8.00\" height=\"8.00\"/>"
+              "<rect x=\"16.00\" y=\"8.00\" width=\"8.00\" height=\"8.00\"/>"
+              "<rect x=\"8.00\" y=\"16.00\" width=\"8.00\" height=\"8.00\"/>"
+              "</g></svg>");
+    // A 0 by 0 board still has its one undrawn cell and an empty group.
+    EXPECT_EQ(orvane::transparency_checker_document(0, 0, 0),
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0.00\" height=\"0.00\" viewBox=\"0 0 0.00 0.00\">"
+              "<defs><clipPath id=\"c\"><rect width=\"0.00\" height=\"0.00\" rx=\"0.00\"/></clipPath></defs>"
+              "<g clip-path=\"url(#c)\" fill=\"#000000\"></g></svg>");
+    EXPECT_NE(orvane::transparency_checker_document(240, 8, 0).find("width=\"240.00\""), std::string::npos);
+    // 34 by 34 px: 5 by 5 cells, 12 of them odd.
+    const std::string doc = orvane::transparency_checker_document(34, 34, 17);
+    std::size_t rects = 0;
+    for (std::size_t at = doc.find("<rect x="); at != std::string::npos; at = doc.find("<rect x=", at + 1)) ++rects;
+    EXPECT_EQ(rects, 12u);
+}
+
+TEST(ColorVisuals, ShadowsOffsetsAndIndicatorColour) {
+    const auto all_hairlines = [](const std::vector<orvane::ColorShadow>& list) {
+        for (const auto& s : list)
+            if (s.shadow.color != ui::hsla(0, 0, 0, 0.1f)) return false;
+        return true;
+    };
+    EXPECT_EQ(orvane::color_inner_shadow().size(), 1u);
+    EXPECT_TRUE(orvane::color_inner_shadow()[0].inset);
+    ASSERT_EQ(orvane::color_thumb_shadows().size(), 2u);
+    EXPECT_FALSE(orvane::color_thumb_shadows()[0].inset);
+    EXPECT_EQ(orvane::color_track_shadows().size(), 4u);
+    EXPECT_EQ(orvane::color_track_shadows()[1].shadow.offset, (ui::Point{-1, 0}));
+    EXPECT_TRUE(all_hairlines(orvane::color_inner_shadow()) && all_hairlines(orvane::color_thumb_shadows()) &&
+                all_hairlines(orvane::color_track_shadows()));
+    EXPECT_EQ(orvane::outer_shadows(orvane::color_thumb_shadows()).size(), 1u);
+
+    using orvane::Placement;
+    struct Case {
+        Placement placement;
+        ui::Point offset;
+    };
+    for (const Case c : {Case{Placement::BottomStart, {0, -4}}, Case{Placement::TopEnd, {0, 4}},
+                         Case{Placement::Left, {4, 0}}, Case{Placement::Start, {4, 0}}, Case{Placement::Right, {-4, 0}},
+                         Case{Placement::Bottom, {0, -4}}})
+        EXPECT_EQ(orvane::color_picker_entry_offset(c.placement), c.offset) << c.placement.name();
+
+    EXPECT_EQ(orvane::color_swatch_indicator_color(hex("#0000FF")), ui::white());
+    EXPECT_EQ(orvane::color_swatch_indicator_color(hex("#808080")), ui::black());  // luminance just above 0.5
+    EXPECT_EQ(orvane::color_swatch_indicator_color(hex("#FFFFFF")), ui::black());
+    EXPECT_EQ(orvane::color_swatch_indicator_color(hex("#000000")), ui::white());
+    EXPECT_EQ(SwatchShape(SwatchShape::Square).label(), "Square");
+}
+
+TEST(ColorVisuals, SwatchLookFollowsSizeShapeAndTheme) {
+    struct Case {
+        PickerColor color;
+        SizeXl size;
+        SwatchShape shape;
+        bool disabled;
+        float border;
+        orvane::SwatchLook look;
+    };
+    const PickerColor half = hex("#0085F5").with_alpha(0.5f);
+    const std::vector<Case> cases = {
+        {hex("#0085F5"), SizeXl::Md, SwatchShape::Circle, false, 1, {32, 16, 1, 30, false, 1, 1}},
+        {half, SizeXl::Lg, SwatchShape::Circle, false, 1, {36, 18, 1, 34, true, 1, 1}},
+        {half, SizeXl::Xs, SwatchShape::Square, false, 1, {16, 6, 1, 14, true, 1, 1}},  // radius_md of an 8 px radius
+        {half, SizeXl::Xl, SwatchShape::Square, true, 1, {40, 6, 1, 38, true, 0.5f, 1}},  // dimmed once, by the root
+        {half, SizeXl::Xs, SwatchShape::Circle, false, 9, {16, 8, 9, 0, true, 1, 1}},  // a border past half the edge
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orvane::swatch_look(c.color, c.size, c.shape, c.disabled, 6, c.border, 0.5f), c.look)
+            << c.size.name() << " " << c.shape.label();
+}
+
+struct Swatches : orvane_test::ComponentTest {};
+
+TEST_F(Swatches, OnlyASwatchWithAnIdIsAnImageNamedByItsColour) {
+    show([] {
+        return ui::div()
+            .flex()
+            .child(orvane::ColorSwatch(hex("#123456")).color_name("Nameless"))
+            .child(orvane::ColorSwatch(hex("#123456")).id("plain"))
+            .child(orvane::ColorSwatch(hex("#11223344")).id("clear"))
+            .child(orvane::ColorSwatch(hex("#0085F5")).id("brand").color_name("Brand blue"));
+    });
+    EXPECT_EQ(node_named("Nameless"), nullptr);
+    ASSERT_NE(node("plain"), nullptr);
+    EXPECT_EQ(node("plain")->props.role, ui::Role::Image);
+    EXPECT_EQ(node("plain")->props.name, ui::SharedString("#123456"));
+    EXPECT_EQ(node("clear")->props.name, ui::SharedString("#11223344"));
+    EXPECT_EQ(node("brand")->props.name, ui::SharedString("Brand blue"));
+    EXPECT_EQ(t.bounds_of(ui::ElementId("plain"))->size, (ui::Size{32, 32}));
+}
+
+TEST_F(Swatches, TranslucentColoursShowTheCheckerCellsOpaqueOnesOnlyTheBase) {
+    const auto cells_over = [&](const char* id) {
+        std::size_t n = 0;
+        const ui::Bounds b = *t.bounds_of(ui::ElementId(ui::SharedString(std::string_view(id))));
+        for (const auto& s : t.scene().monochrome_sprites())
+            if (s.bounds.origin.x >= b.origin.x && s.bounds.origin.x < b.origin.x + b.size.width) ++n;
+        return n;
+    };
+    show([] {
+        return ui::div()
+            .flex()
+            .gap(ui::px(20))
+            .child(orvane::ColorSwatch(hex("#0085F5")).id("opaque"))
+            .child(orvane::ColorSwatch(hex("#0085F5").with_alpha(0.5f)).id("half").size(SizeXl::Lg))
+            .child(orvane::ColorSwatch(hex("#0085F5").with_alpha(0)).id("clear").is_disabled(true));
+    });
+    EXPECT_EQ(cells_over("opaque"), 0u);
+    EXPECT_EQ(cells_over("half"), 1u);
+    EXPECT_EQ(cells_over("clear"), 1u);
+    // The light checker base lies under every fill, the opaque colour's too.
+    EXPECT_TRUE(paints("opaque", ui::rgb(orvane::CHECKER_LIGHT)) ||
+                std::ranges::any_of(fills(), [](const ui::Quad& q) { return q.background.color == ui::rgb(orvane::CHECKER_LIGHT); }));
+}
+
+TEST_F(Swatches, SxWinsOnTheRootOnly) {
+    show([] { return orvane::ColorSwatch(PickerColor()).id("big").sx([](ui::Div d) { return std::move(d).size(ui::px(50)); }); });
+    EXPECT_EQ(t.bounds_of(ui::ElementId("big"))->size, (ui::Size{50, 50}));
+}
+
+// ------------------------------------------------------------------------------------------ focus ring fade
+
+struct RingFade : orvane_test::ComponentTest {
+    bool focused = false;
+    orvane::ColorFocusRingMotionFrame frame;
+    void show_part() {
+        show([this](ui::Window& w, ui::App& app) {
+            frame = orvane::color_focus_ring_motion("part", focused, w, app);
+            return frame.render(ui::div().id("part").relative().size(ui::px(20)), {}, 10, true, app);
+        });
+    }
+};
+
+TEST_F(RingFade, FirstFrameShowsTheRingAtOnceAndAReversalStartsFromWhatIsShown) {
+    focused = true;
+    show_part();
+    EXPECT_FALSE(frame.animate);
+    EXPECT_EQ(*frame.opacity, 1.0f);
+    focused = false;
+    t.redraw();
+    EXPECT_TRUE(frame.animate);
+    EXPECT_EQ(frame.from, 1.0f);
+    EXPECT_EQ(frame.generation, 1u);
+    t.advance(75);
+    const float halfway = *frame.opacity;
+    EXPECT_GT(halfway, 0.0f);
+    EXPECT_LT(halfway, 1.0f);
+    focused = true;
+    t.redraw();
+    EXPECT_EQ(frame.from, halfway);
+    EXPECT_EQ(frame.generation, 2u);
+    t.advance(200);
+    EXPECT_EQ(*frame.opacity, 1.0f);
+}
+
+TEST_F(RingFade, ReducedMotionSnapsInTheSameFrame) {
+    orvane::set_reduce_motion(true, app);
+    show_part();
+    EXPECT_EQ(*frame.opacity, 0.0f);
+    focused = true;
+    t.redraw();
+    EXPECT_FALSE(frame.animate);
+    EXPECT_EQ(*frame.opacity, 1.0f);
+}
+
+}  // namespace
