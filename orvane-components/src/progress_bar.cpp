@@ -24,17 +24,12 @@ constexpr float EPSILON = std::numeric_limits<float>::epsilon();
 // The indeterminate segment's share of the track, and where the fill stands while it sweeps.
 constexpr float SEGMENT = 0.4f;
 
-ui::Animation millis(std::uint64_t ms, float (*easing)(float), bool repeat) {
-    return ui::Animation{std::chrono::duration<double, std::milli>(static_cast<double>(ms)), easing, repeat};
-}
+}  // namespace
 
-// The value clamped into the range when the range is the right way round.
-float clamped_value(float value, float min, float max) {
+float clamp_into_range(float value, float min, float max) noexcept {
     if (!(min <= max)) return value;
     return value < min ? min : value > max ? max : value;
 }
-
-}  // namespace
 
 float fraction_of(float value, float min, float max) noexcept {
     const float span = max - min;
@@ -96,7 +91,7 @@ ui::AnyElement ProgressBarMotionFrame::render(ui::Div fill) const {
         return std::move(fill).w(ui::relative(to));
     }
     return ui::animate(std::move(fill), element_id::indexed(id, "fill-width", generation),
-                       millis(anim::PROGRESS_BAR_FILL_MS, anim::ease_out, false),
+                       ui::Animation{std::chrono::milliseconds(anim::PROGRESS_BAR_FILL_MS), anim::ease_out},
                        [from = from, to = to, width = width](ui::Div d, float delta) {
                            const float next = from + (to - from) * delta;
                            *width = next;
@@ -158,7 +153,7 @@ ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
 
 ui::AnyElement ProgressBar::render(ui::Window& window, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const float clamped = clamped_value(f_.value, f_.min_value, f_.max_value);
+    const float clamped = clamp_into_range(f_.value, f_.min_value, f_.max_value);
     const float fraction = fraction_of(f_.value, f_.min_value, f_.max_value);
     const std::optional<ui::SharedString> value_text =
         progress_value_text(f_.is_indeterminate, f_.value_label, f_.format, fraction, clamped);
@@ -219,7 +214,8 @@ ui::AnyElement ProgressBar::track(float fraction, ui::Window& window, ui::App& a
     // the animation, not the segment: a segment wholly outside the track is clipped away and would ask
     // for no further frames.
     return ui::animate(std::move(track), element_id::scoped(f_.id, "indeterminate"),
-                       millis(anim::PROGRESS_BAR_INDETERMINATE_MS, anim::progress_bar_indeterminate_ease, true),
+                       ui::Animation{std::chrono::milliseconds(anim::PROGRESS_BAR_INDETERMINATE_MS),
+                                     anim::progress_bar_indeterminate_ease, true},
                        [segment](ui::Div d, float delta) { return std::move(d).child(segment(delta * 1.8f - SEGMENT)); });
 }
 

@@ -245,18 +245,6 @@ template <class F>
     };
 }
 
-// A listener that runs `fn(Gallery&, event values..., window, app)` with the Gallery borrowed and does
-// not notify it: for listeners whose effect lies outside the Gallery (a toast). Nothing runs once the
-// Gallery is gone.
-template <class F>
-[[nodiscard]] auto listener(ui::Context<Gallery>& cx, F fn) {
-    return [gallery = cx.weak_handle(), fn = std::move(fn)](auto&&... args) {
-        static_assert(sizeof...(args) >= 2, "a handler ends with the window and the app");
-        ui::App& app = std::get<sizeof...(args) - 1>(std::forward_as_tuple(args...));
-        (void)gallery.update(app, [&](Gallery& g, ui::Context<Gallery>&) { fn(g, args...); });
-    };
-}
-
 // The app-wide count of closed toasts the Toast page shows. It outlives a rebuilt Gallery; a reset
 // request stores 0 in it.
 struct ToastClosedCount {

@@ -32,6 +32,8 @@ namespace orvane {
 // epsilon) gives 0; an inverted range runs backwards; a fraction that is not finite (a NaN or infinite
 // input) counts as 0, so nothing non-finite reaches the text, the layout or the arc.
 [[nodiscard]] float fraction_of(float value, float min, float max) noexcept;
+// The value clamped into min..max when the range runs the right way; unchanged for an inverted one.
+[[nodiscard]] float clamp_into_range(float value, float min, float max) noexcept;
 
 // Builds the element shown in place of the value text: (percentage 0..100, value text, is-indeterminate).
 using ProgressValueContent = ui::Callback<ui::AnyElement(float, ui::SharedString, bool)>;

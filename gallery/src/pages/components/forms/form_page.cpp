@@ -2,6 +2,7 @@
 // submission, and a form that routes a record of server errors into its fields by name. The record
 // lives outside the Gallery, in a slot of this thread, so re-rendering hands the form clones of one
 // record (which re-arm nothing) until "New response" builds a new one.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "orvane/components/form.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/toast.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/invariant.hpp"
 #include "orvane/prelude.hpp"
@@ -77,6 +79,14 @@ std::optional<ui::SharedString> password_strength_rule(std::string_view text) {
     return std::nullopt;
 }
 
+void push_submitted_toast(const o::FormData&, ui::Window&, ui::App& app) {
+    o::Toast("Form submitted successfully!").push(std::chrono::seconds(4), app);
+}
+
+void push_invalid_toast(const o::FormData&, ui::Window&, ui::App& app) {
+    o::Toast("Validation failed \u2014 see the field messages").push(std::chrono::seconds(4), app);
+}
+
 void report_submission(Gallery& g, const o::FormData& data) {
     std::string report;
     for (const auto& [name, value] : data) {
@@ -123,8 +133,8 @@ ui::AnyElement form_page(Gallery& g, ui::Context<Gallery>& cx) {
             o::Form form = o::Form()
                                .field(o::FormField::text(email).is_required(true))
                                .field(o::FormField::text(password).is_required(true))
-                               .on_submit(listener(cx, push_submitted_toast))
-                               .on_invalid(listener(cx, push_invalid_toast));
+                               .on_submit(push_submitted_toast)
+                               .on_invalid(push_invalid_toast);
             const o::FormHandler submit = form.submit_handler();
             const o::FormHandler reset = form.reset_handler();
             return col(ui::div().w(ui::px(384)).child(

@@ -14,10 +14,20 @@
 namespace ui {
 class App;
 class Window;
-struct ClickEvent;
 template <class T>
 class Context;
 }  // namespace ui
+
+namespace ui {
+class App;
+class Window;
+struct ClickEvent;
+}  // namespace ui
+
+namespace orvane {
+class FormData;
+class ValidationErrors;
+}  // namespace orvane
 
 namespace gallery {
 class Gallery;
@@ -26,7 +36,6 @@ class Gallery;
 namespace orvane {
 class FormData;
 struct SwitchState;
-class ValidationErrors;
 }  // namespace orvane
 
 namespace gallery::pages {
@@ -56,20 +65,19 @@ namespace gallery::pages {
 // The Fieldset page's profile checks: fewer than 3 (name) or 10 (bio) characters, not bytes, fail.
 [[nodiscard]] std::optional<ui::SharedString> profile_name_rule(std::string_view text);
 [[nodiscard]] std::optional<ui::SharedString> profile_bio_rule(std::string_view text);
-// The profile form's listeners: each pushes its 4 s toast and leaves the Gallery alone. The Form page
-// attaches the same ones.
-void push_submitted_toast(Gallery& gallery, const orvane::FormData& data, ui::Window& window, ui::App& app);
-void push_invalid_toast(Gallery& gallery, const orvane::FormData& data, ui::Window& window, ui::App& app);
 
 // The Switch page's Render Props text: "selected", "hovered", "pressed" and "focus-visible" for the
 // flags that are on, joined by " + ", or "idle".
 [[nodiscard]] std::string switch_state_words(const orvane::SwitchState& state);
-
 // The Form page's pieces.
 // The Usage form's field checks.
 [[nodiscard]] std::optional<ui::SharedString> email_address_rule(std::string_view text);
 // Counts characters (not bytes); only ASCII capitals and digits count as such.
 [[nodiscard]] std::optional<ui::SharedString> password_strength_rule(std::string_view text);
+// A form's outcome as a 4 second toast: "Form submitted successfully!" and "Validation failed — see
+// the field messages". The Form and Fieldset pages attach the same listeners.
+void push_submitted_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
+void push_invalid_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
 // The Server Errors form's outcomes, written to the demo text "form-srv-report": "name=value"
 // entries joined by ", ", or the blocked sentence.
 void report_submission(Gallery& gallery, const orvane::FormData& data);
