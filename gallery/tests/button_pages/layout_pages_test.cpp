@@ -167,7 +167,7 @@ TEST(SurfacePage, TheFieldsStartEmptyAndSeededAndShareTheirStatesWithTheTextArea
     g.filter("rows and resizing");
     EXPECT_TRUE(g.t.shows_text("Shared"));
     // A reset rebuilds both records.
-    (void)g.apply("seq=1\npage=Surface\nreset=1\n");
+    (void)g.apply("seq=1\npage=Surface\nsection=form components\nreset=1\n");
     EXPECT_EQ(g.gallery().input_name.read(g.app()).value(), "");
     EXPECT_TRUE(g.t.shows_text("Secondary input"));
 }
