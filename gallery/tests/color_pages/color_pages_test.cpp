@@ -133,7 +133,10 @@ TEST(ColorSwatchPage, OnlyTheBrandSwatchIsInTheTreeAndTheSharedColourShowsInThre
 
 class SwatchPickerPage : public ::testing::Test {
 protected:
-    SwatchPickerPage() { g.t.resize({1280, 6000}); }  // the whole page in the window
+    SwatchPickerPage() {
+        g.t.resize({1280, 9000});  // the whole page in the window
+        g.t.draw();
+    }
     std::optional<bool> selected(std::string_view picker, std::size_t i) {
         const ui::AccessNode* n = g.t.access_node(swatch(picker, i));
         return n ? std::optional(n->props.selected.value_or(false)) : std::nullopt;
