@@ -8,7 +8,9 @@
 
 #include "allocation_counter.hpp"
 #include "gallery_window.hpp"
+#include "orvane/components/icons.hpp"
 #include "orvane/components/tooltip.hpp"
+#include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -18,6 +20,8 @@ BENCHMARK(BM_TooltipPage)->Unit(benchmark::kMicrosecond);
 
 void BM_PresentUnchanged(benchmark::State& state) {
     ui::TestWindow t({400, 300});
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+    t.app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
     orvane::SeparateWindowTooltipPresenter presenter;
     orvane::TooltipPresentationRequest request;
     request.key = "bench";

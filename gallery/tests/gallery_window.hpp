@@ -13,6 +13,7 @@
 #include "app/launch.hpp"
 #include "environment.hpp"
 #include "fake_env.hpp"
+#include "pages/scaffold.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
 
@@ -34,6 +35,22 @@ public:
         const auto b = t.bounds_of(element(id));
         EXPECT_TRUE(b.has_value()) << id;
         return b.value_or(ui::Bounds{});
+    }
+    // The documentation page lays out only the sections near its viewport: this scrolls it row by row
+    // from the top until `id` is drawn, then brings it into the viewport, and says whether it is drawn.
+    bool scroll_to_show(const std::string& id) {
+        const ui::ListState list = gallery::pages::page_list_state(t.window(), t.app());
+        for (std::size_t row = 0; row < list.item_count() && !shows(id); ++row) {
+            list.scroll_to({row, 0});
+            t.redraw();
+        }
+        if (!shows(id)) return false;
+        const ui::Bounds at = bounds(id), view = list.viewport_bounds();
+        if (at.top() < view.top() || at.bottom() > view.bottom()) {
+            list.scroll_by(at.top() - view.top() - 20);
+            t.redraw();
+        }
+        return shows(id);
     }
     // The accessible name of the node of this id, or "<none>".
     [[nodiscard]] std::string name_of(const std::string& id) {

@@ -24,17 +24,12 @@ constexpr float EPSILON = std::numeric_limits<float>::epsilon();
 // The indeterminate segment's share of the track, and where the fill stands while it sweeps.
 constexpr float SEGMENT = 0.4f;
 
-ui::Animation millis(std::uint64_t ms, float (*easing)(float), bool repeat) {
-    return ui::Animation{std::chrono::duration<double, std::milli>(static_cast<double>(ms)), easing, repeat};
-}
+}  // namespace
 
-// The value clamped into the range when the range is the right way round.
-float clamped_value(float value, float min, float max) {
+float clamp_into_range(float value, float min, float max) noexcept {
     if (!(min <= max)) return value;
     return value < min ? min : value > max ? max : value;
 }
-
-}  // namespace
 
 float fraction_of(float value, float min, float max) noexcept {
     const float span = max - min;
@@ -96,7 +91,7 @@ ui::AnyElement ProgressBarMotionFrame::render(ui::Div fill) const {
         return std::move(fill).w(ui::relative(to));
     }
     return ui::animate(std::move(fill), element_id::indexed(id, "fill-width", generation),
-                       millis(anim::PROGRESS_BAR_FILL_MS, anim::ease_out, false),
+                       ui::Animation{std::chrono::milliseconds(anim::PROGRESS_BAR_FILL_MS), anim::ease_out},
                        [from = from, to = to, width = width](ui::Div d, float delta) {
                            const float next = from + (to - from) * delta;
                            *width = next;
@@ -135,30 +130,34 @@ ORVANE_BUILDER_SETTER(ProgressBar, max_value, float, max_value)
 ORVANE_BUILDER_SETTER(ProgressBar, is_indeterminate, bool, is_indeterminate)
 ORVANE_BUILDER_SETTER(ProgressBar, size, Size, size)
 ORVANE_BUILDER_SETTER(ProgressBar, color, Color, color)
-ORVANE_BUILDER_SETTER(ProgressBar, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(ProgressBar, show_value_label, bool, show_value)
-ORVANE_BUILDER_SETTER(ProgressBar, value_label, ui::SharedString, value_label)
-ORVANE_BUILDER_SETTER(ProgressBar, value_content, ProgressValueContent, value_content)
-ORVANE_BUILDER_SETTER(ProgressBar, format_options, NumberFormat, format)
-ORVANE_BUILDER_SETTER(ProgressBar, radius, float, radius)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, value_label, ui::SharedString, value_label)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, value_content, ProgressValueContent, value_content)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, format_options, NumberFormat, format)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, radius, float, radius)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 ProgressBar&& ProgressBar::as_meter() && {
     f_.a11y_role = ui::Role::Meter;
     return std::move(*this);
 }
 
-ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
+ProgressBar& ProgressBar::sx_refinement(util::Sx refinement) & {
     sx_slot() = std::move(refinement);
-    return std::move(*this);
+    return *this;
+}
+ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
+    return std::move(sx_refinement(std::move(refinement)));
 }
 
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement ProgressBar::render(ui::Window& window, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    const float clamped = clamped_value(f_.value, f_.min_value, f_.max_value);
+    const float clamped = clamp_into_range(f_.value, f_.min_value, f_.max_value);
     const float fraction = fraction_of(f_.value, f_.min_value, f_.max_value);
     const std::optional<ui::SharedString> value_text =
         progress_value_text(f_.is_indeterminate, f_.value_label, f_.format, fraction, clamped);
@@ -219,7 +218,8 @@ ui::AnyElement ProgressBar::track(float fraction, ui::Window& window, ui::App& a
     // the animation, not the segment: a segment wholly outside the track is clipped away and would ask
     // for no further frames.
     return ui::animate(std::move(track), element_id::scoped(f_.id, "indeterminate"),
-                       millis(anim::PROGRESS_BAR_INDETERMINATE_MS, anim::progress_bar_indeterminate_ease, true),
+                       ui::Animation{std::chrono::milliseconds(anim::PROGRESS_BAR_INDETERMINATE_MS),
+                                     anim::progress_bar_indeterminate_ease, true},
                        [segment](ui::Div d, float delta) { return std::move(d).child(segment(delta * 1.8f - SEGMENT)); });
 }
 

@@ -33,10 +33,6 @@ struct LastFraction {
     float value = std::numeric_limits<float>::quiet_NaN();
 };
 
-ui::Animation millis(std::uint64_t ms, float (*easing)(float), bool repeat) {
-    return ui::Animation{std::chrono::duration<double, std::milli>(static_cast<double>(ms)), easing, repeat};
-}
-
 // The decimal text of a float's bit pattern: ids that tell apart every value, NaNs and zeros included.
 ui::SharedString bits(float value) { return ui::SharedString(std::to_string(std::bit_cast<std::uint32_t>(value))); }
 
@@ -47,11 +43,6 @@ ui::ElementId arc_signature(bool indeterminate, float min, float max, float diam
     id = element_id::scoped(id, bits(min));
     id = element_id::scoped(id, bits(max));
     return element_id::scoped(id, bits(diameter));
-}
-
-float clamped_value(float value, float min, float max) {
-    if (!(min <= max)) return value;
-    return value < min ? min : value > max ? max : value;
 }
 
 }  // namespace
@@ -101,7 +92,7 @@ ui::AnyElement ProgressCircle::render(ui::Window& window, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const bool reduced = ActiveTheme::reduce_motion(app);
     const float diameter = f_.size_px;
-    const float clamped = clamped_value(f_.value, f_.min_value, f_.max_value);
+    const float clamped = clamp_into_range(f_.value, f_.min_value, f_.max_value);
     const float fraction = f_.is_indeterminate ? QUARTER : fraction_of(f_.value, f_.min_value, f_.max_value);
 
     // Identity: the caller's id, else the arc signature with the fraction under it.
@@ -140,14 +131,14 @@ ui::AnyElement ProgressCircle::render(ui::Window& window, ui::App& app) && {
     if (f_.is_indeterminate && !reduced) {
         ORVANE_INVARIANT(f_.id || signature, "a ring always has a caller id or an arc signature");
         root.child(ui::animate(std::move(visual), element_id::scoped(f_.id ? *f_.id : *signature, "spin"),
-                               millis(anim::PROGRESS_CIRCLE_SPIN_MS, ui::linear, true),
+                               ui::Animation{std::chrono::milliseconds(anim::PROGRESS_CIRCLE_SPIN_MS), ui::linear, true},
                                [rotation](ui::Div d, float delta) {
                                    *rotation = anim::progress_circle_spin_turn(delta);
                                    return d;
                                }));
     } else if (fills) {
         root.child(ui::animate(std::move(visual), element_id::indexed(motion_id, "fill-fraction", tween.generation()),
-                               millis(anim::PROGRESS_CIRCLE_FILL_MS, anim::ease_out, false),
+                               ui::Animation{std::chrono::milliseconds(anim::PROGRESS_CIRCLE_FILL_MS), anim::ease_out},
                                [from = tween.from(), to = tween.target(), shown](ui::Div d, float delta) {
                                    *shown = from + (to - from) * delta;
                                    return d;

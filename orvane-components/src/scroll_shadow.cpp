@@ -105,12 +105,17 @@ ui::Div fade(const ui::ElementId& id, Edge edge, bool horizontal, float size, fl
     return box;
 }
 
-// At prepaint, a change of the resolved edges is stored (its notify draws one more frame) and then
-// reported; an unchanged value does nothing, so a settled shadow asks for no frames.
-ui::AnyElement report_probe(ui::Handle<ScrollShadowVisibility> reported, ScrollShadowVisibility resolved,
-                            VisibilityChange on_change) {
-    auto prepaint = [reported = std::move(reported), resolved, on_change = std::move(on_change)](
-                        ui::Bounds, ui::Window& window, ui::App& app) {
+// At prepaint (after the container measured this frame's range), a change of the resolved edges is
+// stored (its notify draws the frame whose fades match) and then reported; an unchanged value does
+// nothing, so a settled shadow asks for no frames and a first overflow needs no other frame to show.
+ui::AnyElement report_probe(ui::Handle<ScrollShadowVisibility> reported, ui::ScrollHandle scroll,
+                            Orientation orientation, float fade_offset, VisibilityChange on_change) {
+    auto prepaint = [reported = std::move(reported), scroll = std::move(scroll), orientation, fade_offset,
+                     on_change = std::move(on_change)](ui::Bounds, ui::Window& window, ui::App& app) {
+        const bool horizontal = orientation.is_horizontal();
+        const ScrollShadowVisibility resolved = scroll_shadow::resolve_auto(
+            orientation, horizontal ? scroll.offset().x : scroll.offset().y,
+            horizontal ? scroll.max_offset().width : scroll.max_offset().height, fade_offset);
         if (reported.read(app) == resolved) return;
         reported.update(app, [&](ScrollShadowVisibility& v, ui::Context<ScrollShadowVisibility>& cx) {
             v = resolved;
@@ -156,7 +161,7 @@ ui::AnyElement ScrollShadow::render(ui::Window& window, ui::App& app) && {
             root.child(fade(f_.id, Edge::End, horizontal, f_.size, f_.offset, background));
         if (bar) root.child(std::move(*bar));
         if (f_.visibility == ScrollShadowVisibility::Auto)
-            root.child(report_probe(reported, resolved, std::move(f_.on_visibility_change)));
+            root.child(report_probe(reported, scroll, f_.orientation, f_.offset, std::move(f_.on_visibility_change)));
     } else if (bar) {
         root.child(std::move(*bar));
     }

@@ -25,10 +25,7 @@ float shimmer_left(float delta) noexcept { return -1 + 3 * delta; }
 
 namespace {
 
-ui::Animation cycle() {
-    return ui::Animation{std::chrono::duration<double, std::milli>(static_cast<double>(skeleton::CYCLE_MS)),
-                         ui::linear, true};
-}
+ui::Animation cycle() { return ui::Animation{std::chrono::milliseconds(skeleton::CYCLE_MS), ui::linear, true}; }
 
 // The band: a box as wide as its clip, clear at both ends and sheen in the middle.
 ui::Div shimmer_band(ui::Hsla sheen) {

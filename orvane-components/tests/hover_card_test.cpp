@@ -60,6 +60,23 @@ TEST_F(HoverCards, CrossingOntoTheCardKeepsItOpen) {
     EXPECT_FALSE(card_shown());
 }
 
+TEST_F(HoverCards, ACardOverTheTriggerStaysOpenWhenThePointerEntersIt) {
+    // The card overlaps the trigger, so one move brings the card's enter and the trigger's leave together.
+    show([] {
+        return ui::div().p(ui::px(60)).child(
+            HoverCard("card").label("Profile").offset(-12).child(orvane::Button("trigger").label("@ada")));
+    });
+    open_card();
+    const auto trigger = t.bounds_of("trigger");
+    ASSERT_TRUE(trigger);
+    const ui::Point over_both{trigger->center().x, trigger->bottom() - 4};
+    const auto card = t.bounds_of(orvane::element_id::scoped("card", "card"));
+    ASSERT_TRUE(card && card->contains(over_both));
+    t.mouse_move(over_both);
+    t.advance(1000);
+    EXPECT_TRUE(card_shown());
+}
+
 TEST_F(HoverCards, EscapeActsOnlyWhenTopmost) {
     show([] {
         return ui::div().p(ui::px(60)).gap(ui::px(20)).flex().child(

@@ -48,7 +48,7 @@ TEST(FractionOf, ClampsEmptiesAndIgnoresWhatIsNotFinite) {
 
 std::optional<std::string> text_of(float value, float min, float max, std::optional<NumberFormat> format = {},
                                    std::optional<ui::SharedString> label = {}, bool indeterminate = false) {
-    const float clamped = min <= max ? std::fmin(std::fmax(value, min), max) : value;
+    const float clamped = orvane::clamp_into_range(value, min, max);
     const auto text =
         orvane::progress_value_text(indeterminate, label, format, orvane::fraction_of(value, min, max), clamped);
     return text ? std::optional(std::string(*text)) : std::nullopt;

@@ -62,6 +62,8 @@ Gallery::Gallery(ui::App& app, const EnvLookup& env)
       search_state(text_state(app, "")),
       ac_entity(text_state(app, "")),
       icon_search(text_state(app, "")),
+      picker_color(orvane::PickerColor::from_hex("#0085F5").value_or(orvane::PickerColor())),
+      swatch_selected(orvane::PickerColor::from_hex("#0085F5").value_or(orvane::PickerColor())),
       calendar_focus(orvane::Date::today(app)),
       range_calendar_focus(orvane::Date::today(app)) {
     // A second Gallery (after a reset) leaves the registry as it is.

@@ -21,6 +21,7 @@
 #include "environment.hpp"
 #include "orvane/components/calendar_state.hpp"
 #include "orvane/components/civil_date.hpp"
+#include "orvane/components/color_picker.hpp"
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/toast.hpp"
@@ -165,6 +166,10 @@ public:
     ui::Handle<orvane::InputState> search_state;
     ui::Handle<orvane::InputState> ac_entity;
     ui::Handle<orvane::InputState> icon_search;
+
+    // ---- colours: the colour pages' shared colour and the swatch pickers' choice
+    orvane::PickerColor picker_color;
+    orvane::PickerColor swatch_selected;
 
     // ---- dates
     std::optional<orvane::Date> cal_picked;

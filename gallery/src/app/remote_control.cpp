@@ -12,6 +12,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "ui/events.hpp"
 #include "ui/task.hpp"
 #include "ui/window.hpp"
@@ -124,6 +125,7 @@ bool start_control_channel(const ui::WindowHandle& window, const ui::Handle<Gall
 }
 
 void reset_component_store(ui::App& app) {
+    pages::clear_server_record();
     orvane::clear_toasts(app);
     orvane::pause_toasts(false, app);
     app.default_global<ToastClosedCount>().value = 0;

@@ -24,8 +24,8 @@ bool start_control_channel(const ui::WindowHandle& window, const ui::Handle<Gall
 void apply_request(const control::ControlRequest& request, const control::OutcomeCell& outcome,
                    const ui::Handle<GalleryWindow>& root, ui::Window& window, ui::App& app, const EnvLookup& env);
 
-// Empties the demo state that lives outside the Gallery: the toasts (their clocks resumed) and the
-// count of closed toasts.
+// Empties the demo state that lives outside the Gallery: the Form page's server-error record, the
+// toasts (their clocks resumed) and the count of closed toasts.
 void reset_component_store(ui::App& app);
 
 // Dispatches the events of one step into the window; a keystroke that does not parse ends the step

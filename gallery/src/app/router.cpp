@@ -5,8 +5,10 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/colors/color_pages.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
+#include "pages/components/feedback/feedback_pages.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/components/layout/layout_pages.hpp"
@@ -56,11 +58,19 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
+        case Page::ColorSwatch: return pages::color_swatch_page(*this, cx.app());
+        case Page::ColorSwatchPicker: return pages::color_swatch_picker_page(*this, cx);
         case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
         case Page::Fieldset: return pages::fieldset_page(*this, cx);
         case Page::Switch: return pages::switch_page(*this, cx);
+        case Page::Form: return pages::form_page(*this, cx);
         case Page::Card: return pages::card_page(*this, cx.app());
         case Page::Surface: return pages::surface_page(*this, cx.app());
+        case Page::Meter: return pages::meter_page(meter_value, cx.app());
+        case Page::ProgressBar: return pages::progress_bar_page(cx.app());
+        case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
+        case Page::Skeleton: return pages::skeleton_page(cx.app());
+        case Page::Spinner: return pages::spinner_page(cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -80,20 +90,12 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::ColorSlider:
-        case Page::ColorSwatch:
-        case Page::ColorSwatchPicker:
         case Page::Slider:
         case Page::Table:
         case Page::DateField:
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::TimeField:
-        case Page::Meter:
-        case Page::ProgressBar:
-        case Page::ProgressCircle:
-        case Page::Skeleton:
-        case Page::Spinner:
-        case Page::Form:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:

@@ -1,5 +1,9 @@
 // The gallery shell: header, documentation tabs, sidebar and content area around the current page,
 // rebuilt from the Gallery's state on every frame.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <string>
 
 #include <fmt/format.h>
@@ -12,6 +16,8 @@
 #include "orvane/components/link.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/arena.hpp"
+#include "ui/list.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
@@ -26,7 +32,20 @@ constexpr std::string_view VERSION = "v0.15.5";
 // Where the header's repository link points.
 constexpr std::string_view REPOSITORY_URL = "https://github.com/orvane/orvane";
 
-ui::AnyElement label(std::string_view text) { return ui::Text(ui::SharedString(std::string(text))); }
+// Every text the shell labels with lives in static tables.
+ui::AnyElement label(std::string_view text) { return ui::Text(ui::SharedString::from_static(text)); }
+
+// The element ids built from page names ("nav-Button", "docs-tab-Introduction"), formatted once.
+const ui::SharedString& page_id(std::string_view prefix, Page page) {
+    using Ids = std::array<ui::SharedString, Page::PAGE_COUNT>;
+    const auto table = [](std::string_view p) {
+        Ids ids;
+        for (const Page each : Page::all()) ids[each.index()] = ui::SharedString(fmt::format("{}{}", p, each.name()));
+        return ids;
+    };
+    static const Ids nav = table("nav-"), tabs = table("docs-tab-");
+    return prefix == "nav-" ? nav[page.index()] : tabs[page.index()];
+}
 
 ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
     ui::App& app = cx.app();
@@ -98,7 +117,7 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
     for (const DocsTab& tab : docs_tabs()) {
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
-        const ui::ElementId id(ui::SharedString(fmt::format("docs-tab-{}", landing.name())));
+        const ui::ElementId id(page_id("docs-tab-", landing));
         row.child(ui::div()
                       .id(id)
                       .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
@@ -125,63 +144,106 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
     return row;
 }
 
-ui::AnyElement sidebar(ui::Window& window, ui::Context<Gallery>& cx, Page current, const o::ThemeColors& c) {
-    const Page active = current.docs_tab();
-    auto side = ui::div()
-                    .id(ui::ElementId("sidebar"))
-                    .w(ui::px(232))
-                    .flex_shrink_0()
-                    .overflow_y_scroll()
-                    .border_r(1)
-                    .border_color(c.separator)
-                    .py(ui::px(22))
-                    .px(ui::px(16))
-                    .flex()
-                    .flex_col()
-                    .gap(ui::px(20));
+// The sidebar's rows, all one height so it can be a fixed-row list: each group's name (set at the
+// bottom of its row, which leaves the space between groups above it) and its entries.
+constexpr float SIDEBAR_ROW_HEIGHT = 31;
+
+struct SidebarRow {
+    bool group = false;
+    std::string_view name;  // the group's
+    Page page = Page::AllComponents;
+};
+
+struct SidebarRows {
+    std::array<SidebarRow, Page::PAGE_COUNT + NAV_GROUP_COUNT> rows;
+    std::size_t count = 0;
+};
+
+SidebarRows sidebar_rows(Page active) {
+    SidebarRows out;
     for (const NavGroup& group : nav_groups()) {
         if (group.pages.empty() || group.pages.front().docs_tab() != active) continue;
-        auto block = ui::div().flex().flex_col().gap(ui::px(1)).child(ui::div()
-                                                                           .text_size(10.5f)
-                                                                           .font_weight(ui::FontWeight::semibold())
-                                                                           .text_color(c.muted)
-                                                                           .px(ui::px(10))
-                                                                           .pb(ui::px(7))
-                                                                           .child(label(group.name)));
-        for (const Page page : group.pages) {
-            const bool is_current = page == current;
-            const ui::ElementId id(ui::SharedString(fmt::format("nav-{}", page.name())));
-            block.child(ui::div()
-                            .id(id)
-                            .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
-                            .px(ui::px(10))
-                            .py(ui::px(5))
-                            .rounded(6)
-                            .text_size(13)
-                            .cursor_pointer()
-                            .focus([&](auto s) { return std::move(s).bg(c.default_.hover()); })
-                            .when(is_current,
-                                  [&](auto d) {
-                                      return std::move(d)
-                                          .bg(c.default_.soft())
-                                          .font_weight(ui::FontWeight::semibold())
-                                          .text_color(c.foreground);
-                                  })
-                            .when(!is_current,
-                                  [&](auto d) {
-                                      return std::move(d).text_color(c.muted).hover(
-                                          [&](auto s) { return std::move(s).bg(c.default_.soft()); });
-                                  })
-                            .on_click(change(cx,
-                                             [page](Gallery& g) {
-                                                 g.current_page = page;
-                                                 g.dropdown_open = false;
-                                             }))
-                            .child(label(page.title())));
-        }
-        side.child(std::move(block));
+        out.rows[out.count++] = {true, group.name};
+        for (const Page page : group.pages) out.rows[out.count++] = {false, {}, page};
     }
-    return side;
+    return out;
+}
+
+ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Gallery>& gallery, ui::Window& window,
+                             ui::App& app, const o::ThemeColors& c) {
+    const bool is_current = page == current;
+    const ui::ElementId id(page_id("nav-", page));
+    return ui::div().h(ui::px(SIDEBAR_ROW_HEIGHT)).pb(ui::px(1)).child(
+        ui::div()
+            .id(id)
+            .track_focus(o::util::tab_stop_handle(id, window, app))
+            .px(ui::px(10))
+            .py(ui::px(5))
+            .rounded(6)
+            .text_size(13)
+            .cursor_pointer()
+            .focus([&](auto s) { return std::move(s).bg(c.default_.hover()); })
+            .when(is_current, [&](auto d) {
+                return std::move(d).bg(c.default_.soft()).font_weight(ui::FontWeight::semibold()).text_color(c.foreground);
+            })
+            .when(!is_current, [&](auto d) {
+                return std::move(d).text_color(c.muted).hover([&](auto s) { return std::move(s).bg(c.default_.soft()); });
+            })
+            .on_click([gallery, page](const auto&, ui::Window&, ui::App& a) {
+                change(gallery, a, [page](Gallery& g) {
+                    g.current_page = page;
+                    g.dropdown_open = false;
+                });
+            })
+            .child(label(page.title())));
+}
+
+ui::AnyElement sidebar_row(const SidebarRow& row, Page current, const ui::WeakHandle<Gallery>& gallery,
+                           ui::Window& window, ui::App& app) {
+    const o::ThemeColors& c = o::ActiveTheme::colors(app);
+    if (!row.group) return sidebar_entry(row.page, current, gallery, window, app, c);
+    return ui::div()
+        .h(ui::px(SIDEBAR_ROW_HEIGHT))
+        .flex()
+        .flex_col()
+        .justify_end()
+        .text_size(10.5f)
+        .line_height(ui::LineHeight::pixels(14))
+        .font_weight(ui::FontWeight::semibold())
+        .text_color(c.muted)
+        .px(ui::px(10))
+        .pb(ui::px(6))
+        .child(label(row.name));
+}
+
+ui::AnyElement sidebar(ui::Context<Gallery>& cx, Page current, const o::ThemeColors& c) {
+    auto rows = std::make_shared<const SidebarRows>(sidebar_rows(current.docs_tab()));
+    const std::size_t count = rows->count;
+    auto list = ui::uniform_list(
+                    ui::ElementId("sidebar-rows"), count,
+                    [rows = std::move(rows), current, gallery = cx.weak_handle()](ui::IndexRange range, ui::Window& w,
+                                                                                   ui::App& app) {
+                        std::pmr::vector<ui::AnyElement> built(ui::FrameArena::current());
+                        built.reserve(range.end - range.start);
+                        for (std::size_t i = range.start; i < range.end && i < rows->count; ++i)
+                            built.push_back(sidebar_row(rows->rows[i], current, gallery, w, app));
+                        return built;
+                    })
+                    .flex_grow(1)
+                    .flex_shrink(1)
+                    .flex_basis(ui::px(0))
+                    .min_h(ui::px(0))
+                    .py(ui::px(22))
+                    .px(ui::px(16));
+    return ui::div()
+        .id(ui::ElementId("sidebar"))
+        .w(ui::px(232))
+        .flex_shrink_0()
+        .border_r(1)
+        .border_color(c.separator)
+        .flex()
+        .flex_col()
+        .child(std::move(list));
 }
 
 // The root both layouts share: the window's focus root (Tab order, focus-visible, keyboard presses),
@@ -237,16 +299,20 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
                       .border_color(c.separator)
                       .child(header(cx, c))
                       .child(tabs_row(window, cx, current_page, c));
+    ui::AnyElement page = render_page(window, cx);
+    // A documentation page is a list that scrolls itself and keeps the content's margins in its rows;
+    // any other page scrolls in the content box.
+    const bool scrolls_itself = page.kind() == ui::ElementKind::List;
     auto content = ui::div()
                        .id(ui::ElementId("content"))
                        .flex_grow(1)
                        .flex_shrink(1)
                        .flex_basis(ui::px(0))
                        .min_w(ui::px(0))
-                       .overflow_y_scroll()
-                       .py(ui::px(28))
-                       .px(ui::px(36))
-                       .child(render_page(window, cx));
+                       .when(scrolls_itself, [](auto d) { return std::move(d).flex().flex_col(); })
+                       .when(!scrolls_itself,
+                             [](auto d) { return std::move(d).overflow_y_scroll().py(ui::px(28)).px(ui::px(36)); })
+                       .child(std::move(page));
     auto body = ui::div()
                     .flex()
                     .flex_row()
@@ -254,7 +320,7 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
                     .flex_shrink(1)
                     .flex_basis(ui::px(0))
                     .min_h(ui::px(0))
-                    .child(sidebar(window, cx, current_page, c))
+                    .child(sidebar(cx, current_page, c))
                     .child(std::move(content));
     // The command palette joins the root, before the viewport, with its component.
     return root_box(window, app, c).child(std::move(chrome)).child(std::move(body)).child(toast_viewport());

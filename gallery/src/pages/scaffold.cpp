@@ -1,6 +1,10 @@
 #include "pages/scaffold.hpp"
 
+#include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <memory_resource>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +16,9 @@
 #include "pages/code_block.hpp"
 #include "pages/dot_grid.hpp"
 #include "pages/specimens.hpp"
+#include "ui/arena.hpp"
+#include "ui/list.hpp"
+#include "ui/scroll.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
@@ -140,41 +147,151 @@ std::string section_code(std::string_view import_line, std::string_view snippet)
     return shown_section_code(import_line, snippet).str();
 }
 
+namespace {
+
+// How far beyond the viewport the page's sections are laid out, so a short scroll finds them ready.
+constexpr float PAGE_OVERDRAW = 400;
+// The content area's inner margins: the page column sits this far from its edges, and the first and
+// last rows carry the vertical ones so they scroll with the page.
+constexpr float CONTENT_PADDING_X = 36;
+constexpr float CONTENT_PADDING_Y = 28;
+
+// One row of the page list after the header: a section's heading, optional note and body.
+struct SectionRow {
+    std::string_view title;
+    std::optional<std::string_view> note;
+    std::string_view code;  // a component section's snippet
+    ui::AnyElement body;    // the specimen (or a guide section's body), built with the page
+    bool guide = false;     // a guide section: the body goes on a plain card
+};
+
+// What the page list's rows are built from; lives as long as the frame's list.
+struct PageRows {
+    explicit PageRows(std::pmr::memory_resource* arena) : sections(arena) {}
+    std::string_view title, description, import_line;
+    std::pmr::vector<SectionRow> sections;
+};
+
+// The list's scroll position, kept across frames while the same sections are shown; another page or
+// another set of sections starts at the top.
+struct PageScroll {
+    ui::ListState list{0, PAGE_OVERDRAW};
+    mutable std::string title;
+    mutable std::vector<std::size_t> shown;
+};
+
+const PageScroll& page_scroll(ui::Window& window, ui::App& app) {
+    static const ui::ElementId key("page-sections");
+    return window.keyed_state<PageScroll>(key, [] { return PageScroll{}; }).read(app);
+}
+
+using Shown = std::pmr::vector<std::size_t>;  // the indices of the shown sections, from the frame arena
+
+ui::ListState page_list_state(std::string_view title, const Shown& shown, ui::App& app) {
+    ui::Window* window = app.drawing_window();
+    if (!window) return ui::ListState(shown.size() + 1, PAGE_OVERDRAW);
+    const PageScroll& scroll = page_scroll(*window, app);
+    if (scroll.title != title || !std::ranges::equal(scroll.shown, shown) || scroll.list.item_count() != shown.size() + 1) {
+        scroll.title.assign(title);
+        scroll.shown.assign(shown.begin(), shown.end());
+        scroll.list.reset(shown.size() + 1);
+    }
+    return scroll.list;
+}
+
+// One section's row: the page column's gap above it, and the content's bottom margin under the last.
+ui::Div section_row(bool last) {
+    auto row = ui::div()
+                   .w(ui::px(PAGE_WIDTH))
+                   .max_w(ui::relative(1))
+                   .flex()
+                   .flex_col()
+                   .gap(ui::px(PAGE_GAP))
+                   .pt(ui::px(PAGE_GAP));
+    if (last) row.pb(ui::px(CONTENT_PADDING_Y));
+    return row;
+}
+
+ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
+    const bool last = index == page.sections.size();
+    if (index == 0) {
+        ui::Div header = page_header(page.title, page.description, page.import_line, app).pt(ui::px(CONTENT_PADDING_Y));
+        if (last) header.pb(ui::px(CONTENT_PADDING_Y));
+        return header;
+    }
+    SectionRow& section = page.sections[index - 1];
+    ui::Div row = section_row(last).child(section_heading(section.title));
+    if (section.guide) {
+        return std::move(row).child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
+                                        .relative()
+                                        .flex()
+                                        .flex_col()
+                                        .p(ui::px(CARD_PADDING))
+                                        .child(std::move(section.body)));
+    }
+    if (section.note) row.child(para(*section.note, app));
+    const ui::SharedString& code = shown_section_code(page.import_line, section.code);
+    return std::move(row).child(
+        specimen_card(std::move(section.body), shown_code_id(page.title, section.title), code, app));
+}
+
+// The page as a variable-height list: the header, then one row per shown section. Only the rows near
+// the viewport are laid out and painted; the rest stay unbuilt (a component section's specimen is
+// built with the page all the same, and dropped).
+ui::AnyElement page_list(std::shared_ptr<PageRows> rows, const Shown& shown, ui::App& app) {
+    ui::ListState state = page_list_state(rows->title, shown, app);
+    // The page's top margin applies once any section follows the header.
+    const bool any_section = !rows->sections.empty();
+    return ui::list(std::move(state),
+                    [rows = std::move(rows)](std::size_t index, ui::Window&, ui::App& app) -> ui::AnyElement {
+                        return build_page_row(*rows, index, app);
+                    })
+        .size_full()
+        .mt(ui::px(any_section ? PAGE_TOP_MARGIN : 0))
+        .px(ui::px(CONTENT_PADDING_X));
+}
+
+std::shared_ptr<PageRows> page_rows(std::string_view title, std::string_view description, std::string_view import_line) {
+    std::pmr::memory_resource* arena = ui::FrameArena::current();
+    auto rows = std::allocate_shared<PageRows>(std::pmr::polymorphic_allocator<PageRows>(arena), arena);
+    rows->title = title;
+    rows->description = description;
+    rows->import_line = import_line;
+    return rows;
+}
+
+}  // namespace
+
+ui::ListState page_list_state(ui::Window& window, ui::App& app) { return page_scroll(window, app).list; }
+
 ui::AnyElement component_page(std::string_view title, std::string_view description, std::string_view import_line,
                               const std::vector<DemoSection>& sections, ui::App& app) {
     // Every specimen is built, so a requested one counts as found even in a section the filter hides;
     // the hidden ones are then dropped before their snippets are checked or formatted.
-    std::vector<ui::AnyElement> specimens;
-    specimens.reserve(sections.size());
-    for (const DemoSection& section : sections) specimens.push_back(section.specimen());
-
-    ui::Div page = page_header(title, description, import_line, app);
+    auto rows = page_rows(title, description, import_line);
+    rows->sections.reserve(sections.size());
+    Shown shown(ui::FrameArena::current());
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const DemoSection& section = sections[i];
+        ui::AnyElement specimen = section.specimen();
         if (!section_wanted(section.title, app)) continue;
-        const ui::SharedString& code = shown_section_code(import_line, section.code);
-        page.mt(ui::px(PAGE_TOP_MARGIN)).child(section_heading(section.title));
-        if (section.note) page.child(para(*section.note, app));
-        page.child(specimen_card(std::move(specimens[i]), shown_code_id(title, section.title), code, app));
+        shown.push_back(i);
+        rows->sections.push_back({section.title, section.note, section.code, std::move(specimen)});
     }
-    return page;
+    return page_list(std::move(rows), shown, app);
 }
 
 ui::AnyElement docs_page(std::string_view title, std::string_view description, std::string_view import_line,
                          const std::vector<DocSection>& sections, ui::App& app) {
-    ui::Div page = page_header(title, description, import_line, app);
-    for (const DocSection& section : sections) {
-        if (!section_wanted(section.title, app)) continue;
-        page.mt(ui::px(PAGE_TOP_MARGIN))
-            .child(section_heading(section.title))
-            .child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
-                       .relative()
-                       .flex()
-                       .flex_col()
-                       .p(ui::px(CARD_PADDING))
-                       .child(section.body()));
+    auto rows = page_rows(title, description, import_line);
+    rows->sections.reserve(sections.size());
+    Shown shown(ui::FrameArena::current());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!section_wanted(sections[i].title, app)) continue;
+        shown.push_back(i);
+        rows->sections.push_back({sections[i].title, std::nullopt, {}, sections[i].body(), true});
     }
-    return page;
+    return page_list(std::move(rows), shown, app);
 }
 
 ui::AnyElement preview_answer(const std::vector<DemoSection>& sections, ui::App& app) {

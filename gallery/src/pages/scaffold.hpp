@@ -1,6 +1,7 @@
 #pragma once
 // The documentation pages' frame: a header (title, description, import line), then one block per
-// section the section filter wants. Component pages show each section's live specimen on a dotted
+// section the section filter wants, as a variable-height list that fills its box and scrolls itself,
+// so only the sections near the viewport are laid out and painted. Component pages show each section's live specimen on a dotted
 // stage above the snippet that builds it; guide pages show free-form bodies in plain cards. In
 // preview mode a component page answers with one specimen alone instead.
 //
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "ui/element.hpp"
+#include "ui/scroll.hpp"
 
 namespace gallery::pages {
 
@@ -82,6 +84,10 @@ bool section_wanted(std::string_view title, ui::App& app);
 [[nodiscard]] ui::AnyElement docs_page(std::string_view title, std::string_view description,
                                        std::string_view import_line, const std::vector<DocSection>& sections,
                                        ui::App& app);
+
+// The scroll state of the documentation page list that `window` draws (a row for the header, then
+// one per shown section); tests scroll it to reach a section.
+[[nodiscard]] ui::ListState page_list_state(ui::Window& window, ui::App& app);
 
 // A component page's answer in preview mode: the first wanted section's specimen on the preview
 // surface or, when a specimen is requested, the specimen of the first wanted section whose build met

@@ -231,10 +231,10 @@ TEST(ButtonPages, PreviewAnswersOnlyKeysNotElementIds) {
 TEST(ButtonPages, SpecimenFilterKeepsOneGeneratedButtonOnTheFullPage) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
     g.filter("variants, sizes, disabled, with icons", "btn-v-DangerSoft");
-    EXPECT_TRUE(g.shows("btn-v-DangerSoft"));
-    for (const char* id : {"btn-v-Primary", "btn-s-Md", "btn-d-DangerSoft"}) EXPECT_FALSE(g.shows(id)) << id;
+    EXPECT_TRUE(g.scroll_to_show("btn-v-DangerSoft"));
+    for (const char* id : {"btn-v-Primary", "btn-s-Md", "btn-d-DangerSoft"}) EXPECT_FALSE(g.scroll_to_show(id)) << id;
     // Specimens without a key are built whole.
-    EXPECT_TRUE(g.shows("btn-i-1"));
+    EXPECT_TRUE(g.scroll_to_show("btn-i-1"));
 }
 
 TEST(ButtonPages, ASpecimenInAHiddenSectionCountsAsFoundOnTheFullPage) {
@@ -248,7 +248,7 @@ TEST(ButtonPages, ASpecimenInAHiddenSectionCountsAsFoundOnTheFullPage) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
         g.filter(section, specimen);
         EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << page.title();
-        EXPECT_FALSE(g.shows(gallery::pages::section_code_id(page.title(), "Styling Overrides"))) << page.title();
+        EXPECT_FALSE(g.scroll_to_show(gallery::pages::section_code_id(page.title(), "Styling Overrides"))) << page.title();
     }
     // A key the page does not build is never found.
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);

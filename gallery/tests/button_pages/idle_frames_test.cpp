@@ -25,26 +25,24 @@ TEST(IdleFrames, SpinnersOutOfViewAskForNoFrameAndAVisibleOneRunsEveryFrame) {
     HeadlessGallery h(gallery_test::env({}), orvane::Theme::light(), Page::Button);
     ASSERT_FALSE(orvane::ActiveTheme::reduce_motion(h.app()));
     const std::string spinner = "btn-loading-spinner";
-    ASSERT_FALSE(on_screen(h.bounds(spinner))) << "the page's top shows no spinner";
+    ASSERT_FALSE(h.shows(spinner) && on_screen(h.bounds(spinner))) << "the page's top shows no spinner";
     h.t.advance(FRAME_MS);  // whatever the first frame left to settle
     EXPECT_EQ(frames_in_a_second(h), 0u);
 
-    // Scroll the content until the first spinner is in the middle of the window.
-    const ui::Bounds at = h.bounds(spinner);
-    h.t.scroll({700, 400}, {0, -(at.top() - 400)});
-    h.t.draw();
+    // Scroll the content until the first spinner's section is at the top of the window.
+    ASSERT_TRUE(h.scroll_to_show(spinner));
     ASSERT_TRUE(on_screen(h.bounds(spinner)));
     EXPECT_EQ(frames_in_a_second(h), 60u);
 
     // Back to the top: the spinners stop asking once a frame has shown them gone.
     h.t.scroll({700, 400}, {0, 1e6f});
     h.t.draw();
-    ASSERT_FALSE(on_screen(h.bounds(spinner)));
+    ASSERT_FALSE(h.shows(spinner) && on_screen(h.bounds(spinner)));
     h.t.advance(FRAME_MS);
     EXPECT_EQ(frames_in_a_second(h), 0u);
 
     // Reduced motion stills them even in view.
-    h.t.scroll({700, 400}, {0, -(at.top() - 400)});
+    ASSERT_TRUE(h.scroll_to_show(spinner));
     h.change([](gallery::Gallery&) {});
     orvane::set_reduce_motion(true, h.app());
     h.t.draw();

@@ -127,6 +127,8 @@ TEST(CardPage, TheSignInFieldsMaskAndKeepTheirTextAcrossPages) {
 
 TEST(SurfacePage, NoSpecimenHasAKey) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Surface);
+    g.t.resize({1280, 6000});  // the whole page in view: its list lays out every section
+    g.t.draw();
     // The full page shows all three specimens whatever is requested.
     g.filter("", std::string("anything"), false);
     EXPECT_TRUE(g.t.shows_text("Surface Content"));
@@ -149,6 +151,8 @@ TEST(SurfacePage, NoSpecimenHasAKey) {
 
 TEST(SurfacePage, TheFieldsStartEmptyAndSeededAndShareTheirStatesWithTheTextAreaPage) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Surface);
+    g.t.resize({1280, 6000});  // the whole page in view: its list lays out every section
+    g.t.draw();
     g.filter("form components");
     EXPECT_TRUE(g.t.shows_text("Secondary input"));
     EXPECT_TRUE(g.t.shows_text("Built with Orvane."));
@@ -163,7 +167,7 @@ TEST(SurfacePage, TheFieldsStartEmptyAndSeededAndShareTheirStatesWithTheTextArea
     g.filter("rows and resizing");
     EXPECT_TRUE(g.t.shows_text("Shared"));
     // A reset rebuilds both records.
-    (void)g.apply("seq=1\npage=Surface\nreset=1\n");
+    (void)g.apply("seq=1\npage=Surface\nsection=form components\nreset=1\n");
     EXPECT_EQ(g.gallery().input_name.read(g.app()).value(), "");
     EXPECT_TRUE(g.t.shows_text("Secondary input"));
 }

@@ -17,6 +17,11 @@ using gallery_test::HeadlessGallery;
 
 struct ScrollShadowPage : ::testing::Test {
     HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::ScrollShadow};
+    // Tall enough that the page's list lays out every section these tests read.
+    ScrollShadowPage() {
+        g.t.resize({1280, 6000});
+        g.t.draw();
+    }
 
     bool has_part(const char* shadow, const char* part) {
         return g.t.bounds_of(orvane::element_id::scoped(ui::ElementId(std::string_view(shadow)), ui::SharedString(std::string_view(part)))).has_value();

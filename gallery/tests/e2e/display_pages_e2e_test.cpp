@@ -75,7 +75,9 @@ TEST_F(DisplayPagesProcess, TheAvatarPageRaisesItsLoaderToastInLightAndDark) {
         // Another page first: the loader's image state lives while its avatar renders, so only a fresh
         // visit fires `on_load` again.
         ASSERT_TRUE(send("page=Badge\nreset=1\n").acknowledged);
-        ASSERT_TRUE(send(std::string("page=Avatar\n") + (dark ? "theme=dark\n" : "theme=light\n")).acknowledged);
+        // The loader's section in view: the page lays out only the sections near the viewport.
+        ASSERT_TRUE(send(std::string("page=Avatar\nsection=custom image\n") + (dark ? "theme=dark\n" : "theme=light\n"))
+                        .acknowledged);
         EXPECT_TRUE(near(settled_pixel(probe, card), card)) << pixel(probe) << " want " << card;
         save_screen(dark ? "avatar-dark" : "avatar-light");
     }

@@ -133,6 +133,7 @@ std::vector<PageCase> page_cases() {
                       {"sw-label-size", "sw-label-size"},
                       {"sw-hover-bg", "sw-hover"}},
                      {"sw-a", "sw-g-wifi", "sw-size-sm", "sw-form-submit"}});
+    cases.push_back({Page::Form, {"Usage", "Server Errors"}, {}, {"form-submit", "form-srv-rearm", "form-main"}});
     return cases;
 }
 

@@ -61,7 +61,7 @@ TEST(PopoverPageFilters, EveryTitleAndPlacementKeyAnswersAndNothingElseIsASpecim
 
 TEST(PopoverPageOverlays, OpenOverlaysShowsAllTenPanelsAtOnce) {
     HeadlessGallery g(gallery_test::env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Popover);
-    g.t.resize({1280, 2400});
+    g.t.resize({1280, 6000});  // every section in view: the page lays out only those near it
     g.t.redraw();
     for (const std::string& popover : POPOVERS) EXPECT_TRUE(g.t.bounds_of(panel_of(popover)).has_value()) << popover;
     // The dialogs are named by their titles, the Custom Styles one by its label.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,8 +43,8 @@ protected:
     void show(std::string_view import_line = IMPORT) {
         w.show([this, import_line](ui::Window&, ui::App& app) {
             builds = {};
-            return ui::div().id("root").child(
-                ui::div().id("page").child(component_page("Demo", "A demo page.", import_line, two_sections(app, builds), app)));
+            return ui::div().id("root").size_full().child(
+                ui::div().id("page").size_full().child(component_page("Demo", "A demo page.", import_line, two_sections(app, builds), app)));
         });
     }
     PageWindow w;
@@ -107,8 +108,8 @@ TEST_F(ComponentPage, SectionFilterDecidesWhatIsShownAndMarksWhatMatched) {
         gallery::control::set_section_filter(pw.app(), c.filter);
         pw.show([&](ui::Window&, ui::App& app) {
             b = {};
-            return ui::div().id("root").child(
-                ui::div().id("page").child(component_page("Demo", "A demo page.", IMPORT, two_sections(app, b), app)));
+            return ui::div().id("root").size_full().child(
+                ui::div().id("page").size_full().child(component_page("Demo", "A demo page.", IMPORT, two_sections(app, b), app)));
         });
         EXPECT_EQ(pw.shows("usage-spec"), c.usage) << c.filter;
         EXPECT_EQ(pw.shows("Demo-Sizes-code"), c.sizes) << c.filter;
@@ -155,6 +156,48 @@ TEST_F(ComponentPage, RequestedSpecimenInAHiddenSectionCountsAsFound) {
     EXPECT_FALSE(w.shows("size-Lg"));  // built, then dropped with its hidden section
     EXPECT_FALSE(w.shows("Demo-Sizes-code"));
     EXPECT_TRUE(w.shows("Demo-Usage-code"));
+}
+
+TEST(PageList, LaysOutOnlyTheSectionsNearTheViewportAndScrollsToTheRest) {
+    static const std::array<std::string, 12> titles = [] {
+        std::array<std::string, 12> t;
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = "Section " + std::to_string(i);
+        return t;
+    }();
+    PageWindow w({1000, 700});
+    gallery::control::set_specimen_filter(w.app(), "tall-11");
+    std::array<int, 12> builds{};
+    bool found = false;
+    w.show([&](ui::Window&, ui::App& app) {
+        builds = {};
+        std::vector<DemoSection> sections;
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            const std::string id = "tall-" + std::to_string(i);
+            sections.emplace_back(titles[i], Specimen{[&, i, id] {
+                                                          ++builds[i];
+                                                          return ui::AnyElement(specimen_body(id, block(id + "-box", 100, 500), app));
+                                                      },
+                                                      "block()"});
+        }
+        ui::AnyElement page = component_page("Long", "A long page.", IMPORT, sections, app);
+        found = specimen_found(app);
+        return ui::div().size_full().flex().flex_col().child(std::move(page));  // as the shell's content box
+    });
+    // Every section's specimen is built, so the one far below counts as found, but only the first
+    // sections are laid out.
+    EXPECT_TRUE(found);
+    EXPECT_EQ(std::count(builds.begin(), builds.end(), 1), 12);
+    EXPECT_TRUE(w.shows("Long-Section 0-code"));
+    EXPECT_FALSE(w.shows("Long-Section 11-code"));
+    EXPECT_FALSE(w.shows("tall-11-box"));
+
+    w.t.scroll({500, 350}, {0, -1e5f});
+    w.t.draw();
+    EXPECT_FALSE(w.shows("Long-Section 0-code"));
+    ASSERT_TRUE(w.shows("Long-Section 11-code"));
+    ASSERT_TRUE(w.shows("tall-11-box"));
+    // The last section's card ends the content, with the bottom margin under it.
+    EXPECT_NEAR(w.bounds("Long-Section 11-code").bottom(), 700 - 28 - 1, 0.5f);
 }
 
 // ------------------------------------------------------------------------------------ preview
@@ -212,7 +255,7 @@ TEST(DocsPage, FilteredSectionsInPlainCards) {
         int built = 0;
         w.show([&](ui::Window&, ui::App& app) {
             built = 0;
-            return ui::div().id("root").child(ui::div().id("page").child(docs_page(
+            return ui::div().id("root").size_full().child(ui::div().id("page").size_full().child(docs_page(
                 "Guide", "How to start.", "",
                 {{"Introduction", [&] { ++built; return ui::AnyElement(para("Hello.", app)); }},
                  {"Installation", [&] { ++built; return ui::AnyElement(block("install-body", 100, 900)); }}},

@@ -1,6 +1,6 @@
 #pragma once
 // The sweep every component page's suite runs: each section title, lower-cased, given as the section
-// filter shows that section's code block, and with no filter every section is there.
+// filter shows that section's code block, and with no filter every section is there (scrolled to).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +22,11 @@ inline void expect_sections_answer_filters(gallery::Page page, const std::vector
     HeadlessGallery g(env({}), orvane::Theme::light(), page);
     for (const std::string& title : titles) {
         g.filter(lower(title));
-        EXPECT_TRUE(g.shows(gallery::pages::section_code_id(page.title(), title))) << page.title() << " / " << title;
+        EXPECT_TRUE(g.scroll_to_show(gallery::pages::section_code_id(page.title(), title))) << page.title() << " / " << title;
     }
     g.filter("");
     for (const std::string& title : titles)
-        EXPECT_TRUE(g.shows(gallery::pages::section_code_id(page.title(), title))) << page.title() << " / " << title;
+        EXPECT_TRUE(g.scroll_to_show(gallery::pages::section_code_id(page.title(), title))) << page.title() << " / " << title;
 }
 
 }  // namespace gallery_test

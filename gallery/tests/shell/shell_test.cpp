@@ -103,17 +103,27 @@ TEST(Shell, SidebarListsTheGroupsOfTheActiveTab) {
     struct Case {
         Page page;
         std::vector<std::string> shown, hidden;
+        std::optional<std::string> last;  // shown once the sidebar is scrolled to its end
     };
     const Case cases[] = {
-        {Page::Introduction, {"nav-Introduction", "nav-Installation"}, {"nav-AllComponents", "nav-Releases"}},
-        {Page::Button, {"nav-AllComponents", "nav-Button", "nav-FieldSlots"}, {"nav-Introduction", "nav-Releases"}},
-        {Page::ReleaseCurrent, {"nav-Releases", "nav-ReleaseCurrent"}, {"nav-Button", "nav-Introduction"}},
+        {Page::Introduction, {"nav-Introduction", "nav-Installation"}, {"nav-AllComponents", "nav-Releases"}, {}},
+        {Page::Button, {"nav-AllComponents", "nav-Button", "nav-Switch"}, {"nav-Introduction", "nav-Releases"},
+         "nav-ScrollShadow"},
+        {Page::ReleaseCurrent, {"nav-Releases", "nav-ReleaseCurrent"}, {"nav-Button", "nav-Introduction"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.page.name()));
         HeadlessGallery h(env({}), orvane::Theme::light(), c.page);
         for (const auto& shown : c.shown) EXPECT_TRUE(h.shows(shown)) << shown;
         for (const auto& hidden : c.hidden) EXPECT_FALSE(h.shows(hidden)) << hidden;
+        if (c.last) {
+            // The sidebar draws only the entries in its view.
+            EXPECT_FALSE(h.shows(*c.last));
+            h.t.scroll({100, 400}, {0, -1e5f});
+            h.t.draw();
+            EXPECT_TRUE(h.shows(*c.last));
+            EXPECT_FALSE(h.shows("nav-AllComponents"));
+        }
         for (const char* tab : {"docs-tab-Introduction", "docs-tab-AllComponents", "docs-tab-Releases"})
             EXPECT_TRUE(h.shows(tab));
     }
@@ -403,7 +413,8 @@ TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
     std::optional<bool> first_frame_shows_it;
     app.set_frame_presenter([&](ui::Window& w, ui::App&) {
         if (first_frame_shows_it) return;
-        first_frame_shows_it = w.bounds_of(id("nav-FieldSlots")).has_value() && !w.bounds_of(id("nav-Installation"));
+        first_frame_shows_it = w.bounds_of(id(gallery::pages::section_code_id("Label & Messages", "Usage"))).has_value() &&
+                               w.bounds_of(id("nav-AllComponents")).has_value() && !w.bounds_of(id("nav-Installation"));
     });
     app.run_until_parked();
     ASSERT_NE(app.window(launched.window.window_id()), nullptr);

@@ -78,7 +78,8 @@ TEST_F(ToastPage, EverySectionAnswersItsTitleAsSectionFilter) {
         EXPECT_TRUE(g.shows(gallery::pages::section_code_id("Toast", title))) << title;
     }
     g.filter("");
-    for (const std::string& title : SECTIONS) EXPECT_TRUE(g.shows(gallery::pages::section_code_id("Toast", title))) << title;
+    for (const std::string& title : SECTIONS)
+        EXPECT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("Toast", title))) << title;
 }
 
 TEST_F(ToastPage, EverySpecimenKeyAnswersAPreviewAndButtonIdsDoNot) {

@@ -75,10 +75,7 @@ ColorSwatchPicker&& ColorSwatchPicker::default_value(PickerColor color) && {
     f_.default_value = color;
     return std::move(*this);
 }
-ColorSwatchPicker&& ColorSwatchPicker::value(PickerColor color) && {
-    f_.value = color;
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER_PAIR(ColorSwatchPicker, value, PickerColor, value)
 ColorSwatchPicker&& ColorSwatchPicker::disabled_keys(std::initializer_list<std::size_t> positions) && {
     f_.disabled_keys = std::unordered_set<std::size_t>(positions);
     return std::move(*this);
@@ -92,6 +89,7 @@ ORVANE_BUILDER_SETTER(ColorSwatchPicker, indicator, SwatchItemRender, indicator)
 ORVANE_BUILDER_SETTER(ColorSwatchPicker, on_change, OnColorChange, on_change)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 // ------------------------------------------------------------------------------------------ frame
 
@@ -166,16 +164,16 @@ bool plain(const ui::Modifiers& m) { return !m.any(); }
 bool is_choose_key(std::string_view key) { return key == "enter" || key == "space"; }
 bool is_stop(const std::vector<std::size_t>& stops, std::size_t i) { return std::ranges::binary_search(stops, i); }
 
-// Where a navigation key moves the cursor from cell i; none leaves the key to propagate.
-std::optional<std::size_t> key_target(std::string_view key, std::size_t i, const Frame& f) {
-    const std::vector<std::size_t>& stops = *f.stops;
-    const std::size_t c = *f.columns;
+// Where a navigation key moves the cursor from cell i, with c the measured columns of a grid; none
+// leaves the key to propagate.
+std::optional<std::size_t> key_target(std::string_view key, std::size_t i, const std::vector<std::size_t>& stops,
+                                      std::size_t c, bool grid) {
     const auto resolve = [&](std::string_view k) -> std::optional<std::size_t> {
         const list_nav::Move m = list_nav::resolve(stops, i, k, false);
         if (m.kind == list_nav::Move::Kind::To) return m.index;
         return std::nullopt;
     };
-    const bool rows = f.grid && c > 0;
+    const bool rows = grid && c > 0;
     if (key == "up") {
         if (!rows) return resolve("up");
         if (i >= c && is_stop(stops, i - c)) return i - c;
@@ -208,11 +206,7 @@ ui::Div wire_keys(ui::Div cell, std::size_t i, const Frame& f, const Commit& com
                 set_pointer_focus(pointer_focus, std::nullopt, app);
                 return;
             }
-            Frame f;
-            f.stops = stops;
-            f.columns = columns;
-            f.grid = grid;
-            const std::optional<std::size_t> target = key_target(key, i, f);
+            const std::optional<std::size_t> target = key_target(key, i, *stops, *columns, grid);
             if (!target) return;
             window.stop_propagation();
             set_cursor(cursor, *target, app);

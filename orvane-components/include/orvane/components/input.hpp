@@ -421,74 +421,78 @@ public:
     // Messages from elsewhere (a server), shown ahead of the check's message.
     template <class R>
         requires requires(const R& r) { std::begin(r); }
-        Input& validation_errors(const R& messages) & {
-            f_.validation_errors.assign(std::begin(messages), std::end(messages));
-            return *this;
-        }
-        template <class R>
+    Input& validation_errors(const R& messages) & {
+        f_.validation_errors.assign(std::begin(messages), std::end(messages));
+        return *this;
+    }
+    template <class R>
         requires requires(const R& r) { std::begin(r); }
-        Input&& validation_errors(const R& messages) && { return std::move(validation_errors(messages)); }
-        Input& validation_errors(std::initializer_list<ui::SharedString> messages) & {
-            f_.validation_errors.assign(messages.begin(), messages.end());
-            return *this;
-        }
-        Input&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
-            return std::move(validation_errors(messages));
-        }
-        Input& error_message(ui::SharedString text) &;
-        Input&& error_message(ui::SharedString text) &&;
-        Input& input_type(InputType type) &;
-        Input&& input_type(InputType type) &&;
-        // At most this many chars can be typed or pasted.
-        Input& max_length(std::size_t chars) &;
-        Input&& max_length(std::size_t chars) &&;
-        Input& min_length(std::size_t chars) &;
-        Input&& min_length(std::size_t chars) &&;
-        Input& min(double value) &;
-        Input&& min(double value) &&;
-        Input& max(double value) &;
-        Input&& max(double value) &&;
-        Input& step(double value) &;
-        Input&& step(double value) &&;
-        Input& pattern(TextPattern predicate) &;
-        Input&& pattern(TextPattern predicate) &&;
-        Input& variant(FieldVariant variant) &;
-        Input&& variant(FieldVariant variant) &&;
-        // Lays a theme recipe of the text-field table over the style (stackable).
-        Input& recipe(ui::SharedString name) &;
-        Input&& recipe(ui::SharedString name) &&;
-        Input& height(float px) &;
-        Input&& height(float px) &&;
-        Input& padding_x(float px) &;
-        Input&& padding_x(float px) &&;
-        // No fill, border, shadow or rings.
-        Input& is_bare(bool bare) &;
-        Input&& is_bare(bool bare) &&;
-        Input& focus_ring(bool on) &;
-        Input&& focus_ring(bool on) &&;
-        Input& text_size(float px) &;
-        Input&& text_size(float px) &&;
-        Input& font_family(ui::SharedString family) &;
-        Input&& font_family(ui::SharedString family) &&;
-        Input& radius(float px) &;
-        Input&& radius(float px) &&;
-        template <class T>
-        requires ui::IntoElement<T> Input& start_content(T&& element) & {
-            f_.start_content.emplace(ui::AnyElement(std::forward<T>(element)));
-            return *this;
-        }
-        template <class T>
-        requires ui::IntoElement<T> Input && start_content(T&& element) && {
-            return std::move(start_content(std::forward<T>(element)));
-        }
+    Input&& validation_errors(const R& messages) && { return std::move(validation_errors(messages)); }
+    Input& validation_errors(std::initializer_list<ui::SharedString> messages) & {
+        f_.validation_errors.assign(messages.begin(), messages.end());
+        return *this;
+    }
+    Input&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
+        return std::move(validation_errors(messages));
+    }
+    Input& error_message(ui::SharedString text) &;
+    Input&& error_message(ui::SharedString text) &&;
+    Input& input_type(InputType type) &;
+    Input&& input_type(InputType type) &&;
+    // At most this many chars can be typed or pasted.
+    Input& max_length(std::size_t chars) &;
+    Input&& max_length(std::size_t chars) &&;
+    Input& min_length(std::size_t chars) &;
+    Input&& min_length(std::size_t chars) &&;
+    Input& min(double value) &;
+    Input&& min(double value) &&;
+    Input& max(double value) &;
+    Input&& max(double value) &&;
+    Input& step(double value) &;
+    Input&& step(double value) &&;
+    Input& pattern(TextPattern predicate) &;
+    Input&& pattern(TextPattern predicate) &&;
+    Input& variant(FieldVariant variant) &;
+    Input&& variant(FieldVariant variant) &&;
+    // Lays a theme recipe of the text-field table over the style (stackable).
+    Input& recipe(ui::SharedString name) &;
+    Input&& recipe(ui::SharedString name) &&;
+    Input& height(float px) &;
+    Input&& height(float px) &&;
+    Input& padding_x(float px) &;
+    Input&& padding_x(float px) &&;
+    // No fill, border, shadow or rings.
+    Input& is_bare(bool bare) &;
+    Input&& is_bare(bool bare) &&;
+    Input& focus_ring(bool on) &;
+    Input&& focus_ring(bool on) &&;
+    Input& text_size(float px) &;
+    Input&& text_size(float px) &&;
+    Input& font_family(ui::SharedString family) &;
+    Input&& font_family(ui::SharedString family) &&;
+    Input& radius(float px) &;
+    Input&& radius(float px) &&;
+    template <class T>
+        requires ui::IntoElement<T>
+    Input& start_content(T&& element) & {
+        f_.start_content.emplace(ui::AnyElement(std::forward<T>(element)));
+        return *this;
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& start_content(T&& element) && {
+        return std::move(start_content(std::forward<T>(element)));
+    }
     // After the text and the clear button, inside the box.
     template <class T>
-    requires ui::IntoElement<T> Input& end_content(T&& element) & {
+        requires ui::IntoElement<T>
+    Input& end_content(T&& element) & {
         f_.end_content.emplace(ui::AnyElement(std::forward<T>(element)));
         return *this;
     }
     template <class T>
-    requires ui::IntoElement<T> Input && end_content(T&& element) && {
+        requires ui::IntoElement<T>
+    Input&& end_content(T&& element) && {
         return std::move(end_content(std::forward<T>(element)));
     }
     // Fills the parent instead of stopping at 320 px.
@@ -555,12 +559,14 @@ public:
     Input& sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &;
     Input&& sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &&;
     template <class T>
-    requires ui::IntoElement<T> Input& clear_content(T&& element, LibraryKey) & {
+        requires ui::IntoElement<T>
+    Input& clear_content(T&& element, LibraryKey) & {
         f_.clear_content.emplace(ui::AnyElement(std::forward<T>(element)));
         return *this;
     }
     template <class T>
-    requires ui::IntoElement<T> Input && clear_content(T&& element, LibraryKey key) && {
+        requires ui::IntoElement<T>
+    Input&& clear_content(T&& element, LibraryKey key) && {
         return std::move(clear_content(std::forward<T>(element), key));
     }
     // Escape empties a non-empty value and reports a clear.
@@ -719,8 +725,8 @@ public:
     template <class T>
         requires ui::IntoElement<T>
     TextField&& start_content(T&& element) && {
-            input_.start_content(std::forward<T>(element));
-            return std::move(*this);
+        input_.start_content(std::forward<T>(element));
+        return std::move(*this);
     }
     TextField&& is_disabled(bool on) && { return forward(&Input::is_disabled, on); }
     TextField&& is_read_only(bool on) && { return forward(&Input::is_read_only, on); }

@@ -17,26 +17,30 @@ template <class D>
 class Children {
 public:
     template <class T>
-    requires ui::IntoElement<T> D& child(T&& child) & {
-        self().f_.children.emplace_back(std::forward<T>(child));
+        requires ui::IntoElement<T>
+    D& child(T&& element) & {
+        self().f_.children.emplace_back(std::forward<T>(element));
         return self();
     }
     template <class T>
-    requires ui::IntoElement<T> D && child(T&& element) && {
+        requires ui::IntoElement<T>
+    D&& child(T&& element) && {
         return std::move(child(std::forward<T>(element)));
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
-        D& children(R&& range) & {
-            for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
-            return self();
-        }
-        template <class R>
+    D& children(R&& range) & {
+        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
+        return self();
+    }
+    template <class R>
         requires requires(R&& r) { std::begin(r); }
-        D&& children(R&& range) && { return std::move(children(std::forward<R>(range))); }
+    D&& children(R&& range) && {
+        return std::move(children(std::forward<R>(range)));
+    }
 
-    private:
-        D& self() noexcept { return static_cast<D&>(*this); }
+private:
+    D& self() noexcept { return static_cast<D&>(*this); }
 };
 
 template <class D>

@@ -32,6 +32,8 @@ namespace orvane {
 // epsilon) gives 0; an inverted range runs backwards; a fraction that is not finite (a NaN or infinite
 // input) counts as 0, so nothing non-finite reaches the text, the layout or the arc.
 [[nodiscard]] float fraction_of(float value, float min, float max) noexcept;
+// The value clamped into min..max when the range runs the right way; unchanged for an inverted one.
+[[nodiscard]] float clamp_into_range(float value, float min, float max) noexcept;
 
 // Builds the element shown in place of the value text: (percentage 0..100, value text, is-indeterminate).
 using ProgressValueContent = ui::Callback<ui::AnyElement(float, ui::SharedString, bool)>;
@@ -69,18 +71,24 @@ public:
     ProgressBar&& size(Size size) &&;
     ProgressBar&& color(Color color) &&;
     // Text at the left of the label row; also the accessible name.
+    ProgressBar& label(ui::SharedString text) &;
     ProgressBar&& label(ui::SharedString text) &&;
     // Shows the value text at the right of the label row.
     ProgressBar&& show_value_label(bool on) &&;
     // Replaces the generated value text, on screen and in the accessibility value text.
+    ProgressBar& value_label(ui::SharedString text) &;
     ProgressBar&& value_label(ui::SharedString text) &&;
+    ProgressBar& value_content(ProgressValueContent content) &;
     ProgressBar&& value_content(ProgressValueContent content) &&;
+    ProgressBar& format_options(NumberFormat format) &;
     ProgressBar&& format_options(NumberFormat format) &&;
     // The corner of the track and of every fill segment.
+    ProgressBar& radius(float px) &;
     ProgressBar&& radius(float px) &&;
 
     // For the meter, which draws itself through a bar: the role, and its own captured styling.
     ProgressBar&& as_meter() &&;
+    ProgressBar& sx_refinement(util::Sx refinement) &;
     ProgressBar&& sx_refinement(util::Sx refinement) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;

@@ -6,6 +6,7 @@
 // the parent then runs one shimmer over the whole shape, above its children. Every skeleton built
 // without an id animates under "skeleton" and so shares one clock with the others.
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>

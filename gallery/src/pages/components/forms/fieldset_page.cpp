@@ -1,7 +1,6 @@
 // The Fieldset page: a working profile form (a fieldset inside a `Form` whose fields validate
 // themselves, announced by toasts) and a plain fieldset on a surface. Only the five keyed text states
 // outlive a frame.
-#include <chrono>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "orvane/components/input.hpp"
 #include "orvane/components/surface.hpp"
 #include "orvane/components/textarea.hpp"
-#include "orvane/components/toast.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -27,7 +25,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using namespace std::chrono_literals;
 using o::FieldVariant;
 }  // namespace
 
@@ -41,24 +38,9 @@ std::optional<ui::SharedString> profile_bio_rule(std::string_view text) {
     return std::nullopt;
 }
 
-void push_submitted_toast(Gallery&, const o::FormData&, ui::Window&, ui::App& app) {
-    (void)o::Toast("Form submitted successfully!").push(4s, app);
-}
-
-void push_invalid_toast(Gallery&, const o::FormData&, ui::Window&, ui::App& app) {
-    (void)o::Toast("Validation failed \u2014 see the field messages").push(4s, app);
-}
-
 ui::AnyElement fieldset_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::Fieldset);
-    // The toast listeners run with the Gallery borrowed, like every other listener of the page.
-    const auto gallery_listener = [&cx](void (*listener)(Gallery&, const o::FormData&, ui::Window&, ui::App&)) {
-        return o::FormDataHandler([gallery = cx.weak_handle(), listener](const o::FormData& data, ui::Window& w, ui::App& a) {
-            (void)gallery.update(a, [&](Gallery& g, ui::Context<Gallery>&) { listener(g, data, w, a); });
-        });
-    };
-
     std::vector<DemoSection> sections;
     sections.reserve(2);
     sections.emplace_back(
@@ -70,8 +52,8 @@ ui::AnyElement fieldset_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                .field(o::FormField::text(name).is_required(true))
                                .field(o::FormField::text(email).is_required(true))
                                .field(o::FormField::text_area(bio).is_required(true))
-                               .on_submit(gallery_listener(push_submitted_toast))
-                               .on_invalid(gallery_listener(push_invalid_toast));
+                               .on_submit(push_submitted_toast)
+                               .on_invalid(push_invalid_toast);
             const o::FormHandler submit = form.submit_handler();
             const o::FormHandler reset = form.reset_handler();
             return col(ui::div().w(ui::px(384)).child(std::move(form).child(

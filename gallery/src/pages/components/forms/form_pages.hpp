@@ -18,6 +18,17 @@ template <class T>
 class Context;
 }  // namespace ui
 
+namespace ui {
+class App;
+class Window;
+struct ClickEvent;
+}  // namespace ui
+
+namespace orvane {
+class FormData;
+class ValidationErrors;
+}  // namespace orvane
+
 namespace gallery {
 class Gallery;
 }
@@ -37,6 +48,9 @@ namespace gallery::pages {
 // Creates the Gallery's keyed text states of the sections it builds.
 [[nodiscard]] ui::AnyElement fieldset_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+// Creates the keyed text states of the sections it builds and, with the Server Errors section, the
+// server-error record.
+[[nodiscard]] ui::AnyElement form_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
 // The Radio Group page's `selected_value`: the plan label at `radio_sel`, or the empty text for none
 // and for an index past the three plans.
@@ -51,13 +65,30 @@ namespace gallery::pages {
 // The Fieldset page's profile checks: fewer than 3 (name) or 10 (bio) characters, not bytes, fail.
 [[nodiscard]] std::optional<ui::SharedString> profile_name_rule(std::string_view text);
 [[nodiscard]] std::optional<ui::SharedString> profile_bio_rule(std::string_view text);
-// The profile form's listeners: each pushes its 4 s toast and leaves the Gallery alone. The Form page
-// attaches the same ones.
-void push_submitted_toast(Gallery& gallery, const orvane::FormData& data, ui::Window& window, ui::App& app);
-void push_invalid_toast(Gallery& gallery, const orvane::FormData& data, ui::Window& window, ui::App& app);
 
 // The Switch page's Render Props text: "selected", "hovered", "pressed" and "focus-visible" for the
 // flags that are on, joined by " + ", or "idle".
 [[nodiscard]] std::string switch_state_words(const orvane::SwitchState& state);
+// The Form page's pieces.
+// The Usage form's field checks.
+[[nodiscard]] std::optional<ui::SharedString> email_address_rule(std::string_view text);
+// Counts characters (not bytes); only ASCII capitals and digits count as such.
+[[nodiscard]] std::optional<ui::SharedString> password_strength_rule(std::string_view text);
+// A form's outcome as a 4 second toast: "Form submitted successfully!" and "Validation failed — see
+// the field messages". The Form and Fieldset pages attach the same listeners.
+void push_submitted_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
+void push_invalid_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
+// The Server Errors form's outcomes, written to the demo text "form-srv-report": "name=value"
+// entries joined by ", ", or the blocked sentence.
+void report_submission(Gallery& gallery, const orvane::FormData& data);
+void report_blocked_submission(Gallery& gallery);
+// The server-error record of this thread: filled once with the two messages, read as a clone (its
+// revision kept), replaced by a new record of the same content, and emptied by a control reset.
+void seed_server_record();
+[[nodiscard]] orvane::ValidationErrors current_server_record();
+void rearm_server_record();
+void clear_server_record();
+// "New response": a new record, then a frame, with nothing in the Gallery changed.
+void new_response_pressed(const ui::ClickEvent& event, ui::Window& window, ui::App& app);
 
 }  // namespace gallery::pages

@@ -1,0 +1,34 @@
+#pragma once
+// The colour pages and the palette they share. The router calls the current page's builder every
+// frame; each returns the documentation page, or in preview mode one specimen alone.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "orvane/components/color_picker.hpp"
+#include "ui/element.hpp"
+
+namespace ui {
+class App;
+template <class T>
+class Context;
+}  // namespace ui
+
+namespace gallery {
+class Gallery;
+}
+
+namespace gallery::pages {
+
+// The colours of the texts that parse, in their order; a text that does not parse is skipped.
+[[nodiscard]] std::vector<orvane::PickerColor> colors_from_texts(std::span<const std::string_view> texts);
+// The eight demo colours the colour pages share, a new list on every call.
+[[nodiscard]] std::vector<orvane::PickerColor> palette();
+
+// Reads the Gallery's `picker_color`; writes nothing.
+[[nodiscard]] ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app);
+// Shows and edits the Gallery's `swatch_selected`.
+[[nodiscard]] ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+
+}  // namespace gallery::pages
