@@ -49,10 +49,9 @@ void BM_ToggleGroupPage(benchmark::State& state) {
             const std::string id = "group-" + std::to_string(g);
             auto group = orvane::ToggleButtonGroup(ui::ElementId(id)).default_selected_keys({"day"});
             for (std::string_view key : {"day", "week", "month", "year"}) {
-                group = std::move(group).child_toggle(
-                    orvane::ToggleButton(ui::ElementId(id + "-" + std::string(key)))
-                        .key(ui::SharedString(key))
-                        .label(ui::SharedString(key)));
+                group.child_toggle(orvane::ToggleButton(ui::ElementId(id + "-" + std::string(key)))
+                                       .key(ui::SharedString(key))
+                                       .label(ui::SharedString(key)));
             }
             page.child(std::move(group));
         }

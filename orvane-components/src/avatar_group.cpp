@@ -15,9 +15,9 @@ std::string_view AvatarGroupOverlap::label() const noexcept { return name(); }
 Avatar AvatarGroupCount::into_avatar(std::optional<Size> size, std::optional<Color> color,
                                      std::optional<AvatarVariant> variant) && {
     Avatar avatar(std::move(f_.id));
-    if (f_.size) avatar = std::move(avatar).size(*f_.size);
-    if (f_.color) avatar = std::move(avatar).color(*f_.color);
-    if (f_.variant) avatar = std::move(avatar).variant(*f_.variant);
+    if (f_.size) avatar.size(*f_.size);
+    if (f_.color) avatar.color(*f_.color);
+    if (f_.variant) avatar.variant(*f_.variant);
     return std::move(avatar)
         .inherit(size, color, variant)
         .fallback(ui::div().flex().items_center().justify_center().children(std::move(f_.children)));

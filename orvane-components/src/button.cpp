@@ -144,23 +144,24 @@ ORVANE_BUILDER_SETTER(Button, aria_label, ui::SharedString, aria_label)
 ORVANE_BUILDER_SETTER(Button, content, ContentBuilder, content)
 ORVANE_BUILDER_SETTER(Button, variant, Variant, variant)
 ORVANE_BUILDER_SETTER(Button, size, Size, size)
-ORVANE_BUILDER_SETTER(Button, full_width, bool, full_width)
+ORVANE_BUILDER_SETTER_PAIR(Button, full_width, bool, full_width)
 ORVANE_BUILDER_SETTER(Button, is_icon_only, bool, is_icon_only)
-ORVANE_BUILDER_SETTER(Button, width, float, width)
+ORVANE_BUILDER_SETTER_PAIR(Button, width, float, width)
 ORVANE_BUILDER_SETTER(Button, min_width, float, min_width)
 ORVANE_BUILDER_SETTER(Button, height, float, height)
 ORVANE_BUILDER_SETTER(Button, padding_x, float, padding_x)
 ORVANE_BUILDER_SETTER(Button, text_size, float, text_size)
 ORVANE_BUILDER_SETTER(Button, font_weight, ui::FontWeight, font_weight)
 ORVANE_BUILDER_SETTER(Button, grow, bool, grow)
-ORVANE_BUILDER_SETTER(Button, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER_PAIR(Button, hover_bg, ui::Hsla, hover_bg)
 ORVANE_BUILDER_SETTER(Button, radius, float, radius)
 ORVANE_BUILDER_SETTER(Button, is_disabled, bool, is_disabled)
 ORVANE_BUILDER_SETTER(Button, is_pending, bool, is_pending)
-ORVANE_BUILDER_SETTER(Button, on_press, OnPress, on_press)
-ORVANE_BUILDER_SETTER(Button, group_edge, GroupPlace, group_edge)
+ORVANE_BUILDER_SETTER_PAIR(Button, on_press, OnPress, on_press)
+ORVANE_BUILDER_SETTER_PAIR(Button, group_edge, GroupPlace, group_edge)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 Button&& Button::recipe(ui::SharedString name) && {
     f_.recipes.push_back(std::move(name));

@@ -63,7 +63,7 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
         Button b = std::move(f_.buttons[i]).group_defaults(f_.variant, f_.size, f_.is_disabled, f_.full_width);
         const bool full = b.is_full_width();
         const Variant v = b.resolved_variant();
-        b = std::move(b).group_edge(GroupPlace{group_edge_at(i, total), vertical});
+        b.group_edge(GroupPlace{group_edge_at(i, total), vertical});
         members.push_back({ui::AnyElement(std::move(b)), full, v});
     }
     for (ui::AnyElement& c : f_.children) members.push_back({std::move(c), false, std::nullopt});

@@ -192,7 +192,7 @@ ORVANE_BUILDER_SETTER(Checkbox, validation_errors, Messages, validation_errors)
 ORVANE_BUILDER_SETTER(Checkbox, error_message, ui::SharedString, error_message)
 ORVANE_BUILDER_SETTER(Checkbox, validation_behavior, ValidationBehavior, validation_behavior)
 ORVANE_BUILDER_SETTER(Checkbox, name, ui::SharedString, name)
-ORVANE_BUILDER_SETTER(Checkbox, value, ui::SharedString, value)
+ORVANE_BUILDER_SETTER_PAIR(Checkbox, value, ui::SharedString, value)
 ORVANE_BUILDER_SETTER(Checkbox, description, ui::SharedString, description)
 ORVANE_BUILDER_SETTER(Checkbox, aria_label, ui::SharedString, aria_label)
 ORVANE_BUILDER_SETTER(Checkbox, indicator, CheckboxRender, indicator)
@@ -203,9 +203,9 @@ ORVANE_BUILDER_SETTER(Checkbox, radius, float, radius)
 ORVANE_BUILDER_SETTER(Checkbox, size, CheckboxSize, size)
 ORVANE_BUILDER_SETTER(Checkbox, text_size, float, text_size)
 ORVANE_BUILDER_SETTER(Checkbox, variant, FieldVariant, variant)
-ORVANE_BUILDER_SETTER(Checkbox, on_change, BoolChange, on_change)
+ORVANE_BUILDER_SETTER_PAIR(Checkbox, on_change, BoolChange, on_change)
 ORVANE_BUILDER_SETTER(Checkbox, a11y_label, ui::SharedString, label_text)
-ORVANE_BUILDER_SETTER(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
+ORVANE_BUILDER_SETTER_PAIR(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
 
 std::optional<FormField> Checkbox::form_field() const { return flag_field::form_field(f_, f_.error_message); }
 
@@ -353,6 +353,7 @@ ORVANE_BUILDER_SETTER(CheckboxGroup, is_required, bool, is_required)
 ORVANE_BUILDER_SETTER(CheckboxGroup, on_change, OnGroupChange, on_change)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 std::optional<FormField> CheckboxGroup::form_field() const {
     if (!f_.name) return std::nullopt;
@@ -455,7 +456,7 @@ ui::AnyElement CheckboxGroup::option_box(std::size_t i, const std::shared_ptr<co
                        .label(std::move(label))
                        .a11y_label(option.label())
                        .on_change(std::move(toggle));
-    if (focus_target) box = std::move(box).form_focus_target(f_.form_state);
+    if (focus_target) box.form_focus_target(f_.form_state);
     return box;
 }
 

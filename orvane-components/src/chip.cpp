@@ -62,10 +62,11 @@ Chip& Chip::operator=(Chip&& other) noexcept {
 ORVANE_BUILDER_SETTER(Chip, variant, ChipVariant, variant)
 ORVANE_BUILDER_SETTER(Chip, color, Color, color)
 ORVANE_BUILDER_SETTER(Chip, size, Size, size)
-ORVANE_BUILDER_SETTER(Chip, text_size, float, text_size)
+ORVANE_BUILDER_SETTER_PAIR(Chip, text_size, float, text_size)
 ORVANE_BUILDER_SETTER(Chip, radius, float, radius)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 ui::AnyElement detail::padded_label(std::vector<ui::AnyElement> children, const util::Sx& sx) {
     return util::apply_sx(ui::div().pl(ui::px(2)).pr(ui::px(2)).children(std::move(children)), sx);

@@ -30,7 +30,7 @@ ui::layout::NodeId CloseTriggerPart::request_layout(ui::Window& window, ui::App&
         if (!children.empty()) {
             ui::Div icon = ui::div();
             for (ui::AnyElement& child : children) icon.child(std::move(child));
-            button = std::move(button).icon(std::move(icon));
+            button.icon(std::move(icon));
         }
         inner_ = ui::AnyElement(std::move(button));
     }

@@ -52,15 +52,19 @@ FieldError& FieldError::operator=(FieldError&& other) noexcept {
     return *this;
 }
 
-ORVANE_BUILDER_SETTER(FieldError, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER_PAIR(FieldError, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(FieldError, id, ui::ElementId, id)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
-FieldError&& FieldError::message(ui::SharedString text) && {
+FieldError& FieldError::message(ui::SharedString text) & {
     f_.text = std::move(text);
     f_.is_invalid = true;
-    return std::move(*this);
+    return *this;
+}
+FieldError&& FieldError::message(ui::SharedString text) && {
+    return std::move(message(std::move(text)));
 }
 
 // ------------------------------------------------------------------------------------------ render

@@ -167,19 +167,28 @@ FormField FormField::live(ui::SharedString name, LiveFormCell cell) {
     return field;
 }
 
-FormField&& FormField::name(ui::SharedString name) && {
+FormField& FormField::name(ui::SharedString name) & {
     name_ = std::move(name);
-    return std::move(*this);
+    return *this;
+}
+FormField&& FormField::name(ui::SharedString text) && {
+    return std::move(name(std::move(text)));
 }
 
-FormField&& FormField::is_required(bool required) && {
+FormField& FormField::is_required(bool required) & {
     is_required_ = required;
-    return std::move(*this);
+    return *this;
+}
+FormField&& FormField::is_required(bool required) && {
+    return std::move(is_required(required));
 }
 
-FormField&& FormField::validation_behavior(ValidationBehavior behavior) && {
+FormField& FormField::validation_behavior(ValidationBehavior behavior) & {
     behavior_ = behavior;
-    return std::move(*this);
+    return *this;
+}
+FormField&& FormField::validation_behavior(ValidationBehavior behavior) && {
+    return std::move(validation_behavior(behavior));
 }
 
 bool FormField::blocks_submission(ui::App& app) const {
@@ -322,12 +331,15 @@ Form& Form::operator=(Form&& other) noexcept {
 ORVANE_BUILDER_SETTER(Form, validation_errors, ValidationErrors, validation_errors)
 ORVANE_BUILDER_SETTER(Form, validation_behavior, ValidationBehavior, validation_behavior)
 ORVANE_BUILDER_SETTER(Form, on_submit, FormDataHandler, on_submit)
-ORVANE_BUILDER_SETTER(Form, on_reset, FormHandler, on_reset)
+ORVANE_BUILDER_SETTER_PAIR(Form, on_reset, FormHandler, on_reset)
 ORVANE_BUILDER_SETTER(Form, on_invalid, FormDataHandler, on_invalid)
 
-Form&& Form::field(FormField field) && {
+Form& Form::field(FormField field) & {
     f_.fields.push_back(std::move(field));
-    return std::move(*this);
+    return *this;
+}
+Form&& Form::field(FormField f) && {
+    return std::move(field(std::move(f)));
 }
 
 FormData Form::data(ui::App& app) const { return form::collect_data(f_.fields, app); }
@@ -440,5 +452,6 @@ ui::AnyElement Form::render(ui::Window& window, ui::App&) && {
 }
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 }  // namespace orvane

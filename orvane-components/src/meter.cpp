@@ -39,17 +39,16 @@ ui::AnyElement Meter::render(ui::Window& window, ui::App& app) && {
                           .size(f_.size)
                           .color(f_.color)
                           .show_value_label(f_.show_value);
-    if (f_.format) bar = std::move(bar).format_options(*f_.format);
+    if (f_.format) bar.format_options(*f_.format);
     if (f_.value_content) {
-        bar = std::move(bar).value_content(
-            [content = f_.value_content](float percentage, ui::SharedString text, bool) {
-                return content(percentage, std::move(text));
-            });
+        bar.value_content([content = f_.value_content](float percentage, ui::SharedString text, bool) {
+            return content(percentage, std::move(text));
+        });
     }
-    if (f_.value_label) bar = std::move(bar).value_label(*f_.value_label);
-    if (f_.label) bar = std::move(bar).label(*f_.label);
-    if (f_.radius) bar = std::move(bar).radius(*f_.radius);
-    if (sx_slot()) bar = std::move(bar).sx_refinement(std::move(sx_slot()));
+    if (f_.value_label) bar.value_label(*f_.value_label);
+    if (f_.label) bar.label(*f_.label);
+    if (f_.radius) bar.radius(*f_.radius);
+    if (sx_slot()) bar.sx_refinement(std::move(sx_slot()));
     return std::move(bar).render(window, app);
 }
 

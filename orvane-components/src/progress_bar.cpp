@@ -130,23 +130,27 @@ ORVANE_BUILDER_SETTER(ProgressBar, max_value, float, max_value)
 ORVANE_BUILDER_SETTER(ProgressBar, is_indeterminate, bool, is_indeterminate)
 ORVANE_BUILDER_SETTER(ProgressBar, size, Size, size)
 ORVANE_BUILDER_SETTER(ProgressBar, color, Color, color)
-ORVANE_BUILDER_SETTER(ProgressBar, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(ProgressBar, show_value_label, bool, show_value)
-ORVANE_BUILDER_SETTER(ProgressBar, value_label, ui::SharedString, value_label)
-ORVANE_BUILDER_SETTER(ProgressBar, value_content, ProgressValueContent, value_content)
-ORVANE_BUILDER_SETTER(ProgressBar, format_options, NumberFormat, format)
-ORVANE_BUILDER_SETTER(ProgressBar, radius, float, radius)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, value_label, ui::SharedString, value_label)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, value_content, ProgressValueContent, value_content)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, format_options, NumberFormat, format)
+ORVANE_BUILDER_SETTER_PAIR(ProgressBar, radius, float, radius)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 ProgressBar&& ProgressBar::as_meter() && {
     f_.a11y_role = ui::Role::Meter;
     return std::move(*this);
 }
 
-ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
+ProgressBar& ProgressBar::sx_refinement(util::Sx refinement) & {
     sx_slot() = std::move(refinement);
-    return std::move(*this);
+    return *this;
+}
+ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
+    return std::move(sx_refinement(std::move(refinement)));
 }
 
 // ------------------------------------------------------------------------------------------ render

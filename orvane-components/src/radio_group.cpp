@@ -110,10 +110,13 @@ RadioGroup&& RadioGroup::value(ui::SharedString text) && {
     return std::move(*this);
 }
 
-RadioGroup&& RadioGroup::default_value(ui::SharedString text) && {
+RadioGroup& RadioGroup::default_value(ui::SharedString text) & {
     f_.default_value = position_of(text.view());
     if (!f_.selected) f_.form_state->value = FormValue::text(value_at(f_.default_value));
-    return std::move(*this);
+    return *this;
+}
+RadioGroup&& RadioGroup::default_value(ui::SharedString text) && {
+    return std::move(default_value(std::move(text)));
 }
 
 ORVANE_BUILDER_SETTER(RadioGroup, orientation, Orientation, orientation)
@@ -122,8 +125,8 @@ ORVANE_BUILDER_SETTER(RadioGroup, is_disabled, bool, is_disabled)
 ORVANE_BUILDER_SETTER(RadioGroup, is_read_only, bool, is_read_only)
 ORVANE_BUILDER_SETTER(RadioGroup, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(RadioGroup, is_required, bool, is_required)
-ORVANE_BUILDER_SETTER(RadioGroup, name, ui::SharedString, name)
-ORVANE_BUILDER_SETTER(RadioGroup, label, ui::SharedString, label)
+ORVANE_BUILDER_SETTER_PAIR(RadioGroup, name, ui::SharedString, name)
+ORVANE_BUILDER_SETTER_PAIR(RadioGroup, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(RadioGroup, description, ui::SharedString, description)
 ORVANE_BUILDER_SETTER(RadioGroup, error_message, ui::SharedString, error_message)
 ORVANE_BUILDER_SETTER(RadioGroup, descriptions, std::vector<std::optional<ui::SharedString>>, descriptions)
@@ -136,6 +139,7 @@ ORVANE_BUILDER_SETTER(RadioGroup, radius, float, radius)
 ORVANE_BUILDER_SETTER(RadioGroup, full_width, bool, full_width)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 std::optional<FormField> RadioGroup::form_field() const {
     if (!f_.name) return std::nullopt;

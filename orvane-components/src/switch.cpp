@@ -187,7 +187,7 @@ ORVANE_BUILDER_SETTER(Switch, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(Switch, validation_errors, Messages, validation_errors)
 ORVANE_BUILDER_SETTER(Switch, validation_behavior, ValidationBehavior, validation_behavior)
 ORVANE_BUILDER_SETTER(Switch, name, ui::SharedString, name)
-ORVANE_BUILDER_SETTER(Switch, value, ui::SharedString, value)
+ORVANE_BUILDER_SETTER_PAIR(Switch, value, ui::SharedString, value)
 ORVANE_BUILDER_SETTER(Switch, aria_label, ui::SharedString, aria_label)
 ORVANE_BUILDER_SETTER(Switch, description, ui::SharedString, description)
 ORVANE_BUILDER_SETTER(Switch, content, SwitchContent, content)
@@ -407,6 +407,7 @@ SwitchGroup& SwitchGroup::operator=(SwitchGroup&& other) noexcept {
 ORVANE_BUILDER_SETTER(SwitchGroup, orientation, Orientation, orientation)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 ui::AnyElement SwitchGroup::render(ui::Window&, ui::App&) && {
     ui::Div items = ui::div().flex().gap(ui::px(16));

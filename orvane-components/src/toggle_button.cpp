@@ -59,26 +59,28 @@ ORVANE_BUILDER_SETTER(ToggleButton, aria_label, ui::SharedString, aria_label)
 ORVANE_BUILDER_SETTER(ToggleButton, content, ContentBuilder, content)
 ORVANE_BUILDER_SETTER(ToggleButton, variant, ToggleVariant, variant)
 ORVANE_BUILDER_SETTER(ToggleButton, size, Size, size)
-ORVANE_BUILDER_SETTER(ToggleButton, hover_bg, ui::Hsla, hover_bg)
+ORVANE_BUILDER_SETTER_PAIR(ToggleButton, hover_bg, ui::Hsla, hover_bg)
 ORVANE_BUILDER_SETTER(ToggleButton, radius, float, radius)
-ORVANE_BUILDER_SETTER(ToggleButton, is_selected, bool, is_selected)
+ORVANE_BUILDER_SETTER_PAIR(ToggleButton, is_selected, bool, is_selected)
 ORVANE_BUILDER_SETTER(ToggleButton, default_selected, bool, default_selected)
 ORVANE_BUILDER_SETTER(ToggleButton, is_icon_only, bool, is_icon_only)
 ORVANE_BUILDER_SETTER(ToggleButton, is_disabled, bool, is_disabled)
 ORVANE_BUILDER_SETTER(ToggleButton, on_change, OnToggleChange, on_change)
 ORVANE_BUILDER_SETTER(ToggleButton, on_press, OnPress, on_press)
-ORVANE_BUILDER_SETTER(ToggleButton, group_edge, GroupPlace, group_edge)
-ORVANE_BUILDER_SETTER(ToggleButton, group_focus_handle, ui::FocusHandle, group_focus_handle)
+ORVANE_BUILDER_SETTER_PAIR(ToggleButton, group_edge, GroupPlace, group_edge)
+ORVANE_BUILDER_SETTER_PAIR(ToggleButton, group_focus_handle, ui::FocusHandle, group_focus_handle)
 
-ToggleButton&& ToggleButton::group_managed() && {
+ToggleButton& ToggleButton::group_managed() & {
     f_.on_change = nullptr;
-    return std::move(*this);
+    return *this;
 }
-ToggleButton&& ToggleButton::group_selection_mode(SelectionMode mode) && {
+ToggleButton&& ToggleButton::group_managed() && { return std::move(group_managed()); }
+ToggleButton& ToggleButton::group_selection_mode(SelectionMode mode) & {
     f_.group_single_selection = mode == SelectionMode::Single;
-    return std::move(*this);
+    return *this;
 }
-ToggleButton&& ToggleButton::group_on_press(OnPress handler) && {
+ToggleButton&& ToggleButton::group_selection_mode(SelectionMode mode) && { return std::move(group_selection_mode(mode)); }
+ToggleButton& ToggleButton::group_on_press(OnPress handler) & {
     f_.on_change = nullptr;
     if (f_.on_press) {
         f_.on_press = OnPress([first = std::move(handler), then = std::move(f_.on_press)](
@@ -89,16 +91,21 @@ ToggleButton&& ToggleButton::group_on_press(OnPress handler) && {
     } else {
         f_.on_press = std::move(handler);
     }
-    return std::move(*this);
+    return *this;
 }
-ToggleButton&& ToggleButton::group_disabled(bool disabled) && {
+ToggleButton&& ToggleButton::group_on_press(OnPress handler) && {
+    return std::move(group_on_press(std::move(handler)));
+}
+ToggleButton& ToggleButton::group_disabled(bool disabled) & {
     if (!f_.is_disabled) f_.is_disabled = disabled;
-    return std::move(*this);
+    return *this;
 }
-ToggleButton&& ToggleButton::group_size(Size size) && {
+ToggleButton&& ToggleButton::group_disabled(bool disabled) && { return std::move(group_disabled(disabled)); }
+ToggleButton& ToggleButton::group_size(Size size) & {
     if (!f_.size) f_.size = size;
-    return std::move(*this);
+    return *this;
 }
+ToggleButton&& ToggleButton::group_size(Size size) && { return std::move(group_size(size)); }
 
 ui::SharedString ToggleButton::selection_key() const {
     if (f_.key) return *f_.key;
@@ -268,10 +275,14 @@ ORVANE_BUILDER_SETTER(ToggleButtonGroup, on_change, OnSelectionChange, on_change
 ORVANE_BUILDER_SETTER(ToggleButtonGroup, on_selection_change, OnSelectionChange, on_change)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
-ToggleButtonGroup&& ToggleButtonGroup::child_toggle(ToggleButton toggle) && {
+ToggleButtonGroup& ToggleButtonGroup::child_toggle(ToggleButton toggle) & {
     f_.children.push_back(std::move(toggle));
-    return std::move(*this);
+    return *this;
+}
+ToggleButtonGroup&& ToggleButtonGroup::child_toggle(ToggleButton toggle) && {
+    return std::move(child_toggle(std::move(toggle)));
 }
 
 namespace {
@@ -398,11 +409,11 @@ OnPress select_on_press(const MemberContext& cx, ui::SharedString key) {
 ui::Div member_slot(ToggleButton member, std::size_t index, std::size_t count, std::optional<ui::FocusHandle> focus,
                     const MemberContext& cx) {
     const ui::SharedString key = member.selection_key();
-    member = std::move(member).is_selected(std::find(cx.selected.begin(), cx.selected.end(), key) != cx.selected.end());
-    if (focus) member = std::move(member).group_focus_handle(std::move(*focus));
-    if (cx.on_change || cx.own) member = std::move(member).group_on_press(select_on_press(cx, key));
+    member.is_selected(std::find(cx.selected.begin(), cx.selected.end(), key) != cx.selected.end());
+    if (focus) member.group_focus_handle(std::move(*focus));
+    if (cx.on_change || cx.own) member.group_on_press(select_on_press(cx, key));
     const GroupEdge edge = cx.detached ? GroupEdge(GroupEdge::Only) : group_edge_at(index, count);
-    member = std::move(member).group_edge(GroupPlace{edge, cx.vertical});
+    member.group_edge(GroupPlace{edge, cx.vertical});
 
     ui::Div slot = ui::div().relative();
     if (cx.full_width) slot.flex_grow(1);
@@ -420,11 +431,10 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
         util::controlled<Keys>(window, app, element_id::scoped(f_.id, "selected"), f_.selected, f_.default_selected);
     const bool vertical = !f_.orientation.is_horizontal();
     for (ToggleButton& member : f_.children) {
-        member = std::move(member)
-                     .group_managed()
-                     .group_selection_mode(f_.selection_mode)
-                     .group_disabled(f_.is_disabled)
-                     .group_size(f_.size);
+        member.group_managed()
+            .group_selection_mode(f_.selection_mode)
+            .group_disabled(f_.is_disabled)
+            .group_size(f_.size);
     }
     const FocusMembers members = focus_members(f_.id, f_.children, window, app);
     const auto memory = window.keyed_state<ToggleGroupFocusState>(element_id::scoped(f_.id, "focus-state"),

@@ -25,7 +25,7 @@ struct AvatarGroupTest : orvane_test::ComponentTest {
     AvatarGroup five(std::string_view id) {
         AvatarGroup group{ui::ElementId(id)};
         for (std::string_view name : {"p1", "p2", "p3", "p4", "p5"})
-            group = std::move(group).child(Avatar(ui::ElementId(name)).name(ui::SharedString(name)));
+            group.child(Avatar(ui::ElementId(name)).name(ui::SharedString(name)));
         return group;
     }
 };

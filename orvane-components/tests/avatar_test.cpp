@@ -126,7 +126,7 @@ TEST_F(AvatarTest, RemovingTheSourceShowsTheFallbackAndStartsTheLatchesOver) {
     bool with_image = true;
     show([&] {
         Avatar avatar = Avatar("a").name("Ada").on_load(count_load);
-        if (with_image) avatar = std::move(avatar).src(loader(image));
+        if (with_image) avatar.src(loader(image));
         return avatar;
     });
     EXPECT_TRUE(shows_image());
@@ -163,7 +163,7 @@ TEST_F(AvatarTest, SizeStepsSetTheEdgeTheRadiusAndTheInitialsLine) {
     for (const Row& r : {Row{{}, 40, 20}, Row{Size::Sm, 32, 16}, Row{Size::Md, 40, 20}, Row{Size::Lg, 48, 24}}) {
         show([&] {
             Avatar avatar = Avatar("a").name("Ada");
-            if (r.size) avatar = std::move(avatar).size(*r.size);
+            if (r.size) avatar.size(*r.size);
             return avatar;
         });
         const auto box = fill_quad("a");

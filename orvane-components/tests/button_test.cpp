@@ -161,7 +161,7 @@ TEST_F(Buttons, SizesSetHeightPaddingAndTheIconSquare) {
          }) {
         show([k] {
             Button b = Button("b").size(k.size).is_icon_only(k.icon_only).aria_label("Icon");
-            if (k.width) b = std::move(b).width(*k.width).full_width(true);
+            if (k.width) b.width(*k.width).full_width(true);
             return b;
         });
         EXPECT_EQ(t.bounds_of("b")->size, k.expected) << k.size.name();
@@ -300,7 +300,7 @@ TEST_F(Buttons, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
     for (const Case& k : {Case{std::nullopt, red}, Case{blue, blue}}) {
         show([k, red] {
             Button b = Button("b").label("B").bg(red);
-            if (k.hover_bg) b = std::move(b).hover_bg(*k.hover_bg);
+            if (k.hover_bg) b.hover_bg(*k.hover_bg);
             return b;
         });
         EXPECT_TRUE(paints("b", red));

@@ -48,7 +48,7 @@ TEST_F(Checkboxes, AControlledBoxOnlyReports) {
         show([&](Window&, App&) -> AnyElement {
             Checkbox box = Checkbox("c").is_selected(true).label("Controlled");
             if (with_handler) {
-                box = std::move(box).on_change([&](bool v, Window&, App&) { reported.push_back(v); });
+                box.on_change([&](bool v, Window&, App&) { reported.push_back(v); });
             }
             return box;
         });
@@ -111,7 +111,7 @@ TEST_F(Checkboxes, FormFieldsSubmitByTheValueRule) {
     };
     for (const Case& c : cases) {
         Checkbox box = Checkbox("f").name("terms").is_selected(c.checked);
-        if (c.value) box = std::move(box).value(*c.value);
+        if (c.value) box.value(*c.value);
         const auto field = box.form_field();
         ASSERT_TRUE(field);
         EXPECT_EQ(field->read(app), c.want);

@@ -121,7 +121,7 @@ TEST_F(ChipTest, SizeStepsAndTextSizesSetPaddingAndLineHeight) {
                   (orvane::detail::ChipMetrics{c.padding_x, c.padding_y, c.font, c.line}));
         show([&] {
             Chip chip = Chip().size(c.size).child(text_label("Chip"));
-            if (c.text_size) chip = std::move(chip).text_size(*c.text_size);
+            if (c.text_size) chip.text_size(*c.text_size);
             return chip;
         });
         EXPECT_FLOAT_EQ(only_fill().bounds.size.height, c.line + 2 * c.padding_y);

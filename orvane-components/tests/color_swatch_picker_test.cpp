@@ -84,7 +84,7 @@ TEST_F(SwatchPicker, SelectionMatchesByHexTextAlphaByteIncluded) {
     for (const Case& c : cases) {
         show_picker([&] {
             ColorSwatchPicker p("p", swatches);
-            if (c.value) p = std::move(p).value(*c.value);
+            if (c.value) p.value(*c.value);
             return p;
         });
         for (std::size_t i = 0; i < swatches.size(); ++i) EXPECT_EQ(selected(i), c.selected[i]) << i;

@@ -103,8 +103,8 @@ TEST_F(FieldParts, AFieldErrorWithoutAnIdShowsOnlyAnInvalidMessage) {
                           Case{std::nullopt, true, false}, Case{std::nullopt, std::nullopt, false}}) {
         show([&](Window&, App&) -> AnyElement {
             orvane::FieldError e;
-            if (c.message) e = std::move(e).message(ui::SharedString(std::string_view(*c.message)));
-            if (c.invalid) e = std::move(e).is_invalid(*c.invalid);
+            if (c.message) e.message(ui::SharedString(std::string_view(*c.message)));
+            if (c.invalid) e.is_invalid(*c.invalid);
             return e;
         });
         EXPECT_EQ(!glyph_colours().empty(), c.shown);
@@ -116,7 +116,7 @@ TEST_F(FieldParts, AFieldErrorWithAnIdAnimatesInAndCollapsesToAnEmptyBox) {
     std::optional<const char*> message;
     t.render([&](Window&, App&) -> AnyElement {
         orvane::FieldError e = orvane::FieldError().id("pw-error");
-        if (message) e = std::move(e).message(ui::SharedString(std::string_view(*message)));
+        if (message) e.message(ui::SharedString(std::string_view(*message)));
         return ui::div().size_full().flex_col().child(std::move(e));
     });
     t.draw();

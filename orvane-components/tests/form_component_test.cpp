@@ -62,8 +62,8 @@ std::vector<FormField> fields_of(const std::vector<Spec>& specs, Log& log) {
     std::vector<FormField> fields;
     for (const Spec& s : specs) {
         FormField f([v = s.value](App&) { return v; });
-        if (s.name) f = std::move(f).name(SharedString(std::string_view(s.name)));
-        f = std::move(f).is_required(s.required).validation_behavior(s.behavior);
+        if (s.name) f.name(SharedString(std::string_view(s.name)));
+        f.is_required(s.required).validation_behavior(s.behavior);
         f.successful_of = [ok = s.successful](App&) { return ok; };
         f.invalid_of = [bad = s.invalid](App&) { return bad; };
         f.read_only_of = [ro = s.read_only](App&) { return ro; };
@@ -223,9 +223,9 @@ TEST_F(FormSteps, AResetRestoresThenHidesMessagesThenDisplaysThenReports) {
         f.clear_server_errors = [this, name](App&) { log.push_back(std::string("clear ") + name); };
         f.commit_of = [](App&) {};
         f.reset_validation_of = [this, name](App&) { log.push_back(std::string("reset ") + name); };
-        form = std::move(form).field(std::move(f));
+        form.field(std::move(f));
     }
-    form = std::move(form).field(FormField::text_value("hookless", "x")).on_reset([this](Window&, App&) {
+    form.field(FormField::text_value("hookless", "x")).on_reset([this](Window&, App&) {
         log.push_back("on_reset");
     });
     form.reset_handler()(t.window(), app);
@@ -464,7 +464,7 @@ TEST_F(Forms, ServerMessagesShowInTheirFieldsUntilEditedAndOnlyANewRecordReArmsT
                         .field(text_registration(user))
                         .field(*terms.form_field())
                         .children(TextField{email, "email"}, std::move(terms));
-        if (with_user) form = std::move(form).child(TextField{user, "user"});
+        if (with_user) form.child(TextField{user, "user"});
         return with_buttons(reporting(std::move(form)));
     });
     EXPECT_EQ(description("email"), SharedString("Taken"));

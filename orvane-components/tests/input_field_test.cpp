@@ -177,7 +177,7 @@ TEST_F(Fields, EnterSubmitsWhenAskedAndOtherwiseReachesAnAncestor) {
     set(state, "query", 5, 5);
     show([&]() -> AnyElement {
         Input field = Input(state);
-        if (with_submit) field = std::move(field).on_submit(logging("submit:"));
+        if (with_submit) field.on_submit(logging("submit:"));
         return ui::div().on_key_down([&](const ui::KeyDownEvent& e, Window&, App&) {
             if (e.keystroke.key == "enter" || e.keystroke.key == "up") ++ancestor;
         }).child(std::move(field));
@@ -269,7 +269,7 @@ TEST_F(Fields, PastedTextPassesTheFieldsFilters) {
         set(st, c.start, c.anchor, c.cursor);
         show([&]() -> AnyElement {
             Input field = Input(st).input_type(c.type).multiline(c.multiline, orvane::library_key());
-            if (c.max_length) field = std::move(field).max_length(*c.max_length);
+            if (c.max_length) field.max_length(*c.max_length);
             return field;
         });
         focus(st);
@@ -581,8 +581,8 @@ TEST_F(Fields, TextAreaHeightsComeFromRowsOrAFloorAndGrowWithTheText) {
         const State st = make("");
         show([&]() -> AnyElement {
             TextArea area = TextArea(st);
-            if (c.rows) area = std::move(area).rows(*c.rows);
-            if (c.height) area = std::move(area).height(*c.height);
+            if (c.rows) area.rows(*c.rows);
+            if (c.height) area.height(*c.height);
             return area;
         });
         EXPECT_EQ(t.bounds_of(field_id(st))->size.height, c.expected) << c.name;

@@ -70,7 +70,7 @@ TEST_F(Radios, TheGroupIsOneTabStopRestingOnTheSelectedOrFirstEnabledOption) {
         t.draw();
         show([&] {
             RadioGroup g("g", c.options);
-            if (c.default_value) g = std::move(g).default_value(*c.default_value);
+            if (c.default_value) g.default_value(*c.default_value);
             return g;
         });
         t.click("before");
@@ -206,7 +206,7 @@ TEST_F(Radios, AnOptionErrorMarksThatOptionAndTheGroupButOpensNoPanel) {
     std::optional<orvane::FormField> field;
     show([&] {
         RadioGroup g("g", {RadioOption("A").description("First"), RadioOption("B").error_message("Not this")});
-        g = std::move(g).name("n").label("Pick");
+        g.name("n").label("Pick");
         field = g.form_field();
         return g;
     });

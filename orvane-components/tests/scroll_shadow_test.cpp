@@ -60,7 +60,8 @@ struct ScrollShadows : orvane_test::ComponentTest {
         show([this, rows, configure] {
             ScrollShadow shadow = configure(ScrollShadow("ss").max_h(120).gap(0).on_visibility_change(
                 [this](V v, ui::Window&, ui::App&) { heard.emplace_back(v.name()); }));
-            for (int i = 0; i < rows; ++i) shadow = std::move(shadow).child(ui::div().w(ui::px(200)).h(ui::px(30)).flex_shrink_0());
+            for (int i = 0; i < rows; ++i)
+                shadow.child(ui::div().w(ui::px(200)).h(ui::px(30)).flex_shrink_0());
             return shadow;
         });
         t.draw();
@@ -128,7 +129,7 @@ TEST_F(ScrollShadows, FixedAndSwitchedOffShadowsReportNothing) {
 TEST_F(ScrollShadows, AHorizontalShadowIgnoresTheVerticalWheelAndScrollsWithShift) {
     show([] {
         ScrollShadow shadow = ScrollShadow("ss").orientation(Orientation::Horizontal).max_w(200);
-        for (int i = 0; i < 6; ++i) shadow = std::move(shadow).child(ui::div().w(ui::px(90)).h(ui::px(60)).flex_shrink_0());
+        for (int i = 0; i < 6; ++i) shadow.child(ui::div().w(ui::px(90)).h(ui::px(60)).flex_shrink_0());
         return shadow;
     });
     t.draw();

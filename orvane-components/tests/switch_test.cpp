@@ -175,7 +175,7 @@ TEST_F(Switches, FormFieldsSubmitByTheValueRuleAndResetRestores) {
     };
     for (const Case& c : cases) {
         Switch s = Switch("f").name("n").is_selected(c.on);
-        if (c.value) s = std::move(s).value(*c.value);
+        if (c.value) s.value(*c.value);
         EXPECT_EQ(s.form_field()->read(app), c.want);
     }
     EXPECT_FALSE(Switch("f").form_field());
@@ -230,7 +230,7 @@ TEST_F(Switches, DifferingCornersMoveTheFocusRingOntoTheTrackAsShadows) {
         t.window().blur();
         show([uneven](Window&, App&) -> AnyElement {
             Switch s = Switch("s").label("Ring");
-            if (uneven) s = std::move(s).sx([](ui::Div d) { return std::move(d).rounded_tl(2); });
+            if (uneven) s.sx([](ui::Div d) { return std::move(d).rounded_tl(2); });
             return s;
         });
         t.press("tab");

@@ -269,7 +269,7 @@ TEST_F(Toggles, AnSxBackgroundHoldsThroughHoverUnlessAHoverFillIsGiven) {
     for (const auto& [hover, expected] : {std::pair{std::optional<ui::Hsla>{}, red}, std::pair{std::optional(blue), blue}}) {
         show([hover = hover, red] {
             ToggleButton b = ToggleButton("t").label("T").bg(red);
-            if (hover) b = std::move(b).hover_bg(*hover);
+            if (hover) b.hover_bg(*hover);
             return b;
         });
         const ui::Bounds b = *t.bounds_of("t");

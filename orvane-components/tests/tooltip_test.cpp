@@ -25,7 +25,7 @@ struct Tooltips : orvane_test::ComponentTest {
             for (const std::string_view name : {"a", "b", "c"}) {
                 Tooltip tip = Tooltip(ui::SharedString(std::string("tip ").append(name)))
                                   .child(orvane::Button(ui::ElementId(name)).label(ui::SharedString(name)));
-                if (close_delay) tip = std::move(tip).close_delay(*close_delay);
+                if (close_delay) tip.close_delay(*close_delay);
                 row.child(std::move(tip));
             }
             return row;

@@ -75,10 +75,7 @@ ColorSwatchPicker&& ColorSwatchPicker::default_value(PickerColor color) && {
     f_.default_value = color;
     return std::move(*this);
 }
-ColorSwatchPicker&& ColorSwatchPicker::value(PickerColor color) && {
-    f_.value = color;
-    return std::move(*this);
-}
+ORVANE_BUILDER_SETTER_PAIR(ColorSwatchPicker, value, PickerColor, value)
 ColorSwatchPicker&& ColorSwatchPicker::disabled_keys(std::initializer_list<std::size_t> positions) && {
     f_.disabled_keys = std::unordered_set<std::size_t>(positions);
     return std::move(*this);
@@ -92,6 +89,7 @@ ORVANE_BUILDER_SETTER(ColorSwatchPicker, indicator, SwatchItemRender, indicator)
 ORVANE_BUILDER_SETTER(ColorSwatchPicker, on_change, OnColorChange, on_change)
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
 
 // ------------------------------------------------------------------------------------------ frame
 

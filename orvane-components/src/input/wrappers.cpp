@@ -103,7 +103,7 @@ ui::AnyElement SearchField::render(ui::Window& window, ui::App& app) && {
     const LibraryKey key = library_key();
     Input input = Input(f_.state).input_type(InputType::Search);
     if (f_.content) {
-        input = std::move(input).field_content(
+        input.field_content(
             [build = f_.content](const InputFieldRenderState& s) {
                 SearchFieldRenderState state;
                 state.is_disabled = s.is_disabled;
@@ -119,45 +119,44 @@ ui::AnyElement SearchField::render(ui::Window& window, ui::App& app) && {
             },
             key);
     }
-    input = std::move(input).placeholder(f_.placeholder ? *f_.placeholder : i18n::ui_string(UiString::Search, app));
-    if (f_.name) input = std::move(input).name(*f_.name);
-    if (f_.value) input = std::move(input).value(*f_.value);
-    if (f_.default_value) input = std::move(input).default_value(*f_.default_value);
-    if (f_.validation_behavior) input = std::move(input).validation_behavior(*f_.validation_behavior);
-    input = std::move(input)
-                .with_recipes(f_.recipes, key)
-                .is_disabled(f_.is_disabled)
-                .is_read_only(f_.is_read_only)
-                .is_required(f_.is_required)
-                .is_invalid(f_.is_invalid)
-                .validation_errors(f_.validation_errors)
-                .auto_focus(f_.auto_focus);
+    input.placeholder(f_.placeholder ? *f_.placeholder : i18n::ui_string(UiString::Search, app));
+    if (f_.name) input.name(*f_.name);
+    if (f_.value) input.value(*f_.value);
+    if (f_.default_value) input.default_value(*f_.default_value);
+    if (f_.validation_behavior) input.validation_behavior(*f_.validation_behavior);
+    input.with_recipes(f_.recipes, key)
+        .is_disabled(f_.is_disabled)
+        .is_read_only(f_.is_read_only)
+        .is_required(f_.is_required)
+        .is_invalid(f_.is_invalid)
+        .validation_errors(f_.validation_errors)
+        .auto_focus(f_.auto_focus);
     if (f_.validate) {
-        input = std::move(input).validate([check = f_.validate](std::string_view v) { return (*check)(v); });
+        input.validate([check = f_.validate](std::string_view v) { return (*check)(v); });
     }
-    input = std::move(input).is_clearable(true).start_content(
-        f_.search_icon ? std::move(*f_.search_icon)
-                       : ui::AnyElement(ui::Svg()
-                                            .path(icons::SEARCH)
-                                            .color(ActiveTheme::colors(app).muted)
-                                            .w(ui::px(util::FIELD_ICON))
-                                            .h(ui::px(util::FIELD_ICON))
-                                            .flex_shrink_0()));
-    if (f_.variant) input = std::move(input).variant(*f_.variant);
-    if (f_.text_size) input = std::move(input).text_size(*f_.text_size);
-    if (f_.font_family) input = std::move(input).font_family(*f_.font_family);
-    if (f_.radius) input = std::move(input).radius(*f_.radius);
-    input = std::move(input).with_field_box(f_.field, key);
-    if (f_.clear_icon) input = std::move(input).clear_content(std::move(*f_.clear_icon), key);
-    if (f_.end_content) input = std::move(input).end_content(std::move(*f_.end_content));
-    if (f_.full_width) input = std::move(input).full_width();
-    if (f_.label) input = std::move(input).label(*f_.label);
-    if (f_.description) input = std::move(input).description(*f_.description);
-    input = std::move(input).clear_on_escape(true, key);
-    if (f_.on_clear) input = std::move(input).on_clear(f_.on_clear, key);
-    if (f_.on_change) input = std::move(input).on_change(f_.on_change);
-    if (f_.on_submit) input = std::move(input).on_submit(f_.on_submit);
-    if (sx_slot()) input = std::move(input).sx_refinement(*sx_slot(), key);
+    input.is_clearable(true).start_content(f_.search_icon
+                                               ? std::move(*f_.search_icon)
+                                               : ui::AnyElement(ui::Svg()
+                                                                    .path(icons::SEARCH)
+                                                                    .color(ActiveTheme::colors(app).muted)
+                                                                    .w(ui::px(util::FIELD_ICON))
+                                                                    .h(ui::px(util::FIELD_ICON))
+                                                                    .flex_shrink_0()));
+    if (f_.variant) input.variant(*f_.variant);
+    if (f_.text_size) input.text_size(*f_.text_size);
+    if (f_.font_family) input.font_family(*f_.font_family);
+    if (f_.radius) input.radius(*f_.radius);
+    input.with_field_box(f_.field, key);
+    if (f_.clear_icon) input.clear_content(std::move(*f_.clear_icon), key);
+    if (f_.end_content) input.end_content(std::move(*f_.end_content));
+    if (f_.full_width) input.full_width();
+    if (f_.label) input.label(*f_.label);
+    if (f_.description) input.description(*f_.description);
+    input.clear_on_escape(true, key);
+    if (f_.on_clear) input.on_clear(f_.on_clear, key);
+    if (f_.on_change) input.on_change(f_.on_change);
+    if (f_.on_submit) input.on_submit(f_.on_submit);
+    if (sx_slot()) input.sx_refinement(*sx_slot(), key);
     return std::move(input).render(window, app);
 }
 

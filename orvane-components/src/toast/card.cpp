@@ -125,7 +125,7 @@ ui::Div action_box(const ToastData& t, const ui::ElementId& base, bool interacti
                         .size(Size::Sm)
                         .is_disabled(!interactive);
     if (interactive) {
-        button = std::move(button).on_press(
+        button.on_press(
             [handler = t.action->handler, id = t.id](const ui::ClickEvent&, ui::Window&, ui::App& app) {
                 if (handler) handler(app);
                 dismiss_toast(id, app);

@@ -39,7 +39,7 @@ ORVANE_BUILDER_SETTER(Tooltip, show_arrow, bool, show_arrow)
 ORVANE_BUILDER_SETTER(Tooltip, offset, float, offset)
 ORVANE_BUILDER_SETTER(Tooltip, should_skip_animation, bool, should_skip_animation)
 ORVANE_BUILDER_SETTER(Tooltip, delay, std::uint64_t, delay)
-ORVANE_BUILDER_SETTER(Tooltip, close_delay, std::uint64_t, close_delay)
+ORVANE_BUILDER_SETTER_PAIR(Tooltip, close_delay, std::uint64_t, close_delay)
 ORVANE_BUILDER_SETTER(Tooltip, trigger, TooltipTrigger, trigger)
 ORVANE_BUILDER_SETTER(Tooltip, presenter_mode, TooltipPresenterMode, presenter_mode)
 ORVANE_BUILDER_SETTER(Tooltip, presenter, TooltipPresenterRef, presenter)
@@ -292,3 +292,4 @@ ui::AnyElement Tooltip::present_trigger(ui::Div trigger, const ui::ElementId& ke
 }  // namespace orvane
 
 #undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR

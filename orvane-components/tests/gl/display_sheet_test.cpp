@@ -68,7 +68,7 @@ ui::Div alerts() {
 ui::Div people() {
     AvatarGroup group("team");
     for (std::string_view name : {"Ada Lovelace", "Grace Hopper", "Alan Turing", "Edsger Dijkstra", "Barbara Liskov"})
-        group = std::move(group).child(Avatar(ui::ElementId(name)).name(ui::SharedString(name)));
+        group.child(Avatar(ui::ElementId(name)).name(ui::SharedString(name)));
     return ui::div()
         .flex_row()
         .gap(ui::px(24))

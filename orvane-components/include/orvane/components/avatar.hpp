@@ -86,10 +86,11 @@ public:
         f_.name = std::move(name);
         return std::move(*this);
     }
-    Avatar&& src(ui::ImageSource source) && {
+    Avatar& src(ui::ImageSource source) & {
         f_.source = std::move(source);
-        return std::move(*this);
+        return *this;
     }
+    Avatar&& src(ui::ImageSource source) && { return std::move(src(std::move(source))); }
     // The stable identity of a loader; changing it starts the load lifecycle over.
     Avatar&& custom_source_key(ui::SharedString key) && {
         f_.custom_source_key = std::move(key);
@@ -120,21 +121,24 @@ public:
         f_.fallback_color = color;
         return std::move(*this);
     }
-    Avatar&& size(Size size) && {
-        set_size(size);
+    Avatar& size(Size s) & {
+        set_size(s);
         f_.explicitly.size = true;
-        return std::move(*this);
+        return *this;
     }
-    Avatar&& color(Color color) && {
-        f_.color = color;
+    Avatar&& size(Size s) && { return std::move(size(s)); }
+    Avatar& color(Color c) & {
+        f_.color = c;
         f_.explicitly.color = true;
-        return std::move(*this);
+        return *this;
     }
-    Avatar&& variant(AvatarVariant variant) && {
-        f_.variant = variant;
+    Avatar&& color(Color c) && { return std::move(color(c)); }
+    Avatar& variant(AvatarVariant v) & {
+        f_.variant = v;
         f_.explicitly.variant = true;
-        return std::move(*this);
+        return *this;
     }
+    Avatar&& variant(AvatarVariant v) && { return std::move(variant(v)); }
     // Replaces the size step's corner radius.
     Avatar&& radius(float px) && {
         f_.radius = px;

@@ -119,10 +119,11 @@ public:
         f_.seam = px;
         return std::move(*this);
     }
-    AvatarGroup&& child(Avatar avatar) && {
+    AvatarGroup& child(Avatar avatar) & {
         f_.members.emplace_back(std::move(avatar));
-        return std::move(*this);
+        return *this;
     }
+    AvatarGroup&& child(Avatar avatar) && { return std::move(child(std::move(avatar))); }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
     AvatarGroup&& children(R&& avatars) && {

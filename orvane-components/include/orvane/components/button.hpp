@@ -60,8 +60,10 @@ public:
     Button&& content(ContentBuilder builder) &&;
     Button&& variant(Variant variant) &&;
     Button&& size(Size size) &&;
+    Button& full_width(bool full) &;
     Button&& full_width(bool full) &&;
     Button&& is_icon_only(bool icon_only) &&;
+    Button& width(float px) &;
     Button&& width(float px) &&;
     Button&& min_width(float px) &&;
     Button&& height(float px) &&;
@@ -69,11 +71,13 @@ public:
     Button&& text_size(float px) &&;
     Button&& font_weight(ui::FontWeight weight) &&;
     Button&& grow(bool grow) &&;
+    Button& hover_bg(ui::Hsla color) &;
     Button&& hover_bg(ui::Hsla color) &&;
     Button&& radius(float px) &&;
     Button&& recipe(ui::SharedString name) &&;
     Button&& is_disabled(bool disabled) &&;
     Button&& is_pending(bool pending) &&;
+    Button& on_press(OnPress handler) &;
     Button&& on_press(OnPress handler) &&;
     template <class T>
     Button&& child(T&& element) && {
@@ -89,6 +93,7 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
     // ---- for groups and other components of the library
+    Button& group_edge(GroupPlace place) &;
     Button&& group_edge(GroupPlace place) &&;
     // Takes each group value only where the button did not set its own.
     Button&& group_defaults(Variant variant, Size size, bool disabled, bool full_width) &&;

@@ -92,6 +92,7 @@ public:
     Checkbox&& error_message(ui::SharedString text) &&;
     Checkbox&& validation_behavior(ValidationBehavior behavior) &&;
     Checkbox&& name(ui::SharedString name) &&;
+    Checkbox& value(ui::SharedString value) &;
     Checkbox&& value(ui::SharedString value) &&;
     // Appends the label; a plain string also becomes the accessible label text.
     template <class T>
@@ -122,10 +123,12 @@ public:
     Checkbox&& size(CheckboxSize size) &&;
     Checkbox&& text_size(float px) &&;
     Checkbox&& variant(FieldVariant variant) &&;
+    Checkbox& on_change(BoolChange handler) &;
     Checkbox&& on_change(BoolChange handler) &&;
     // Used by the checkbox group: the accessible label text, and a second form state whose focus
     // this box also fills.
     Checkbox&& a11y_label(ui::SharedString text) &&;
+    Checkbox& form_focus_target(LiveFormCell target) &;
     Checkbox&& form_focus_target(LiveFormCell target) &&;
 
     // The field this box submits; none without a name. Writes the builder's value into the live

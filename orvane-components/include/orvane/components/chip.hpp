@@ -40,6 +40,7 @@ public:
     Chip&& color(Color color) &&;
     Chip&& size(Size size) &&;
     // The text's font size in place of the size step's; the line height follows `util::leading_for`.
+    Chip& text_size(float px) &;
     Chip&& text_size(float px) &&;
     // The corner radius in place of the soft radius.
     Chip&& radius(float px) &&;

@@ -35,9 +35,13 @@ public:
     CloseButton&& content(ContentBuilder builder) &&;
     // Replaces the default glyph.
     template <class T>
-    CloseButton&& icon(T&& element) && {
+    CloseButton& icon(T&& element) & {
         f_.icon.emplace(ui::AnyElement(std::forward<T>(element)));
-        return std::move(*this);
+        return *this;
+    }
+    template <class T>
+    CloseButton&& icon(T&& element) && {
+        return std::move(icon(std::forward<T>(element)));
     }
     CloseButton&& on_press(OnPress handler) &&;
     // Runs `next` after the current press handler (a sheet chains its dismissal this way).

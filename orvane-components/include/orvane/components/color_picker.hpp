@@ -388,6 +388,7 @@ public:
     ~ColorSwatchPicker();
 
     ColorSwatchPicker&& default_value(PickerColor color) &&;
+    ColorSwatchPicker& value(PickerColor color) &;
     ColorSwatchPicker&& value(PickerColor color) &&;
     ColorSwatchPicker&& size(SizeXl size) &&;
     ColorSwatchPicker&& shape(SwatchShape shape) &&;

@@ -71,7 +71,9 @@ public:
     FieldError& operator=(FieldError&& other) noexcept;
 
     // Sets the message and marks the error invalid.
+    FieldError& message(ui::SharedString text) &;
     FieldError&& message(ui::SharedString text) &&;
+    FieldError& is_invalid(bool invalid) &;
     FieldError&& is_invalid(bool invalid) &&;
     FieldError&& id(ui::ElementId id) &&;
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;

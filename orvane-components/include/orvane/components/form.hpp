@@ -145,8 +145,11 @@ public:
     static FormField live_text(ui::SharedString name, LiveFormCell cell, const ui::Handle<InputState>& state);
 
     // Builders.
+    FormField& name(ui::SharedString name) &;
     FormField&& name(ui::SharedString name) &&;
+    FormField& is_required(bool required) &;
     FormField&& is_required(bool required) &&;
+    FormField& validation_behavior(ValidationBehavior behavior) &;
     FormField&& validation_behavior(ValidationBehavior behavior) &&;
     // A reset puts `text` back into the field's state and clears its displayed validation.
     FormField&& default_text(const ui::Handle<InputState>& state, ui::SharedString text) &&;
@@ -254,15 +257,21 @@ public:
     // every field it names.
     Form&& validation_errors(ValidationErrors record) &&;
     Form&& validation_behavior(ValidationBehavior behavior) &&;
+    Form& field(FormField field) &;
     Form&& field(FormField field) &&;
     Form&& on_submit(FormDataHandler handler) &&;
+    Form& on_reset(FormHandler handler) &;
     Form&& on_reset(FormHandler handler) &&;
     // Runs instead of on_submit when validation blocks the submission.
     Form&& on_invalid(FormDataHandler handler) &&;
     template <class T>
-    Form&& child(T&& element) && {
+    Form& child(T&& element) & {
         f_.children.emplace_back(ui::AnyElement(std::forward<T>(element)));
-        return std::move(*this);
+        return *this;
+    }
+    template <class T>
+    Form&& child(T&& element) && {
+        return std::move(child(std::forward<T>(element)));
     }
     template <class... T>
     Form&& children(T&&... elements) && {

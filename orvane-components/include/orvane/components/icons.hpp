@@ -154,10 +154,11 @@ public:
         return std::move(*this);
     }
     Icon&& size(IconSize::Value step) && { return std::move(*this).size(IconSize(step)); }
-    Icon&& size(float pixels) && {
+    Icon& size(float pixels) & {
         size_ = pixels;
-        return std::move(*this);
+        return *this;
     }
+    Icon&& size(float pixels) && { return std::move(size(pixels)); }
     // Without a colour the active theme's foreground is used.
     Icon&& color(ui::Hsla color) && {
         color_ = color;

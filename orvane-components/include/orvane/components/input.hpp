@@ -385,80 +385,136 @@ public:
     [[nodiscard]] InputValidity validity(std::string_view value) const;
 
     // Replaces the whole field (label, box, message) by what `build` makes of the focus flags.
+    Input& content(FieldFocusContent build) &;
     Input&& content(FieldFocusContent build) &&;
     // The initial text, written into the state once per field; `value` wins over `default_value`.
+    Input& value(ui::SharedString text) &;
     Input&& value(ui::SharedString text) &&;
+    Input& default_value(ui::SharedString text) &;
     Input&& default_value(ui::SharedString text) &&;
+    Input& validation_behavior(ValidationBehavior behavior) &;
     Input&& validation_behavior(ValidationBehavior behavior) &&;
     // The submission name; the state's name follows it at every render.
+    Input& name(ui::SharedString name) &;
     Input&& name(ui::SharedString name) &&;
+    Input& label(ui::SharedString text) &;
     Input&& label(ui::SharedString text) &&;
     // The accessible name in place of the label's.
+    Input& aria_label(ui::SharedString text) &;
     Input&& aria_label(ui::SharedString text) &&;
+    Input& placeholder(ui::SharedString text) &;
     Input&& placeholder(ui::SharedString text) &&;
     // Help text under the box, shown while no message is.
+    Input& description(ui::SharedString text) &;
     Input&& description(ui::SharedString text) &&;
+    Input& auto_focus(bool on) &;
     Input&& auto_focus(bool on) &&;
     template <class F>
-    Input&& validate(F&& check) && {
+    Input& validate(F&& check) & {
         f_.validate = make_validator<std::string_view>(std::forward<F>(check));
-        return std::move(*this);
+        return *this;
+    }
+    template <class F>
+    Input&& validate(F&& check) && {
+        return std::move(validate(std::forward<F>(check)));
     }
     // Messages from elsewhere (a server), shown ahead of the check's message.
     template <class R>
         requires requires(const R& r) { std::begin(r); }
-    Input&& validation_errors(const R& messages) && {
+    Input& validation_errors(const R& messages) & {
         f_.validation_errors.assign(std::begin(messages), std::end(messages));
-        return std::move(*this);
+        return *this;
+    }
+    template <class R>
+        requires requires(const R& r) { std::begin(r); }
+    Input&& validation_errors(const R& messages) && { return std::move(validation_errors(messages)); }
+    Input& validation_errors(std::initializer_list<ui::SharedString> messages) & {
+        f_.validation_errors.assign(messages.begin(), messages.end());
+        return *this;
     }
     Input&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
-        f_.validation_errors.assign(messages.begin(), messages.end());
-        return std::move(*this);
+        return std::move(validation_errors(messages));
     }
+    Input& error_message(ui::SharedString text) &;
     Input&& error_message(ui::SharedString text) &&;
+    Input& input_type(InputType type) &;
     Input&& input_type(InputType type) &&;
     // At most this many chars can be typed or pasted.
+    Input& max_length(std::size_t chars) &;
     Input&& max_length(std::size_t chars) &&;
+    Input& min_length(std::size_t chars) &;
     Input&& min_length(std::size_t chars) &&;
+    Input& min(double value) &;
     Input&& min(double value) &&;
+    Input& max(double value) &;
     Input&& max(double value) &&;
+    Input& step(double value) &;
     Input&& step(double value) &&;
+    Input& pattern(TextPattern predicate) &;
     Input&& pattern(TextPattern predicate) &&;
+    Input& variant(FieldVariant variant) &;
     Input&& variant(FieldVariant variant) &&;
     // Lays a theme recipe of the text-field table over the style (stackable).
+    Input& recipe(ui::SharedString name) &;
     Input&& recipe(ui::SharedString name) &&;
+    Input& height(float px) &;
     Input&& height(float px) &&;
+    Input& padding_x(float px) &;
     Input&& padding_x(float px) &&;
     // No fill, border, shadow or rings.
+    Input& is_bare(bool bare) &;
     Input&& is_bare(bool bare) &&;
+    Input& focus_ring(bool on) &;
     Input&& focus_ring(bool on) &&;
+    Input& text_size(float px) &;
     Input&& text_size(float px) &&;
+    Input& font_family(ui::SharedString family) &;
     Input&& font_family(ui::SharedString family) &&;
+    Input& radius(float px) &;
     Input&& radius(float px) &&;
     template <class T>
         requires ui::IntoElement<T>
-    Input&& start_content(T&& element) && {
+    Input& start_content(T&& element) & {
         f_.start_content.emplace(ui::AnyElement(std::forward<T>(element)));
-        return std::move(*this);
+        return *this;
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& start_content(T&& element) && {
+        return std::move(start_content(std::forward<T>(element)));
     }
     // After the text and the clear button, inside the box.
     template <class T>
         requires ui::IntoElement<T>
-    Input&& end_content(T&& element) && {
+    Input& end_content(T&& element) & {
         f_.end_content.emplace(ui::AnyElement(std::forward<T>(element)));
-        return std::move(*this);
+        return *this;
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& end_content(T&& element) && {
+        return std::move(end_content(std::forward<T>(element)));
     }
     // Fills the parent instead of stopping at 320 px.
+    Input& full_width() &;
     Input&& full_width() &&;
+    Input& is_disabled(bool on) &;
     Input&& is_disabled(bool on) &&;
+    Input& is_read_only(bool on) &;
     Input&& is_read_only(bool on) &&;
+    Input& is_required(bool on) &;
     Input&& is_required(bool on) &&;
+    Input& is_invalid(bool on) &;
     Input&& is_invalid(bool on) &&;
+    Input& clear_hover_bg(ui::Hsla color) &;
     Input&& clear_hover_bg(ui::Hsla color) &&;
     // A clear button while the field holds text and is enabled and editable.
+    Input& is_clearable(bool on) &;
     Input&& is_clearable(bool on) &&;
+    Input& on_change(TextCallback handler) &;
     Input&& on_change(TextCallback handler) &&;
     // Enter in a single-line field; a field without it lets Enter reach an enclosing form.
+    Input& on_submit(TextCallback handler) &;
     Input&& on_submit(TextCallback handler) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
@@ -466,36 +522,57 @@ public:
     // ---- for groups and other components of the library
 
     // Replaces the whole field by what `build` makes of the resolved field state; wins over `content`.
+    Input& field_content(InputFieldContent build, LibraryKey) &;
     Input&& field_content(InputFieldContent build, LibraryKey) &&;
+    Input& a11y_label(ui::SharedString text, LibraryKey) &;
     Input&& a11y_label(ui::SharedString text, LibraryKey) &&;
     // Wrapping paragraphs; Enter inserts a newline.
+    Input& multiline(bool on, LibraryKey) &;
     Input&& multiline(bool on, LibraryKey) &&;
     // The multi-line box's minimum height (38 px without it).
+    Input& min_h(float px, LibraryKey) &;
     Input&& min_h(float px, LibraryKey) &&;
     // The middle of an input group, which paints the chrome: only the box is rendered.
+    Input& in_group(bool has_prefix, bool has_suffix, LibraryKey) &;
     Input&& in_group(bool has_prefix, bool has_suffix, LibraryKey) &&;
+    Input& group_dim(bool on, LibraryKey) &;
     Input&& group_dim(bool on, LibraryKey) &&;
     // The padding of the group's sides that touch no addon.
+    Input& group_padding_x(float px, LibraryKey) &;
     Input&& group_padding_x(float px, LibraryKey) &&;
     // The box records its bounds into `cell` (a popup's anchor).
+    Input& field_anchor(util::BoundsCell cell, ui::SharedString selector, LibraryKey) &;
     Input&& field_anchor(util::BoundsCell cell, ui::SharedString selector, LibraryKey) &&;
     // Painted in place of the validity the field composes.
+    Input& display_override(Validity validity, LibraryKey) &;
     Input&& display_override(Validity validity, LibraryKey) &&;
+    Input& with_recipes(std::vector<ui::SharedString> names, LibraryKey) &;
     Input&& with_recipes(std::vector<ui::SharedString> names, LibraryKey) &&;
     // Resolves the style from the text-area table.
+    Input& textarea_theme(bool on, LibraryKey) &;
     Input&& textarea_theme(bool on, LibraryKey) &&;
+    Input& with_field_box(const util::FieldBox& box, LibraryKey) &;
     Input&& with_field_box(const util::FieldBox& box, LibraryKey) &&;
     // Replaces `sx` only when given a refinement.
+    Input& with_sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &;
     Input&& with_sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &&;
+    Input& sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &;
     Input&& sx_refinement(std::optional<ui::PartialStyle> sx, LibraryKey) &&;
     template <class T>
         requires ui::IntoElement<T>
-    Input&& clear_content(T&& element, LibraryKey) && {
+    Input& clear_content(T&& element, LibraryKey) & {
         f_.clear_content.emplace(ui::AnyElement(std::forward<T>(element)));
-        return std::move(*this);
+        return *this;
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    Input&& clear_content(T&& element, LibraryKey key) && {
+        return std::move(clear_content(std::forward<T>(element), key));
     }
     // Escape empties a non-empty value and reports a clear.
+    Input& clear_on_escape(bool on, LibraryKey) &;
     Input&& clear_on_escape(bool on, LibraryKey) &&;
+    Input& on_clear(ClearCallback handler, LibraryKey) &;
     Input&& on_clear(ClearCallback handler, LibraryKey) &&;
     [[nodiscard]] bool builder_is_disabled(LibraryKey) const noexcept { return f_.is_disabled; }
     [[nodiscard]] ui::FocusHandle state_focus(const ui::App& app, LibraryKey) const;
@@ -619,22 +696,22 @@ public:
     TextField&& validation_behavior(ValidationBehavior b) && { return forward(&Input::validation_behavior, b); }
     template <class F>
     TextField&& validate(F&& check) && {
-        input_ = std::move(input_).validate(std::forward<F>(check));
+        input_.validate(std::forward<F>(check));
         return std::move(*this);
     }
     template <class R>
     TextField&& validation_errors(const R& messages) && {
-        input_ = std::move(input_).validation_errors(messages);
+        input_.validation_errors(messages);
         return std::move(*this);
     }
     TextField&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
-        input_ = std::move(input_).validation_errors(messages);
+        input_.validation_errors(messages);
         return std::move(*this);
     }
     TextField&& error_message(ui::SharedString text) && { return forward(&Input::error_message, std::move(text)); }
     TextField&& variant(FieldVariant variant) && { return forward(&Input::variant, variant); }
     TextField&& full_width() && {
-        input_ = std::move(input_).full_width();
+        input_.full_width();
         return std::move(*this);
     }
     TextField&& height(float px) && { return forward(&Input::height, px); }
@@ -648,7 +725,7 @@ public:
     template <class T>
         requires ui::IntoElement<T>
     TextField&& start_content(T&& element) && {
-        input_ = std::move(input_).start_content(std::forward<T>(element));
+        input_.start_content(std::forward<T>(element));
         return std::move(*this);
     }
     TextField&& is_disabled(bool on) && { return forward(&Input::is_disabled, on); }
@@ -656,6 +733,10 @@ public:
     TextField&& is_required(bool on) && { return forward(&Input::is_required, on); }
     TextField&& is_invalid(bool on) && { return forward(&Input::is_invalid, on); }
     TextField&& on_change(TextCallback handler) && { return forward(&Input::on_change, std::move(handler)); }
+    TextField& on_submit(TextCallback handler) & {
+        input_.on_submit(std::move(handler));
+        return *this;
+    }
     TextField&& on_submit(TextCallback handler) && { return forward(&Input::on_submit, std::move(handler)); }
     // Replaces the whole field by what `build` makes of the field's state.
     TextField&& content(TextFieldContent build) &&;
@@ -664,8 +745,8 @@ public:
 
 private:
     template <class A>
-    TextField&& forward(Input && (Input::*setter)(A) &&, std::type_identity_t<A> value) {
-        input_ = (std::move(input_).*setter)(std::move(value));
+    TextField&& forward(Input& (Input::*setter)(A) &, std::type_identity_t<A> value) {
+        (input_.*setter)(std::move(value));
         return std::move(*this);
     }
     Input input_;

@@ -18,15 +18,25 @@ class Children {
 public:
     template <class T>
         requires ui::IntoElement<T>
-    D&& child(T&& child) && {
-        self().f_.children.emplace_back(std::forward<T>(child));
-        return static_cast<D&&>(*this);
+    D& child(T&& element) & {
+        self().f_.children.emplace_back(std::forward<T>(element));
+        return self();
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    D&& child(T&& element) && {
+        return std::move(child(std::forward<T>(element)));
+    }
+    template <class R>
+        requires requires(R&& r) { std::begin(r); }
+    D& children(R&& range) & {
+        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
+        return self();
     }
     template <class R>
         requires requires(R&& r) { std::begin(r); }
     D&& children(R&& range) && {
-        for (auto&& c : range) self().f_.children.emplace_back(std::move(c));
-        return static_cast<D&&>(*this);
+        return std::move(children(std::forward<R>(range)));
     }
 
 private:

@@ -71,18 +71,24 @@ public:
     ProgressBar&& size(Size size) &&;
     ProgressBar&& color(Color color) &&;
     // Text at the left of the label row; also the accessible name.
+    ProgressBar& label(ui::SharedString text) &;
     ProgressBar&& label(ui::SharedString text) &&;
     // Shows the value text at the right of the label row.
     ProgressBar&& show_value_label(bool on) &&;
     // Replaces the generated value text, on screen and in the accessibility value text.
+    ProgressBar& value_label(ui::SharedString text) &;
     ProgressBar&& value_label(ui::SharedString text) &&;
+    ProgressBar& value_content(ProgressValueContent content) &;
     ProgressBar&& value_content(ProgressValueContent content) &&;
+    ProgressBar& format_options(NumberFormat format) &;
     ProgressBar&& format_options(NumberFormat format) &&;
     // The corner of the track and of every fill segment.
+    ProgressBar& radius(float px) &;
     ProgressBar&& radius(float px) &&;
 
     // For the meter, which draws itself through a bar: the role, and its own captured styling.
     ProgressBar&& as_meter() &&;
+    ProgressBar& sx_refinement(util::Sx refinement) &;
     ProgressBar&& sx_refinement(util::Sx refinement) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;

@@ -102,6 +102,7 @@ public:
     // Controlled: the first option whose value is the text (none when no option matches).
     RadioGroup&& value(ui::SharedString text) &&;
     // The seed of the own selection and the form-reset selection.
+    RadioGroup& default_value(ui::SharedString text) &;
     RadioGroup&& default_value(ui::SharedString text) &&;
     RadioGroup&& orientation(Orientation orientation) &&;
     RadioGroup&& variant(FieldVariant variant) &&;
@@ -109,7 +110,9 @@ public:
     RadioGroup&& is_read_only(bool on) &&;
     RadioGroup&& is_invalid(bool on) &&;
     RadioGroup&& is_required(bool on) &&;
+    RadioGroup& name(ui::SharedString name) &;
     RadioGroup&& name(ui::SharedString name) &&;
+    RadioGroup& label(ui::SharedString text) &;
     RadioGroup&& label(ui::SharedString text) &&;
     RadioGroup&& description(ui::SharedString text) &&;
     RadioGroup&& error_message(ui::SharedString text) &&;

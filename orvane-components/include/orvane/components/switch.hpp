@@ -156,6 +156,7 @@ public:
     Switch&& validation_errors(Messages messages) &&;
     Switch&& validation_behavior(ValidationBehavior behavior) &&;
     Switch&& name(ui::SharedString name) &&;
+    Switch& value(ui::SharedString value) &;
     Switch&& value(ui::SharedString value) &&;
     // A plain string also becomes the accessible label text.
     template <class T>

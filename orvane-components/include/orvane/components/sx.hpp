@@ -100,9 +100,13 @@ public:
         return *sx_;
     }
     template <class F>
-    D&& sx(F&& style) && {
+    D& sx(F&& style) & {
         refine_sx(sx_, std::forward<F>(style));
-        return static_cast<D&&>(*this);
+        return static_cast<D&>(*this);
+    }
+    template <class F>
+    D&& sx(F&& style) && {
+        return static_cast<D&&>(sx(std::forward<F>(style)));
     }
     [[nodiscard]] Sx& sx_slot() noexcept { return sx_; }
     [[nodiscard]] const Sx& sx_slot() const noexcept { return sx_; }

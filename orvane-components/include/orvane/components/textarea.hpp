@@ -32,15 +32,17 @@ public:
     // The minimum width of `n` columns of 8 px (at least one).
     TextArea&& cols(std::size_t n) &&;
     // The minimum height of `n` rows (`textarea::rows_height`).
+    TextArea& rows(std::size_t n) &;
     TextArea&& rows(std::size_t n) &&;
     // The minimum height: a floor the text grows past.
+    TextArea& height(float px) &;
     TextArea&& height(float px) &&;
     TextArea&& validation_behavior(ValidationBehavior b) && { return forward(&Input::validation_behavior, b); }
     // A recipe of the text-area table.
     TextArea&& recipe(ui::SharedString name) && { return forward(&Input::recipe, std::move(name)); }
     TextArea&& variant(FieldVariant variant) && { return forward(&Input::variant, variant); }
     TextArea&& full_width() && {
-        input_ = std::move(input_).full_width();
+        input_.full_width();
         return std::move(*this);
     }
     // Only the horizontal padding; the 8 px vertical padding stays.
@@ -54,16 +56,16 @@ public:
     TextArea&& is_invalid(bool on) && { return forward(&Input::is_invalid, on); }
     template <class F>
     TextArea&& validate(F&& check) && {
-        input_ = std::move(input_).validate(std::forward<F>(check));
+        input_.validate(std::forward<F>(check));
         return std::move(*this);
     }
     template <class R>
     TextArea&& validation_errors(const R& messages) && {
-        input_ = std::move(input_).validation_errors(messages);
+        input_.validation_errors(messages);
         return std::move(*this);
     }
     TextArea&& validation_errors(std::initializer_list<ui::SharedString> messages) && {
-        input_ = std::move(input_).validation_errors(messages);
+        input_.validation_errors(messages);
         return std::move(*this);
     }
     TextArea&& error_message(ui::SharedString text) && { return forward(&Input::error_message, std::move(text)); }
@@ -82,8 +84,8 @@ public:
 
 private:
     template <class A>
-    TextArea&& forward(Input && (Input::*setter)(A) &&, std::type_identity_t<A> value) {
-        input_ = (std::move(input_).*setter)(std::move(value));
+    TextArea&& forward(Input& (Input::*setter)(A) &, std::type_identity_t<A> value) {
+        (input_.*setter)(std::move(value));
         return std::move(*this);
     }
     Input input_;

@@ -41,9 +41,11 @@ public:
     ToggleButton&& content(ContentBuilder builder) &&;
     ToggleButton&& variant(ToggleVariant variant) &&;
     ToggleButton&& size(Size size) &&;
+    ToggleButton& hover_bg(ui::Hsla color) &;
     ToggleButton&& hover_bg(ui::Hsla color) &&;
     ToggleButton&& radius(float px) &&;
     // Controlled: the toggle shows this and only reports presses.
+    ToggleButton& is_selected(bool selected) &;
     ToggleButton&& is_selected(bool selected) &&;
     ToggleButton&& default_selected(bool selected) &&;
     ToggleButton&& is_icon_only(bool icon_only) &&;
@@ -64,13 +66,20 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
     // ---- for the group
+    ToggleButton& group_edge(GroupPlace place) &;
     ToggleButton&& group_edge(GroupPlace place) &&;
+    ToggleButton& group_focus_handle(ui::FocusHandle handle) &;
     ToggleButton&& group_focus_handle(ui::FocusHandle handle) &&;
+    ToggleButton& group_managed() &;
     ToggleButton&& group_managed() &&;
+    ToggleButton& group_selection_mode(SelectionMode mode) &;
     ToggleButton&& group_selection_mode(SelectionMode mode) &&;
     // Drops `on_change`; the press runs `handler` and then the earlier `on_press`.
+    ToggleButton& group_on_press(OnPress handler) &;
     ToggleButton&& group_on_press(OnPress handler) &&;
+    ToggleButton& group_disabled(bool disabled) &;
     ToggleButton&& group_disabled(bool disabled) &&;
+    ToggleButton& group_size(Size size) &;
     ToggleButton&& group_size(Size size) &&;
 
 private:
@@ -134,6 +143,7 @@ public:
     ToggleButtonGroup&& default_selected_keys(std::vector<ui::SharedString> keys) &&;
     ToggleButtonGroup&& on_change(OnSelectionChange handler) &&;
     ToggleButtonGroup&& on_selection_change(OnSelectionChange handler) &&;
+    ToggleButtonGroup& child_toggle(ToggleButton toggle) &;
     ToggleButtonGroup&& child_toggle(ToggleButton toggle) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;

@@ -61,6 +61,7 @@ public:
     Tooltip&& offset(float px) &&;
     Tooltip&& should_skip_animation(bool skip) &&;
     Tooltip&& delay(std::uint64_t ms) &&;
+    Tooltip& close_delay(std::uint64_t ms) &;
     Tooltip&& close_delay(std::uint64_t ms) &&;
     Tooltip&& trigger(TooltipTrigger trigger) &&;
     Tooltip&& presenter_mode(TooltipPresenterMode mode) &&;

@@ -42,7 +42,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                         .label(std::move(name))
                         .content([glyph, size, color](const o::util::InteractiveState&) -> ui::AnyElement {
                             auto drawn = o::Icon(glyph).color(color);
-                            if (size) drawn = std::move(drawn).size(*size);
+                            if (size) drawn.size(*size);
                             return drawn;
                         });
                 };
@@ -52,7 +52,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                         .label(std::move(name))
                         .content([glyph, size, text, color](const o::util::InteractiveState&) -> ui::AnyElement {
                             auto drawn = o::Icon(glyph).color(color);
-                            if (size) drawn = std::move(drawn).size(*size);
+                            if (size) drawn.size(*size);
                             return ui::div()
                                 .flex()
                                 .flex_row()
