@@ -135,8 +135,14 @@ ui::AnyElement Badge::render(ui::Window&, ui::App& app) && {
                         // Keeps the badge from bleeding into its anchor, whatever the variant.
                         .border(1)
                         .border_color(colors.background);
-    badge = pinned_top(f_.placement) ? std::move(badge).top(ui::px(0)) : std::move(badge).bottom(ui::px(0));
-    badge = pinned_left(f_.placement) ? std::move(badge).left(ui::px(0)) : std::move(badge).right(ui::px(0));
+    if (pinned_top(f_.placement))
+        badge.top(ui::px(0));
+    else
+        badge.bottom(ui::px(0));
+    if (pinned_left(f_.placement))
+        badge.left(ui::px(0));
+    else
+        badge.right(ui::px(0));
     if (f_.children.empty()) {
         badge.w(ui::px(m.box)).h(ui::px(m.box)).max_w(ui::px(m.box));
     } else {

@@ -69,7 +69,10 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
     for (ui::AnyElement& c : f_.children) members.push_back({std::move(c), false, std::nullopt});
 
     ui::Div root = ui::div().flex().justify_center();
-    root = vertical ? std::move(root).flex_col().items_stretch() : std::move(root).flex_row().items_center();
+    if (vertical)
+        root.flex_col().items_stretch();
+    else
+        root.flex_row().items_center();
     if (f_.full_width) root.w_full();
     const float line_radius = util::hairline_radius(app);
     for (std::size_t i = 0; i < members.size(); ++i) {

@@ -411,7 +411,10 @@ ORVANE_BUILDER_SETTER(SwitchGroup, orientation, Orientation, orientation)
 
 ui::AnyElement SwitchGroup::render(ui::Window&, ui::App&) && {
     ui::Div items = ui::div().flex().gap(ui::px(16));
-    items = f_.orientation.is_horizontal() ? std::move(items).flex_row() : std::move(items).flex_col();
+    if (f_.orientation.is_horizontal())
+        items.flex_row();
+    else
+        items.flex_col();
     for (ui::AnyElement& item : f_.items) items.child(std::move(item));
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(24)).child(std::move(items));
     return util::apply_sx(std::move(root), sx_slot());

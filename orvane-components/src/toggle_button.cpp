@@ -442,7 +442,10 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
     update_focus_memory(memory, members, window, app);
 
     ui::Div row = ui::div().id(f_.id).flex().items_center().justify_center();
-    row = vertical ? std::move(row).flex_col() : std::move(row).flex_row();
+    if (vertical)
+        row.flex_col();
+    else
+        row.flex_row();
     row.gap(ui::px(f_.is_detached ? 4 : 0));
     if (f_.full_width) row.w_full();
     row = a11y_(std::move(row), f_.selection_mode == SelectionMode::Single ? a11y::Role::RadioGroup : a11y::Role::Toolbar);

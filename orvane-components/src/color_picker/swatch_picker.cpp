@@ -381,7 +381,10 @@ ui::AnyElement ColorSwatchPicker::render(ui::Window& window, ui::App& app) && {
                           set_pointer_focus(pointer_focus, std::nullopt, app);
                       })
                       .child(column_probe(f.columns, f_.layout, sx_slot(), f_.swatches.size(), f.geometry.edge));
-    row = f.grid ? std::move(row).flex_row().flex_wrap().max_w(ui::px(280)) : std::move(row).flex_col();
+    if (f.grid)
+        row.flex_row().flex_wrap().max_w(ui::px(280));
+    else
+        row.flex_col();
     for (std::size_t i = 0; i < f_.swatches.size(); ++i) row.child(cell(i, f, window, app));
     row = util::apply_sx(std::move(row), sx_slot());
     return a11y_(std::move(row), a11y::Role::RadioGroup);
