@@ -4,6 +4,9 @@ set(ORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wswitch-enum -Werror=switch -Wno-m
 
 add_library(orvane_build_flags INTERFACE)
 target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${ORVANE_WARNINGS}>)
+# Debug info stays in one .dwo file per object instead of being copied into each of the tree's many test
+# and benchmark executables (about 200 MB of DWARF apiece), which keeps a full build within a small disk.
+target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
 if(ORVANE_SANITIZE)
     target_compile_options(orvane_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                         -fno-sanitize-recover=undefined)
