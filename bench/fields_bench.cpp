@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "orvane/components/a11y.hpp"
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"

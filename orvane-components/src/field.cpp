@@ -1,77 +1,137 @@
 #include "orvane/components/field.hpp"
 
-#include <algorithm>
+#include "builder_setter.hpp"
+#include "selection_parts.hpp"
 
-#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/text_elements.hpp"
-#include "ui/text/text_system.hpp"
 #include "ui/window.hpp"
 
-namespace orvane::util {
+namespace orvane {
 
-float field_radius(const ui::App& app) { return LayoutTheme::capped(ActiveTheme::layout(app).field_radius); }
+namespace {
 
-std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring, const ui::App& app) {
-    if (!focused || !show_focus_ring) return std::nullopt;
+ui::Div small_text(ui::SharedString text, ui::Hsla colour) {
+    return ui::div()
+        .text_size(12)
+        .line_height(ui::LineHeight::pixels(16))
+        .text_color(colour)
+        .child(ui::Text(std::move(text)));
+}
+
+ui::Div with_children(ui::Div box, std::vector<ui::AnyElement>& children) {
+    for (ui::AnyElement& c : children) box.child(std::move(c));
+    return box;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ builders
+
+Label::Label(ui::SharedString text) { f_.text = std::move(text); }
+
+Label& Label::operator=(Label&& other) noexcept {
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER(Label, is_required, bool, is_required)
+ORVANE_BUILDER_SETTER(Label, is_disabled, bool, is_disabled)
+ORVANE_BUILDER_SETTER(Label, is_invalid, bool, is_invalid)
+
+Label&& Label::label_for(ui::ElementId id, ui::FocusHandle field) && {
+    f_.label_for.emplace(std::move(id), std::move(field));
+    return std::move(*this);
+}
+
+FieldError& FieldError::operator=(FieldError&& other) noexcept {
+    if (this != &other) f_ = std::move(other.f_);
+    return *this;
+}
+
+ORVANE_BUILDER_SETTER_PAIR(FieldError, is_invalid, bool, is_invalid)
+ORVANE_BUILDER_SETTER(FieldError, id, ui::ElementId, id)
+
+#undef ORVANE_BUILDER_SETTER
+#undef ORVANE_BUILDER_SETTER_PAIR
+
+FieldError& FieldError::message(ui::SharedString text) & {
+    f_.text = std::move(text);
+    f_.is_invalid = true;
+    return *this;
+}
+FieldError&& FieldError::message(ui::SharedString text) && {
+    return std::move(message(std::move(text)));
+}
+
+// ------------------------------------------------------------------------------------------ render
+
+ui::AnyElement Label::render(ui::Window&, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    return is_invalid ? colors.danger.color : colors.focus;
-}
-
-ui::Div apply_field_chrome_ringless(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                    bool show_focus_ring, std::optional<float> radius, const ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const LayoutTheme& layout = ActiveTheme::layout(app);
-    ui::PartialStyle& style = element.style_refinement();
-    style.corner_radii = ui::Corners<ui::AbsoluteLength>::all(ui::AbsoluteLength::pixels(radius ? *radius : field_radius(app)));
-    const bool primary = variant == FieldVariant::Primary;
-    style.background = ui::Background::solid(primary ? colors.field.background : colors.default_.color);
-    if (focused && show_focus_ring) {
-        // The ring takes the border's place.
-    } else if (is_invalid) {
-        style.border_widths = ui::Edges<float>::all(std::max(layout.border_width, 1.0f));
-        style.border_color = colors.danger.color;
-    } else if (layout.field_border_width > 0) {
-        style.border_widths = ui::Edges<float>::all(layout.field_border_width);
-        style.border_color = colors.field.border;
+    ui::Div row = control_row(ui::div(), 2, 14, 20)
+                      .text_color(f_.is_invalid ? colors.danger.color : colors.foreground)
+                      .child(ui::Text(std::move(f_.text)));
+    if (f_.is_required) row.child(required_marker(app));
+    if (f_.is_disabled) return std::move(row).opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.label_for) {
+        auto [id, field] = std::move(*f_.label_for);
+        row = util::cursor_interactive(std::move(row).id(std::move(id)), app)
+                  .on_click([field = std::move(field)](const ui::ClickEvent&, ui::Window& window, ui::App&) {
+                      field.focus(window);
+                  });
     }
-    if (primary && !layout.field_shadow.empty()) style.box_shadows = ui::BoxShadows(layout.field_shadow);
-    return element;
+    return row;
 }
 
-ui::Div apply_field_chrome_overlay(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                   bool show_focus_ring, std::optional<float> radius, const ui::App& app) {
-    const float r = radius ? *radius : field_radius(app);
-    element = apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, show_focus_ring, r, app);
-    if (const auto color = field_ring_color(is_invalid, focused, show_focus_ring, app))
-        element.child(ring_overlay(r, false, *color, app));
-    return element;
+ui::AnyElement Description::render(ui::Window&, ui::App& app) && {
+    return small_text(std::move(text_), ActiveTheme::colors(app).muted);
 }
 
-ui::Div apply_field_chrome(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                           std::optional<float> radius, const ui::App& app) {
-    return apply_field_chrome_ringless(std::move(element), variant, is_invalid, focused, false, radius, app);
+ui::AnyElement ErrorMessage::render(ui::Window&, ui::App& app) && {
+    return small_text(std::move(text_), ActiveTheme::colors(app).danger.color);
 }
 
-ui::Div field_ring_carrier_overlay(ui::Div group, ui::AnyElement overlay) {
-    return ui::div().relative().flex_col().child(std::move(group)).child(std::move(overlay));
-}
-
-float shape_multiline_max_width(std::string_view text, std::string_view font, float text_size, ui::Window& window) {
-    ui::TextStyle style = window.text_style();
-    style.font_family = ui::SharedString(font);
-    const ui::text::Font shaped_font = ui::text_font(style);
-    ui::text::TextSystem& system = ui::text_system(window.app());
-    float widest = 0;
-    while (true) {
-        const std::size_t feed = text.find('\n');
-        std::string_view line = text.substr(0, feed);
-        if (!line.empty() && line.back() == '\r' && feed != std::string_view::npos) line.remove_suffix(1);
-        widest = std::max(widest, system.line_width(line, shaped_font, text_size));
-        if (feed == std::string_view::npos) break;
-        text.remove_prefix(feed + 1);
+ui::AnyElement FieldError::render(ui::Window& window, ui::App& app) && {
+    std::optional<ui::SharedString> visible = f_.is_invalid ? std::move(f_.text) : std::nullopt;
+    if (f_.id) {
+        if (auto row = anim::field_error_panel(*f_.id, std::move(visible), window, app)) return std::move(*row);
+        return ui::div();
     }
-    return widest;
+    if (!visible) return ui::div();
+    return ui::div().px(ui::px(4)).child(ErrorMessage(std::move(*visible)));
 }
 
-}  // namespace orvane::util
+ui::AnyElement Fieldset::render(ui::Window&, ui::App& app) && {
+    ui::Div column = ui::div()
+                         .flex()
+                         .flex_col()
+                         .gap(ui::px(f_.gap))
+                         .flex_grow(1)
+                         .flex_shrink(1)
+                         .flex_basis(ui::px(0))
+                         .text_color(ActiveTheme::colors(app).foreground);
+    if (f_.id) column = a11y_(std::move(column).id(std::move(*f_.id)), a11y::Role::Group);
+    return with_children(std::move(column), f_.children);
+}
+
+ui::AnyElement FieldsetLegend::render(ui::Window&, ui::App& app) && {
+    return ui::div()
+        .text_size(16)
+        .line_height(ui::LineHeight::pixels(24))
+        .font_weight(ui::FontWeight::medium())
+        .text_color(ActiveTheme::colors(app).foreground)
+        .child(ui::Text(std::move(text_)));
+}
+
+ui::AnyElement FieldGroup::render(ui::Window&, ui::App&) && {
+    return with_children(ui::div().flex().flex_col().w_full().gap(ui::px(f_.gap)), f_.children);
+}
+
+ui::AnyElement FieldsetActions::render(ui::Window&, ui::App&) && {
+    return with_children(ui::div().flex().flex_row().items_center().pt(ui::px(4)).gap(ui::px(f_.gap)), f_.children);
+}
+
+}  // namespace orvane

@@ -6,7 +6,7 @@
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/interaction.hpp"

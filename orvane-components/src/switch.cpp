@@ -8,7 +8,7 @@
 
 #include "orvane/color_math.hpp"
 #include "orvane/components/a11y.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/group_edge.hpp"

@@ -1,6 +1,6 @@
 #include "orvane/components/typography.hpp"
 
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"

@@ -1,155 +1,139 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <vector>
+#include <set>
 
 #include "orvane/components/field.hpp"
-#include "orvane/theme/provider.hpp"
-#include "ui/testing.hpp"
+#include "orvane/element_id.hpp"
+#include "ui/accessibility.hpp"
+
+#include "harness.hpp"
 
 namespace {
 
-namespace util = orvane::util;
-using orvane::FieldVariant;
-using orvane::Theme;
-using orvane::ThemeProvider;
+using orvane::ActiveTheme;
+using ui::AnyElement;
+using ui::App;
+using ui::Window;
 
-const ui::BoxShadow FIELD_SHADOW{ui::rgb(0x111111), {0, 1}, 2, 0};
-const ui::BoxShadow CALLER_SHADOW{ui::rgb(0x222222), {0, 4}, 8, 0};
+struct FieldParts : orvane_test::ComponentTest {
+    FieldParts() : ComponentTest({.window = {300, 300}}) {}
 
-struct Chrome : ::testing::Test {
-    ui::TestWindow t;
-    ui::App& app = t.app();
-    void use(float border_width, float field_border_width, std::vector<ui::BoxShadow> field_shadow,
-             float field_radius = 12) {
-        Theme theme = Theme::light();
-        theme.layout.border_width = border_width;
-        theme.layout.field_border_width = field_border_width;
-        theme.layout.field_shadow = std::move(field_shadow);
-        theme.layout.field_radius = field_radius;
-        ThemeProvider::init_with(std::move(theme), app);
+    // The glyph colours painted in the last frame.
+    std::vector<ui::Hsla> glyph_colours() {
+        std::vector<ui::Hsla> out;
+        for (const ui::MonochromeSprite& s : t.scene().monochrome_sprites()) out.push_back(s.color);
+        return out;
     }
-    const orvane::ThemeColors& colors() { return orvane::ActiveTheme::colors(app); }
+    ui::Hsla danger() { return colors().danger.color; }
+    ui::Hsla foreground() { return colors().foreground; }
 };
 
-TEST_F(Chrome, FillBorderAndShadowFollowVariantValidityAndRing) {
-    use(0, 1.5f, {FIELD_SHADOW});
-    struct Case {
-        FieldVariant variant;
-        bool invalid, focused, ring;
-        std::optional<float> border;  // none: no border property written
-        bool danger_border;
-        ui::BoxShadow shadow;
-    };
-    const std::vector<Case> cases = {
-        {FieldVariant::Primary, false, false, false, 1.5f, false, FIELD_SHADOW},
-        {FieldVariant::Primary, true, false, false, 1.0f, true, FIELD_SHADOW},  // border_width 0 still 1 px
-        {FieldVariant::Primary, false, true, true, std::nullopt, false, FIELD_SHADOW},
-        {FieldVariant::Primary, true, true, true, std::nullopt, false, FIELD_SHADOW},
-        {FieldVariant::Secondary, false, true, false, 1.5f, false, CALLER_SHADOW},  // focused, ring hidden
-        {FieldVariant::Secondary, true, false, false, 1.0f, true, CALLER_SHADOW},
-        {FieldVariant::Secondary, true, true, true, std::nullopt, false, CALLER_SHADOW},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.variant.name() << " invalid=" << c.invalid << " ringed=" << c.ring);
-        ui::Div d = util::apply_field_chrome_ringless(ui::div().shadow({CALLER_SHADOW}), c.variant, c.invalid,
-                                                      c.focused, c.ring, std::nullopt, app);
-        const ui::PartialStyle& s = d.style_refinement();
-        const ui::Hsla fill = c.variant == FieldVariant::Primary ? colors().field.background : colors().default_.color;
-        EXPECT_EQ(*s.background, ui::Background::solid(fill));
-        EXPECT_EQ(s.border_widths.has_value(), c.border.has_value());
-        if (c.border) {
-            EXPECT_EQ(*s.border_widths, ui::Edges<float>::all(*c.border));
-            EXPECT_EQ(*s.border_color, c.danger_border ? colors().danger.color : colors().field.border);
+TEST_F(FieldParts, ALabelForFocusesItsFieldUnlessDisabled) {
+    for (bool disabled : {false, true}) {
+        ui::FocusHandle field = t.window().focus_handle();
+        show([&](Window&, App&) -> AnyElement {
+            return ui::div()
+                .child(orvane::Label("Email").label_for("email-label", field).is_disabled(disabled))
+                .child(ui::div().id("field").h(ui::px(20)).track_focus(field));
+        });
+        t.click_at({2, 10});
+        EXPECT_EQ(field.is_focused(t.window()), !disabled) << disabled;
+        if (disabled) {
+            ASSERT_FALSE(glyph_colours().empty());
+            for (const ui::Hsla& c : glyph_colours()) EXPECT_FLOAT_EQ(c.a, ActiveTheme::layout(app).disabled_opacity);
         }
-        ASSERT_EQ(s.box_shadows->size(), 1u);
-        EXPECT_EQ((*s.box_shadows)[0], c.shadow);
-        EXPECT_EQ(s.corner_radii->top_left, ui::AbsoluteLength::pixels(12));
+        t.window().blur();
     }
 }
 
-TEST_F(Chrome, EmptyThemeShadowKeepsCallersAndZeroFieldBorderDrawsNone) {
-    use(1, 0, {});
-    ui::Div d = util::apply_field_chrome_ringless(ui::div().shadow({CALLER_SHADOW}), FieldVariant::Primary, false,
-                                                  false, false, std::nullopt, app);
-    EXPECT_EQ((*d.style_refinement().box_shadows)[0], CALLER_SHADOW);
-    EXPECT_FALSE(d.style_refinement().border_widths.has_value());
+TEST_F(FieldParts, TheRequiredMarkerIsAlwaysDangerAndTheTextFollowsValidity) {
+    for (bool invalid : {false, true}) {
+        show([&](Window&, App&) -> AnyElement { return orvane::Label("Name").is_required(true).is_invalid(invalid); });
+        const auto colours = glyph_colours();
+        ASSERT_GE(colours.size(), 5u);  // "Name" and "*"
+        EXPECT_EQ(colours.back(), danger());
+        EXPECT_EQ(colours.front(), invalid ? danger() : foreground());
+    }
 }
 
-TEST_F(Chrome, RadiusIsCappedByDefaultButAGivenRadiusIsUsedAsGiven) {
-    use(1, 0, {}, 40);
-    EXPECT_FLOAT_EQ(util::field_radius(app), 32);
-    const auto top_left = [&](std::optional<float> r) {
-        ui::Div d = util::apply_field_chrome_ringless(ui::div(), FieldVariant::Primary, false, false, false, r, app);
-        return d.style_refinement().corner_radii->top_left.value;
+TEST_F(FieldParts, AFieldsetIsAGroupNodeOnlyWithAnId) {
+    show([](Window&, App&) -> AnyElement {
+        return ui::div()
+            .child(orvane::Fieldset().id("account").child(orvane::FieldsetLegend("Account")))
+            .child(orvane::Fieldset().child(orvane::FieldsetLegend("Anonymous")));
+    });
+    const ui::AccessNode* node = t.access_node("account");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->props.role, ui::Role::Group);
+    EXPECT_FALSE(node->props.name);
+    EXPECT_EQ(t.accessibility_tree().size(), 1u);
+}
+
+TEST_F(FieldParts, DefaultGapsOfTheFieldsetFamily) {
+    const auto box = [](ui::ElementId id) { return ui::div().id(std::move(id)).w(ui::px(10)).h(ui::px(10)); };
+    show([&](Window&, App&) -> AnyElement {
+        return ui::div()
+            .child(orvane::Fieldset().child(box("f1")).child(box("f2")))
+            .child(orvane::FieldGroup().child(box("g1")).child(box("g2")))
+            .child(orvane::FieldsetActions().child(box("a1")).child(box("a2")));
+    });
+    EXPECT_FLOAT_EQ(t.bounds_of("f2")->origin.y - t.bounds_of("f1")->origin.y, 34);
+    EXPECT_FLOAT_EQ(t.bounds_of("g2")->origin.y - t.bounds_of("g1")->origin.y, 26);
+    EXPECT_FLOAT_EQ(t.bounds_of("a2")->origin.x - t.bounds_of("a1")->origin.x, 18);
+}
+
+TEST_F(FieldParts, AFieldsetAssignedToItselfKeepsItsChildren) {
+    show([](Window&, App&) -> AnyElement {
+        orvane::Fieldset fieldset = orvane::Fieldset().child(ui::div().id("first").size(ui::px(5)));
+        fieldset = std::move(fieldset).child(ui::div().id("second").size(ui::px(5)));
+        return fieldset;
+    });
+    EXPECT_TRUE(t.bounds_of("first"));
+    EXPECT_TRUE(t.bounds_of("second"));
+}
+
+TEST_F(FieldParts, AFieldErrorWithoutAnIdShowsOnlyAnInvalidMessage) {
+    struct Case {
+        std::optional<const char*> message;
+        std::optional<bool> invalid;
+        bool shown;
     };
-    EXPECT_FLOAT_EQ(top_left(std::nullopt), 32);
-    EXPECT_FLOAT_EQ(top_left(40.0f), 40);
-}
-
-TEST_F(Chrome, RingColourOnlyWhenFocusedWithRingShown) {
-    use(1, 0, {});
-    EXPECT_EQ(util::field_ring_color(false, true, true, app), colors().focus);
-    EXPECT_EQ(util::field_ring_color(true, true, true, app), colors().danger.color);
-    EXPECT_EQ(util::field_ring_color(true, true, false, app), std::nullopt);
-    EXPECT_EQ(util::field_ring_color(false, false, true, app), std::nullopt);
-}
-
-TEST_F(Chrome, OverlayFormAddsOneRingChildOnlyWhenRinged) {
-    use(1, 1, {});
-    for (bool ringed : {false, true}) {
-        ui::Div d = util::apply_field_chrome_overlay(ui::div().child(ui::div()), FieldVariant::Secondary, true,
-                                                     ringed, ringed, std::nullopt, app);
-        EXPECT_EQ(d.child_elements().size(), ringed ? 2u : 1u);
+    for (const Case& c : {Case{"Required", std::nullopt, true}, Case{"Required", false, false},
+                          Case{std::nullopt, true, false}, Case{std::nullopt, std::nullopt, false}}) {
+        show([&](Window&, App&) -> AnyElement {
+            orvane::FieldError e;
+            if (c.message) e.message(ui::SharedString(std::string_view(*c.message)));
+            if (c.invalid) e.is_invalid(*c.invalid);
+            return e;
+        });
+        EXPECT_EQ(!glyph_colours().empty(), c.shown);
+        for (const ui::Hsla& colour : glyph_colours()) EXPECT_EQ(colour, danger());
     }
-    // On the scene: the invalid ringed field paints its fill and no border (the ring takes its place).
-    t.render([this](ui::Window&, ui::App&) -> ui::AnyElement {
-        return ui::div().p(ui::px(10)).child(util::apply_field_chrome_overlay(
-            ui::div().relative().w(ui::px(100)).h(ui::px(util::FIELD_HEIGHT)), FieldVariant::Primary, true, true, true,
-            std::nullopt, app));
+}
+
+TEST_F(FieldParts, AFieldErrorWithAnIdAnimatesInAndCollapsesToAnEmptyBox) {
+    std::optional<const char*> message;
+    t.render([&](Window&, App&) -> AnyElement {
+        orvane::FieldError e = orvane::FieldError().id("pw-error");
+        if (message) e.message(ui::SharedString(std::string_view(*message)));
+        return ui::div().size_full().flex_col().child(std::move(e));
     });
     t.draw();
-    const auto& quads = t.scene().quads();
-    ASSERT_GE(quads.size(), 1u);
-    EXPECT_EQ(quads[0].bounds, (ui::Bounds{{10, 10}, {100, 36}}));
-    EXPECT_EQ(quads[0].background.color, colors().field.background);
-    EXPECT_EQ(quads[0].border_widths, ui::Edges<float>{});
-}
-
-TEST_F(Chrome, TriggerFormPaintsTheUnfocusedChrome) {
-    use(1, 1, {});
-    ui::Div d = util::apply_field_chrome(ui::div(), FieldVariant::Primary, true, false, std::nullopt, app);
-    EXPECT_EQ(*d.style_refinement().border_color, colors().danger.color);
-    EXPECT_EQ(d.child_elements().size(), 0u);
-}
-
-TEST_F(Chrome, FieldBoxResolvesItsDefaults) {
-    util::FieldBox box;
-    EXPECT_FLOAT_EQ(box.resolved_height(), 36);
-    EXPECT_FLOAT_EQ(box.resolved_padding_x(), 12);
-    EXPECT_FALSE(box.is_bare_is_set);
-    box.height = 28;
-    box.padding_x = 8;
-    box.set_bare(false);
-    EXPECT_FLOAT_EQ(box.resolved_height(), 28);
-    EXPECT_FLOAT_EQ(box.resolved_padding_x(), 8);
-    EXPECT_TRUE(box.is_bare_is_set);
-}
-
-TEST_F(Chrome, MultilineWidthIsTheWidestLine) {
-    use(1, 0, {});
-    float one = 0, two = 0, both = 0, crlf = 0;
-    t.render([&](ui::Window& w, ui::App&) -> ui::AnyElement {
-        one = util::shape_multiline_max_width("ab", util::MONO_FONT, 14, w);
-        two = util::shape_multiline_max_width("abcd", util::MONO_FONT, 14, w);
-        both = util::shape_multiline_max_width("ab\nabcd\n", util::MONO_FONT, 14, w);
-        crlf = util::shape_multiline_max_width("abcd\r\nab", util::MONO_FONT, 14, w);
-        return ui::div();
-    });
-    t.draw();
-    EXPECT_GT(two, one);
-    EXPECT_FLOAT_EQ(both, two);
-    EXPECT_FLOAT_EQ(crlf, two);
+    const ui::ElementId panel = orvane::element_id::scoped("pw-error", "field-error-panel");
+    EXPECT_FALSE(t.bounds_of(panel));
+    message = "Too short";
+    t.redraw();
+    t.advance(350);
+    EXPECT_FLOAT_EQ(t.bounds_of(panel)->size.height, 16);
+    EXPECT_FALSE(glyph_colours().empty());
+    message.reset();
+    t.redraw();
+    t.advance(100);
+    EXPECT_TRUE(t.bounds_of(panel));  // the collapsing row is still what renders
+    t.advance(300);
+    EXPECT_FALSE(t.bounds_of(panel));
+    EXPECT_TRUE(glyph_colours().empty());
 }
 
 }  // namespace

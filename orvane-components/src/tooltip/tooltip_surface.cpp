@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"

@@ -1,88 +1,168 @@
 #pragma once
-// Field chrome: the one state table that paints the box of every editable field (fill, border, field
-// shadow, corner radius and, in the overlay form, the focus ring) from the field's variant, validity
-// and ring state. Hover, dimming and disabled styling are the field components' own. Also the shared
-// field metrics and the small text helpers fields use.
+// The small parts every field assembles around its control, and that applications use to build
+// fields of their own: label, description, error message, the error row, and the fieldset family.
+// Render-once values; they carry no validation logic (a component decides validity and passes it in).
 
 #include <optional>
-#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "orvane/types.hpp"
-#include "ui/color.hpp"
+#include "orvane/components/parent.hpp"
 #include "ui/element.hpp"
+#include "ui/element_id.hpp"
 #include "ui/events.hpp"
-#include "ui/style.hpp"
+#include "ui/shared_string.hpp"
 
-namespace ui {
-class App;
-class Window;
-}  // namespace ui
+namespace orvane {
 
-namespace orvane::util {
+// A field's label: danger-coloured when invalid, a "*" marker when required, dimmed when disabled.
+// With `label_for` a click on it focuses the named field (the id makes it a click target).
+class [[nodiscard]] Label {
+public:
+    explicit Label(ui::SharedString text);
+    Label(Label&&) noexcept = default;
+    // Guards self-assignment, so `l = std::move(l).is_required(x)` keeps what it holds.
+    Label& operator=(Label&& other) noexcept;
 
-// The field row height and minimum list-row height.
-inline constexpr float FIELD_HEIGHT = 36;
-// Field and list-row text size.
-inline constexpr float FIELD_TEXT = 14;
-// Field icon size.
-inline constexpr float FIELD_ICON = 16;
-// The monospace family handed to fields and samples that show code-like text.
-inline constexpr std::string_view MONO_FONT = "JetBrains Mono";
+    Label&& is_required(bool required) &&;
+    Label&& is_disabled(bool disabled) &&;
+    Label&& is_invalid(bool invalid) &&;
+    Label&& label_for(ui::ElementId id, ui::FocusHandle field) &&;
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
-// The box overrides a field component keeps and forwards to its inner field.
-struct FieldBox {
-    std::optional<float> height;
-    std::optional<float> padding_x;
-    bool is_bare = false;
-    bool is_bare_is_set = false;  // whether the bare flag was set at all
-    std::optional<bool> focus_ring;
+private:
+    struct Fields {
+        ui::SharedString text;
+        bool is_required = false;
+        bool is_disabled = false;
+        bool is_invalid = false;
+        std::optional<std::pair<ui::ElementId, ui::FocusHandle>> label_for;
+    };
+    Fields f_;
+};
 
-    [[nodiscard]] float resolved_height() const noexcept { return height ? *height : FIELD_HEIGHT; }
-    [[nodiscard]] float resolved_padding_x() const noexcept { return padding_x ? *padding_x : 12.0f; }
-    void set_bare(bool bare) noexcept {
-        is_bare = bare;
-        is_bare_is_set = true;
+// Secondary text under a control.
+class [[nodiscard]] Description {
+public:
+    explicit Description(ui::SharedString text) : text_(std::move(text)) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
+};
+
+// A validation message in the danger colour.
+class [[nodiscard]] ErrorMessage {
+public:
+    explicit ErrorMessage(ui::SharedString text) : text_(std::move(text)) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
+};
+
+// The error row of a field. With an id it animates in and out across renders; without one it is a
+// plain inset message, or an empty box.
+class [[nodiscard]] FieldError {
+public:
+    FieldError() = default;
+    FieldError(FieldError&&) noexcept = default;
+    // Guards self-assignment, so `e = std::move(e).message(x)` keeps what it holds.
+    FieldError& operator=(FieldError&& other) noexcept;
+
+    // Sets the message and marks the error invalid.
+    FieldError& message(ui::SharedString text) &;
+    FieldError&& message(ui::SharedString text) &&;
+    FieldError& is_invalid(bool invalid) &;
+    FieldError&& is_invalid(bool invalid) &&;
+    FieldError&& id(ui::ElementId id) &&;
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        std::optional<ui::SharedString> text;
+        bool is_invalid = false;
+        std::optional<ui::ElementId> id;
+    };
+    Fields f_;
+};
+
+namespace detail {
+// The builder the fieldset family shares: children, the gap between them and, for a fieldset, an id.
+template <class D>
+class FieldContainer : public util::Children<D> {
+public:
+    FieldContainer(FieldContainer&&) noexcept = default;
+    // Guards self-assignment, so `f = std::move(f).child(x)` keeps the children.
+    FieldContainer& operator=(FieldContainer&& other) noexcept {
+        if (this != &other) f_ = std::move(other.f_);
+        return *this;
     }
-    friend bool operator==(const FieldBox&, const FieldBox&) = default;
+
+    D&& gap(float px) && {
+        f_.gap = px;
+        return static_cast<D&&>(*this);
+    }
+
+protected:
+    explicit FieldContainer(float gap) { f_.gap = gap; }
+
+    friend util::Children<D>;
+
+    struct Fields {
+        std::vector<ui::AnyElement> children;
+        float gap = 0;
+        std::optional<ui::ElementId> id;
+    };
+    Fields f_;
+};
+}  // namespace detail
+
+// A column of fields; with an id it is an accessibility group.
+class [[nodiscard]] Fieldset : public detail::FieldContainer<Fieldset> {
+public:
+    Fieldset() : FieldContainer(24) {}
+    Fieldset&& id(ui::ElementId id) && {
+        f_.id = std::move(id);
+        return std::move(*this);
+    }
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 };
 
-// Where the focus is, as a field hands it to a caller's content builder.
-struct FieldFocus {
-    bool is_focused = false;        // the field itself holds the focus
-    bool is_focus_within = false;   // the field or something inside it does
-    bool is_focus_visible = false;  // focused, reached by the keyboard
-    friend bool operator==(const FieldFocus&, const FieldFocus&) = default;
+// The heading of a fieldset.
+class [[nodiscard]] FieldsetLegend {
+public:
+    explicit FieldsetLegend(ui::SharedString text) : text_(std::move(text)) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    ui::SharedString text_;
 };
 
-// The theme's field radius capped at 32 px.
-[[nodiscard]] float field_radius(const ui::App& app);
-// The ring colour of a focused field showing its ring: danger when invalid, else focus.
-[[nodiscard]] std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring,
-                                                      const ui::App& app);
+// A full-width column of related fields.
+class [[nodiscard]] FieldGroup : public detail::FieldContainer<FieldGroup> {
+public:
+    FieldGroup() : FieldContainer(16) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+};
 
-// Radius (given, else field_radius), fill by variant, the field shadow for Primary when the theme has
-// one, and the border of the validity state unless the field is ringed (focused with its ring shown).
-[[nodiscard]] ui::Div apply_field_chrome_ringless(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                                  bool show_focus_ring, std::optional<float> radius, const ui::App& app);
-// The ringless chrome plus, when ringed, the ring appended as an overlay child (for boxes that do not
-// clip their content).
-[[nodiscard]] ui::Div apply_field_chrome_overlay(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                                 bool show_focus_ring, std::optional<float> radius, const ui::App& app);
-// The chrome of a trigger that draws its own focus ring: the ringless chrome with no ring shown.
-[[nodiscard]] ui::Div apply_field_chrome(ui::Div element, FieldVariant variant, bool is_invalid, bool focused,
-                                         std::optional<float> radius, const ui::App& app);
-// A relative, unclipped flex column holding a clipping field group and, beside it, a ready-made ring
-// overlay that may paint outside the group.
-[[nodiscard]] ui::Div field_ring_carrier_overlay(ui::Div group, ui::AnyElement overlay);
+// The row of buttons under a fieldset.
+class [[nodiscard]] FieldsetActions : public detail::FieldContainer<FieldsetActions> {
+public:
+    FieldsetActions() : FieldContainer(8) {}
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+};
 
-// The width of the widest line of `text` (split at line feeds, a carriage return before one not
-// measured), each line shaped alone in `font` at `text_size`.
-[[nodiscard]] float shape_multiline_max_width(std::string_view text, std::string_view font, float text_size,
-                                              ui::Window& window);
-// Shift with a vertical wheel already scrolls horizontally here (the framework turns it), so scroll
-// areas need do nothing of their own.
-template <class Handle>
-void shift_wheel_scroll_x(Handle&, const ui::ScrollWheelEvent&, ui::Window&) {}
+// The parts under their module's name, as field components refer to them.
+namespace field {
+using orvane::Description;
+using orvane::ErrorMessage;
+using orvane::FieldError;
+using orvane::FieldGroup;
+using orvane::Fieldset;
+using orvane::FieldsetActions;
+using orvane::FieldsetLegend;
+using orvane::Label;
+}  // namespace field
 
-}  // namespace orvane::util
+}  // namespace orvane

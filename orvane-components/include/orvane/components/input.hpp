@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/library.hpp"
 #include "orvane/components/records.hpp"

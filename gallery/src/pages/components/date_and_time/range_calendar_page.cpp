@@ -9,7 +9,7 @@
 
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field.hpp"
 #include "orvane/components/range_calendar.hpp"
 #include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"

@@ -7,7 +7,7 @@
 
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"

@@ -7,7 +7,7 @@
 
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/forms/form_pages.hpp"

@@ -10,7 +10,7 @@
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
 #include "orvane/components/button.hpp"
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"

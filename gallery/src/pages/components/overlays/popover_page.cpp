@@ -8,7 +8,7 @@
 
 #include "catalogue.hpp"
 #include "orvane/components/avatar.hpp"
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/popover.hpp"
 #include "orvane/prelude.hpp"
