@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "orvane/theme/provider.hpp"
 #include "pages/code_block.hpp"
 #include "pages/dot_grid.hpp"
+#include "pages/reference.hpp"
 #include "pages/specimens.hpp"
 #include "ui/arena.hpp"
 #include "ui/list.hpp"
@@ -156,13 +158,20 @@ constexpr float PAGE_OVERDRAW = 400;
 constexpr float CONTENT_PADDING_X = 36;
 constexpr float CONTENT_PADDING_Y = 28;
 
+// What a section row shows under its heading.
+enum class RowKind : std::uint8_t {
+    Specimen,   // the specimen on its stage above the snippet's code block
+    Guide,      // a guide section's body on a plain card
+    Reference,  // an API reference table or note, as built
+};
+
 // One row of the page list after the header: a section's heading, optional note and body.
 struct SectionRow {
     std::string_view title;
     std::optional<std::string_view> note;
     std::string_view code;  // a component section's snippet
-    ui::AnyElement body;    // the specimen (or a guide section's body), built with the page
-    bool guide = false;     // a guide section: the body goes on a plain card
+    ui::AnyElement body;    // the specimen, guide body or reference table, built with the page
+    RowKind kind = RowKind::Specimen;
 };
 
 // What the page list's rows are built from; lives as long as the frame's list.
@@ -221,7 +230,8 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
     }
     SectionRow& section = page.sections[index - 1];
     ui::Div row = section_row(last).child(section_heading(section.title));
-    if (section.guide) {
+    if (section.kind == RowKind::Reference) return std::move(row).child(std::move(section.body));
+    if (section.kind == RowKind::Guide) {
         return std::move(row).child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
                                         .relative()
                                         .flex()
@@ -278,6 +288,12 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
         shown.push_back(i);
         rows->sections.push_back({section.title, section.note, section.code, std::move(specimen)});
     }
+    std::vector<ReferenceSection> references = reference_sections(import_line, sections, app);
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        if (!section_wanted(references[i].title, app)) continue;
+        shown.push_back(sections.size() + i);
+        rows->sections.push_back({references[i].title, std::nullopt, {}, std::move(references[i].body), RowKind::Reference});
+    }
     return page_list(std::move(rows), shown, app);
 }
 
@@ -289,7 +305,7 @@ ui::AnyElement docs_page(std::string_view title, std::string_view description, s
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (!section_wanted(sections[i].title, app)) continue;
         shown.push_back(i);
-        rows->sections.push_back({sections[i].title, std::nullopt, {}, sections[i].body(), true});
+        rows->sections.push_back({sections[i].title, std::nullopt, {}, sections[i].body(), RowKind::Guide});
     }
     return page_list(std::move(rows), shown, app);
 }

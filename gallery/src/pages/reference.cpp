@@ -1,0 +1,165 @@
+#include "pages/reference.hpp"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "control/globals.hpp"
+#include "pages/reference_tables.hpp"
+#include "orvane/invariant.hpp"
+
+// Laid down by the build (gallery_sources.S): the module texts, and the checked records.
+extern "C" {
+struct GallerySourceEntry {
+    const char* name;
+    const char* name_end;
+    const char* text;
+    const char* text_end;
+};
+extern const GallerySourceEntry gallery_component_sources[];
+extern const std::uint64_t gallery_component_source_count;
+extern const char gallery_reference_records[];
+extern const char gallery_reference_records_end[];
+}
+
+namespace gallery::pages {
+namespace {
+
+using reference::BuilderEntry;
+
+constexpr std::string_view API = "API Reference";
+constexpr std::string_view PARTS = "Parts & Slots";
+constexpr std::string_view STATES = "States";
+constexpr std::string_view STYLING = "Styling Reference";
+constexpr std::string_view COMPOSITION = "Element Composition & Callbacks";
+
+constexpr std::string_view NO_STATES = "v3 documents no interactive states for this component.";
+constexpr std::string_view NO_APPEARANCE =
+    "This component has no component-specific appearance builders; it follows the active theme tokens.";
+constexpr std::string_view NO_COMPOSITION =
+    "This component has no slot or callback builders; its rendered structure is fixed.";
+
+bool any_reference_title_wanted(ui::App& app) {
+    const control::SectionFilter& filter = control::section_filter(app);
+    for (std::string_view title : {STYLING, API, COMPOSITION, PARTS, STATES}) {
+        if (filter.matches(title)) return true;
+    }
+    return false;
+}
+
+std::vector<ReferenceSection> pinned_sections(std::size_t index, ui::App& app) {
+    const auto& cache = reference_display_cache();
+    ORVANE_INVARIANT(index < cache.size(), "registered reference metadata has a display cache entry");
+    const reference::ReferenceDisplay& d = cache[index];
+    std::vector<ReferenceSection> out;
+    out.push_back({API, reference_table({"C++ owner / prop", "Value type (translated)", "Builder / status",
+                                         "Default / behavior"},
+                                        d.props, app)});
+    out.push_back({PARTS, reference_table({"C++ owner / part", "v3 slot (translated)", "Status", "Description"},
+                                          d.parts, app)});
+    out.push_back({STATES, d.states.empty() ? reference_note(NO_STATES, app)
+                                            : reference_table({"State", "v3 evidence (translated)",
+                                                               "C++ implementation", "Description"},
+                                                              d.states, app)});
+    std::vector<reference::ReferenceRow> styles = d.styles;
+    styles.push_back(d.header);
+    out.push_back({STYLING, reference_table({"v3 styling target (pinned)", "C++ implementation", "Status", "Behavior"},
+                                            styles, app)});
+    return out;
+}
+
+template <class Keep>
+std::vector<BuilderEntry> filtered(const std::vector<BuilderEntry>& entries, Keep keep) {
+    std::vector<BuilderEntry> out;
+    for (const BuilderEntry& e : entries) {
+        if (keep(e)) out.push_back(e);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string_view> component_source(std::string_view module) {
+    for (std::uint64_t i = 0; i < gallery_component_source_count; ++i) {
+        const GallerySourceEntry& e = gallery_component_sources[i];
+        const std::string_view name(e.name, static_cast<std::size_t>(e.name_end - e.name));
+        if (name == module) return std::string_view(e.text, static_cast<std::size_t>(e.text_end - e.text));
+    }
+    return std::nullopt;
+}
+
+const std::vector<reference::ComponentReference>& component_references() {
+    static const std::vector<reference::ComponentReference> records = [] {
+        const std::string_view text(gallery_reference_records,
+                                    static_cast<std::size_t>(gallery_reference_records_end - gallery_reference_records));
+        auto parsed = reference::parse_records(text);
+        ORVANE_INVARIANT(parsed.has_value(), "the embedded reference records read back");
+        return std::move(*parsed);
+    }();
+    return records;
+}
+
+namespace {
+bool& cache_built_flag() {
+    static bool built = false;
+    return built;
+}
+}  // namespace
+
+const std::vector<reference::ReferenceDisplay>& reference_display_cache() {
+    static const std::vector<reference::ReferenceDisplay> cache = [] {
+        cache_built_flag() = true;
+        return reference::build_reference_display(component_references());
+    }();
+    return cache;
+}
+
+bool reference_display_cache_built() { return cache_built_flag(); }
+
+const std::vector<BuilderEntry>& derived_builder_entries(std::string_view import_line,
+                                                         const std::vector<DemoSection>& sections) {
+    static const std::vector<BuilderEntry> none;
+    // Keyed by the module text's address and the documented names: the text never changes at run time.
+    static std::map<std::pair<const char*, std::vector<std::string>>, std::vector<BuilderEntry>> cache;
+    const auto module = reference::source_module_for_import(import_line);
+    if (!module) return none;
+    const auto text = component_source(*module);
+    if (!text) return none;
+    std::vector<std::string_view> snippets;
+    snippets.reserve(sections.size());
+    for (const DemoSection& s : sections) snippets.push_back(s.code);
+    std::vector<std::string> names = reference::documented_type_names(import_line, snippets);
+    auto key = std::pair{text->data(), std::move(names)};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, reference::source_builder_entries(*text, key.second)).first;
+    return it->second;
+}
+
+std::vector<ReferenceSection> derived_reference_sections(std::string_view import_line,
+                                                         const std::vector<DemoSection>& sections, ui::App& app) {
+    const std::vector<BuilderEntry>& entries = derived_builder_entries(import_line, sections);
+    if (entries.empty()) return {};
+    std::vector<ReferenceSection> out;
+    const auto appearance = filtered(entries, reference::is_appearance_builder);
+    out.push_back({STYLING, appearance.empty() ? reference_note(NO_APPEARANCE, app) : builder_table(appearance, app)});
+    out.push_back({API, builder_table(entries, app)});
+    const auto composition = filtered(entries, reference::is_composition_builder);
+    out.push_back(
+        {COMPOSITION, composition.empty() ? reference_note(NO_COMPOSITION, app) : builder_table(composition, app)});
+    return out;
+}
+
+std::vector<ReferenceSection> reference_sections(std::string_view import_line, const std::vector<DemoSection>& sections,
+                                                 ui::App& app) {
+    if (!any_reference_title_wanted(app)) return {};
+    const auto& records = component_references();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].import_line == import_line) return pinned_sections(i, app);
+    }
+    return derived_reference_sections(import_line, sections, app);
+}
+
+}  // namespace gallery::pages

@@ -1,0 +1,45 @@
+#pragma once
+// The API reference that ends every component page. A page whose import line has a pinned record
+// shows four sections from the record's display rows ("API Reference", "Parts & Slots", "States",
+// "Styling Reference"); any other page derives up to three sections from its module's embedded source
+// text ("Styling Reference", "API Reference", "Element Composition & Callbacks").
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "pages/scaffold.hpp"
+#include "reference/builder_scan.hpp"
+#include "reference/display.hpp"
+#include "reference/records.hpp"
+#include "ui/element.hpp"
+
+namespace gallery::pages {
+
+struct ReferenceSection {
+    std::string_view title;
+    ui::AnyElement body;
+};
+
+// The text of a component module as the build embedded it (header, then sources), or nothing. The
+// name is compared exactly.
+[[nodiscard]] std::optional<std::string_view> component_source(std::string_view module);
+
+// The pinned records the build checked, in table order; entry i of the display cache displays record i.
+[[nodiscard]] const std::vector<reference::ComponentReference>& component_references();
+// Built on the first call, then read unchanged until the process ends.
+[[nodiscard]] const std::vector<reference::ReferenceDisplay>& reference_display_cache();
+// Whether the display cache has been built (it is built on the first page that needs it).
+[[nodiscard]] bool reference_display_cache_built();
+
+// The derived builder list of a page, cached per module text and documented names.
+[[nodiscard]] const std::vector<reference::BuilderEntry>& derived_builder_entries(
+    std::string_view import_line, const std::vector<DemoSection>& sections);
+
+[[nodiscard]] std::vector<ReferenceSection> derived_reference_sections(std::string_view import_line,
+                                                                       const std::vector<DemoSection>& sections,
+                                                                       ui::App& app);
+[[nodiscard]] std::vector<ReferenceSection> reference_sections(std::string_view import_line,
+                                                               const std::vector<DemoSection>& sections, ui::App& app);
+
+}  // namespace gallery::pages

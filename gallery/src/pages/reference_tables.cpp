@@ -1,0 +1,118 @@
+#include "pages/reference_tables.hpp"
+
+#include "orvane/theme/provider.hpp"
+#include "ui/text/font.hpp"
+#include "ui/text/text_elements.hpp"
+
+namespace gallery::pages {
+namespace {
+
+constexpr float RADIUS = 12;
+constexpr float CELL_GAP = 12;
+constexpr float ROW_PAD_X = 14;
+constexpr float HEADING_PAD_Y = 10;
+constexpr float BODY_PAD_Y = 11;
+// The builder table's columns: width and the right padding of a body cell.
+constexpr std::array<float, 4> BUILDER_WIDTHS = {160, 220, 130, 286};
+constexpr std::array<float, 4> BUILDER_BODY_PAD_R = {0, 16, 12, 0};
+constexpr ColumnTitles BUILDER_TITLES = {"Builder", "Signature", "Default", "Description"};
+
+ui::SharedString mono() { return ui::SharedString::from_static(ui::text::MONO_FONT); }
+
+ui::Div frame(const orvane::ThemeColors& c) {
+    return ui::div().w_full().flex().flex_col().rounded(RADIUS).border(1).border_color(c.border).overflow_hidden();
+}
+
+ui::Div heading_row(const orvane::ThemeColors& c) {
+    return ui::div()
+        .w_full()
+        .flex()
+        .flex_row()
+        .px(ui::px(ROW_PAD_X))
+        .py(ui::px(HEADING_PAD_Y))
+        .gap(ui::px(CELL_GAP))
+        .bg(c.surface_secondary)
+        .rounded_t(RADIUS)
+        .text_size(12)
+        .font_weight(ui::FontWeight::semibold());
+}
+
+ui::Div body_row(const orvane::ThemeColors& c) {
+    return ui::div()
+        .w_full()
+        .flex()
+        .flex_row()
+        .px(ui::px(ROW_PAD_X))
+        .py(ui::px(BODY_PAD_Y))
+        .gap(ui::px(CELL_GAP))
+        .border_t(1)
+        .border_color(c.border)
+        .text_size(12.5f)
+        .line_height(ui::LineHeight::pixels(20));
+}
+
+// An equal share of the row that wraps its text inside its quarter.
+ui::Div share_cell() { return ui::div().flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)); }
+
+ui::Div text_cell(ui::Div cell, std::string_view text) { return std::move(cell).child(ui::Text(ui::SharedString(text))); }
+
+}  // namespace
+
+ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orvane::ThemeColors& c) {
+    ui::Div out = body_row(c);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ui::Div cell = share_cell().text_color(i == 3 ? c.muted : c.foreground);
+        if (i < 2) cell.font_family(mono());
+        out.child(text_cell(std::move(cell), row[i]));
+    }
+    return out;
+}
+
+ui::AnyElement reference_table(const ColumnTitles& titles, std::span<const reference::ReferenceRow> rows, ui::App& app) {
+    const orvane::ThemeColors& c = orvane::ActiveTheme::colors(app);
+    ui::Div heading = heading_row(c);
+    for (std::string_view title : titles) heading.child(text_cell(share_cell(), title));
+    ui::Div table = frame(c).child(std::move(heading));
+    for (const reference::ReferenceRow& row : rows) table.child(reference_table_row(row, c));
+    return table;
+}
+
+ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orvane::ThemeColors& c) {
+    const std::array<std::string, 4> texts = {entry.owner + "::" + entry.name, entry.signature, entry.default_,
+                                              entry.description.empty() ? std::string("—") : entry.description};
+    ui::Div out = body_row(c);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ui::Div cell = ui::div()
+                           .w(ui::px(BUILDER_WIDTHS[i]))
+                           .flex_shrink(0)
+                           .pr(ui::px(BUILDER_BODY_PAD_R[i]))
+                           .text_color(i == 3 ? c.muted : c.foreground);
+        if (i < 3) cell.font_family(mono());
+        out.child(text_cell(std::move(cell), texts[i]));
+    }
+    return out;
+}
+
+ui::AnyElement builder_table(std::span<const reference::BuilderEntry> entries, ui::App& app) {
+    const orvane::ThemeColors& c = orvane::ActiveTheme::colors(app);
+    ui::Div heading = heading_row(c);
+    for (std::size_t i = 0; i < 4; ++i)
+        heading.child(text_cell(ui::div().w(ui::px(BUILDER_WIDTHS[i])).flex_shrink(0), BUILDER_TITLES[i]));
+    ui::Div table = frame(c).child(std::move(heading));
+    for (const reference::BuilderEntry& entry : entries) table.child(builder_table_row(entry, c));
+    return table;
+}
+
+ui::AnyElement reference_note(std::string_view text, ui::App& app) {
+    const orvane::ThemeColors& c = orvane::ActiveTheme::colors(app);
+    return ui::div()
+        .w_full()
+        .px(ui::px(16))
+        .py(ui::px(14))
+        .rounded(RADIUS)
+        .border(1)
+        .border_color(c.border)
+        .child(ui::div().text_size(13).text_color(c.muted).child(ui::Text(ui::SharedString(text))));
+}
+
+}  // namespace gallery::pages

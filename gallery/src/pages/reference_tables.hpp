@@ -1,0 +1,31 @@
+#pragma once
+// The elements of a component page's API reference: a four-column table with equal-share columns,
+// the builder table with fixed columns, and the note panel that stands in for an empty table. Plain,
+// non-interactive elements built each frame from texts and the active theme's colours.
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "reference/builder_scan.hpp"
+#include "reference/display.hpp"
+#include "ui/element.hpp"
+
+namespace orvane {
+struct ThemeColors;
+}
+
+namespace gallery::pages {
+
+using ColumnTitles = std::array<std::string_view, 4>;
+
+[[nodiscard]] ui::AnyElement reference_table(const ColumnTitles& titles,
+                                             std::span<const reference::ReferenceRow> rows, ui::App& app);
+[[nodiscard]] ui::AnyElement builder_table(std::span<const reference::BuilderEntry> entries, ui::App& app);
+[[nodiscard]] ui::AnyElement reference_note(std::string_view text, ui::App& app);
+
+[[nodiscard]] ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orvane::ThemeColors& colors);
+[[nodiscard]] ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orvane::ThemeColors& colors);
+
+}  // namespace gallery::pages

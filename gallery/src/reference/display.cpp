@@ -1,0 +1,72 @@
+#include "reference/display.hpp"
+
+#include <fmt/format.h>
+
+#include "reference/translate.hpp"
+
+namespace gallery::reference {
+namespace {
+
+std::string native_props(std::string_view owner, std::string_view props) {
+    std::string out(owner);
+    out += "::";
+    std::size_t from = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t at = props.find(" / ", from);
+        if (!first) out += " / ";
+        out += native_prop_name(props.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) return out;
+        from = at + 3;
+    }
+}
+
+}  // namespace
+
+ReferenceRow prop_row(const PropReference& prop) {
+    const std::string status(status_text(prop.status));
+    return {native_props(prop.owner, prop.prop), translate_type(prop.upstream_type),
+            prop.status == ReferenceStatus::WebOnly ? status : translate_phrases(prop.builder) + " · " + status,
+            "Default: " + translate_reference_text(prop.default_value) + " — " +
+                translate_reference_text(prop.description)};
+}
+
+ReferenceRow part_row(const PartReference& part) {
+    return {part.owner + " · " + humanize_identifier(part.upstream_part), humanize_identifier(part.slot),
+            std::string(status_text(part.status)), translate_reference_text(part.description)};
+}
+
+ReferenceRow state_row(const StateReference& state) {
+    return {state.state, translate_reference_text(state.evidence),
+            translate_phrases(state.implementation) + " · " + std::string(status_text(state.status)),
+            translate_reference_text(state.description)};
+}
+
+ReferenceRow style_row(const StyleReference& style) {
+    return {translate_reference_text(style.target) + " — " + translate_reference_text(style.utilities),
+            translate_phrases(style.mapping), std::string(status_text(style.status)),
+            translate_reference_text(style.description)};
+}
+
+ReferenceRow reference_header(const ComponentReference& record, int link_count) {
+    const std::size_t parts = record.compound_parts.size();
+    return {"Pinned contract", "Velora v" + record.version, fmt::format("{} pinned source links", link_count),
+            fmt::format("{} · source module {} · {} required compound {} · pinned upstream: {} · {} · {}", record.name,
+                        record.module, parts, parts == 1 ? "part" : "parts", record.docs_links, record.source_links,
+                        record.style_links)};
+}
+
+std::vector<ReferenceDisplay> build_reference_display(const std::vector<ComponentReference>& records) {
+    std::vector<ReferenceDisplay> display;
+    display.reserve(records.size());
+    for (const ComponentReference& r : records) {
+        ReferenceDisplay& d = display.emplace_back();
+        for (const PropReference& p : r.props) d.props.push_back(prop_row(p));
+        for (const PartReference& p : r.parts) d.parts.push_back(part_row(p));
+        for (const StateReference& s : r.states) d.states.push_back(state_row(s));
+        for (const StyleReference& s : r.styles) d.styles.push_back(style_row(s));
+        d.header = reference_header(r, count_source_links(r));
+    }
+    return display;
+}
+
+}  // namespace gallery::reference

@@ -1,0 +1,749 @@
+#include "reference/translate.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace gallery::reference {
+namespace {
+
+struct Phrase {
+    std::string_view pattern;
+    std::string_view replacement;
+};
+
+// The accessibility library the upstream builds on and its state companion are named here by the
+// two invented names "Keel Access" and "Keel State"; the fourteen forms stand before the rest.
+constexpr std::array<Phrase, 80> PHRASE_TABLE = {{
+    {"the Keel Access", "the pinned upstream"},
+    {"the pinned Keel Access", "the pinned upstream"},
+    {"The pinned Keel Access", "The pinned upstream"},
+    {"Pinned Keel Access Components 1.22.1", "The pinned upstream 1.22.1"},
+    {"pinned Keel Access Components 1.22.1", "the pinned upstream 1.22.1"},
+    {"Keel Access Components 1.22.1", "the pinned upstream 1.22.1"},
+    {"Keel Access/State", "the pinned upstream"},
+    {"pinned Keel Access's", "the pinned upstream's"},
+    {"Keel Access's", "the pinned upstream's"},
+    {"Pinned Keel Access", "The pinned upstream"},
+    {"pinned Keel Access", "the pinned upstream"},
+    {"Keel Access", "the pinned upstream"},
+    {"pinned Keel State", "the pinned upstream"},
+    {"Keel State", "the pinned upstream"},
+    {"React collection nodes", "upstream collection items"},
+    {"a React element", "an upstream element"},
+    {"React element", "upstream element"},
+    {"React prop", "upstream prop"},
+    {"React", "upstream"},
+    {"DOM element substitution", "upstream element substitution"},
+    {"DOM render seam", "upstream render seam"},
+    {"DOM render override", "upstream render override"},
+    {"DOM render function", "upstream render closure"},
+    {"DOM root substitution", "upstream root-element substitution"},
+    {"DOM props", "upstream props"},
+    {"DOM attributes", "upstream attributes"},
+    {"DOM classes", "upstream style classes"},
+    {"DOM semantics", "web semantics"},
+    {"DOM isolation", "web isolation"},
+    {"DOM portal", "web portal"},
+    {"DOM form boundary", "web form boundary"},
+    {"DOM form element", "web form element"},
+    {"DOM form owner", "web form owner"},
+    {"DOM id attribute", "web id attribute"},
+    {"DOM id graph", "web id graph"},
+    {"caller DOM id", "caller element id"},
+    {"DOM id", "web element id"},
+    {"DOM nodes", "web elements"},
+    {"DOM part", "web part"},
+    {"DOM pointer-events", "web hit testing"},
+    {"browser DOM root", "browser root element"},
+    {"browser DOM", "the browser's element graph"},
+    {"DOM element", "upstream element"},
+    {"DOM", "web"},
+    {"HTML", "web"},
+    {"pointer-events: none", "non-interactive"},
+    {"pointer-events-none", "non-interactive"},
+    {"no pointer-events", "no hit-testing control"},
+    {"pointer-events", "hit testing"},
+    {"className skeleton", "style-class skeleton"},
+    {"through className", "through a style class"},
+    {"className work", "style-class work"},
+    {"className is unavailable", "style classes are unavailable"},
+    {"className", "style class"},
+    {"v3's [data-current] rule", "v3's current-page marker rule"},
+    {"[data-default-icon=true]", "the default-icon flag"},
+    {"[data-current]", "the upstream current-page marker"},
+    {"data-slot=popover-overlay-arrow", "the upstream arrow slot flag"},
+    {"data-slot", "the upstream slot flag"},
+    {"data-direction", "the upstream direction flag"},
+    {"data-default-icon", "the default-icon flag"},
+    {"px-1", "a 4px horizontal inset"},
+    {"shrink-0", "a fixed size"},
+    {" .active", " active"},
+    {"bg-field-hover", "the hover field fill"},
+    {"--field-border-hover", "the hover field border token"},
+    {"--default-hover", "the default hover token"},
+    {"status-disabled", "the disabled status flag"},
+    {"opacity-100", "full opacity"},
+    {"opacity-0", "zero opacity"},
+    {"preventDefault() to customize that focus", "the web-only cancelable-event mechanism to customize that focus"},
+    {"the FormData", "the submitted name/value record"},
+    {"FormData", "a submitted name/value record"},
+    {"PressEvent", "press event"},
+    {"SyntheticEvent", "web event"},
+    {"FormEvent", "form submit event"},
+    {"ChangeEvent", "change event"},
+    {"MouseEvent", "mouse event"},
+    {"--tooltip-close-delay", "the pinned tooltip close-delay token"},
+    {"--tooltip-delay", "the pinned tooltip delay token"},
+}};
+
+constexpr std::array<Phrase, 25> TYPE_TABLE = {{
+    {"FormEvent<HTMLFormElement>", "form submit event"},
+    {"ChangeEvent<HTMLInputElement>", "change event"},
+    {"ChangeEvent<HTMLTextAreaElement>", "change event"},
+    {"SyntheticEvent<HTMLImageElement>", "web image event"},
+    {"HTMLAttributes", "upstream attributes (not portable)"},
+    {"HTMLFormElement", "form"},
+    {"HTMLInputElement", "field"},
+    {"HTMLTextAreaElement", "field"},
+    {"HTMLButtonElement", "button"},
+    {"HTMLDivElement", "element"},
+    {"HTMLLegendElement", "legend"},
+    {"HTMLFieldSetElement", "fieldset"},
+    {"HTMLImageElement", "image"},
+    {"HTMLElement", "element"},
+    {"RefObject", "element reference (not portable)"},
+    {"ValidityState", "web validity state"},
+    {"DOMRenderFunction", "render closure"},
+    {"RenderFunction", "render closure"},
+    {"ReactNode", "AnyElement"},
+    {"ReactElement", "AnyElement"},
+    {"SheetRenderProps", "SheetState"},
+    {"CSSProperties", "upstream style object (not portable)"},
+    {"Iterable<Key>", "iterable of keys"},
+    {"Iterable<T>", "iterable of T"},
+    {"boolean", "bool"},
+}};
+
+constexpr std::array<std::string_view, 87> UTILITY_PREFIXES = {
+    "bg",       "text",      "border",  "px",      "py",       "p",          "m",          "mx",     "my",
+    "ms",       "me",        "mt",      "mb",      "ps",       "pe",         "pt",         "pb",     "pl",
+    "pr",       "gap",       "h",       "w",       "size",     "min",        "max",        "rounded", "opacity",
+    "shadow",   "items",     "justify", "font",    "leading",  "tracking",   "inset",      "translate", "rotate",
+    "scale",    "duration",  "transition", "animate", "delay", "ease",       "overflow",   "whitespace", "wrap",
+    "flex",     "grid",      "place",   "self",    "order",    "basis",      "grow",       "shrink", "aspect",
+    "ring",     "outline",   "divide",  "space",   "underline", "decoration", "select",    "cursor", "caret",
+    "accent",   "resize",    "appearance", "will", "contain",  "isolation",  "touch",      "scroll", "snap",
+    "fill",     "stroke",    "data",    "after",   "before",   "peer",       "group",      "motion", "supports",
+    "dark",     "print",     "sm",      "md",      "lg",       "xl"};
+
+constexpr std::array<std::string_view, 37> UTILITY_VALUE_WORDS = {
+    "sm",     "md",     "lg",      "xl",      "xs",      "fit",     "end",       "full",    "auto",       "none",
+    "wrap",   "clip",   "word",    "start",   "muted",   "field",   "break",     "center",  "around",     "evenly",
+    "nowrap", "hidden", "accent",  "danger",  "between", "visible", "current",   "stretch", "default",    "success",
+    "warning", "overlay", "baseline", "ellipsis", "foreground", "background", "placeholder"};
+
+constexpr std::array<std::string_view, 16> ELEMENT_TAGS = {"h1",   "h2",   "h3",   "h4",   "h5",   "h6",
+                                                           "div",  "img",  "abbr", "code", "form", "span",
+                                                           "input", "label", "button", "fieldset"};
+
+constexpr std::array<Phrase, 23> PSEUDO_CLASS_WORDS = {{
+    {"is", " is"},
+    {"not", " not"},
+    {"has", " has"},
+    {"hover", " hover"},
+    {"focus", " focus"},
+    {"empty", " empty"},
+    {"where", " where"},
+    {"after", " after"},
+    {"active", " pressed"},
+    {"before", " before"},
+    {"checked", " selected"},
+    {"invalid", " invalid"},
+    {"disabled", " disabled"},
+    {"required", " required"},
+    {"autofill", " autofill"},
+    {"read-only", " read-only"},
+    {"last-child", " last member"},
+    {"first-child", " first member"},
+    {"placeholder", " placeholder"},
+    {"focus-within", " focus within"},
+    {"focus-visible", " keyboard focus"},
+    {"indeterminate", " indeterminate"},
+    {"placeholder-shown", " placeholder shown"},
+}};
+
+constexpr std::array<std::string_view, 8> U_CONSONANT_STARTS = {"uniform", "unit",  "user",    "unique",
+                                                                "usual",   "union", "utility", "use"};
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_alnum(char c) { return is_letter(c) || is_digit(c); }
+bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::string replace_all(std::string_view text, std::string_view pattern, std::string_view replacement) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern, from)) {
+        out.append(text.substr(from, at - from)).append(replacement);
+        from = at + pattern.size();
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+std::string replace_whole_word(std::string_view text, std::string_view pattern, std::string_view replacement) {
+    std::string out;
+    std::size_t from = 0;
+    std::size_t search = 0;
+    for (std::size_t at = text.find(pattern, search); at != std::string_view::npos; at = text.find(pattern, search)) {
+        const std::size_t end = at + pattern.size();
+        const bool before_ok = at == 0 || !is_alnum(text[at - 1]);
+        const bool after_ok = end >= text.size() || !is_alnum(text[end]);
+        if (before_ok && after_ok) {
+            out.append(text.substr(from, at - from)).append(replacement);
+            from = end;
+        }
+        search = end;
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+bool replace_while(std::string& text, std::string_view pattern, std::string_view replacement) {
+    bool changed = false;
+    while (text.find(pattern) != std::string::npos) {
+        text = replace_all(text, pattern, replacement);
+        changed = true;
+    }
+    return changed;
+}
+
+// Whether a u-word starts with a consonant sound ("unique", "user").
+bool vowel_sound(std::string_view run) {
+    const char first = run.front();
+    if (first == 'a' || first == 'e' || first == 'i' || first == 'o') return true;
+    if (first != 'u') return false;
+    return std::ranges::none_of(U_CONSONANT_STARTS, [&](std::string_view s) { return run.starts_with(s); });
+}
+
+// The argument list of an arrow type, rewritten to `Fn(args) -> result`.
+std::string rewrite_arrows(std::string_view text) {
+    std::string out;
+    while (true) {
+        const std::size_t arrow = text.find("=>");
+        if (arrow == std::string_view::npos) {
+            out.append(text);
+            return out;
+        }
+        const std::size_t open = text.substr(0, arrow).rfind('(');
+        if (open == std::string_view::npos) {
+            out.append(text.substr(0, arrow + 2));
+            text.remove_prefix(arrow + 2);
+            continue;
+        }
+        out.append(text.substr(0, open)).append("Fn(");
+        std::string_view args = trim(text.substr(open + 1, arrow - open - 1));
+        if (args.ends_with(")")) args.remove_suffix(1);
+        out.append(args).append(") -> ");
+        const std::size_t close = text.find(')', arrow + 2);
+        const std::size_t result_end = close == std::string_view::npos ? text.size() : close;
+        out.append(trim(text.substr(arrow + 2, result_end - arrow - 2)));
+        text.remove_prefix(result_end);
+    }
+}
+
+// ---- passes of translate_prose
+
+std::string link_attribute_pass(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with("href")) {
+            const bool start_ok = i == 0 || !(is_alnum(text[i - 1]) || text[i - 1] == '.');
+            const std::size_t end = i + 4;
+            const bool end_ok = end >= text.size() || !(is_alnum(text[end]) || text[end] == '!' || text[end] == '(');
+            if (start_ok && end_ok) {
+                out += "the link URL";
+                i = end;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string element_tag_pass(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = text.find('<', i);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = text.find('>', open + 1);
+        if (close == std::string_view::npos) break;
+        out.append(text.substr(i, open - i));
+        if (is_element_tag_at(text, open, close)) {
+            out += "upstream element";
+            i = close + 1;
+        } else {
+            out += '<';
+            i = open + 1;
+        }
+    }
+    out.append(text.substr(i));
+    return out;
+}
+
+std::string attribute_selector_pass(std::string_view text) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t open = text.find('[', i);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = text.find(']', open + 1);
+        if (close == std::string_view::npos) break;
+        out.append(text.substr(i, open - i));
+        if (!out.empty() && is_alnum(out.back())) out += ' ';
+        const std::string_view inside = trim(text.substr(open + 1, close - open - 1));
+        const std::size_t eq = inside.find('=');
+        std::string_view name = inside.substr(0, eq);
+        std::string_view value;
+        const bool has_value = eq != std::string_view::npos;
+        if (has_value) {
+            value = trim(inside.substr(eq + 1));
+            while (!value.empty() && value.front() == '"') value.remove_prefix(1);
+            while (!value.empty() && value.back() == '"') value.remove_suffix(1);
+            while (!value.empty() && value.front() == '\'') value.remove_prefix(1);
+            while (!value.empty() && value.back() == '\'') value.remove_suffix(1);
+        }
+        if (name.size() >= 5 && (name.starts_with("data-") || name.starts_with("aria-"))) name.remove_prefix(5);
+        out += humanize_identifier(name);
+        if (has_value && !value.empty() && value != "true") {
+            out += ' ';
+            out += humanize_identifier(value);
+        }
+        i = close + 1;
+    }
+    out.append(text.substr(i));
+    return out;
+}
+
+std::string class_name_pass(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        const bool start_ok = i == 0 || !(text[i - 1] == ')' || is_alnum(text[i - 1]));
+        if (c == '.' && start_ok && i + 1 < text.size() && is_lower(text[i + 1])) {
+            std::size_t end = i + 1;
+            while (end < text.size() && (is_alnum(text[end]) || text[end] == '-' || text[end] == '_')) ++end;
+            if (end < text.size() && text[end] == '(') {
+                out += c;
+                ++i;
+                continue;
+            }
+            out += humanize_identifier(text.substr(i + 1, end - i - 1));
+            i = end;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+std::string pseudo_class_pass(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != ':') {
+            out += text[i++];
+            continue;
+        }
+        std::size_t after = i;
+        while (after < text.size() && text[after] == ':') ++after;
+        std::size_t end = after;
+        while (end < text.size() && (is_lower(text[end]) || text[end] == '-')) ++end;
+        if (end == after) {
+            out += text[i++];
+            continue;
+        }
+        const std::string_view name = text.substr(after, end - after);
+        const auto found = std::ranges::find(PSEUDO_CLASS_WORDS, name, &Phrase::pattern);
+        if (found != PSEUDO_CLASS_WORDS.end()) out += found->replacement;
+        else out.append(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+std::string custom_property_pass(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i).starts_with("--") && i + 2 < text.size() && is_lower(text[i + 2])) {
+            std::size_t end = i + 2;
+            while (end < text.size() && (text[end] == '-' || is_alnum(text[end]))) ++end;
+            out += "the upstream token ";
+            out += humanize_identifier(text.substr(i + 2, end - i - 2));
+            i = end;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+bool token_char(char c) { return is_lower(c) || is_digit(c) || c == '-' || c == '.' || c == '/' || c == '%'; }
+
+std::string utility_token_pass(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool word_start = i == 0 || !(is_alnum(text[i - 1]) || text[i - 1] == '-');
+        std::size_t start = std::string_view::npos;
+        if (word_start) {
+            if (is_lower(text[i])) start = i;
+            else if (text[i] == '-' && i + 1 < text.size() && is_lower(text[i + 1])) start = i + 1;
+        }
+        if (start == std::string_view::npos) {
+            out += text[i++];
+            continue;
+        }
+        // Variant prefixes ("hover:", "md:").
+        std::size_t at = start;
+        bool prefixed = false;
+        for (;;) {
+            std::size_t run = at;
+            while (run < text.size() && (is_lower(text[run]) || is_digit(text[run]) || text[run] == '-')) ++run;
+            if (run > at && run + 1 < text.size() && text[run] == ':' && is_lower(text[run + 1])) {
+                at = run + 1;
+                prefixed = true;
+                continue;
+            }
+            break;
+        }
+        std::size_t end = at;
+        while (end < text.size()) {
+            const char c = text[end];
+            if (is_alnum(c) || c == '%' || c == '-') ++end;
+            else if ((c == '.' || c == '/') && end + 1 < text.size() && is_digit(text[end + 1])) ++end;
+            else break;
+        }
+        const std::string_view token = text.substr(at, end - at);
+        const bool accepted = is_utility_token(token) ||
+                              (prefixed && !token.empty() && std::ranges::all_of(token, token_char));
+        if (accepted) {
+            out += "(upstream CSS)";
+            i = end;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+// ---- code spans
+
+bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+
+std::string code_span(std::string_view span) {
+    const auto code = [&] { return "`" + std::string(span) + "`"; };
+    if (span.starts_with("<") && span.ends_with(">") && span.size() >= 2 &&
+        is_element_name(span.substr(1, span.size() - 2)))
+        return "upstream element";
+    if (contains(span, "::")) return code();
+    if (contains(span, "(") && span.ends_with(")") && !contains(span, ":") && !contains(span, "=") &&
+        !contains(span, "var(") && !span.starts_with("--"))
+        return code();
+    if (!contains(span, "-") && !contains(span, ".") && contains(span, "_")) return code();
+    if (span == "sm" || span == "md" || span == "lg" || span == "xs" || span == "xl" || span == "body-sm") return code();
+    if (span.size() >= 3 && span.ends_with(".rs")) return "the checked-in reference reader";
+    if (span.size() >= 4 && (span.ends_with(".tsx") || span.ends_with(".css"))) return "the pinned upstream source";
+    if (span.starts_with(".")) return humanize_identifier(span);
+    if (contains(span, "__")) return humanize_identifier(span);
+    if (span.size() >= 3 && span.starts_with("is") && is_upper(span[2])) return humanize_identifier(span);
+    if (contains(span, ":") || contains(span, "[") || contains(span, "]")) return "(upstream CSS)";
+    if (!contains(span, "{") && !contains(span, "}") && !contains(span, "=") && !span.starts_with("--")) {
+        if (contains(span, "var(") || contains(span, ".") || contains(span, "-")) return "(upstream CSS)";
+        std::string t = translate_prose(span);
+        if (has_web_evidence(t)) return "(pinned upstream evidence)";
+        std::erase(t, '`');
+        return t;
+    }
+    return "(upstream CSS)";
+}
+
+}  // namespace
+
+// ---- phrases and word tests
+
+std::string translate_phrases(std::string_view text) {
+    std::string out(text);
+    for (const Phrase& row : PHRASE_TABLE) {
+        const bool whole_word = std::ranges::all_of(row.pattern, is_alnum);
+        out = whole_word ? replace_whole_word(out, row.pattern, row.replacement)
+                         : replace_all(out, row.pattern, row.replacement);
+    }
+    out = replace_all(out, "RenderProps", " render props");
+    return fix_articles(out);
+}
+
+std::string fix_articles(std::string_view input) {
+    std::string text(input);
+    replace_while(text, "  ", " ");
+    replace_while(text, "the the", "the");
+    replace_while(text, "The the", "The");
+
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool starts_word = i == 0 || !is_alnum(text[i - 1]);
+        std::size_t article_len = 0;
+        if (starts_word) {
+            const std::string_view rest = std::string_view(text).substr(i);
+            if ((rest.starts_with("an ") || rest.starts_with("An ")) && rest.size() > 3) article_len = 2;
+            else if ((rest.starts_with("a ") || rest.starts_with("A ")) && rest.size() > 2) article_len = 1;
+        }
+        if (article_len == 0) {
+            out += text[i++];
+            continue;
+        }
+        const bool capital = is_upper(text[i]);
+        const std::size_t word = i + article_len + 1;
+        std::size_t run_end = word;
+        while (run_end < text.size() && is_lower(text[run_end])) ++run_end;
+        const std::string_view run = std::string_view(text).substr(word, run_end - word);
+        if (run.empty()) {
+            out += text[i++];
+            continue;
+        }
+        if (run == "a" || run == "an") {
+            i = word;
+            continue;
+        }
+        if (run == "the") {
+            if (capital) {
+                out += "The";
+                i = word + 3;
+            } else {
+                i = word;
+            }
+            continue;
+        }
+        const bool vowel = vowel_sound(run);
+        if ((article_len == 2) == vowel) {
+            out += text[i++];
+            continue;
+        }
+        out += vowel ? (capital ? "An " : "an ") : (capital ? "A " : "a ");
+        i = word;
+    }
+    return out;
+}
+
+std::string humanize_identifier(std::string_view text) {
+    const icu::UnicodeString source = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::vector<icu::UnicodeString> pieces;
+    icu::UnicodeString piece;
+    UChar32 prev = 0;
+    auto flush = [&] {
+        if (!piece.isEmpty()) pieces.push_back(piece);
+        piece.remove();
+    };
+    for (int32_t i = 0; i < source.length();) {
+        const UChar32 c = source.char32At(i);
+        i += U16_LENGTH(c);
+        if (!(u_isalpha(c) || u_hasBinaryProperty(c, UCHAR_ALPHABETIC) || u_isdigit(c) ||
+              u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE)) {
+            flush();
+            prev = 0;
+            continue;
+        }
+        if (!piece.isEmpty() && u_isupper(c) && (u_islower(prev) || u_isdigit(prev))) flush();
+        piece.append(c);
+        prev = c;
+    }
+    flush();
+    std::string out;
+    for (icu::UnicodeString& p : pieces) {
+        if (!out.empty()) out += ' ';
+        p.toLower();
+        p.toUTF8String(out);
+    }
+    return out;
+}
+
+bool is_utility_token(std::string_view word) {
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos) return false;
+    if (std::ranges::find(UTILITY_PREFIXES, word.substr(0, dash)) == UTILITY_PREFIXES.end()) return false;
+    std::string_view rest = word.substr(dash + 1);
+    bool signal = false;
+    for (;;) {
+        const std::size_t next = rest.find('-');
+        const std::string_view segment = rest.substr(0, next);
+        if (segment.empty()) return false;
+        for (char c : segment) {
+            if (!(is_alnum(c) || c == '%' || c == '.' || c == '/')) return false;
+        }
+        if (std::ranges::any_of(segment, is_digit) ||
+            std::ranges::find(UTILITY_VALUE_WORDS, segment) != UTILITY_VALUE_WORDS.end())
+            signal = true;
+        if (next == std::string_view::npos) break;
+        rest.remove_prefix(next + 1);
+    }
+    return signal;
+}
+
+bool is_element_name(std::string_view inside) {
+    inside = trim(inside);
+    if (inside.starts_with("/")) inside.remove_prefix(1);
+    while (!inside.empty() && is_space(inside.front())) inside.remove_prefix(1);
+    if (inside.empty()) return false;
+    std::size_t n = 0;
+    while (n < inside.size() &&
+           (is_alnum(inside[n]) || inside[n] == '-' || inside[n] == '.' || inside[n] == '_'))
+        ++n;
+    if (n == 0) return false;
+    const std::string_view run = inside.substr(0, n);
+    if (n == 1) return run == "a" || run == "p";
+    if (is_upper(run.front())) return true;
+    return std::ranges::find(ELEMENT_TAGS, run) != ELEMENT_TAGS.end();
+}
+
+bool is_element_tag_at(std::string_view text, std::size_t open, std::size_t close) {
+    if (open > 0) {
+        const char before = text[open - 1];
+        if (is_alnum(before) || before == ':' || before == '_') return false;
+    }
+    return is_element_name(text.substr(open + 1, close - open - 1));
+}
+
+// ---- text translation
+
+std::string translate_reference_text(std::string_view text) {
+    std::string out;
+    std::string_view rest = text;
+    for (;;) {
+        const std::size_t open = rest.find('`');
+        if (open == std::string_view::npos) {
+            out += translate_prose(rest);
+            break;
+        }
+        out += translate_prose(rest.substr(0, open));
+        const std::size_t close = rest.find('`', open + 1);
+        if (close == std::string_view::npos) {
+            out += '`';
+            rest.remove_prefix(open + 1);
+            continue;
+        }
+        out += code_span(rest.substr(open + 1, close - open - 1));
+        rest.remove_prefix(close + 1);
+    }
+    return std::string(trim(fix_articles(out)));
+}
+
+std::string translate_prose(std::string_view text) {
+    std::string out = translate_phrases(text);
+    out = link_attribute_pass(out);
+    out = element_tag_pass(out);
+    out = attribute_selector_pass(out);
+    out = class_name_pass(out);
+    out = pseudo_class_pass(out);
+    out = custom_property_pass(out);
+    out = utility_token_pass(out);
+    return fix_articles(out);
+}
+
+bool has_web_evidence(std::string_view text) {
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open + 1);
+        if (close == std::string_view::npos) break;
+        if (is_element_tag_at(text, open, close)) return true;
+    }
+    for (std::string_view word : {"React", "JSX", "DOM", "RenderFunction", "RenderProps", "CSSProperties", "className",
+                                  "HTML", "pointer-events"}) {
+        if (contains(text, word)) return true;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '-' && i + 2 < text.size() && text[i + 1] == '-' && is_lower(text[i + 2])) return true;
+        if (c == '.' && (i == 0 || !(text[i - 1] == ')' || is_alnum(text[i - 1]))) && i + 1 < text.size() &&
+            is_lower(text[i + 1])) {
+            std::size_t end = i + 1;
+            while (end < text.size() && (is_alnum(text[end]) || text[end] == '_')) ++end;
+            if (end >= text.size() || text[end] != '(') return true;
+        }
+        if (c == ':' && (i == 0 || text[i - 1] != ':') && i + 1 < text.size() && is_lower(text[i + 1])) return true;
+    }
+    for (std::size_t i = 0; i < text.size();) {
+        if (!is_alnum(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && (is_alnum(text[end]) || text[end] == '-')) ++end;
+        if (is_utility_token(text.substr(i, end - i))) return true;
+        i = end;
+    }
+    return false;
+}
+
+// ---- names and types
+
+std::string snake_case(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' || c == '-') {
+            if (out.empty() || out.back() != '_') out += '_';
+        } else if (is_upper(c)) {
+            if (!out.empty() && out.back() != '_') out += '_';
+            out += static_cast<char>(c - 'A' + 'a');
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == '_') out.pop_back();
+    return out;
+}
+
+std::string native_prop_name(std::string_view prop) {
+    if (prop == "htmlFor") return "label_for";
+    if (prop == "className") return "style_class";
+    return snake_case(prop);
+}
+
+std::string translate_type(std::string_view type) {
+    std::string text = replace_all(type, "keyof React.JSX.IntrinsicElements, ", "");
+    text = replace_all(text, "React.", "");
+    for (const Phrase& row : TYPE_TABLE) {
+        if (row.pattern != "RenderFunction") {
+            text = replace_all(text, row.pattern, row.replacement);
+            continue;
+        }
+        std::string out;
+        std::size_t from = 0;
+        for (std::size_t at = text.find(row.pattern); at != std::string::npos; at = text.find(row.pattern, from)) {
+            out.append(text, from, at - from);
+            if (!out.empty() && is_alnum(out.back())) out += ' ';
+            out.append(row.replacement);
+            from = at + row.pattern.size();
+        }
+        out.append(text, from);
+        text = std::move(out);
+    }
+    text = rewrite_arrows(text);
+    text = replace_all(text, "void", "()");
+    return translate_reference_text(text);
+}
+
+}  // namespace gallery::reference
