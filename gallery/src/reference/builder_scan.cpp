@@ -99,6 +99,40 @@ std::optional<std::pair<std::string, bool>> opened_type(std::string_view t, std:
     return std::pair{std::string(t.substr(0, n)), is_struct};
 }
 
+// The base classes of a class line `class X : public a::B<X>, public C {`: "B", "C".
+std::vector<std::string> base_names(std::string_view t) {
+    std::vector<std::string> bases;
+    std::size_t colon = std::string_view::npos;
+    for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] != ':') continue;
+        if (t[i + 1] == ':') {
+            ++i;
+            continue;
+        }
+        colon = i;
+        break;
+    }
+    if (colon == std::string_view::npos) return bases;
+    std::string_view list = t.substr(colon + 1, t.find('{') - colon - 1);
+    int angle = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        const char c = i < list.size() ? list[i] : ',';
+        if (c == '<') ++angle;
+        else if (c == '>') --angle;
+        if (c != ',' || angle != 0) continue;
+        std::string_view base = trim(list.substr(from, i - from));
+        from = i + 1;
+        for (std::string_view word : {"public ", "protected ", "private ", "virtual "}) {
+            if (base.starts_with(word)) base = trim(base.substr(word.size()));
+        }
+        base = base.substr(0, base.find('<'));
+        if (const std::size_t scope = base.rfind("::"); scope != std::string_view::npos) base.remove_prefix(scope + 2);
+        if (!base.empty()) bases.emplace_back(base);
+    }
+    return bases;
+}
+
 // A settings-record line `Type name = value;` or `Type name{value};`: the name and its initial value.
 std::optional<std::pair<std::string, std::string>> field_default(std::string_view t) {
     if (!t.ends_with(";")) return std::nullopt;
@@ -162,6 +196,7 @@ std::optional<BuilderEntry> builder_from_declaration(std::string_view owner, std
 struct RawScan {
     std::map<std::string, std::vector<BuilderEntry>> builders;  // by owner, in declaration order
     std::map<std::pair<std::string, std::string>, std::string> defaults;
+    std::map<std::string, std::vector<std::string>> bases;
 };
 
 // Reads a settings record's body, lines [from, to), at the record's first level.
@@ -191,10 +226,12 @@ RawScan raw_scan(std::string_view text, const std::set<std::string, std::less<>>
         const std::string_view line = lines[i];
         const std::string_view t = trim(line);
         if (!current) {
-            if (auto opened = opened_type(t, line); opened && !after_template) {
+            // Class templates are skipped for a page's documented names, read for the record check.
+            if (auto opened = opened_type(t, line); opened && (!after_template || !wanted)) {
                 if (!wanted || wanted->contains(opened->first)) {
                     current = opened->first;
                     scan.builders[*current];
+                    scan.bases[*current] = base_names(t);
                     depth = brace_delta(line);
                     is_public = opened->second;
                     past_marker = false;
@@ -372,7 +409,7 @@ std::vector<DeclaredType> declared_types(std::string_view text) {
     RawScan scan = raw_scan(text, nullptr);
     std::vector<DeclaredType> types;
     for (auto& [owner, list] : scan.builders) {
-        types.push_back({owner, finish(list, scan, text, {owner})});
+        types.push_back({owner, finish(list, scan, text, {owner}), scan.bases[owner]});
     }
     return types;
 }

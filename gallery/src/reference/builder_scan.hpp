@@ -42,11 +42,12 @@ struct BuilderEntry {
 [[nodiscard]] std::vector<BuilderEntry> source_builder_entries(std::string_view text,
                                                                const std::vector<std::string>& documented);
 
-// Every type the text declares with a class or struct body (documented or not), with its builders;
-// what the record check reads. Keyed by type name in byte order.
+// Every type the text declares with a class or struct body (documented or not, class templates
+// too), with its builders and base classes; what the record check reads. Keyed by type name in byte order.
 struct DeclaredType {
     std::string name;
     std::vector<BuilderEntry> builders;  // finished like `source_builder_entries`
+    std::vector<std::string> bases;      // the base classes' names, without template arguments
 };
 [[nodiscard]] std::vector<DeclaredType> declared_types(std::string_view text);
 

@@ -86,6 +86,7 @@ struct HeaderIndex {
     struct Type {
         std::string header;
         std::vector<BuilderEntry> builders;
+        std::vector<std::string> bases;
     };
     std::map<std::string, Type, std::less<>> types;                  // every declared type
     std::map<std::string, std::set<std::string>, std::less<>> by_header;  // header path → type names
@@ -97,10 +98,34 @@ struct HeaderIndex {
             files.push_back(&h);
             by_header[h.path] = type_names(h.text);
             includes[h.path] = orvane_includes(h.text);
-            for (const std::string& name : by_header[h.path]) types.try_emplace(name, Type{h.path, {}});
+            for (const std::string& name : by_header[h.path]) types.try_emplace(name, Type{h.path, {}, {}});
             for (DeclaredType& t : declared_types(h.text)) {
-                auto [it, fresh] = types.try_emplace(t.name, Type{h.path, {}});
-                if (it->second.header == h.path) it->second.builders = std::move(t.builders);
+                auto [it, fresh] = types.try_emplace(t.name, Type{h.path, {}, {}});
+                if (it->second.header == h.path) {
+                    it->second.builders = std::move(t.builders);
+                    it->second.bases = std::move(t.bases);
+                }
+            }
+        }
+        for (auto& [name, type] : types) inherit_builders(name, type, 0);
+    }
+
+    // A class takes the builders of the mixins it derives from (the settings every calendar shares,
+    // the child setters), under its own name.
+    void inherit_builders(const std::string& name, Type& type, int depth) {
+        if (depth > 8) return;
+        for (const std::string& base_name : std::vector<std::string>(type.bases)) {
+            const auto base = types.find(base_name);
+            if (base == types.end() || &base->second == &type) continue;
+            inherit_builders(base->first, base->second, depth + 1);
+            for (const BuilderEntry& b : base->second.builders) {
+                if (b.name == base_name) continue;  // the mixin's own constructor
+                const bool has = std::ranges::any_of(type.builders, [&](const BuilderEntry& e) { return e.name == b.name; });
+                if (!has) {
+                    BuilderEntry copy = b;
+                    copy.owner = name;
+                    type.builders.push_back(std::move(copy));
+                }
             }
         }
     }
