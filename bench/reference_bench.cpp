@@ -28,18 +28,19 @@ void BM_DerivedScan(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
-// The reference sections alone (a filter on their titles), pinned and derived.
+// The reference sections alone (a filter on their titles).
 void BM_SurfaceReferenceFrame(benchmark::State& state) {
     bench::page_frames(state, gallery::Page::Surface, "reference, slots, states");
 }
-void BM_SkeletonReferenceFrame(benchmark::State& state) {
-    bench::page_frames(state, gallery::Page::Skeleton, "reference, callbacks");
+// The longest pinned tables on main: 31 props, 16 parts, 13 states and 25 styles.
+void BM_RangeCalendarReferenceFrame(benchmark::State& state) {
+    bench::page_frames(state, gallery::Page::RangeCalendar, "reference, slots, states");
 }
 
 BENCHMARK(BM_ReferenceDisplayBuild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DerivedScan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SurfaceReferenceFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SkeletonReferenceFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RangeCalendarReferenceFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

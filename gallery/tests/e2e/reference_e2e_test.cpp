@@ -45,8 +45,8 @@ TEST_F(ReferenceProcess, PinnedTablesInLightAndDark) {
         save_screen("reference-surface-api" + suffix);
         ASSERT_TRUE(send("page=Surface\nreset=1\nsection=states, styling reference\n" + theme).acknowledged);
         save_screen("reference-surface-styling" + suffix);
-        ASSERT_TRUE(send("page=Skeleton\nreset=1\nsection=api reference\n" + theme).acknowledged);
-        save_screen("reference-skeleton-derived" + suffix);
+        ASSERT_TRUE(send("page=Calendar\nreset=1\nsection=styling reference\n" + theme).acknowledged);
+        save_screen("reference-calendar-styling" + suffix);
     }
     EXPECT_TRUE(send("theme=light\n").acknowledged);
 }

@@ -19,7 +19,8 @@ using pages_test::block;
 using pages_test::PageWindow;
 
 constexpr std::string_view SURFACE = "#include <orvane/components/surface.hpp> // Surface";
-constexpr std::string_view SKELETON = "#include <orvane/components/skeleton.hpp> // Skeleton";
+// No page carries this line, so it takes the derived path.
+constexpr std::string_view SKELETON = "#include <orvane/components/skeleton.hpp> // Skeleton, SkeletonAnimation";
 
 std::string read(const std::string& path) {
     std::ifstream in(std::string(ORVANE_SOURCE_DIR) + "/" + path, std::ios::binary);
