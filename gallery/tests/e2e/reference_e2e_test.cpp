@@ -1,27 +1,21 @@
 // The API reference in the real program on the X display: every page of a built component ends with
-// its reference sections (the filter on their titles is met), and a pinned page's tables in light and
-// dark.
-#include <filesystem>
+// its reference sections (the filter on their titles is met), and pinned tables in light and dark.
+#include <algorithm>
 #include <string>
 
 #include "catalogue.hpp"
+#include "pages/reference.hpp"
 #include "gallery_process.hpp"  // last: it brings in the X headers
 
 namespace {
 
 using ReferenceProcess = gallery_test::GalleryProcessTest;
 
-// Whether the page's module is built: the header its import line names exists.
+// Whether the page's component is built: its import line has a pinned record (the build checks that
+// every record's owners and builders are declared).
 bool component_built(gallery::Page page) {
-    const std::string_view line = page.import_line();
-    const std::size_t open = line.find('<');
-    const std::size_t close = line.find('>');
-    if (line.empty() || open == std::string_view::npos || close == std::string_view::npos) return false;
-    const std::string path(line.substr(open + 1, close - open - 1));
-    for (const char* root : {"/orvane-components/include/", "/orvane/include/"}) {
-        if (std::filesystem::exists(std::string(ORVANE_SOURCE_DIR) + root + path)) return true;
-    }
-    return false;
+    const auto& records = gallery::pages::component_references();
+    return std::ranges::any_of(records, [&](const auto& r) { return r.import_line == page.import_line(); });
 }
 
 TEST_F(ReferenceProcess, EveryBuiltComponentPageEndsWithItsReference) {
