@@ -179,7 +179,8 @@ TEST(PageList, LaysOutOnlyTheSectionsNearTheViewportAndScrollsToTheRest) {
                                                       },
                                                       "block()"});
         }
-        ui::AnyElement page = component_page("Long", "A long page.", IMPORT, sections, app);
+        // An import line naming no module: no reference sections follow the last one.
+        ui::AnyElement page = component_page("Long", "A long page.", "#include <demo/long.hpp> // Long", sections, app);
         found = specimen_found(app);
         return ui::div().size_full().flex().flex_col().child(std::move(page));  // as the shell's content box
     });
