@@ -40,10 +40,8 @@ protected:
     // Runs `f` inside a frame of the headless window, with the section filter set to `filter`.
     template <class F>
     void in_frame(std::string_view filter, F f) {
-        w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
-            gallery::control::set_section_filter(app, filter);
-            return f(app);
-        });
+        gallery::control::set_section_filter(w.t.app(), filter);
+        w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement { return f(app); });
     }
     std::vector<std::string_view> titles_for(std::string_view import_line, std::string_view filter = "") {
         std::vector<std::string_view> out;
@@ -90,10 +88,8 @@ TEST_F(Reference, AFragmentInNoReferenceTitleGivesNoneAndBuildsNoCache) {
 
 TEST_F(Reference, SlotsBuildsAllFourAndThePageShowsOne) {
     EXPECT_EQ(titles_for(SURFACE, "slots").size(), 4u);
-    w.show([](ui::Window&, ui::App& app) {
-        gallery::control::set_section_filter(app, "slots");
-        return component_page("Surface", "A surface.", SURFACE, {}, app);
-    });
+    gallery::control::set_section_filter(w.t.app(), "slots");
+    w.show([](ui::Window&, ui::App& app) { return component_page("Surface", "A surface.", SURFACE, {}, app); });
     EXPECT_TRUE(w.t.shows_text("Parts & Slots"));
     EXPECT_FALSE(w.t.shows_text("API Reference"));
     EXPECT_FALSE(w.t.shows_text("Styling Reference"));
