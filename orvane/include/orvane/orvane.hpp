@@ -21,6 +21,7 @@
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/hover_card.hpp"
 #include "orvane/components/kbd.hpp"
+#include "orvane/components/list_box.hpp"
 #include "orvane/components/list_core.hpp"
 #include "orvane/components/link.hpp"
 #include "orvane/components/meter.hpp"
