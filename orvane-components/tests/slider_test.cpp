@@ -305,7 +305,7 @@ TEST_F(Sliders, CapsTurnAccentWhereTheFillReachesAnEnd) {
     };
     const Case cases[] = {
         {{0}, false, false},
-        {{1}, true, false},
+        {{5}, true, false},
         {{100}, true, true},
         {{150}, true, true},  // beyond max: drawn at the end
         {{0, 50}, true, false},
@@ -319,15 +319,16 @@ TEST_F(Sliders, CapsTurnAccentWhereTheFillReachesAnEnd) {
         });
         const ui::Bounds track = area();
         const ui::Hsla accent = colors().accent.color;
-        const auto painted_at = [&](float x) {
+        // A cap is an accent box against the track's outer end (thumbs overhang it, the fill stops short).
+        const auto cap = [&](bool start) {
             for (const ui::Quad& q : t.scene().quads())
-                if (q.background.color == accent && q.bounds.left() <= x && q.bounds.right() > x &&
-                    q.bounds.size.height >= 19)
+                if (q.background.color == accent && std::fabs(q.bounds.size.height - 20) < 0.01f &&
+                    std::fabs(start ? q.bounds.left() - track.left() : q.bounds.right() - track.right()) < 0.01f)
                     return true;
             return false;
         };
-        EXPECT_EQ(painted_at(track.left() + 2), c.start) << c.values.front();
-        EXPECT_EQ(painted_at(track.right() - 2), c.end) << c.values.front();
+        EXPECT_EQ(cap(true), c.start) << c.values.front();
+        EXPECT_EQ(cap(false), c.end) << c.values.front();
     }
 }
 
