@@ -5,7 +5,7 @@
 #include "list_box_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
-#include "orvane/components/field.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
