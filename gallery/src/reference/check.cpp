@@ -89,6 +89,7 @@ struct HeaderIndex {
         std::vector<std::string> bases;
     };
     std::map<std::string, Type, std::less<>> types;                  // every declared type
+    std::map<std::pair<std::string, std::string>, Type> local_types;  // (header, name) → type
     std::map<std::string, std::set<std::string>, std::less<>> by_header;  // header path → type names
     std::map<std::string, std::vector<std::string>, std::less<>> includes;
     std::vector<const HeaderFile*> files;
@@ -100,14 +101,14 @@ struct HeaderIndex {
             includes[h.path] = orvane_includes(h.text);
             for (const std::string& name : by_header[h.path]) types.try_emplace(name, Type{h.path, {}, {}});
             for (DeclaredType& t : declared_types(h.text)) {
-                auto [it, fresh] = types.try_emplace(t.name, Type{h.path, {}, {}});
-                if (it->second.header == h.path) {
-                    it->second.builders = std::move(t.builders);
-                    it->second.bases = std::move(t.bases);
-                }
+                Type declared{h.path, std::move(t.builders), std::move(t.bases)};
+                auto [it, fresh] = types.try_emplace(t.name, declared);
+                if (it->second.header == h.path) it->second = declared;
+                local_types.insert_or_assign(std::pair{h.path, t.name}, std::move(declared));
             }
         }
         for (auto& [name, type] : types) inherit_builders(name, type, 0);
+        for (auto& [key, type] : local_types) inherit_builders(key.second, type, 0);
     }
 
     // A class takes the builders of the mixins it derives from (the settings every calendar shares,
@@ -130,7 +131,11 @@ struct HeaderIndex {
         }
     }
 
-    const Type* type(std::string_view name) const {
+    // The type of this name, as the given header declares it when it does (two headers may declare
+    // a type of one name in different namespaces), else as the first header that does.
+    const Type* type(std::string_view name, std::string_view preferred_header) const {
+        const auto local = local_types.find(std::pair{std::string(preferred_header), std::string(name)});
+        if (local != local_types.end()) return &local->second;
         const auto it = types.find(name);
         return it == types.end() ? nullptr : &it->second;
     }
@@ -310,7 +315,7 @@ private:
     }
 
     const HeaderIndex::Type* check_owner(const ComponentReference& r, const std::string& row, const std::string& owner) {
-        const HeaderIndex::Type* type = index_.type(owner);
+        const HeaderIndex::Type* type = index_.type(owner, module_header(r));
         if (!type)
             error(where(r, fmt::format("{}: owner {} is declared by no header (looked for it in {} and the others)", row,
                                        owner, module_header(r))));
