@@ -61,6 +61,25 @@ selection::KeySet toggle_selection(const selection::KeySet& current, const ui::S
     return next;
 }
 
+PressOutcome press_outcome(const selection::KeySet& current, std::span<const ui::SharedString> collection,
+                           const selection::KeySet& selectable, const SelectionRange& range, const ui::SharedString& key,
+                           SelectionMode mode, bool disallow_empty, bool extends) {
+    PressOutcome out{{}, range};
+    if (extends) {
+        out.selection = extend_selection_range(current, collection, selectable, range, key);
+        out.range.extended_to(key);
+        return out;
+    }
+    out.selection = toggle_selection(current, key, mode, disallow_empty);
+    if (mode != SelectionMode::Multiple) return out;
+    if (!current.contains(key)) {
+        out.range.seated_on(key);
+    } else if (range.is_all) {
+        out.range = {};
+    }
+    return out;
+}
+
 bool escape_clears_selection(std::string_view key, const ui::Modifiers& modifiers, EscapeKeyBehavior behavior,
                              SelectionMode mode, bool disallow_empty, bool selection_empty) noexcept {
     return key == "escape" && !modifiers.any() && behavior == EscapeKeyBehavior::ClearSelection &&

@@ -145,25 +145,12 @@ TagLook tag_look(const Frame& fr, bool selected) {
 // The click of an interactive tag: a Shift range from a pointer in multiple mode, else the toggle.
 void click_tag(const Frame& fr, const ui::SharedString& key, const ui::ClickEvent& event, ui::Window& window,
                ui::App& app) {
-    const bool multiple = fr.f.selection_mode == SelectionMode::Multiple;
-    const bool extends = !event.is_keyboard() && event.modifiers().shift && multiple;
-    const SelectionRange range = fr.range.read(app);
-    const bool was = fr.selection.contains(key);
-    selection::KeySet next =
-        extends ? extend_selection_range(fr.selection, fr.all_keys, fr.enabled_keys, range, key)
-                : toggle_selection(fr.selection, key, fr.f.selection_mode, fr.f.disallow_empty_selection);
-    if (next != fr.selection) fr.store_and_report(std::move(next), window, app);
-    if (extends) {
-        SelectionRange moved = range;
-        moved.extended_to(key);
-        fr.write_range(moved, app);
-    } else if (multiple && !was) {
-        SelectionRange seated;
-        seated.seated_on(key);
-        fr.write_range(seated, app);
-    } else if (multiple && range.is_all) {
-        fr.write_range({}, app);
-    }
+    const bool extends =
+        !event.is_keyboard() && event.modifiers().shift && fr.f.selection_mode == SelectionMode::Multiple;
+    PressOutcome out = press_outcome(fr.selection, fr.all_keys, fr.enabled_keys, fr.range.read(app), key,
+                                     fr.f.selection_mode, fr.f.disallow_empty_selection, extends);
+    if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
+    fr.write_range(out.range, app);
 }
 
 // Left/Right (wrapping), Home and End over the enabled tags, extending with Shift in multiple mode.
@@ -178,13 +165,11 @@ void navigate(const Frame& fr, std::size_t i, std::string_view key, const ui::Mo
     const bool extends = m.shift && fr.f.selection_mode == SelectionMode::Multiple &&
                          extension_modifiers_exact(m, macos) && shift_home_end_extends(key, m.control, macos);
     if (extends) {
-        const ui::SharedString& target = fr.all_keys[move.index];
-        const SelectionRange range = fr.range.read(app);
-        selection::KeySet next = extend_selection_range(fr.selection, fr.all_keys, fr.enabled_keys, range, target);
-        SelectionRange moved = range;
-        moved.extended_to(target);
-        fr.write_range(moved, app);
-        if (next != fr.selection) fr.store_and_report(std::move(next), window, app);
+        PressOutcome out = press_outcome(fr.selection, fr.all_keys, fr.enabled_keys, fr.range.read(app),
+                                         fr.all_keys[move.index], fr.f.selection_mode, fr.f.disallow_empty_selection,
+                                         true);
+        fr.write_range(out.range, app);
+        if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
     }
     fr.write_cursor(move.index, app);
 }

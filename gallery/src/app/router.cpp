@@ -5,6 +5,7 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
+#include "pages/components/collections/collection_pages.hpp"
 #include "pages/components/colors/color_pages.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
@@ -71,6 +72,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
+        case Page::TagGroup: return pages::tag_group_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -85,7 +87,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::DesignPrinciples:
         case Page::Dropdown:
         case Page::ListBox:
-        case Page::TagGroup:
         case Page::ColorArea:
         case Page::ColorField:
         case Page::ColorPicker:

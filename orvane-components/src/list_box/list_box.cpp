@@ -109,6 +109,7 @@ void Frame::write_cursor(std::optional<std::size_t> row, ui::App& app) const {
 }
 
 void Frame::write_range(const SelectionRange& next, ui::App& app) const {
+    if (range.read(app) == next) return;
     range.update(app, [&](SelectionRange& r, ui::Context<SelectionRange>& cx) {
         r = next;
         cx.notify();

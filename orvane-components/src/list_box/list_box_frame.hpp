@@ -73,7 +73,5 @@ struct Frame {
 // A click on an enabled option row.
 void pointer_activate(const Frame& frame, const ui::SharedString& key, const ui::Modifiers& modifiers,
                       ui::Window& window, ui::App& app);
-// The selection after a press on `key`, by the toggle rule.
-[[nodiscard]] selection::KeySet toggled(const Frame& frame, const ui::SharedString& key);
 
 }  // namespace orvane::list_box

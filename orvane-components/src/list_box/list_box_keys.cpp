@@ -150,13 +150,10 @@ void move_cursor(const Frame& fr, std::optional<std::size_t> from, std::size_t n
                          extension_modifiers_exact(m, macos) && shift_home_end_extends(key, m.control, macos) &&
                          from != next;
     if (extends) {
-        const SelectionRange range = fr.range.read(app);
-        const ui::SharedString& target = fr.keys[next];
-        selection::KeySet result = extend_selection_range(fr.selection, fr.keys, fr.selectable, range, target);
-        SelectionRange moved = range;
-        moved.extended_to(target);
-        fr.write_range(moved, app);
-        if (result != fr.selection) fr.store_and_report(std::move(result), window, app);
+        PressOutcome out = press_outcome(fr.selection, fr.keys, fr.selectable, fr.range.read(app), fr.keys[next],
+                                         fr.f.selection_mode, fr.f.disallow_empty_selection, true);
+        fr.write_range(out.range, app);
+        if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
     }
     fr.write_cursor(next, app);
     bring_into_view(fr, next, paged, key);
@@ -179,17 +176,10 @@ void activate(const Frame& fr, std::optional<std::size_t> from, const ui::KeyDow
         return;
     }
     if (!selecting) return;
-    selection::KeySet next = toggled(fr, key);
-    const bool was = fr.selection.contains(key);
-    if (next != fr.selection) fr.store_and_report(std::move(next), window, app);
-    if (fr.f.selection_mode != SelectionMode::Multiple) return;
-    if (!was) {
-        SelectionRange seated;
-        seated.seated_on(key);
-        fr.write_range(seated, app);
-    } else if (fr.range.read(app).is_all) {
-        fr.write_range({}, app);
-    }
+    PressOutcome out = press_outcome(fr.selection, fr.keys, fr.selectable, fr.range.read(app), key,
+                                     fr.f.selection_mode, fr.f.disallow_empty_selection, false);
+    if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
+    fr.write_range(out.range, app);
 }
 
 // Letters move the cursor to the next enabled option whose label begins with them; nothing scrolls.
@@ -245,29 +235,12 @@ void pointer_activate(const Frame& fr, const ui::SharedString& key, const ui::Mo
         return;
     }
     if (!selection::reports_changes(fr.f.selection_mode)) return;
-    const bool multiple = fr.f.selection_mode == SelectionMode::Multiple;
-    const bool extends = m.shift && multiple;
-    const SelectionRange range = fr.range.read(app);
-    const bool was = fr.selection.contains(key);
-    selection::KeySet next = extends
-                                 ? extend_selection_range(fr.selection, fr.option_keys, fr.selectable, range, key)
-                                 : toggled(fr, key);
-    if (next != fr.selection) fr.store_and_report(std::move(next), window, app);
-    if (extends) {
-        SelectionRange moved = range;
-        moved.extended_to(key);
-        fr.write_range(moved, app);
-    } else if (multiple && !was) {
-        SelectionRange seated;
-        seated.seated_on(key);
-        fr.write_range(seated, app);
-    } else if (multiple && range.is_all) {
-        fr.write_range({}, app);
-    }
+    const bool extends = m.shift && fr.f.selection_mode == SelectionMode::Multiple;
+    PressOutcome out = press_outcome(fr.selection, fr.option_keys, fr.selectable, fr.range.read(app), key,
+                                     fr.f.selection_mode, fr.f.disallow_empty_selection, extends);
+    if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
+    fr.write_range(out.range, app);
 }
 
-selection::KeySet toggled(const Frame& fr, const ui::SharedString& key) {
-    return toggle_selection(fr.selection, key, fr.f.selection_mode, fr.f.disallow_empty_selection);
-}
 
 }  // namespace orvane::list_box

@@ -40,6 +40,7 @@
 #include "orvane/components/switch.hpp"
 #include "orvane/components/tag_group.hpp"
 #include "orvane/components/tooltip.hpp"
+#include "orvane/components/tree_view.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/typography.hpp"
 #include "orvane/components/validation.hpp"

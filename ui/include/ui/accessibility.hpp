@@ -68,6 +68,8 @@ enum class Role : std::uint8_t {
     Tooltip,
     TreeGrid,
     UrlInput,
+    Tree,
+    TreeItem,
 };
 
 enum class Toggled : std::uint8_t { False, True, Mixed };

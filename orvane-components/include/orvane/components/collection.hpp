@@ -59,6 +59,18 @@ struct SelectionRange {
 // Multiple adds or removes it. With `disallow_empty` the last selected key stays.
 [[nodiscard]] selection::KeySet toggle_selection(const selection::KeySet& current, const ui::SharedString& key,
                                                  SelectionMode mode, bool disallow_empty);
+// What a press on `key` does to a selecting collection: with `extends` (Shift in multiple mode) the
+// range from the anchor, else the toggle rule; and the range afterwards (an extension moves its end, a
+// plain press that selects a key in multiple mode seats both ends there, one that deselects it ends a
+// select-all).
+struct PressOutcome {
+    selection::KeySet selection;
+    SelectionRange range;
+};
+[[nodiscard]] PressOutcome press_outcome(const selection::KeySet& current, std::span<const ui::SharedString> collection,
+                                         const selection::KeySet& selectable, const SelectionRange& range,
+                                         const ui::SharedString& key, SelectionMode mode, bool disallow_empty,
+                                         bool extends);
 // Whether Escape empties the selection: no modifiers, the ClearSelection behaviour, a selecting mode,
 // empty selections allowed and something selected.
 [[nodiscard]] bool escape_clears_selection(std::string_view key, const ui::Modifiers& modifiers,

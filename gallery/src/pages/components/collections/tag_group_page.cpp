@@ -1,0 +1,226 @@
+// The Tag Group page: seventeen sections of tag groups. Most groups are built over the Gallery's shared
+// tag list, `tags`; four of them remove from it and two share the selection `tag_selection`, so a
+// change made in one group shows in every group built from the same state on the next frame.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/gallery.hpp"
+#include "catalogue.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/tag_group.hpp"
+#include "orvane/prelude.hpp"
+#include "orvane/theme/provider.hpp"
+#include "pages/components/collections/collection_pages.hpp"
+#include "pages/scaffold.hpp"
+#include "pages/specimens.hpp"
+#include "ui/app.hpp"
+#include "ui/text/text_elements.hpp"
+#include "ui/text/unicode.hpp"
+
+namespace gallery::pages {
+
+namespace {
+namespace o = orvane;
+using o::SelectionMode;
+using o::Size;
+using o::Tag;
+using o::TagGroup;
+
+// A fixed list of tags, key then label.
+std::vector<Tag> fixed_tags(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    std::vector<Tag> out;
+    for (const auto& [key, label] : pairs) out.emplace_back(ui::SharedString(std::string_view(key)), ui::SharedString(std::string_view(label)));
+    return out;
+}
+
+std::vector<Tag> usage_tags() {
+    std::vector<Tag> out;
+    out.push_back(Tag("default-news", "News").icon(o::IconName(o::IconName::FileText)));
+    out.push_back(Tag("default-travel", "Travel").icon(o::IconName(o::IconName::Globe)));
+    out.push_back(Tag("default-gaming", "Gaming").icon(o::IconName(o::IconName::Rocket)));
+    out.push_back(Tag("default-shopping", "Shopping").icon(o::IconName(o::IconName::ShoppingBag)));
+    return out;
+}
+
+std::vector<Tag> team_tags() {
+    std::vector<Tag> out;
+    for (const char* name : {"Design", "Research", "Writing", "Support", "Ops"})
+        out.emplace_back(ui::SharedString(ui::text::to_lower(name)), ui::SharedString(std::string_view(name)));
+    return out;
+}
+
+std::vector<Tag> prefix_tags() {
+    std::vector<Tag> out;
+    out.push_back(Tag("tarn", "Tarn").icon(o::icons::CHECK));
+    out.push_back(Tag("skiff", "SKIFF").icon(o::icons::CHECK));
+    return out;
+}
+
+// Every tag's remove button shows a minus sign instead of the close glyph.
+std::vector<Tag> with_minus_remove(std::vector<Tag> tags) {
+    std::vector<Tag> out;
+    for (Tag& tag : tags)
+        out.push_back(std::move(tag).remove_content([] { return ui::AnyElement(ui::div().child(ui::Text("\u2212"))); }));
+    return out;
+}
+
+// The key with its first character upper-cased (all of that character's upper-case form).
+std::string capitalized(std::string_view key) {
+    if (key.empty()) return {};
+    const auto lead = static_cast<unsigned char>(key[0]);
+    const std::size_t width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::size_t n = std::min(width, key.size());
+    return ui::text::to_upper(key.substr(0, n)) + std::string(key.substr(n));
+}
+
+}  // namespace
+
+std::vector<Tag> tag_list(const std::vector<ui::SharedString>& keys) {
+    std::vector<Tag> out;
+    out.reserve(keys.size());
+    for (const ui::SharedString& key : keys) out.emplace_back(key, ui::SharedString(capitalized(key.view())));
+    return out;
+}
+
+ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
+    ui::App& app = cx.app();
+    const Page page(Page::TagGroup);
+    const std::vector<ui::SharedString> keys = gallery.tags;
+    const KeySet selection = gallery.tag_selection;
+    const auto tags = [&] { return tag_list(keys); };
+    const auto select = [&] { return change(cx, [](Gallery& g, const KeySet& k) { g.tag_selection = k; }); };
+    const auto remove = [&] {
+        return change(cx, [](Gallery& g, const KeySet& removed) {
+            std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
+            for (const auto& k : removed) g.tag_selection.erase(k);
+        });
+    };
+    const o::RoleColor accent = o::ActiveTheme::colors(app).accent;
+
+    std::vector<DemoSection> sections;
+    sections.reserve(17);
+    sections.emplace_back("Usage", ORVANE_SPECIMEN(specimen_body(
+                                       "tg-main", col(TagGroup("tg-usage", usage_tags()).selection_mode(SelectionMode::Single)),
+                                       app)));
+    sections.emplace_back("Sizes",
+                          ORVANE_SPECIMEN(specimen_body("tg-sizes",
+                                                        col(TagGroup("tg-sm", tags()).size(Size::Sm),
+                                                            TagGroup("tg-md", tags()).size(Size::Md),
+                                                            TagGroup("tg-lg", tags()).size(Size::Lg)),
+                                                        app)),
+                          "Small and medium tags use 16px line boxes; large tags use 20px, independent of inherited "
+                          "text styles.");
+    sections.emplace_back(
+        "Variants",
+        ORVANE_SPECIMEN(specimen_body(
+            "tg-variants",
+            col(TagGroup("tg-default", tags()), TagGroup("tg-surface", tags()).variant(o::TagVariant::Surface)), app)),
+        "The default variant draws each tag as its own bordered pill; the surface variant tints the tag group so it "
+        "reads inside a panel.");
+    sections.emplace_back(
+        "Disabled", ORVANE_SPECIMEN(specimen_body(
+                        "tg-disabled",
+                        col(TagGroup("tg-disabled", tags()).label("Skills").is_disabled(true),
+                            TagGroup("tg-disabled-keys", tags()).label("Some disabled").disabled_keys(KeySet{"engineering"})),
+                        app)));
+    sections.emplace_back(
+        "Selection Modes",
+        ORVANE_SPECIMEN(specimen_body(
+            "tg-selection-modes",
+            col(spec("Single", TagGroup("tg-single", tags()).selection_mode(SelectionMode::Single), app),
+                spec("Multiple", TagGroup("tg-multiple", tags()).selection_mode(SelectionMode::Multiple), app)),
+            app)));
+    sections.emplace_back(
+        "Controlled", ORVANE_SPECIMEN(specimen_body(
+                          "tg-controlled",
+                          col(TagGroup("tg-controlled", tags())
+                                  .selection_mode(SelectionMode::Multiple)
+                                  .selected_keys(selection)
+                                  .on_selection_change(select()),
+                              para(fmt::format("{} selected", selection.size()), app)),
+                          app)));
+    sections.emplace_back(
+        "With Error Message",
+        ORVANE_SPECIMEN(specimen_body(
+            "tg-error", col(TagGroup("tg-error", tags()).label("Skills").description("Pick at least one")), app)));
+    sections.emplace_back("With List Data", ORVANE_SPECIMEN(specimen_body(
+                                                "tg-list", col(TagGroup("tg-list", team_tags()).label("Teams")), app)));
+    sections.emplace_back("With Prefix", ORVANE_SPECIMEN(specimen_body(
+                                             "tg-prefix", col(TagGroup("tg-prefix", prefix_tags()).label("Verified")), app)));
+    sections.emplace_back(
+        "With Remove Button",
+        ORVANE_SPECIMEN(specimen_body(
+            "tg-remove-button",
+            col(spec("Default remove button", TagGroup("tg-remove-button", tags()).label("Skills").on_remove(remove()),
+                     app),
+                spec("Custom remove button",
+                     TagGroup("tg-custom-remove-button", with_minus_remove(tags())).label("Skills").on_remove(remove()),
+                     app)),
+            app)),
+        "The 24px remove target extends around the 12px icon without changing tag spacing.");
+    sections.emplace_back("Hover Colour",
+                          ORVANE_SPECIMEN(specimen_body("tg-hover",
+                                                        col(TagGroup("tg-hover-bg", tags())
+                                                                .label("Skills")
+                                                                .selection_mode(SelectionMode::Single)
+                                                                .hover_bg(accent.soft())
+                                                                .remove_hover_bg(accent.soft_hover())
+                                                                .on_remove(remove())),
+                                                        app)),
+                          "`hover_bg` names a hovered tag's fill and `remove_hover_bg` the remove button's, which stays "
+                          "a circle.");
+    sections.emplace_back("Transitions",
+                          ORVANE_SPECIMEN(specimen_body("tg-transitions",
+                                                        col(TagGroup("tg-transitions", tags())
+                                                                .label("Hover or select a skill")
+                                                                .selection_mode(SelectionMode::Single)
+                                                                .default_selected_keys(KeySet{"design"})),
+                                                        app)),
+                          "Enabled tags ease their background between resting and hover over the pinned 100ms smooth "
+                          "transition; selection keeps the same stable chip geometry.");
+    sections.emplace_back("Disallow Empty Selection",
+                          ORVANE_SPECIMEN(specimen_body("tg-disallow-empty",
+                                                        col(TagGroup("tg-disallow-empty",
+                                                                     fixed_tags({{"design", "Design"}, {"code", "Code"}}))
+                                                                .label("At least one skill")
+                                                                .selection_mode(SelectionMode::Single)
+                                                                .default_selected_keys(KeySet{"design"})
+                                                                .disallow_empty_selection(true)),
+                                                        app)));
+    sections.emplace_back("Escape Key Behavior",
+                          ORVANE_SPECIMEN(specimen_body("tg-escape",
+                                                        col(TagGroup("tg-escape-none",
+                                                                     fixed_tags({{"design", "Design"}, {"code", "Code"}}))
+                                                                .label("Skills")
+                                                                .selection_mode(SelectionMode::Single)
+                                                                .default_selected_keys(KeySet{"design"})
+                                                                .escape_key_behavior(o::EscapeKeyBehavior::None)),
+                                                        app)),
+                          "With `None`, Escape preserves the selected tag and bubbles to any enclosing interaction that "
+                          "handles it.");
+    sections.emplace_back("Removable", ORVANE_SPECIMEN(specimen_body("tg-removable",
+                                                                     col(TagGroup("tg-remove", tags())
+                                                                             .label("Team")
+                                                                             .description("Remove a tag to see the group update.")
+                                                                             .empty_state("All tags removed")
+                                                                             .on_remove(remove())),
+                                                                     app)));
+    sections.emplace_back("Selectable", ORVANE_SPECIMEN(specimen_body("tg-selectable",
+                                                                      col(TagGroup("tg-select", tags())
+                                                                              .selection_mode(SelectionMode::Multiple)
+                                                                              .selected_keys(selection)
+                                                                              .on_selection_change(select())),
+                                                                      app)));
+    sections.emplace_back(
+        "Styling Overrides",
+        ORVANE_SPECIMEN(specimen_body("tg-styling", col(TagGroup("tg-styling", tags()).label("Skills").radius(2)), app)),
+        "`radius(px)` replaces the chip's size-step corner.");
+
+    return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
+}
+
+}  // namespace gallery::pages
