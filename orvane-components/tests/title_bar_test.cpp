@@ -94,7 +94,7 @@ TEST_F(TitleBars, AutoInAFramelessWindowMinimisesZoomsAndCloses) {
     t.click(part("minimize"));
     EXPECT_TRUE(t.platform_window().is_minimized());
     t.click(part("close"));
-    EXPECT_TRUE(t.platform_window().is_closed());
+    EXPECT_TRUE(t.app().windows().empty());
 }
 
 TEST_F(TitleBars, ControlsFollowWhatTheWindowAllows) {

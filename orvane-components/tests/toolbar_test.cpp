@@ -102,7 +102,8 @@ TEST_F(Toolbars, ANestedBarIsAGroupTheOuterOneWalks) {
 
 TEST_F(Toolbars, ProbingTheWindowEndsFiresNoFocusOut) {
     show_bar();
-    tab_to("b");
+    tab_to("a");
+    t.press("right");
     const ui::FocusHandle held = *t.window().focused();
     auto sub = t.window().on_focus_out(held, [this](ui::Window&, ui::App&) { ++focus_outs; });
     t.press("right");  // leaves b for c: one report

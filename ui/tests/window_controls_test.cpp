@@ -67,7 +67,7 @@ TEST(WindowControls, TheWindowPerformsAClickOnAControlArea) {
     t.click_at({10, 10});  // the drag area does nothing on a click
     EXPECT_FALSE(t.platform_window().is_closed());
     t.click(ui::ElementId("close"));
-    EXPECT_TRUE(t.platform_window().is_closed());
+    EXPECT_TRUE(t.app().windows().empty());
 }
 
 TEST(WindowMove, WithoutAManagerTheWindowFollowsItsPointerUntilRelease) {
