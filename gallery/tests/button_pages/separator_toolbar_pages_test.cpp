@@ -61,7 +61,7 @@ TEST(SeparatorToolbarPages, OnlyTheSpecimenKeysAnswerAPreview) {
     };
     for (const auto& c : cases) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
-        const auto outcome = g.apply(std::string("preview=component\nspecimen=") + c.key + "\n");
+        g.filter("", std::string(c.key), true);
         EXPECT_EQ(gallery::pages::specimen_found(g.app()), c.found) << c.key;
     }
 }
@@ -119,11 +119,12 @@ TEST(ToolbarPage, TheTitleBarRecordsActionsAndOnlyADragMovesTheWindow) {
     EXPECT_TRUE(g.t.shows_text("Last window action: DoubleClick"));
     EXPECT_FALSE(g.t.platform_window().is_maximized());
 
-    // The steps a replayed drag sends: the first drag step starts the move, the window follows the next.
+    // The first drag step starts the move; the window follows the pointer from there.
     const ui::Point start = g.t.platform_window().position();
-    const auto xy = [](float x, float y) { return std::to_string(int(x)) + "," + std::to_string(int(y)); };
-    g.apply("input=down:" + xy(at.x, at.y) + " drag:" + xy(at.x + 5, at.y) + " drag:" + xy(at.x + 45, at.y + 30) +
-            " up:" + xy(at.x + 45, at.y + 30) + "\n");
+    g.t.mouse_down(at);
+    g.t.mouse_move({at.x + 5, at.y});
+    g.t.mouse_move({at.x + 45, at.y + 30});
+    g.t.mouse_up({at.x + 45, at.y + 30});
     EXPECT_TRUE(g.t.shows_text("Last window action: Move"));
     EXPECT_EQ(g.t.platform_window().position(), (ui::Point{start.x + 40, start.y + 30}));
 }
