@@ -167,6 +167,7 @@ std::expected<WindowHandle, std::string> App::open_window_impl(const WindowOptio
                                                                EntityId root) {
     const std::uint64_t id = next_window_++;
     auto window = std::make_unique<Window>(*this, id, std::move(render), root);
+    window->set_chrome(options);
     auto opened = platform_->open_window(options, *window);
     if (!opened) return std::unexpected(std::move(opened.error()));
     window->attach(std::move(*opened));

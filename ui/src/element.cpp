@@ -106,7 +106,7 @@ bool Div::needs_hitbox() const noexcept {
     if (!extras_) return false;
     const Extras& e = *extras_;
     return e.hover || e.active || e.group || !e.mouse.empty() || !e.click.empty() || e.hover_listener ||
-           e.focus_handle || e.occlusion;
+           e.focus_handle || e.occlusion || e.control_area;
 }
 
 void Div::prepaint(Bounds bounds, Window& window, App& app) {
@@ -125,6 +125,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (needs_hitbox())
         hitbox_ = window.insert_hitbox(bounds, extras_ && extras_->occlusion ? *extras_->occlusion : HitboxBehavior::Normal,
                                        extras_ && (extras_->hover || extras_->group));
+    if (extras_ && extras_->control_area) window.mark_control_area(*extras_->control_area, hitbox_);
     // Press state and hover reports follow an element from frame to frame by its identity.
     if (extras_ && (extras_->active || !extras_->click.empty() || extras_->hover_listener))
         identity_ = window.element_identity(id_.has_value(), hitbox_);

@@ -180,10 +180,71 @@ void Window::on_input(const PlatformInput& input) {
             const auto* editing = std::get_if<TextEditingInput>(&input);
             composing_ = editing && !editing->text.empty();
             if (const auto handler = input_handler()) deliver_text_event(*handler, input, *this, *app_);
-        } else {
+        } else if (!follow_move(input)) {
             dispatch_mouse(input);
+            perform_control_click(input);
         }
     });
+}
+
+// ------------------------------------------------------------------------------------ window controls
+
+bool Window::is_maximized() const { return platform_ && platform_->is_maximized(); }
+
+void Window::minimize() {
+    if (platform_) platform_->minimize();
+}
+
+void Window::zoom() {
+    if (!platform_) return;
+    platform_->toggle_maximize();
+    refresh();  // the chrome shows the maximised state
+}
+
+void Window::start_move() {
+    if (!platform_ || platform_->start_move()) return;
+    // As a window manager would, the move follows the pointer from where it is now.
+    move_anchor_ = mouse_position_;
+}
+
+bool Window::follow_move(const PlatformInput& input) {
+    if (!move_anchor_) return false;
+    if (const auto* move = std::get_if<MouseMoveInput>(&input)) {
+        if (move->pressed_button == MouseButton::Left) {
+            // The window moves under a resting pointer: it keeps the press point under the pointer.
+            const Point at = platform_->position();
+            platform_->set_position({at.x + move->position.x - move_anchor_->x, at.y + move->position.y - move_anchor_->y});
+            return true;
+        }
+    }
+    move_anchor_.reset();  // a release or a move without the button ends it; the event goes on
+    return false;
+}
+
+std::optional<WindowControlArea> Window::control_area_at(Point point) {
+    const std::vector<HitboxId> hits = hits_at(point, false);
+    for (auto it = control_areas_.rbegin(); it != control_areas_.rend(); ++it)
+        if (std::binary_search(hits.begin(), hits.end(), it->first)) return it->second;
+    return std::nullopt;
+}
+
+void Window::perform_control_click(const PlatformInput& input) {
+    // Window managers leave these areas alone, so the window performs their clicks itself.
+    if (const auto* down = std::get_if<MouseDownInput>(&input); down && down->button == MouseButton::Left) {
+        pressed_control_ = control_area_at(down->position);
+        if (pressed_control_ == WindowControlArea::Drag) pressed_control_.reset();
+        return;
+    }
+    const auto* up = std::get_if<MouseUpInput>(&input);
+    if (!up || up->button != MouseButton::Left) return;
+    const auto pressed = std::exchange(pressed_control_, std::nullopt);
+    if (!pressed || control_area_at(up->position) != pressed) return;
+    switch (*pressed) {
+        case WindowControlArea::Minimize: minimize(); break;
+        case WindowControlArea::Maximize: zoom(); break;
+        case WindowControlArea::Close: close(); break;
+        case WindowControlArea::Drag: break;
+    }
 }
 
 void Window::report_hover_changes() {
@@ -375,15 +436,24 @@ std::optional<FocusHandle> Window::focused() const {
 void Window::focus_changed(std::optional<FocusId> previous) {
     pending_key_click_.reset();
     refresh();
+    if (focus_before_) return;  // a report is already pending: it compares with the first focus
+    focus_before_ = previous;
+    defer([](Window& w, App&) { w.report_focus_out(); });
+}
+
+void Window::report_focus_out() {
+    const auto before = std::exchange(focus_before_, std::nullopt);
+    if (!before || *before == focused_) return;
+    const std::optional<FocusId> previous = *before;
     std::erase_if(focus_out_, [](const FocusOut& f) { return !f.listener->active; });
+    std::vector<std::pair<std::shared_ptr<detail::Listener>, Callback<void(Window&, App&)>>> leaving;
     for (const FocusOut& f : focus_out_) {
         const bool was_inside = previous && focus_contains(f.handle, *previous);
         const bool is_inside = focused_ && focus_contains(f.handle, *focused_);
-        if (was_inside && !is_inside)
-            defer([listener = f.listener, fn = f.fn](Window& w, App& app) {
-                if (listener->active) fn(w, app);
-            });
+        if (was_inside && !is_inside) leaving.emplace_back(f.listener, f.fn);
     }
+    for (const auto& [listener, fn] : leaving)
+        if (listener->active) fn(*this, *app_);
 }
 
 std::uint32_t Window::node_of_focus(FocusId id) const {

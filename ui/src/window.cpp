@@ -96,6 +96,7 @@ void Window::draw() {
     hitboxes_.clear();
     groups_.clear();
     cursors_.clear();
+    control_areas_.clear();
     mouse_listeners_.clear();
     key_listeners_.clear();
     dispatch_stack_.clear();

@@ -67,6 +67,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Form: return pages::form_page(*this, cx);
         case Page::Card: return pages::card_page(*this, cx.app());
         case Page::Surface: return pages::surface_page(*this, cx.app());
+        case Page::Separator: return pages::separator_page(*this, cx);
+        case Page::Toolbar: return pages::toolbar_page(*this, cx);
         case Page::Meter: return pages::meter_page(meter_value, cx.app());
         case Page::ProgressBar: return pages::progress_bar_page(cx.app());
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
@@ -100,8 +102,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Separator:
-        case Page::Toolbar:
         case Page::Accordion:
         case Page::Breadcrumbs:
         case Page::Disclosure:

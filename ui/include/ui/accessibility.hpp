@@ -58,12 +58,16 @@ enum class Role : std::uint8_t {
     RowHeader,
     SearchInput,
     Slider,
+    // A handle that resizes the panes on either side of it.
+    Splitter,
     Status,
     Switch,
     Tab,
     TabList,
     TabPanel,
     TextInput,
+    // The chrome across the top of a frameless window.
+    TitleBar,
     Toolbar,
     Tooltip,
     TreeGrid,

@@ -376,6 +376,9 @@ public:
     UI_SETTER(Div, occlude(), extras().occlusion = HitboxBehavior::BlockMouse)
     // Blocks hover and presses beneath, letting the wheel through.
     UI_SETTER(Div, block_mouse_except_scroll(), extras().occlusion = HitboxBehavior::BlockMouseExceptScroll)
+    // This box acts as a window control of a frameless window: the drag area the window manager
+    // moves the window by, or a minimise, maximise or close button whose click the window performs.
+    UI_SETTER(Div, window_control_area(WindowControlArea area), extras().control_area = area)
 
     // What this box reports to the accessibility tree; only a box with an id reports a node.
     [[nodiscard]] AccessProps& accessibility() {
@@ -422,6 +425,7 @@ public:
         std::optional<FocusHandle> focus_handle;
         SharedString key_context;
         std::optional<HitboxBehavior> occlusion;
+        std::optional<WindowControlArea> control_area;
         std::optional<AccessProps> access;
         std::optional<ScrollHandle> scroll;
     };

@@ -28,7 +28,11 @@ public:
     [[nodiscard]] bool is_maximized() const override { return maximized_; }
     void minimize() override { minimized_ = true; }
     void toggle_maximize() override { maximized_ = !maximized_; }
-    void start_move() override { ++moves_started_; }
+    // No window manager here: the window follows its own pointer events.
+    bool start_move() override {
+        ++moves_started_;
+        return false;
+    }
     void show_window_menu(Point) override {}
     void set_cursor(CursorStyle cursor) override { cursor_ = cursor; }
     void request_frame() override { frame_requested_ = true; }

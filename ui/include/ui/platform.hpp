@@ -66,6 +66,9 @@ struct WindowOptions {
     WindowKind kind = WindowKind::Normal;
     bool focus = true;
     bool frameless = false;
+    // Which window controls the window offers (a title bar draws only these).
+    bool minimizable = true;
+    bool maximizable = true;
 };
 
 // Areas of a frameless window that act as its title bar and controls.
@@ -102,8 +105,9 @@ public:
     [[nodiscard]] virtual bool is_maximized() const = 0;
     virtual void minimize() = 0;
     virtual void toggle_maximize() = 0;
-    // Starts a window move that follows the pointer until release.
-    virtual void start_move() = 0;
+    // Hands a window move that follows the pointer until release to the window manager; false when
+    // there is none to take it, and the window then follows its own pointer events.
+    virtual bool start_move() = 0;
     virtual void show_window_menu(Point position) = 0;
     virtual void set_cursor(CursorStyle cursor) = 0;
     // Asks for on_frame() at the next opportunity (the display's next refresh).

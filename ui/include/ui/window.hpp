@@ -50,6 +50,32 @@ public:
     void set_title(std::string_view title);
     void close();
 
+    // ---- window controls
+    // Which controls the window was opened to offer.
+    [[nodiscard]] bool can_minimize() const noexcept { return can_minimize_; }
+    [[nodiscard]] bool can_maximize() const noexcept { return can_maximize_; }
+    // Opened without the desktop's frame (the app draws its own title bar).
+    [[nodiscard]] bool is_frameless() const noexcept { return frameless_; }
+    // Takes the chrome settings of the options the window was opened with.
+    void set_chrome(const WindowOptions& options) noexcept {
+        const bool normal = options.kind == WindowKind::Normal;
+        can_minimize_ = options.minimizable && normal;
+        can_maximize_ = options.maximizable && normal;
+        frameless_ = options.frameless;
+    }
+    [[nodiscard]] bool is_maximized() const;
+    void minimize();
+    // Maximises the window, or restores it when maximised.
+    void zoom();
+    // Moves the window with the pointer until the button is released: the window manager's move
+    // where there is one, else the window follows its own pointer events.
+    void start_move();
+    [[nodiscard]] bool is_following_pointer() const noexcept { return move_anchor_.has_value(); }
+    // Marks `hitbox` (this frame) as a window control area (prepaint).
+    void mark_control_area(WindowControlArea area, HitboxId hitbox) { control_areas_.emplace_back(hitbox, area); }
+    // The control area under `point` in the last frame, topmost first, unless something blocks it.
+    std::optional<WindowControlArea> control_area_at(Point point) override;
+
     // ---- frames
     // Asks for a new frame (the tree is rebuilt from the root view).
     void refresh();
@@ -360,6 +386,13 @@ private:
     };
 
     void dispatch_mouse(const PlatformInput& input);
+    // While following the pointer in a move: moves the window; true when the input was taken.
+    bool follow_move(const PlatformInput& input);
+    // Minimise, maximise and close areas act on a click (press and release on the same kind).
+    void perform_control_click(const PlatformInput& input);
+    // Runs the focus-out listeners once the whole handler is done, comparing the focus before it
+    // with the focus after it, so a change undone within one handler reports nothing.
+    void report_focus_out();
     template <class E>
     void run_mouse_listeners(const E& event, Point position, bool scroll);
     template <class E>
@@ -455,6 +488,14 @@ private:
         Callback<void(Window&, App&)> fn;
     };
     std::vector<FocusOut> focus_out_;
+    // The focus when the current handler first changed it (set while a report is pending).
+    std::optional<std::optional<FocusId>> focus_before_;
+    std::vector<std::pair<HitboxId, WindowControlArea>> control_areas_;
+    std::optional<WindowControlArea> pressed_control_;
+    std::optional<Point> move_anchor_;  // the pointer's place in the window when a followed move began
+    bool can_minimize_ = true;
+    bool can_maximize_ = true;
+    bool frameless_ = false;
     std::vector<std::pair<std::shared_ptr<detail::Listener>, Callback<void(bool, Window&, App&)>>> activation_;
     struct DeferredPrepaint {
         AnyElement* child;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/sdl/x11_move.hpp"
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
 #include "ui/render/renderer.hpp"
@@ -149,8 +150,7 @@ public:
             SDL_MaximizeWindow(window_);
         }
     }
-    // Moves start through the drag hit-test area (the window manager runs them).
-    void start_move() override {}
+    bool start_move() override { return detail::x11_request_move(window_); }
     void show_window_menu(Point) override {}
     void set_cursor(CursorStyle cursor) override;
     void request_frame() override;
