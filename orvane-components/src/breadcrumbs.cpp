@@ -69,28 +69,18 @@ ui::ElementId Breadcrumbs::base_id() const {
 
 // The separator after crumb `i`, each in the same 12 px box so switching styles moves nothing.
 ui::AnyElement Breadcrumbs::separator_for(std::size_t i, const Frame& frame) const {
-    if (f_.separator_render) {
-        return ui::div()
-            .id(element_id::indexed(frame.base, "separator", i))
-            .flex()
-            .items_center()
-            .justify_center()
-            .size(ui::px(SEPARATOR_BOX))
-            .text_color(frame.muted)
-            .child(f_.separator_render(i));
-    }
-    if (f_.separator == BreadcrumbSeparator::Chevron)
+    if (f_.separator == BreadcrumbSeparator::Chevron && !f_.separator_render)
         return ui::svg().path(icons::CHEVRON_RIGHT).size(ui::px(SEPARATOR_BOX)).color(frame.muted);
-    return ui::div()
-        .id(element_id::indexed(frame.base, "separator", i))
-        .flex()
-        .items_center()
-        .justify_center()
-        .size(ui::px(SEPARATOR_BOX))
-        .text_size(12)
-        .line_height(ui::LineHeight::pixels(12))
-        .text_color(frame.muted)
-        .child(ui::Text(f_.separator == BreadcrumbSeparator::Slash ? "/" : "-"));
+    ui::Div box = ui::div()
+                      .id(element_id::indexed(frame.base, "separator", i))
+                      .flex()
+                      .items_center()
+                      .justify_center()
+                      .size(ui::px(SEPARATOR_BOX))
+                      .text_color(frame.muted);
+    if (f_.separator_render) return std::move(box).child(f_.separator_render(i));
+    return std::move(box).text_size(12).line_height(ui::LineHeight::pixels(12)).child(
+        ui::Text(f_.separator == BreadcrumbSeparator::Slash ? "/" : "-"));
 }
 
 // The row of crumb `i`: its label (a link unless last or disabled) and, unless last, its separator.

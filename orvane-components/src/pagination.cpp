@@ -119,10 +119,38 @@ bool Pagination::page_enabled(std::size_t page) const noexcept {
     return !f_.is_disabled && !f_.disabled_keys.contains(page);
 }
 
-// One page cell: active on the neutral fill, hover fade, press wrap, tab stop and ring when enabled.
+// An enabled control's behaviour: the hover fade on `skin` (from `idle`), its content, the press wrap,
+// the report of `target`, the tab stop under `focus_id` and its ring.
+ui::AnyElement Pagination::enabled_control(ui::Div skin, ui::AnyElement content, const ui::ElementId& fade_id,
+                                           ui::Hsla idle, anim::PressBox box, std::size_t target,
+                                           const ui::ElementId& focus_id, const Frame& frame, ui::Window& window,
+                                           ui::App& app) const {
+    skin = anim::hover_fade(util::cursor_interactive(std::move(skin), app), fade_id, idle, frame.hover_fill,
+                            std::nullopt, std::nullopt,
+                            [r = frame.radius](ui::Div fill) { return std::move(fill).rounded(r); }, window, app);
+    skin.child(std::move(content));
+    box.height = frame.m.cell;
+    box.text_size = frame.m.text_size;
+    box.line_height = frame.m.line_height;
+    box.radius = frame.radius;
+    box.shrink_x = true;
+    box.scale = frame.m.press_scale;
+    ui::Div pressable = anim::pressed_with_background(std::move(skin), box, frame.hover_fill, window, app);
+    if (f_.on_change) {
+        pressable.on_click([handler = f_.on_change, target](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+            handler(target, w, a);
+        });
+    }
+    const ui::FocusHandle focus = util::tab_stop_handle(focus_id, window, app);
+    pressable.track_focus(focus);
+    pressable = util::with_focus_ring_overlay(std::move(pressable), frame.focus_visible && focus.is_focused(window),
+                                              true, frame.radius, {}, app);
+    return util::record_focus_bounds(std::move(pressable), focus, window, app);
+}
+
+// One page cell: the current page rests on the neutral fill.
 ui::AnyElement Pagination::page_cell(std::size_t n, const Frame& frame, ui::Window& window, ui::App& app) const {
     const bool active = n == f_.page;
-    const bool enabled = page_enabled(n);
     const ui::ElementId id = element_id::indexed(f_.id, "page", n);
     const std::string number = std::to_string(n);
     ui::Div cell = a11y_named(ui::div().id(id), a11y::Role::Button, a11y::Name::labelled(ui::SharedString(number)))
@@ -137,44 +165,23 @@ ui::AnyElement Pagination::page_cell(std::size_t n, const Frame& frame, ui::Wind
                        .text_color(frame.foreground);
     if (active) cell = a11y_current(std::move(cell), a11y::AriaCurrent::Page).bg(frame.active_fill);
     ui::AnyElement label = f_.link ? f_.link(n, active) : ui::AnyElement(ui::Text(ui::SharedString(number)));
-    if (!enabled) return std::move(cell).opacity(frame.disabled_opacity).child(std::move(label));
+    if (!page_enabled(n)) return std::move(cell).opacity(frame.disabled_opacity).child(std::move(label));
 
-    const ui::Hsla idle = active ? frame.active_fill : with_alpha(frame.foreground, 0);
-    cell = anim::hover_fade(util::cursor_interactive(std::move(cell), app),
-                            element_id::scoped(f_.id, ui::SharedString("page-hover-" + number)), idle, frame.hover_fill,
-                            std::nullopt, std::nullopt,
-                            [r = frame.radius](ui::Div fill) { return std::move(fill).rounded(r); }, window, app);
-    cell.child(std::move(label));
     anim::PressBox box;
-    box.height = frame.m.cell;
     box.padding_x = 6;
     box.min_width = frame.m.cell;
-    box.text_size = frame.m.text_size;
-    box.line_height = frame.m.line_height;
     box.gap = 0;
-    box.radius = frame.radius;
-    box.shrink_x = true;
-    box.scale = frame.m.press_scale;
-    ui::Div pressable = anim::pressed_with_background(std::move(cell), box, frame.hover_fill, window, app);
-    if (f_.on_change) {
-        pressable.on_click([handler = f_.on_change, n](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-            handler(n, w, a);
-        });
-    }
-    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
-    pressable.track_focus(focus);
-    pressable = util::with_focus_ring_overlay(std::move(pressable), frame.focus_visible && focus.is_focused(window),
-                                              true, frame.radius, {}, app);
-    return util::record_focus_bounds(std::move(pressable), focus, window, app);
+    return enabled_control(std::move(cell), std::move(label),
+                           element_id::scoped(f_.id, ui::SharedString("page-hover-" + number)),
+                           active ? frame.active_fill : with_alpha(frame.foreground, 0), box, n,
+                           element_id::scoped(id, "focus"), frame, window, app);
 }
 
 // The Previous (next = false) or Next button.
 ui::AnyElement Pagination::nav(bool next, const Frame& frame, ui::Window& window, ui::App& app) {
     const ui::ElementId id = element_id::scoped(f_.id, next ? "next" : "prev");
-    const bool enabled = next ? next_enabled() : previous_enabled();
     std::optional<ui::AnyElement>& custom = next ? f_.next_icon : f_.previous_icon;
-    ui::AnyElement icon = custom ? std::move(*custom)
-                                 : chevron(next, frame.foreground);
+    ui::AnyElement icon = custom ? std::move(*custom) : chevron(next, frame.foreground);
     const a11y::Name name = a11y::Name::labelled(i18n::ui_string(next ? UiString::Next : UiString::Previous, app));
     ui::Div button = a11y_named(ui::div().id(id), a11y::Role::Button, name)
                          .flex()
@@ -187,34 +194,15 @@ ui::AnyElement Pagination::nav(bool next, const Frame& frame, ui::Window& window
                          .px(ui::px(frame.m.nav_padding))
                          .rounded(frame.radius)
                          .text_color(frame.foreground);
-    if (!enabled) return std::move(button).opacity(frame.disabled_opacity).child(std::move(icon));
+    if (!(next ? next_enabled() : previous_enabled()))
+        return std::move(button).opacity(frame.disabled_opacity).child(std::move(icon));
 
-    button = anim::hover_fade(util::cursor_interactive(std::move(button), app), element_id::scoped(id, "hover-fade"),
-                              with_alpha(frame.foreground, 0), frame.hover_fill, std::nullopt, std::nullopt,
-                              [r = frame.radius](ui::Div fill) { return std::move(fill).rounded(r); }, window, app);
-    button.child(std::move(icon));
     anim::PressBox box;
-    box.height = frame.m.cell;
     box.padding_x = frame.m.nav_padding;
-    box.text_size = frame.m.text_size;
-    box.line_height = frame.m.line_height;
     box.gap = 6;
-    box.radius = frame.radius;
-    box.shrink_x = true;
-    box.scale = frame.m.press_scale;
-    ui::Div pressable = anim::pressed_with_background(std::move(button), box, frame.hover_fill, window, app);
-    if (f_.on_change) {
-        const std::size_t target = next ? f_.page + 1 : f_.page - 1;
-        pressable.on_click([handler = f_.on_change, target](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-            handler(target, w, a);
-        });
-    }
-    const ui::FocusHandle focus =
-        util::tab_stop_handle(element_id::scoped(f_.id, next ? "next-focus" : "prev-focus"), window, app);
-    pressable.track_focus(focus);
-    pressable = util::with_focus_ring_overlay(std::move(pressable), frame.focus_visible && focus.is_focused(window),
-                                              true, frame.radius, {}, app);
-    return util::record_focus_bounds(std::move(pressable), focus, window, app);
+    return enabled_control(std::move(button), std::move(icon), element_id::scoped(id, "hover-fade"),
+                           with_alpha(frame.foreground, 0), box, next ? f_.page + 1 : f_.page - 1,
+                           element_id::scoped(f_.id, next ? "next-focus" : "prev-focus"), frame, window, app);
 }
 
 // The summary and the row side by side (stacked in a narrow window), named for assistive technology.

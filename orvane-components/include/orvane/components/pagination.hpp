@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "orvane/components/anim.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -119,6 +120,10 @@ private:
     Fields f_;
 
     struct Frame;
+    [[nodiscard]] ui::AnyElement enabled_control(ui::Div skin, ui::AnyElement content, const ui::ElementId& fade_id,
+                                                 ui::Hsla idle, anim::PressBox box, std::size_t target,
+                                                 const ui::ElementId& focus_id, const Frame& frame, ui::Window& window,
+                                                 ui::App& app) const;
     [[nodiscard]] ui::AnyElement page_cell(std::size_t n, const Frame& frame, ui::Window& window, ui::App& app) const;
     [[nodiscard]] ui::AnyElement nav(bool next, const Frame& frame, ui::Window& window, ui::App& app);
     [[nodiscard]] ui::Div root(ui::Div row, const Frame& frame, ui::App& app);
