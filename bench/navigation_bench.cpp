@@ -49,3 +49,5 @@ void BM_AccordionFrame(benchmark::State& state) {
 BENCHMARK(BM_AccordionFrame)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
