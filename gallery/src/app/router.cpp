@@ -13,6 +13,7 @@
 #include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/components/layout/layout_pages.hpp"
+#include "pages/components/navigation/navigation_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
@@ -75,6 +76,10 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
+        case Page::Accordion: return pages::accordion_page(*this, cx);
+        case Page::Breadcrumbs: return pages::breadcrumbs_page(cx.app());
+        case Page::Disclosure: return pages::disclosure_page(*this, cx);
+        case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -102,10 +107,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Accordion:
-        case Page::Breadcrumbs:
-        case Page::Disclosure:
-        case Page::Pagination:
         case Page::Tabs:
         case Page::AlertDialog:
         case Page::Drawer:

@@ -1,0 +1,42 @@
+#pragma once
+// The builders of the navigation components' pages. The router calls the current one every frame; each
+// returns the documentation page, or in preview mode one specimen alone.
+
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "app/gallery.hpp"
+#include "ui/element.hpp"
+
+namespace ui {
+class App;
+template <class T>
+class Context;
+}  // namespace ui
+
+namespace gallery::pages {
+
+// Four specimens show `Gallery::accordion_open`; their listeners write it through `cx`.
+[[nodiscard]] ui::AnyElement accordion_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement breadcrumbs_page(ui::App& app);
+// Reads and writes the disclosure fields of the Gallery and the demo flag "disclosure-render".
+[[nodiscard]] ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+// Every specimen shows `page` (the Gallery's `pagination_page`); the handlers write it through `cx`.
+[[nodiscard]] ui::AnyElement pagination_docs_page(std::size_t page, ui::Context<Gallery>& cx);
+
+// The "Simple (Previous / Next)" steps: one page back, never below 1; one on, never past 8.
+[[nodiscard]] std::size_t previous_simple_page(std::size_t page) noexcept;
+[[nodiscard]] std::size_t next_simple_page(std::size_t page) noexcept;
+
+// The "With Summary" range of the twelve-page, ten-per-page specimen, for the page clamped to 1..12:
+// "Showing {first}-{last} of 120 items".
+[[nodiscard]] std::pair<std::size_t, std::size_t> summary_range(std::size_t page) noexcept;
+
+// A plain element holding the text: the body of the specimens' items.
+[[nodiscard]] ui::AnyElement text_block(std::string_view text);
+
+// Flips `key`'s membership of `keys`.
+void toggle_key(KeySet& keys, const ui::SharedString& key);
+
+}  // namespace gallery::pages
