@@ -6,6 +6,7 @@
 #include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/components/colors/color_pages.hpp"
+#include "pages/components/controls/control_pages.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/feedback/feedback_pages.hpp"
@@ -71,6 +72,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
+        case Page::Slider: return pages::slider_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -90,7 +92,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::ColorSlider:
-        case Page::Slider:
         case Page::Table:
         case Page::DateField:
         case Page::DatePicker:
