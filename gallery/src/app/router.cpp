@@ -7,6 +7,7 @@
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/components/collections/collection_pages.hpp"
 #include "pages/components/colors/color_pages.hpp"
+#include "pages/components/controls/control_pages.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/components/feedback/feedback_pages.hpp"
@@ -80,6 +81,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Breadcrumbs: return pages::breadcrumbs_page(cx.app());
         case Page::Disclosure: return pages::disclosure_page(*this, cx);
         case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
+        case Page::Slider: return pages::slider_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -98,7 +100,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::ColorSlider:
-        case Page::Slider:
         case Page::Table:
         case Page::DateField:
         case Page::DatePicker:

@@ -40,6 +40,7 @@
 #include "orvane/components/selection.hpp"
 #include "orvane/components/separator.hpp"
 #include "orvane/components/skeleton.hpp"
+#include "orvane/components/slider.hpp"
 #include "orvane/components/spinner.hpp"
 #include "orvane/components/surface.hpp"
 #include "orvane/components/switch.hpp"
