@@ -302,8 +302,10 @@ void Window::paint_quad(Quad quad) {
                           sanitize_length(quad.border_widths.bottom), sanitize_length(quad.border_widths.left)};
     quad.corner_radii = clamp_radii(quad.corner_radii, quad.bounds);
     if (!std::isfinite(quad.background.angle)) quad.background.angle = 180;
-    quad.background.stop1 = clamp_unit(quad.background.stop1);
-    quad.background.stop2 = clamp_unit(quad.background.stop2);
+    // Stops may lie beyond the element (a strip showing part of a longer ramp); only NaN and infinities
+    // fall back to the element's ends.
+    if (!std::isfinite(quad.background.stop1)) quad.background.stop1 = 0;
+    if (!std::isfinite(quad.background.stop2)) quad.background.stop2 = 1;
     quad.clip = mask;
     scene_.push(quad);
 }

@@ -511,7 +511,7 @@ TEST(Frame, GradientsKeepTheirStopsAndFadeWithOpacity) {
     EXPECT_EQ(bg.kind, ui::Background::Kind::LinearGradient);
     EXPECT_EQ(bg.angle, 90);
     EXPECT_FLOAT_EQ(bg.stop1, 0.2f);
-    EXPECT_FLOAT_EQ(bg.stop2, 1.0f);  // stops are clamped to the gradient line
+    EXPECT_FLOAT_EQ(bg.stop2, 1.5f);  // a stop beyond the element is kept
     EXPECT_FLOAT_EQ(bg.color.a, 0.5f);
     EXPECT_FLOAT_EQ(bg.color2.a, 0.5f);
 }

@@ -48,6 +48,26 @@ void report_color_change(const PickerColor& next, const std::optional<ui::Handle
     }
 }
 
+void report_color_step(const PickerColor& next, const std::optional<ui::Handle<PickerColor>>& own,
+                       const OnColorChange& on_change, const OnColorChange& on_change_end, ui::Window& window,
+                       ui::App& app) {
+    report_color_change(next, own, on_change, window, app);
+    if (on_change_end) {
+        const OnColorChange handler = on_change_end;
+        handler(next, window, app);
+    }
+}
+
+ui::AnyElement color_bounds_recorder(ui::Handle<ui::Bounds> slot) {
+    return ui::canvas(
+               [slot = std::move(slot)](ui::Bounds b, ui::Window&, ui::App& app) {
+                   if (slot.read(app) != b) slot.update(app, [&](ui::Bounds& s) { s = b; });
+               },
+               [](ui::Bounds, ui::Window&, ui::App&) {})
+        .absolute()
+        .inset(ui::px(0));
+}
+
 bool has_disqualifying_modifiers(const ui::Modifiers& modifiers) noexcept {
     return modifiers.alt || modifiers.control || modifiers.platform;
 }

@@ -38,8 +38,11 @@ struct ContentMask {
     friend constexpr bool operator==(const ContentMask&, const ContentMask&) = default;
 };
 
-// A solid colour or a two-stop linear gradient at an angle (degrees, CSS convention: 0 points up,
-// 90 to the right), with the stops' positions along the gradient line (0..1).
+// A solid colour or a two-stop linear gradient at an angle (degrees, CSS convention: 0 runs bottom to
+// top, 90 left to right), with the stops' positions as fractions of the gradient line. A point at
+// fraction t takes the colour at (t - stop1) / (stop2 - stop1) clamped to 0..1, so the first colour
+// holds before the first stop and the last after the second; stops may lie outside 0..1. The two
+// colours mix premultiplied in sRGB, so a fade to transparent keeps its hue.
 struct Background {
     enum class Kind : std::uint8_t { Solid, LinearGradient };
     Kind kind = Kind::Solid;

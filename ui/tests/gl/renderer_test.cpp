@@ -156,5 +156,41 @@ TEST(Renderer, RoundedCornersAreAntiAliased) {
     EXPECT_LT(grey, 215);
 }
 
+
+// A 101 x 101 gradient quad over the white target, so pixel 50's centre is the box's middle.
+struct GradientCase {
+    const char* what;
+    Background background;
+    int x, y;  // the probed pixel
+    std::uint32_t expected;  // 0xRRGGBBAA
+};
+
+TEST(Renderer, LinearGradientsHoldTheirEndsAcceptStopsBeyondTheBoxAndMixPremultiplied) {
+    const Hsla red = rgb(0xff0000), blue = rgb(0x0000ff), black = rgb(0x000000);
+    const Hsla clear_white = rgba(0xffffff00);
+    const GradientCase cases[] = {
+        {"before the first stop: first colour", Background::linear_gradient(90, red, 0.25f, blue, 0.75f), 10, 50, 0xff0000ff},
+        {"after the last stop: last colour", Background::linear_gradient(90, red, 0.25f, blue, 0.75f), 90, 50, 0x0000ffff},
+        {"halfway between the stops", Background::linear_gradient(90, red, 0.25f, blue, 0.75f), 50, 50, 0x800080ff},
+        {"0 degrees runs bottom to top", Background::linear_gradient(0, red, 0, blue, 1), 50, 100, 0xff0000ff},
+        {"0 degrees, top edge", Background::linear_gradient(0, red, 0, blue, 1), 50, 0, 0x0000ffff},
+        // Stops beyond the box: the box shows the middle of a longer ramp.
+        {"stops outside 0..1, left edge", Background::linear_gradient(90, black, -1, rgb(0xffffff), 2), 0, 50, 0x555555ff},
+        {"stops outside 0..1, right edge", Background::linear_gradient(90, black, -1, rgb(0xffffff), 2), 100, 50, 0xaaaaaaff},
+        // Premultiplied: clear white to black is black at half coverage (grey 128 over white), not a
+        // lighter grey pulled towards white.
+        {"transparent to opaque keeps the opaque hue", Background::linear_gradient(90, clear_white, 0, black, 1), 50, 50, 0x808080ff},
+    };
+    for (const GradientCase& c : cases) {
+        Scene scene;
+        Quad q = solid_quad({{0, 0}, {101, 101}}, 0);
+        q.background = c.background;
+        scene.push(q);
+        const Image image = render(scene, {101, 101});
+        ASSERT_EQ(image.width, 101);
+        EXPECT_LE(channel_distance(image.pixel(c.x, c.y), c.expected), 2) << c.what << std::hex << " got " << image.pixel(c.x, c.y);
+    }
+}
+
 }  // namespace
 }  // namespace ui

@@ -5,6 +5,7 @@
 // component edits; the channel text rules turn typed text into a colour and back. All of it is pure
 // single-precision arithmetic: nothing here keeps state or touches a window.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "orvane/color_math.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -220,6 +222,13 @@ void report_color_change(const PickerColor& next, const std::optional<ui::Handle
 // Ends a drag at `position`: back to idle, then `on_change_end` with the final colour.
 void finish_color_drag(const ui::Handle<ColorDragState>& drag, const OnColorChange& on_change_end,
                        const ColorResolver& resolve, ui::Point position, ui::Window& window, ui::App& app);
+// A one-step change (a key press): the own value and `on_change`, then `on_change_end` with the same colour.
+void report_color_step(const PickerColor& next, const std::optional<ui::Handle<PickerColor>>& own,
+                       const OnColorChange& on_change, const OnColorChange& on_change_end, ui::Window& window,
+                       ui::App& app);
+// A canvas filling its positioned parent that paints nothing and stores the parent's window bounds in
+// `slot` after every layout, for the resolver of pointer positions.
+[[nodiscard]] ui::AnyElement color_bounds_recorder(ui::Handle<ui::Bounds> slot);
 // A listener-only element that registers this frame's window-level move and release listeners
 // (capture phase, left button), so a drag follows the pointer outside the component.
 [[nodiscard]] ui::AnyElement color_drag_listeners(ColorDragWiring wiring);
@@ -426,6 +435,304 @@ private:
     [[nodiscard]] bool swatch_disabled(std::size_t i) const;
     [[nodiscard]] ui::AnyElement cell(std::size_t i, const detail::SwatchPickerFrame& frame, ui::Window& window,
                                       ui::App& app) const;
+};
+
+// ------------------------------------------------------------------------------------------ hue bands
+
+// A full hue sweep as six two-stop gradient bands between the hue stops 0, 60, ... 360. Band 0 lies at
+// the left of a horizontal box and the bottom of a vertical one. `inset` (clamped to 0..0.45) is the
+// fraction at each end that shows one flat colour: the end bands reach the box's edges and push their
+// first or last stop inwards instead of adding cap elements.
+inline constexpr std::size_t HUE_BANDS = 6;
+
+// The value with only its hue set to each stop, in `space`, as framework colours (alpha kept).
+[[nodiscard]] std::array<ui::Hsla, HUE_BANDS + 1> hue_stop_colors(const PickerColor& value, ColorSpace space) noexcept;
+// (start, end) of band `index` as fractions of the box from the band-0 end.
+[[nodiscard]] std::pair<float, float> hue_band_span(std::size_t index, float inset) noexcept;
+[[nodiscard]] float hue_band_extent(std::size_t index, float inset) noexcept;
+// From the top edge when vertical, from the left edge otherwise.
+[[nodiscard]] float hue_band_offset(std::size_t index, bool vertical, float inset) noexcept;
+// The band's two gradient stop positions within the band.
+[[nodiscard]] std::pair<float, float> hue_band_stop_percentages(std::size_t index, float inset) noexcept;
+// The six bands in an element filling its parent; the end bands carry the outer corners at `radius`.
+[[nodiscard]] ui::Div hue_gradient(const PickerColor& value, ColorSpace space, bool vertical, float radius,
+                                   float inset);
+
+// Two halves filling their parent: `start` flat over the first `inset` (left or bottom), `middle`
+// exactly at the centre, `end` flat over the last `inset`; only the outer corners are rounded.
+[[nodiscard]] ui::Div three_stop_gradient(bool vertical, ui::Hsla start, ui::Hsla middle, ui::Hsla end, float radius,
+                                          float inset);
+// Black, the colour at half lightness, white: the value with lightness written at min, halfway, max.
+[[nodiscard]] std::array<ui::Hsla, 3> lightness_gradient_colors(const PickerColor& value, ColorSpace space, float min,
+                                                                float max) noexcept;
+
+// ------------------------------------------------------------------------------------------ colour area
+
+inline constexpr float COLOR_AREA_THUMB_IDLE_PX = 16;
+inline constexpr float COLOR_AREA_THUMB_DRAGGING_PX = 20;  // also the thumb wrapper's fixed size
+inline constexpr std::uint64_t COLOR_AREA_THUMB_TRANSITION_MS = 150;
+
+// How a colour area paints its plane: hue bands with an overlay when an axis is hue, two gradients for
+// HSB saturation/brightness, three for HSL saturation/lightness, and sampled strips for any other pair.
+ORVANE_ENUM(ColorAreaPlane, Hue, Hsb, Hsl, Sampled);
+[[nodiscard]] ColorAreaPlane color_area_plane(ColorSpace space, ColorChannel x, ColorChannel y) noexcept;
+
+// How far a strip whose outer edge lies `d` px from the side is inset at top and bottom so it stays
+// inside a corner of radius `r`: r at the edge, 0 once clear of the corner.
+[[nodiscard]] float corner_arc_inset(float d, float r) noexcept;
+// The number of sampled strips across a sampled plane.
+inline constexpr std::size_t COLOR_AREA_SAMPLED_STRIPS = 64;
+
+// What the planes are painted from.
+struct ColorAreaPlaneInput {
+    PickerColor value;
+    ColorSpace space = ColorSpace::Hsb;
+    ColorChannel x_channel = ColorChannel::Saturation;
+    ColorChannel y_channel = ColorChannel::Brightness;
+    float radius = 0;
+    float width = 0;
+    float height = 0;
+};
+// The hue plane: the hue bands of a base colour and the other channel's overlay.
+[[nodiscard]] ui::Div color_area_hue_layers(const ColorAreaPlaneInput& in);
+// The sampled plane: two rounded base strips and 64 strips, each a vertical ramp of the y channel.
+[[nodiscard]] ui::Div color_area_channel_grid(const ColorAreaPlaneInput& in);
+// The clipped layer stack with the plane the input calls for (and the dot grid when asked).
+[[nodiscard]] ui::Div color_area_layer_stack(const ColorAreaPlaneInput& in, bool show_dots);
+
+// What a caller's thumb content sees each frame; every flag but `is_disabled` is false while disabled.
+struct ColorAreaThumbState {
+    PickerColor color;
+    bool is_dragging = false;
+    bool is_hovered = false;
+    bool is_focused = false;
+    bool is_focus_visible = false;
+    bool is_disabled = false;
+    friend constexpr bool operator==(const ColorAreaThumbState&, const ColorAreaThumbState&) = default;
+};
+using ColorAreaThumbRender = ui::Callback<ui::AnyElement(const ColorAreaThumbState&)>;
+
+// The thumb's size motion, kept under scoped(id, "thumb-motion").
+struct ColorAreaThumbMotion {
+    bool dragging = false;
+    std::uint32_t generation = 0;  // raised at every change of `dragging`
+    float from = COLOR_AREA_THUMB_IDLE_PX;
+    std::shared_ptr<float> size = std::make_shared<float>(COLOR_AREA_THUMB_IDLE_PX);  // the size last drawn
+};
+
+// This frame's plan for the thumb's size.
+struct ColorAreaThumbMotionFrame {
+    ui::ElementId base;
+    std::uint32_t generation = 0;
+    float from = 0;
+    float to = 0;
+    std::shared_ptr<float> size;
+    bool animate = false;
+
+    // The visual placed at the final size, or animated towards it.
+    [[nodiscard]] ui::AnyElement render(ui::Div visual) const;
+};
+[[nodiscard]] ColorAreaThumbMotionFrame color_area_thumb_motion(const ui::ElementId& id, bool dragging,
+                                                                ui::Window& window, ui::App& app);
+// Sizes the visual and centres it in the 20 px wrapper with its margins.
+[[nodiscard]] ui::Div place_color_area_thumb(ui::Div visual, float size);
+
+// The colour at a pointer position over an area whose plane was recorded at `bounds`: relative to the
+// press for a thumb drag (back at the press point: the start colour exactly), absolute otherwise.
+// Pointer values snap to the channels' steps. None while the bounds are empty.
+[[nodiscard]] std::optional<PointerColor> area_color_from_drag(const ui::Bounds& bounds, ui::Point position,
+                                                               const std::optional<ColorThumbAnchor>& anchor,
+                                                               const PickerColor& current, ColorSpace space,
+                                                               ColorChannel x_channel, ColorChannel y_channel) noexcept;
+// The colour a key gives from the rendered one (unsnapped steps, clamped); none for other keys.
+[[nodiscard]] std::optional<PickerColor> area_color_for_key(std::string_view key, const PickerColor& color,
+                                                            ColorSpace space, ColorChannel x_channel,
+                                                            ColorChannel y_channel) noexcept;
+
+namespace detail {
+struct ColorAreaFrame;  // what the parts of one render share
+}
+
+// A two-dimensional colour plane: the horizontal axis edits one channel (saturation by default), the
+// vertical axis another (brightness, minimum at the bottom), a round thumb marks the colour. Controlled
+// by its caller, or keeping its own colour when given a `default_value`. It is one tab stop; the
+// accessibility tree sees a group holding one slider per axis. It takes part in no form.
+class [[nodiscard]] ColorArea : public util::Styled<ColorArea> {
+public:
+    ColorArea(ui::ElementId id, PickerColor value);
+    ColorArea(ColorArea&&) noexcept = default;
+    ColorArea& operator=(ColorArea&& other) noexcept;
+    ~ColorArea();
+
+    ColorArea&& default_value(PickerColor color) &&;
+    // Both axes become the space's pair; a later axis call overrides one of them.
+    ColorArea&& color_space(ColorSpace space) &&;
+    ColorArea&& x_channel(ColorChannel channel) &&;
+    ColorArea&& y_channel(ColorChannel channel) &&;
+    ColorArea&& size(float width, float height) &&;
+    ColorArea&& is_disabled(bool disabled) &&;
+    ColorArea&& show_dots(bool show) &&;
+    ColorArea&& thumb(ColorAreaThumbRender render) &&;
+    ColorArea&& on_change(OnColorChange handler) &&;
+    ColorArea&& on_change_end(OnColorChange handler) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        ui::ElementId id;
+        PickerColor value;
+        std::optional<PickerColor> default_value;
+        std::optional<ColorSpace> color_space;
+        ColorChannel x_channel = ColorChannel::Saturation;
+        ColorChannel y_channel = ColorChannel::Brightness;
+        float width = 224;
+        float height = 224;
+        bool is_disabled = false;
+        bool show_dots = false;
+        ColorAreaThumbRender thumb;
+        OnColorChange on_change;
+        OnColorChange on_change_end;
+    };
+    Fields f_;
+
+    [[nodiscard]] ui::Div thumb_wrapper(const detail::ColorAreaFrame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div with_keys(ui::Div root, const detail::ColorAreaFrame& frame) const;
+};
+
+// ------------------------------------------------------------------------------------------ form values
+
+// The shared live state a colour slider or colour field writes every frame and its form reads.
+[[nodiscard]] LiveFormCell live_color_form_state(FormValue initial);
+// Replaces the value and the two flags; the focus, restore and validation hooks stay.
+void sync_color_form_state(const LiveFormCell& state, FormValue value, bool is_successful, bool is_invalid);
+// A slider submits its channel as a number: percentages for saturation, brightness and lightness,
+// degrees, 0..255 levels and the 0..1 alpha as they are.
+[[nodiscard]] FormValue color_slider_form_value(const PickerColor& color, ColorChannel channel, ColorSpace space);
+// A field submits its hex text (empty without a colour), or the raw channel number when it edits one.
+[[nodiscard]] FormValue color_field_form_value(const std::optional<PickerColor>& color,
+                                               std::optional<ColorChannel> channel, ColorSpace space);
+// What a field shows: the hex text, or the channel as `format_color_channel_value` writes it.
+[[nodiscard]] std::string color_field_display_text(const std::optional<PickerColor>& color,
+                                                   std::optional<ColorChannel> channel, ColorSpace space);
+
+// ------------------------------------------------------------------------------------------ colour slider
+
+inline constexpr float COLOR_SLIDER_TRACK_INSET_PX = 10;  // corner radius, flat ramp ends, thumb travel margin
+inline constexpr float COLOR_SLIDER_TRACK_PX = 20;
+inline constexpr float COLOR_SLIDER_THUMB_PX = 16;
+inline constexpr std::uint64_t COLOR_SLIDER_THUMB_TRANSITION_MS = 250;
+
+// What a caller's thumb content sees each frame; every flag but `is_disabled` is false while disabled.
+struct ColorSliderThumbState {
+    PickerColor color;  // made opaque
+    bool is_dragging = false;
+    bool is_hovered = false;
+    bool is_focused = false;
+    bool is_focus_visible = false;
+    bool is_disabled = false;
+    friend constexpr bool operator==(const ColorSliderThumbState&, const ColorSliderThumbState&) = default;
+};
+using ColorSliderThumbRender = ui::Callback<ui::AnyElement(const ColorSliderThumbState&)>;
+// The read-out: the colour (alpha included) and the value text.
+using ColorSliderOutputRender = ui::Callback<ui::AnyElement(const PickerColor&, const ui::SharedString&)>;
+
+// The thumb's position motion in normalised positions, kept under scoped(id, "thumb-position").
+struct ColorSliderThumbMotion {
+    float target = 0;
+    std::uint32_t generation = 0;  // raised at every new target
+    float from = 0;
+    std::shared_ptr<float> position = std::make_shared<float>(0.0f);  // the position last drawn
+};
+
+// This frame's plan for the thumb's position.
+struct ColorSliderThumbMotionFrame {
+    ui::ElementId base;
+    std::uint32_t generation = 0;
+    float from = 0;
+    float to = 0;
+    std::shared_ptr<float> position;
+    bool animate = false;
+
+    // The visual as is (the wrapper already stands at the target), or sliding in from where it was drawn.
+    [[nodiscard]] ui::AnyElement render(ui::Div visual, float travel, bool vertical) const;
+};
+[[nodiscard]] ColorSliderThumbMotionFrame color_slider_thumb_motion(const ui::ElementId& id, float target,
+                                                                    ui::Window& window, ui::App& app);
+// How far the visual is shifted back from the target: (from - to) x travel across, (to - from) x travel upward.
+[[nodiscard]] float color_slider_thumb_transition_offset(float from, float to, float travel, bool vertical) noexcept;
+// "210°", "128", "50%".
+[[nodiscard]] std::string color_slider_value_text(const PickerColor& color, ColorChannel channel, ColorSpace space);
+
+// The colour at a pointer position over a track recorded at `bounds`: relative to the press for a thumb
+// drag, absolute otherwise, snapped. None while the track has no travel.
+[[nodiscard]] std::optional<PointerColor> slider_color_from_drag(const ui::Bounds& bounds, ui::Point position,
+                                                                 const std::optional<ColorThumbAnchor>& anchor,
+                                                                 bool vertical, const PickerColor& current,
+                                                                 ColorChannel channel, ColorSpace space) noexcept;
+// The colour a key gives from the rendered one (unsnapped, clamped); none for other keys.
+[[nodiscard]] std::optional<PickerColor> slider_color_for_key(std::string_view key, const PickerColor& color,
+                                                              ColorChannel channel, ColorSpace space) noexcept;
+
+namespace detail {
+struct ColorSliderFrame;  // what the parts of one render share
+}
+
+// Edits one channel of a colour along a track painted with how the colour changes over the channel,
+// with a label row naming the channel and showing its value. Controlled, or keeping its own colour
+// when given a `default_value`; joins a form through `form_field` when named.
+class [[nodiscard]] ColorSlider {
+public:
+    ColorSlider(ui::ElementId id, PickerColor value, ColorChannel channel);
+    ColorSlider(ColorSlider&&) noexcept = default;
+    ColorSlider& operator=(ColorSlider&&) noexcept = default;
+    ~ColorSlider();
+
+    ColorSlider&& name(ui::SharedString name) &&;
+    ColorSlider&& aria_label(ui::SharedString label) &&;
+    ColorSlider&& default_value(PickerColor color) &&;
+    ColorSlider&& color_space(ColorSpace space) &&;
+    ColorSlider&& orientation(Orientation orientation) &&;
+    ColorSlider&& length(float pixels) &&;
+    ColorSlider&& show_label(bool show) &&;
+    ColorSlider&& output(ColorSliderOutputRender render) &&;
+    ColorSlider&& thumb(ColorSliderThumbRender render) &&;
+    ColorSlider&& is_disabled(bool disabled) &&;
+    ColorSlider&& on_change(OnColorChange handler) &&;
+    ColorSlider&& on_change_end(OnColorChange handler) &&;
+
+    // The field a form registers; none without a `name`. The slider is still placed afterwards.
+    [[nodiscard]] std::optional<FormField> form_field() const;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        ui::ElementId id;
+        PickerColor value;
+        ColorChannel channel;
+        std::optional<ui::SharedString> name;
+        std::optional<ui::SharedString> aria_label;
+        std::optional<PickerColor> default_value;
+        ColorSpace color_space = ColorSpace::Hsb;
+        Orientation orientation = Orientation::Horizontal;
+        float length = 240;
+        bool show_label = true;
+        ColorSliderOutputRender output;
+        ColorSliderThumbRender thumb;
+        bool is_disabled = false;
+        OnColorChange on_change;
+        OnColorChange on_change_end;
+        LiveFormCell form_state;
+    };
+    Fields f_;
+
+    [[nodiscard]] ui::Div track(const detail::ColorSliderFrame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::Div ramp(const detail::ColorSliderFrame& frame) const;
+    [[nodiscard]] ui::AnyElement thumb_wrapper(const detail::ColorSliderFrame& frame, ui::Window& window,
+                                               ui::App& app) const;
+    [[nodiscard]] ui::Div label_row(const detail::ColorSliderFrame& frame, ui::App& app) const;
+    void sync_form(const detail::ColorSliderFrame& frame, ui::Window& window, ui::App& app) const;
 };
 
 }  // namespace orvane
