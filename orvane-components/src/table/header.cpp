@@ -36,16 +36,7 @@ namespace {
 float header_radius(const ui::App& app) { return LayoutTheme::capped(ActiveTheme::layout(app).radius_2xl()); }
 
 ui::AnyElement select_all_header_cell(const HeaderParts& parts, const SelectAll& select_all, ui::App& app) {
-    ui::Div cell = ui::div()
-                       .id(element_id::scoped(parts.base_id, "select-all-cell"))
-                       .relative()
-                       .flex()
-                       .items_center()
-                       .justify_center()
-                       .w(ui::px(44))
-                       .flex_shrink_0()
-                       .py(ui::px(10));
-    cell = a11y_column_index(a11y_(std::move(cell), a11y::Role::ColumnHeader), 1);
+    ui::Div cell = selection_column_cell(element_id::scoped(parts.base_id, "select-all-cell"), a11y::Role::ColumnHeader);
     if (parts.secondary) {
         const float r = header_radius(app);
         cell.bg(parts.colors.surface_secondary).rounded_tl(r).rounded_bl(r);

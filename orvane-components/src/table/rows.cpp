@@ -34,6 +34,12 @@ void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, cons
     if (on_change) on_change(value->keys, window, app);
 }
 
+ui::Div selection_column_cell(ui::ElementId id, ui::Role role) {
+    ui::Div cell = ui::div().id(std::move(id)).relative().flex().items_center().justify_center();
+    cell.w(ui::px(44)).flex_shrink_0().py(ui::px(10));
+    return a11y_column_index(a11y_(std::move(cell), role), 1);
+}
+
 ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool last) {
     auto strip = [&] { return ui::div().absolute().bg(color); };
     ui::Div top = strip().top(ui::px(0)).left(ui::px(0)).right(ui::px(0)).h(ui::px(2));
@@ -77,16 +83,7 @@ void fill(ui::Div& cell, const RowPaint& p) {
 }
 
 ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
-    ui::Div cell = ui::div()
-                       .id(element_id::indexed(ctx.id, "select-cell", p.i))
-                       .relative()
-                       .flex()
-                       .items_center()
-                       .justify_center()
-                       .w(ui::px(44))
-                       .flex_shrink_0()
-                       .py(ui::px(10));
-    cell = a11y_column_index(a11y_(std::move(cell), a11y::Role::GridCell), 1);
+    ui::Div cell = selection_column_cell(element_id::indexed(ctx.id, "select-cell", p.i), a11y::Role::GridCell);
     fill(cell, p);
     if (p.round_top) cell.rounded_tl(*p.round_top);
     if (p.round_bottom) cell.rounded_bl(*p.round_bottom);

@@ -15,6 +15,7 @@
 #include "orvane/components/table.hpp"
 #include "orvane/components/virtual_list.hpp"
 #include "orvane/theme/theme.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/app.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
@@ -273,6 +274,9 @@ struct RowCtx {
 // The one path by which a user's selection change reaches the store and the caller.
 void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, const OnTableSelectionChange& on_change,
                       TableKeys next, ui::Window& window, ui::App& app);
+
+// The 44 px cell of the selection column, in the header and in every row: first in its row.
+[[nodiscard]] ui::Div selection_column_cell(ui::ElementId id, ui::Role role);
 
 // The 2 px ring strips of one cell.
 [[nodiscard]] ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool last);

@@ -38,6 +38,7 @@
 #include "orvane/components/spinner.hpp"
 #include "orvane/components/surface.hpp"
 #include "orvane/components/switch.hpp"
+#include "orvane/components/table.hpp"
 #include "orvane/components/tag_group.hpp"
 #include "orvane/components/tooltip.hpp"
 #include "orvane/components/sx.hpp"
