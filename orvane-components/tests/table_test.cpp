@@ -459,6 +459,42 @@ TEST_F(Tables, LoadMoreFiresOnEnteringAndAgainAfterTheCollectionChanges) {
     EXPECT_EQ(log.loads, 2);
 }
 
+TEST_F(Tables, LeavingTheZoneAndComingBackLoadsAgain) {
+    show([this] {
+        Table table = Table({"Name"}).scroll_offset(0).on_load_more([this](ui::Window&, ui::App&) { ++log.loads; });
+        for (int i = 0; i < 10; ++i) table = std::move(table).row(text("x"));
+        return ui::div().id("box").h(ui::px(120)).w(ui::px(300)).overflow_y_scroll().child(std::move(table));
+    });
+    t.redraw();
+    EXPECT_EQ(log.loads, 0);
+    const ui::Point inside = t.bounds_of("box")->center();
+    t.scroll(inside, {0, -5000});
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+    t.scroll(inside, {0, 5000});
+    t.redraw();
+    t.scroll(inside, {0, -5000});
+    t.redraw();
+    EXPECT_EQ(log.loads, 2);  // the same collection, but a new approach
+}
+
+TEST_F(Tables, AnEmptyEstimatedTableLoadsAtOnceAndShowsThePendingRow) {
+    show([this] {
+        return Table({"Name"})
+            .estimated_row_height(40)
+            .is_pending(true)
+            .loader_height(48)
+            .virtual_rows(
+                0, "none", [](std::size_t i) { return ui::SharedString("k" + std::to_string(i)); },
+                [](std::size_t) { return TableRow(text("x")); })
+            .on_load_more([this](ui::Window&, ui::App&) { ++log.loads; });
+    });
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+    EXPECT_EQ(t.bounds_of(scoped(kBase, "load-more"))->size.height, 48);
+    EXPECT_TRUE(t.shows_text("Loading…"));
+}
+
 TEST_F(Tables, AFixedVirtualTableWithOffsetZeroLoadsOnlyAtTheEnd) {
     show([this] {
         return Table({"Name"})
