@@ -24,6 +24,7 @@
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/table.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/components/virtual_list.hpp"
 #include "ui/app.hpp"
@@ -170,6 +171,9 @@ public:
     // ---- colours: the colour pages' shared colour and the swatch pickers' choice
     orvane::PickerColor picker_color;
     orvane::PickerColor swatch_selected;
+
+    // ---- sorts: the Table page's controlled sorting demo
+    std::optional<orvane::SortDescriptor> table_sort;
 
     // ---- dates
     std::optional<orvane::Date> cal_picked;

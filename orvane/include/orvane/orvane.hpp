@@ -44,6 +44,7 @@
 #include "orvane/components/spinner.hpp"
 #include "orvane/components/surface.hpp"
 #include "orvane/components/switch.hpp"
+#include "orvane/components/table.hpp"
 #include "orvane/components/tag_group.hpp"
 #include "orvane/components/title_bar.hpp"
 #include "orvane/components/toolbar.hpp"

@@ -1,0 +1,285 @@
+// Body rows: the row element, its selection and data cells, fills, the focus ring split over the
+// cells, and the row press. One builder serves the plain rows and both virtual paths.
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/checkbox.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/i18n.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/measure.hpp"
+#include "orvane/components/selection.hpp"
+#include "orvane/element_id.hpp"
+#include "table_parts.hpp"
+#include "ui/window.hpp"
+
+namespace orvane::table {
+
+SelectionValue make_selection(TableKeys keys) {
+    auto s = std::make_shared<Selection>();
+    s->set.reserve(keys.size());
+    s->set.insert(keys.begin(), keys.end());
+    s->keys = std::move(keys);
+    return s;
+}
+
+void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, const OnTableSelectionChange& on_change,
+                      TableKeys next, ui::Window& window, ui::App& app) {
+    SelectionValue value = make_selection(std::move(next));
+    if (own) {
+        own->update(app, [&](SelectionValue& v, ui::Context<SelectionValue>& cx) {
+            v = value;
+            cx.notify();
+        });
+    }
+    if (on_change) on_change(value->keys, window, app);
+}
+
+ui::Div selection_column_cell(ui::ElementId id, ui::Role role) {
+    ui::Div cell = ui::div().id(std::move(id)).relative().flex().items_center().justify_center();
+    cell.w(ui::px(44)).flex_shrink_0().py(ui::px(10));
+    return a11y_column_index(a11y_(std::move(cell), role), 1);
+}
+
+ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool last) {
+    auto strip = [&] { return ui::div().absolute().bg(color); };
+    ui::Div top = strip().top(ui::px(0)).left(ui::px(0)).right(ui::px(0)).h(ui::px(2));
+    ui::Div bottom = strip().bottom(ui::px(0)).left(ui::px(0)).right(ui::px(0)).h(ui::px(2));
+    if (first) top.rounded_tl(radius), bottom.rounded_bl(radius);
+    if (last) top.rounded_tr(radius), bottom.rounded_br(radius);
+    ui::Div ring = ui::div().absolute().inset(ui::px(0)).child(std::move(top)).child(std::move(bottom));
+    if (first) {
+        ring.child(strip().top(ui::px(0)).bottom(ui::px(0)).left(ui::px(0)).w(ui::px(2)).rounded_tl(radius).rounded_bl(radius));
+    }
+    if (last) {
+        ring.child(strip().top(ui::px(0)).bottom(ui::px(0)).right(ui::px(0)).w(ui::px(2)).rounded_tr(radius).rounded_br(radius));
+    }
+    return ring;
+}
+
+namespace {
+
+// One row's facts for this render.
+struct RowPaint {
+    std::size_t i = 0;
+    ui::SharedString key;
+    std::size_t depth = 0;
+    bool has_children = false;
+    bool is_selected = false;
+    bool is_disabled = false;
+    bool is_expanded = false;
+    std::optional<ui::Hsla> selected_bg;
+    std::optional<ui::Hsla> hover_bg;
+    ui::SharedString hover_group;
+    bool row_focused = false;
+    std::size_t data_count = 0;
+    std::optional<float> round_top;
+    std::optional<float> round_bottom;
+};
+
+// The fills of a cell: the selected fill, or the hover fill while the row's group is hovered.
+void fill(ui::Div& cell, const RowPaint& p) {
+    if (p.selected_bg) cell.bg(*p.selected_bg);
+    if (p.hover_bg) cell.group_hover(p.hover_group, [&](auto s) { return std::move(s).bg(*p.hover_bg); });
+}
+
+ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
+    ui::Div cell = selection_column_cell(element_id::indexed(ctx.id, "select-cell", p.i), a11y::Role::GridCell);
+    fill(cell, p);
+    if (p.round_top) cell.rounded_tl(*p.round_top);
+    if (p.round_bottom) cell.rounded_bl(*p.round_bottom);
+    if (p.data_count == 0) {
+        if (p.round_top) cell.rounded_tr(*p.round_top);
+        if (p.round_bottom) cell.rounded_br(*p.round_bottom);
+    }
+    cell.on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.stop_propagation(); });
+
+    Checkbox box = Checkbox(element_id::indexed(ctx.id, "select", p.i))
+                       .is_selected(p.is_selected)
+                       .is_disabled(p.is_disabled)
+                       .aria_label(i18n::ui_string(UiString::Select, app));
+    if (!p.is_disabled && (ctx.on_selection_change || ctx.selection_own)) {
+        box.on_change([selected = ctx.selected, key = p.key, was = p.is_selected, mode = ctx.selection_mode,
+                       disallow = ctx.disallow_empty_selection, own = ctx.selection_own,
+                       on_change = ctx.on_selection_change,
+                       range = ctx.selection_range](bool, ui::Window& w, ui::App& a) {
+            w.stop_propagation();
+            commit_selection(own, on_change, selection::next_selection(selected->keys, key, mode, disallow), w, a);
+            if (mode != SelectionMode::Multiple) return;
+            range.update(a, [&](TableSelectionRange& r, ui::Context<TableSelectionRange>& cx) {
+                if (!was) {
+                    r = TableSelectionRange{key, key, false};
+                } else if (r.is_all) {
+                    r = TableSelectionRange{};
+                }
+                cx.notify();
+            });
+        });
+    }
+    cell.child(std::move(box));
+    if (p.row_focused) cell.child(table_cell_focus_ring(ctx.focus_color, ctx.ring_radius, true, p.data_count == 0));
+    return cell;
+}
+
+ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui::AnyElement content) {
+    const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
+    ui::Div cell = with_track(ui::div(), track.width, track.bounds)
+                       .id(element_id::indexed(element_id::indexed(ctx.id, "row", p.i), "cell", c))
+                       .relative()
+                       .flex()
+                       .flex_row()
+                       .items_center()
+                       .gap(ui::px(6))
+                       .px(ui::px(16))
+                       .py(ui::px(12));
+    if (ctx.secondary) cell.border_b(1).border_color(ctx.cell_separator);
+    const bool row_header = c < ctx.row_header_columns.size() && ctx.row_header_columns[c];
+    if (row_header) cell.font_weight(ui::FontWeight::medium());
+    fill(cell, p);
+    if (!ctx.selectable && c == 0) {
+        if (p.round_top) cell.rounded_tl(*p.round_top);
+        if (p.round_bottom) cell.rounded_bl(*p.round_bottom);
+    }
+    if (c + 1 == p.data_count) {
+        if (p.round_top) cell.rounded_tr(*p.round_top);
+        if (p.round_bottom) cell.rounded_br(*p.round_bottom);
+    }
+    if (c < ctx.measure_intrinsic.size() && ctx.measure_intrinsic[c]) {
+        // Only the content child counts; the rings after it never do. A stored width only grows.
+        cell.on_children_prepainted([measured = ctx.measured_widths, c](std::span<const ui::Bounds> children,
+                                                                        ui::Window&, ui::App& a) {
+            const float content = intrinsic_children_width(children.first(std::min<std::size_t>(children.size(), 1)));
+            if (!(content > 0)) return;
+            const float candidate = content + 32;
+            measured.update(a, [&](OptionalWidths& list, ui::Context<OptionalWidths>& cx) {
+                if (c < list.size() && list[c] && *list[c] >= candidate) return;
+                util::write_at_index(list, c, std::optional(candidate));
+                cx.notify();
+            });
+        });
+    }
+    cell = a11y_column_index(a11y_(std::move(cell), row_header ? a11y::Role::RowHeader : a11y::Role::GridCell),
+                             c + (ctx.selectable ? 2 : 1));
+    cell.child(std::move(content));
+    if (p.row_focused) {
+        const std::size_t s = ctx.selectable ? 1 : 0;
+        cell.child(table_cell_focus_ring(ctx.focus_color, ctx.ring_radius, c + s == 0, c + s + 1 == p.data_count + s));
+    }
+    return cell;
+}
+
+// Pressable: enabled, and with an action or somewhere for the selection to go.
+bool pressable(const RowCtx& ctx, const RowPaint& p) {
+    if (p.is_disabled) return false;
+    return ctx.on_row_click || (ctx.selectable && (ctx.on_selection_change || ctx.selection_own));
+}
+
+void click_row(const RowCtx& ctx, const RowPaint& p, const ui::ClickEvent& event, ui::Window& w, ui::App& a) {
+    if (!ctx.focus.is_focused(w)) return;
+    const TableKeys& now = ctx.selected->keys;
+    switch (row_intent(RowActivation::Pointer, ctx.selection_mode, ctx.selection_behavior, now.empty(),
+                       static_cast<bool>(ctx.on_row_click))) {
+        case RowIntent::Action:
+            ctx.on_row_click(p.i, event, w, a);
+            return;
+        case RowIntent::None:
+            return;
+        case RowIntent::Selection:
+            break;
+    }
+    const bool was = p.is_selected;
+    const ui::Modifiers& mods = event.modifiers();
+    const bool extend = mods.shift && ctx.selection_mode == SelectionMode::Multiple;
+    const TableSelectionRange range = ctx.selection_range.read(a);
+    TableKeys next;
+    if (extend) {
+        next = extend_selection_range(now, *ctx.row_keys, *ctx.disabled, range, p.key);
+    } else {
+        const bool toggle = a.is_macos() ? mods.alt : mods.control;
+        next = selection::next_selection_with_behavior(now, p.key, ctx.selection_mode,
+                                                       toggle ? SelectionBehavior(SelectionBehavior::Toggle) : ctx.selection_behavior,
+                                                       ctx.disallow_empty_selection);
+    }
+    const bool changed = !same_selection(next, now);
+    if (changed) commit_selection(ctx.selection_own, ctx.on_selection_change, std::move(next), w, a);
+    std::optional<TableSelectionRange> new_range;
+    if (extend) {
+        if (changed) new_range = TableSelectionRange{range.anchor ? range.anchor : p.key, p.key, false};
+    } else if (ctx.selection_mode == SelectionMode::Multiple) {
+        if (!was) {
+            new_range = TableSelectionRange{p.key, p.key, false};
+        } else if (range.is_all) {
+            new_range = TableSelectionRange{};
+        }
+    }
+    if (new_range) {
+        ctx.selection_range.update(a, [&](TableSelectionRange& r, ui::Context<TableSelectionRange>& cx) {
+            r = *new_range;
+            cx.notify();
+        });
+    }
+}
+
+ui::Div row_press(std::shared_ptr<const RowCtx> ctx, ui::Div row, const RowPaint& p, ui::App& app) {
+    if (!pressable(*ctx, p)) {
+        // Not even the table's focus moves: the press is held back from the framework's focusing.
+        return std::move(row).on_mouse_down(ui::MouseButton::Left,
+                                            [](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.prevent_default(); });
+    }
+    row = util::cursor_interactive(std::move(row), app);
+    row.on_mouse_down(ui::MouseButton::Left, [ctx, key = p.key](const ui::MouseDownEvent&, ui::Window& w, ui::App& a) {
+        if (w.default_prevented()) return;
+        ctx->focus.focus(w);
+        ctx->cursor_own.update(a, [&](std::optional<ui::SharedString>& v, ui::Context<std::optional<ui::SharedString>>& cx) {
+            v = key;
+            cx.notify();
+        });
+    });
+    row.on_click([ctx, p](const ui::ClickEvent& e, ui::Window& w, ui::App& a) { click_row(*ctx, p, e, w, a); });
+    return row;
+}
+
+}  // namespace
+
+ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::size_t i, TableRow source,
+                           std::size_t depth, bool has_children, const ui::SharedString& key,
+                           std::optional<float> fixed_h, ui::Window& window, ui::App& app) {
+    const RowCtx& ctx = *shared;
+    const std::size_t count = ctx.row_keys->size();
+    RowPaint p;
+    p.i = i;
+    p.key = key;
+    p.depth = depth;
+    p.has_children = has_children;
+    p.is_selected = ctx.selected->set.contains(key);
+    p.is_disabled = ctx.disabled->contains(key);
+    p.is_expanded = ctx.expanded->contains(key);
+    if (p.is_selected) p.selected_bg = ctx.selected_bg;
+    if (!p.is_selected && !p.is_disabled) p.hover_bg = ctx.hover_bg;
+    p.hover_group = ui::SharedString(std::string(ctx.hover_group_prefix.view()) + "-row-hover-" + std::to_string(i));
+    p.row_focused = ctx.cursor == i;
+    std::vector<ui::AnyElement>& cells = source.cells();
+    p.data_count = cells.size();
+    if (i == 0) p.round_top = ctx.rounding.top;
+    if (i + 1 == count) p.round_bottom = ctx.rounding.bottom;
+
+    ui::Div row = ui::div().id(element_id::indexed(ctx.id, "row", i));
+    row = a11y_(std::move(row), a11y::Role::Row);
+    if (ctx.selectable) row = a11y_selected(std::move(row), p.is_selected);
+    if (ctx.virtualized) row = a11y_row_index(std::move(row), i + 1);
+    if (ctx.is_tree) {
+        row = a11y_level(std::move(row), depth + 1);
+        if (has_children) row = a11y_expanded(std::move(row), p.is_expanded);
+    }
+    row.flex().flex_row().group(p.hover_group).w_full();
+    if (fixed_h) row.h(ui::px(*fixed_h)).flex_shrink_0();
+    if (!ctx.secondary && i + 1 < count) row.border_b(1).border_color(ctx.row_separator);
+
+    if (ctx.selectable) row.child(select_cell(ctx, p, app));
+    for (std::size_t c = 0; c < cells.size(); ++c) row.child(data_cell(ctx, p, c, std::move(cells[c])));
+    row = row_press(shared, std::move(row), p, app);
+    if (p.is_disabled) row.opacity(ctx.disabled_opacity);
+    if (ctx.cursor_key == key && ctx.focus.is_focused(window)) row = util::record_focus_bounds(std::move(row), ctx.focus, window, app);
+    return row;
+}
+
+}  // namespace orvane::table

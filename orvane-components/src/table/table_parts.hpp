@@ -1,0 +1,284 @@
+#pragma once
+// What the parts of one table render hand each other: the keyed state of the frame, the column
+// tracks, the header's bundle, the virtual projection and the row context. Large per-collection
+// facts (keys, sets) travel as shared pointers and are derived once per projection or per value, so
+// a virtual table's frame costs the same at a thousand and at a million rows.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "orvane/components/table.hpp"
+#include "orvane/components/virtual_list.hpp"
+#include "orvane/theme/theme.hpp"
+#include "ui/accessibility.hpp"
+#include "ui/app.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/window.hpp"
+
+namespace orvane::table {
+
+using SharedKeys = std::shared_ptr<const TableKeys>;
+using SharedSet = std::shared_ptr<const KeySet>;
+
+// A selection: its keys in the order they were added, and the same keys as a set.
+struct Selection {
+    TableKeys keys;
+    KeySet set;
+};
+using SelectionValue = std::shared_ptr<const Selection>;
+[[nodiscard]] SelectionValue make_selection(TableKeys keys);
+
+// The pointer resize in progress.
+struct ResizeDrag {
+    std::size_t column = 0;
+    float x0 = 0;
+    float w0 = 0;
+    friend bool operator==(const ResizeDrag&, const ResizeDrag&) = default;
+};
+
+// What the collection was when a load fired: a plain table's keys, or a virtual one's size and identity.
+struct VirtualCollectionId {
+    std::size_t count = 0;
+    ui::SharedString identity;
+    friend bool operator==(const VirtualCollectionId&, const VirtualCollectionId&) = default;
+};
+using LoadMoreCollection = std::variant<TableKeys, VirtualCollectionId>;
+
+struct LoadMoreLatch {
+    bool visible = false;
+    std::optional<LoadMoreCollection> loaded;
+};
+
+// ------------------------------------------------------------------------------------------ state
+
+struct TableState {
+    ui::Handle<OptionalWidths> resized;
+    OptionalWidths resized_now;
+    ui::Handle<OptionalWidths> measured_widths;
+    OptionalWidths measured_widths_now;
+    ui::Handle<std::optional<ResizeDrag>> dragging;
+    std::optional<ResizeDrag> drag_now;
+    ui::Handle<std::optional<std::size_t>> keyboard_resizing;
+    std::optional<std::size_t> keyboard_resize_now;
+    ui::Handle<LoadMoreLatch> load_more_state;
+    ui::FocusHandle table_focus;
+    ui::Handle<std::optional<ui::SharedString>> row_cursor;
+    ui::Handle<TableSelectionRange> selection_range;
+    std::optional<ui::Handle<SelectionValue>> selection_own;
+};
+
+// ------------------------------------------------------------------------------------------ columns
+
+struct ColumnTracks {
+    std::vector<ResizeLimits> resize_limits;
+    OptionalWidths effective_widths;
+    std::vector<WidthBounds> layout_width_bounds;
+    std::shared_ptr<const std::vector<TableColumn>> resize_columns;
+    std::shared_ptr<const OptionalWidths> resize_measurements;
+};
+[[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state);
+
+// Gives an element a column's track: its fixed width, or an equal share of the free space; and its
+// layout bounds.
+template <class E>
+[[nodiscard]] E with_track(E element, std::optional<float> width, const WidthBounds& bounds) {
+    if (width) {
+        element.w(ui::px(*width)).flex_shrink_0();
+    } else {
+        element.flex_basis(ui::px(0)).flex_grow().flex_shrink();
+    }
+    if (bounds.min) element.min_w(ui::px(*bounds.min));
+    if (bounds.max) element.max_w(ui::px(*bounds.max));
+    return element;
+}
+
+struct HeaderFocus {
+    std::vector<ui::FocusHandle> header_focus;
+    std::vector<bool> header_focused;
+    std::vector<std::optional<ui::FocusHandle>> resize_focus;
+    std::vector<bool> resize_focused;
+};
+// The header's focus handles; drops a keyboard resize whose column lost its handle.
+[[nodiscard]] HeaderFocus header_focus_state(const ui::ElementId& base, const std::vector<TableColumn>& columns,
+                                             bool sortable_table, const TableState& state, ui::Window& window,
+                                             ui::App& app);
+
+// What the resize listeners need, kept past the frame.
+struct ResizeCallbacks {
+    OnResize on_start;
+    OnResize on_resize;
+    OnResize on_end;
+};
+
+// The header's per-frame bundle.
+struct HeaderParts {
+    const ui::ElementId& base_id;
+    const ThemeColors& colors;
+    bool secondary;
+    bool selectable;
+    const ColumnTracks& tracks;
+    const TableState& state;
+    const HeaderFocus& focus;
+    const ResizeCallbacks& resize;
+    const ui::SharedString& table_id;
+
+    // Hover groups start with the table's id, so two tables never share one.
+    [[nodiscard]] ui::SharedString resizer_group(std::size_t position) const;
+    [[nodiscard]] ui::SharedString sort_group(const ui::SharedString& label) const;
+};
+
+// The sort inputs every header cell reads.
+struct HeaderSort {
+    std::optional<SortDescriptor> sort;
+    OnSortChange on_sort_change;
+    bool show_indicator = true;
+    SortIndicator indicator;
+};
+
+// The select-all cell's inputs; `flags` are derived once per selectable list and selection value.
+struct SelectAll {
+    SelectionMode mode = SelectionMode::None;
+    SharedKeys selectable;
+    SelectAllFlags flags;
+    std::optional<ui::Handle<SelectionValue>> own;
+    OnTableSelectionChange on_change;
+    ui::Handle<TableSelectionRange> range;
+    bool disallow_empty = false;
+};
+
+[[nodiscard]] ui::Div header_row(const HeaderParts& parts, const std::vector<TableColumn>& columns, const HeaderSort& h,
+                                 const SelectAll& select_all, ui::Window& window, ui::App& app);
+
+// A theme colour with its alpha replaced, never multiplied.
+[[nodiscard]] inline ui::Hsla at_alpha(ui::Hsla color, float alpha) noexcept {
+    color.a = alpha;
+    return color;
+}
+
+// The resizable container around a resizable column's header.
+[[nodiscard]] ui::AnyElement resizable_column_header(const HeaderParts& parts, std::size_t position,
+                                                     ui::AnyElement header, ui::Window& window, ui::App& app);
+// The invisible element over the grid whose paint registers the drag's window-level listeners.
+[[nodiscard]] ui::AnyElement column_resize_drag(const TableState& state, const ColumnTracks& tracks,
+                                                const ResizeCallbacks& resize);
+
+// ------------------------------------------------------------------------------------------ virtual body
+
+struct VisibleItem {
+    std::size_t index = 0;
+    ui::SharedString key;
+    VirtualTreeMetadata meta;
+};
+using VisibleList = std::vector<VisibleItem>;
+
+// The cached projection of one virtual collection. Immutable once built but for its lazily derived
+// key-to-position index; shared by the cache slot, the frame and the list's row builder.
+struct VirtualProjection {
+    std::size_t count = 0;
+    ui::SharedString identity;
+    std::shared_ptr<const ExpandedSet> expanded;
+    bool tree = false;
+    SharedKeys full_keys;
+    std::shared_ptr<const VisibleList> visible;
+    SharedKeys visible_keys;
+    bool any_children = false;
+    SharedKeys selectable_collection_keys;
+    SharedKeys selectable_disabled_keys;
+
+    // The visible position of `key` (its first occurrence); built on first use, once per projection.
+    [[nodiscard]] std::optional<std::size_t> position_of(const ui::SharedString& key) const;
+
+private:
+    mutable std::shared_ptr<const std::unordered_map<ui::SharedString, std::size_t>> positions_;
+};
+using SharedProjection = std::shared_ptr<const VirtualProjection>;
+
+// Builds the projection, or reuses the cached one (refreshing only its selectable keys).
+[[nodiscard]] SharedProjection project(const SharedProjection& cached, const VirtualRows& rows,
+                                       const VirtualTreeFn& tree_fn, const TableKeys& expanded_keys,
+                                       bool needs_selectable, const TableKeys& disabled_keys);
+
+// The measured heights of the visible rows of the estimated-height path, for the visible list they
+// were sized for (compared by identity, never by keys).
+struct RowHeights {
+    std::shared_ptr<const VisibleList> sized_for;
+    std::vector<std::optional<float>> heights;
+};
+
+struct VirtualBody {
+    SharedProjection projection;
+    std::size_t visible_count = 0;
+    std::optional<ui::Handle<RowHeights>> row_heights;
+    VirtualListHandle scroll_now = VirtualListHandle::uniform(0);
+    std::optional<VirtualListHandle> list_state;
+};
+
+// ------------------------------------------------------------------------------------------ rows
+
+struct RowTrack {
+    std::optional<float> width;
+    WidthBounds bounds;
+};
+
+// Everything one body row reads, built once per render and shared by every row of every path.
+struct RowCtx {
+    ui::ElementId id;
+    ui::Handle<OptionalWidths> measured_widths;
+    std::vector<bool> measure_intrinsic;
+    std::vector<RowTrack> widths;
+    std::vector<bool> row_header_columns;
+    std::size_t tree_column = 0;
+    bool tree_column_has_children = false;
+    bool selectable = false;
+    SelectionMode selection_mode = SelectionMode::None;
+    SelectionBehavior selection_behavior = SelectionBehavior::Toggle;
+    SelectionValue selected;
+    SharedKeys row_keys;
+    SharedSet disabled;
+    bool disallow_empty_selection = false;
+    SharedSet expanded;
+    OnTableSelectionChange on_selection_change;
+    std::optional<ui::Handle<SelectionValue>> selection_own;
+    ui::Handle<TableSelectionRange> selection_range;
+    OnRowClick on_row_click;
+    ui::FocusHandle focus;
+    ui::Handle<std::optional<ui::SharedString>> cursor_own;
+    std::optional<std::size_t> cursor;
+    std::optional<ui::SharedString> cursor_key;
+    bool secondary = false;
+    ui::SharedString hover_group_prefix;
+    bool virtualized = false;
+    EdgeRounding rounding;
+    bool is_tree = false;
+    // The look, decided once.
+    ui::Hsla selected_bg;
+    ui::Hsla hover_bg;
+    ui::Hsla row_separator;
+    ui::Hsla cell_separator;
+    ui::Hsla focus_color;
+    float disabled_opacity = 0.5f;
+    float ring_radius = 8;
+};
+
+// One body row; `fixed_h` only on the fixed-height virtual path.
+[[nodiscard]] ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& ctx, std::size_t i, TableRow row,
+                                         std::size_t depth, bool has_children, const ui::SharedString& key,
+                                         std::optional<float> fixed_h, ui::Window& window, ui::App& app);
+
+// The one path by which a user's selection change reaches the store and the caller.
+void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, const OnTableSelectionChange& on_change,
+                      TableKeys next, ui::Window& window, ui::App& app);
+
+// The 44 px cell of the selection column, in the header and in every row: first in its row.
+[[nodiscard]] ui::Div selection_column_cell(ui::ElementId id, ui::Role role);
+
+// The 2 px ring strips of one cell.
+[[nodiscard]] ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool last);
+
+}  // namespace orvane::table

@@ -1,0 +1,531 @@
+// A table driven like a user: sorting from its headers, resizing its columns by pointer and keyboard,
+// selecting rows by click, checkbox and select-all, and what assistive technology and the eye find.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.hpp"
+#include "orvane/components/table.hpp"
+#include "orvane/element_id.hpp"
+#include "ui/text/text_elements.hpp"
+
+namespace {
+
+using namespace orvane;
+using orvane::element_id::indexed;
+using orvane::element_id::scoped;
+using K = TableKeys;
+
+const ui::ElementId kBase("table");
+
+ui::ElementId row_id(std::size_t i) { return indexed(kBase, "row", i); }
+ui::ElementId cell_id(std::size_t i, std::size_t c) { return indexed(row_id(i), "cell", c); }
+ui::ElementId header_id(std::size_t c) { return indexed(kBase, "header", c); }
+ui::ElementId sort_id(std::string_view label) { return scoped(scoped(kBase, "sort"), ui::SharedString(label)); }
+ui::ElementId resize_id(std::size_t c) { return indexed(kBase, "resize", c); }
+
+ui::AnyElement text(const char* s) { return ui::Text(ui::SharedString(std::string_view(s))); }
+
+// What the table reported, and the values a controlling caller passes back.
+struct Log {
+    std::vector<K> selections;
+    std::vector<SortDescriptor> sorts;
+    std::vector<std::size_t> clicks;
+    std::vector<std::pair<std::string, ColumnWidths>> resizes;
+    int loads = 0;
+};
+
+struct Tables : orvane_test::ComponentTest {
+    Log log;
+
+    OnTableSelectionChange record_selection() {
+        return [this](const K& keys, ui::Window&, ui::App&) { log.selections.push_back(keys); };
+    }
+    OnResize record_resize(const char* kind) {
+        return [this, kind](const ColumnWidths& w, ui::Window&, ui::App&) { log.resizes.emplace_back(kind, w); };
+    }
+    // Five rows r1..r5 with a name and a role.
+    static Table five_rows(Table table) {
+        for (int i = 1; i <= 5; ++i) {
+            const std::string key = "r" + std::to_string(i);
+            table = std::move(table).keyed_row(key, ui::Text(ui::SharedString("Person " + key)), text("Role"));
+        }
+        return table;
+    }
+    [[nodiscard]] bool selected(std::size_t i) {
+        const ui::AccessNode* n = node(row_id(i));
+        return n && n->props.selected.value_or(false);
+    }
+    [[nodiscard]] float left(const ui::ElementId& id) { return t.bounds_of(id)->left(); }
+    [[nodiscard]] float width(const ui::ElementId& id) { return t.bounds_of(id)->size.width; }
+};
+
+// ------------------------------------------------------------------------------------------ structure
+
+TEST_F(Tables, AnEmptyTableShowsItsHeaderAndTheEmptyState) {
+    show([] { return Table({"Name", "Role"}).empty_state(text("Nothing here")); });
+    const ui::AccessNode* grid = node(scoped(kBase, "grid"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->props.role, ui::Role::Grid);
+    EXPECT_EQ(node(header_id(0))->props.column_index, 1u);
+    EXPECT_EQ(node(header_id(1))->props.column_index, 2u);
+    EXPECT_TRUE(t.shows_text("Name") && t.shows_text("Role") && t.shows_text("Nothing here"));
+    EXPECT_EQ(node(row_id(0)), nullptr);
+}
+
+TEST_F(Tables, HeadersKeepTheirCaseAndAreMutedUntilSorted) {
+    show([] { return Table({"Name", "e-mail"}).sort_descriptor(SortDescriptor("Name", SortDirection::Ascending)); });
+    EXPECT_TRUE(t.shows_text("e-mail"));
+    EXPECT_TRUE(t.bounds_of(indexed(scoped(kBase, "sort-indicator"), "column", 0)));
+    EXPECT_FALSE(t.bounds_of(indexed(scoped(kBase, "sort-indicator"), "column", 1)));
+}
+
+TEST_F(Tables, RowsAndColumnHeadersAreAnnouncedOneBased) {
+    show([] {
+        return five_rows(Table({"Name", "Role"}).selection_mode(SelectionMode::Multiple).default_selected_keys({"r2"}));
+    });
+    EXPECT_EQ(node(scoped(kBase, "select-all-cell"))->props.column_index, 1u);
+    EXPECT_EQ(node(header_id(0))->props.column_index, 2u);
+    EXPECT_EQ(node(cell_id(0, 1))->props.column_index, 3u);
+    EXPECT_EQ(node(row_id(0))->props.role, ui::Role::Row);
+    EXPECT_FALSE(selected(0));
+    EXPECT_TRUE(selected(1));
+    EXPECT_FALSE(node(row_id(1))->props.row_index);  // only virtual rows state their index
+}
+
+// ------------------------------------------------------------------------------------------ tracks
+
+TEST_F(Tables, HeaderAndBodyCellsShareEachColumnsTrack) {
+    for (const TableVariant variant : TableVariant::ALL) {
+        for (const SelectionMode mode : {SelectionMode::None, SelectionMode::Multiple}) {
+            SCOPED_TRACE(std::string(variant.name()) + " " + std::string(mode.name()));
+            show([variant, mode] {
+                return ui::div().w(ui::px(700)).child(five_rows(
+                    Table({"Name", "Role"})
+                        .variant(variant)
+                        .selection_mode(mode)
+                        .columns({TableColumn("Name").allows_sorting(true), TableColumn("Role").allows_resizing(true)})
+                        .on_sort_change([](const SortDescriptor&, ui::Window&, ui::App&) {})));
+            });
+            t.draw();
+            for (std::size_t i : {0u, 4u}) {
+                EXPECT_EQ(left(sort_id("Name")), left(cell_id(i, 0)));
+                EXPECT_EQ(width(sort_id("Name")), width(cell_id(i, 0)));
+                EXPECT_EQ(left(header_id(1)), left(cell_id(i, 1)));
+                EXPECT_EQ(width(header_id(1)), width(cell_id(i, 1)));
+            }
+            if (mode == SelectionMode::Multiple) {
+                EXPECT_EQ(left(scoped(kBase, "select-all-cell")), left(indexed(kBase, "select-cell", 0)));
+            }
+        }
+    }
+}
+
+TEST_F(Tables, FixedColumnsKeepTheirWidthsInANarrowBoxAndScroll) {
+    show([] {
+        return ui::div().w(ui::px(320)).child(
+            Table({"A"}).variant(TableVariant::Secondary).columns({TableColumn("A").width(180), TableColumn("B").width(150),
+                                                                   TableColumn("C").width(170)})
+                .row(text("a"), text("b"), text("c")));
+    });
+    EXPECT_EQ(width(cell_id(0, 0)), 180);
+    EXPECT_EQ(width(cell_id(0, 1)), 150);
+    EXPECT_EQ(width(cell_id(0, 2)), 170);
+    EXPECT_LE(width(scoped(kBase, "scroll-x")), 320);
+}
+
+TEST_F(Tables, MeasuringSettlesAfterOneFrame) {
+    show([] { return Table({"Name"}).row(text("A rather long person name")); });
+    t.draw();
+    const float w = width(cell_id(0, 0));
+    EXPECT_FALSE(t.window().needs_frame());
+    t.redraw();
+    EXPECT_EQ(width(cell_id(0, 0)), w);
+    EXPECT_GE(width(cell_id(0, 0)), width(header_id(0)) - 0.5f);
+}
+
+// ------------------------------------------------------------------------------------------ sorting
+
+TEST_F(Tables, PressingASortableHeaderAsksForTheNextSort) {
+    std::optional<SortDescriptor> sort;
+    show([this, &sort] {
+        Table table = Table({"name", "size"})
+                          .columns({TableColumn("name").allows_sorting(true), TableColumn("size").allows_sorting(true)})
+                          .on_sort_change([this](const SortDescriptor& s, ui::Window&, ui::App&) { log.sorts.push_back(s); });
+        if (sort) table = std::move(table).sort_descriptor(*sort);
+        return table;
+    });
+    t.click(sort_id("name"));
+    ASSERT_EQ(log.sorts.size(), 1u);
+    EXPECT_EQ(log.sorts[0], SortDescriptor("name", SortDirection::Ascending));
+    // Not passed back: the same press asks for the same sort again.
+    t.click(sort_id("name"));
+    EXPECT_EQ(log.sorts[1], log.sorts[0]);
+    sort = SortDescriptor("name", SortDirection::Ascending);
+    t.redraw();
+    t.click(sort_id("name"));
+    EXPECT_EQ(log.sorts.back(), SortDescriptor("name", SortDirection::Descending));
+    sort = SortDescriptor("name", SortDirection::Descending);
+    t.redraw();
+    t.click(sort_id("size"));
+    EXPECT_EQ(log.sorts.back(), SortDescriptor("size", SortDirection::Ascending));
+}
+
+TEST_F(Tables, EnterAndSpaceOnAFocusedHeaderSortAsAClickWould) {
+    show([this] {
+        return Table({"name"})
+            .columns({TableColumn("name").allows_sorting(true)})
+            .on_sort_change([this](const SortDescriptor& s, ui::Window&, ui::App&) { log.sorts.push_back(s); });
+    });
+    tab_to("name");
+    t.press("enter");
+    t.press("space");
+    ASSERT_EQ(log.sorts.size(), 2u);
+    EXPECT_EQ(log.sorts[1], SortDescriptor("name", SortDirection::Ascending));
+}
+
+TEST_F(Tables, AColumnMadeSortableLaterIsReachedByTab) {
+    bool sortable = false;
+    show([&sortable] {
+        return Table({"name"})
+            .columns({TableColumn("name").allows_sorting(sortable)})
+            .on_sort_change([](const SortDescriptor&, ui::Window&, ui::App&) {});
+    });
+    t.window().blur();
+    t.press("tab");
+    EXPECT_FALSE(focused("name"));
+    sortable = true;
+    t.redraw();
+    tab_to("name");
+}
+
+TEST_F(Tables, TheChevronTurnsOverAHundredMilliseconds) {
+    SortDirection direction = SortDirection::Ascending;
+    show([&direction] { return Table({"name"}).sort_descriptor(SortDescriptor("name", direction)); });
+    t.draw();
+    auto angle = [&] {
+        const auto& sprites = t.scene().monochrome_sprites();
+        return sprites.empty() ? -1.0f : sprites.back().rotation;
+    };
+    EXPECT_EQ(angle(), 0.0f);  // pointing up
+    direction = SortDirection::Descending;
+    t.redraw();
+    t.advance(50);
+    EXPECT_GT(angle(), 0.1f);
+    EXPECT_LT(angle(), 3.0f);  // still turning
+    t.advance(60);
+    EXPECT_NEAR(angle(), 3.14159f, 1e-3);
+}
+
+// ------------------------------------------------------------------------------------------ resizing
+
+struct ResizeTables : Tables {
+    std::optional<float> controlled;
+    bool drop_second = false;
+    void show_resizable() {
+        show([this] {
+            TableColumn a = TableColumn("A").allows_resizing(true).default_width(150);
+            if (controlled) a = std::move(a).width(*controlled);
+            std::vector<TableColumn> cols{std::move(a)};
+            if (!drop_second) cols.push_back(TableColumn("B").allows_resizing(true).default_width(100));
+            return ui::div().w(ui::px(700)).child(Table({"A"})
+                                                      .columns(std::move(cols))
+                                                      .on_resize_start(record_resize("start"))
+                                                      .on_resize(record_resize("resize"))
+                                                      .on_resize_end(record_resize("end"))
+                                                      .row(text("a"), text("b")));
+        });
+    }
+    float proposal(std::size_t k) { return log.resizes[k].second[0].second; }
+};
+
+TEST_F(ResizeTables, DraggingAHandleProposesClampedWholeWidths) {
+    show_resizable();
+    const ui::Point grip = t.bounds_of(resize_id(0))->center();
+    t.mouse_down(grip);
+    ASSERT_EQ(log.resizes[0].first, "start");
+    t.mouse_move({grip.x + 40, grip.y});
+    t.mouse_move({grip.x - 50, grip.y});
+    t.mouse_move({grip.x - 200, grip.y});
+    t.mouse_up({grip.x - 200, grip.y});
+    ASSERT_EQ(log.resizes.size(), 5u);
+    EXPECT_EQ(proposal(1), 190);
+    EXPECT_EQ(proposal(2), 100);
+    EXPECT_EQ(proposal(3), 75);  // the floor of a column without a minimum
+    EXPECT_EQ(log.resizes[4].first, "end");
+    EXPECT_EQ(proposal(4), 75);
+    EXPECT_EQ(width(cell_id(0, 0)), 75);  // uncontrolled: it keeps the new width
+}
+
+TEST_F(ResizeTables, ASubPixelDragIsRoundedDown) {
+    show_resizable();
+    const ui::Point grip = t.bounds_of(resize_id(0))->center();
+    t.mouse_down(grip);
+    t.mouse_move({grip.x - 26.3f, grip.y});
+    EXPECT_EQ(proposal(1), 123);
+    t.mouse_up({grip.x, grip.y});
+}
+
+TEST_F(ResizeTables, TheKeyboardStepsTenPixelsAndEndsOnce) {
+    show_resizable();
+    t.click(resize_id(0));
+    log.resizes.clear();
+    t.press("right");  // nothing until Enter starts a resize
+    EXPECT_TRUE(log.resizes.empty());
+    t.press("enter");
+    t.press("right");
+    t.press("up");
+    t.press("left");
+    t.press("escape");
+    ASSERT_EQ(log.resizes.size(), 5u);
+    EXPECT_EQ(log.resizes[0].first, "start");
+    EXPECT_EQ(proposal(1), 160);
+    EXPECT_EQ(proposal(2), 170);
+    EXPECT_EQ(proposal(3), 160);
+    EXPECT_EQ(log.resizes[4].first, "end");
+    t.press("right");  // ended: arrows do nothing again
+    EXPECT_EQ(log.resizes.size(), 5u);
+}
+
+TEST_F(ResizeTables, AControlledColumnProposesTheSameWidthUntilPassedBack) {
+    controlled = 150;
+    show_resizable();
+    t.click(resize_id(0));
+    log.resizes.clear();
+    t.press("enter");
+    t.press("right");
+    t.press("right");
+    EXPECT_EQ(proposal(1), 160);
+    EXPECT_EQ(proposal(2), 160);
+    EXPECT_EQ(width(cell_id(0, 0)), 150);
+    controlled = 160;
+    t.redraw();
+    t.press("right");
+    EXPECT_EQ(proposal(3), 170);
+}
+
+TEST_F(ResizeTables, AColumnRemovedMidDragEndsTheDragWithTheRemainingWidths) {
+    show_resizable();
+    const ui::Point grip = t.bounds_of(resize_id(1))->center();
+    t.mouse_down(grip);
+    drop_second = true;
+    t.redraw();
+    t.mouse_move({grip.x + 20, grip.y});
+    ASSERT_EQ(log.resizes.back().first, "end");
+    EXPECT_EQ(log.resizes.back().second, (ColumnWidths{{"A", 150.0f}}));
+    const std::size_t reports = log.resizes.size();
+    t.mouse_move({grip.x + 40, grip.y});
+    t.mouse_up({grip.x + 40, grip.y});
+    EXPECT_EQ(log.resizes.size(), reports);
+}
+
+// ------------------------------------------------------------------------------------------ selection
+
+struct SelectionTables : Tables {
+    SelectionMode mode = SelectionMode::Multiple;
+    SelectionBehavior behavior = SelectionBehavior::Toggle;
+    bool action = false;
+    std::optional<K> controlled;
+    K disabled;
+    void show_rows() {
+        show([this] {
+            Table table = five_rows(Table({"Name", "Role"}))
+                              .selection_mode(mode)
+                              .selection_behavior(behavior)
+                              .disabled_keys(disabled)
+                              .on_selection_change(record_selection());
+            if (action)
+                table = std::move(table).on_row_click(
+                    [this](std::size_t i, const ui::ClickEvent&, ui::Window&, ui::App&) { log.clicks.push_back(i); });
+            if (controlled) table = std::move(table).selected_keys(*controlled);
+            return table;
+        });
+    }
+    void click_row(std::size_t i, ui::Modifiers mods = {}) { t.click(cell_id(i, 1), mods); }
+    K last() { return log.selections.empty() ? K{} : log.selections.back(); }
+};
+
+TEST_F(SelectionTables, ShiftClicksExtendFromTheAnchor) {
+    show_rows();
+    click_row(0);
+    click_row(3, {.shift = true});
+    EXPECT_EQ(last(), (K{"r1", "r2", "r3", "r4"}));
+    click_row(1, {.shift = true});
+    EXPECT_EQ(last(), (K{"r1", "r2"}));
+    EXPECT_TRUE(selected(0) && selected(1) && !selected(2));
+}
+
+TEST_F(SelectionTables, ReplaceSelectsTheRowAloneAndControlAdds) {
+    behavior = SelectionBehavior::Replace;
+    show_rows();
+    click_row(0);
+    click_row(2, {.control = true});
+    click_row(1);
+    EXPECT_EQ(last(), (K{"r2"}));
+    click_row(3, {.control = true});
+    EXPECT_EQ(last(), (K{"r2", "r4"}));
+    app.set_is_macos_for_tests(true);
+    click_row(4, {.alt = true});
+    EXPECT_EQ(last(), (K{"r2", "r4", "r5"}));
+}
+
+TEST_F(SelectionTables, SingleClickOnTheSelectedRowClearsIt) {
+    mode = SelectionMode::Single;
+    show_rows();
+    click_row(1);
+    click_row(1, {.shift = true});
+    EXPECT_EQ(last(), K{});
+}
+
+TEST_F(SelectionTables, TheActionRunsOnlyWhileNothingIsSelected) {
+    action = true;
+    show_rows();
+    click_row(2);
+    EXPECT_EQ(log.clicks, std::vector<std::size_t>{2});
+    EXPECT_TRUE(log.selections.empty());
+    t.click(indexed(kBase, "select", 0));  // the checkbox selects, even with an action
+    click_row(2);
+    EXPECT_EQ(log.clicks.size(), 1u);
+    EXPECT_EQ(last(), (K{"r1", "r3"}));
+}
+
+TEST_F(SelectionTables, ReplaceWithAnActionNeverRunsIt) {
+    action = true;
+    behavior = SelectionBehavior::Replace;
+    show_rows();
+    click_row(2);
+    EXPECT_TRUE(log.clicks.empty());
+    EXPECT_EQ(last(), (K{"r3"}));
+}
+
+TEST_F(SelectionTables, DisabledRowsAreInert) {
+    disabled = {"r2"};
+    show_rows();
+    click_row(1);
+    EXPECT_TRUE(log.selections.empty());
+    EXPECT_FALSE(part_focused(kBase));
+    click_row(0);
+    EXPECT_TRUE(part_focused(kBase));
+}
+
+TEST_F(SelectionTables, AControlledSelectionChangesOnlyWhenPassedBack) {
+    controlled = K{};
+    show_rows();
+    click_row(0);
+    EXPECT_EQ(last(), (K{"r1"}));
+    EXPECT_FALSE(selected(0));
+    controlled = last();
+    t.redraw();
+    EXPECT_TRUE(selected(0));
+}
+
+TEST_F(SelectionTables, SelectAllFlagsAndPresses) {
+    disabled = {"r5"};
+    controlled = K{"r5"};
+    show_rows();
+    const ui::ElementId all = scoped(kBase, "select-all");
+    EXPECT_EQ(checked(all), ui::Toggled::Mixed);  // only a disabled row selected
+    t.click(all);
+    EXPECT_EQ(last(), (K{"r1", "r2", "r3", "r4"}));
+    controlled = last();
+    t.redraw();
+    EXPECT_EQ(checked(all), ui::Toggled::True);
+    t.click(all);
+    EXPECT_EQ(last(), K{});
+    // After select-all, a Shift-click selects the clicked row alone.
+    controlled.reset();
+    show_rows();
+    t.click(all);
+    click_row(2, {.shift = true});
+    EXPECT_EQ(last(), (K{"r3"}));
+}
+
+// ------------------------------------------------------------------------------------------ load more
+
+TEST_F(Tables, LoadMoreFiresOnEnteringAndAgainAfterTheCollectionChanges) {
+    int rows = 2;
+    show([this, &rows] {
+        Table table = Table({"Name"}).on_load_more([this](ui::Window&, ui::App&) { ++log.loads; });
+        for (int i = 0; i < rows; ++i) table = std::move(table).row(text("x"));
+        return table;
+    });
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+    rows = 3;
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(log.loads, 2);
+}
+
+TEST_F(Tables, LeavingTheZoneAndComingBackLoadsAgain) {
+    show([this] {
+        Table table = Table({"Name"}).scroll_offset(0).on_load_more([this](ui::Window&, ui::App&) { ++log.loads; });
+        for (int i = 0; i < 10; ++i) table = std::move(table).row(text("x"));
+        return ui::div().id("box").h(ui::px(120)).w(ui::px(300)).overflow_y_scroll().child(std::move(table));
+    });
+    t.redraw();
+    EXPECT_EQ(log.loads, 0);
+    const ui::Point inside = t.bounds_of("box")->center();
+    t.scroll(inside, {0, -5000});
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+    t.scroll(inside, {0, 5000});
+    t.redraw();
+    t.scroll(inside, {0, -5000});
+    t.redraw();
+    EXPECT_EQ(log.loads, 2);  // the same collection, but a new approach
+}
+
+TEST_F(Tables, AnEmptyEstimatedTableLoadsAtOnceAndShowsThePendingRow) {
+    show([this] {
+        return Table({"Name"})
+            .estimated_row_height(40)
+            .is_pending(true)
+            .loader_height(48)
+            .virtual_rows(
+                0, "none", [](std::size_t i) { return ui::SharedString("k" + std::to_string(i)); },
+                [](std::size_t) { return TableRow(text("x")); })
+            .on_load_more([this](ui::Window&, ui::App&) { ++log.loads; });
+    });
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+    EXPECT_EQ(t.bounds_of(scoped(kBase, "load-more"))->size.height, 48);
+    EXPECT_TRUE(t.shows_text("Loading…"));
+}
+
+TEST_F(Tables, AFixedVirtualTableWithOffsetZeroLoadsOnlyAtTheEnd) {
+    show([this] {
+        return Table({"Name"})
+            .row_height(40)
+            .max_h(200)
+            .scroll_offset(0)
+            .virtual_rows(
+                50, "people", [](std::size_t i) { return ui::SharedString("k" + std::to_string(i)); },
+                [](std::size_t) { return TableRow(text("x")); })
+            .on_load_more([this](ui::Window&, ui::App&) { ++log.loads; });
+    });
+    t.redraw();
+    EXPECT_EQ(log.loads, 0);
+    const ui::Point inside = t.bounds_of(scoped(kBase, "virtual-rows"))->center();
+    t.scroll(inside, {0, -10000});
+    t.redraw();
+    EXPECT_EQ(log.loads, 1);
+}
+
+TEST_F(Tables, VirtualRowsStateTheirOneBasedIndexAndTheGridItsSize) {
+    show([] {
+        return Table({"Name"})
+            .row_height(40)
+            .selection_mode(SelectionMode::Single)
+            .virtual_rows(
+                1000, "people", [](std::size_t i) { return ui::SharedString("k" + std::to_string(i)); },
+                [](std::size_t) { return TableRow(text("x")); });
+    });
+    EXPECT_EQ(node(row_id(2))->props.row_index, 3u);
+    EXPECT_EQ(node(scoped(kBase, "grid"))->props.grid_size, (std::pair<std::size_t, std::size_t>{1001, 2}));
+    EXPECT_FALSE(t.bounds_of(row_id(500)));
+}
+
+}  // namespace
