@@ -5,10 +5,10 @@
 #include <string>
 
 #include "../builder_setter.hpp"
+#include "../field_hover.hpp"
 #include "../library_key.hpp"
 #include "keys.hpp"
 #include "orvane/components/a11y.hpp"
-#include "orvane/components/anim.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_parts.hpp"
 #include "orvane/components/focus.hpp"
@@ -30,7 +30,6 @@ namespace {
 constexpr float PADDING_X = 12;
 constexpr float LINE_HEIGHT = 20;
 constexpr float MAX_WIDTH = 320;
-constexpr std::uint64_t HOVER_FADE_MS = 150;
 
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos; }
 
@@ -269,12 +268,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     if (chrome) {
         box = util::apply_field_chrome_ringless(std::move(box), f_.variant, invalid, focused_now, f_.focus_ring, radius, app);
         if (!f_.embedded && enabled && !invalid && !focused_now) {
-            const bool primary = f_.variant == FieldVariant::Primary;
-            box = anim::hover_fade_with_duration_and_easing(
-                std::move(box), slot_id("hover-fade"), primary ? colors.field.background : colors.default_.color,
-                primary ? colors.field.hover() : colors.default_.hover(), std::nullopt, colors.field.border_hover(),
-                [radius](ui::Div fill) { return std::move(fill).rounded(radius); }, HOVER_FADE_MS,
-                anim::HoverFadeEasing::EaseSmooth, window, app);
+            box = util::field_hover_fade(std::move(box), f_.variant, slot_id("hover-fade"), radius, window, app);
         }
     }
     if (f_.full_width) box.w_full();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "../segment_keys.hpp"
 #include "keys.hpp"
 
 namespace orvane::date_picker {
@@ -45,9 +46,6 @@ std::size_t position(const FieldEditing& e) {
     const auto at = std::find(e.segments.begin(), e.segments.end(), e.focused);
     return at == e.segments.end() ? 0 : static_cast<std::size_t>(at - e.segments.begin());
 }
-
-// Control, Alt and the platform key make shortcuts, not entries.
-bool is_chord(const ui::Modifiers& m) { return m.control || m.alt || m.platform; }
 
 void step(const FieldEditing& e, std::string_view key, ui::Window& window, ui::App& app) {
     const std::int32_t direction = key == "up" || key == "pageup" ? 1 : -1;
@@ -94,12 +92,10 @@ void clear(const FieldEditing& e, ui::Window& window, ui::App& app) {
 void type_digit(const FieldEditing& e, char digit, ui::Window& window, ui::App& app) {
     const unsigned width = e.focused.digits();
     if (width == 0) return;
-    std::string buffer = e.typing.read(app);
-    if (buffer.size() >= width) buffer.clear();
-    buffer.push_back(digit);
-    const auto number = static_cast<std::uint32_t>(std::stoul(buffer));
-    const bool full = buffer.size() >= width;
-    set_typing(e, app, full ? std::string() : buffer);
+    util::TypedDigits typed = util::type_digit(e.typing.read(app), digit, width);
+    const std::uint32_t number = typed.number;
+    const bool full = typed.full;
+    set_typing(e, app, std::move(typed.buffer));
     const DateFieldDisplay d = e.display.read(app);
     const Date base = d.date.value_or(e.seed);
     if (const auto segment = e.focused.date()) {
@@ -131,7 +127,7 @@ void on_field_key(const FieldEditing& e, const ui::KeyDownEvent& event, ui::Wind
     if (key == "up" || key == "down" || key == "pageup" || key == "pagedown") return step(e, key, window, app);
     if (key == "home" || key == "end") return to_bound(e, key == "end", window, app);
     if (key == "backspace" || key == "delete") return clear(e, window, app);
-    if (is_chord(mods)) return;
+    if (util::is_chord(mods)) return;
     if ((key == "a" || key == "p") && e.focused == FieldSegment(TimeSegment::Meridiem)) {
         const DateFieldDisplay d = e.display.read(app);
         const Time seed = d.time.value_or(Time());

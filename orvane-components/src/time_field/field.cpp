@@ -5,8 +5,9 @@
 #include <string>
 
 #include "../builder_setter.hpp"
+#include "../field_hover.hpp"
+#include "../segment_keys.hpp"
 #include "orvane/components/a11y.hpp"
-#include "orvane/components/anim.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_parts.hpp"
 #include "orvane/components/focus.hpp"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr float PADDING_X = 12;
 constexpr float LINE_HEIGHT = 20;
-constexpr std::uint64_t HOVER_FADE_MS = 150;
 
 // What the key handler and the steppers need of one frame.
 struct Editing {
@@ -67,9 +67,6 @@ void step(const Editing& e, std::int32_t delta, ui::Window& window, ui::App& app
     commit(e, next, window, app);
 }
 
-// Control, Alt and the platform key make shortcuts, not entries.
-bool is_chord(const ui::Modifiers& m) { return m.control || m.alt || m.platform; }
-
 void on_key(const Editing& e, const ui::KeyDownEvent& event, ui::Window& window, ui::App& app) {
     const std::string_view key = event.keystroke.key.view();
     const TimeState& s = e.state.read(app);
@@ -99,7 +96,7 @@ void on_key(const Editing& e, const ui::KeyDownEvent& event, ui::Window& window,
         }
         return;
     }
-    if (is_chord(event.keystroke.modifiers)) return;
+    if (util::is_chord(event.keystroke.modifiers)) return;
     if ((key == "a" || key == "p") && s.focused == TimeSegment::Meridiem) {
         const Time base = s.display_value().value_or(e.seed);
         return commit(e, Time(base.hour % 12 + (key == "p" ? 12 : 0), base.minute).with_second(base.second), window, app);
@@ -107,16 +104,11 @@ void on_key(const Editing& e, const ui::KeyDownEvent& event, ui::Window& window,
     if (key.size() != 1 || key[0] < '0' || key[0] > '9') return;
     const unsigned width = s.focused.digits();
     if (width == 0) return;
-    std::string buffer = e.typing.read(app);
-    if (buffer.size() >= width) buffer.clear();
-    buffer.push_back(key[0]);
-    const auto number = static_cast<std::uint32_t>(std::stoul(buffer));
-    const TimeSegment segment = s.focused;
-    const Time next = segment.with_value(s.display_value().value_or(e.seed), number, e.twelve_hour, e.zero_based);
-    const bool full = buffer.size() >= width;
-    e.typing.update(app, [&](std::string& t) { t = full ? std::string() : buffer; });
+    util::TypedDigits typed = util::type_digit(e.typing.read(app), key[0], width);
+    const Time next = s.focused.with_value(s.display_value().value_or(e.seed), typed.number, e.twelve_hour, e.zero_based);
+    e.typing.update(app, [&](std::string& t) { t = std::move(typed.buffer); });
     commit(e, next, window, app);
-    if (full && pos + 1 < e.shown.size()) {
+    if (typed.full && pos + 1 < e.shown.size()) {
         e.state.update(app, [&](TimeState& st, ui::Context<TimeState>& cx) {
             st.focused = e.shown[pos + 1];
             cx.notify();
@@ -297,12 +289,7 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
     if (!f_.is_bare) {
         box = util::apply_field_chrome_overlay(std::move(box), f_.variant, invalid, focused, f_.focus_ring, radius, app);
         if (navigable && !invalid && !focused) {
-            const bool primary = f_.variant == FieldVariant::Primary;
-            box = anim::hover_fade_with_duration_and_easing(
-                std::move(box), slot_id("hover-fade"), primary ? colors.field.background : colors.default_.color,
-                primary ? colors.field.hover() : colors.default_.hover(), std::nullopt, colors.field.border_hover(),
-                [radius](ui::Div fill) { return std::move(fill).rounded(radius); }, HOVER_FADE_MS,
-                anim::HoverFadeEasing::EaseSmooth, window, app);
+            box = util::field_hover_fade(std::move(box), f_.variant, slot_id("hover-fade"), radius, window, app);
         }
     }
     const Editing editing{state,
