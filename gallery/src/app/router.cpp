@@ -55,6 +55,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
+        case Page::DateField: return pages::date_field_page(*this, cx);
+        case Page::TimeField: return pages::time_field_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
@@ -92,10 +94,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ColorSlider:
         case Page::Slider:
         case Page::Table:
-        case Page::DateField:
         case Page::DatePicker:
         case Page::DateRangePicker:
-        case Page::TimeField:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
