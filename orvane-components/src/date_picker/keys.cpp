@@ -109,7 +109,12 @@ void type_digit(const FieldEditing& e, char digit, ui::Window& window, ui::App& 
 
 }  // namespace
 
-void on_field_key(const FieldEditing& e, const ui::KeyDownEvent& event, ui::Window& window, ui::App& app) {
+void on_field_key(const FieldEditing& frame, const ui::KeyDownEvent& event, ui::Window& window, ui::App& app) {
+    // The focused segment as it is now: keys may arrive faster than frames, and a filled segment has
+    // already moved it on.
+    FieldEditing e = frame;
+    const FieldSegment stored = e.focused_slot.read(app);
+    e.focused = std::find(e.segments.begin(), e.segments.end(), stored) != e.segments.end() ? stored : e.segments.front();
     const std::string_view key = event.keystroke.key.view();
     const ui::Modifiers& mods = event.keystroke.modifiers;
     const bool picker_key = ((key == "down" || key == "up") && mods.alt) || key == "space";

@@ -16,7 +16,7 @@ struct FieldEditing {
     ui::Handle<FieldSegment> focused_slot;
     ui::Handle<std::string> typing;
     ui::Handle<DateFieldDisplay> display;
-    FieldSegment focused = DateSegment::Month;  // as rendered: the first segment when the stored one is not shown
+    FieldSegment focused = DateSegment::Month;  // the first segment when the stored one is not shown
     std::vector<FieldSegment> segments;
     Granularity granularity = Granularity::Day;
     bool twelve_hour = false;
