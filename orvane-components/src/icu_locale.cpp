@@ -1,5 +1,6 @@
 #include "icu_locale.hpp"
 
+#include <unicode/dtptngen.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
@@ -46,6 +47,71 @@ std::optional<std::string> format_day(const icu::DateFormat& format, std::int64_
     icu::UnicodeString text;
     format.format(static_cast<UDate>(day_number) * 86400000.0, text);
     if (text.isBogus() || text.isEmpty()) return std::nullopt;
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+std::optional<icu::UnicodeString> best_pattern(const icu::Locale& locale, std::string_view skeleton) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+    if (U_FAILURE(status) || !generator) return std::nullopt;
+    icu::UnicodeString pattern = generator->getBestPattern(u16(skeleton), status);
+    if (U_FAILURE(status) || pattern.isEmpty()) return std::nullopt;
+    return pattern;
+}
+
+std::vector<PatternItem> pattern_items(const icu::UnicodeString& text) {
+    std::vector<PatternItem> items;
+    icu::UnicodeString literal;
+    const auto flush = [&] {
+        if (literal.isEmpty()) return;
+        items.push_back(PatternItem{0, 0, u8(literal)});
+        literal.remove();
+    };
+    const std::int32_t n = text.length();
+    for (std::int32_t i = 0; i < n;) {
+        const char16_t c = text.charAt(i);
+        if (c == u'\'') {
+            if (i + 1 < n && text.charAt(i + 1) == u'\'') {
+                literal.append(u'\'');
+                i += 2;
+                continue;
+            }
+            std::int32_t j = i + 1;
+            for (; j < n; ++j) {
+                if (text.charAt(j) != u'\'') {
+                    literal.append(text.charAt(j));
+                } else if (j + 1 < n && text.charAt(j + 1) == u'\'') {
+                    literal.append(u'\'');
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            i = j + 1;
+            continue;
+        }
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) {
+            literal.append(c);
+            ++i;
+            continue;
+        }
+        flush();
+        int len = 1;
+        while (i + len < n && text.charAt(i + len) == c) ++len;
+        i += len;
+        items.push_back(PatternItem{static_cast<char>(c), len, {}});
+    }
+    flush();
+    return items;
+}
+
+icu::UnicodeString u16(std::string_view text) {
+    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+}
+
+std::string u8(const icu::UnicodeString& text) {
     std::string out;
     text.toUTF8String(out);
     return out;

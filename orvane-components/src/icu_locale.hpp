@@ -5,11 +5,13 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane::icu_locale {
 
@@ -23,6 +25,22 @@ namespace orvane::icu_locale {
 
 // The text of the day with that day number (days since 1970-01-01); none when formatting fails.
 [[nodiscard]] std::optional<std::string> format_day(const icu::DateFormat& format, std::int64_t day_number);
+
+// The pattern generator's best pattern for a skeleton ("jm", "yMd"); none when the data has none.
+[[nodiscard]] std::optional<icu::UnicodeString> best_pattern(const icu::Locale& locale, std::string_view skeleton);
+
+// One item of a date or time pattern read as text: a run of one ASCII letter is a field (symbol and
+// length); quoted text ('' is a quote) and every other character are literal (UTF-8).
+struct PatternItem {
+    char symbol = 0;  // 0 for a literal
+    int length = 0;
+    std::string literal;
+};
+[[nodiscard]] std::vector<PatternItem> pattern_items(const icu::UnicodeString& pattern);
+
+// Conversions at the ICU boundary.
+[[nodiscard]] icu::UnicodeString u16(std::string_view text);
+[[nodiscard]] std::string u8(const icu::UnicodeString& text);
 
 // How many formatters this thread has created so far.
 [[nodiscard]] std::uint64_t formatters_created();

@@ -145,4 +145,9 @@ ui::Handle<orvane::DateRangeState> Gallery::demo_range(std::string_view key, ui:
     return kept_record(demo_ranges, key, [&] { return app.make<orvane::DateRangeState>(app); });
 }
 
+ui::Handle<orvane::TimeState> Gallery::demo_time(std::string_view key, ui::App& app) {
+    return kept_record(demo_times, key,
+                       [&] { return app.make<orvane::TimeState>(orvane::TimeState::with_value(app, orvane::Time(9, 30))); });
+}
+
 }  // namespace gallery

@@ -25,6 +25,7 @@
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/table.hpp"
+#include "orvane/components/time_field.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/components/virtual_list.hpp"
 #include "ui/app.hpp"
@@ -84,6 +85,8 @@ public:
     // picked) and kept for the Gallery's life.
     [[nodiscard]] ui::Handle<orvane::CalendarState> demo_calendar(std::string_view key, ui::App& app);
     [[nodiscard]] ui::Handle<orvane::DateRangeState> demo_range(std::string_view key, ui::App& app);
+    // The time state of a specimen, created holding 09:30:00 on first use and kept for the Gallery's life.
+    [[nodiscard]] ui::Handle<orvane::TimeState> demo_time(std::string_view key, ui::App& app);
     // The text state kept under `key`, created with `seed` (caret at its end) on the first call; later
     // seeds are ignored, so the state keeps what the user typed.
     [[nodiscard]] ui::Handle<orvane::InputState> demo_text(std::string_view key, std::string_view seed, ui::App& app);
@@ -177,6 +180,7 @@ public:
 
     // ---- dates
     std::optional<orvane::Date> cal_picked;
+    std::optional<orvane::Date> date_iso;  // the Date Field page's Controlled value
     orvane::Date calendar_focus;
     orvane::Date range_calendar_focus;
 
@@ -206,6 +210,7 @@ public:
     KeyedMap<ui::Handle<orvane::InputState>> demo_inputs;
     KeyedMap<ui::Handle<orvane::CalendarState>> demo_calendars;
     KeyedMap<ui::Handle<orvane::DateRangeState>> demo_ranges;
+    KeyedMap<ui::Handle<orvane::TimeState>> demo_times;
 };
 
 // ---- changing the Gallery

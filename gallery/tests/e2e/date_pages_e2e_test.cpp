@@ -4,6 +4,7 @@
 // ORVANE_E2E_SCREENSHOTS names a directory.
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -82,6 +83,49 @@ TEST_F(DatePagesProcess, PagesAndPreviewedSelectionsInLightAndDark) {
             ASSERT_TRUE(send("theme=" + theme + "\npreview=gallery\n").acknowledged);
         }
     }
+}
+
+TEST_F(DatePagesProcess, FieldPagesAnswerAndTypingReachesAField) {
+    for (const auto& [page, section, specimen] :
+         {std::tuple{"Date Field", "granularity", "df-gran-12h"}, std::tuple{"Time Field", "forced leading", "tmf-leading-forced"}}) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(send(std::string("page=") + page + "\nreset=1\nsection=" + section + "\n").acknowledged);
+        EXPECT_TRUE(send(std::string("page=") + page + "\npreview=component\nspecimen=" + specimen + "\n").acknowledged);
+        EXPECT_TRUE(send("preview=gallery\n").acknowledged);
+    }
+    // Tab reaches the previewed field, its first segment is the month; the digits fill the date.
+    EXPECT_TRUE(send("page=Date Field\nreset=1\npreview=component\nspecimen=df-ctl\ninput=key:tab type:12252025\n").acknowledged);
+    save_screen("date-field-controlled-typed");
+    EXPECT_TRUE(send("reset=1\npreview=gallery\n").acknowledged);
+}
+
+TEST_F(DatePagesProcess, FieldSectionsInLightAndDark) {
+    struct Case {
+        const char* page;
+        const char* section;
+        const char* shot;
+        const char* input;  // in a preview of that specimen: focuses it so its highlighted segment shows
+    };
+    const Case cases[] = {
+        {"Date Field", "df-usage", "date-field-focused", "key:tab key:right"},
+        {"Date Field", "validation", "date-field-validation", ""},
+        {"Date Field", "granularity", "date-field-granularity", ""},
+        {"Time Field", "tmf-usage", "time-field-focused", "key:tab key:right"},
+        {"Time Field", "12-hour with seconds", "time-field-12-hour", ""},
+        {"Time Field", "validation", "time-field-validation", ""},
+    };
+    for (const bool dark : {false, true}) {
+        const std::string theme = dark ? "dark" : "light";
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.shot) + " " + theme);
+            std::string request = std::string("page=") + c.page + "\nreset=1\ntheme=" + theme + "\n";
+            request += *c.input ? std::string("preview=component\nspecimen=") + c.section + "\ninput=" + c.input + "\n"
+                                : std::string("preview=gallery\nsection=") + c.section + "\n";
+            EXPECT_TRUE(send(request).acknowledged);
+            save_screen(std::string(c.shot) + "-" + theme);
+        }
+    }
+    EXPECT_TRUE(send("theme=light\n").acknowledged);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "field.hpp"
+#include "field_hover.hpp"
 #include "library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -38,7 +39,6 @@ constexpr float PADDING_X = 12;
 constexpr float MULTILINE_MIN_HEIGHT = 38;
 constexpr float MULTILINE_PADDING_Y = 8;
 constexpr float TEXT_SIZE = 14;
-constexpr std::uint64_t HOVER_FADE_MS = 150;
 constexpr float SELECTION_ALPHA = 0.24f;
 
 // The theme's text-field style with the recipes, or for a text area the text-field defaults with the
@@ -296,12 +296,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         if (style.background) {
             box.bg(style.background->resolve(colors));
         } else if (enabled && !invalid && !focused) {
-            const bool primary = variant == FieldVariant::Primary;
-            box = anim::hover_fade_with_duration_and_easing(
-                std::move(box), slot_id("hover-fade"), primary ? colors.field.background : colors.default_.color,
-                primary ? colors.field.hover() : colors.default_.hover(), std::nullopt, colors.field.border_hover(),
-                [radius](ui::Div fill) { return std::move(fill).rounded(radius); }, HOVER_FADE_MS,
-                anim::HoverFadeEasing::EaseSmooth, window, app);
+            box = util::field_hover_fade(std::move(box), variant, slot_id("hover-fade"), radius, window, app);
         }
     }
     if (style.foreground) box.text_color(style.foreground->resolve(colors));

@@ -361,5 +361,13 @@ TEST(KeyNames, SdlKeycodesMapToFrameworkNames) {
     for (const auto& [code, name] : cases) EXPECT_EQ(key_name_for_sdl_keycode(code), name) << code;
 }
 
+TEST(KeyNames, KeypadDigitsWithNumLock) {
+    EXPECT_EQ(keypad_digit_name(SDLK_KP_0, true), "0");
+    EXPECT_EQ(keypad_digit_name(SDLK_KP_1, true), "1");
+    EXPECT_EQ(keypad_digit_name(SDLK_KP_9, true), "9");
+    EXPECT_EQ(keypad_digit_name(SDLK_KP_5, false), "");  // navigation keys then; unnamed as before
+    EXPECT_EQ(keypad_digit_name(SDLK_KP_PERIOD, true), "");
+}
+
 }  // namespace
 }  // namespace ui

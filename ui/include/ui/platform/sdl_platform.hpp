@@ -22,6 +22,9 @@ std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPla
 // The framework's lower-case name of an SDL keycode ("up", "pageup", "enter", "f1", "a", "1", "shift"),
 // or an empty view for keys it has no name for.
 [[nodiscard]] std::string_view key_name_for_sdl_keycode(std::int32_t keycode) noexcept;
+// The digit a keypad key types while Num Lock is on ("0"–"9"), so keypad entry reaches digit fields;
+// an empty view otherwise.
+[[nodiscard]] std::string_view keypad_digit_name(std::int32_t keycode, bool num_lock) noexcept;
 
 // Runs `opener url` with an argument vector (fork and exec, no shell), detached, when the URL is one
 // the framework opens (is_openable_url); anything else is ignored. True when the opener started.

@@ -54,4 +54,12 @@ std::string_view key_name_for_sdl_keycode(std::int32_t keycode) noexcept {
     return {};
 }
 
+std::string_view keypad_digit_name(std::int32_t keycode, bool num_lock) noexcept {
+    static constexpr std::string_view digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    if (!num_lock) return {};
+    // SDL numbers the keypad 1..9 then 0.
+    if (keycode >= SDLK_KP_1 && keycode <= SDLK_KP_0) return digits[keycode - SDLK_KP_1];
+    return {};
+}
+
 }  // namespace ui

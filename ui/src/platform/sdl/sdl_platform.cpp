@@ -70,6 +70,11 @@ std::optional<std::string> key_char_for(SDL_Keycode key, Uint16 mod) {
 }
 
 std::optional<Keystroke> keystroke_from(const SDL_KeyboardEvent& e) {
+    if (const std::string_view digit = keypad_digit_name(e.keysym.sym, (e.keysym.mod & KMOD_NUM) != 0); !digit.empty()) {
+        std::optional<std::string> typed;
+        if (!(e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) typed = std::string(digit);
+        return Keystroke{SharedString(std::string(digit)), modifiers_from(e.keysym.mod), std::move(typed)};
+    }
     const std::string_view name = key_name_for_sdl_keycode(e.keysym.sym);
     if (name.empty()) return std::nullopt;
     return Keystroke{SharedString(std::string(name)), modifiers_from(e.keysym.mod), key_char_for(e.keysym.sym, e.keysym.mod)};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orvane/components/civil_date.hpp"
+#include "orvane/components/time_field.hpp"
 #include "ui/element.hpp"
 
 namespace ui {
@@ -24,6 +25,11 @@ namespace gallery::pages {
 // `gallery` hands out the calendars' keyed records; the handlers write it through `cx`.
 [[nodiscard]] ui::AnyElement calendar_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement range_calendar_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement date_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
+
+// The Time Field page's office-hours rule: a message for a time before 09:00 or from 17:00 on.
+[[nodiscard]] std::optional<ui::SharedString> office_hours(const std::optional<orvane::Time>& time);
 
 // The Calendar page's Controlled line: "Value: 2026-01-20", or "No value".
 [[nodiscard]] std::string picked_line(std::optional<orvane::Date> picked);
