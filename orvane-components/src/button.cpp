@@ -299,8 +299,10 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
                       .line_height(ui::LineHeight::pixels(m.line_height))
                       .h(ui::px(frame.height));
     box = util::round_sx_corners(group_radius_any(std::move(box), f_.group_edge, frame.radius), frame.corners);
-    box = f_.is_icon_only ? std::move(box).w(ui::px(frame.size.icon_control_size()))
-                          : std::move(box).px(ui::px(m.padding_x)).gap(ui::px(m.gap));
+    if (f_.is_icon_only)
+        box.w(ui::px(frame.size.icon_control_size()));
+    else
+        box.px(ui::px(m.padding_x)).gap(ui::px(m.gap));
     if (f_.width) {
         box.w(ui::px(*f_.width));
     } else if (f_.full_width.value_or(false)) {

@@ -394,7 +394,10 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
             Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(invalid));
     }
     ui::Div list = ui::div().flex().gap(ui::px(16));
-    list = f_.orientation.is_horizontal() ? std::move(list).flex_row().flex_wrap() : std::move(list).flex_col();
+    if (f_.orientation.is_horizontal())
+        list.flex_row().flex_wrap();
+    else
+        list.flex_col();
     // One shared copy of the selection for every option's toggle.
     const auto selection = std::make_shared<const KeySet>(selected);
     const std::optional<std::size_t> focus_target = first_enabled();

@@ -228,8 +228,10 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     const Frame frame = roving_cursor(selected, own, focus, window, app);
 
     ui::Div container = ui::div().flex().gap(ui::px(16));
-    container = f_.orientation.is_horizontal() ? std::move(container).flex_row().items_center().flex_wrap()
-                                               : std::move(container).flex_col();
+    if (f_.orientation.is_horizontal())
+        container.flex_row().items_center().flex_wrap();
+    else
+        container.flex_col();
     for (std::size_t i = 0; i < f_.options.size(); ++i) {
         container.child(option_row(i, frame, window, app));
     }
@@ -319,8 +321,10 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
     const std::optional<ui::SharedString>& below_error = option.error_message();
     if (!below_error && !description) return row;
     ui::Div below = ui::div().pl(ui::px(side + gap));
-    below = below_error ? std::move(below).child(ErrorMessage(*below_error))
-                        : std::move(below).child(Description(*description));
+    if (below_error)
+        below.child(ErrorMessage(*below_error));
+    else
+        below.child(Description(*description));
     return ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row)).child(std::move(below));
 }
 

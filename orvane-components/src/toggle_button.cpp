@@ -173,8 +173,10 @@ ui::Div ToggleButton::skin(const Frame& frame, ui::Window& window, ui::App& app)
                       .text_size(m.text_size)
                       .line_height(ui::LineHeight::pixels(m.line_height));
     if (frame.disabled) box.bg(frame.colors.rest);
-    box = f_.is_icon_only ? std::move(box).w(ui::px(frame.height))
-                          : std::move(box).px(ui::px(m.padding_x)).gap(ui::px(m.gap));
+    if (f_.is_icon_only)
+        box.w(ui::px(frame.height));
+    else
+        box.px(ui::px(m.padding_x)).gap(ui::px(m.gap));
     box = util::round_sx_corners(group_radius_any(std::move(box), f_.group_edge, frame.radius), frame.corners);
     if (!frame.disabled) {
         const util::FillPair fade = *util::fade_endpoints(util::FillPair{frame.colors.rest, frame.colors.hover},

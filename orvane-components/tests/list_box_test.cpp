@@ -1,0 +1,359 @@
+// The list box driven like a user: clicks, Shift ranges, select-all, Escape, Enter and Space against
+// the action callback, paging in each layout mode, and what assistive technology reads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "harness.hpp"
+#include "orvane/components/collection.hpp"
+#include "orvane/components/list_box.hpp"
+#include "orvane/element_id.hpp"
+#include "ui/element.hpp"
+
+namespace {
+
+using orvane::ListBox;
+using orvane::ListBoxItem;
+using orvane::SelectionMode;
+using orvane::selection::KeySet;
+
+ui::ElementId item_id(std::size_t i) { return orvane::element_id::indexed("lb", "item", i); }
+
+std::set<std::string> sorted(const KeySet& keys) {
+    std::set<std::string> out;
+    for (const auto& k : keys) out.emplace(k.view());
+    return out;
+}
+
+// Rows a..e; `disabled` names keys disabled by key.
+std::vector<ListBoxItem> letters(std::size_t n = 5) {
+    std::vector<ListBoxItem> items;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string key(1, static_cast<char>('a' + i));
+        std::string label = key;
+        label[0] = static_cast<char>(label[0] - 'a' + 'A');
+        items.emplace_back(ui::SharedString(key), ui::SharedString(label + " row"));
+    }
+    return items;
+}
+
+struct ListBoxes : orvane_test::ComponentTest {
+    std::vector<KeySet> reports;
+    std::vector<std::string> actions;
+    int escapes_above = 0;
+    // The list's configuration, applied every frame.
+    std::function<ListBox(ListBox)> configure = [](ListBox l) { return l; };
+    std::size_t rows = 5;
+
+    void show_list() {
+        show([this] {
+            ListBox list = configure(ListBox("lb", letters(rows))
+                                         .on_selection_change([this](const KeySet& keys, ui::Window&, ui::App&) {
+                                             reports.push_back(keys);
+                                         }));
+            return ui::div()
+                .w(ui::px(300))
+                .on_key_down([this](const ui::KeyDownEvent& e, ui::Window&, ui::App&) {
+                    if (e.keystroke.key == "escape") ++escapes_above;
+                })
+                .child(std::move(list));
+        });
+    }
+    // Starts the list over (its slots are dropped by a frame without it).
+    void restart() {
+        t.render([](ui::Window&, ui::App&) { return ui::AnyElement(ui::div()); });
+        t.draw();
+        t.draw();
+        show_list();
+    }
+    // A press on the row without a click: the list takes the focus and the cursor the row.
+    void seat(std::size_t i) {
+        const auto bounds = t.bounds_of(item_id(i));
+        ASSERT_TRUE(bounds);
+        t.mouse_down(bounds->center());
+        t.mouse_up({790, 590});
+    }
+    std::optional<std::size_t> cursor() {
+        return t.window()
+            .keyed_state<std::optional<std::size_t>>(orvane::element_id::scoped("lb", "cursor"),
+                                                     [] { return std::optional<std::size_t>(); })
+            .read(app);
+    }
+    void with_action() {
+        const auto previous = configure;
+        configure = [this, previous](ListBox l) {
+            return previous(std::move(l)).on_action([this](const ui::SharedString& key, ui::Window&, ui::App&) {
+                actions.emplace_back(key.view());
+            });
+        };
+    }
+    std::set<std::string> last() { return reports.empty() ? std::set<std::string>{} : sorted(reports.back()); }
+    std::optional<bool> selected(std::size_t i) {
+        const auto* n = node(item_id(i));
+        return n ? n->props.selected : std::nullopt;
+    }
+};
+
+TEST_F(ListBoxes, ActionVersusSelection) {
+    struct Case {
+        const char* what;
+        SelectionMode mode;
+        bool action;
+        bool preselect;  // "b" selected (uncontrolled default)
+        const char* input;  // "click", "enter" or "space" on row "a"
+        std::vector<std::string> expected_actions;
+        std::set<std::string> expected_selection;  // the last report; empty when none
+        bool reports;
+    };
+    const std::vector<Case> cases{
+        {"none + action: click acts", SelectionMode::None, true, false, "click", {"a"}, {}, false},
+        {"none + action: enter acts", SelectionMode::None, true, false, "enter", {"a"}, {}, false},
+        {"none + action: space only animates", SelectionMode::None, true, false, "space", {}, {}, false},
+        {"single + action, empty: click acts", SelectionMode::Single, true, false, "click", {"a"}, {}, false},
+        {"multiple + action, empty: enter acts", SelectionMode::Multiple, true, false, "enter", {"a"}, {}, false},
+        {"single + action, selected: enter does nothing", SelectionMode::Single, true, true, "enter", {}, {}, false},
+        {"single + action, selected: click toggles", SelectionMode::Single, true, true, "click", {}, {"a"}, true},
+        {"multiple, no action: click toggles", SelectionMode::Multiple, false, true, "click", {}, {"a", "b"}, true},
+        {"single, no action: enter toggles", SelectionMode::Single, false, false, "enter", {}, {"a"}, true},
+        {"single + action, selected: space toggles", SelectionMode::Single, true, true, "space", {}, {"a"}, true},
+        {"none, no action: nothing", SelectionMode::None, false, false, "click", {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reports.clear();
+        actions.clear();
+        configure = [c](ListBox l) {
+            l = std::move(l).selection_mode(c.mode);
+            if (c.preselect) l = std::move(l).default_selected_keys(std::vector<ui::SharedString>{"b"});
+            return l;
+        };
+        if (c.action) with_action();
+        restart();
+        if (std::string_view(c.input) == "click") {
+            t.click(item_id(0));
+        } else {
+            seat(0);
+            t.press(c.input);
+        }
+        EXPECT_EQ(actions, c.expected_actions);
+        EXPECT_EQ(!reports.empty(), c.reports);
+        if (c.reports) {
+            EXPECT_EQ(last(), c.expected_selection);
+        }
+    }
+}
+
+TEST_F(ListBoxes, ShiftRangesSkipDisabledRowsAndReplaceThePreviousSpan) {
+    configure = [](ListBox l) { return std::move(l).selection_mode(SelectionMode::Multiple); };
+    show_list();
+    t.click(item_id(1));
+    t.click(item_id(3), {.shift = true});
+    EXPECT_EQ(last(), (std::set<std::string>{"b", "c", "d"}));
+    t.click(item_id(0), {.shift = true});
+    EXPECT_EQ(last(), (std::set<std::string>{"a", "b"}));
+
+    reports.clear();
+    configure = [](ListBox l) {
+        return std::move(l).selection_mode(SelectionMode::Multiple).disabled_keys(std::vector<ui::SharedString>{"c"});
+    };
+    restart();
+    t.click(item_id(0));
+    t.press("shift-down");
+    EXPECT_EQ(last(), (std::set<std::string>{"a", "b"}));
+    t.press("shift-down");
+    EXPECT_EQ(last(), (std::set<std::string>{"a", "b", "d"}));
+}
+
+TEST_F(ListBoxes, SelectAllThenShiftClickCollapsesToTheTarget) {
+    configure = [](ListBox l) { return std::move(l).selection_mode(SelectionMode::Multiple); };
+    show_list();
+    t.click(item_id(0));
+    t.press("ctrl-a");
+    EXPECT_EQ(last(), (std::set<std::string>{"a", "b", "c", "d", "e"}));
+    const std::size_t before = reports.size();
+    t.press("ctrl-a");  // all selected already: nothing reported
+    EXPECT_EQ(reports.size(), before);
+    t.click(item_id(1), {.shift = true});
+    EXPECT_EQ(last(), (std::set<std::string>{"b"}));
+}
+
+TEST_F(ListBoxes, SelectAllFollowsThePlatformsSecondaryModifier) {
+    configure = [](ListBox l) { return std::move(l).selection_mode(SelectionMode::Multiple); };
+    show_list();
+    t.click(item_id(0));
+    reports.clear();
+    app.set_is_macos_for_tests(true);
+    t.press("ctrl-a");
+    EXPECT_TRUE(reports.empty());
+    t.press("cmd-a");
+    EXPECT_EQ(last().size(), 5u);
+}
+
+TEST_F(ListBoxes, EscapeClearsAndStopsOrPropagates) {
+    configure = [](ListBox l) { return std::move(l).selection_mode(SelectionMode::Multiple); };
+    show_list();
+    t.click(item_id(0));
+    t.click(item_id(1));
+    t.click(item_id(2));
+    reports.clear();
+    t.press("escape");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports.back().empty());
+    EXPECT_EQ(escapes_above, 0);
+    // Empty now: Escape does nothing here and reaches the ancestors.
+    t.press("escape");
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_EQ(escapes_above, 1);
+
+    configure = [](ListBox l) {
+        return std::move(l)
+            .selection_mode(SelectionMode::Multiple)
+            .escape_key_behavior(orvane::EscapeKeyBehavior::None);
+    };
+    t.click(item_id(0));
+    reports.clear();
+    t.press("escape");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(escapes_above, 2);
+}
+
+TEST_F(ListBoxes, TheEntryStopActsWithoutWritingTheCursor) {
+    configure = [](ListBox l) {
+        return std::move(l)
+            .selection_mode(SelectionMode::Single)
+            .default_selected_keys(std::vector<ui::SharedString>{"c"});
+    };
+    show_list();
+    tab_to("C row");  // the entry stop is the selected option, focused and active
+    const auto* row = node(item_id(2));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->props.active_descendant);
+    EXPECT_EQ(cursor(), std::nullopt);
+    t.press("space");  // deselects the entry stop
+    EXPECT_EQ(last(), std::set<std::string>{});
+    EXPECT_EQ(cursor(), std::nullopt);
+    // Nothing is selected now, so the entry stop is the first option, and the first arrow moves from it.
+    t.press("down");
+    EXPECT_EQ(cursor(), std::optional<std::size_t>(1));
+}
+
+TEST_F(ListBoxes, HomeAndEndChordsPerPlatform) {
+    struct Case {
+        bool macos;
+        const char* keys;
+        bool moves;
+        bool extends;
+    };
+    const std::vector<Case> cases{
+        {false, "shift-home", true, false},    {false, "ctrl-shift-home", true, true},
+        {false, "alt-home", false, false},     {true, "shift-home", true, false},
+        {true, "alt-shift-home", true, false}, {true, "cmd-home", false, false},
+        {true, "ctrl-home", false, false},
+    };
+    configure = [](ListBox l) { return std::move(l).selection_mode(SelectionMode::Multiple); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        restart();
+        seat(3);
+        reports.clear();
+        app.set_is_macos_for_tests(c.macos);
+        t.press(c.keys);
+        EXPECT_EQ(cursor() == std::optional<std::size_t>(0), c.moves);
+        EXPECT_EQ(!reports.empty(), c.extends);
+    }
+}
+
+TEST_F(ListBoxes, PagingInEachLayoutMode) {
+    rows = 40;
+    struct Case {
+        const char* mode;
+        std::function<ListBox(ListBox)> configure;
+        std::size_t after_page_down;
+    };
+    const std::vector<Case> cases{
+        // Plain without a cap: to the last stop.
+        {"plain", [](ListBox l) { return l; }, 39},
+        // Fixed 36 px rows in a 180 px viewport: a page is 4 rows.
+        {"fixed", [](ListBox l) { return std::move(l).row_height(36).max_h(180); }, 4},
+        // Measured rows of 36 px in 180: from row 0, rows are added until 180 - 36 is covered.
+        {"measured", [](ListBox l) { return std::move(l).estimated_row_height(36).max_h(180).gap(0).padding(0); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        configure = c.configure;
+        restart();
+        t.draw();
+        seat(0);
+        t.draw();
+        t.press("pagedown");
+        EXPECT_EQ(cursor(), std::optional(c.after_page_down));
+        t.press("pageup");
+        EXPECT_EQ(cursor(), std::optional<std::size_t>(0));
+    }
+}
+
+TEST_F(ListBoxes, OptionsReportSelectionAndPositionOnlyOnVirtualPaths) {
+    std::vector<ListBoxItem> items;
+    items.push_back(ListBoxItem::section("Fruit"));
+    items.emplace_back("a", "Apple");
+    items.push_back(ListBoxItem::separator());
+    items.emplace_back("b", "Banana");
+    for (const bool virtual_rows : {false, true}) {
+        SCOPED_TRACE(virtual_rows);
+        show([&] {
+            std::vector<ListBoxItem> copy = items;
+            ListBox list = ListBox("lb", std::move(copy))
+                               .selection_mode(SelectionMode::Single)
+                               .default_selected_keys(std::vector<ui::SharedString>{"b"});
+            if (virtual_rows) list = std::move(list).row_height(36);
+            return ui::div().w(ui::px(300)).child(std::move(list));
+        });
+        const auto* banana = node(item_id(3));
+        ASSERT_NE(banana, nullptr);
+        EXPECT_EQ(banana->props.role, ui::Role::ListBoxOption);
+        EXPECT_EQ(banana->props.selected, true);
+        EXPECT_EQ(node(item_id(1))->props.selected, false);
+        if (virtual_rows) {
+            EXPECT_EQ(banana->props.set_position, (std::pair<std::size_t, std::size_t>{2, 2}));
+        } else {
+            EXPECT_FALSE(banana->props.set_position.has_value());
+        }
+    }
+}
+
+TEST_F(ListBoxes, ANonSelectingListReportsNoSelectedState) {
+    configure = [](ListBox l) { return std::move(l).selected_key("a"); };
+    show_list();
+    EXPECT_FALSE(selected(0).has_value());
+}
+
+TEST(SelectionRanges, ExtendReplacesThePreviousSpanAndKeepsTheRest) {
+    const std::vector<ui::SharedString> rows{"a", "b", "c", "d", "e"};
+    const KeySet selectable{"a", "b", "d", "e"};  // c disabled
+    struct Case {
+        const char* what;
+        KeySet current;
+        orvane::SelectionRange range;
+        const char* target;
+        std::set<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"no anchor: the target alone", {}, {}, "b", {"b"}},
+        {"anchor b to d, disabled c skipped", {"b"}, {ui::SharedString("b"), ui::SharedString("b"), false}, "d",
+         {"b", "d"}},
+        {"b..d replaced by b..a; e kept", {"b", "d", "e"}, {ui::SharedString("b"), ui::SharedString("d"), false}, "a",
+         {"a", "b", "e"}},
+        // A selected disabled key inside the old span is removed with it.
+        {"old span drops c", {"b", "c", "d"}, {ui::SharedString("b"), ui::SharedString("d"), false}, "b", {"b"}},
+        {"after select-all: the target alone", {"a", "b", "d", "e"}, {std::nullopt, std::nullopt, true}, "d", {"d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sorted(orvane::extend_selection_range(c.current, rows, selectable, c.range, ui::SharedString(std::string_view(c.target)))), c.expected);
+    }
+}
+
+}  // namespace
