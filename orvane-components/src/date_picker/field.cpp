@@ -10,7 +10,7 @@
 #include "keys.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"

@@ -9,7 +9,7 @@
 #include "../segment_keys.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field.hpp"
-#include "orvane/components/field_parts.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
