@@ -25,7 +25,7 @@ TEST_F(ReferenceProcess, EveryBuiltComponentPageEndsWithItsReference) {
     for (gallery::Page page : gallery::Page::all()) {
         if (!component_built(page)) continue;
         SCOPED_TRACE(std::string(page.title()));
-        const std::string request = "page=" + std::string(page.name()) + "\nreset=1\n";
+        const std::string request = "page=" + std::string(page.title()) + "\nreset=1\n";
         EXPECT_TRUE(send(request + "section=api reference\n").acknowledged);
         EXPECT_TRUE(send(request + "section=styling reference\n").acknowledged);
         ++pages;
