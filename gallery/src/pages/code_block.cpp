@@ -92,8 +92,10 @@ ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped) {
                    .text_size(style::BODY_TEXT_SIZE)
                    .line_height(ui::LineHeight::pixels(style::BODY_LINE_HEIGHT))
                    .text_color(ui::rgb(style::BODY_TEXT));
-    box = clipped ? std::move(box).max_h(ui::px(style::COLLAPSED_MAX_HEIGHT)).overflow_hidden()
-                  : std::move(box).overflow_x_scroll();
+    if (clipped)
+        box.max_h(ui::px(style::COLLAPSED_MAX_HEIGHT)).overflow_hidden();
+    else
+        box.overflow_x_scroll();
     return std::move(box).child(ui::div().min_w(ui::relative(1)).flex_shrink(0).child(std::move(text)));
 }
 

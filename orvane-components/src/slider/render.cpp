@@ -148,11 +148,11 @@ ui::Div fill_bar(const Look& look, const FillExtent& e, bool single) {
     const float length = std::max(e.to - e.from, 0.0f);
     ui::Div fill = ui::div().absolute().bg(look.accent);
     if (look.vertical) {
-        fill = std::move(fill).bottom(ui::relative(e.from)).h(ui::relative(length)).w_full().left(ui::px(0));
+        fill.bottom(ui::relative(e.from)).h(ui::relative(length)).w_full().left(ui::px(0));
     } else {
-        fill = std::move(fill).left(ui::relative(look.rtl ? 1 - e.to : e.from)).w(ui::relative(length)).h_full().top(ui::px(0));
+        fill.left(ui::relative(look.rtl ? 1 - e.to : e.from)).w(ui::relative(length)).h_full().top(ui::px(0));
     }
-    if (look.sm) fill = std::move(fill).rounded_full();
+    if (look.sm) fill.rounded_full();
     SxCorners corners = look.corners;
     if (single && look.explicit_corners) {
         // The caps alone round the perimeter where they are painted.
@@ -377,17 +377,17 @@ ui::Div SliderRender::thumb(std::size_t i) {
     ui::Div t = place_at(ui::div().id(thumb_id).absolute().flex().items_center().justify_center().flex_shrink_0(), look_,
                          fractions_[i]);
     if (look_.vertical) {
-        t = std::move(t).mb(ui::px(-g.thumb_length / 2)).w(ui::px(g.thumb_thickness)).h(ui::px(g.thumb_length));
-        if (look_.sm) t = std::move(t).left(ui::px(-3));
+        t.mb(ui::px(-g.thumb_length / 2)).w(ui::px(g.thumb_thickness)).h(ui::px(g.thumb_length));
+        if (look_.sm) t.left(ui::px(-3));
     } else {
-        t = std::move(t).ml(ui::px(-g.thumb_length / 2)).w(ui::px(g.thumb_length)).h(ui::px(g.thumb_thickness));
-        if (look_.sm) t = std::move(t).top(ui::px(-3));
+        t.ml(ui::px(-g.thumb_length / 2)).w(ui::px(g.thumb_length)).h(ui::px(g.thumb_thickness));
+        if (look_.sm) t.top(ui::px(-3));
     }
     float ring_radius = 0;
     if (f_.thumb) {
         t.child(f_.thumb(i, value));
     } else if (look_.sm) {
-        t = std::move(t).rounded_full().bg(look_.foreground);
+        t.rounded_full().bg(look_.foreground);
         ring_radius = 7;
     } else {
         const bool reduced = ActiveTheme::reduce_motion(app_);
@@ -396,9 +396,9 @@ ui::Div SliderRender::thumb(std::size_t i) {
         const auto motion =
             slider_thumb_motion(element_id::indexed(f_.id, "thumb-motion", i), target, reduced, window_, app_);
         ui::Div centre = thumb_centre(look_, 1).rounded(look_.key_radius).bg(look_.accent_foreground);
-        if (!look_.field_shadow.empty()) centre = std::move(centre).shadow(ui::BoxShadows(look_.field_shadow));
+        if (!look_.field_shadow.empty()) centre.shadow(ui::BoxShadows(look_.field_shadow));
         centre = util::round_sx_corners(std::move(centre), look_.corners);
-        t = std::move(t).bg(look_.accent).rounded(look_.small_radius);
+        t.bg(look_.accent).rounded(look_.small_radius);
         t.child(animated_centre(motion, look_, std::move(centre)));
         ring_radius = look_.small_radius;
     }
@@ -425,12 +425,18 @@ ui::Div SliderRender::thumb(std::size_t i) {
 ui::Div SliderRender::track() {
     const Geometry& g = look_.g;
     ui::Div tr = ui::div().relative().flex().items_center().bg(look_.track);
-    tr = look_.sm ? std::move(tr).rounded_full() : std::move(tr).rounded(look_.small_radius);
+    if (look_.sm)
+        tr.rounded_full();
+    else
+        tr.rounded(look_.small_radius);
     if (look_.vertical) {
-        tr = std::move(tr).w(ui::px(g.track));
-        tr = look_.sm ? std::move(tr).h_full() : std::move(tr).h(ui::px(slider::VERTICAL_LENGTH));
+        tr.w(ui::px(g.track));
+        if (look_.sm)
+            tr.h_full();
+        else
+            tr.h(ui::px(slider::VERTICAL_LENGTH));
     } else {
-        tr = std::move(tr).w_full().h(ui::px(g.track));
+        tr.w_full().h(ui::px(g.track));
     }
     tr = util::round_sx_corners(std::move(tr), look_.corners);
 
@@ -455,24 +461,26 @@ ui::Div SliderRender::pointer_area(ui::Div tr) {
     ui::Div area;
     if (look_.sm) {
         area = ui::div().relative().flex().items_center().justify_center().child(std::move(tr));
-        area = look_.vertical ? std::move(area).w(ui::px(look_.g.hit)).h(ui::px(slider::VERTICAL_LENGTH))
-                              : std::move(area).w_full().h(ui::px(look_.g.hit));
+        if (look_.vertical)
+            area.w(ui::px(look_.g.hit)).h(ui::px(slider::VERTICAL_LENGTH));
+        else
+            area.w_full().h(ui::px(look_.g.hit));
     } else {
         area = std::move(tr);
     }
-    area = std::move(area).id(f_.id);
+    area.id(f_.id);
     const bool any_enabled = std::ranges::find(fr.enabled, true) != fr.enabled.end();
     const bool dragging = fr.drag.read(app_).active.has_value();
     const bool listen = !f_.is_disabled || dragging;
     if (f_.is_disabled) {
-        area = std::move(area).opacity(look_.disabled_opacity);
+        area.opacity(look_.disabled_opacity);
     } else {
         area = util::cursor_interactive(std::move(area), app_);
     }
     if (listen) area = slider::attach_pointer_area(std::move(area), frame_);
     area.child(slider::pointer_probe(frame_, listen));
     if (any_enabled) {
-        area = std::move(area).track_focus(fr.focus);
+        area.track_focus(fr.focus);
         area = util::record_focus_bounds(std::move(area), fr.focus, window_, app_);
     }
     return area;
@@ -493,8 +501,10 @@ ui::AnyElement SliderRender::mark(std::size_t i, SliderMark& m) {
         label.child(ui::Text(ui::SharedString(slider::format_value_labels(std::span(&v, 1), f_.format).front())));
     }
     ui::Div item = ui::div().id(element_id::indexed(f_.id, "mark", i)).relative().flex().child(std::move(label));
-    item = look_.vertical ? std::move(item).top(ui::relative(1 - f)).h(ui::px(0)).items_center()
-                          : place_at(std::move(item), look_, f).w(ui::px(0)).justify_center();
+    if (look_.vertical)
+        item.top(ui::relative(1 - f)).h(ui::px(0)).items_center();
+    else
+        item = place_at(std::move(item), look_, f).w(ui::px(0)).justify_center();
     if (!tween.animates(reduced)) {
         tween.settle();
         return std::move(item).text_color(tween.target());
@@ -518,15 +528,16 @@ std::optional<ui::Div> SliderRender::marks() {
                       .text_size(12.0f)
                       .line_height(ui::LineHeight::pixels(16))
                       .font_features(util::tabular_font_features());
-    box = look_.vertical ? std::move(box)
-                               .flex_col()
-                               .items_start()
-                               .h(ui::px(slider::VERTICAL_LENGTH - 2 * inset))
-                               .min_w(ui::px(32))
-                               .mt(ui::px(inset))
-                               .mb(ui::px(inset))
-                         : std::move(box).flex_row().items_start().min_h(ui::px(16)).ml(ui::px(inset)).mr(ui::px(inset));
-    if (f_.is_disabled) box = std::move(box).opacity(look_.disabled_opacity);
+    if (look_.vertical)
+        box.flex_col()
+            .items_start()
+            .h(ui::px(slider::VERTICAL_LENGTH - 2 * inset))
+            .min_w(ui::px(32))
+            .mt(ui::px(inset))
+            .mb(ui::px(inset));
+    else
+        box.flex_row().items_start().min_h(ui::px(16)).ml(ui::px(inset)).mr(ui::px(inset));
+    if (f_.is_disabled) box.opacity(look_.disabled_opacity);
     bool any = false;
     for (std::size_t i = 0; i < f_.marks.size(); ++i) {
         SliderMark& m = f_.marks[i];
@@ -544,7 +555,7 @@ ui::AnyElement SliderRender::run() {
     build_frame();
 
     ui::Div root = ui::div().id(element_id::scoped(f_.id, "group")).flex().flex_col().gap(ui::px(4));
-    if (!look_.vertical) root = std::move(root).w_full();
+    if (!look_.vertical) root.w_full();
     root = a11y_named(std::move(root), a11y::Role::Group, a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label));
     if (auto row = label_row()) root.child(std::move(*row));
     ui::Div area = pointer_area(track());

@@ -351,9 +351,16 @@ ui::AnyElement ToastCardEl::render(ui::Window& window, ui::App& app) && {
 
     // The slot hugs the placement edge, so a negative margin on that side slides the card past it.
     ui::Div slot = ui::div().absolute().left(ui::px(0)).right(ui::px(0)).h(ui::px(card_height)).flex().flex_row();
-    slot = stack_top ? std::move(slot).top(ui::px(stack_offset)).items_start()
-                     : std::move(slot).bottom(ui::px(stack_offset)).items_end();
-    slot = align_end ? std::move(slot).justify_end() : align_center ? std::move(slot).justify_center() : std::move(slot).justify_start();
+    if (stack_top)
+        slot.top(ui::px(stack_offset)).items_start();
+    else
+        slot.bottom(ui::px(stack_offset)).items_end();
+    if (align_end)
+        slot.justify_end();
+    else if (align_center)
+        slot.justify_center();
+    else
+        slot.justify_start();
     return std::move(slot).child(std::move(animated));
 }
 

@@ -158,8 +158,10 @@ ui::AnyElement ToastViewport::render(ui::Window& window, ui::App& app) && {
         (!expanded || std::ranges::all_of(visible, [&](const ToastData& t) { return measured.contains(t.id); }));
 
     ui::Div region = ui::div().id(region_id).track_focus(region_focus).absolute();
-    region = measured_layout ? std::move(region).h(ui::px(stack_height(visible, measured, expanded, gap, front_height)))
-                             : std::move(region).flex().flex_col().gap(ui::px(flex_gap));
+    if (measured_layout)
+        region.h(ui::px(stack_height(visible, measured, expanded, gap, front_height)));
+    else
+        region.flex().flex_col().gap(ui::px(flex_gap));
     // A card is an opaque surface: the page beneath takes no hover or press through the stack.
     region.occlude();
     region.on_hover([pointer](bool over, ui::Window& w, ui::App& a) {
@@ -185,9 +187,15 @@ ui::AnyElement ToastViewport::render(ui::Window& window, ui::App& app) && {
     const bool top = placement.is_top();
     const bool start = placement == ToastPlacement::TopStart || placement == ToastPlacement::BottomStart;
     const bool end = placement == ToastPlacement::TopEnd || placement == ToastPlacement::BottomEnd;
-    region = top ? std::move(region).top(ui::px(f_.inset)) : std::move(region).bottom(ui::px(f_.inset));
+    if (top)
+        region.top(ui::px(f_.inset));
+    else
+        region.bottom(ui::px(f_.inset));
     if (start || end) {
-        region = start ? std::move(region).left(ui::px(f_.inset)) : std::move(region).right(ui::px(f_.inset));
+        if (start)
+            region.left(ui::px(f_.inset));
+        else
+            region.right(ui::px(f_.inset));
         if (measured_layout) region.w(ui::px(card_width));
     } else {
         // Only the stack counts as the region for hovering.
