@@ -151,10 +151,10 @@ ui::Div Accordion::trigger(AccordionItem& item, std::size_t index, const Frame& 
     if (disabled) {
         row.opacity(frame.disabled_opacity);
     } else if (!open) {
-        anim::FillStyler shape = [&frame, first, last](ui::Div fill) {
-            if (!frame.surface) return fill;
-            if (first) fill.rounded_t(frame.radius);
-            if (last) fill.rounded_b(frame.radius);
+        anim::FillStyler shape = [surface = frame.surface, r = frame.radius, first, last](ui::Div fill) {
+            if (!surface) return fill;
+            if (first) fill.rounded_t(r);
+            if (last) fill.rounded_b(r);
             return fill;
         };
         row = anim::hover_fade_with_duration(util::cursor_interactive(std::move(row), app),

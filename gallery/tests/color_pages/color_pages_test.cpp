@@ -193,3 +193,54 @@ TEST_F(SwatchPickerPage, KeyboardChoosesInTheControlledPicker) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::vector<std::string> AREA_SECTIONS = {"Usage", "With Dots", "Color Space & Channels", "Disabled",
+                                               "Controlled", "Render Function", "Saturation & brightness"};
+// Specimen key -> an area it holds.
+const std::vector<std::pair<std::string, std::string>> AREA_SPECIMENS = {
+    {"ca-main", "ca-usage"},       {"ca-dots", "ca-dots"},         {"ca-color-channels", "ca-rgb"},
+    {"ca-disabled", "ca-disabled"}, {"ca-controlled", "ca-controlled"}, {"ca-render", "ca-render-state"},
+    {"ca-saturation-brightness", "ca-main"}};
+
+ui::ElementId area_thumb(std::string_view area) {
+    return orvane::element_id::scoped(HeadlessGallery::element(std::string(area)), "area-thumb");
+}
+
+TEST(ColorAreaPage, EverySectionAndSpecimenAnswers) {
+    gallery_test::expect_sections_answer_filters(Page::ColorArea, AREA_SECTIONS);
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ColorArea);
+    for (const auto& [key, area] : AREA_SPECIMENS) {
+        g.filter("", key, true);
+        EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << key;
+        EXPECT_TRUE(g.t.bounds_of(HeadlessGallery::element(area))) << key;
+        EXPECT_FALSE(g.t.shows_text("Color Area")) << key;
+    }
+    g.filter("", std::string("ca-usage"), true);  // an area's id is not a specimen id
+    EXPECT_FALSE(gallery::pages::specimen_found(g.app()));
+}
+
+TEST(ColorAreaPage, DraggingTheControlledAreaMovesTheSharedColourAndResetRestores) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ColorArea);
+    g.t.resize({1280, 4000});
+    g.filter("");
+    EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
+    const ui::Bounds usage_before = *g.t.bounds_of(area_thumb("ca-usage"));
+    const ui::Bounds dots_before = *g.t.bounds_of(area_thumb("ca-dots"));
+    const ui::Bounds area = *g.t.bounds_of(HeadlessGallery::element("ca-controlled"));
+    g.t.mouse_down({area.origin.x + area.size.width * 0.25f, area.origin.y + area.size.height * 0.5f});
+    g.t.mouse_move({area.origin.x + area.size.width * 0.5f, area.origin.y + area.size.height * 0.75f});
+    g.t.mouse_up({area.origin.x + area.size.width * 0.5f, area.origin.y + area.size.height * 0.75f});
+    const PickerColor moved = g.gallery().picker_color;
+    EXPECT_FLOAT_EQ(moved.saturation(), 0.5f);
+    EXPECT_FLOAT_EQ(moved.brightness(), 0.25f);
+    EXPECT_EQ(g.t.bounds_of(area_thumb("ca-usage")), usage_before);  // keeps its own colour
+    EXPECT_NE(g.t.bounds_of(area_thumb("ca-dots")), dots_before);    // follows the shared colour
+    const std::string text = "Value: " + moved.to_hex();
+    EXPECT_TRUE(g.t.shows_text(text));
+    g.apply("seq=1\npage=Color Area\nreset=1\n");
+    EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
+}
+
+}  // namespace

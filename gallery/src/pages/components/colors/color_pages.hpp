@@ -26,6 +26,12 @@ namespace gallery::pages {
 // The eight demo colours the colour pages share, a new list on every call.
 [[nodiscard]] std::vector<orvane::PickerColor> palette();
 
+// The colour callback of the colour pages' controlled specimens: stores the whole reported colour
+// (its model included) in the Gallery's `picker_color` and notifies the Gallery.
+[[nodiscard]] orvane::OnColorChange picker_color_change(ui::Context<Gallery>& cx);
+
+// Shows the Gallery's `picker_color`; "ca-controlled" and "ca-main" write it.
+[[nodiscard]] ui::AnyElement color_area_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 // Reads the Gallery's `picker_color`; writes nothing.
 [[nodiscard]] ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app);
 // Shows and edits the Gallery's `swatch_selected`.
