@@ -171,6 +171,16 @@ bool selected(HeadlessGallery& g, const ui::ElementId& id) {
     const ui::AccessNode* node = g.t.access_node(id);
     return node != nullptr && node->props.selected == true;
 }
+// Scrolls the page until the section's code shows, then brings `id` (drawn above it) into the viewport.
+bool reveal(HeadlessGallery& g, std::string_view section, const ui::ElementId& id) {
+    if (!g.scroll_to_show(gallery::pages::section_code_id("List Box", section))) return false;
+    const ui::ListState list = gallery::pages::page_list_state(g.t.window(), g.t.app());
+    const auto at = g.t.bounds_of(id);
+    if (!at) return false;
+    list.scroll_by(at->top() - list.viewport_bounds().top() - 40);
+    g.t.redraw();
+    return g.t.bounds_of(id).has_value();
+}
 bool shows(HeadlessGallery& g, std::string_view id) {
     return g.t.bounds_of(ui::ElementId(ui::SharedString(id))).has_value() ||
            g.t.bounds_of(row_of(id, 0)).has_value() || g.t.bounds_of(tree_row(id, "src")).has_value() ||
@@ -200,19 +210,20 @@ TEST(ListBoxPage, EverySpecimenKeyAnswersAPreviewAndListIdsDoNot) {
 
 TEST(ListBoxPage, FourListsShareOneSelection) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ListBox);
-    g.filter("selection");
-    ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("List Box", "Single selection")));
+    g.filter("single selection");
+    ASSERT_TRUE(reveal(g, "Single selection", row_of("lb-single", 1)));
     EXPECT_TRUE(selected(g, row_of("lb-single", 1)));  // "Inbox", after the heading
     g.t.click(row_of("lb-single", 2));                  // "Sent"
     EXPECT_EQ(g.gallery().list_selection, (gallery::KeySet{"sent"}));
-    ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("List Box", "Multiple selection")));
+    g.filter("multiple selection");
+    ASSERT_TRUE(reveal(g, "Multiple selection", row_of("lb-multi", 1)));
     EXPECT_TRUE(selected(g, row_of("lb-multi", 2)));
     EXPECT_FALSE(selected(g, row_of("lb-multi", 1)));
     g.t.click(row_of("lb-multi", 5));  // "Move to trash" joins it
     EXPECT_EQ(g.gallery().list_selection, (gallery::KeySet{"sent", "trash"}));
     // The Controlled caption counts the whole shared set, the key it has no row for included.
     g.filter("controlled");
-    ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("List Box", "Controlled")));
+    ASSERT_TRUE(reveal(g, "Controlled", row_of("lb-controlled", 0)));
     EXPECT_TRUE(selected(g, row_of("lb-controlled", 1)));
     EXPECT_TRUE(g.t.shows_text("2 selected"));
 }
@@ -225,7 +236,7 @@ TEST(ListBoxPage, CaptionsEchoActionsTreeSelectionAndPairSelection) {
     EXPECT_TRUE(g.t.shows_text("Selected item: delete-file"));
 
     g.filter("tree view");
-    ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("List Box", "Tree View")));
+    ASSERT_TRUE(reveal(g, "Tree View", tree_row("lb-tree", "src")));
     EXPECT_TRUE(g.t.shows_text("Selected: nothing"));
     g.t.click(tree_row("lb-tree", "lib"));
     EXPECT_TRUE(g.t.shows_text("Selected: lib"));
