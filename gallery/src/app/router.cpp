@@ -80,6 +80,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
+        case Page::ListBox: return pages::list_box_page(*this, cx);
         case Page::Accordion: return pages::accordion_page(*this, cx);
         case Page::Breadcrumbs: return pages::breadcrumbs_page(cx.app());
         case Page::Disclosure: return pages::disclosure_page(*this, cx);
@@ -98,7 +99,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Icons:
         case Page::DesignPrinciples:
         case Page::Dropdown:
-        case Page::ListBox:
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::ColorSlider:

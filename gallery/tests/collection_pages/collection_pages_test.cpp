@@ -1,16 +1,20 @@
 // The collection pages in the headless gallery: every section answers its title as a section filter,
-// every specimen key answers a preview while the ids of the groups inside do not, and the shared tag
-// list and selection move together across the groups built from them.
+// every specimen key answers a preview while the ids of the lists and groups inside do not, and the
+// shared tag list, tag selection and list selection move together across the specimens built from them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "../pages/section_sweep.hpp"
 #include "../shell/shell_fixture.hpp"
 #include "orvane/element_id.hpp"
+#include "pages/components/collections/collection_pages.hpp"
 #include "pages/demo_data.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -133,6 +137,162 @@ TEST(DemoPeople, NamesRepeatEvery400AndEmailsAreLowerCaseWithOneDot) {
     ASSERT_NE(option.option(), nullptr);
     EXPECT_EQ(option.option()->key, ui::SharedString("user-7"));
     EXPECT_EQ(option.option()->description, ui::SharedString(gallery::pages::virtual_user(7).second));
+}
+
+}  // namespace
+
+namespace {
+
+const std::vector<std::string> LIST_BOX_SECTIONS{
+    "Usage",          "With Disabled Items", "With Sections",   "Multi Select",     "Controlled",
+    "Virtualization", "Custom Check Icon",   "Row Padding",     "Disallow Empty Selection",
+    "Escape Key Behavior", "Virtual List",   "Tree View",       "Large Tree View",  "Single selection",
+    "Multiple selection",  "Basic Usage",    "Controlled Selection", "Custom Indicator"};
+
+// Specimen key -> the list, tree or virtual list its specimen holds.
+const std::vector<std::pair<std::string, std::string>> LIST_BOX_SPECIMENS{
+    {"lb-main", "lb-usage"},           {"lb-disabled", "lb-disabled"},
+    {"lb-sections", "lb-sections"},    {"lb-multiple", "lb-multi-select"},
+    {"lb-controlled", "lb-controlled"}, {"lb-virtualization", "lb-virtual-var"},
+    {"lb-check-icon", "lb-check"},     {"lb-row-padding", "lb-row-padding"},
+    {"lb-disallow-empty", "lb-keep-selection"}, {"lb-escape", "lb-escape-none"},
+    {"lb-virtual-list", "vl-jump"},    {"lb-tree-view", "lb-tree"},
+    {"lb-tree-large", "lb-tree-large"}, {"lb-single", "lb-single"},
+    {"lb-multiple-selection", "lb-multi"}, {"lb-basic", "lb-basic"},
+    {"lb-controlled-selection", "lb-controlled-selection"}, {"lb-custom-indicator", "lb-indicator"}};
+
+ui::ElementId row_of(std::string_view list, std::size_t i) {
+    return orvane::element_id::indexed(ui::SharedString(list), "item", i);
+}
+ui::ElementId tree_row(std::string_view tree, std::string_view key) {
+    return orvane::element_id::scoped(orvane::element_id::scoped(ui::SharedString(tree), "item"), ui::SharedString(key));
+}
+bool selected(HeadlessGallery& g, const ui::ElementId& id) {
+    const ui::AccessNode* node = g.t.access_node(id);
+    return node != nullptr && node->props.selected == true;
+}
+// Scrolls the page until the section's code shows, then brings `id` (drawn above it) into the viewport.
+bool reveal(HeadlessGallery& g, std::string_view section, const ui::ElementId& id) {
+    if (!g.scroll_to_show(gallery::pages::section_code_id("List Box", section))) return false;
+    const ui::ListState list = gallery::pages::page_list_state(g.t.window(), g.t.app());
+    const auto at = g.t.bounds_of(id);
+    if (!at) return false;
+    list.scroll_by(at->top() - list.viewport_bounds().top() - 40);
+    g.t.redraw();
+    return g.t.bounds_of(id).has_value();
+}
+bool shows(HeadlessGallery& g, std::string_view id) {
+    return g.t.bounds_of(ui::ElementId(ui::SharedString(id))).has_value() ||
+           g.t.bounds_of(row_of(id, 0)).has_value() || g.t.bounds_of(tree_row(id, "src")).has_value() ||
+           g.t.bounds_of(tree_row(id, "group-0")).has_value();
+}
+
+TEST(ListBoxPage, EverySectionAnswersItsTitleAsSectionFilter) {
+    gallery_test::expect_sections_answer_filters(Page::ListBox, LIST_BOX_SECTIONS);
+}
+
+TEST(ListBoxPage, EverySpecimenKeyAnswersAPreviewAndListIdsDoNot) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ListBox);
+    for (const auto& [key, list] : LIST_BOX_SPECIMENS) {
+        g.filter("", key, true);
+        EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << key;
+        EXPECT_TRUE(shows(g, list)) << key;
+    }
+    for (const std::string id : {"lb-usage", "lb-multi-select", "lb-virtual-list-rows", "lb-tree"}) {
+        g.filter("", id, true);
+        EXPECT_FALSE(gallery::pages::specimen_found(g.app())) << id;
+    }
+    // Without a specimen, a filter only "Row Padding" matches previews that specimen alone.
+    g.filter("padding", std::nullopt, true);
+    EXPECT_TRUE(shows(g, "lb-row-padding"));
+    EXPECT_FALSE(shows(g, "lb-usage"));
+}
+
+TEST(ListBoxPage, FourListsShareOneSelection) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ListBox);
+    g.filter("single selection");
+    ASSERT_TRUE(reveal(g, "Single selection", row_of("lb-single", 1)));
+    EXPECT_TRUE(selected(g, row_of("lb-single", 1)));  // "Inbox", after the heading
+    g.t.click(row_of("lb-single", 2));                  // "Sent"
+    EXPECT_EQ(g.gallery().list_selection, (gallery::KeySet{"sent"}));
+    g.filter("multiple selection");
+    ASSERT_TRUE(reveal(g, "Multiple selection", row_of("lb-multi", 1)));
+    EXPECT_TRUE(selected(g, row_of("lb-multi", 2)));
+    EXPECT_FALSE(selected(g, row_of("lb-multi", 1)));
+    g.t.click(row_of("lb-multi", 5));  // "Move to trash" joins it
+    EXPECT_EQ(g.gallery().list_selection, (gallery::KeySet{"sent", "trash"}));
+    // The Controlled caption counts the whole shared set, the key it has no row for included.
+    g.filter("controlled");
+    ASSERT_TRUE(reveal(g, "Controlled", row_of("lb-controlled", 0)));
+    EXPECT_TRUE(selected(g, row_of("lb-controlled", 1)));
+    EXPECT_TRUE(g.t.shows_text("2 selected"));
+}
+
+TEST(ListBoxPage, CaptionsEchoActionsTreeSelectionAndPairSelection) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ListBox);
+    g.filter("with sections");
+    ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("List Box", "With Sections")));
+    g.t.click(row_of("lb-sections", 5));
+    EXPECT_TRUE(g.t.shows_text("Selected item: delete-file"));
+
+    g.filter("tree view");
+    ASSERT_TRUE(reveal(g, "Tree View", tree_row("lb-tree", "src")));
+    EXPECT_TRUE(g.t.shows_text("Selected: nothing"));
+    g.t.click(tree_row("lb-tree", "lib"));
+    EXPECT_TRUE(g.t.shows_text("Selected: lib"));
+
+    g.filter("controlled selection");
+    ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("List Box", "Controlled Selection")));
+    EXPECT_TRUE(g.t.shows_text("1 selected"));
+    g.t.click(row_of("lb-controlled-selection", 1));
+    EXPECT_TRUE(g.t.shows_text("2 selected"));
+    g.t.click(row_of("lb-controlled-selection", 0));
+    g.t.click(row_of("lb-controlled-selection", 1));
+    EXPECT_TRUE(g.t.shows_text("0 selected"));
+}
+
+TEST(ListBoxPage, RowFiveHundredToTopAndBack) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ListBox);
+    g.filter("", "lb-virtual-list", true);
+    const auto row_text = [](std::size_t ix) { return fmt::format("{}. {}", ix, gallery::pages::virtual_user(ix).first); };
+    EXPECT_TRUE(g.t.shows_text(row_text(0)));
+    EXPECT_FALSE(g.t.shows_text(row_text(500)));
+    g.t.click(ui::ElementId("vl-jump"));
+    const auto top_row = [&] { return g.gallery().virtual_list.list_state().logical_scroll_top(); };
+    EXPECT_EQ(top_row(), (ui::ListOffset{500, 0}));
+    EXPECT_TRUE(g.t.shows_text(row_text(500)));
+    g.t.click(ui::ElementId("vl-first"));
+    EXPECT_EQ(top_row(), (ui::ListOffset{0, 0}));
+}
+
+TEST(ListBoxPageData, GeneratedRowsAndTree) {
+    using namespace gallery::pages;
+    EXPECT_EQ(virtual_users().size(), 1000U);
+    const std::vector<orvane::ListBoxItem> described = virtual_users_described();
+    ASSERT_EQ(described.size(), 1010U);
+    // (entry, heading label or option key, has a description)
+    const std::vector<std::tuple<std::size_t, std::string, bool>> cases{
+        {0, "Batch 1", false},   {1, "user-0", true},   {2, "user-1", false}, {100, "user-99", true},
+        {101, "Batch 2", false}, {102, "user-100", false}, {1009, "user-999", true}};
+    for (const auto& [at, text, described_row] : cases) {
+        const orvane::ListBoxItem& item = described[at];
+        if (item.heading() != nullptr) {
+            EXPECT_EQ(item.heading()->label, ui::SharedString(text)) << at;
+        } else {
+            ASSERT_NE(item.option(), nullptr) << at;
+            EXPECT_EQ(item.option()->key, ui::SharedString(text)) << at;
+            EXPECT_EQ(item.option()->description.has_value(), described_row) << at;
+        }
+    }
+    const std::vector<orvane::TreeItem> tree = large_tree_items();
+    ASSERT_EQ(tree.size(), 50U);
+    EXPECT_EQ(tree.back().key(), ui::SharedString("group-49"));
+    ASSERT_EQ(tree.back().child_items().size(), 40U);
+    EXPECT_EQ(tree.back().child_items().back().key(), ui::SharedString("file-49-39"));
+    EXPECT_EQ(tree.back().child_items().back().label(), ui::SharedString("file-39.cpp"));
+    const auto open = large_tree_expanded_keys();
+    EXPECT_EQ(open.size(), 50U);
+    EXPECT_TRUE(open.contains("group-0") && open.contains("group-49"));
 }
 
 }  // namespace

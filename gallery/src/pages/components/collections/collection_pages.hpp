@@ -6,11 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/components/list_box.hpp"
 #include "orvane/components/tag_group.hpp"
+#include "orvane/components/tree_view.hpp"
+#include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/shared_string.hpp"
 
 namespace ui {
+class App;
+class Window;
 template <class T>
 class Context;
 }  // namespace ui
@@ -25,5 +30,22 @@ namespace gallery::pages {
 [[nodiscard]] std::vector<orvane::Tag> tag_list(const std::vector<ui::SharedString>& keys);
 
 [[nodiscard]] ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+
+// ---- List Box page data, rebuilt every frame that shows its section
+
+// The thousand generated people as options, each described by its e-mail address.
+[[nodiscard]] std::vector<orvane::ListBoxItem> virtual_users();
+// The same options under ten "Batch n" headings, one per hundred; only every third option keeps its
+// description, so rows differ in height.
+[[nodiscard]] std::vector<orvane::ListBoxItem> virtual_users_described();
+// Fifty folders "Folder g" of forty files "file-f.cpp" each, and the keys of all fifty folders.
+[[nodiscard]] std::vector<orvane::TreeItem> large_tree_items();
+[[nodiscard]] orvane::selection::KeySet large_tree_expanded_keys();
+// Row `ix` of the standalone virtual list: every fifth row is taller and shows the e-mail address.
+[[nodiscard]] ui::AnyElement virtual_list_row(std::size_t ix, ui::Window& window, ui::App& app);
+// The Usage list's row content for `key`: an avatar beside the person's name and muted address.
+[[nodiscard]] ui::AnyElement usage_person_row(std::string_view key, ui::Hsla muted);
+
+[[nodiscard]] ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 
 }  // namespace gallery::pages
