@@ -6,7 +6,10 @@ add_library(orvane_build_flags INTERFACE)
 target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${ORVANE_WARNINGS}>)
 # Debug info stays in one .dwo file per object instead of being copied into each of the tree's many test
 # and benchmark executables (about 200 MB of DWARF apiece), which keeps a full build within a small disk.
-target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf>)
+# The name indexes split DWARF adds are as large again: clang leaves them out on -gno-pubnames, GCC 12
+# emits them regardless, so the linker also compresses the debug sections executables keep.
+target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf -gno-pubnames>)
+target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 if(ORVANE_SANITIZE)
     target_compile_options(orvane_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                         -fno-sanitize-recover=undefined)
