@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "list_instant.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/window.hpp"
@@ -20,12 +21,6 @@ struct Overloaded : F... {
 
 bool is_stop(const ListRows& rows, std::size_t i) {
     return std::binary_search(rows.stops.begin(), rows.stops.end(), i);
-}
-
-// The type-ahead clock is the app's, so a test's manual clock drives the buffer's timeout too.
-list_nav::Clock::time_point app_instant(const ui::App& app) {
-    const std::chrono::duration<double, std::milli> ms(app.now_ms());
-    return list_nav::Clock::time_point(std::chrono::duration_cast<list_nav::Clock::duration>(ms));
 }
 
 std::optional<std::size_t> first_stop_at_or_after(const ListRows& rows, std::size_t limit) {
@@ -158,7 +153,7 @@ ListKey ListCore::key_down(const ListRows& rows, std::string_view key, const ui:
     }
     if (!typeahead_ || modifiers.control || modifiers.alt || modifiers.platform || !list_nav::is_typeahead_key(key))
         return ListKey::unhandled();
-    const auto now = app_instant(app);
+    const auto now = list_nav::app_instant(app);
     const auto [query, repeat] = typeahead_->update(app, [&](list_nav::Typeahead& t) {
         std::string q = t.push(key, now);
         return std::pair(std::move(q), t.is_repeat());

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "builder_setter.hpp"
+#include "list_instant.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/focus.hpp"
@@ -182,11 +183,6 @@ struct Frame {
 
 namespace {
 
-list_nav::Clock::time_point app_instant(const ui::App& app) {
-    const std::chrono::duration<double, std::milli> ms(app.now_ms());
-    return list_nav::Clock::time_point(std::chrono::duration_cast<list_nav::Clock::duration>(ms));
-}
-
 // The cursor row: the stored key's row when it is a stop, else the nearest visible enabled ancestor
 // (rewritten into the slot), else for a focused tree the entry row, which is not written.
 std::optional<std::size_t> derive_cursor(Frame& fr, const std::vector<ui::SharedString>& ancestors, ui::App& app) {
@@ -229,7 +225,7 @@ void key_right_left(const Frame& fr, bool right, ui::Window& window, ui::App& ap
 }
 
 void typeahead(const Frame& fr, std::string_view key, ui::App& app) {
-    const auto now = app_instant(app);
+    const auto now = list_nav::app_instant(app);
     const auto [query, repeat] = fr.typed.update(app, [&](list_nav::Typeahead& t) {
         std::string q = t.push(key, now);
         return std::pair(std::move(q), t.is_repeat());

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "list_box_frame.hpp"
+#include "../list_instant.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/window.hpp"
@@ -14,11 +15,6 @@
 namespace orvane::list_box {
 
 namespace {
-
-list_nav::Clock::time_point app_instant(const ui::App& app) {
-    const std::chrono::duration<double, std::milli> ms(app.now_ms());
-    return list_nav::Clock::time_point(std::chrono::duration_cast<list_nav::Clock::duration>(ms));
-}
 
 std::optional<std::size_t> first_stop_at_or_after(const std::vector<std::size_t>& stops, std::size_t row) {
     const auto it = std::lower_bound(stops.begin(), stops.end(), row);
@@ -187,7 +183,7 @@ void typeahead(const Frame& fr, std::optional<std::size_t> from, const ui::KeyDo
     const ui::Modifiers& m = event.keystroke.modifiers;
     const std::string_view key = event.keystroke.key.view();
     if (m.control || m.platform || m.alt || !list_nav::is_typeahead_key(key)) return;
-    const auto now = app_instant(app);
+    const auto now = list_nav::app_instant(app);
     const auto [query, repeat] = fr.typed.update(app, [&](list_nav::Typeahead& t) {
         std::string q = t.push(key, now);
         return std::pair(std::move(q), t.is_repeat());
