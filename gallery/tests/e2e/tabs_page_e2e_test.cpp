@@ -96,9 +96,9 @@ TEST_F(TabsPageProcess, SpecimensInLightAndDark) {
         ASSERT_TRUE(send("page=Tabs\nreset=1\ntheme=" + theme + "\nsection=usage\n").acknowledged);
         EXPECT_TRUE(near(settled_pixel(inside, segment), segment)) << pixel(inside) << " want " << segment;
         save_screen(fmt::format("tabs-usage-{}", theme));
-        ASSERT_TRUE(send("page=Tabs\nsection=icon-only segmented control\n").acknowledged);
+        ASSERT_TRUE(send("page=Tabs\ntheme=" + theme + "\nsection=icon-only segmented control\n").acknowledged);
         save_screen(fmt::format("tabs-icon-segmented-{}", theme));
-        ASSERT_TRUE(send("page=Tabs\npreview=component\nspecimen=tabs-sidebar\n").acknowledged);
+        ASSERT_TRUE(send("page=Tabs\ntheme=" + theme + "\npreview=component\nspecimen=tabs-sidebar\n").acknowledged);
         save_screen(fmt::format("tabs-sidebar-{}", theme));
         ASSERT_TRUE(send("preview=gallery\n").acknowledged);
     }
