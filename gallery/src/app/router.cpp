@@ -83,6 +83,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
         case Page::ListBox: return pages::list_box_page(*this, cx);
         case Page::Accordion: return pages::accordion_page(*this, cx);
+        case Page::Tabs: return pages::tabs_page(*this, cx);
         case Page::Breadcrumbs: return pages::breadcrumbs_page(cx.app());
         case Page::Disclosure: return pages::disclosure_page(*this, cx);
         case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
@@ -108,7 +109,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Tabs:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:
