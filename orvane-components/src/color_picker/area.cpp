@@ -99,28 +99,51 @@ std::pair<float, float> hue_band_stop_percentages(std::size_t index, float inset
     return {0, 1};
 }
 
+namespace {
+
+// How far, as a share of its own extent, a band's backing copy reaches into the next band.
+constexpr float HUE_BAND_BACKING_OVERLAP = 0.1f;
+
+// Band `k` of the hue bands, its far end stretched by `overlap` of its extent with the ramp kept where
+// it was (the gradient holds its end colour beyond its last stop).
+ui::Div hue_band(const std::array<ui::Hsla, HUE_BANDS + 1>& stops, std::size_t k, bool vertical, float radius,
+                 float inset, float overlap) {
+    auto [from, to] = hue_band_stop_percentages(k, inset);
+    const float extent = hue_band_extent(k, inset);
+    const float stretch = extent * overlap;
+    const float scale = extent / (extent + stretch);
+    from *= scale;
+    to *= scale;
+    const bool first = k == 0, last = k + 1 == HUE_BANDS;
+    ui::Div band = ui::div().absolute();
+    if (vertical) {
+        const float top = hue_band_offset(k, true, inset) - stretch;  // the next band lies above
+        band.left(ui::px(0)).right(ui::px(0)).top(ui::relative(top)).h(ui::relative(extent + stretch));
+        band.bg(vertical_ramp(stops[k], from, stops[k + 1], to));
+        if (first) band.rounded_b(radius);
+        if (last) band.rounded_t(radius);
+    } else {
+        band.top(ui::px(0)).bottom(ui::px(0)).left(ui::relative(hue_band_offset(k, false, inset)))
+            .w(ui::relative(extent + stretch));
+        band.bg(horizontal_ramp(stops[k], from, stops[k + 1], to));
+        if (first) band.rounded_l(radius);
+        if (last) band.rounded_r(radius);
+    }
+    return band;
+}
+
+}  // namespace
+
+// The bands meet at fractional pixels, where each edge's antialiasing alone would let the background
+// show through as a faint seam; a backing copy of every band but the last, reaching a little into the
+// next, fills the seams with the band's own colours. The bands are opaque, so the backing never shows
+// anywhere else.
 ui::Div hue_gradient(const PickerColor& value, ColorSpace space, bool vertical, float radius, float inset) {
     const auto stops = hue_stop_colors(value, space);
     ui::Div bands = fill();
-    for (std::size_t k = 0; k < HUE_BANDS; ++k) {
-        const auto [from, to] = hue_band_stop_percentages(k, inset);
-        const float offset = hue_band_offset(k, vertical, inset);
-        const float extent = hue_band_extent(k, inset);
-        const bool first = k == 0, last = k + 1 == HUE_BANDS;
-        ui::Div band = ui::div().absolute();
-        if (vertical) {
-            band.left(ui::px(0)).right(ui::px(0)).top(ui::relative(offset)).h(ui::relative(extent));
-            band.bg(vertical_ramp(stops[k], from, stops[k + 1], to));
-            if (first) band.rounded_b(radius);
-            if (last) band.rounded_t(radius);
-        } else {
-            band.top(ui::px(0)).bottom(ui::px(0)).left(ui::relative(offset)).w(ui::relative(extent));
-            band.bg(horizontal_ramp(stops[k], from, stops[k + 1], to));
-            if (first) band.rounded_l(radius);
-            if (last) band.rounded_r(radius);
-        }
-        bands.child(std::move(band));
-    }
+    for (std::size_t k = 0; k + 1 < HUE_BANDS; ++k)
+        bands.child(hue_band(stops, k, vertical, radius, inset, HUE_BAND_BACKING_OVERLAP));
+    for (std::size_t k = 0; k < HUE_BANDS; ++k) bands.child(hue_band(stops, k, vertical, radius, inset, 0));
     return bands;
 }
 

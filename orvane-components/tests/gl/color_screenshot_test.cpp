@@ -15,6 +15,7 @@
 
 #include "themed_render.hpp"
 #include "orvane/components/color_picker.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/drawing/image.hpp"
 #include "ui/testing.hpp"
@@ -41,7 +42,7 @@ struct Sheet {
     ui::Image image;
     ui::Hsla background;
     float disabled_opacity = 0;
-    std::function<ui::Bounds(std::string_view)> bounds;
+    std::function<ui::Bounds(const ui::ElementId&)> bounds;
 };
 
 ui::AnyElement sheet(ui::App& app) {
@@ -87,7 +88,7 @@ Sheet render_sheet(std::string_view theme) {
     t->render([](ui::Window&, ui::App& app) { return sheet(app); });
     t->draw();
     s.image = ui::testing::render_offscreen(*t, CANVAS);
-    s.bounds = [t](std::string_view id) { return t->bounds_of(ui::ElementId(ui::SharedString(id))).value_or(ui::Bounds{}); };
+    s.bounds = [t](const ui::ElementId& id) { return t->bounds_of(id).value_or(ui::Bounds{}); };
     return s;
 }
 
@@ -117,7 +118,7 @@ Rgb8 mix(Rgb8 under, Rgb8 over, float opacity) {
 
 // Probes a plane at an interior grid, comparing each pixel with the colour its centre stands for.
 void expect_plane(const Sheet& s, std::string_view id, const std::function<PickerColor(float x, float y)>& color_at) {
-    const ui::Bounds b = s.bounds(id);
+    const ui::Bounds b = s.bounds(ui::ElementId(ui::SharedString(id)));
     ASSERT_EQ(b.size.width, AREA_W) << id;
     for (const float fx : {0.1f, 0.3f, 0.5f, 0.7f}) {
         for (const float fy : {0.2f, 0.4f, 0.6f, 0.8f}) {
@@ -153,10 +154,13 @@ TEST(ColorScreenshot, PlanesRampsAndTheCheckerboardPaintTheColoursTheyStandFor) 
             EXPECT_TRUE(within(at(s.image, static_cast<int>(hue.origin.x + dx), mid), red, 2)) << dx;
             EXPECT_TRUE(within(at(s.image, static_cast<int>(hue.origin.x + hue.size.width - 1 - dx), mid), red, 2)) << dx;
         }
-        for (const float f : {0.15f, 0.3f, 0.7f, 0.85f}) {
-            const int px = static_cast<int>(hue.origin.x + INSET + (hue.size.width - 2 * INSET) * f);
+        // Every pixel between them, so the band joins show no seam either (the thumb in the middle aside).
+        const ui::Bounds ramp_thumb = s.bounds(orvane::element_id::scoped(ui::ElementId("hue-ramp"), "slider-thumb"));
+        for (int px = static_cast<int>(hue.origin.x + INSET); px < static_cast<int>(hue.origin.x + hue.size.width - INSET); ++px) {
+            if (static_cast<float>(px) >= ramp_thumb.origin.x - 3 && static_cast<float>(px) <= ramp_thumb.origin.x + ramp_thumb.size.width + 3)
+                continue;
             const float h = (static_cast<float>(px) + 0.5f - hue.origin.x - INSET) / (hue.size.width - 2 * INSET) * 360;
-            EXPECT_TRUE(within(at(s.image, px, mid), levels(PickerColor::hsb(h, 1, 1).to_rgb()), 2)) << f;
+            EXPECT_TRUE(within(at(s.image, px, mid), levels(PickerColor::hsb(h, 1, 1).to_rgb()), 2)) << px;
         }
 
         // The alpha ramp's clear end shows the checkerboard: the base and the odd cells, 8 px apart.

@@ -16,17 +16,15 @@
 
 namespace gallery::pages {
 
+ui::AnyElement dot_over_thumb(bool is_dragging, bool is_hovered) {
+    return ui::div().absolute().inset(ui::px(0)).flex().items_center().justify_center().child(
+        ui::div().size(ui::px(is_dragging ? 6 : 4)).rounded(9999).bg(is_hovered ? ui::black() : ui::white()));
+}
+
 namespace {
 namespace o = orvane;
 
-// A dot over the built-in thumb: black while hovered, larger while dragged.
-ui::AnyElement dot_thumb(const o::ColorAreaThumbState& state) {
-    return ui::div().absolute().inset(ui::px(0)).flex().items_center().justify_center().child(
-        ui::div()
-            .size(ui::px(state.is_dragging ? 6 : 4))
-            .rounded(9999)
-            .bg(state.is_hovered ? ui::black() : ui::white()));
-}
+ui::AnyElement dot_thumb(const o::ColorAreaThumbState& state) { return dot_over_thumb(state.is_dragging, state.is_hovered); }
 
 }  // namespace
 

@@ -26,14 +26,7 @@ constexpr std::array<o::ColorChannel, 3> HSL = {o::ColorChannel::Hue, o::ColorCh
                                                 o::ColorChannel::Lightness};
 constexpr std::array<o::ColorChannel, 3> RGB = {o::ColorChannel::Red, o::ColorChannel::Green, o::ColorChannel::Blue};
 
-// A dot inside the built-in thumb: black while hovered, larger while dragged.
-ui::AnyElement dot_thumb(const o::ColorSliderThumbState& state) {
-    return ui::div().absolute().inset(ui::px(0)).flex().items_center().justify_center().child(
-        ui::div()
-            .size(ui::px(state.is_dragging ? 6 : 4))
-            .rounded(9999)
-            .bg(state.is_hovered ? ui::black() : ui::white()));
-}
+ui::AnyElement dot_thumb(const o::ColorSliderThumbState& state) { return dot_over_thumb(state.is_dragging, state.is_hovered); }
 
 // The readout of "Channels": a dot of the colour (its alpha showing) before the value text.
 ui::AnyElement dot_output(const o::PickerColor& color, const ui::SharedString& text) {
