@@ -157,9 +157,10 @@ struct Palette : orvane_test::ComponentTest {
             return CommandPalette("pal", commands)
                 .is_open(open)
                 .list_max_h(list_max_h)
-                .on_open_change([this](bool o, ui::Window&, ui::App&) {
+                .on_open_change([this](bool o, ui::Window& w, ui::App&) {
                     log.push_back(o ? "open:true" : "open:false");
                     open = o;
+                    w.refresh();  // as an owner that notifies
                 })
                 .on_select([this](const ui::SharedString& id, ui::Window&, ui::App&) {
                     log.push_back("select:" + std::string(id));

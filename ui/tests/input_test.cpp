@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/testing.hpp"
+#include "ui/window_keys.hpp"
 
 namespace {
 
@@ -456,6 +457,32 @@ TEST(Dispatch, KeystrokeInterceptorRunsFirstAndCanStop) {
 }  // namespace
 
 namespace {
+
+TEST(Dispatch, AWindowBubbleKeyListenerHearsKeysAfterTheFocusPathEvenWithNothingFocused) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    auto handle = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().track_focus(handle).child(ui::canvas([](ui::Bounds, Window&, App&) {},
+                                                          [&](ui::Bounds, Window& w, App&) {
+                                                              ui::on_window_key_event<ui::KeyDownEvent>(
+                                                                  w, ui::DispatchPhase::Bubble,
+                                                                  [&](const ui::KeyDownEvent&, Window&, App&) {
+                                                                      log.push_back("window");
+                                                                  });
+                                                          }))
+            .on_key_down([&](const ui::KeyDownEvent& e, Window& w, App&) {
+                log.push_back("element");
+                if (e.keystroke.key == "s") w.stop_propagation();
+            });
+    });
+    t.draw();
+    t.press("a");  // nothing focused
+    handle.focus(t.window());
+    t.press("b");
+    t.press("s");
+    EXPECT_EQ(log, (Log{"window", "element", "window", "element"}));
+}
 
 TEST(Keystrokes, ArbitraryBytesNeverCrashTheParser) {
     std::uint32_t seed = 12345;

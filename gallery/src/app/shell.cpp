@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/gallery.hpp"
+#include "app/palette.hpp"
 #include "control/globals.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/focus.hpp"
@@ -288,8 +289,13 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
             }));
     }
     const o::ThemeColors c = o::ActiveTheme::colors(app);
-    if (control::preview_mode(app))
-        return root_box(window, app, c).child(render_page(window, cx)).child(toast_viewport());
+    if (control::preview_mode(app)) {
+        return root_box(window, app, c)
+            .child(toggle_palette_on_shortcut(cx))
+            .child(render_page(window, cx))
+            .child(gallery_commands(command_palette_open, cx))
+            .child(toast_viewport());
+    }
 
     auto chrome = ui::div()
                       .flex()
@@ -322,8 +328,12 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
                     .min_h(ui::px(0))
                     .child(sidebar(cx, current_page, c))
                     .child(std::move(content));
-    // The command palette joins the root, before the viewport, with its component.
-    return root_box(window, app, c).child(std::move(chrome)).child(std::move(body)).child(toast_viewport());
+    return root_box(window, app, c)
+        .child(toggle_palette_on_shortcut(cx))
+        .child(std::move(chrome))
+        .child(std::move(body))
+        .child(gallery_commands(command_palette_open, cx))
+        .child(toast_viewport());
 }
 
 }  // namespace gallery

@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "control/globals.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/accessibility.hpp"
 #include "ui/headless.hpp"
 #include "../control_files.hpp"
 #include "shell_fixture.hpp"
@@ -230,6 +233,62 @@ TEST(Shell, PreviewModeDropsTheChrome) {
     for (const char* gone : {"sidebar", "content", "nav-Button", "docs-tab-Introduction", "theme-toggle"})
         EXPECT_FALSE(h.shows(gone)) << gone;
     EXPECT_TRUE(h.shows("btn-usage"));  // the page's first specimen, alone
+}
+
+// ------------------------------------------------------------------------------------------ command palette
+
+ui::ElementId palette_part(const char* name) {
+    return orvane::element_id::scoped(ui::ElementId("gallery-command-palette"), ui::SharedString(std::string_view(name)));
+}
+
+// The commands the palette lists, by accessible name, in row order.
+std::vector<std::string> palette_rows(HeadlessGallery& h) {
+    std::vector<std::string> out;
+    for (const ui::AccessNode& n : h.t.accessibility_tree().nodes())
+        if (n.props.role == ui::Role::ListBoxOption) out.emplace_back(*n.props.name);
+    return out;
+}
+
+TEST(CommandPalette, CtrlKWithNothingFocusedOpensItAndTypingATitleOpensThatPage) {
+    HeadlessGallery h;
+    h.t.window().blur();
+    h.t.press("ctrl-k");
+    EXPECT_TRUE(h.gallery().command_palette_open);
+    ASSERT_TRUE(h.t.bounds_of(palette_part("dialog")));
+    const std::vector<std::string> all = palette_rows(h);
+    ASSERT_EQ(all.size(), Page::PAGE_COUNT + 2);
+    EXPECT_EQ(all[Page::PAGE_COUNT], "Toggle dark mode");
+    EXPECT_EQ(all.back(), "Toggle reduced motion");
+    h.t.type_text("Switch");
+    h.t.press("enter");
+    EXPECT_EQ(h.gallery().current_page, Page::Switch);
+    EXPECT_EQ(h.gallery().command_palette_last, "page:Switch");
+    EXPECT_FALSE(h.gallery().command_palette_open);
+    h.t.advance(100);
+    EXPECT_FALSE(h.t.bounds_of(palette_part("dialog")));
+    h.t.press("ctrl-k");  // the shortcut closes what it opened
+    h.t.press("ctrl-k");
+    EXPECT_FALSE(h.gallery().command_palette_open);
+}
+
+TEST(CommandPalette, ToggleThemeTwiceReturnsToLight) {
+    HeadlessGallery h;
+    for (const char* expected : {"dark", "light"}) {
+        h.t.press("ctrl-k");
+        h.t.type_text("toggle dark");
+        h.t.press("enter");
+        h.t.advance(100);
+        EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, expected);
+    }
+    EXPECT_EQ(h.gallery().command_palette_last, "toggle-theme");
+}
+
+TEST(CommandPalette, PreviewModeKeepsTheShortcut) {
+    HeadlessGallery h(env({{"ORVANE_PREVIEW", "component"}}), orvane::Theme::light(), Page::Button);
+    h.t.press("ctrl-k");
+    EXPECT_TRUE(h.t.bounds_of(palette_part("dialog")));
+    h.t.press("escape");
+    EXPECT_FALSE(h.gallery().command_palette_open);
 }
 
 TEST(Shell, APendingRequestIsCheckedAgainstTheFrameThatTookIt) {
