@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness.hpp"
+#include "table_ids.hpp"
 #include "orvane/components/table.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
@@ -14,13 +15,7 @@
 namespace {
 
 using namespace orvane;
-using orvane::element_id::indexed;
-using orvane::element_id::scoped;
-using K = TableKeys;
-
-const ui::ElementId kBase("table");
-
-ui::ElementId row_id(std::size_t i) { return indexed(kBase, "row", i); }
+using namespace table_ids;
 
 TEST(TableChordGates, HomeAndEndRespondAndExtendPerPlatform) {
     using table::home_end_registered;
@@ -268,23 +263,29 @@ TEST_F(Keys, AUniformVirtualBodyPagesByItsViewport) {
     }
 }
 
+// A parent keyed "top" with one child, and a leaf, in the given order; the caller keeps the expanded
+// keys and redraws as a notifying caller would.
+Table tree_table(K& expanded, std::vector<K>& reports, OnRowClick click, bool parent_first) {
+    std::vector<TableRow> kids;
+    kids.push_back(TableRow(ui::Text("child")).key("kid"));
+    TableRow parent = TableRow(ui::Text("parent")).key("top").children(std::move(kids));
+    TableRow leaf = TableRow(ui::Text("leaf")).key("leaf");
+    Table table = Table({"Name"})
+                      .expanded_keys(expanded)
+                      .on_expanded_change([&expanded, &reports](const K& keys, ui::Window& w, ui::App&) {
+                          reports.push_back(keys);
+                          expanded = keys;
+                          w.refresh();
+                      })
+                      .on_row_click(std::move(click));
+    if (parent_first) return std::move(table).tree_row(std::move(parent)).tree_row(std::move(leaf));
+    return std::move(table).tree_row(std::move(leaf)).tree_row(std::move(parent));
+}
+
 TEST_F(Keys, RightOpensLeftClosesAndClimbsToTheParent) {
     K expanded;
     std::vector<K> reports;
-    show([&] {
-        std::vector<TableRow> kids;
-        kids.push_back(TableRow(ui::Text("child")).key("kid"));
-        return Table({"Name"})
-            .expanded_keys(expanded)
-            .on_expanded_change([&](const K& keys, ui::Window& w, ui::App&) {
-                reports.push_back(keys);
-                expanded = keys;
-                w.refresh();
-            })
-            .on_row_click(record_click())
-            .tree_row(TableRow(ui::Text("parent")).key("top").children(std::move(kids)))
-            .tree_row(TableRow(ui::Text("leaf")).key("leaf"));
-    });
+    show([&] { return tree_table(expanded, reports, record_click(), true); });
     focus_body();
     t.press("down");
     t.press("right");
@@ -303,19 +304,8 @@ TEST_F(Keys, RightOpensLeftClosesAndClimbsToTheParent) {
 
 TEST_F(Keys, AChevronPressPutsTheCursorOnItsRow) {
     K expanded;
-    show([&] {
-        std::vector<TableRow> kids;
-        kids.push_back(TableRow(ui::Text("child")).key("kid"));
-        return Table({"Name"})
-            .expanded_keys(expanded)
-            .on_expanded_change([&](const K& keys, ui::Window& w, ui::App&) {
-                expanded = keys;
-                w.refresh();
-            })
-            .on_row_click(record_click())
-            .tree_row(TableRow(ui::Text("leaf")).key("leaf"))
-            .tree_row(TableRow(ui::Text("parent")).key("top").children(std::move(kids)));
-    });
+    std::vector<K> reports;
+    show([&] { return tree_table(expanded, reports, record_click(), false); });
     t.click(scoped(scoped(kBase, "expand"), "top"));
     EXPECT_EQ(clicks.size(), 0u);  // the row itself was not pressed
     EXPECT_EQ(expanded, (K{"top"}));

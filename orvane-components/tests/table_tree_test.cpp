@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness.hpp"
+#include "table_ids.hpp"
 #include "orvane/components/table.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
@@ -12,14 +13,7 @@
 namespace {
 
 using namespace orvane;
-using orvane::element_id::indexed;
-using orvane::element_id::scoped;
-using K = TableKeys;
-
-const ui::ElementId kBase("table");
-
-ui::ElementId row_id(std::size_t i) { return indexed(kBase, "row", i); }
-ui::ElementId cell_id(std::size_t i, std::size_t c) { return indexed(row_id(i), "cell", c); }
+using namespace table_ids;
 ui::ElementId chevron_id(std::string_view key) { return scoped(scoped(kBase, "expand"), ui::SharedString(key)); }
 
 TableRow leaf(const char* key) {

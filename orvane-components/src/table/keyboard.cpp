@@ -48,22 +48,10 @@ namespace {
 
 using Stops = std::vector<std::size_t>;
 
-// The key handler's state, rebuilt every frame and moved into the listener.
-struct RowKeyNav {
-    std::shared_ptr<const RowCtx> ctx;
+// The key handler's state: the frame's inputs and its stops, rebuilt every frame and moved into the
+// listener.
+struct RowKeyNav : RowKeyboard {
     std::shared_ptr<const Stops> stops;
-    std::vector<ui::FocusHandle> headers;
-    SharedKeys selectable;
-    ui::Handle<TableTypeahead> typeahead;
-    std::shared_ptr<const std::vector<TreeRowFact>> plain_tree;
-    std::shared_ptr<const std::vector<ui::SharedString>> plain_labels;
-    SharedProjection projection;
-    VirtualTextFn virtual_text;
-    std::optional<VirtualListHandle> fixed_scroll;
-    float fixed_row_height = 0;
-    std::optional<VirtualListHandle> variable_scroll;
-    std::optional<ui::Handle<RowHeights>> variable_heights;
-    float variable_estimate = 0;
 
     [[nodiscard]] const TableKeys& keys() const { return *ctx->row_keys; }
     [[nodiscard]] bool is_stop(std::size_t i) const { return std::binary_search(stops->begin(), stops->end(), i); }
@@ -393,11 +381,8 @@ std::shared_ptr<const Stops> stops_for(const RowKeyboard& k, ui::App& app) {
 
 ui::Div row_keyboard(ui::Div root, RowKeyboard k, ui::Window&, ui::App& app) {
     if (k.ctx->row_keys->empty()) return root;
-    auto nav = std::make_shared<RowKeyNav>(RowKeyNav{k.ctx, stops_for(k, app), std::move(k.headers), std::move(k.selectable),
-                                                     k.typeahead, std::move(k.plain_tree), std::move(k.plain_labels),
-                                                     std::move(k.projection), std::move(k.virtual_text), k.fixed_scroll,
-                                                     k.fixed_row_height, k.variable_scroll, k.variable_heights,
-                                                     k.variable_estimate});
+    std::shared_ptr<const Stops> stops = stops_for(k, app);
+    auto nav = std::make_shared<RowKeyNav>(RowKeyNav{std::move(k), std::move(stops)});
     // A Space while a query is active joins the query and never reaches the rows as an activation.
     const auto joins_query = [nav](const ui::Keystroke& s, ui::Window& w, ui::App& a) {
         const bool space = s.key.view() == "space" || s.key_char == std::optional<std::string>(" ");
