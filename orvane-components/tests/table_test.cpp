@@ -5,6 +5,7 @@
 #include <string>
 
 #include "harness.hpp"
+#include "table_ids.hpp"
 #include "orvane/components/table.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
@@ -12,15 +13,7 @@
 namespace {
 
 using namespace orvane;
-using orvane::element_id::indexed;
-using orvane::element_id::scoped;
-using K = TableKeys;
-
-const ui::ElementId kBase("table");
-
-ui::ElementId row_id(std::size_t i) { return indexed(kBase, "row", i); }
-ui::ElementId cell_id(std::size_t i, std::size_t c) { return indexed(row_id(i), "cell", c); }
-ui::ElementId header_id(std::size_t c) { return indexed(kBase, "header", c); }
+using namespace table_ids;
 ui::ElementId sort_id(std::string_view label) { return scoped(scoped(kBase, "sort"), ui::SharedString(label)); }
 ui::ElementId resize_id(std::size_t c) { return indexed(kBase, "resize", c); }
 

@@ -24,7 +24,7 @@
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
-#include "orvane/components/table.hpp"
+#include "orvane/components/table_values.hpp"
 #include "orvane/components/time_field.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/components/virtual_list.hpp"

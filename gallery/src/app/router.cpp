@@ -88,6 +88,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Disclosure: return pages::disclosure_page(*this, cx);
         case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
         case Page::Slider: return pages::slider_page(*this, cx);
+        case Page::Table: return pages::table_docs_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -103,7 +104,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
-        case Page::Table:
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::InputGroup:

@@ -56,6 +56,40 @@ ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool las
     return ring;
 }
 
+void select_row(const RowCtx& ctx, const ui::SharedString& key, const ui::Modifiers& mods, ui::Window& w, ui::App& a) {
+    const TableKeys& now = ctx.selected->keys;
+    const bool was = ctx.selected->set.contains(key);
+    const bool extend = mods.shift && ctx.selection_mode == SelectionMode::Multiple;
+    const TableSelectionRange range = ctx.selection_range.read(a);
+    TableKeys next;
+    if (extend) {
+        next = extend_selection_range(now, *ctx.row_keys, *ctx.disabled, range, key);
+    } else {
+        const bool toggle = a.is_macos() ? mods.alt : mods.control;
+        next = selection::next_selection_with_behavior(now, key, ctx.selection_mode,
+                                                       toggle ? SelectionBehavior(SelectionBehavior::Toggle) : ctx.selection_behavior,
+                                                       ctx.disallow_empty_selection);
+    }
+    const bool changed = !same_selection(next, now);
+    if (changed) commit_selection(ctx.selection_own, ctx.on_selection_change, std::move(next), w, a);
+    std::optional<TableSelectionRange> new_range;
+    if (extend) {
+        if (changed) new_range = TableSelectionRange{range.anchor ? range.anchor : key, key, false};
+    } else if (ctx.selection_mode == SelectionMode::Multiple) {
+        if (!was) {
+            new_range = TableSelectionRange{key, key, false};
+        } else if (range.is_all) {
+            new_range = TableSelectionRange{};
+        }
+    }
+    if (new_range) {
+        ctx.selection_range.update(a, [&](TableSelectionRange& r, ui::Context<TableSelectionRange>& cx) {
+            r = *new_range;
+            cx.notify();
+        });
+    }
+}
+
 namespace {
 
 // One row's facts for this render.
@@ -120,7 +154,14 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
     return cell;
 }
 
-ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui::AnyElement content) {
+// The tree column's leading child: the chevron of a parent, the spacer of a leaf beside expandable rows.
+std::optional<ui::AnyElement> tree_prefix(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
+    if (p.has_children) return tree_chevron(ctx, p.key, p.is_expanded, p.is_disabled, app);
+    if (p.depth > 0 || ctx.tree_column_has_children) return tree_spacer();
+    return std::nullopt;
+}
+
+ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui::AnyElement content, ui::App& app) {
     const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
     ui::Div cell = with_track(ui::div(), track.width, track.bounds)
                        .id(element_id::indexed(element_id::indexed(ctx.id, "row", p.i), "cell", c))
@@ -143,13 +184,24 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
         if (p.round_top) cell.rounded_tr(*p.round_top);
         if (p.round_bottom) cell.rounded_br(*p.round_bottom);
     }
+    const bool tree_cell = c == ctx.tree_column;
+    std::optional<ui::AnyElement> prefix;
+    std::optional<float> indent;
+    if (tree_cell) {
+        indent = tree_column_padding(p.depth);
+        if (indent) cell.pl(ui::px(*indent));
+        prefix = tree_prefix(ctx, p, app);
+    }
     if (c < ctx.measure_intrinsic.size() && ctx.measure_intrinsic[c]) {
-        // Only the content child counts; the rings after it never do. A stored width only grows.
-        cell.on_children_prepainted([measured = ctx.measured_widths, c](std::span<const ui::Bounds> children,
-                                                                        ui::Window&, ui::App& a) {
-            const float content = intrinsic_children_width(children.first(std::min<std::size_t>(children.size(), 1)));
+        // Only the chevron or spacer and the content count; the rings after them never do. A nested
+        // row's whole indent comes on top of the ordinary padding. A stored width only grows.
+        const std::size_t counted = prefix ? 2 : 1;
+        const float extra = 32 + indent.value_or(0.0f);
+        cell.on_children_prepainted([measured = ctx.measured_widths, c, counted, extra](std::span<const ui::Bounds> children,
+                                                                                       ui::Window&, ui::App& a) {
+            const float content = intrinsic_children_width(children.first(std::min(children.size(), counted)));
             if (!(content > 0)) return;
-            const float candidate = content + 32;
+            const float candidate = content + extra;
             measured.update(a, [&](OptionalWidths& list, ui::Context<OptionalWidths>& cx) {
                 if (c < list.size() && list[c] && *list[c] >= candidate) return;
                 util::write_at_index(list, c, std::optional(candidate));
@@ -159,6 +211,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
     }
     cell = a11y_column_index(a11y_(std::move(cell), row_header ? a11y::Role::RowHeader : a11y::Role::GridCell),
                              c + (ctx.selectable ? 2 : 1));
+    if (prefix) cell.child(std::move(*prefix));
     cell.child(std::move(content));
     if (p.row_focused) {
         const std::size_t s = ctx.selectable ? 1 : 0;
@@ -175,8 +228,7 @@ bool pressable(const RowCtx& ctx, const RowPaint& p) {
 
 void click_row(const RowCtx& ctx, const RowPaint& p, const ui::ClickEvent& event, ui::Window& w, ui::App& a) {
     if (!ctx.focus.is_focused(w)) return;
-    const TableKeys& now = ctx.selected->keys;
-    switch (row_intent(RowActivation::Pointer, ctx.selection_mode, ctx.selection_behavior, now.empty(),
+    switch (row_intent(RowActivation::Pointer, ctx.selection_mode, ctx.selection_behavior, ctx.selected->keys.empty(),
                        static_cast<bool>(ctx.on_row_click))) {
         case RowIntent::Action:
             ctx.on_row_click(p.i, event, w, a);
@@ -186,37 +238,7 @@ void click_row(const RowCtx& ctx, const RowPaint& p, const ui::ClickEvent& event
         case RowIntent::Selection:
             break;
     }
-    const bool was = p.is_selected;
-    const ui::Modifiers& mods = event.modifiers();
-    const bool extend = mods.shift && ctx.selection_mode == SelectionMode::Multiple;
-    const TableSelectionRange range = ctx.selection_range.read(a);
-    TableKeys next;
-    if (extend) {
-        next = extend_selection_range(now, *ctx.row_keys, *ctx.disabled, range, p.key);
-    } else {
-        const bool toggle = a.is_macos() ? mods.alt : mods.control;
-        next = selection::next_selection_with_behavior(now, p.key, ctx.selection_mode,
-                                                       toggle ? SelectionBehavior(SelectionBehavior::Toggle) : ctx.selection_behavior,
-                                                       ctx.disallow_empty_selection);
-    }
-    const bool changed = !same_selection(next, now);
-    if (changed) commit_selection(ctx.selection_own, ctx.on_selection_change, std::move(next), w, a);
-    std::optional<TableSelectionRange> new_range;
-    if (extend) {
-        if (changed) new_range = TableSelectionRange{range.anchor ? range.anchor : p.key, p.key, false};
-    } else if (ctx.selection_mode == SelectionMode::Multiple) {
-        if (!was) {
-            new_range = TableSelectionRange{p.key, p.key, false};
-        } else if (range.is_all) {
-            new_range = TableSelectionRange{};
-        }
-    }
-    if (new_range) {
-        ctx.selection_range.update(a, [&](TableSelectionRange& r, ui::Context<TableSelectionRange>& cx) {
-            r = *new_range;
-            cx.notify();
-        });
-    }
+    select_row(ctx, p.key, event.modifiers(), w, a);
 }
 
 ui::Div row_press(std::shared_ptr<const RowCtx> ctx, ui::Div row, const RowPaint& p, ui::App& app) {
@@ -275,7 +297,7 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     if (!ctx.secondary && i + 1 < count) row.border_b(1).border_color(ctx.row_separator);
 
     if (ctx.selectable) row.child(select_cell(ctx, p, app));
-    for (std::size_t c = 0; c < cells.size(); ++c) row.child(data_cell(ctx, p, c, std::move(cells[c])));
+    for (std::size_t c = 0; c < cells.size(); ++c) row.child(data_cell(ctx, p, c, std::move(cells[c]), app));
     row = row_press(shared, std::move(row), p, app);
     if (p.is_disabled) row.opacity(ctx.disabled_opacity);
     if (ctx.cursor_key == key && ctx.focus.is_focused(window)) row = util::record_focus_bounds(std::move(row), ctx.focus, window, app);

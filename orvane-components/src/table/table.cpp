@@ -123,6 +123,7 @@ TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<Selec
         util::tab_stop_handle(element_id::scoped(base, "focus"), window, app),
         slot<std::optional<ui::SharedString>>(window, base, "cursor", [] { return std::optional<ui::SharedString>{}; }),
         slot<TableSelectionRange>(window, base, "selection-range", [] { return TableSelectionRange{}; }),
+        slot<TableTypeahead>(window, base, "typeahead", [] { return TableTypeahead{}; }),
         std::move(own),
     };
     s.resized_now = s.resized.read(app);
@@ -219,6 +220,9 @@ Collections selection_collections(const Table::Fields& f, const VirtualBody& bod
 // Step 14: the shown rows, their keys, and where the cursor is.
 struct RowCollection {
     std::vector<FlatRow> flat;
+    // Plain rows' tree facts and type-ahead labels, for the keyboard.
+    std::shared_ptr<const std::vector<TreeRowFact>> tree;
+    std::shared_ptr<const std::vector<ui::SharedString>> labels;
     SharedKeys visible_keys;
     std::optional<std::size_t> cursor_at;
     std::optional<ui::SharedString> cursor_key;
@@ -232,12 +236,20 @@ RowCollection row_collection(Table::Fields& f, const VirtualBody& body, const Sh
         const ExpandedSet expanded(f.expanded_keys.begin(), f.expanded_keys.end());
         flatten_rows(std::move(f.rows), 0, {}, std::nullopt, expanded, rc.flat);
         auto keys = std::make_shared<TableKeys>();
+        auto tree = std::make_shared<std::vector<TreeRowFact>>();
+        auto labels = std::make_shared<std::vector<ui::SharedString>>();
         keys->reserve(rc.flat.size());
+        tree->reserve(rc.flat.size());
+        labels->reserve(rc.flat.size());
         for (const FlatRow& r : rc.flat) {
             keys->push_back(r.key);
+            tree->push_back(TreeRowFact{r.has_children, r.parent});
+            labels->push_back(r.row.text_value().value_or(ui::SharedString()));
             rc.tree_column_has_children = rc.tree_column_has_children || r.has_children;
         }
         rc.visible_keys = std::move(keys);
+        rc.tree = std::move(tree);
+        rc.labels = std::move(labels);
     } else {
         rc.visible_keys = body.projection->visible_keys;
         rc.tree_column_has_children = body.projection->any_children;
@@ -311,6 +323,8 @@ std::shared_ptr<const RowCtx> row_ctx(Table::Fields& f, const ui::ElementId& bas
     ctx->disabled = std::move(disabled);
     ctx->disallow_empty_selection = f.disallow_empty_selection;
     ctx->expanded = std::make_shared<const KeySet>(f.expanded_keys.begin(), f.expanded_keys.end());
+    ctx->expanded_list = std::make_shared<const TableKeys>(std::move(f.expanded_keys));
+    ctx->on_expanded_change = f.on_expanded_change;
     ctx->on_selection_change = f.on_selection_change;
     ctx->selection_own = state.selection_own;
     ctx->selection_range = state.selection_range;
@@ -331,9 +345,36 @@ std::shared_ptr<const RowCtx> row_ctx(Table::Fields& f, const ui::ElementId& bas
     ctx->row_separator = at_alpha(colors.separator, 0.5f);
     ctx->cell_separator = at_alpha(colors.separator_tertiary(), 0.5f);
     ctx->focus_color = colors.focus;
+    ctx->muted = colors.muted;
     ctx->disabled_opacity = ActiveTheme::layout(app).disabled_opacity;
     ctx->ring_radius = util::key_radius(app);
     return ctx;
+}
+
+// Step 19: what the row keyboard reads, shared rather than copied.
+RowKeyboard row_keyboard_inputs(const Table::Fields& f, const ui::ElementId& base, const std::shared_ptr<const RowCtx>& ctx,
+                                const HeaderFocus& focus, const Collections& collections, const TableState& state,
+                                const RowCollection& rc, const VirtualBody& vb, ui::Window& window, ui::App&) {
+    RowKeyboard k;
+    k.ctx = ctx;
+    k.headers = focus.header_focus;
+    k.selectable = collections.selectable;
+    k.typeahead = state.typeahead;
+    k.stops_cache = slot<StopsCache>(window, base, "row-stops", [] { return StopsCache{}; });
+    k.disabled_keys = f.disabled_keys;
+    k.plain_tree = rc.tree;
+    k.plain_labels = rc.labels;
+    k.projection = vb.projection;
+    k.virtual_text = f.virtual_text_value;
+    if (f.row_height && f.virtual_rows) {
+        k.fixed_scroll = vb.scroll_now;
+        k.fixed_row_height = *f.row_height;
+    } else if (vb.list_state && f.virtual_rows) {
+        k.variable_scroll = vb.list_state;
+        k.variable_heights = vb.row_heights;
+        k.variable_estimate = f.estimated_row_height.value_or(0);
+    }
+    return k;
 }
 
 // Step 21: the uniform virtual list, the variable-height one, or the plain rows.
@@ -528,7 +569,8 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     const EdgeRounding rounding = row_edge_rounding(f, vb, app);                                // 17
     auto ctx = row_ctx(f, base, state, tracks, rc, selected, disabled, vb.projection != nullptr, is_tree, rounding,  // 18
                        colors, app);
-    // 19: the row keyboard arrives with part two of the table.
+    wrapper = row_keyboard(std::move(wrapper), row_keyboard_inputs(f, base, ctx, focus, collections, state, rc, vb, window, app),  // 19
+                           window, app);
     const bool virtual_path = f.virtual_rows && (f.row_height || f.estimated_row_height);     // 20
     const std::size_t row_count = virtual_path ? vb.visible_count : rc.flat.size();
     body_rows(body, f, base, ctx, std::move(rc.flat), vb, row_count, window, app);             // 21

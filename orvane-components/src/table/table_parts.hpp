@@ -70,6 +70,7 @@ struct TableState {
     ui::FocusHandle table_focus;
     ui::Handle<std::optional<ui::SharedString>> row_cursor;
     ui::Handle<TableSelectionRange> selection_range;
+    ui::Handle<TableTypeahead> typeahead;
     std::optional<ui::Handle<SelectionValue>> selection_own;
 };
 
@@ -243,6 +244,8 @@ struct RowCtx {
     SharedSet disabled;
     bool disallow_empty_selection = false;
     SharedSet expanded;
+    SharedKeys expanded_list;  // the same keys in the caller's order, which a chevron press edits
+    OnExpandedChange on_expanded_change;
     OnTableSelectionChange on_selection_change;
     std::optional<ui::Handle<SelectionValue>> selection_own;
     ui::Handle<TableSelectionRange> selection_range;
@@ -262,6 +265,7 @@ struct RowCtx {
     ui::Hsla row_separator;
     ui::Hsla cell_separator;
     ui::Hsla focus_color;
+    ui::Hsla muted;
     float disabled_opacity = 0.5f;
     float ring_radius = 8;
 };
@@ -270,6 +274,61 @@ struct RowCtx {
 [[nodiscard]] ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& ctx, std::size_t i, TableRow row,
                                          std::size_t depth, bool has_children, const ui::SharedString& key,
                                          std::optional<float> fixed_h, ui::Window& window, ui::App& app);
+
+// ---- row keyboard
+
+// One visible row's place in the tree: whether it has children, and its parent's key.
+struct TreeRowFact {
+    bool has_children = false;
+    std::optional<ui::SharedString> parent;
+};
+
+// The keyboard's stops (the visible positions of enabled rows), derived once per visible key list
+// and disabled-key value, so a virtual table's frame never walks its collection.
+struct StopsCache {
+    SharedKeys keys;
+    TableKeys disabled;
+    std::shared_ptr<const std::vector<std::size_t>> stops;
+};
+
+// What the render hands the row keyboard.
+struct RowKeyboard {
+    std::shared_ptr<const RowCtx> ctx;
+    std::vector<ui::FocusHandle> headers;
+    SharedKeys selectable;
+    ui::Handle<TableTypeahead> typeahead;
+    ui::Handle<StopsCache> stops_cache;
+    TableKeys disabled_keys;
+    // Plain rows: the tree facts and type-ahead labels, one per visible row.
+    std::shared_ptr<const std::vector<TreeRowFact>> plain_tree;
+    std::shared_ptr<const std::vector<ui::SharedString>> plain_labels;
+    // Virtual rows: the projection (keys, tree facts, source indices) and the caller's text function.
+    SharedProjection projection;
+    VirtualTextFn virtual_text;
+    // The uniform virtual list and its row height, or the variable-height list with its heights.
+    std::optional<VirtualListHandle> fixed_scroll;
+    float fixed_row_height = 0;
+    std::optional<VirtualListHandle> variable_scroll;
+    std::optional<ui::Handle<RowHeights>> variable_heights;
+    float variable_estimate = 0;
+};
+// The root with the row keyboard attached; unchanged when no row is visible.
+[[nodiscard]] ui::Div row_keyboard(ui::Div root, RowKeyboard keyboard, ui::Window& window, ui::App& app);
+
+// ---- tree rows
+// The expand chevron of an enabled or disabled parent row; a press reports the expanded keys with the
+// row's key toggled, focuses the body and puts the cursor on the row.
+[[nodiscard]] ui::AnyElement tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded,
+                                          bool is_disabled, ui::App& app);
+// The empty box that holds a leaf's place beside expandable siblings.
+[[nodiscard]] ui::AnyElement tree_spacer();
+// The expanded keys with `key` toggled: its first occurrence removed, or the key appended.
+[[nodiscard]] TableKeys toggled_expansion(const TableKeys& expanded, const ui::SharedString& key);
+
+// Selects a row as a plain, toggling (Control, or Alt on macOS) or Shift activation asks, from the
+// frame's selection; the pointer press and the keyboard's activation share it.
+void select_row(const RowCtx& ctx, const ui::SharedString& key, const ui::Modifiers& mods, ui::Window& window,
+                ui::App& app);
 
 // The one path by which a user's selection change reaches the store and the caller.
 void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, const OnTableSelectionChange& on_change,

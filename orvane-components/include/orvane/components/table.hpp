@@ -9,6 +9,7 @@
 // A `Table` lives for one frame: the render consumes it. Everything it remembers between frames sits
 // in keyed state slots under its `id`, so two tables in one window need distinct ids.
 
+#include <chrono>
 #include <cstddef>
 #include <initializer_list>
 #include <iosfwd>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <functional>
 #include <type_traits>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "orvane/components/sx.hpp"
+#include "orvane/components/table_values.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -31,6 +34,7 @@
 #include "ui/element.hpp"
 #include "ui/events.hpp"
 #include "ui/geometry.hpp"
+#include "ui/input.hpp"
 #include "ui/shared_string.hpp"
 
 namespace ui {
@@ -44,24 +48,6 @@ namespace orvane {
 
 // `Primary`: a tray around a rounded block that holds the rows; `Secondary`: flat.
 ORVANE_ENUM(TableVariant, Primary, Secondary);
-
-ORVANE_ENUM_EXT(SortDirection, (Ascending, Descending),
-                [[nodiscard]] constexpr SortDirection flipped() const noexcept {
-                    return value_ == Ascending ? Descending : Ascending;
-                });
-
-// Which column is sorted (by its header label), and which way.
-struct SortDescriptor {
-    ui::SharedString column;
-    SortDirection direction = SortDirection::Ascending;
-
-    SortDescriptor(ui::SharedString column_key, SortDirection dir) : column(std::move(column_key)), direction(dir) {}
-    // What a press on `column` asks for: the same column flips, any other starts ascending.
-    [[nodiscard]] static SortDescriptor next(const std::optional<SortDescriptor>& current,
-                                             const ui::SharedString& column);
-    friend bool operator==(const SortDescriptor&, const SortDescriptor&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const SortDescriptor& sort);
 
 // The floor of a resizable column that names no minimum.
 inline constexpr float DEFAULT_COLUMN_MIN_WIDTH = 75.0f;
@@ -185,15 +171,6 @@ struct ColumnMove {
 };
 std::ostream& operator<<(std::ostream& out, const ColumnMove& move);
 
-// One cell: the row's key and the column's index in the caller's column order.
-struct TableCell {
-    ui::SharedString row;
-    std::size_t column = 0;
-    TableCell(ui::SharedString row_key, std::size_t column_index) : row(std::move(row_key)), column(column_index) {}
-    friend bool operator==(const TableCell&, const TableCell&) = default;
-};
-std::ostream& operator<<(std::ostream& out, const TableCell& cell);
-
 // The anchor of Shift ranges, and whether the selection was last made by select-all.
 struct TableSelectionRange {
     std::optional<ui::SharedString> anchor;
@@ -234,8 +211,7 @@ struct VirtualRows {
 
 // ------------------------------------------------------------------------------------------ the table
 
-class [[nodiscard("a component does nothing until it is rendered: add it as a child or return it from `render`")]] Table
-    : public util::Styled<Table> {
+class [[nodiscard("a component does nothing until it is rendered: add it as a child or return it from `render`")]] Table : public util::Styled<Table> {
 public:
     explicit Table(std::vector<ui::SharedString> labels);
     Table(std::initializer_list<ui::SharedString> labels) : Table(std::vector<ui::SharedString>(labels)) {}
@@ -476,13 +452,25 @@ struct EdgeRounding {
                                                 bool touches_bottom, float body_radius, float wrapper_radius) noexcept;
 [[nodiscard]] std::optional<float> tree_column_padding(std::size_t depth) noexcept;
 
+// ---- row keyboard
+// Whether Home and End respond to this chord at all: on macOS without Control and Command, elsewhere
+// without Alt and the Windows key. Fn never decides.
+[[nodiscard]] bool home_end_registered(const ui::Modifiers& modifiers, bool macos) noexcept;
+// Whether a Shift move with `key` may extend the selection: Home and End only with Control, and never
+// on macOS; every other key always.
+[[nodiscard]] bool shift_home_end_extends(std::string_view key, bool control, bool macos) noexcept;
+
+// The type-ahead query, growing while characters come at most a second apart.
+struct TableTypeahead {
+    std::string query;
+    std::optional<std::chrono::steady_clock::time_point> last;
+
+    [[nodiscard]] bool is_active(std::chrono::steady_clock::time_point now) const;
+    // Appends `text` (after a pause, to an emptied query) and gives the whole query.
+    std::string push(std::string_view text, std::chrono::steady_clock::time_point now);
+    void clear();
+};
+
 }  // namespace table
 
 }  // namespace orvane
-
-template <>
-struct std::hash<orvane::TableCell> {
-    std::size_t operator()(const orvane::TableCell& cell) const noexcept {
-        return std::hash<ui::SharedString>{}(cell.row) * 31 + std::hash<std::size_t>{}(cell.column);
-    }
-};

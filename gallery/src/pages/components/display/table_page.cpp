@@ -1,0 +1,382 @@
+// The Table page: the data table's sections in page order. Most tables start from `build`, three demo
+// people in the Name, Role and Status columns. The controlled demos (sorting, row selection) store
+// what their table reports in the Gallery and pass it back on the next frame; the table never sorts,
+// so the Sorting section orders its own rows. Every table carries its own id, under which it keeps
+// what it remembers between frames.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ranges>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/gallery.hpp"
+#include "catalogue.hpp"
+#include "orvane/components/avatar.hpp"
+#include "orvane/components/chip.hpp"
+#include "orvane/components/pagination.hpp"
+#include "orvane/components/table.hpp"
+#include "orvane/prelude.hpp"
+#include "orvane/theme/provider.hpp"
+#include "pages/components/display/display_pages.hpp"
+#include "pages/demo_data.hpp"
+#include "pages/scaffold.hpp"
+#include "pages/specimens.hpp"
+#include "ui/app.hpp"
+#include "ui/text/text_elements.hpp"
+
+namespace gallery::pages {
+
+namespace {
+namespace o = orvane;
+
+// The page's recurring cast; their names sort byte-wise as the third before the first before the second.
+struct DemoPerson {
+    std::string_view name;
+    std::string_view role;
+    std::string_view status;
+    o::Color color;
+};
+constexpr std::array<DemoPerson, 3> PEOPLE{{{"Kestrel Vane", "CEO", "Active", o::Color::Success},
+                                            {"Marisol Quint", "Tech Lead", "Paused", o::Color::Warning},
+                                            {"Bram Oakhurst", "Designer", "Vacation", o::Color::Danger}}};
+
+struct UsagePerson {
+    std::string_view name;
+    std::string_view role;
+    std::string_view status;
+    std::string_view email;
+};
+constexpr std::array<UsagePerson, 4> USAGE_PEOPLE{{{"Talia Renwick", "CEO", "Active", "talia.renwick@example.com"},
+                                                   {"Oren Flaxley", "CTO", "Active", "oren.flaxley@example.com"},
+                                                   {"Sunniva Holt", "CMO", "On Leave", "sunniva.holt@example.com"},
+                                                   {"Dario Penmarch", "CFO", "Active", "dario.penmarch@example.com"}}};
+
+// A plain cell holding its own copy of the text.
+ui::AnyElement cell(std::string_view text) { return ui::div().child(ui::Text(ui::SharedString(text))); }
+
+o::Chip status_chip(const DemoPerson& person) {
+    return o::Chip().color(person.color).size(o::Size::Sm).child(o::ChipLabel().child(ui::Text(ui::SharedString(person.status))));
+}
+
+// The three demo people as a flat table of Name, Role and Status under `id`; typeahead matches the names.
+o::Table build(std::string_view id) {
+    o::Table table = o::Table({"Name", "Role", "Status"}).id(ui::SharedString(id));
+    for (const DemoPerson& person : PEOPLE)
+        table = std::move(table).tree_row(
+            o::TableRow(cell(person.name), cell(person.role), status_chip(person)).text_value(ui::SharedString(person.name)));
+    return table;
+}
+
+// The Usage table: four people, the name heading each row.
+o::Table usage_table() {
+    o::Table table = o::Table({})
+                         .id("tbl-usage")
+                         .column(o::TableColumn("Name").is_row_header(true))
+                         .column("Role")
+                         .column("Status")
+                         .column("Email")
+                         .sx([](ui::Div d) { return std::move(d).min_w(ui::px(600)); });
+    for (const UsagePerson& p : USAGE_PEOPLE) table = std::move(table).row(cell(p.name), cell(p.role), cell(p.status), cell(p.email));
+    return table;
+}
+
+// The sort demo's two rows (name, role, status), ordered as `sort` asks: by role when it names
+// "Role", else by name; stable, byte-wise.
+std::array<std::array<std::string_view, 3>, 2> sorted_rows(const std::optional<o::SortDescriptor>& sort) {
+    std::array<std::array<std::string_view, 3>, 2> rows{{{PEOPLE[0].name, PEOPLE[0].role, PEOPLE[0].status},
+                                                         {PEOPLE[1].name, PEOPLE[1].role, PEOPLE[1].status}}};
+    if (!sort) return rows;
+    const std::size_t by = sort->column.view() == "Role" ? 1 : 0;
+    const bool descending = sort->direction == o::SortDirection::Descending;
+    std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) { return descending ? b[by] < a[by] : a[by] < b[by]; });
+    return rows;
+}
+
+o::Table sorting_table(const std::optional<o::SortDescriptor>& sort) {
+    o::Table table = o::Table({})
+                         .id("tbl-sorting")
+                         .column(o::TableColumn("Name").allows_sorting(true).is_row_header(true))
+                         .column(o::TableColumn("Role").allows_sorting(true))
+                         .column("Status");
+    for (const auto& [name, role, status] : sorted_rows(sort)) table = std::move(table).row(cell(name), cell(role), cell(status));
+    if (sort) table = std::move(table).sort_descriptor(*sort);
+    return table;
+}
+
+std::string sort_status(const std::optional<o::SortDescriptor>& sort) {
+    return sort ? fmt::format("Sorted by {} {}", sort->column.view(), sort->direction.name()) : std::string("Unsorted");
+}
+
+// The Pagination demo's cast, two to a page over three pages.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PAGED_PEOPLE{{{PEOPLE[0].name, "CEO"},
+                                                                                    {PEOPLE[1].name, "Tech Lead"},
+                                                                                    {PEOPLE[2].name, "Designer"},
+                                                                                    {"Ines Calloway", "Support"},
+                                                                                    {"Joaquin Hart", "Sales Manager"},
+                                                                                    {"Priya Lindqvist", "Marketing"}}};
+constexpr std::size_t PAGE_SIZE = 2;
+constexpr std::size_t PAGE_COUNT = 3;
+
+// The rows of the stored page, kept within the three pages the pager offers.
+o::Table paged_table(std::size_t page) {
+    const std::size_t start = (std::clamp<std::size_t>(page, 1, PAGE_COUNT) - 1) * PAGE_SIZE;
+    o::Table table = o::Table({"Name", "Role"}).id("tbl-pagination");
+    for (std::size_t i = start; i < std::min(start + PAGE_SIZE, PAGED_PEOPLE.size()); ++i)
+        table = std::move(table).row(cell(PAGED_PEOPLE[i].first), cell(PAGED_PEOPLE[i].second));
+    return table;
+}
+
+std::string page_summary(std::size_t page) {
+    const std::size_t start = (std::clamp<std::size_t>(page, 1, PAGE_COUNT) - 1) * PAGE_SIZE;
+    return fmt::format("{} to {} of {} results", start + 1, std::min(start + PAGE_SIZE, PAGED_PEOPLE.size()),
+                       PAGED_PEOPLE.size());
+}
+
+// A file row of the Expandable Rows tree: title, type and date, keyed.
+o::TableRow file_row(std::string_view key, std::string_view title, std::string_view type, std::string_view date) {
+    return o::TableRow(cell(title), cell(type), cell(date)).key(ui::SharedString(key));
+}
+
+o::Table file_tree(const std::vector<ui::SharedString>& expanded) {
+    std::vector<o::TableRow> reports;
+    reports.push_back(file_row("weekly", "Weekly Report", "File", "7/10/2025"));
+    reports.push_back(file_row("budget", "Budget", "File", "8/20/2025"));
+    std::vector<o::TableRow> documents;
+    documents.push_back(file_row("reports", "Reports", "Folder", "8/2/2025").children(std::move(reports)));
+    documents.push_back(file_row("contract", "Contract.pdf", "File", "6/1/2025"));
+    std::vector<o::TableRow> photos;
+    photos.push_back(file_row("holiday", "Holiday.jpg", "Image", "5/5/2025"));
+    return o::Table({"Title", "Type", "Modified"})
+        .id("tbl-expandable-rows")
+        .tree_column(0)
+        .expanded_keys(expanded)
+        .tree_row(file_row("documents", "Documents", "Folder", "8/2/2025").children(std::move(documents)))
+        .tree_row(file_row("photos", "Photos", "Folder", "5/5/2025").children(std::move(photos)));
+}
+
+// The Virtualization tables' row functions, called only for the rows in view.
+ui::SharedString index_key(std::size_t i) { return ui::SharedString(fmt::format("{}", i)); }
+ui::SharedString user_name(std::size_t i) { return ui::SharedString(virtual_user(i).first); }
+o::TableRow user_row(std::size_t i) {
+    auto [name, email] = virtual_user(i);
+    return o::TableRow(cell(name), cell(email));
+}
+o::TableRow user_row_described(std::size_t i) {
+    auto [name, email] = virtual_user(i);
+    ui::Div who = ui::div().flex().flex_col().child(ui::Text(ui::SharedString(std::move(name))));
+    if (i % 3 == 0) who.child(ui::div().text_size(12).child(ui::Text("Signed up this week")));
+    return o::TableRow(std::move(who), cell(email));
+}
+
+o::Table virtual_users_table(std::string_view id) {
+    return o::Table({}).id(ui::SharedString(id)).column(o::TableColumn("Name").is_row_header(true)).column("Email");
+}
+
+std::string resize_status(const Gallery& gallery) {
+    const std::string status = gallery.demo_text_value("tbl-resize-status");
+    return fmt::format("{} Name: {:.0f}px · Role: {:.0f}px", status.empty() ? std::string("Ready.") : status,
+                       gallery.demo_value("tbl-resize-name", 220), gallery.demo_value("tbl-resize-role", 180));
+}
+
+// A Custom Cells member: avatar, name and muted e-mail.
+ui::AnyElement member_cell(std::string_view id, std::string_view name, std::string_view email, ui::Hsla muted) {
+    return ui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .gap(ui::px(10))
+        .child(o::Avatar(el_id(id)).name(ui::SharedString(name)).size(o::Size::Sm))
+        .child(ui::div()
+                   .flex()
+                   .flex_col()
+                   .child(cell(name))
+                   .child(ui::div().text_size(11.5f).text_color(muted).child(ui::Text(ui::SharedString(email)))));
+}
+
+o::Chip soft_chip(o::Color color, std::string_view label) {
+    return o::Chip().color(color).variant(o::ChipVariant::Soft).size(o::Size::Sm).child(
+        o::ChipLabel().child(ui::Text(ui::SharedString(label))));
+}
+
+}  // namespace
+
+std::size_t table_page_number(float stored) {
+    if (std::isnan(stored) || stored <= 0) return 0;
+    // The largest float below 2^64 converts exactly; anything at or past 2^64 saturates.
+    if (stored >= 18446744073709551616.0f) return std::numeric_limits<std::size_t>::max();
+    return static_cast<std::size_t>(stored);
+}
+
+ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
+    ui::App& app = cx.app();
+    const Page page(Page::Table);
+    const std::size_t table_page = table_page_number(gallery.demo_value("tbl-page", 1));
+    const std::vector<ui::SharedString> tbl_expanded = gallery.demo_selection("tbl-expanded");
+    const std::optional<o::SortDescriptor> table_sort = gallery.table_sort;
+    const std::vector<ui::SharedString> table_selection = gallery.table_selection;
+
+    std::vector<DemoSection> sections;
+    sections.reserve(20);
+    sections.emplace_back("Usage", ORVANE_SPECIMEN(stretch_col(usage_table())),
+                          "Headers use 12px text with 16px lines; cells use 14px text with 20px lines in both ordinary "
+                          "and virtual rows.");
+    sections.emplace_back(
+        "Secondary Variant",
+        ORVANE_SPECIMEN(stretch_col(specimen_body(
+            "tbl-secondary-variant", build("tbl-secondary-variant").variant(o::TableVariant::Secondary).radius(8), app))),
+        "The flat variant keeps a surface-filled rounded header, tertiary separators on every body cell, and no tray "
+        "background.");
+    sections.emplace_back("Async Loading",
+                          ORVANE_SPECIMEN(stretch_col(build("tbl-async-loading")
+                                                          .is_pending(true)
+                                                          .on_load_more([](ui::Window&, ui::App&) {})
+                                                          .scroll_offset(0.0f))),
+                          "`isPending` covers the table while a request is in flight; `onLoadMore` fires when the last "
+                          "row scrolls into view.");
+    sections.emplace_back(
+        "Sorting",
+        ORVANE_SPECIMEN(stretch_col(
+            sorting_table(table_sort).on_sort_change(change(cx, [](Gallery& g, const o::SortDescriptor& s) { g.table_sort = s; })),
+            para(sort_status(table_sort), app))),
+        "PageUp moves from the body to the first header — from the top of a virtual body; mid-body it pages by "
+        "viewport. Enter sorts a sortable header; Down or PageDown returns to the first or last enabled row.");
+    sections.emplace_back(
+        "Selection",
+        ORVANE_SPECIMEN(stretch_col(
+            build("tbl-selection")
+                .selection_mode(o::SelectionMode::Multiple)
+                .selected_keys(table_selection)
+                .on_selection_change(change(cx, [](Gallery& g, const o::TableKeys& keys) { g.table_selection = keys; })),
+            para(fmt::format("{} selected", table_selection.size()), app))));
+    sections.emplace_back(
+        "Expandable Rows",
+        ORVANE_SPECIMEN(stretch_col(file_tree(tbl_expanded).on_expanded_change(change(
+            cx, [](Gallery& g, const o::TableKeys& keys) { g.set_demo_selection("tbl-expanded", keys); })))),
+        "A row's children are nested under it, and `expandedKeys` decides which parents show theirs. The chevron sits "
+        "in the tree column; Right expands the focused parent, and Left collapses it or returns the row cursor to its "
+        "parent.");
+    sections.emplace_back(
+        "Pagination",
+        ORVANE_SPECIMEN(stretch_col(paged_table(table_page).footer(
+            o::Pagination("tbl-pages", table_page, 3)
+                .size(o::Size::Sm)
+                .summary(ui::SharedString(page_summary(table_page)))
+                .on_change(change(cx, [](Gallery& g, const std::size_t& p) {
+                    g.set_demo_value("tbl-page", static_cast<float>(p));
+                }))))));
+    sections.emplace_back(
+        "Column Resizing",
+        ORVANE_SPECIMEN(stretch_col(
+            para(resize_status(gallery), app),
+            o::Table({})
+                .id("tbl-column-resizing")
+                .column(o::TableColumn("Name").allows_resizing(true).width(gallery.demo_value("tbl-resize-name", 220)).min_width(120))
+                .column(o::TableColumn("Role").allows_resizing(true).width(gallery.demo_value("tbl-resize-role", 180)))
+                .column(o::TableColumn("Status").default_width(140))
+                .row(cell(PEOPLE[0].name), cell("CEO"), cell("Active"))
+                .row(cell(PEOPLE[1].name), cell("Tech Lead"), cell("Paused"))
+                .on_resize_start(change(cx, [](Gallery& g) { g.set_demo_text_value("tbl-resize-status", "Resizing."); }))
+                .on_resize(change(cx, [](Gallery& g, const o::ColumnWidths& widths) {
+                    for (const auto& [label, width] : widths) {
+                        if (label.view() == "Name") g.set_demo_value("tbl-resize-name", width);
+                        if (label.view() == "Role") g.set_demo_value("tbl-resize-role", width);
+                    }
+                }))
+                .on_resize_end(change(cx, [](Gallery& g) { g.set_demo_text_value("tbl-resize-status", "Saved."); })))),
+        "Drag a trailing-edge divider, or focus it with Tab, press Enter, and use the arrow keys. This example feeds "
+        "onResize values back as controlled column widths and reports completion through onResizeEnd. Scroll "
+        "horizontally to reach wide columns; vertical wheel input does not shift them sideways.");
+    sections.emplace_back("Empty State",
+                          ORVANE_SPECIMEN(stretch_col(
+                              o::Table({"Name", "Role"}).id("tbl-empty-state").empty_state(ui::Text("No results found")))),
+                          "An empty collection renders the empty message in place of rows.");
+    sections.emplace_back(
+        "Virtualization",
+        ORVANE_SPECIMEN(stretch_col(
+            virtual_users_table("tbl-virtualization")
+                .row_height(40)
+                .max_h(320)
+                .virtual_rows(1000, "virtual-users", index_key, user_row)
+                .virtual_text_value(user_name),
+            para("`estimated_row_height` virtualizes rows whose heights differ, since the framework's measuring list "
+                 "measures each row it builds, and `loader_height` fixes the height of the load-more row underneath.",
+                 app),
+            virtual_users_table("tbl-virtual-var")
+                .estimated_row_height(44)
+                .loader_height(44)
+                .max_h(320)
+                .is_pending(true)
+                .virtual_rows(1000, "virtual-variable-users", index_key, user_row_described)
+                .virtual_text_value(user_name))),
+        "Cells are built elements, which cannot be handed out twice, so a virtual table takes a row factory and asks "
+        "for the rows the viewport shows — one thousand of them, forty pixels each. The fixed-row body caps at "
+        "`max_h`, shrinks below it in a bounded parent, and PageUp/PageDown move by the visible viewport, including "
+        "after resize, while skipping disabled stops.");
+    sections.emplace_back(
+        "Custom Cells",
+        ORVANE_SPECIMEN(stretch_col(
+            o::Table({"Member", "Role", "Status"})
+                .id("tbl-custom-cells")
+                .row(member_cell("tbl-kestrel", PEOPLE[0].name, "kestrel.vane@example.com", o::ActiveTheme::colors(app).muted),
+                     cell("CEO"), soft_chip(o::Color::Success, "Active"))
+                .row(member_cell("tbl-marisol", PEOPLE[1].name, "marisol.quint@example.com", o::ActiveTheme::colors(app).muted),
+                     cell("Tech Lead"), soft_chip(o::Color::Warning, "Paused")))));
+    sections.emplace_back(
+        "Row Hover",
+        ORVANE_SPECIMEN(stretch_col(build("tbl-row-hover")
+                                        .selection_mode(o::SelectionMode::Single)
+                                        .row_hover_bg(o::ActiveTheme::colors(app).accent.soft()))),
+        "`row_hover_bg` names the fill a hovered unselected interactive row takes; a selected row keeps its selection "
+        "fill.");
+    sections.emplace_back("Variants", ORVANE_SPECIMEN(stretch_col(els(o::TableVariant::ALL | std::views::transform([](o::TableVariant v) {
+                                          return build(v == o::TableVariant::Primary ? "tbl-variant-primary" : "tbl-variant-secondary").variant(v);
+                                      })))));
+    sections.emplace_back(
+        "Custom sort indicator",
+        ORVANE_SPECIMEN(stretch_col(o::Table({})
+                                        .id("tbl-custom-sort-indicator")
+                                        .column(o::TableColumn("Name").allows_sorting(true))
+                                        .column("Role")
+                                        .row(cell(PEOPLE[0].name), cell(PEOPLE[0].role))
+                                        .row(cell(PEOPLE[1].name), cell(PEOPLE[1].role))
+                                        .sort_descriptor(o::SortDescriptor("Name", o::SortDirection::Ascending))
+                                        .indicator([](o::SortDirection d) {
+                                            return ui::AnyElement(ui::div().text_size(11).child(
+                                                ui::Text(d == o::SortDirection::Ascending ? "▲" : "▼")));
+                                        }))));
+    sections.emplace_back(
+        "Selection Behavior",
+        ORVANE_SPECIMEN(stretch_col(build("tbl-selection-replace")
+                                        .selection_mode(o::SelectionMode::Multiple)
+                                        .selection_behavior(o::SelectionBehavior::Replace)
+                                        .default_selected_keys({"0"})
+                                        .disallow_empty_selection(true))),
+        "Replace mode selects the focused row while navigating and makes a plain activation the sole selection; the "
+        "seeded row cannot be cleared when `disallow_empty_selection` is enabled.");
+    sections.emplace_back(
+        "Narrow Width",
+        ORVANE_SPECIMEN(stretch_col(ui::div().w(ui::px(320)).child(
+            o::Table({})
+                .id("tbl-narrow-width")
+                .column(o::TableColumn("Name").default_width(180))
+                .column(o::TableColumn("Role").default_width(150))
+                .column(o::TableColumn("Department").default_width(170))
+                .row(cell(PEOPLE[0].name), cell("CEO"), cell("Sales"))
+                .row(cell(PEOPLE[1].name), cell("Tech Lead"), cell("Engineering"))
+                .row(cell(PEOPLE[2].name), cell("Designer"), cell("Design"))))),
+        "A table narrower than its columns resolves one shared column track set — the widest cell per column sizes the "
+        "track the header and every body row sit on — and the scroll container slides that whole grid horizontally "
+        "instead of letting each row squeeze separately.");
+    sections.emplace_back("Loading", ORVANE_SPECIMEN(stretch_col(build("tbl-loading").is_pending(true))),
+                          "The pending skeleton covers the table while a request is in flight.");
+
+    return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
+}
+
+}  // namespace gallery::pages

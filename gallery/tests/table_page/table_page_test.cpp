@@ -1,0 +1,301 @@
+// The Table page in the headless gallery: its sections answer their titles, only wrapped specimens
+// answer a preview, and the controlled demos store what their tables report and show it on the next
+// frame, like a user would see it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../pages/section_sweep.hpp"
+#include "../shell/shell_fixture.hpp"
+#include "orvane/element_id.hpp"
+#include "pages/components/display/display_pages.hpp"
+#include "pages/scaffold.hpp"
+#include "pages/specimens.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+using orvane::SortDirection;
+using orvane::element_id::indexed;
+using orvane::element_id::scoped;
+
+const std::vector<std::string> TABLE_SECTIONS{
+    "Usage",           "Secondary Variant", "Async Loading",  "Sorting",
+    "Selection",       "Expandable Rows",   "Pagination",     "Column Resizing",
+    "Empty State",     "Virtualization",    "Custom Cells",   "Row Hover",
+    "Variants",        "Custom sort indicator", "Selection Behavior", "Narrow Width",
+    "Loading"};
+
+ui::ElementId base(std::string_view table) { return ui::ElementId(ui::SharedString(table)); }
+ui::ElementId row_of(std::string_view table, std::size_t i) { return indexed(base(table), "row", i); }
+ui::ElementId grid_of(std::string_view table) { return scoped(base(table), "grid"); }
+ui::ElementId header_of(std::string_view table, std::size_t c) { return indexed(base(table), "header", c); }
+ui::ElementId sort_of(std::string_view table, std::string_view label) {
+    return scoped(scoped(base(table), "sort"), ui::SharedString(label));
+}
+
+struct TablePage : ::testing::Test {
+    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Table};
+
+    // Shows the section alone, scrolled so that its table's top is in view.
+    void show(std::string_view section, std::string_view table) {
+        g.filter(gallery_test::lower(std::string(section)));
+        ASSERT_TRUE(g.scroll_to_show(gallery::pages::section_code_id("Table", section))) << section;
+        const ui::ListState list = gallery::pages::page_list_state(g.t.window(), g.app());
+        const auto at = g.t.bounds_of(grid_of(table));
+        ASSERT_TRUE(at) << table;
+        if (at->top() < list.viewport_bounds().top()) {
+            list.scroll_by(at->top() - list.viewport_bounds().top() - 20);
+            g.t.redraw();
+        }
+    }
+    bool selected(std::string_view table, std::size_t i) {
+        const ui::AccessNode* n = g.t.access_node(row_of(table, i));
+        return n && n->props.selected.value_or(false);
+    }
+    // The top of the first painted text that reads `text`.
+    std::optional<float> top_of(std::string_view text) {
+        for (const auto& painted : g.t.window().painted_texts())
+            if (painted.text.view() == text) return painted.bounds.top();
+        return std::nullopt;
+    }
+};
+
+TEST(TablePageSections, EverySectionAnswersItsTitleAsSectionFilter) {
+    gallery_test::expect_sections_answer_filters(Page::Table, TABLE_SECTIONS);
+}
+
+TEST_F(TablePage, OnlyWrappedSpecimensAnswerAPreview) {
+    g.filter("", "tbl-secondary-variant", true);
+    EXPECT_TRUE(gallery::pages::specimen_found(g.app()));
+    EXPECT_TRUE(g.t.bounds_of(header_of("tbl-secondary-variant", 0)));
+    EXPECT_FALSE(g.t.bounds_of(header_of("tbl-usage", 0)));
+    // A table id is no specimen id: the preview stays empty.
+    for (const std::string id : {"tbl-usage", "tbl-sorting"}) {
+        g.filter("", id, true);
+        EXPECT_FALSE(gallery::pages::specimen_found(g.app())) << id;
+        EXPECT_FALSE(g.t.bounds_of(header_of(id, 0))) << id;
+    }
+}
+
+TEST_F(TablePage, APreviewWithoutASpecimenShowsTheFirstSectionTheFilterAccepts) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"variant", "tbl-secondary-variant"},  // not Variants, which comes later
+        {"loading", "tbl-async-loading"},      // not Loading
+        {"selection", "tbl-selection"},        // not Selection Behavior
+        {"sort", "tbl-sorting"},
+    };
+    for (const auto& [fragment, table] : cases) {
+        g.filter(fragment, std::nullopt, true);
+        EXPECT_TRUE(g.t.bounds_of(grid_of(table))) << fragment;
+    }
+    g.filter("variant", std::nullopt, true);
+    EXPECT_FALSE(g.t.bounds_of(header_of("tbl-variant-primary", 0)));
+    g.filter("no such section", std::nullopt, true);
+    EXPECT_FALSE(g.t.bounds_of(header_of("tbl-usage", 0)));
+}
+
+TEST_F(TablePage, SortingAsksTheTableAndOrdersItsOwnRows) {
+    show("Sorting", "tbl-sorting");
+    EXPECT_TRUE(g.t.shows_text("Unsorted"));
+    EXPECT_FALSE(g.t.bounds_of(indexed(scoped(base("tbl-sorting"), "sort-indicator"), "column", 0)));
+    const auto ceo_above_lead = [&] { return top_of("CEO").value_or(1e9f) < top_of("Tech Lead").value_or(-1); };
+    EXPECT_TRUE(ceo_above_lead());
+
+    g.t.click(sort_of("tbl-sorting", "Name"));
+    EXPECT_EQ(g.gallery().table_sort, orvane::SortDescriptor("Name", SortDirection::Ascending));
+    EXPECT_TRUE(g.t.shows_text("Sorted by Name Ascending"));
+    EXPECT_TRUE(g.t.bounds_of(indexed(scoped(base("tbl-sorting"), "sort-indicator"), "column", 0)));
+    EXPECT_TRUE(ceo_above_lead());
+
+    g.t.click(sort_of("tbl-sorting", "Name"));
+    EXPECT_TRUE(g.t.shows_text("Sorted by Name Descending"));
+    EXPECT_FALSE(ceo_above_lead());
+
+    // Another column always starts ascending.
+    g.t.click(sort_of("tbl-sorting", "Role"));
+    EXPECT_EQ(g.gallery().table_sort, orvane::SortDescriptor("Role", SortDirection::Ascending));
+    EXPECT_TRUE(g.t.shows_text("Sorted by Role Ascending"));
+    EXPECT_TRUE(ceo_above_lead());
+
+    // Status is no sort control.
+    EXPECT_FALSE(g.t.bounds_of(sort_of("tbl-sorting", "Status")));
+    g.t.click(header_of("tbl-sorting", 2));
+    EXPECT_EQ(g.gallery().table_sort, orvane::SortDescriptor("Role", SortDirection::Ascending));
+}
+
+TEST_F(TablePage, SelectAllFillsTheControlledSelectionAndItsCount) {
+    show("Selection", "tbl-selection");
+    EXPECT_TRUE(g.t.shows_text("0 selected"));
+    g.t.click(scoped(base("tbl-selection"), "select-all"));
+    EXPECT_EQ(g.gallery().table_selection, (std::vector<ui::SharedString>{"0", "1", "2"}));
+    EXPECT_TRUE(g.t.shows_text("3 selected"));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(selected("tbl-selection", i)) << i;
+    // The table shows exactly what the Gallery holds.
+    g.change([](gallery::Gallery& s) { s.table_selection = {"1"}; });
+    EXPECT_FALSE(selected("tbl-selection", 0));
+    EXPECT_TRUE(selected("tbl-selection", 1));
+    EXPECT_TRUE(g.t.shows_text("1 selected"));
+}
+
+TEST_F(TablePage, ReplaceBehaviourKeepsTheSeededRowAndMakesAPressTheSoleSelection) {
+    show("Selection Behavior", "tbl-selection-replace");
+    const std::string_view table = "tbl-selection-replace";
+    EXPECT_TRUE(selected(table, 0));
+    // Unchecking the only selected row leaves it selected.
+    g.t.click(indexed(base(table), "select", 0));
+    EXPECT_TRUE(selected(table, 0));
+    g.t.press("escape");
+    EXPECT_TRUE(selected(table, 0));
+    g.t.click(row_of(table, 2));
+    EXPECT_FALSE(selected(table, 0));
+    EXPECT_TRUE(selected(table, 2));
+}
+
+TEST_F(TablePage, TheCustomIndicatorReplacesTheChevronAndNeverSorts) {
+    show("Custom sort indicator", "tbl-custom-sort-indicator");
+    EXPECT_TRUE(g.t.shows_text("▲"));
+    EXPECT_FALSE(g.t.bounds_of(sort_of("tbl-custom-sort-indicator", "Name")));
+    g.t.click(header_of("tbl-custom-sort-indicator", 0));
+    EXPECT_TRUE(g.t.shows_text("▲"));
+    EXPECT_FALSE(g.gallery().table_sort.has_value());
+}
+
+TEST_F(TablePage, NarrowWidthKeepsItsColumnsAndScrolls) {
+    show("Narrow Width", "tbl-narrow-width");
+    const std::vector<float> widths{180, 150, 170};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const auto header = g.t.bounds_of(header_of("tbl-narrow-width", c));
+        ASSERT_TRUE(header) << c;
+        EXPECT_EQ(header->size.width, widths[c]) << c;
+    }
+    EXPECT_LE(g.t.bounds_of(scoped(base("tbl-narrow-width"), "scroll-x"))->size.width, 320);
+}
+
+TEST_F(TablePage, TheEmptyStateAndThePlainSectionsShowTheirContent) {
+    show("Empty State", "tbl-empty-state");
+    EXPECT_TRUE(g.t.shows_text("No results found"));
+    EXPECT_TRUE(g.t.bounds_of(header_of("tbl-empty-state", 1)));
+    show("Variants", "tbl-variant-primary");
+    EXPECT_TRUE(g.t.bounds_of(header_of("tbl-variant-primary", 0)));
+    EXPECT_TRUE(g.t.bounds_of(header_of("tbl-variant-secondary", 0)));
+    EXPECT_LT(g.t.bounds_of(header_of("tbl-variant-primary", 0))->top(),
+              g.t.bounds_of(header_of("tbl-variant-secondary", 0))->top());
+}
+
+TEST_F(TablePage, TheDemosKeepTheirStateAcrossAVisitElsewhere) {
+    show("Sorting", "tbl-sorting");
+    g.t.click(sort_of("tbl-sorting", "Name"));
+    show("Selection", "tbl-selection");
+    g.t.click(indexed(base("tbl-selection"), "select", 1));
+    g.change([](gallery::Gallery& s) { s.current_page = Page::Chip; });
+    g.change([](gallery::Gallery& s) { s.current_page = Page::Table; });
+    show("Selection", "tbl-selection");
+    EXPECT_TRUE(g.t.shows_text("1 selected"));
+    EXPECT_TRUE(selected("tbl-selection", 1));
+    show("Sorting", "tbl-sorting");
+    EXPECT_TRUE(g.t.shows_text("Sorted by Name Ascending"));
+}
+
+TEST_F(TablePage, ExpandableRowsOpenAndCloseThroughTheStoredList) {
+    show("Expandable Rows", "tbl-expandable-rows");
+    const auto chevron = [](std::string_view key) {
+        return scoped(scoped(base("tbl-expandable-rows"), "expand"), ui::SharedString(key));
+    };
+    // The titles shown, top to bottom.
+    const auto titles = [&] {
+        std::vector<std::pair<float, std::string>> found;
+        for (const char* title : {"Documents", "Reports", "Weekly Report", "Budget", "Contract.pdf", "Photos", "Holiday.jpg"})
+            if (const auto top = top_of(title)) found.emplace_back(*top, title);
+        std::ranges::sort(found);
+        std::vector<std::string> out;
+        for (auto& [top, title] : found) out.push_back(title);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    using Keys = std::vector<ui::SharedString>;
+    EXPECT_EQ(titles(), (V{"Documents", "Photos"}));
+    g.t.click(chevron("documents"));
+    EXPECT_EQ(g.gallery().demo_selection("tbl-expanded"), (Keys{"documents"}));
+    EXPECT_EQ(titles(), (V{"Documents", "Reports", "Contract.pdf", "Photos"}));
+    g.t.click(chevron("reports"));
+    EXPECT_EQ(g.gallery().demo_selection("tbl-expanded"), (Keys{"documents", "reports"}));
+    EXPECT_EQ(titles(), (V{"Documents", "Reports", "Weekly Report", "Budget", "Contract.pdf", "Photos"}));
+    g.t.click(chevron("documents"));
+    EXPECT_EQ(g.gallery().demo_selection("tbl-expanded"), (Keys{"reports"}));
+    EXPECT_EQ(titles(), (V{"Documents", "Photos"}));
+    g.t.click(chevron("documents"));
+    EXPECT_EQ(g.gallery().demo_selection("tbl-expanded"), (Keys{"reports", "documents"}));
+    EXPECT_EQ(titles(), (V{"Documents", "Reports", "Weekly Report", "Budget", "Contract.pdf", "Photos"}));
+}
+
+TEST_F(TablePage, ThePagerPagesTheRowsAndTheSummary) {
+    show("Pagination", "tbl-pagination");
+    EXPECT_TRUE(g.t.shows_text("1 to 2 of 6 results"));
+    EXPECT_TRUE(g.t.shows_text("CEO") && g.t.shows_text("Tech Lead"));
+    const struct {
+        float stored;
+        const char* summary;
+        const char* role;
+    } cases[] = {
+        {2, "3 to 4 of 6 results", "Support"},
+        {3, "5 to 6 of 6 results", "Marketing"},
+        {0, "1 to 2 of 6 results", "CEO"},    // page 0 shows page 1
+        {-4, "1 to 2 of 6 results", "CEO"},
+        {99, "5 to 6 of 6 results", "Sales Manager"},  // kept within the three pages
+    };
+    for (const auto& c : cases) {
+        g.change([&](gallery::Gallery& s) { s.set_demo_value("tbl-page", c.stored); });
+        EXPECT_TRUE(g.t.shows_text(c.summary)) << c.stored;
+        EXPECT_TRUE(g.t.shows_text(c.role)) << c.stored;
+    }
+}
+
+TEST_F(TablePage, ResizingTheNameColumnFeedsTheControlledWidthBack) {
+    show("Column Resizing", "tbl-column-resizing");
+    EXPECT_TRUE(g.t.shows_text("Ready. Name: 220px · Role: 180px"));
+    const ui::ElementId handle = indexed(base("tbl-column-resizing"), "resize", 0);
+    const ui::Point at = g.t.bounds_of(handle)->center();
+    g.t.mouse_down(at);
+    g.t.mouse_move({at.x + 40.4f, at.y}, {});
+    EXPECT_TRUE(g.t.shows_text("Resizing. Name: 260px · Role: 180px"));
+    g.t.mouse_move({at.x - 400, at.y}, {});
+    EXPECT_TRUE(g.t.shows_text("Resizing. Name: 120px · Role: 180px"));  // never under 120
+    g.t.mouse_up({at.x - 400, at.y});
+    EXPECT_TRUE(g.t.shows_text("Saved. Name: 120px · Role: 180px"));
+    EXPECT_EQ(g.t.bounds_of(header_of("tbl-column-resizing", 0))->size.width, 120);
+}
+
+TEST_F(TablePage, VirtualTablesBuildOnlyTheRowsInView) {
+    show("Virtualization", "tbl-virtualization");
+    EXPECT_TRUE(g.t.bounds_of(row_of("tbl-virtualization", 0)));
+    EXPECT_FALSE(g.t.bounds_of(row_of("tbl-virtualization", 20)));
+    EXPECT_TRUE(g.t.shows_text("Signed up this week"));
+    EXPECT_EQ(g.t.access_node(scoped(base("tbl-virtualization"), "grid"))->props.grid_size,
+              (std::pair<std::size_t, std::size_t>{1001, 2}));
+}
+
+TEST(TablePageNumber, StoredValuesSaturateIntoACount) {
+    using gallery::pages::table_page_number;
+    const struct {
+        float stored;
+        std::size_t page;
+    } cases[] = {
+        {1.0f, 1},
+        {2.9f, 2},  // truncated toward zero
+        {-1.0f, 0},
+        {std::nanf(""), 0},
+        {-std::numeric_limits<float>::infinity(), 0},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<std::size_t>::max()},
+        {3e38f, std::numeric_limits<std::size_t>::max()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(table_page_number(c.stored), c.page) << c.stored;
+}
+
+}  // namespace
