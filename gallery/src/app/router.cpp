@@ -86,6 +86,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Disclosure: return pages::disclosure_page(*this, cx);
         case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
         case Page::Slider: return pages::slider_page(*this, cx);
+        case Page::NumberField: return pages::number_field_page(*this, cx);
+        case Page::InputOtp: return pages::input_otp_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -106,8 +108,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::InputGroup:
-        case Page::InputOtp:
-        case Page::NumberField:
         case Page::Tabs:
         case Page::AlertDialog:
         case Page::Drawer:
