@@ -501,6 +501,31 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
         group.w(ui::px(WIDTH));
     }
 
+    // The chrome goes on before the children: the ramp's colour layers lie under them. The group
+    // clips, so its ring hangs on a carrier outside it.
+    std::optional<ui::Hsla> settled_ring;
+    std::optional<ui::AnyElement> ring_overlay;
+    bool ramp_paints_ring = false;
+    if (!f_.field.is_bare) {
+        const bool show_ring = f_.field.focus_ring.value_or(true);
+        const bool ringed = frame.focused && show_ring;
+        settled_ring = util::field_ring_color(invalid, frame.focused, show_ring, app);
+        group = util::apply_field_chrome_ringless(std::move(group), f_.variant, invalid, frame.focused, show_ring,
+                                                  std::nullopt, app);
+        const GroupChrome chrome =
+            group_chrome(f_.variant, invalid, frame.focused, ringed, f_.is_disabled, f_.group_hover_bg, app);
+        anim::ChromeRamp ramp = anim::field_chrome_ramp(std::move(group), element_id::scoped(frame.base, "group"),
+                                                        chrome.idle, chrome.hovered, chrome.shadows, radius, true,
+                                                        window, app);
+        group = std::move(ramp.group);
+        ramp_paints_ring = ramp.paints_ring;
+        ring_overlay = std::move(ramp.ring_overlay);
+    }
+    auto carrier = [&](ui::Div g) {
+        if (ramp_paints_ring && ring_overlay) return util::field_ring_carrier_overlay(std::move(g), std::move(*ring_overlay));
+        return util::field_ring_carrier(std::move(g), ramp_paints_ring ? std::nullopt : settled_ring, radius, app);
+    };
+
     const CellFrame cells{frame.stepper_base, f_.label, active, radius, frame.focus, frame.stepping};
     if (f_.hide_steppers) {
         group.child(std::move(input_slot));
@@ -535,23 +560,9 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
     }
     if (f_.is_disabled) group.opacity(layout.disabled_opacity);
 
-    // ---- the chrome: the group clips, so its ring hangs on a carrier outside it
-    ui::Div holder = std::move(group);
+    // ---- the group, inside the ring carrier unless bare
+    ui::Div holder = f_.field.is_bare ? std::move(group) : carrier(std::move(group));
     if (!f_.field.is_bare) {
-        const bool show_ring = f_.field.focus_ring.value_or(true);
-        const bool ringed = frame.focused && show_ring;
-        const auto settled_ring = util::field_ring_color(invalid, frame.focused, show_ring, app);
-        holder = util::apply_field_chrome_ringless(std::move(holder), f_.variant, invalid, frame.focused, show_ring,
-                                                   std::nullopt, app);
-        const GroupChrome chrome =
-            group_chrome(f_.variant, invalid, frame.focused, ringed, f_.is_disabled, f_.group_hover_bg, app);
-        anim::ChromeRamp ramp = anim::field_chrome_ramp(std::move(holder), element_id::scoped(frame.base, "group"),
-                                                        chrome.idle, chrome.hovered, chrome.shadows, radius, true,
-                                                        window, app);
-        holder = ramp.paints_ring && ramp.ring_overlay
-                     ? util::field_ring_carrier_overlay(std::move(ramp.group), std::move(*ramp.ring_overlay))
-                     : util::field_ring_carrier(std::move(ramp.group), ramp.paints_ring ? std::nullopt : settled_ring,
-                                                radius, app);
         if (f_.full_width) {
             holder.w_full();
         } else {
