@@ -132,6 +132,10 @@ void Window::mark_pressable(HitboxId hitbox, std::uint64_t identity) { pressable
 // ------------------------------------------------------------------------------------------ dispatch
 
 namespace {
+// Whether the last mouse event was stopped in its capture phase, so nothing under the pointer saw it.
+// Dispatch runs on the main thread only, one event at a time.
+thread_local bool taken_in_capture = false;
+
 template <class E>
 std::optional<MouseButton> button_of(const E& e) {
     if constexpr (requires { e.button; }) {
@@ -158,6 +162,7 @@ void Window::run_mouse_listeners(const E& event, Point position, bool scroll) {
         const MouseRecord r = mouse_listeners_[i];
         if (r.phase == DispatchPhase::Capture && applies(r)) std::get<Listener<E>>(r.fn)(event, *this, *app_);
     }
+    taken_in_capture = !propagate_;
     for (std::size_t i = std::min(count, mouse_listeners_.size()); i-- > 0 && propagate_;) {
         const MouseRecord r = mouse_listeners_[i];
         if (r.phase == DispatchPhase::Bubble && applies(r)) std::get<Listener<E>>(r.fn)(event, *this, *app_);
@@ -284,7 +289,13 @@ void Window::dispatch_mouse(const PlatformInput& input) {
         move_to({-1e9f, -1e9f}, exit->modifiers);
     } else if (const auto* down = std::get_if<MouseDownInput>(&input)) {
         move_to(down->position, down->modifiers);
+        // A press taken in the capture phase (an overlay's outside press) neither arms a click nor
+        // moves the focus: what lies under the pointer never saw it.
         run_mouse_listeners(*down, down->position, false);
+        if (taken_in_capture) {
+            pending_click_.reset();
+            return;
+        }
         if (down->button == MouseButton::Left) {
             pressed_.clear();
             for (const auto& [hitbox, identity] : pressables_)

@@ -148,6 +148,28 @@ TEST(Dispatch, ClicksNeedPressAndReleaseOnTheSameElement) {
     EXPECT_EQ(b, 0);
 }
 
+TEST(Dispatch, APressTakenInTheCapturePhaseNeitherClicksNorFocusesWhatIsUnderIt) {
+    ui::TestWindow t({200, 200});
+    auto handle = t.window().focus_handle();
+    int clicks = 0;
+    bool take = true;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .capture_any_mouse_down([&](const ui::MouseDownEvent&, Window& w, App&) {
+                if (take) w.stop_propagation();
+            })
+            .child(div().id("button").w(px(50)).h(px(50)).track_focus(handle).on_click(
+                [&](const ui::ClickEvent&, Window&, App&) { ++clicks; }));
+    });
+    t.click("button");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(handle.is_focused(t.window()));
+    take = false;
+    t.click("button");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(handle.is_focused(t.window()));
+}
+
 TEST(Dispatch, WheelShiftTurnsVerticalIntoHorizontalAndPassesNonBlockingOcclusion) {
     ui::TestWindow t({200, 200});
     std::vector<ui::Point> deltas;

@@ -291,3 +291,6 @@ void install_date_field_restore(const DateFieldFormState& record, const ui::Hand
 
 }  // namespace date_picker
 }  // namespace orvane
+
+// The pickers built on the field come with it.
+#include "orvane/components/date_picker/picker.hpp"  // IWYU pragma: export
