@@ -1,6 +1,7 @@
-// The four text input pages as the gallery shows them: one steady-state frame of the whole window with the
+// The text input pages as the gallery shows them: one steady-state frame of the whole window with the
 // page current. The Text Area page also with its focused "Six rows" field holding 100 KB (its caret
-// blink asks for every frame), and one keystroke typed into that field, frame included.
+// blink asks for every frame), and one keystroke typed into that field, frame included; one keystroke
+// in the Number Field page's Controlled field (it re-reads the value and redraws the echo).
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +31,28 @@ void BM_TextAreaPage(benchmark::State& state) { page_frames(state, gallery::Page
 void BM_TextFieldPage(benchmark::State& state) { page_frames(state, gallery::Page::TextField, ""); }
 void BM_SearchFieldPage(benchmark::State& state) { page_frames(state, gallery::Page::SearchField, ""); }
 
+void BM_NumberFieldPage(benchmark::State& state) { page_frames(state, gallery::Page::NumberField, ""); }
+void BM_InputOtpPage(benchmark::State& state) { page_frames(state, gallery::Page::InputOtp, ""); }
+
+void BM_NumberFieldKeystroke(benchmark::State& state) {
+    bench::GalleryWindow w = bench::gallery_window(gallery::Page::NumberField, "controlled");
+    ui::App& app = w.t->app();
+    ui::Handle<orvane::NumberState> ctl;
+    w.gallery.update(app, [&](gallery::Gallery& g) { ctl = g.demo_number("nf-ctl", 5, 0, 20, 1, app); });
+    w.t->window().focus(ctl.read(app).input.read(app).focus_handle());
+    for (int i = 0; i < 3; ++i) w.t->redraw();
+    std::uint64_t n = 0;
+    for (auto _ : state) {
+        // A digit and its removal, so the value goes back and forth; each draws its frame.
+        w.t->type_text("1");
+        w.t->draw();
+        w.t->press("backspace");
+        w.t->draw();
+        n += 2;
+    }
+    bench::report(state, *w.t, n);
+}
+
 void BM_TextAreaFocused100KB(benchmark::State& state) {
     bench::GalleryWindow w = large_text_area();
     bench::frames(state, *w.t);
@@ -53,6 +76,9 @@ BENCHMARK(BM_InputPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchFieldPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberFieldPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputOtpPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NumberFieldKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaFocused100KB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaKeystroke100KB)->Unit(benchmark::kMicrosecond);
 

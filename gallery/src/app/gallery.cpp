@@ -45,6 +45,13 @@ static ui::Handle<orvane::InputState> text_state(ui::App& app, std::string_view 
     return app.make<orvane::InputState>(orvane::InputState::with_value(app, value));
 }
 
+static ui::Handle<orvane::NumberState> number_state(ui::App& app, double value, double min, double max, double step) {
+    orvane::NumberState state(app, value);
+    state.set_range(min, max);
+    state.set_step(step);
+    return app.make<orvane::NumberState>(std::move(state));
+}
+
 // The record kept under `key`, made by `make` on the first call and returned as it is afterwards.
 template <class T, class Make>
 static ui::Handle<T> kept_record(KeyedMap<ui::Handle<T>>& records, std::string_view key, Make make) {
@@ -62,6 +69,8 @@ Gallery::Gallery(ui::App& app, const EnvLookup& env)
       search_state(text_state(app, "")),
       ac_entity(text_state(app, "")),
       icon_search(text_state(app, "")),
+      number(number_state(app, 5, 0, 20, 1)),
+      price(number_state(app, 1200, 0, 100000, 50)),
       picker_color(orvane::PickerColor::from_hex("#0085F5").value_or(orvane::PickerColor())),
       swatch_selected(orvane::PickerColor::from_hex("#0085F5").value_or(orvane::PickerColor())),
       calendar_focus(orvane::Date::today(app)),
@@ -143,6 +152,15 @@ ui::Handle<orvane::CalendarState> Gallery::demo_calendar(std::string_view key, u
 
 ui::Handle<orvane::DateRangeState> Gallery::demo_range(std::string_view key, ui::App& app) {
     return kept_record(demo_ranges, key, [&] { return app.make<orvane::DateRangeState>(app); });
+}
+
+ui::Handle<orvane::NumberState> Gallery::demo_number(std::string_view key, double value, double min, double max,
+                                                     double step, ui::App& app) {
+    return kept_record(demo_numbers, key, [&] { return number_state(app, value, min, max, step); });
+}
+
+ui::Handle<orvane::OtpState> Gallery::demo_otp(std::string_view key, std::size_t cells, ui::App& app) {
+    return kept_record(demo_otps, key, [&] { return app.make<orvane::OtpState>(orvane::OtpState::with_length(app, cells)); });
 }
 
 ui::Handle<orvane::TimeState> Gallery::demo_time(std::string_view key, ui::App& app) {

@@ -24,6 +24,8 @@
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/date_picker/range.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/input_otp.hpp"
+#include "orvane/components/number_field.hpp"
 #include "orvane/components/table_values.hpp"
 #include "orvane/components/time_field.hpp"
 #include "orvane/components/toast.hpp"
@@ -90,6 +92,12 @@ public:
     // The text state kept under `key`, created with `seed` (caret at its end) on the first call; later
     // seeds are ignored, so the state keeps what the user typed.
     [[nodiscard]] ui::Handle<orvane::InputState> demo_text(std::string_view key, std::string_view seed, ui::App& app);
+    // The number state kept under `key`, created on the first call holding `value` (not clamped) with
+    // both bounds set and the step (through the state's own rule); later arguments are ignored.
+    [[nodiscard]] ui::Handle<orvane::NumberState> demo_number(std::string_view key, double value, double min, double max,
+                                                              double step, ui::App& app);
+    // The one-time-password state kept under `key`, created with `cells` empty cells on the first call.
+    [[nodiscard]] ui::Handle<orvane::OtpState> demo_otp(std::string_view key, std::size_t cells, ui::App& app);
 
     // Sets the nine overlay-open flags at once.
     void set_overlays(bool open);
@@ -170,6 +178,9 @@ public:
     ui::Handle<orvane::InputState> search_state;
     ui::Handle<orvane::InputState> ac_entity;
     ui::Handle<orvane::InputState> icon_search;
+    // ---- number states
+    ui::Handle<orvane::NumberState> number;
+    ui::Handle<orvane::NumberState> price;
 
     // ---- colours: the colour pages' shared colour and the swatch pickers' choice
     orvane::PickerColor picker_color;
@@ -208,6 +219,8 @@ public:
     KeyedMap<std::vector<ui::SharedString>> demo_selections;
     // ---- keyed maps of state records
     KeyedMap<ui::Handle<orvane::InputState>> demo_inputs;
+    KeyedMap<ui::Handle<orvane::NumberState>> demo_numbers;
+    KeyedMap<ui::Handle<orvane::OtpState>> demo_otps;
     KeyedMap<ui::Handle<orvane::CalendarState>> demo_calendars;
     KeyedMap<ui::Handle<orvane::DateRangeState>> demo_ranges;
     KeyedMap<ui::Handle<orvane::TimeState>> demo_times;

@@ -89,6 +89,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
         case Page::Slider: return pages::slider_page(*this, cx);
         case Page::Table: return pages::table_docs_page(*this, cx);
+        case Page::NumberField: return pages::number_field_page(*this, cx);
+        case Page::InputOtp: return pages::input_otp_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -107,8 +109,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::DatePicker:
         case Page::DateRangePicker:
         case Page::InputGroup:
-        case Page::InputOtp:
-        case Page::NumberField:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:

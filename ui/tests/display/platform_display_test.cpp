@@ -175,15 +175,22 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
         k.key.keysym.mod = mod;
         SDL_PushEvent(&k);
     };
+    auto text = [&](const char* typed) {
+        SDL_Event t{};
+        t.type = t.text.type = SDL_TEXTINPUT;
+        t.text.windowID = id;
+        std::strcpy(t.text.text, typed);
+        SDL_PushEvent(&t);
+    };
+    // A press and the text SDL commits for it: the key-down carries that text as its typed character.
     key(SDL_KEYDOWN, SDLK_a, KMOD_LSHIFT, 0);
+    text("A");
     key(SDL_KEYUP, SDLK_a, KMOD_LSHIFT, 0);
+    key(SDL_KEYDOWN, SDLK_1, KMOD_LSHIFT, 0);
+    text("!");
+    text("é");
+    // A press that types nothing has no typed character.
     key(SDL_KEYDOWN, SDLK_PAGEDOWN, KMOD_LCTRL, 1);
-    SDL_Event t{};
-    t.type = SDL_TEXTINPUT;
-    t.text.type = SDL_TEXTINPUT;
-    t.text.windowID = id;
-    std::strcpy(t.text.text, "é");
-    SDL_PushEvent(&t);
     SDL_Event w{};
     w.type = w.wheel.type = SDL_MOUSEWHEEL;
     w.wheel.windowID = id;
@@ -195,7 +202,7 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
     w.wheel.mouseX = 40;
     w.wheel.mouseY = 50;
     SDL_PushEvent(&w);
-    pump(*platform, [&] { return handler.inputs.size() >= 7; });
+    pump(*platform, [&] { return handler.inputs.size() >= 10; });
 
     // The pointer may add motion or exit events of its own; keep what the test sent.
     std::vector<PlatformInput> seen;
@@ -204,7 +211,7 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
             seen.push_back(input);
         }
     }
-    ASSERT_EQ(seen.size(), 7u);
+    ASSERT_EQ(seen.size(), 10u);
     const auto& down = std::get<MouseDownInput>(seen[0]);
     EXPECT_EQ(down.button, MouseButton::Left);
     EXPECT_EQ(down.position, (Point{20, 30}));
@@ -215,14 +222,22 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
     EXPECT_TRUE(a.keystroke.modifiers.shift);
     EXPECT_EQ(a.keystroke.key_char, "A");
     EXPECT_FALSE(a.is_held);
-    EXPECT_EQ(std::get<KeyUpInput>(seen[3]).keystroke.key, "a");
-    const auto& page = std::get<KeyDownInput>(seen[4]);
+    // The committed text still reaches the window as text.
+    EXPECT_EQ(std::get<TextInput>(seen[3]).text, "A");
+    EXPECT_EQ(std::get<KeyUpInput>(seen[4]).keystroke.key, "a");
+    EXPECT_EQ(std::get<KeyUpInput>(seen[4]).keystroke.key_char, std::nullopt);
+    const auto& bang = std::get<KeyDownInput>(seen[5]);
+    EXPECT_EQ(bang.keystroke.key, "1");
+    EXPECT_EQ(bang.keystroke.key_char, "!");
+    EXPECT_EQ(std::get<TextInput>(seen[6]).text, "!");
+    EXPECT_EQ(std::get<TextInput>(seen[7]).text, "é");
+    const auto& page = std::get<KeyDownInput>(seen[8]);
     EXPECT_EQ(page.keystroke.key, "pagedown");
     EXPECT_TRUE(page.keystroke.modifiers.control);
     EXPECT_TRUE(page.is_held);
-    EXPECT_EQ(std::get<TextInput>(seen[5]).text, "é");
+    EXPECT_EQ(page.keystroke.key_char, std::nullopt);
     // Wheel away from the user scrolls content down (positive); to the right, content moves left.
-    const auto& wheel = std::get<ScrollWheelInput>(seen[6]);
+    const auto& wheel = std::get<ScrollWheelInput>(seen[9]);
     EXPECT_EQ(wheel.position, (Point{40, 50}));
     EXPECT_EQ(wheel.delta.unit, ScrollDelta::Unit::Lines);
     EXPECT_EQ(wheel.delta.delta, (Point{-2, 1}));

@@ -29,6 +29,8 @@ class Window;
 namespace orvane {
 
 class InputState;
+class NumberState;
+class OtpState;
 
 // One field's value in a submission.
 class FormValue {
@@ -143,6 +145,12 @@ public:
     // state it renders: name, value, restore and focus from `live`, the rest from `text`; empty keys
     // submit as an empty text.
     static FormField live_text(ui::SharedString name, LiveFormCell cell, const ui::Handle<InputState>& state);
+    // Over a number field's state: its value as a number, the rest as `text` reads it from the inner
+    // text state, and the commit-gated display the number state keeps.
+    static FormField number(const ui::Handle<NumberState>& state);
+    // Over a one-time-password state: its code as text under `name`, its success, validity, routed
+    // messages and focus; Enter submits while it is focused.
+    static FormField code(ui::SharedString name, const ui::Handle<OtpState>& state);
 
     // Builders.
     FormField& name(ui::SharedString name) &;
@@ -153,6 +161,8 @@ public:
     FormField&& validation_behavior(ValidationBehavior behavior) &&;
     // A reset puts `text` back into the field's state and clears its displayed validation.
     FormField&& default_text(const ui::Handle<InputState>& state, ui::SharedString text) &&;
+    // A reset sets `value` on the number state (clamped) and clears its displayed validation.
+    FormField&& default_number(const ui::Handle<NumberState>& state, double value) &&;
 
     [[nodiscard]] const std::optional<ui::SharedString>& name() const noexcept { return name_; }
     [[nodiscard]] bool is_required() const noexcept { return is_required_; }

@@ -55,29 +55,25 @@ std::optional<MouseButton> held_button(Uint32 state) {
     return std::nullopt;
 }
 
-// The character a key types on its own, when that is plain: letters (shift and caps lock decide the
-// case), digits and punctuation without shift, space. Layout-dependent shifted symbols arrive as
-// text input instead.
-std::optional<std::string> key_char_for(SDL_Keycode key, Uint16 mod) {
-    if (mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return std::nullopt;
-    if (key >= 'a' && key <= 'z') {
-        const bool upper = ((mod & KMOD_SHIFT) != 0) != ((mod & KMOD_CAPS) != 0);
-        return std::string(1, static_cast<char>(upper ? key - 'a' + 'A' : key));
+// The text SDL commits for a key press follows its key-down in the queue (both come from the same
+// native event), so it is what the press typed: shift, AltGr and dead-key compositions included. A
+// press that types nothing (a control chord, an arrow, the first half of a dead key) has none.
+std::optional<std::string> committed_text_after(const SDL_KeyboardEvent& down) {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return std::nullopt;
+    if (next.type != SDL_TEXTINPUT || next.text.windowID != down.windowID || next.text.text[0] == '\0') {
+        return std::nullopt;
     }
-    if (key == SDLK_SPACE) return std::string(" ");
-    if (key > ' ' && key < 0x7f && !(mod & KMOD_SHIFT)) return std::string(1, static_cast<char>(key));
-    return std::nullopt;
+    return std::string(next.text.text);
 }
 
 std::optional<Keystroke> keystroke_from(const SDL_KeyboardEvent& e) {
-    if (const std::string_view digit = keypad_digit_name(e.keysym.sym, (e.keysym.mod & KMOD_NUM) != 0); !digit.empty()) {
-        std::optional<std::string> typed;
-        if (!(e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) typed = std::string(digit);
-        return Keystroke{SharedString(std::string(digit)), modifiers_from(e.keysym.mod), std::move(typed)};
-    }
-    const std::string_view name = key_name_for_sdl_keycode(e.keysym.sym);
+    std::string_view name = keypad_digit_name(e.keysym.sym, (e.keysym.mod & KMOD_NUM) != 0);
+    if (name.empty()) name = key_name_for_sdl_keycode(e.keysym.sym);
     if (name.empty()) return std::nullopt;
-    return Keystroke{SharedString(std::string(name)), modifiers_from(e.keysym.mod), key_char_for(e.keysym.sym, e.keysym.mod)};
+    std::optional<std::string> typed;
+    if (e.type == SDL_KEYDOWN) typed = committed_text_after(e);
+    return Keystroke{SharedString(std::string(name)), modifiers_from(e.keysym.mod), std::move(typed)};
 }
 
 class SdlPlatform;

@@ -1,5 +1,6 @@
 #pragma once
-// The builders of the text input pages: Input, Search Field, Text Area and Text Field. The router
+// The builders of the text input pages: Input, Input OTP, Number Field, Search Field, Text
+// Area and Text Field. The router
 // calls the current one every frame; each returns the documentation page, or in preview mode one
 // specimen alone. Their demo states live in the Gallery, so typed text survives page switches.
 #include <string>
@@ -20,6 +21,8 @@ class Gallery;
 namespace gallery::pages {
 
 [[nodiscard]] ui::AnyElement input_page(Gallery& gallery, ui::App& app);
+[[nodiscard]] ui::AnyElement number_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement input_otp_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement search_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement text_area_page(Gallery& gallery, ui::App& app);
 [[nodiscard]] ui::AnyElement text_field_page(Gallery& gallery, ui::App& app);
@@ -27,6 +30,11 @@ namespace gallery::pages {
 // The Text Area page's count line: the code points of `text` (a base letter and a combining accent
 // are two, a char beyond the BMP one), "{} characters" with no singular form.
 [[nodiscard]] std::string character_count(std::string_view text);
+
+// The Input OTP page's echoes: of the typed code ("Nothing typed yet" while empty) and of the last
+// completed code.
+[[nodiscard]] std::string otp_typed_echo(std::string_view typed);
+[[nodiscard]] std::string otp_done_echo(std::string_view done);
 
 // The Search Field page's form submission title: "Search submitted: " and the "query" text.
 [[nodiscard]] std::string search_submitted(std::string_view query);
