@@ -76,14 +76,16 @@ TEST_F(SeparatorToolbarProcess, DraggingTheMockTitleBarMovesTheWindow) {
         }
         return got;
     };
-    // The window is found once the server shows it mapped, which a loaded machine can delay.
+    // The window is found once the program has answered a request and the server shows it mapped,
+    // which a loaded machine can delay.
+    ASSERT_TRUE(send("page=Toolbar\nreset=1\nsection=title bar\n").acknowledged);
     ui::Point before = window_position(display_);
     for (int i = 0; i < 200 && before.x < 0; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         before = window_position(display_);
     }
     ASSERT_GE(before.x, 0);
-    ASSERT_TRUE(send("page=Toolbar\nreset=1\nsection=title bar\ninput=down:" + xy(at.x, at.y) + " drag:" + xy(at.x + 5, at.y) +
+    ASSERT_TRUE(send("input=down:" + xy(at.x, at.y) + " drag:" + xy(at.x + 5, at.y) +
                      " drag:" + xy(at.x + 65, at.y + 40) + " up:" + xy(at.x + 65, at.y + 40) + "\n")
                     .acknowledged);
     const ui::Point moved = settled_position({before.x + 60, before.y + 40});
