@@ -201,6 +201,8 @@ public:
     std::vector<ui::SharedString> tags{"design", "engineering", "product", "research"};
     std::vector<ui::SharedString> dropdown_doc_marks{"bold"};
     std::vector<ui::SharedString> dropdown_multi;
+    // The Select page's controlled multiple select; starts on the first sample language.
+    std::vector<ui::SharedString> select_multi{"tarn"};
     std::vector<ui::SharedString> table_selection;
     KeySet accordion_open{"1"};
     KeySet lb_pair_selection{"opt-1"};

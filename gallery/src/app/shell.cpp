@@ -5,6 +5,8 @@
 #include <memory>
 #include <memory_resource>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,8 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/link.hpp"
+#include "orvane/components/picker_item.hpp"
+#include "orvane/components/select.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/arena.hpp"
@@ -46,6 +50,43 @@ const ui::SharedString& page_id(std::string_view prefix, Page page) {
     };
     static const Ids nav = table("nav-"), tabs = table("docs-tab-");
     return prefix == "nav-" ? nav[page.index()] : tabs[page.index()];
+}
+
+// The six built-in themes the header's picker offers, labelled with a capital initial. Themes read
+// from the theme directory are not listed; while one is active the picker shows its placeholder.
+std::vector<o::PickerItem> theme_items() {
+    static constexpr std::array<std::string_view, 6> NAMES{"light", "dark", "ocean", "forest", "midnight", "rose"};
+    std::vector<o::PickerItem> items;
+    items.reserve(NAMES.size());
+    for (std::string_view name : NAMES) {
+        std::string label(name);
+        label[0] = static_cast<char>(label[0] - 'a' + 'A');
+        items.emplace_back(ui::SharedString::from_static(name), ui::SharedString(std::move(label)));
+    }
+    return items;
+}
+
+// Picks a built-in theme by name; with nothing picked only the Gallery is told.
+void pick_theme(const ui::WeakHandle<Gallery>& gallery, const std::optional<ui::SharedString>& key, ui::App& app) {
+    if (key) (void)o::use_theme(*key, app);
+    change(gallery, app, [](Gallery&) {});
+}
+
+ui::AnyElement theme_picker(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
+    auto select = o::Select("theme-picker", theme_items())
+                      .aria_label("Theme")
+                      .value(o::ActiveTheme::theme(cx.app()).name)
+                      .height(32)
+                      .trigger_text_size(13)
+                      .on_change([gallery = cx.weak_handle()](const std::optional<ui::SharedString>& key, ui::Window&,
+                                                              ui::App& app) { pick_theme(gallery, key, app); });
+    return ui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .gap(ui::px(6))
+        .child(o::Icon("orvane/icons/lucide/palette.svg").size(16).color(c.muted))
+        .child(ui::div().w(ui::px(118)).child(std::move(select)));
 }
 
 ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
@@ -81,7 +122,6 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                                 .text_color(c.accent.color)
                                 .child(label(VERSION)));
 
-    // The theme picker joins this group with the select component.
     auto repository = o::Link("gh-link").label("GitHub").href(std::string(REPOSITORY_URL));
     auto motion = o::Button("motion-toggle")
                       .size(o::Size::Sm)
@@ -98,7 +138,10 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                                 .color(c.foreground))
                      .on_press(change(cx, [](Gallery&, ui::App& app) { o::toggle_light_dark(app); }));
     auto controls =
-        ui::div().flex().flex_row().items_center().gap(ui::px(8)).child(std::move(repository)).child(std::move(motion)).child(std::move(theme));
+        ui::div().flex().flex_row().items_center().gap(ui::px(8)).child(std::move(repository))
+            .child(std::move(motion))
+            .child(theme_picker(cx, c))
+            .child(std::move(theme));
 
     return ui::div()
         .h(ui::px(60))

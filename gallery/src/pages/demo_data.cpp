@@ -52,4 +52,33 @@ ui::AnyElement token_legend(ui::Window&, ui::App& app) {
     return legend;
 }
 
+std::vector<ui::SharedString> languages() {
+    return {"Tarn", "TypeScript", "Python", "Go", "Swift", "Kotlin"};
+}
+
+std::vector<orvane::PickerItem> language_items() {
+    std::vector<orvane::PickerItem> items;
+    for (const ui::SharedString& name : languages()) {
+        std::string key(name.view());
+        for (char& ch : key) ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+        items.emplace_back(ui::SharedString(std::move(key)), name);
+    }
+    return items;
+}
+
+std::vector<orvane::PickerItem> virtual_picker_items() {
+    std::vector<orvane::PickerItem> items;
+    items.reserve(1000);
+    for (std::size_t i = 0; i < 1000; ++i)
+        items.emplace_back(ui::SharedString(fmt::format("user-{}", i)), ui::SharedString(virtual_user(i).first));
+    return items;
+}
+
+std::vector<orvane::PickerItem> picker_items(std::span<const std::pair<std::string_view, std::string_view>> pairs) {
+    std::vector<orvane::PickerItem> items;
+    items.reserve(pairs.size());
+    for (const auto& [key, label] : pairs) items.emplace_back(ui::SharedString(key), ui::SharedString(label));
+    return items;
+}
+
 }  // namespace gallery::pages

@@ -3,10 +3,14 @@
 // every screenshot shows the same thing.
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "orvane/components/list_box.hpp"
+#include "orvane/components/picker_item.hpp"
 #include "ui/element.hpp"
 
 namespace ui {
@@ -24,5 +28,14 @@ namespace gallery::pages {
 [[nodiscard]] std::pair<std::string, std::string> virtual_user(std::size_t n);
 // Person i as a list-box option: key "user-<i>", the name as label, the e-mail as description.
 [[nodiscard]] orvane::ListBoxItem virtual_user_option(std::size_t i);
+
+// The six sample languages, in order: "Tarn", "TypeScript", "Python", "Go", "Swift", "Kotlin".
+[[nodiscard]] std::vector<ui::SharedString> languages();
+// The languages as picker items keyed by their lower-case names ("typescript" for "TypeScript").
+[[nodiscard]] std::vector<orvane::PickerItem> language_items();
+// People 0 to 999 as picker items: key "user-<i>", the name as label.
+[[nodiscard]] std::vector<orvane::PickerItem> virtual_picker_items();
+// One picker item per (key, label) pair, in order.
+[[nodiscard]] std::vector<orvane::PickerItem> picker_items(std::span<const std::pair<std::string_view, std::string_view>> pairs);
 
 }  // namespace gallery::pages

@@ -139,6 +139,19 @@ TEST(DemoPeople, NamesRepeatEvery400AndEmailsAreLowerCaseWithOneDot) {
     EXPECT_EQ(option.option()->description, ui::SharedString(gallery::pages::virtual_user(7).second));
 }
 
+TEST(DemoPickerItems, KeysAreStableAndDistinct) {
+    const auto languages = gallery::pages::language_items();
+    ASSERT_EQ(languages.size(), 6u);
+    EXPECT_EQ(languages[0], orvane::PickerItem("tarn", "Tarn"));
+    EXPECT_EQ(languages[1], orvane::PickerItem("typescript", "TypeScript"));
+    const auto people = gallery::pages::virtual_picker_items();
+    ASSERT_EQ(people.size(), 1000u);
+    EXPECT_EQ(people.front().key(), ui::SharedString("user-0"));
+    EXPECT_EQ(people.back().key(), ui::SharedString("user-999"));
+    EXPECT_EQ(people[0].label(), people[400].label());
+    EXPECT_TRUE(gallery::pages::picker_items({}).empty());
+}
+
 }  // namespace
 
 namespace {

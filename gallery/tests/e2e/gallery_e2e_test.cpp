@@ -107,13 +107,13 @@ TEST_F(GalleryProcess, InputStepsClickEntriesAndTabMovesFocus) {
     // The clicked entry is current and focused; the focus fill is drawn over the current one.
     EXPECT_FALSE(near(pixel(on_switch), background)) << pixel(on_switch);
 
-    // From nothing focused, Tab walks the repository link and the two header buttons and then reaches
-    // the active docs tab, which takes its focus fill.
+    // From nothing focused, Tab walks the repository link, the motion button, the theme picker and the
+    // theme button, and then reaches the active docs tab, which takes its focus fill.
     ASSERT_TRUE(send("page=Introduction\nreset=1\n").acknowledged);
     const ui::Bounds tab = layout_of(gallery::Page::Introduction, "docs-tab-Introduction");
     const ui::Point in_tab{tab.origin.x + 2, tab.origin.y + 4};
     EXPECT_TRUE(near(settled_pixel(in_tab, background), background)) << pixel(in_tab);
-    ASSERT_TRUE(send("input=key:tab key:tab key:tab\n").acknowledged);
+    ASSERT_TRUE(send("input=key:tab key:tab key:tab key:tab\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(in_tab, background), background)) << pixel(in_tab);
     ASSERT_TRUE(send("input=key:tab\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(in_tab, highlight), highlight)) << pixel(in_tab) << " want " << highlight;

@@ -13,6 +13,7 @@
 #include "ui/accessibility.hpp"
 #include "ui/headless.hpp"
 #include "../control_files.hpp"
+#include "orvane/element_id.hpp"
 #include "shell_fixture.hpp"
 
 namespace {
@@ -159,9 +160,9 @@ TEST(Shell, ChoosingASidebarEntryOpensItsPageAndClosesTheDropdown) {
 
 TEST(Shell, TabMovesFocusAndEnterOrSpaceActivatesOnRelease) {
     HeadlessGallery h;
-    // The repository link, the two header buttons, the three docs tabs, then the Getting Started
-    // entries: the eighth stop is "Installation".
-    for (int i = 0; i < 8; ++i) h.t.press("tab");
+    // The repository link, the motion button, the theme picker, the theme button, the three docs tabs,
+    // then the Getting Started entries: the ninth stop is "Installation".
+    for (int i = 0; i < 9; ++i) h.t.press("tab");
     h.t.key_down("a");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
     h.t.key_down("enter");
@@ -190,7 +191,7 @@ TEST(Shell, EnterAndSpaceOnTheHeaderButtonsActOnRelease) {
     };
     const Control controls[] = {
         {2, [](HeadlessGallery& h) { return h.app().reduced_motion(); }},
-        {3, [](HeadlessGallery& h) { return orvane::ActiveTheme::theme(h.app()).name == "dark"; }},
+        {4, [](HeadlessGallery& h) { return orvane::ActiveTheme::theme(h.app()).name == "dark"; }},
     };
     for (const char* key : {"enter", "space"}) {
         for (const Control& c : controls) {
@@ -226,6 +227,27 @@ TEST(Shell, ToggleButtonsSwitchThemeAndMotion) {
     EXPECT_FALSE(h.app().reduced_motion());
     h.t.click(id("motion-toggle"));
     EXPECT_TRUE(h.app().reduced_motion());
+}
+
+TEST(Shell, TheThemePickerSwitchesThemesAndFollowsTheToggle) {
+    HeadlessGallery h;
+    const ui::ElementId trigger = orvane::element_id::scoped("theme-picker", "trigger");
+    const auto value = [&] { return std::string(*h.t.access_node(trigger)->props.description); };
+    EXPECT_EQ(value(), "Light");
+    // Tab to the picker, open it on Light, step down to Ocean and pick it.
+    for (int i = 0; i < 3; ++i) h.t.press("tab");
+    h.t.press("enter");
+    h.t.press("down");
+    h.t.press("down");
+    h.t.press("enter");
+    EXPECT_EQ(orvane::ActiveTheme::theme(h.app()).name, "ocean");
+    h.t.draw();
+    EXPECT_EQ(value(), "Ocean");
+    h.t.click(id("theme-toggle"));
+    h.t.draw();
+    std::string name(orvane::ActiveTheme::theme(h.app()).name.view());
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    EXPECT_EQ(value(), name);
 }
 
 TEST(Shell, PreviewModeDropsTheChrome) {

@@ -37,6 +37,7 @@
 #include "orvane/components/resizable.hpp"
 #include "orvane/components/scroll_shadow.hpp"
 #include "orvane/components/scrollbar.hpp"
+#include "orvane/components/select.hpp"
 #include "orvane/components/selection.hpp"
 #include "orvane/components/separator.hpp"
 #include "orvane/components/skeleton.hpp"
