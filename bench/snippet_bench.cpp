@@ -1,5 +1,5 @@
-// Snippet tools per call: formatting cold (library loaded, result not cached) and cached, the first load
-// of the formatting library, and the per-frame work of a code block (check, reflow, highlight).
+// Snippet tools per call: the lookup of a build-formatted snippet, and the per-frame work of a code block
+// (check, reflow, highlight).
 
 #include <benchmark/benchmark.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "highlight/code_block_model.hpp"
-#include "highlight/format.hpp"
 #include "highlight/highlight.hpp"
+#include "highlight/prebuilt.hpp"
 #include "highlight/reflow.hpp"
 #include "highlight/snippet.hpp"
 
@@ -33,31 +33,12 @@ std::string forty_lines() {
     return text;
 }
 
-// Registered first so it sees the process before the library is opened.
-void BM_FormatterFirstLoad(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(gallery::cpp_formatter_available());
+// The per-section lookup of a snippet's build-formatted text (a miss walks the whole binary search).
+void BM_PrebuiltSnippetLookup(benchmark::State& state) {
+    const std::string text = row_snippet(1);
+    for (auto _ : state) benchmark::DoNotOptimize(gallery::prebuilt_snippet(text));
 }
-BENCHMARK(BM_FormatterFirstLoad)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_FormatSnippetCold(benchmark::State& state) {
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string text = row_snippet(n++);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(gallery::format_snippet(text));
-    }
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_FormatSnippetCold)->Unit(benchmark::kMicrosecond);
-
-void BM_FormatSnippetCached(benchmark::State& state) {
-    const std::string text = row_snippet(-1);
-    benchmark::DoNotOptimize(gallery::format_snippet(text));
-    for (auto _ : state) benchmark::DoNotOptimize(gallery::format_snippet(text));
-    state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_FormatSnippetCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrebuiltSnippetLookup)->Unit(benchmark::kNanosecond);
 
 void BM_Highlight40Lines(benchmark::State& state) {
     const std::string text = forty_lines();

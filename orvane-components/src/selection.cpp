@@ -93,4 +93,8 @@ void write_key_set(const ui::Handle<KeySet>& slot, KeySet&& keys, ui::App& app) 
     write_and_notify(slot, app, [&](KeySet& value) { value = std::move(keys); });
 }
 
+void write_focused_key(const ui::Handle<TabFocusState>& slot, const ui::SharedString& key, ui::App& app) {
+    write_and_notify(slot, app, [&](TabFocusState& state) { state.key = key; });
+}
+
 }  // namespace orvane::selection

@@ -61,7 +61,8 @@ TEST_F(SlotWrites, WholeValueWritesAlwaysAskForAFrame) {
     auto list = app.make<Keys>(Keys{"x"});
     auto set = app.make<selection::KeySet>();
     auto tab = app.make<ui::SharedString>();
-    auto a = count(list), b = count(set), c = count(tab);
+    auto focus = app.make<orvane::TabFocusState>(orvane::TabFocusState{"a", "a", {"a", "b"}});
+    auto a = count(list), b = count(set), c = count(tab), d = count(focus);
     const Keys picked{"b", "a", "b"};
     selection::write_keys(list, picked, app);
     selection::write_keys(list, picked, app);
@@ -69,7 +70,10 @@ TEST_F(SlotWrites, WholeValueWritesAlwaysAskForAFrame) {
     selection::write_key_set(set, keys, app);
     selection::write_key_set(set, selection::KeySet{"k", "j"}, app);
     selection::write_key(tab, "panel", app);
-    EXPECT_EQ(frames, 5);
+    selection::write_focused_key(focus, "a", app);  // the same key still asks
+    selection::write_focused_key(focus, "b", app);
+    EXPECT_EQ(frames, 7);
+    EXPECT_EQ(focus.read(app), (orvane::TabFocusState{"b", "a", {"a", "b"}}));  // only the key moves
     EXPECT_EQ(list.read(app), picked);  // order and duplicates as given
     EXPECT_EQ(set.read(app), (selection::KeySet{"j", "k"}));
     EXPECT_EQ(tab.read(app), "panel");

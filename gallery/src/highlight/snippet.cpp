@@ -1,10 +1,7 @@
 #include "highlight/snippet.hpp"
 
-#include <mutex>
-#include <unordered_map>
 #include <vector>
 
-#include "highlight/format.hpp"
 #include "highlight/lex.hpp"
 #include "highlight/reflow.hpp"
 #include "ui/text/utf8.hpp"
@@ -209,39 +206,6 @@ std::optional<std::string> unwrap_formatted(std::string_view printed) {
         out += dedent_line(lines[i]);
     }
     return out;
-}
-
-namespace {
-
-std::string format_uncached(std::string_view text) {
-    if (!is_balanced_snippet(text)) return reflow_code(text);
-    std::string wrapped;
-    wrapped.reserve(SNIPPET_WRAPPER.size() + text.size() + 4);
-    wrapped.append(SNIPPET_WRAPPER).append("\n").append(text).append("\n}\n");
-    const std::optional<std::string> printed = format_cpp_source(wrapped);
-    if (!printed) return reflow_code(text);
-    std::optional<std::string> unwrapped = unwrap_formatted(*printed);
-    return unwrapped ? std::move(*unwrapped) : reflow_code(text);
-}
-
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
-}  // namespace
-
-std::string format_snippet(std::string_view text) {
-    // Snippets are fixed texts of the program, so the cache stays small; it is shared by all windows.
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> cache;
-    {
-        const std::scoped_lock lock(mutex);
-        if (const auto it = cache.find(text); it != cache.end()) return it->second;
-    }
-    std::string formatted = format_uncached(text);
-    const std::scoped_lock lock(mutex);
-    return cache.try_emplace(std::string(text), std::move(formatted)).first->second;
 }
 
 }  // namespace gallery

@@ -1,7 +1,7 @@
 #pragma once
-// The two steps every component-page snippet goes through before it is drawn: `check_snippet` replaces
-// text written as web markup by a fixed notice, and `format_snippet` pretty-prints the C++ expression
-// (falling back to `reflow_code` when it cannot).
+// The text steps of every component-page snippet: `check_snippet` replaces text written as web markup by
+// a fixed notice; the build's formatter (tools/snippet-format) prints the rest as the body of
+// SNIPPET_WRAPPER and cuts it out with `unwrap_formatted`, or falls back to `reflow_code`.
 
 #include <array>
 #include <cstddef>
@@ -25,11 +25,6 @@ inline constexpr std::string_view SNIPPET_WRAPPER = "void gallery_example() {";
 
 // The text unchanged, or SNIPPET_NOTICE when it contains web markup.
 std::string check_snippet(std::string_view text);
-
-// The snippet pretty-printed in the project's style, or `reflow_code(text)` when it cannot be:
-// unbalanced brackets, an unterminated literal or comment, or a formatter that is missing or gives up.
-// Results are cached by text for the life of the process.
-std::string format_snippet(std::string_view text);
 
 // From the character after `start`, a backslash skips itself and the next byte; the first unescaped
 // `quote` ends the literal. Returns the offset after it, or the text length.

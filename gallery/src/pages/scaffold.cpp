@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "control/globals.hpp"
-#include "highlight/snippet.hpp"
+#include "highlight/prebuilt.hpp"
 #include "highlight/text_memo.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/code_block.hpp"
@@ -129,7 +129,7 @@ namespace {
 const ui::SharedString& shown_section_code(std::string_view import_line, std::string_view snippet) {
     static TextMemo<ui::SharedString> memo;
     return memo.get(import_line, snippet, [&] {
-        std::string formatted = format_snippet(check_snippet(snippet));
+        std::string formatted = shown_snippet(snippet);
         if (import_line.empty()) return ui::SharedString(std::move(formatted));
         std::string shown;
         shown.reserve(import_line.size() + 2 + formatted.size());

@@ -12,10 +12,9 @@ namespace {
 using ReferenceProcess = gallery_test::GalleryProcessTest;
 
 // Whether the page's component is built, and its page with it: its import line has a pinned record
-// (the build checks that every record's owners and builders are declared).
+// (the build checks that every record's owners and builders are declared; a record lands with or
+// after its page).
 bool component_built(gallery::Page page) {
-    // Built components whose pages still show only the catalogue's header.
-    if (page == gallery::Page::Separator) return false;
     const auto& records = gallery::pages::component_references();
     return std::ranges::any_of(records, [&](const auto& r) { return r.import_line == page.import_line(); });
 }
@@ -30,7 +29,7 @@ TEST_F(ReferenceProcess, EveryBuiltComponentPageEndsWithItsReference) {
         EXPECT_TRUE(send(request + "section=styling reference\n").acknowledged);
         ++pages;
     }
-    EXPECT_GT(pages, 30);
+    EXPECT_GT(pages, 45);
 }
 
 TEST_F(ReferenceProcess, PinnedTablesInLightAndDark) {

@@ -9,6 +9,7 @@
 
 #include "control/globals.hpp"
 #include "highlight/code_block_model.hpp"
+#include "highlight/prebuilt.hpp"
 #include "highlight/snippet.hpp"
 #include "pages/code_block.hpp"
 #include "pages/scaffold.hpp"
@@ -77,8 +78,8 @@ TEST_F(ComponentPage, SnippetIsTheSpecimensOwnExpressionAfterTheImportLine) {
     Builds b;
     EXPECT_EQ(two_sections(w.app(), b)[0].code, snippet);
     EXPECT_EQ(section_code(IMPORT, snippet),
-              std::string(IMPORT) + "\n\n" + gallery::format_snippet(gallery::check_snippet(snippet)));
-    EXPECT_EQ(section_code("", snippet), gallery::format_snippet(gallery::check_snippet(snippet)));
+              std::string(IMPORT) + "\n\n" + gallery::shown_snippet(snippet));
+    EXPECT_EQ(section_code("", snippet), gallery::shown_snippet(snippet));
     EXPECT_EQ(section_code_id("Button", "Usage"), "Button-Usage-code");
     EXPECT_NE(section_code_id("Button", "Usage"), section_code_id("Chip", "Usage"));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The sweep every component page's suite runs: each section title, lower-cased, given as the section
-// filter shows that section's code block, and with no filter every section is there (scrolled to).
+// filter shows that section's code block, and with no filter every section is there (scrolled to),
+// every snippet shown with the text the build formatted for it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "../shell/shell_fixture.hpp"
+#include "highlight/prebuilt.hpp"
 #include "pages/scaffold.hpp"
 
 namespace gallery_test {
@@ -19,6 +21,7 @@ inline std::string lower(std::string text) {
 }
 
 inline void expect_sections_answer_filters(gallery::Page page, const std::vector<std::string>& titles) {
+    const std::size_t not_prebuilt = gallery::snippets_not_prebuilt();
     HeadlessGallery g(env({}), orvane::Theme::light(), page);
     for (const std::string& title : titles) {
         g.filter(lower(title));
@@ -27,6 +30,7 @@ inline void expect_sections_answer_filters(gallery::Page page, const std::vector
     g.filter("");
     for (const std::string& title : titles)
         EXPECT_TRUE(g.scroll_to_show(gallery::pages::section_code_id(page.title(), title))) << page.title() << " / " << title;
+    EXPECT_EQ(gallery::snippets_not_prebuilt(), not_prebuilt) << page.title() << ": a snippet the build did not format";
 }
 
 }  // namespace gallery_test

@@ -12,6 +12,19 @@
 #include "orvane/types.hpp"
 #include "ui/shared_string.hpp"
 
+namespace orvane {
+
+// The tabs' roving focus record: the focused tab's key, the selection it was last computed for and the
+// enabled keys of that frame, in item order.
+struct TabFocusState {
+    ui::SharedString key;
+    ui::SharedString selected_key;
+    std::vector<ui::SharedString> enabled_keys;
+    friend bool operator==(const TabFocusState&, const TabFocusState&) = default;
+};
+
+}  // namespace orvane
+
 namespace orvane::selection {
 
 using Keys = std::vector<ui::SharedString>;
@@ -43,5 +56,7 @@ void write_keys(const ui::Handle<Keys>& slot, std::span<const ui::SharedString> 
 // Replaces the whole set: by a copy, or by the set handed over.
 void write_key_set(const ui::Handle<KeySet>& slot, const KeySet& keys, ui::App& app);
 void write_key_set(const ui::Handle<KeySet>& slot, KeySet&& keys, ui::App& app);
+// Sets the tabs' focused key (a copy), without comparing.
+void write_focused_key(const ui::Handle<TabFocusState>& slot, const ui::SharedString& key, ui::App& app);
 
 }  // namespace orvane::selection

@@ -1,6 +1,6 @@
 #pragma once
 // The C++ pretty-printer behind the snippets, kept behind this small interface so that nothing else
-// sees the formatting library. The library is loaded on the first call, not at program start.
+// sees the formatting library's headers. The library is opened on the first call.
 
 #include <optional>
 #include <string>
@@ -16,3 +16,12 @@ std::optional<std::string> format_cpp_source(std::string_view source);
 bool cpp_formatter_available();
 
 }  // namespace gallery
+
+namespace snippet_format {
+
+// The snippet pretty-printed in the project's style as the body of a function, or `reflow_code(text)`
+// when it cannot be: unbalanced brackets, an unterminated literal or comment, or a formatter that is
+// missing or gives up.
+std::string format_snippet(std::string_view text);
+
+}  // namespace snippet_format

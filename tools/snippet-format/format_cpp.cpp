@@ -1,6 +1,6 @@
 // The one translation unit that sees the clang and LLVM headers. The formatting library is opened with
-// dlopen on first use and its three entry points resolved by their C++ names, so the program does not
-// pay for loading it (and LLVM with it) at start.
+// dlopen and its three entry points resolved by their C++ names, so nothing links against LLVM (whose
+// headers are not warning-clean under our flags and which is built without RTTI).
 
 #define LLVM_DISABLE_ABI_BREAKING_CHECKS_ENFORCING 1
 
@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <type_traits>
 
-#include "highlight/format.hpp"
+#include "format.hpp"
 
 // Without these checks an llvm::Error may be dropped unread, which keeps this file free of any other
 // LLVM symbol that would have to be resolved by hand.
@@ -68,7 +68,7 @@ cf::FormatStyle project_style(GetStyleFn google_style) {
 std::optional<Formatter> load() {
     void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
-        std::fprintf(stderr, "snippets are shown unformatted: %s\n", dlerror());
+        std::fprintf(stderr, "snippet-format: cannot open the formatting library: %s\n", dlerror());
         return std::nullopt;
     }
     // Resolved by name: dlsym gives an object pointer, which POSIX lets us convert to a function pointer.
@@ -76,7 +76,7 @@ std::optional<Formatter> load() {
     auto reformat = reinterpret_cast<ReformatFn>(dlsym(library, REFORMAT));
     auto apply = reinterpret_cast<ApplyFn>(dlsym(library, APPLY_ALL_REPLACEMENTS));
     if (google_style == nullptr || reformat == nullptr || apply == nullptr) {
-        std::fprintf(stderr, "snippets are shown unformatted: %s lacks an expected entry point\n", LIBRARY);
+        std::fprintf(stderr, "snippet-format: %s lacks an expected entry point\n", LIBRARY);
         return std::nullopt;  // the library stays loaded; unloading LLVM is not worth the risk
     }
     return Formatter{reformat, apply, project_style(google_style)};

@@ -3,12 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "highlight/format.hpp"
+#include "format.hpp"
 #include "highlight/reflow.hpp"
 #include "highlight/snippet.hpp"
 
 namespace gallery {
 namespace {
+
+using snippet_format::format_snippet;
 
 struct Case {
     const char* name;
@@ -59,12 +61,6 @@ TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
         EXPECT_EQ(format_snippet(text), reflow_code(text)) << text;
     }
     EXPECT_EQ(format_snippet(long_args), "o::row(" + std::string(70, 'a') + ",\n  " + std::string(70, 'b'));
-}
-
-TEST(FormatSnippet, CachedResultIsTheSame) {
-    const std::string text = "o::col(o::Text(\"a\"), o::Text(\"b\"))";
-    const std::string first = format_snippet(text);
-    EXPECT_EQ(format_snippet(text), first);
 }
 
 TEST(IsBalancedSnippet, BracketsLiteralsAndComments) {

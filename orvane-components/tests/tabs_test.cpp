@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "orvane/components/button.hpp"
+#include "orvane/components/tabs.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
+
+#include "harness.hpp"
+
+namespace {
+
+using orvane::IndicatorRect;
+using orvane::KeyboardActivation;
+using orvane::TabItem;
+using orvane::Tabs;
+using orvane::TabsGeometry;
+using orvane::element_id::scoped;
+
+ui::ElementId part(std::string_view name) { return scoped(ui::ElementId("t"), ui::SharedString(name)); }
+ui::ElementId tab_id(std::string_view key) { return scoped(part("tab"), ui::SharedString(key)); }
+
+// Tabs "a", "b", "c", "d" labelled "A".."D"; `disabled` marks "c".
+std::vector<TabItem> abcd(bool disabled_c = false, bool content = false) {
+    std::vector<TabItem> items;
+    for (std::string_view key : {"a", "b", "c", "d"}) {
+        std::string label(key);
+        label[0] = static_cast<char>(label[0] - 'a' + 'A');
+        TabItem item{ui::SharedString(key), ui::SharedString(label)};
+        if (content) item = std::move(item).content(ui::div().h(ui::px(20)));
+        if (disabled_c && key == "c") item = std::move(item).is_disabled(true);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+TEST(IndicatorTarget, FollowsTheVariantAndOrientation) {
+    TabsGeometry g;
+    g.list = ui::Bounds{{10, 20}, {300, 40}};
+    g.tabs = {{"a", ui::Bounds{{14, 24}, {60, 32}}}, {"b", ui::Bounds{{74, 24}, {80, 32}}}};
+    struct Case {
+        std::string_view key;
+        bool vertical, secondary;
+        std::optional<IndicatorRect> want;
+    } cases[] = {
+        {"b", false, false, IndicatorRect{64, 4, 80, 32}},  // primary covers the whole tab
+        {"b", false, true, IndicatorRect{64, 38, 80, 2}},   // a line along the list's bottom
+        {"a", true, true, IndicatorRect{0, 4, 2, 32}},      // a line along the list's left edge
+        {"zz", false, false, std::nullopt},                 // a key never measured
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orvane::tabs::indicator_target(g, ui::SharedString(c.key), c.vertical, c.secondary), c.want) << c.key;
+    EXPECT_EQ(orvane::tabs::indicator_target(TabsGeometry{}, "a", false, false), std::nullopt);
+}
+
+TEST(OffsetIntoView, MovesByTheSmallestChange) {
+    struct Case {
+        float offset;
+        std::pair<float, float> tab;
+        float want;
+    } cases[] = {
+        {-50, {120, 180}, -50},  // inside the 100..300 viewport: unchanged
+        {-50, {80, 140}, -30},   // overhangs the start: its start meets the viewport's
+        {-50, {260, 330}, -80},  // overhangs the end: its end meets the viewport's
+        {0, {90, 320}, 10},      // both ends, the start overhangs less
+        {0, {60, 305}, -5},      // both ends, the end overhangs less
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(orvane::tabs::offset_into_view(c.offset, {100, 300}, c.tab), c.want);
+}
+
+struct TabsTest : orvane_test::ComponentTest {
+    TabsTest() : ComponentTest({.window = {800, 600}, .tab_stops = orvane_test::TabStops::Around}) {}
+
+    std::vector<std::string> reported;
+    orvane::tabs::OnChange record() {
+        return [this](const ui::SharedString& key, ui::Window&, ui::App&) { reported.emplace_back(key); };
+    }
+    std::optional<bool> selected(std::string_view key) {
+        const ui::AccessNode* n = node(tab_id(key));
+        return n ? n->props.selected : std::nullopt;
+    }
+    void press(std::string_view key) {
+        const auto b = t.bounds_of(tab_id(key));
+        ASSERT_TRUE(b) << key;
+        t.mouse_down(b->center());
+        t.mouse_up(b->center());
+        t.draw();
+    }
+    std::optional<ui::Bounds> indicator() { return t.bounds_of(part("indicator")); }
+    // Tabs past the "before" stop into the list (a panel is named like its tab, so no name lookup).
+    void enter_list() {
+        t.window().blur();
+        t.draw();
+        t.press("tab");
+        t.press("tab");
+        ASSERT_TRUE(part_focused(ui::ElementId("t")));
+    }
+};
+
+TEST_F(TabsTest, UncontrolledPressSelectsOnMouseDownAndReportsEveryPress) {
+    show([&] { return Tabs("t", abcd(), "b").on_selection_change(record()); });
+    EXPECT_EQ(selected("b"), true);
+    const auto c = t.bounds_of(tab_id("c"));
+    t.mouse_down(c->center());
+    t.draw();
+    EXPECT_EQ(selected("c"), true);  // before the release
+    t.mouse_up(c->center());
+    press("c");  // the selected tab reports again
+    EXPECT_EQ(reported, (std::vector<std::string>{"c", "c"}));
+}
+
+TEST_F(TabsTest, ControlledPressOnlyReports) {
+    show([&] { return Tabs("t", abcd(), "b").selected_key("b").on_selection_change(record()); });
+    press("c");
+    EXPECT_EQ(selected("b"), true);
+    EXPECT_EQ(selected("c"), false);
+    EXPECT_EQ(reported, (std::vector<std::string>{"c"}));
+}
+
+TEST_F(TabsTest, DefaultNamingNoTabIsRepairedAndReportedOnceInTheFirstFrame) {
+    show([&] {
+        std::vector<TabItem> items = abcd();
+        items[0] = std::move(items[0]).is_disabled(true);
+        return Tabs("t", std::move(items), "zz").on_selection_change(record());
+    });
+    EXPECT_EQ(selected("b"), true);
+    t.draw();
+    t.draw();
+    EXPECT_EQ(reported, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(TabsTest, DisabledTabsAnswerNoPressAndTheDisabledListNothing) {
+    show([&] { return Tabs("t", abcd(true), "a").on_selection_change(record()); });
+    press("c");
+    EXPECT_EQ(selected("a"), true);
+    show([&] { return Tabs("t", abcd(), "a").is_disabled(true).on_selection_change(record()); });
+    press("b");
+    EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(TabsTest, IndicatorAppearsInTheSecondFrameThenSlidesAndRetargetsFromWhereItIs) {
+    show([&] { return Tabs("t", abcd(), "a"); });
+    // First frame: no indicator; the selected tab paints the segment itself.
+    EXPECT_EQ(fill_of(tab_id("a")), colors().segment.background);
+    EXPECT_TRUE(paints(tab_id("a"), colors().segment.background));
+    t.draw();
+    ASSERT_TRUE(indicator());
+    EXPECT_EQ(*indicator(), *t.bounds_of(tab_id("a")));
+
+    const ui::Bounds a = *t.bounds_of(tab_id("a"));
+    const ui::Bounds c = *t.bounds_of(tab_id("c"));
+    press("c");
+    t.advance(125);
+    const float halfway = indicator()->origin.x;
+    EXPECT_GT(halfway, a.origin.x);
+    EXPECT_LT(halfway, c.origin.x);
+    press("a");  // retarget: continues from the painted rectangle
+    t.advance(16);
+    EXPECT_LT(std::abs(indicator()->origin.x - halfway), c.origin.x - a.origin.x);
+    EXPECT_GT(indicator()->origin.x, a.origin.x);
+    for (int i = 0; i < 20; ++i) t.advance(20);
+    EXPECT_EQ(*indicator(), a);
+}
+
+TEST_F(TabsTest, ReducedMotionSnapsTheIndicator) {
+    orvane::set_reduce_motion(true, app);
+    show([&] { return Tabs("t", abcd(), "a"); });
+    t.draw();
+    press("d");
+    t.draw();
+    EXPECT_EQ(*indicator(), *t.bounds_of(tab_id("d")));
+}
+
+TEST_F(TabsTest, SecondaryShowsAnAccentBorderUntilMeasuredThenALineAtTheListBottom) {
+    show([&] { return Tabs("t", abcd(), "b").variant(orvane::TabsVariant::Secondary); });
+    t.draw();
+    const ui::Bounds list = *t.bounds_of(part("tablist"));
+    const ui::Bounds b = *t.bounds_of(tab_id("b"));
+    EXPECT_EQ(*indicator(), (ui::Bounds{{b.origin.x, list.origin.y + list.size.height - 2}, {b.size.width, 2}}));
+    EXPECT_TRUE(paints(part("indicator"), colors().accent.color));
+}
+
+TEST_F(TabsTest, SeparatorsFadeBesideTheSelectedTab) {
+    show([&] {
+        std::vector<TabItem> items = abcd();
+        items[1] = std::move(items[1]).separator();
+        items[2] = std::move(items[2]).separator();
+        return Tabs("t", std::move(items), "b");
+    });
+    t.draw();
+    const auto opacity = [&](std::string_view key) {
+        return t.window()
+            .keyed_state<orvane::SeparatorMotion>(scoped(part("separator"), ui::SharedString(key)), [] {
+                return orvane::SeparatorMotion{};
+            })
+            .read(app)
+            .opacity;
+    };
+    EXPECT_FLOAT_EQ(*opacity("b"), 0);  // in the selected tab
+    EXPECT_FLOAT_EQ(*opacity("c"), 0);  // after the selected tab
+    press("a");
+    t.advance(75);
+    EXPECT_FLOAT_EQ(*opacity("b"), 0);  // the tab before it is now selected
+    EXPECT_GT(*opacity("c"), 0);
+    EXPECT_LT(*opacity("c"), 1);
+    t.advance(100);
+    EXPECT_FLOAT_EQ(*opacity("c"), 1);
+}
+
+TEST_F(TabsTest, ArrowsWrapOverEnabledTabsAndUpDownPropagateInARow) {
+    show([&] { return Tabs("t", abcd(true), "a").on_selection_change(record()); });
+    tab_to("A");
+    t.press("left");
+    EXPECT_TRUE(focused("D"));
+    t.press("right");
+    EXPECT_TRUE(focused("A"));
+    t.press("right");
+    t.press("right");  // skips the disabled C
+    EXPECT_TRUE(focused("D"));
+    EXPECT_EQ(selected("d"), true);
+    t.press("down");
+    t.press("up");
+    EXPECT_TRUE(focused("D"));
+    t.press("home");
+    EXPECT_EQ(reported, (std::vector<std::string>{"d", "a", "b", "d", "a"}));
+}
+
+TEST_F(TabsTest, VerticalListsTakeUpAndDown) {
+    show([&] { return Tabs("t", abcd(), "a").orientation(orvane::Orientation::Vertical); });
+    tab_to("A");
+    t.press("down");
+    EXPECT_TRUE(focused("B"));
+    t.press("up");
+    t.press("up");
+    EXPECT_TRUE(focused("D"));
+}
+
+TEST_F(TabsTest, ManualActivationMovesOnlyTheRingUntilEnter) {
+    show([&] { return Tabs("t", abcd(), "a").keyboard_activation(KeyboardActivation::Manual).on_selection_change(record()); });
+    tab_to("A");
+    t.press("right");
+    EXPECT_TRUE(focused("B"));
+    EXPECT_EQ(selected("a"), true);
+    EXPECT_TRUE(reported.empty());
+    t.press("enter");
+    EXPECT_EQ(selected("b"), true);
+    EXPECT_EQ(reported, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(TabsTest, TabGoesIntoThePanelAndShiftTabComesBack) {
+    show([&](ui::Window& w, ui::App& a) {
+        std::vector<TabItem> items = abcd();
+        items[1] = std::move(items[1]).content(orvane::Button("inside").label("Inside").render(w, a));
+        return Tabs("t", std::move(items), "b");
+    });
+    enter_list();
+    t.press("tab");
+    EXPECT_TRUE(focused("Inside"));
+    t.press("shift-tab");
+    EXPECT_TRUE(part_focused(ui::ElementId("t")));
+}
+
+TEST_F(TabsTest, APanelWithoutFocusablesTakesFocusItself) {
+    show([&] { return Tabs("t", abcd(false, true), "a"); });
+    enter_list();
+    t.press("tab");
+    const ui::FocusHandle panel = orvane::util::tab_stop_handle(part("panel-focus"), t.window(), app);
+    EXPECT_TRUE(panel.is_focused(t.window()));
+}
+
+TEST_F(TabsTest, FocusInThePanelMovesToTheRootWhenTheSelectionChanges) {
+    ui::SharedString chosen = "a";
+    show([&] { return Tabs("t", abcd(false, true), "a").selected_key(chosen); });
+    enter_list();
+    t.press("tab");
+    chosen = "b";
+    t.redraw();
+    const ui::FocusHandle panel = orvane::util::tab_stop_handle(part("panel-focus"), t.window(), app);
+    EXPECT_FALSE(panel.contains_focused(t.window()));
+    EXPECT_TRUE(t.window().focused().has_value());
+}
+
+TEST_F(TabsTest, OverflowShowsOnlyTheNextArrowAndAClickScrollsMostOfTheViewport) {
+    show([&] {
+        std::vector<TabItem> items;
+        for (int n = 1; n <= 12; ++n)
+            items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
+        return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
+    });
+    t.draw();
+    ASSERT_TRUE(t.bounds_of(part("scroll-next")));
+    EXPECT_FALSE(t.bounds_of(part("scroll-prev")));
+    const float before = t.bounds_of(tab_id("t1"))->origin.x;
+    t.click(part("scroll-next"));
+    t.draw();
+    t.draw();
+    const float viewport = t.bounds_of(part("scroller"))->size.width;
+    EXPECT_NEAR(t.bounds_of(tab_id("t1"))->origin.x, before - 0.8f * viewport, 0.5f);
+    EXPECT_TRUE(t.bounds_of(part("scroll-prev")));
+}
+
+TEST_F(TabsTest, KeyboardFocusScrollsTheFocusedTabIntoView) {
+    show([&] {
+        std::vector<TabItem> items;
+        for (int n = 1; n <= 12; ++n)
+            items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
+        return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
+    });
+    t.draw();
+    tab_to("Section 1");
+    t.press("end");
+    t.draw();
+    const ui::Bounds viewport = *t.bounds_of(part("scroller"));
+    const ui::Bounds last = *t.bounds_of(tab_id("t12"));
+    EXPECT_NEAR(last.origin.x + last.size.width, viewport.origin.x + viewport.size.width, 0.5f);
+}
+
+TEST_F(TabsTest, AccessibilityNamesTabsByLabelAndThePanelByTheSelectedTab) {
+    show([&] {
+        std::vector<TabItem> items = abcd(false, true);
+        items[0] = std::move(items[0]).trigger(ui::div().size(ui::px(16)));
+        return Tabs("t", std::move(items), "a").orientation(orvane::Orientation::Vertical);
+    });
+    ASSERT_TRUE(node(tab_id("a")));
+    EXPECT_EQ(node(tab_id("a"))->props.role, ui::Role::Tab);
+    EXPECT_EQ(std::string_view(*node(tab_id("a"))->props.name), "A");
+    EXPECT_EQ(node(part("tablist"))->props.role, ui::Role::TabList);
+    EXPECT_EQ(node(part("tablist"))->props.orientation, ui::AccessOrientation::Vertical);
+    EXPECT_EQ(node(part("tabpanel"))->props.role, ui::Role::TabPanel);
+    EXPECT_EQ(std::string_view(*node(part("tabpanel"))->props.name), "A");
+}
+
+TEST_F(TabsTest, SizeStepsAndFloors) {
+    show([&] {
+        return ui::div()
+            .flex_col()
+            .child(Tabs("sm", abcd(), "a").size(orvane::TabsSize::Sm))
+            .child(Tabs("v", abcd(), "a").orientation(orvane::Orientation::Vertical).vertical_tab_min_width(48))
+            .child(ui::div().w(ui::px(420)).child(Tabs("full", abcd(), "a").full_width(true)));
+    });
+    const auto b = [&](std::string_view id, std::string_view key) {
+        return *t.bounds_of(scoped(scoped(ui::ElementId(id), "tab"), ui::SharedString(key)));
+    };
+    EXPECT_EQ(b("sm", "a").size.height, 28);
+    EXPECT_GE(b("v", "a").size.width, 48);
+    EXPECT_LT(b("v", "a").size.width, 80);
+    EXPECT_FLOAT_EQ(b("full", "a").size.width, b("full", "d").size.width);
+    EXPECT_NEAR(b("full", "a").size.width * 4, 420 - 8, 0.5f);
+}
+
+}  // namespace
+namespace {
+
+struct TabsIdle : orvane_test::ComponentTest {};
+
+TEST_F(TabsIdle, ASettledListAsksForNoFrame) {
+    show([&] {
+        std::vector<TabItem> items = abcd();
+        items[2] = std::move(items[2]).separator();
+        return Tabs("t", std::move(items), "a");
+    });
+    t.draw();
+    ASSERT_TRUE(t.bounds_of(part("indicator")));
+    for (int i = 0; i < 3; ++i) {
+        t.draw();
+        EXPECT_FALSE(t.window().needs_frame());
+    }
+}
+
+}  // namespace
