@@ -66,6 +66,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
         case Page::ColorArea: return pages::color_area_page(*this, cx);
+        case Page::ColorSlider: return pages::color_slider_page(*this, cx);
         case Page::ColorSwatch: return pages::color_swatch_page(*this, cx.app());
         case Page::ColorSwatchPicker: return pages::color_swatch_picker_page(*this, cx);
         case Page::ScrollShadow: return pages::scroll_shadow_page(cx);
@@ -84,6 +85,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
         case Page::ListBox: return pages::list_box_page(*this, cx);
         case Page::Accordion: return pages::accordion_page(*this, cx);
+        case Page::Tabs: return pages::tabs_page(*this, cx);
         case Page::Breadcrumbs: return pages::breadcrumbs_page(cx.app());
         case Page::Disclosure: return pages::disclosure_page(*this, cx);
         case Page::Pagination: return pages::pagination_docs_page(pagination_page, cx);
@@ -103,12 +105,10 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
-        case Page::ColorSlider:
         case Page::Table:
         case Page::InputGroup:
         case Page::InputOtp:
         case Page::NumberField:
-        case Page::Tabs:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:

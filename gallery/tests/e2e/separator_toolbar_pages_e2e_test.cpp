@@ -76,7 +76,12 @@ TEST_F(SeparatorToolbarProcess, DraggingTheMockTitleBarMovesTheWindow) {
         }
         return got;
     };
-    const ui::Point before = window_position(display_);
+    // The window is found once the server shows it mapped, which a loaded machine can delay.
+    ui::Point before = window_position(display_);
+    for (int i = 0; i < 200 && before.x < 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        before = window_position(display_);
+    }
     ASSERT_GE(before.x, 0);
     ASSERT_TRUE(send("page=Toolbar\nreset=1\nsection=title bar\ninput=down:" + xy(at.x, at.y) + " drag:" + xy(at.x + 5, at.y) +
                      " drag:" + xy(at.x + 65, at.y + 40) + " up:" + xy(at.x + 65, at.y + 40) + "\n")

@@ -32,6 +32,8 @@ namespace gallery::pages {
 
 // Shows the Gallery's `picker_color`; "ca-controlled" and "ca-main" write it.
 [[nodiscard]] ui::AnyElement color_area_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+// Shows the Gallery's `picker_color`; "cs-controlled", the RGB and the Channels sliders write it.
+[[nodiscard]] ui::AnyElement color_slider_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 // Reads the Gallery's `picker_color`; writes nothing.
 [[nodiscard]] ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app);
 // Shows and edits the Gallery's `swatch_selected`.

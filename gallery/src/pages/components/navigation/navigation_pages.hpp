@@ -22,6 +22,9 @@ namespace gallery::pages {
 [[nodiscard]] ui::AnyElement breadcrumbs_page(ui::App& app);
 // Reads and writes the disclosure fields of the Gallery and the demo flag "disclosure-render".
 [[nodiscard]] ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+// "Secondary Variant" and "Primary" show `Gallery::tab_underline` and `tab_solid`, the Sidebar specimen
+// `sidebar_active` and `sidebar_collapsed`; their handlers write them through `cx`.
+[[nodiscard]] ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 // Every specimen shows `page` (the Gallery's `pagination_page`); the handlers write it through `cx`.
 [[nodiscard]] ui::AnyElement pagination_docs_page(std::size_t page, ui::Context<Gallery>& cx);
 
