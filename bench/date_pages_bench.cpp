@@ -1,3 +1,5 @@
+// The Date Picker page (ten pickers) with the Usage popover open: the page's frame plus a floating
+// calendar.
 // The Calendar page (24 calendars) and the Range Calendar page (22 range calendars) as the gallery
 // shows them. A steady frame must create no locale formatter: "formatters" is how many a frame made.
 // The Date Field page (21 fields) and the Time Field page, and one keystroke into a date field with
@@ -37,6 +39,19 @@ void BM_DateFieldKeystroke(benchmark::State& state) {
     bench::report(state, t, n);
 }
 
+void BM_DatePickerPageUsageOpen(benchmark::State& state) {
+    auto w = bench::gallery_window(gallery::Page::DatePicker, "");
+    ui::TestWindow& t = *w.t;
+    (void)w.gallery.update(t.app(), [](gallery::Gallery& g, ui::Context<gallery::Gallery>& cx) {
+        g.date_picker_open = true;
+        cx.notify();
+    });
+    t.redraw();
+    t.advance(300);  // past the entry motion
+    bench::frames(state, t);
+}
+
+BENCHMARK(BM_DatePickerPageUsageOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DateFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TimeFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DateFieldKeystroke)->Unit(benchmark::kMicrosecond);

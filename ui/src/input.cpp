@@ -290,10 +290,12 @@ void Window::dispatch_mouse(const PlatformInput& input) {
     } else if (const auto* down = std::get_if<MouseDownInput>(&input)) {
         move_to(down->position, down->modifiers);
         // A press taken in the capture phase (an overlay's outside press) neither arms a click nor
-        // moves the focus: what lies under the pointer never saw it.
+        // moves the focus: what lies under the pointer never saw it. Whoever took it changed something,
+        // so the next press meets a new frame.
         run_mouse_listeners(*down, down->position, false);
         if (taken_in_capture) {
             pending_click_.reset();
+            refresh();
             return;
         }
         if (down->button == MouseButton::Left) {

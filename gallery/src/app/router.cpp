@@ -60,6 +60,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
         case Page::DateField: return pages::date_field_page(*this, cx);
         case Page::TimeField: return pages::time_field_page(*this, cx);
+        case Page::DatePicker: return pages::date_picker_page(*this, cx);
+        case Page::DateRangePicker: return pages::date_range_picker_page(*this, cx);
         case Page::CheckboxGroup: return pages::checkbox_group_page(*this, cx);
         case Page::RadioGroup: return pages::radio_group_page(*this, cx);
         case Page::FieldSlots: return pages::label_and_messages_page(*this, cx);
@@ -106,8 +108,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
-        case Page::DatePicker:
-        case Page::DateRangePicker:
         case Page::InputGroup:
         case Page::AlertDialog:
         case Page::Drawer:

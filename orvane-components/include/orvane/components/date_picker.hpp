@@ -292,5 +292,7 @@ void install_date_field_restore(const DateFieldFormState& record, const ui::Hand
 }  // namespace date_picker
 }  // namespace orvane
 
-// The pickers built on the field come with it.
+// The pickers built on the field come with it, and the range record the range picker binds to.
 #include "orvane/components/date_picker/picker.hpp"  // IWYU pragma: export
+#include "orvane/components/date_picker/range.hpp"   // IWYU pragma: export
+#include "orvane/components/date_picker/range_picker.hpp"  // IWYU pragma: export
