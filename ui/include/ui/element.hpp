@@ -413,21 +413,32 @@ public:
         DispatchPhase phase;
         AnyKeyListener fn;
     };
+    // Made on the first interaction setter, from the arena the element is built in (the frame's while
+    // drawing), with its handler lists: an interactive box costs the heap nothing per frame.
     struct Extras {
+        explicit Extras(std::pmr::memory_resource* resource)
+            : group_hover(resource), mouse(resource), click(resource), keys(resource) {}
         std::optional<PartialStyle> hover, active, focus;
         std::optional<SharedString> group;
-        std::vector<GroupHover> group_hover;
+        std::pmr::vector<GroupHover> group_hover;
         ChildrenBoundsCallback on_children_prepainted;
-        std::vector<MouseHandler> mouse;
-        std::vector<Listener<ClickEvent>> click;
+        std::pmr::vector<MouseHandler> mouse;
+        std::pmr::vector<Listener<ClickEvent>> click;
         Callback<void(bool, Window&, App&)> hover_listener;
-        std::vector<KeyHandler> keys;
+        std::pmr::vector<KeyHandler> keys;
         std::optional<FocusHandle> focus_handle;
         SharedString key_context;
         std::optional<HitboxBehavior> occlusion;
         std::optional<WindowControlArea> control_area;
         std::optional<AccessProps> access;
         std::optional<ScrollHandle> scroll;
+    };
+    struct ExtrasDelete {
+        void operator()(Extras* e) const noexcept {
+            std::pmr::polymorphic_allocator<Extras> alloc(e->mouse.get_allocator().resource());
+            std::allocator_traits<decltype(alloc)>::destroy(alloc, e);
+            alloc.deallocate(e, 1);
+        }
     };
     // Null when none of the interaction extras were set.
     [[nodiscard]] const Extras* extras_if_any() const noexcept { return extras_.get(); }
@@ -440,7 +451,12 @@ public:
 
 private:
     Extras& extras() {
-        if (!extras_) extras_ = std::make_unique<Extras>();
+        if (!extras_) {
+            std::pmr::polymorphic_allocator<Extras> alloc(FrameArena::current());
+            Extras* e = alloc.allocate(1);
+            alloc.construct(e, alloc.resource());
+            extras_.reset(e);
+        }
         return *extras_;
     }
     template <class E>
@@ -460,7 +476,7 @@ private:
     std::optional<ElementId> id_;
     SharedString debug_selector_;
     std::pmr::vector<AnyElement> children_;
-    std::unique_ptr<Extras> extras_;
+    std::unique_ptr<Extras, ExtrasDelete> extras_;
     bool has_text_style_ = false;
     std::uint32_t hitbox_ = NO_HITBOX;
     std::uint32_t dispatch_node_ = 0xffffffffu;
