@@ -227,7 +227,8 @@ struct ChromeRamp {
     std::optional<ui::AnyElement> ring_overlay;
 };
 // Eases a field group's fill, border and state ring between its idle and hovered endpoints on layers
-// of its own; the caller's static chrome stands until the first change of an endpoint.
+// of its own; the caller's static chrome stands until the first change of an endpoint. The layers are
+// appended to the group, so call it before the group gets its content: what comes after paints above.
 [[nodiscard]] ChromeRamp field_chrome_ramp(ui::Div group, const ui::ElementId& id, const FieldChrome& idle,
                                            const std::optional<FieldChrome>& hovered, const ui::BoxShadows& base_shadows,
                                            float radius, bool ring_escapes_clip, ui::Window& window, ui::App& app);
