@@ -878,4 +878,61 @@ private:
     [[nodiscard]] ui::AnyElement wrap_events(ui::AnyElement input, const Frame& frame, const ui::FocusHandle& focus) const;
 };
 
+// ------------------------------------------------------------------------------------------ colour picker
+
+namespace detail {
+struct ColorPickerFrame;  // what the steps of one render share
+}
+
+// A compact trigger (a swatch beside the colour's hex text) that opens a floating panel: a colour area
+// for saturation and brightness, a hue slider, optionally an alpha slider, and the hex text. The panel
+// sits below the trigger by default, flips when it does not fit, scrolls in short windows, and closes
+// on Escape, an outside press, focus leaving the picker and a second click of the trigger. The colour
+// and the open state are each the caller's or the picker's own.
+class [[nodiscard]] ColorPicker {
+public:
+    ColorPicker(ui::ElementId id, PickerColor value);
+    ColorPicker(ColorPicker&&) noexcept = default;
+    ColorPicker& operator=(ColorPicker&&) noexcept = default;
+    ~ColorPicker();
+
+    // Makes the picker keep its own colour, seeded once; the constructor's colour is then unused.
+    ColorPicker&& default_value(PickerColor color) &&;
+    // Shown above the trigger; also the trigger's accessible name.
+    ColorPicker&& label(ui::SharedString text) &&;
+    ColorPicker&& placement(Placement placement) &&;
+    // Makes the open state the caller's: the trigger, Escape, outside presses and blur only report.
+    ColorPicker&& is_open(bool open) &&;
+    ColorPicker&& show_alpha(bool show) &&;
+    ColorPicker&& is_disabled(bool disabled) &&;
+    ColorPicker&& on_change(OnColorChange handler) &&;
+    ColorPicker&& on_open_change(ui::Callback<void(bool, ui::Window&, ui::App&)> handler) &&;
+    // The family of the panel's hex text (the library's monospace family when unset).
+    ColorPicker&& font_family(ui::SharedString family) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        std::optional<PickerColor> default_value;
+        ui::ElementId id;
+        PickerColor value;
+        std::optional<ui::SharedString> label;
+        std::optional<bool> is_open;
+        Placement placement = Placement::BottomStart;
+        bool show_alpha = false;
+        bool is_disabled = false;
+        OnColorChange on_change;
+        ui::Callback<void(bool, ui::Window&, ui::App&)> on_open_change;
+        std::optional<ui::SharedString> font_family;
+    };
+    Fields f_;
+
+    using Frame = detail::ColorPickerFrame;
+    [[nodiscard]] ui::AnyElement trigger(const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement panel(const Frame& frame, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement editor(ui::AnyElement child, const ui::FocusHandle& focus,
+                                        std::optional<std::string_view> selector) const;
+};
+
 }  // namespace orvane
