@@ -18,6 +18,7 @@
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
+#include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
@@ -94,6 +95,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
         case Page::InputGroup: return pages::input_group_page(*this, cx);
+        case Page::Select: return pages::select_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -115,7 +117,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Modal:
         case Page::Autocomplete:
         case Page::ComboBox:
-        case Page::Select:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");
