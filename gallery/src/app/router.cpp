@@ -83,6 +83,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
+        case Page::Dropdown: return pages::dropdown_page(*this, cx);
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
         case Page::ListBox: return pages::list_box_page(*this, cx);
         case Page::Accordion: return pages::accordion_page(*this, cx);
@@ -108,7 +109,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Styling:
         case Page::Icons:
         case Page::DesignPrinciples:
-        case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::AlertDialog:
