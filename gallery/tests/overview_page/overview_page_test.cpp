@@ -318,4 +318,66 @@ TEST(OverviewPreviews, ListAndTableBarsNarrowAndWidenByRow) {
     EXPECT_TRUE(widths("Progress Bar", c.muted).empty());
 }
 
+TEST(OverviewPreviews, OverlayPanelsStayOnTheStageAndTheDrawerTouchesThreeEdges) {
+    Overview g;
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    for (const char* title : {"Alert Dialog", "Drawer", "Sheet", "Modal", "Popover", "Toast", "Tooltip"}) {
+        SCOPED_TRACE(title);
+        std::optional<ui::Bounds> stage, panel;
+        for (const ui::Quad& q : fills_in(g, title)) {
+            if (q.background.color == c.default_.soft() && q.bounds.size == ui::Size{168, 88}) stage = q.bounds;
+            if (q.background.color == c.overlay.background) panel = q.bounds;
+        }
+        ASSERT_TRUE(stage && panel);
+        EXPECT_TRUE(within(*stage, *panel));
+        if (std::string_view(title) != "Drawer") continue;
+        EXPECT_EQ(panel->top(), stage->top());
+        EXPECT_EQ(panel->right(), stage->right());
+        EXPECT_EQ(panel->bottom(), stage->bottom());
+        EXPECT_EQ(panel->left(), stage->left() + 96);
+    }
+}
+
+TEST(OverviewPreviews, RowsHighlightTheirOneItem) {
+    Overview g;
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    struct Case {
+        const char* title;
+        ui::Size item;
+        ui::Hsla highlight;
+        std::size_t count, highlighted;
+    };
+    for (const Case& k : {Case{"Pagination", {30, 30}, c.accent.color, 4, 1},
+                          Case{"Toolbar", {30, 30}, c.accent.soft(), 4, 1},
+                          Case{"Tabs", {48, 18}, c.accent.color, 3, 0},
+                          Case{"Checkbox", {15, 15}, c.accent.color, 3, 0},
+                          Case{"Input OTP", {27, 27}, c.field.background, 5, 5}}) {
+        SCOPED_TRACE(k.title);
+        std::vector<ui::Quad> items;
+        for (const ui::Quad& q : fills_in(g, k.title))
+            if (q.bounds.size == k.item) items.push_back(q);
+        ASSERT_EQ(items.size(), k.count);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i].background.color == k.highlight, i == k.highlighted || k.highlighted == k.count) << i;
+    }
+    // Three of the five code cells hold a dot.
+    const ui::Bounds otp = g.bounds(card("Input OTP"));
+    EXPECT_EQ(std::ranges::count_if(g.t.window().painted_texts(),
+                                    [&](const auto& p) { return p.text.view() == "•" && within(otp, p.bounds); }),
+              3);
+}
+
+TEST(OverviewPreviews, CardCornersAreRounderThanSurfaceCorners) {
+    Overview g;
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    for (const auto& [title, radius] : std::vector<std::pair<std::string, float>>{{"Card", 12}, {"Surface", 5}}) {
+        const std::vector<ui::Quad> fills = fills_in(g, title);
+        const auto box = std::ranges::find_if(fills, [&](const ui::Quad& q) {
+            return q.bounds.size == ui::Size{158, 82} && q.background.color == c.surface.background;
+        });
+        ASSERT_NE(box, fills.end()) << title;
+        EXPECT_EQ(box->corner_radii.top_left, radius) << title;
+    }
+}
+
 }  // namespace
