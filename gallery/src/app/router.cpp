@@ -20,6 +20,7 @@
 #include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
+#include "pages/overview/overview_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -35,7 +36,7 @@ ui::AnyElement catalogue_page(Page page, ui::App& app) {
 
 }  // namespace
 
-ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
+ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx) {
     switch (current_page) {
         case Page::Button: return pages::button_page(button_clicks, button_upload_pending, cx);
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
@@ -97,8 +98,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
         case Page::InputGroup: return pages::input_group_page(*this, cx);
         case Page::Select: return pages::select_page(*this, cx);
+        case Page::AllComponents: return pages::overview_page(window, cx);
         // Pages whose builders are still to come: the page header alone.
-        case Page::AllComponents:
         case Page::Releases:
         case Page::ReleaseCurrent:
         case Page::Introduction:
