@@ -94,6 +94,8 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
         case Page::InputGroup: return pages::input_group_page(*this, cx);
+        case Page::ColorField: return pages::color_field_page(*this, cx);
+        case Page::ColorPicker: return pages::color_picker_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -107,8 +109,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Icons:
         case Page::DesignPrinciples:
         case Page::Dropdown:
-        case Page::ColorField:
-        case Page::ColorPicker:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:
