@@ -16,7 +16,10 @@ namespace {
 using gallery_test::near;
 using gallery_test::Rgb;
 
-using ColorPickerProcess = gallery_test::GalleryProcessTest;
+struct ColorPickerProcess : gallery_test::GalleryProcessTest {
+    // The pixel once it is dark, or whatever shows when the limit runs out.
+    static Rgb settled_dark(ui::Point p);
+};
 
 ui::ElementId part(std::string_view picker, std::string_view name) {
     return orvane::element_id::scoped(ui::ElementId(ui::SharedString(picker)), ui::SharedString(name));
@@ -34,8 +37,17 @@ ui::Bounds previewed(const std::string& key, const ui::ElementId& id, bool open_
     return b.value_or(ui::Bounds{});
 }
 
-// Just inside the colour area's bottom-left corner, where it is black.
-ui::Point black_corner(const ui::Bounds& area) { return {area.origin.x + 6, area.origin.y + area.size.height - 6}; }
+// Along the colour area's bottom edge, clear of its rounded corner, where it is near black.
+ui::Point black_corner(const ui::Bounds& area) { return {area.origin.x + 24, area.origin.y + area.size.height - 4}; }
+bool dark(Rgb c) { return c.r < 40 && c.g < 40 && c.b < 40; }
+Rgb ColorPickerProcess::settled_dark(ui::Point p) {
+    Rgb got = pixel(p);
+    for (int i = 0; i < 500 && !dark(got); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        got = pixel(p);
+    }
+    return got;
+}
 
 std::string xy(ui::Point p) { return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y)); }
 
@@ -65,13 +77,12 @@ TEST_F(ColorPickerProcess, ThePageOpensLightAndDarkAndEverySpecimenAnswers) {
 TEST_F(ColorPickerProcess, TheHeldOpenPanelSurvivesEscapeAndATriggerPress) {
     const ui::Bounds area = previewed("cp-open", part("cp-open", "area"));
     const ui::Bounds trigger = previewed("cp-open", part("cp-open", "trigger"));
-    const Rgb black{0, 0, 0};
     ASSERT_TRUE(send("page=Color Picker\nreset=1\ntheme=light\nsection=\npreview=component\nspecimen=cp-open\n").acknowledged);
-    EXPECT_TRUE(near(settled_pixel(black_corner(area), black), black));
+    EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     ASSERT_TRUE(send("input=key:escape wait:200\n").acknowledged);
-    EXPECT_TRUE(near(settled_pixel(black_corner(area), black), black));
+    EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     ASSERT_TRUE(send("input=click:" + xy(trigger.center()) + " wait:200\n").acknowledged);
-    EXPECT_TRUE(near(settled_pixel(black_corner(area), black), black));
+    EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     save_screen("cp-open-after-escape-light");
     ASSERT_TRUE(send("preview=gallery\n").acknowledged);
 }
@@ -79,18 +90,17 @@ TEST_F(ColorPickerProcess, TheHeldOpenPanelSurvivesEscapeAndATriggerPress) {
 TEST_F(ColorPickerProcess, AClickOpensTheUsagePanelAndEscapeClosesIt) {
     const ui::Bounds trigger = previewed("cp-main", part("cp-main", "trigger"));
     const ui::Bounds area = previewed("cp-main", part("cp-main", "area"), true);
-    const Rgb black{0, 0, 0};
     ASSERT_TRUE(send("page=Color Picker\nreset=1\ntheme=light\nsection=\npreview=component\nspecimen=cp-main\n").acknowledged);
     ASSERT_TRUE(send("input=click:" + xy(trigger.center()) + " wait:300\n").acknowledged);
-    EXPECT_TRUE(near(settled_pixel(black_corner(area), black), black));
+    EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     save_screen("cp-main-open-light");
     ASSERT_TRUE(send("input=key:escape wait:300\n").acknowledged);
     Rgb cleared = pixel(black_corner(area));
-    for (int i = 0; i < 200 && near(cleared, black); ++i) {
+    for (int i = 0; i < 200 && dark(cleared); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         cleared = pixel(black_corner(area));
     }
-    EXPECT_FALSE(near(cleared, black)) << cleared;
+    EXPECT_FALSE(dark(cleared)) << cleared;
     save_screen("cp-main-closed-light");
     ASSERT_TRUE(send("preview=gallery\nreset=1\n").acknowledged);
 }
