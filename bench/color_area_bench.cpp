@@ -1,6 +1,6 @@
 // The colour area's per-frame cost for each way it paints its plane (two gradient layers for HSB
 // against 66 strips for a sampled pair), one drag step (a pointer move, the reported colour, the next
-// frame), and the Color Area and Color Slider pages as the gallery shows them.
+// frame), and the Color Area, Color Slider, Color Field and Color Picker pages as the gallery shows them.
 
 #include <benchmark/benchmark.h>
 
@@ -62,11 +62,20 @@ void BM_ColorAreaDragStep(benchmark::State& state) {
 
 void BM_ColorAreaPage(benchmark::State& state) { bench::page_frames(state, gallery::Page::ColorArea, ""); }
 void BM_ColorSliderPage(benchmark::State& state) { bench::page_frames(state, gallery::Page::ColorSlider, ""); }
+void BM_ColorFieldPage(benchmark::State& state) { bench::page_frames(state, gallery::Page::ColorField, ""); }
+// The whole page, its "cp-open" panel held open over it; then that section alone.
+void BM_ColorPickerPage(benchmark::State& state) { bench::page_frames(state, gallery::Page::ColorPicker, ""); }
+void BM_ColorPickerOpenSection(benchmark::State& state) {
+    bench::page_frames(state, gallery::Page::ColorPicker, "open / placement");
+}
 
 BENCHMARK(BM_ColorAreaFrame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColorAreaDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColorAreaPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ColorSliderPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorFieldPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorPickerPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ColorPickerOpenSection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -99,6 +99,8 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::InputGroup: return pages::input_group_page(*this, cx);
         case Page::Select: return pages::select_page(*this, cx);
         case Page::AllComponents: return pages::overview_page(window, cx);
+        case Page::ColorField: return pages::color_field_page(*this, cx);
+        case Page::ColorPicker: return pages::color_picker_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::Releases:
         case Page::ReleaseCurrent:
@@ -110,8 +112,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Styling:
         case Page::Icons:
         case Page::DesignPrinciples:
-        case Page::ColorField:
-        case Page::ColorPicker:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:

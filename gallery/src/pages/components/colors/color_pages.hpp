@@ -29,6 +29,9 @@ namespace gallery::pages {
 // The colour callback of the colour pages' controlled specimens: stores the whole reported colour
 // (its model included) in the Gallery's `picker_color` and notifies the Gallery.
 [[nodiscard]] orvane::OnColorChange picker_color_change(ui::Context<Gallery>& cx);
+// The Color Field page's colour-change callback: a colour that parses replaces `picker_color`; the
+// Gallery is notified either way.
+[[nodiscard]] orvane::OnColorFieldChange picker_color_field_change(ui::Context<Gallery>& cx);
 
 // The dot the Render Function sections lay over a thumb: 4 px and white at rest, black while hovered,
 // 6 px while dragged.
@@ -36,6 +39,10 @@ namespace gallery::pages {
 
 // Shows the Gallery's `picker_color`; "ca-controlled" and "ca-main" write it.
 [[nodiscard]] ui::AnyElement color_area_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+// Shows the Gallery's `picker_color`; "cf-ctl" and "cf-hex" write it. Keeps its texts in the demo states.
+[[nodiscard]] ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx);
+// Shows the Gallery's `picker_color`; "cp-controlled", "cp-presets" and the two sliders write it.
+[[nodiscard]] ui::AnyElement color_picker_page(Gallery& gallery, ui::Context<Gallery>& cx);
 // Shows the Gallery's `picker_color`; "cs-controlled", the RGB and the Channels sliders write it.
 [[nodiscard]] ui::AnyElement color_slider_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 // Reads the Gallery's `picker_color`; writes nothing.

@@ -1,0 +1,130 @@
+// The Color Field page in the headless gallery: every section answers its title and every specimen
+// key a preview (the Full Width section has none and shows under any key); typing a colour into the
+// controlled field moves the shared colour into every display, while text that is no colour, the own
+// copies and the channel fields leave it alone; the blur log and the render function's line follow
+// the focus.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../pages/section_sweep.hpp"
+#include "../shell/shell_fixture.hpp"
+#include "orvane/components/color_picker.hpp"
+#include "orvane/components/input.hpp"
+#include "orvane/element_id.hpp"
+#include "pages/specimens.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+using orvane::PickerColor;
+
+const std::vector<std::string> SECTIONS = {
+    "Usage",           "Variants",       "On Surface",   "With Description", "Required Field",
+    "Disabled State",  "Full Width",     "Validation",   "Channel Editing",  "Controlled",
+    "Form Example",    "Render Function", "Empty Value", "Box Customisation", "Root Styling",
+    "Hex value",       "Blur Behaviour", "Read-only display", "Single channel", "Styling Overrides"};
+// Specimen key -> the demo text of a field it holds, or the id of a display it holds.
+const std::vector<std::pair<std::string, std::string>> SPECIMENS = {
+    {"cf-main", "cf-usage"},         {"cf-variants", "cf-v-secondary"}, {"cf-surface", "cf-surface"},
+    {"cf-description", "cf-desc"},   {"cf-required", "cf-req"},         {"cf-disabled", "cf-dis"},
+    {"cf-validation", "cf-invalid"}, {"cf-channel-editing", "cf-ch-light"}, {"cf-controlled", "cf-ctl"},
+    {"cf-form", "cf-form"},          {"cf-render", "cf-render"},        {"cf-empty", "cf-empty"},
+    {"cf-box", "cf-custom-box"},     {"cf-root-styling", "cf-sx-editable"}, {"cf-hex", "cf-hex"},
+    {"cf-blur", "cf-blur"},          {"cf-styling", "cf-styling"}};
+const std::vector<std::pair<std::string, std::string>> DISPLAYS = {{"cf-readonly", "cf-display"},
+                                                                   {"cf-single-channel", "cf-red"}};
+
+// The demo text state under `key`, as the page created it.
+inline ui::Handle<orvane::InputState> demo_state(gallery_test::HeadlessGallery& g, std::string_view key) {
+    std::optional<ui::Handle<orvane::InputState>> state;
+    g.change([&](gallery::Gallery& gallery) { state = gallery.demo_text(key, "", g.app()); });
+    return *state;
+}
+
+class ColorFieldPage : public ::testing::Test {
+protected:
+    ColorFieldPage() {
+        g.t.resize({1280, 12000});  // the whole page in the window
+        g.filter("");
+    }
+    ui::Handle<orvane::InputState> text(std::string_view key) { return demo_state(g, key); }
+    std::string value_of(std::string_view key) { return std::string(text(key).read(g.app()).value()); }
+    ui::ElementId input_of(std::string_view key) { return ui::ElementId("input", text(key).entity_id()); }
+    void type_into(std::string_view key, std::string_view typed) {
+        g.t.click(input_of(key));
+        g.t.press("ctrl-a");
+        g.t.press("backspace");
+        g.t.type_text(typed);
+    }
+    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::ColorField};
+};
+
+TEST(ColorFieldPageSweep, EverySectionAndSpecimenAnswers) {
+    gallery_test::expect_sections_answer_filters(Page::ColorField, SECTIONS);
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ColorField);
+    for (const auto& [key, state] : SPECIMENS) {
+        g.filter("", key, true);
+        EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << key;
+        const auto input = ui::ElementId("input", demo_state(g, state).entity_id());
+        EXPECT_TRUE(g.t.bounds_of(input)) << key;
+        EXPECT_FALSE(g.t.shows_text("Enter a color value as text.")) << key;
+    }
+    for (const auto& [key, display] : DISPLAYS) {
+        g.filter("", key, true);
+        EXPECT_TRUE(g.t.bounds_of(HeadlessGallery::element(display))) << key;
+    }
+    // Ids of fields are not specimen ids; the unwrapped Full Width section answers only a section filter.
+    for (const char* id : {"cf-usage", "cf-ctl", "cf-full"}) {
+        g.filter("", std::string(id), true);
+        EXPECT_FALSE(gallery::pages::specimen_found(g.app())) << id;
+    }
+    g.filter("full width", std::nullopt, true);
+    EXPECT_TRUE(g.t.bounds_of(HeadlessGallery::element("cf-full-display")));
+}
+
+TEST_F(ColorFieldPage, TypingIntoTheControlledFieldMovesTheSharedColourEverywhere) {
+    EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
+    type_into("cf-ctl", "#F31260");
+    EXPECT_EQ(g.gallery().picker_color.to_hex(), "#F31260");
+    EXPECT_TRUE(g.t.shows_text("Value: #F31260"));
+    EXPECT_TRUE(g.t.shows_text("243"));  // the red display
+    const ui::AccessNode* hex = g.t.access_node(input_of("cf-hex"));
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(hex->props.placeholder, ui::SharedString("#F31260"));
+    EXPECT_TRUE(g.t.shows_text("#F31260"));  // the hex displays
+    EXPECT_EQ(value_of("cf-usage"), "#0485F7");
+
+    type_into("cf-hex", "not-a-color");
+    EXPECT_EQ(g.gallery().picker_color.to_hex(), "#F31260");
+
+    g.apply("seq=1\npage=Color Field\nreset=1\n");
+    EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
+}
+
+TEST_F(ColorFieldPage, ChannelFieldsAndTheUsageFieldLeaveTheSharedColourAlone) {
+    const PickerColor shared = g.gallery().picker_color;
+    type_into("cf-ch-sat", "20");
+    type_into("cf-usage", "#FF0000");
+    g.t.click(input_of("cf-ch-hue"));
+    g.t.press("up");
+    EXPECT_EQ(g.gallery().picker_color, shared);
+    EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
+}
+
+TEST_F(ColorFieldPage, TheBlurLogAndTheRenderFunctionFollowTheFocus) {
+    EXPECT_EQ(value_of("cf-blur-log"), "not blurred yet");
+    EXPECT_TRUE(g.t.shows_text("required=true focused=false focus-within=false focus-visible=false"));
+    g.t.click(input_of("cf-blur"));
+    g.t.click(input_of("cf-render"));
+    EXPECT_EQ(value_of("cf-blur-log"), "blur: focus left the field");
+    EXPECT_TRUE(g.t.shows_text("required=true focused=true focus-within=true focus-visible=false"));
+    EXPECT_TRUE(g.t.shows_text("Enter a valid hex colour"));
+    EXPECT_TRUE(g.t.shows_text("#000000"));  // the Empty Value placeholder
+}
+
+}  // namespace
