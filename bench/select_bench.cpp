@@ -1,8 +1,9 @@
 // Frame cost of an open select with a fixed row height: the virtual list builds only the rows in view,
 // and the fitted panel width is measured once and then read from its cache, so what grows with the item
 // count is the per-frame bookkeeping over every item (keys, labels, stops, the cache key comparison).
-// `ns_per_item` divides the frame by the items; comparing 1,000 with 10,000 gives that slope. The
-// closed case is the trigger alone.
+// `ns_per_item` divides the frame by the items; comparing 1,000 with 10,000 gives that slope, and
+// `rows_built` (the option rows the last frame drew) stays the same at both counts. The closed case is
+// the trigger alone.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "orvane/components/focus.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/components/select.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
@@ -42,7 +44,11 @@ void run(benchmark::State& state, bool open) {
     t.draw();
     t.draw();
     for (auto _ : state) benchmark::DoNotOptimize(&t.redraw());
+    std::size_t rows = 0;
+    const ui::ElementId list_id = orvane::element_id::scoped("big", "list");
+    for (std::size_t i = 0; i < n; ++i) rows += t.bounds_of(orvane::element_id::indexed(list_id, "opt", i)).has_value();
     state.counters["items"] = static_cast<double>(n);
+    state.counters["rows_built"] = static_cast<double>(rows);
     state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate |
                                                                                benchmark::Counter::kInvert);
 }

@@ -235,7 +235,7 @@ TEST_F(Selects, ThePanelFlipsAboveATriggerNearTheBottomAndCapsItsHeight) {
     EXPECT_GE(panel->top(), 0);
 }
 
-TEST_F(Selects, FitPanelWidthMeasuresOnceAndAgainWhenALabelChanges) {
+TEST_F(Selects, FitPanelWidthMeasuresOnceAndAgainWhenALabelOrTheFontChanges) {
     items.clear();
     for (int i = 0; i < 1000; ++i)
         items.emplace_back(ui::SharedString(fmt::format("k{}", i)), ui::SharedString(fmt::format("Option {}", i)));
@@ -254,6 +254,13 @@ TEST_F(Selects, FitPanelWidthMeasuresOnceAndAgainWhenALabelChanges) {
     const auto second = t.bounds_for_selector("select-list-s-panel");
     ASSERT_TRUE(second);
     EXPECT_GT(second->size.width, first->size.width);
+    // Another row font is measured afresh.
+    configure = [](Select s) { return std::move(s).fit_panel_width(true).row_height(32).row_font_family("JetBrains Mono"); };
+    t.window().refresh();
+    t.draw();
+    const auto third = t.bounds_for_selector("select-list-s-panel");
+    ASSERT_TRUE(third);
+    EXPECT_NE(third->size.width, second->size.width);
 }
 
 TEST_F(Selects, AThemeRowHeightVirtualisesEverySelect) {

@@ -8,8 +8,9 @@
 
 #include <fmt/format.h>
 
-#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "../pages/section_sweep.hpp"
+#include "../picker_pages/select_page_keys.hpp"
 #include "pages/scaffold.hpp"
 #include "gallery_process.hpp"  // last: it brings in the X headers
 
@@ -19,38 +20,11 @@ using gallery::Page;
 using gallery_test::near;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
-namespace element_id = orvane::element_id;
+using select_page::FLAG_LISTS;
+using select_page::option;
+using select_page::trigger;
 
 using SelectPageProcess = gallery_test::GalleryProcessTest;
-
-const std::vector<std::string> TITLES{
-    "usage",           "variants",          "full width",           "with description",     "required",
-    "disabled",        "with disabled options", "multiple select",  "with sections",        "controlled",
-    "controlled multiple", "controlled open state", "asynchronous loading", "custom indicator", "with clear button",
-    "custom value",    "in surface",        "placement",            "long values & option focus", "box customisation",
-    "hover colours",   "virtualization",    "row leading content",  "icon-only options",    "wrapping trigger",
-    "custom trigger indicator", "uncontrolled", "styling overrides", "intrinsic panel width"};
-
-const std::vector<std::string> SPECIMENS{
-    "sel-main",          "sel-variant-Primary", "sel-variant-Secondary", "sel-full-width",     "sel-description",
-    "sel-required",      "sel-disabled",        "sel-disabled-options",  "sel-multiple-select", "sel-sections",
-    "sel-controlled",    "sel-controlled-multiple", "sel-open",          "sel-async-loading",  "sel-custom-indicator",
-    "sel-clear",         "sel-custom-value",    "sel-in-surface",        "sel-placement-top",  "sel-long-values",
-    "sel-box-customisation", "sel-hover-colours", "sel-virtualization",  "sel-item-leading",   "sel-icon-only",
-    "sel-padding-y",     "sel-trigger-indicator", "sel-uncontrolled",    "sel-styling",        "sel-fit-width"};
-
-// Specimen key -> the select whose open state lives under a demo flag.
-const std::vector<std::pair<std::string, std::string>> FLAG_LISTS{
-    {"sel-disabled-options", "sel-disabled-opts"}, {"sel-multiple-select", "sel-multi"},
-    {"sel-sections", "sel-sections"},              {"sel-custom-indicator", "sel-indicator"},
-    {"sel-placement-top", "sel-placement-top"},    {"sel-long-values", "sel-long-values"},
-    {"sel-box-customisation", "sel-custom-box"},   {"sel-item-leading", "sel-leading"},
-    {"sel-icon-only", "sel-icon-only"},            {"sel-trigger-indicator", "sel-trigger-indicator"}};
-
-ui::ElementId trigger(const std::string& select) { return element_id::scoped(ui::SharedString(select), "trigger"); }
-ui::ElementId option(const std::string& select, std::size_t i) {
-    return element_id::indexed(element_id::scoped(ui::SharedString(select), "list"), "opt", i);
-}
 
 std::string centre(ui::Bounds b) {
     return fmt::format("{},{}", static_cast<int>(b.origin.x + b.size.width / 2), static_cast<int>(b.origin.y + b.size.height / 2));
@@ -88,8 +62,9 @@ protected:
 
 TEST_F(SelectPageProcess, EverySectionAndSpecimenAnswersThroughTheChannel) {
     ASSERT_TRUE(send("page=Select\nreset=1\n").acknowledged);
-    for (const std::string& title : TITLES) EXPECT_TRUE(send("page=Select\nsection=" + title + "\n").acknowledged) << title;
-    for (const std::string& key : SPECIMENS)
+    for (const std::string& title : select_page::TITLES)
+        EXPECT_TRUE(send("page=Select\nsection=" + gallery_test::lower(title) + "\n").acknowledged) << title;
+    for (const auto& [key, select] : select_page::SPECIMENS)
         EXPECT_TRUE(send("page=Select\nsection=\npreview=component\nspecimen=" + key + "\n").acknowledged) << key;
     EXPECT_TRUE(send("preview=gallery\n").acknowledged);
 }

@@ -9,86 +9,17 @@
 
 #include "../pages/section_sweep.hpp"
 #include "../shell/shell_fixture.hpp"
+#include "select_page_keys.hpp"
 #include "orvane/color_math.hpp"
-#include "orvane/element_id.hpp"
 #include "pages/components/pickers/picker_pages.hpp"
 #include "pages/specimens.hpp"
 
 namespace {
 
 using gallery::Page;
-namespace element_id = orvane::element_id;
-
-const std::vector<std::string> TITLES{"Usage",
-                                      "Variants",
-                                      "Full Width",
-                                      "With Description",
-                                      "Required",
-                                      "Disabled",
-                                      "With Disabled Options",
-                                      "Multiple Select",
-                                      "With Sections",
-                                      "Controlled",
-                                      "Controlled Multiple",
-                                      "Controlled Open State",
-                                      "Asynchronous Loading",
-                                      "Custom Indicator",
-                                      "With Clear Button",
-                                      "Custom Value",
-                                      "In Surface",
-                                      "Placement",
-                                      "Long Values & Option Focus",
-                                      "Box Customisation",
-                                      "Hover Colours",
-                                      "Virtualization",
-                                      "Row Leading Content",
-                                      "Icon-only Options",
-                                      "Wrapping Trigger",
-                                      "Custom Trigger Indicator",
-                                      "Uncontrolled",
-                                      "Styling Overrides",
-                                      "Intrinsic Panel Width"};
-
-// Specimen key -> a select its specimen holds.
-const std::vector<std::pair<std::string, std::string>> SPECIMENS{
-    {"sel-main", "sel-main"},
-    {"sel-variant-Primary", "sel-Primary"},
-    {"sel-variant-Secondary", "sel-Secondary"},
-    {"sel-full-width", "sel-full"},
-    {"sel-description", "sel-desc"},
-    {"sel-required", "sel-required"},
-    {"sel-disabled", "sel-disabled"},
-    {"sel-disabled-options", "sel-disabled-opts"},
-    {"sel-multiple-select", "sel-multi"},
-    {"sel-sections", "sel-sections"},
-    {"sel-controlled", "sel-controlled"},
-    {"sel-controlled-multiple", "sel-ctl-multi"},
-    {"sel-open", "sel-open"},
-    {"sel-async-loading", "sel-async"},
-    {"sel-custom-indicator", "sel-indicator"},
-    {"sel-clear", "select-clear-multiple"},
-    {"sel-custom-value", "sel-value"},
-    {"sel-in-surface", "sel-surface"},
-    {"sel-placement-top", "sel-placement-top"},
-    {"sel-long-values", "sel-long-values"},
-    {"sel-box-customisation", "sel-custom-box"},
-    {"sel-hover-colours", "sel-hover-colours"},
-    {"sel-virtualization", "sel-virtual"},
-    {"sel-item-leading", "sel-leading"},
-    {"sel-icon-only", "sel-icon-only"},
-    {"sel-padding-y", "sel-wrap"},
-    {"sel-trigger-indicator", "sel-trigger-indicator"},
-    {"sel-uncontrolled", "sel-unc"},
-    {"sel-styling", "sel-styling"},
-    {"sel-fit-width", "sel-fit-width"}};
-
-// Specimen key -> the select whose open state lives under a demo flag.
-const std::vector<std::pair<std::string, std::string>> FLAG_LISTS{
-    {"sel-disabled-options", "sel-disabled-opts"}, {"sel-multiple-select", "sel-multi"},
-    {"sel-sections", "sel-sections"},              {"sel-custom-indicator", "sel-indicator"},
-    {"sel-placement-top", "sel-placement-top"},    {"sel-long-values", "sel-long-values"},
-    {"sel-box-customisation", "sel-custom-box"},   {"sel-item-leading", "sel-leading"},
-    {"sel-icon-only", "sel-icon-only"},            {"sel-trigger-indicator", "sel-trigger-indicator"}};
+using select_page::FLAG_LISTS;
+using select_page::SPECIMENS;
+using select_page::TITLES;
 
 class SelectPage : public gallery_test::HeadlessGallery {
 public:
@@ -96,12 +27,8 @@ public:
         apply("seq=0\npage=Select\nreset=1\n");
     }
 
-    static ui::ElementId trigger(const std::string& select) {
-        return element_id::scoped(ui::SharedString(select), "trigger");
-    }
-    static ui::ElementId option(const std::string& select, std::size_t i) {
-        return element_id::indexed(element_id::scoped(ui::SharedString(select), "list"), "opt", i);
-    }
+    static ui::ElementId trigger(const std::string& select) { return select_page::trigger(select); }
+    static ui::ElementId option(const std::string& select, std::size_t i) { return select_page::option(select, i); }
     void preview(const std::string& key) { filter("", key, true); }
     [[nodiscard]] bool has_trigger(const std::string& select) { return t.bounds_of(trigger(select)).has_value(); }
     // Whether the list shows; a closing one is given its exit motion first.

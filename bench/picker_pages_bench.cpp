@@ -1,0 +1,35 @@
+// The Select page as the gallery shows it: one steady-state frame (build + layout + prepaint + paint)
+// of the whole window with every section built, first with every list closed, then with the overlays
+// flag on so the ten flag-controlled lists (and Usage) draw their open panels. The Virtualization
+// section hands its select 1,000 fresh items on every frame.
+
+#include <benchmark/benchmark.h>
+
+#include "gallery_window.hpp"
+#include "orvane/element_id.hpp"
+
+namespace {
+
+void BM_SelectPage(benchmark::State& state) { bench::page_frames(state, gallery::Page::Select, ""); }
+
+void BM_SelectPageListsOpen(benchmark::State& state) {
+    auto w = bench::gallery_window(gallery::Page::Select, "");
+    ui::App& app = w.t->app();
+    (void)w.gallery.update(app, [](gallery::Gallery& g, ui::Context<gallery::Gallery>& cx) {
+        g.set_overlays(true);
+        cx.notify();
+    });
+    for (int i = 0; i < 3; ++i) w.t->redraw();
+    bench::frames(state, *w.t);
+    // The Usage list, first on the page, is drawn open.
+    const ui::ElementId usage_rows = orvane::element_id::scoped("sel-main", "list");
+    state.counters["usage_rows_open"] =
+        static_cast<double>(w.t->bounds_of(orvane::element_id::indexed(usage_rows, "opt", 0)).has_value());
+}
+
+BENCHMARK(BM_SelectPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectPageListsOpen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
