@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/text/text_elements.hpp"
+
 namespace orvane {
 
 selection::KeySet extend_selection_range(const selection::KeySet& current, std::span<const ui::SharedString> collection,
@@ -84,6 +86,18 @@ bool escape_clears_selection(std::string_view key, const ui::Modifiers& modifier
                              SelectionMode mode, bool disallow_empty, bool selection_empty) noexcept {
     return key == "escape" && !modifiers.any() && behavior == EscapeKeyBehavior::ClearSelection &&
            selection::reports_changes(mode) && !disallow_empty && !selection_empty;
+}
+
+ui::Div section_caption(ui::SharedString text, ui::Hsla muted) {
+    return ui::div()
+        .px(ui::px(8))
+        .pt(ui::px(6))
+        .pb(ui::px(4))
+        .text_size(12)
+        .line_height(ui::LineHeight::pixels(16))
+        .font_weight(ui::FontWeight::medium())
+        .text_color(muted)
+        .child(ui::Text(std::move(text)));
 }
 
 }  // namespace orvane

@@ -43,15 +43,7 @@ ui::AnyElement separator_row(const Frame& fr, std::optional<float> fixed_height)
 }
 
 ui::AnyElement section_row(const Frame& fr, const ListBoxItem::Section& section, std::optional<float> fixed_height) {
-    ui::Div heading = ui::div()
-                          .px(ui::px(8))
-                          .pt(ui::px(6))
-                          .pb(ui::px(4))
-                          .text_size(12)
-                          .line_height(ui::LineHeight::pixels(16))
-                          .font_weight(ui::FontWeight::medium())
-                          .text_color(fr.colors.muted)
-                          .child(ui::Text(section.label));
+    ui::Div heading = section_caption(section.label, fr.colors.muted);
     if (const auto h = fixed_height ? fixed_height : fr.f.heading_height) heading.h(ui::px(*h));
     return heading;
 }

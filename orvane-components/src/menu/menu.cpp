@@ -9,6 +9,7 @@
 #include "menu_panel.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
+#include "orvane/components/collection.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
@@ -377,17 +378,7 @@ ui::AnyElement separator_entry(const Panel& p) {
     return std::move(rule).my(ui::px(4)).mx(ui::relative(0.03f)).w(ui::relative(0.94f));
 }
 
-ui::AnyElement caption_entry(const Panel& p, const ui::SharedString& text) {
-    return ui::div()
-        .px(ui::px(8))
-        .pt(ui::px(6))
-        .pb(ui::px(4))
-        .text_size(12)
-        .line_height(ui::LineHeight::pixels(16))
-        .font_weight(ui::FontWeight::medium())
-        .text_color(p.colors.muted)
-        .child(ui::Text(text));
-}
+ui::AnyElement caption_entry(const Panel& p, const ui::SharedString& text) { return section_caption(text, p.colors.muted); }
 
 std::optional<ui::AnyElement> indicator_cell(const Panel& p, const MenuItem::Item& item, const RowState& s) {
     const bool selecting = p.f.selection_mode != SelectionMode::None;

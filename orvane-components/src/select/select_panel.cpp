@@ -166,15 +166,7 @@ void fit_panel(Frame& fr, ui::Window& window, ui::App& app) {
 namespace {
 
 ui::AnyElement section_heading(const Frame& fr, const ui::SharedString& text) {
-    return ui::div()
-        .px(ui::px(8))
-        .pt(ui::px(6))
-        .pb(ui::px(4))
-        .text_size(SECTION_TEXT)
-        .line_height(ui::LineHeight::pixels(16))
-        .font_weight(ui::FontWeight::medium())
-        .text_color(fr.colors.muted)
-        .child(ui::Text(text));
+    return section_caption(text, fr.colors.muted);
 }
 
 const ui::SharedString* heading_for(const Frame& fr, const ui::SharedString& key) {

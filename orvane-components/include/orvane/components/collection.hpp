@@ -9,6 +9,8 @@
 
 #include "orvane/components/selection.hpp"
 #include "orvane/types.hpp"
+#include "ui/color.hpp"
+#include "ui/element.hpp"
 #include "ui/input.hpp"
 #include "ui/shared_string.hpp"
 
@@ -76,5 +78,9 @@ struct PressOutcome {
 [[nodiscard]] bool escape_clears_selection(std::string_view key, const ui::Modifiers& modifiers,
                                            EscapeKeyBehavior behavior, SelectionMode mode, bool disallow_empty,
                                            bool selection_empty) noexcept;
+
+// The caption above a group of rows in a popup list (select, list box, menu): 12 px medium text on a
+// 16 px line in the muted colour, padded 8 px at the sides, 6 px above and 4 px below.
+[[nodiscard]] ui::Div section_caption(ui::SharedString text, ui::Hsla muted);
 
 }  // namespace orvane
