@@ -1,0 +1,67 @@
+#include "picker_panel.hpp"
+
+#include <span>
+
+#include "orvane/components/icons.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/text/text_elements.hpp"
+
+namespace orvane::picker {
+
+ui::AnyElement section_heading(const ThemeColors& colors, const ui::SharedString& text) {
+    return ui::div()
+        .px(ui::px(SECTION_CHROME / 2))
+        .pt(ui::px(6))
+        .pb(ui::px(4))
+        .text_size(SECTION_TEXT)
+        .line_height(ui::LineHeight::pixels(16))
+        .font_weight(ui::FontWeight::medium())
+        .text_color(colors.muted)
+        .child(ui::Text(text));
+}
+
+const ui::SharedString* heading_for(const Sections& sections, const ui::SharedString& key) {
+    for (const auto& [k, heading] : sections)
+        if (k == key) return &heading;
+    return nullptr;
+}
+
+ui::Div indicator_box(float width, ui::AnyElement content) {
+    return ui::div()
+        .absolute()
+        .top(ui::px(0))
+        .bottom(ui::px(0))
+        .right(ui::px(INDICATOR_RIGHT))
+        .w(ui::px(width))
+        .flex()
+        .items_center()
+        .justify_center()
+        .child(std::move(content));
+}
+
+ui::AnyElement check_mark(ui::Hsla colour) {
+    return ui::Svg().path(icons::CHECK).color(colour).size(ui::px(CHECK_ICON)).flex_shrink_0();
+}
+
+ui::Div panel_chrome(ui::Div panel, const ThemeColors& colors, const LayoutTheme& layout, float radius,
+                     bool occludes) {
+    panel.bg(colors.overlay.background)
+        .rounded(radius)
+        .shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(layout.overlay_shadow)));
+    if (layout.overlay_hairline) panel.border(layout.border_width).border_color(*layout.overlay_hairline);
+    if (occludes) panel.occlude();
+    return panel;
+}
+
+ui::AnyElement float_panel(ui::Div panel, const PanelPlacement& at, ZoomBox zoom, ui::App& app) {
+    const auto [slide_x, slide_y] = popover::placement_entry_offset(at.entry);
+    if (slide_x != 0) zoom.slide_x = slide_x;
+    if (slide_y != 0) zoom.slide_y = slide_y;
+    ui::AnyElement animated = at.phase == OverlayPhase::Exiting
+                                  ? anim::exiting(std::move(panel), at.exit_id, zoom, Motion::LIST_OUT, app)
+                                  : anim::entering_zoom(std::move(panel), at.enter_id, zoom, Motion::LIST_IN, app);
+    return util::floating(ui::AnyElement(popover::scrollable_field_popover_with_resolved_placement(
+        at.anchor, at.placement, at.resolved, std::move(animated))));
+}
+
+}  // namespace orvane::picker
