@@ -16,6 +16,7 @@
 #include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/navigation/navigation_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
+#include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
@@ -93,6 +94,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Table: return pages::table_docs_page(*this, cx);
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
+        case Page::ComboBox: return pages::combo_box_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -114,7 +116,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Sheet:
         case Page::Modal:
         case Page::Autocomplete:
-        case Page::ComboBox:
         case Page::Select:
             return catalogue_page(current_page, cx.app());
     }

@@ -5,11 +5,12 @@
 #include "orvane/components/combo_box.hpp"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "../builder_setter.hpp"
 #include "../library_key.hpp"
+#include "../picker/form_registry.hpp"
+#include "../picker/picker_panel.hpp"
 #include "combo_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -118,15 +119,8 @@ std::optional<FormField> ComboBox::form_field() const {
 namespace combo_box {
 
 ComboBoxFormState form_state(std::uint64_t entity_id) {
-    thread_local std::unordered_map<std::uint64_t, std::weak_ptr<LiveFormFieldState>> registry;
-    if (auto it = registry.find(entity_id); it != registry.end())
-        if (ComboBoxFormState live = it->second.lock()) return live;
-    // Entries of combo boxes nobody holds any more go on each insertion, so the map stays small.
-    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
-    auto cell = std::make_shared<LiveFormFieldState>();
-    cell->value = FormValue::keys({});
-    registry[entity_id] = cell;
-    return cell;
+    thread_local picker::FormRegistry registry;
+    return picker::form_cell(registry, entity_id);
 }
 
 std::optional<ui::SharedString> label_of_key(std::span<const PickerItem> items, const ui::SharedString& key) {
@@ -582,20 +576,7 @@ ui::AnyElement input(const FramePtr& frp, ui::AnyElement chevron, ui::Window& wi
 // The optional row under the field, drawn by the caller's builder.
 std::optional<ui::AnyElement> value_row(Frame& fr) {
     if (!fr.f.value_content) return std::nullopt;
-    SelectionValue value;
-    for (const ui::SharedString& key : fr.selection)
-        for (std::size_t i = 0; i < fr.items->size(); ++i)
-            if ((*fr.items)[i].key() == key) {
-                value.selected_items.push_back((*fr.items)[i].label());
-                value.selected_indices.push_back(i);
-                break;
-            }
-    std::string joined;
-    for (const ui::SharedString& label : value.selected_items)
-        joined.append(joined.empty() ? "" : ", ").append(label.view());
-    value.selected_keys = fr.selection;
-    value.selected_text = ui::SharedString(std::move(joined));
-    value.is_placeholder = value.selected_items.empty();
+    SelectionValue value = picker::selection_value(*fr.items, fr.selection);
     value.default_children = ui::div()
                                  .w_full()
                                  .min_w(ui::px(0))

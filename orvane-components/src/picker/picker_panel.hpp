@@ -5,6 +5,7 @@
 // listeners; these are only the shared pieces of their look.
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "orvane/components/overlay.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/records.hpp"
+#include "orvane/components/select.hpp"
 #include "orvane/theme/theme.hpp"
 #include "ui/color.hpp"
 #include "ui/element.hpp"
@@ -41,6 +43,11 @@ using Sections = std::vector<std::pair<ui::SharedString, ui::SharedString>>;
 [[nodiscard]] ui::Div panel_chrome(ui::Div panel, const ThemeColors& colors, const LayoutTheme& layout, float radius,
                                    bool occludes);
 
+// The selection as a value builder sees it: the labels and collection positions of the selected keys
+// that have an item, in selection order, joined with ", "; every key, resolved or not. No default
+// children yet.
+[[nodiscard]] SelectionValue selection_value(std::span<const PickerItem> items, std::span<const ui::SharedString> selection);
+
 // How a panel enters, leaves and sits against its field.
 struct PanelPlacement {
     util::BoundsCell anchor;
@@ -50,6 +57,8 @@ struct PanelPlacement {
     OverlayPhase phase = OverlayPhase::Open;
     ui::ElementId enter_id;  // the entry motion's id
     ui::ElementId exit_id;   // the exit's own id, so it does not continue the entry
+    Motion enter = Motion::LIST_IN;
+    Motion exit = Motion::LIST_OUT;
 };
 // The panel zoomed in (or out while exiting) from the side it is painted on, placed against the
 // anchor and lifted into the floating layer.
