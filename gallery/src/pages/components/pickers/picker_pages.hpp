@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "orvane/components/picker_item.hpp"
+#include "orvane/components/select.hpp"
+#include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/shared_string.hpp"
 
@@ -33,5 +35,13 @@ namespace gallery::pages {
 [[nodiscard]] std::optional<ui::SharedString> listed_language_check(std::string_view text);
 
 [[nodiscard]] ui::AnyElement combo_box_page(Gallery& gallery, ui::Context<Gallery>& cx);
+
+// Florida, Delaware, California, Texas, New York and Washington, keyed by their lower-case names.
+[[nodiscard]] std::vector<orvane::PickerItem> state_items();
+// The Custom Value section's trigger value: the chosen currency's symbol, code and muted name, else the
+// autocomplete's own value.
+[[nodiscard]] ui::AnyElement currency_value(orvane::SelectionValue value, ui::Hsla muted);
+
+[[nodiscard]] ui::AnyElement autocomplete_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
 }  // namespace gallery::pages
