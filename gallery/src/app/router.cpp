@@ -94,6 +94,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Table: return pages::table_docs_page(*this, cx);
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
+        case Page::InputGroup: return pages::input_group_page(*this, cx);
         case Page::ComboBox: return pages::combo_box_page(*this, cx);
         case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
@@ -111,7 +112,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
-        case Page::InputGroup:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:
