@@ -1,7 +1,9 @@
-// The Select page as the gallery shows it: one steady-state frame (build + layout + prepaint + paint)
-// of the whole window with every section built, first with every list closed, then with the overlays
-// flag on so the ten flag-controlled lists (and Usage) draw their open panels. The Virtualization
-// section hands its select 1,000 fresh items on every frame.
+// The picker pages as the gallery shows them: one steady-state frame (build + layout + prepaint + paint)
+// of the whole window with every section built. The Select page first with every list closed, then with
+// the overlays flag on so the ten flag-controlled lists (and Usage) draw their open panels; its
+// Virtualization section hands its select 1,000 fresh items on every frame. The Combo Box page builds
+// thirty-one combo boxes and the Autocomplete page twenty-four autocompletes, each among them one over a
+// thousand items.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,12 @@ void BM_SelectPageListsOpen(benchmark::State& state) {
 
 BENCHMARK(BM_SelectPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectPageListsOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_ComboBoxPage(benchmark::State& state) { bench::page_frames(state, gallery::Page::ComboBox, ""); }
+void BM_AutocompletePage(benchmark::State& state) { bench::page_frames(state, gallery::Page::Autocomplete, ""); }
+
+BENCHMARK(BM_ComboBoxPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutocompletePage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -138,6 +138,12 @@ std::vector<ui::SharedString> Gallery::demo_selection(std::string_view key) cons
     return it == demo_selections.end() ? std::vector<ui::SharedString>() : it->second;
 }
 
+std::optional<std::vector<ui::SharedString>> Gallery::stored_demo_selection(std::string_view key) const {
+    const auto it = demo_selections.find(key);
+    if (it == demo_selections.end()) return std::nullopt;
+    return it->second;
+}
+
 ui::Handle<orvane::InputState> Gallery::demo_text(std::string_view key, std::string_view seed, ui::App& app) {
     return kept_record(demo_inputs, key, [&] { return text_state(app, seed); });
 }

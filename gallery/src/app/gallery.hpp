@@ -82,6 +82,8 @@ public:
     [[nodiscard]] std::string demo_text_value(std::string_view key) const;
     void set_demo_text_value(std::string_view key, std::string value);
     [[nodiscard]] std::vector<ui::SharedString> demo_selection(std::string_view key) const;
+    // The list stored under `key`, an empty one included; none when nothing was ever stored.
+    [[nodiscard]] std::optional<std::vector<ui::SharedString>> stored_demo_selection(std::string_view key) const;
     void set_demo_selection(std::string_view key, std::vector<ui::SharedString> keys);
     // The calendar and range records of a specimen, created on first use (today's month, nothing
     // picked) and kept for the Gallery's life.

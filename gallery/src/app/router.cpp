@@ -16,6 +16,7 @@
 #include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/navigation/navigation_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
+#include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/pickers/picker_pages.hpp"
@@ -101,6 +102,8 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::AllComponents: return pages::overview_page(window, cx);
         case Page::ColorField: return pages::color_field_page(*this, cx);
         case Page::ColorPicker: return pages::color_picker_page(*this, cx);
+        case Page::ComboBox: return pages::combo_box_page(*this, cx);
+        case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::Releases:
         case Page::ReleaseCurrent:
@@ -116,8 +119,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Drawer:
         case Page::Sheet:
         case Page::Modal:
-        case Page::Autocomplete:
-        case Page::ComboBox:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");

@@ -17,6 +17,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
+#include "../picker/picker_panel.hpp"
 #include "select_frame.hpp"
 #include "ui/arena.hpp"
 #include "ui/drawing/drawing.hpp"
@@ -28,11 +29,9 @@ namespace orvane::select {
 
 namespace {
 
-constexpr float SECTION_TEXT = 12;
-constexpr float SECTION_CHROME = 16;  // the heading's horizontal padding
-constexpr float CHECK_SLOT = 16;
-constexpr float CHECK_ICON = 13;
-constexpr float INDICATOR_RIGHT = 8;
+using picker::CHECK_SLOT;
+using picker::SECTION_CHROME;
+using picker::SECTION_TEXT;
 
 // The width of `element` laid out alone at max-content.
 float max_content_width(ui::AnyElement element, ui::Window& window, ui::App& app) {
@@ -165,29 +164,6 @@ void fit_panel(Frame& fr, ui::Window& window, ui::App& app) {
 
 namespace {
 
-ui::AnyElement section_heading(const Frame& fr, const ui::SharedString& text) {
-    return section_caption(text, fr.colors.muted);
-}
-
-const ui::SharedString* heading_for(const Frame& fr, const ui::SharedString& key) {
-    for (const auto& [k, heading] : fr.f.sections)
-        if (k == key) return &heading;
-    return nullptr;
-}
-
-ui::Div indicator_box(float width, ui::AnyElement content) {
-    return ui::div()
-        .absolute()
-        .top(ui::px(0))
-        .bottom(ui::px(0))
-        .right(ui::px(INDICATOR_RIGHT))
-        .w(ui::px(width))
-        .flex()
-        .items_center()
-        .justify_center()
-        .child(std::move(content));
-}
-
 // The caller's content, or the leading element and the wrapping label.
 void row_content(ui::Div& row, const Frame& fr, const PickerItem& item, bool selected, ui::Window& window,
                  ui::App& app) {
@@ -209,10 +185,9 @@ void row_indicator(ui::Div& row, const Frame& fr, bool selected) {
     if (!fr.f.indicator && !selected) return;
     row.pr(ui::px(wide ? std::max(custom + ROW_GAP, INDICATOR_GUTTER) : INDICATOR_GUTTER));
     if (fr.f.indicator) {
-        row.child(indicator_box(slot, fr.f.indicator(selected)));
+        row.child(picker::indicator_box(slot, fr.f.indicator(selected)));
     } else {
-        row.child(indicator_box(
-            slot, ui::Svg().path(icons::CHECK).color(fr.colors.foreground).size(ui::px(CHECK_ICON)).flex_shrink_0()));
+        row.child(picker::indicator_box(slot, picker::check_mark(fr.colors.foreground)));
     }
 }
 
@@ -335,7 +310,8 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
 
     ui::Div column = ui::div().flex().flex_col().w_full();
     if (fixed_height) column.h(ui::px(*fixed_height));
-    if (const ui::SharedString* heading = heading_for(fr, item.key())) column.child(section_heading(fr, *heading));
+    if (const ui::SharedString* heading = picker::heading_for(fr.f.sections, item.key()))
+        column.child(picker::section_heading(fr.colors, *heading));
     return std::move(column).child(std::move(row));
 }
 
@@ -354,13 +330,9 @@ ui::Div panel_surface(const Frame& fr, float radius) {
                           .flex_col()
                           .p(ui::px(fr.metrics.panel_padding))
                           .gap(ui::px(fr.f.panel_gap.value_or(0)))
-                          .bg(fr.colors.overlay.background)
-                          .rounded(radius)
-                          .overflow_hidden()
-                          .occlude()
-                          .shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(fr.layout.overlay_shadow)));
+                          .overflow_hidden();
+    surface = picker::panel_chrome(std::move(surface), fr.colors, fr.layout, radius, true);
     if (fr.metrics.min_panel_width > 0) surface.min_w(ui::px(fr.metrics.min_panel_width));
-    if (fr.layout.overlay_hairline) surface.border(fr.layout.border_width).border_color(*fr.layout.overlay_hairline);
     const std::optional<ui::SharedString> name = fr.f.aria_label ? fr.f.aria_label : fr.f.label;
     surface = a11y_named(std::move(surface), a11y::Role::ListBox, a11y::Name::maybe(name));
     return a11y_orientation(std::move(surface), Orientation::Vertical);
@@ -413,16 +385,15 @@ ui::AnyElement popover(const FramePtr& frp, ui::Window& window, ui::App& app) {
                                                          fr.f.panel_gap.value_or(0), gutter, rows));
     }
 
-    ZoomBox zoom = ZoomBox::panel(fr.metrics.panel_padding, radius);
-    const auto [slide_x, slide_y] = popover::placement_entry_offset(fr.entry_placement);
-    if (slide_x != 0) zoom.slide_x = slide_x;
-    if (slide_y != 0) zoom.slide_y = slide_y;
-    ui::AnyElement animated =
-        fr.phase == OverlayPhase::Exiting
-            ? anim::exiting(std::move(panel), element_id::scoped(base, "panel-out"), zoom, Motion::LIST_OUT, app)
-            : anim::entering_zoom(std::move(panel), element_id::scoped(base, "panel"), zoom, Motion::LIST_IN, app);
-    return util::floating(ui::AnyElement(popover::scrollable_field_popover_with_resolved_placement(
-        fr.anchor, fr.f.placement, fr.resolved_placement, std::move(animated))));
+    return picker::float_panel(std::move(panel),
+                               {.anchor = fr.anchor,
+                                .placement = fr.f.placement,
+                                .resolved = fr.resolved_placement,
+                                .entry = fr.entry_placement,
+                                .phase = fr.phase,
+                                .enter_id = element_id::scoped(base, "panel"),
+                                .exit_id = element_id::scoped(base, "panel-out")},
+                               ZoomBox::panel(fr.metrics.panel_padding, radius), app);
 }
 
 }  // namespace orvane::select

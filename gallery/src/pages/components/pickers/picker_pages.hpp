@@ -1,10 +1,11 @@
 #pragma once
-// The builders of the picker pages. The router calls the current one every frame; it reads the
-// Gallery's demo state once per build and returns the documentation page, or in preview mode one
-// specimen alone. Its handlers write the Gallery back through `cx`. Beside it, the pieces the Select
-// page hands to its selects: sample lists, the swatch colours and the content builders.
+// The builders of the picker pages (Select, Combo Box, Autocomplete). The router calls the current one
+// every frame; it reads the Gallery's demo state once per build and returns the documentation page, or
+// in preview mode one specimen alone. Its handlers write the Gallery back through `cx`. Beside them, the
+// pieces the pages hand to their pickers: sample lists, the swatch colours and the content builders.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ class Gallery;
 namespace gallery::pages {
 
 [[nodiscard]] ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement combo_box_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement autocomplete_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
 // ---- the Select page's pieces
 
@@ -54,5 +57,22 @@ namespace gallery::pages {
 // The whole visible content of a row: a 16 px rounded square of the key's swatch colour.
 [[nodiscard]] ui::AnyElement swatch_content(const ui::SharedString& key, bool is_selected, ui::Window& window,
                                             ui::App& app);
+
+// ---- the Combo Box and Autocomplete pages' pieces
+
+// Aardvark, Cat, Dog, Kangaroo, Panda and Snake, keyed by their lower-case names.
+[[nodiscard]] std::vector<orvane::PickerItem> animal_items();
+// "Nothing picked yet", or "Picked: " and the key.
+[[nodiscard]] std::string combo_picked_echo(std::string_view picked);
+// "Nothing submitted yet", or "Submitted: " and the submitted text.
+[[nodiscard]] std::string combo_submitted_echo(std::string_view submitted);
+// The check of the Custom Validation section: a non-empty text must be one of the languages, exactly.
+[[nodiscard]] std::optional<ui::SharedString> listed_language_check(std::string_view text);
+
+// Florida, Delaware, California, Texas, New York and Washington, keyed by their lower-case names.
+[[nodiscard]] std::vector<orvane::PickerItem> state_items();
+// The Custom Value section's trigger value: the chosen currency's symbol, code and muted name, else the
+// autocomplete's own value.
+[[nodiscard]] ui::AnyElement currency_value(orvane::SelectionValue value, ui::Hsla muted);
 
 }  // namespace gallery::pages

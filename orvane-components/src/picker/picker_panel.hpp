@@ -1,0 +1,67 @@
+#pragma once
+// What the floating lists of the pickers (select, combo box, autocomplete) draw alike: section
+// headings, the end slot of a row's selection mark, the built-in check, the panel's overlay surface,
+// and the motion and placement that lift a panel against its field. Each picker keeps its own rows and
+// listeners; these are only the shared pieces of their look.
+
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "orvane/components/anim.hpp"
+#include "orvane/components/overlay.hpp"
+#include "orvane/components/popover_placement.hpp"
+#include "orvane/components/records.hpp"
+#include "orvane/components/select.hpp"
+#include "orvane/theme/theme.hpp"
+#include "ui/color.hpp"
+#include "ui/element.hpp"
+#include "ui/element_id.hpp"
+#include "ui/shared_string.hpp"
+
+namespace orvane::picker {
+
+inline constexpr float CHECK_SLOT = 16;
+inline constexpr float CHECK_ICON = 13;
+inline constexpr float INDICATOR_RIGHT = 8;
+inline constexpr float SECTION_TEXT = 12;
+inline constexpr float SECTION_CHROME = 16;  // a heading's horizontal padding
+
+using Sections = std::vector<std::pair<ui::SharedString, ui::SharedString>>;
+
+// A heading drawn above a row: 12 px medium text in the muted colour.
+[[nodiscard]] ui::AnyElement section_heading(const ThemeColors& colors, const ui::SharedString& text);
+// The heading of the first section that starts at `key`; null when none does.
+[[nodiscard]] const ui::SharedString* heading_for(const Sections& sections, const ui::SharedString& key);
+// The box holding a row's mark: from the row's top to its bottom, 8 px from its end, `width` wide.
+[[nodiscard]] ui::Div indicator_box(float width, ui::AnyElement content);
+// The built-in check of a selected row.
+[[nodiscard]] ui::AnyElement check_mark(ui::Hsla colour);
+// The overlay chrome of a panel: fill, radius, the theme's hairline and shadow, and occlusion while
+// `occludes` (an exiting panel lets presses through).
+[[nodiscard]] ui::Div panel_chrome(ui::Div panel, const ThemeColors& colors, const LayoutTheme& layout, float radius,
+                                   bool occludes);
+
+// The selection as a value builder sees it: the labels and collection positions of the selected keys
+// that have an item, in selection order, joined with ", "; every key, resolved or not. No default
+// children yet.
+[[nodiscard]] SelectionValue selection_value(std::span<const PickerItem> items, std::span<const ui::SharedString> selection);
+
+// How a panel enters, leaves and sits against its field.
+struct PanelPlacement {
+    util::BoundsCell anchor;
+    Placement placement = Placement::BottomStart;
+    ResolvedPlacementHandle resolved;
+    Placement entry = Placement::BottomStart;  // the side the previous frame painted on
+    OverlayPhase phase = OverlayPhase::Open;
+    ui::ElementId enter_id;  // the entry motion's id
+    ui::ElementId exit_id;   // the exit's own id, so it does not continue the entry
+    Motion enter = Motion::LIST_IN;
+    Motion exit = Motion::LIST_OUT;
+};
+// The panel zoomed in (or out while exiting) from the side it is painted on, placed against the
+// anchor and lifted into the floating layer.
+[[nodiscard]] ui::AnyElement float_panel(ui::Div panel, const PanelPlacement& at, ZoomBox zoom, ui::App& app);
+
+}  // namespace orvane::picker
