@@ -19,6 +19,8 @@
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
+#include "pages/docs.hpp"
+#include "pages/releases.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -94,18 +96,18 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
         case Page::InputGroup: return pages::input_group_page(*this, cx);
+        case Page::Introduction: return pages::introduction_page(cx.app());
+        case Page::Installation: return pages::installation_page(cx.app());
+        case Page::Theming: return pages::theming_page(cx.app());
+        case Page::DarkMode: return pages::dark_mode_page(cx.app());
+        case Page::Customization: return pages::customization_page(cx.app());
+        case Page::Styling: return pages::styling_page(cx.app());
+        case Page::DesignPrinciples: return pages::design_principles_page(cx.app());
+        case Page::Icons: return pages::icons_page(*this, cx);
+        case Page::Releases: return pages::releases_page(current_page, "Current Development", true, cx.app());
+        case Page::ReleaseCurrent: return pages::releases_page(current_page, "Highlights", false, cx.app());
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
-        case Page::Releases:
-        case Page::ReleaseCurrent:
-        case Page::Introduction:
-        case Page::Installation:
-        case Page::Theming:
-        case Page::DarkMode:
-        case Page::Customization:
-        case Page::Styling:
-        case Page::Icons:
-        case Page::DesignPrinciples:
         case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
