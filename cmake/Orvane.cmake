@@ -23,8 +23,11 @@ function(orvane_library target dir)
     set(dir ${PROJECT_SOURCE_DIR}/${dir})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/src/*.cpp ${dir}/src/*.c ${dir}/src/*.S)
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${dir}/include PRIVATE ${dir}/src)
-    target_link_libraries(${target} PUBLIC ${ARG_DEPS} orvane_build_flags PRIVATE ${ARG_PRIVATE_DEPS})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${dir}/include> PRIVATE ${dir}/src)
+    # The tree's warnings and debug-info settings are for this build; an installed package leaves
+    # them to its consumer.
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS} $<BUILD_INTERFACE:orvane_build_flags>
+                          PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # orvane_tests(<target> <glob...> DEPS ...): one GoogleTest executable registered with CTest.

@@ -21,7 +21,9 @@
 #include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
+#include "pages/docs.hpp"
 #include "pages/overview/overview_page.hpp"
+#include "pages/releases.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -98,6 +100,16 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
         case Page::InputGroup: return pages::input_group_page(*this, cx);
+        case Page::Introduction: return pages::introduction_page(cx.app());
+        case Page::Installation: return pages::installation_page(cx.app());
+        case Page::Theming: return pages::theming_page(cx.app());
+        case Page::DarkMode: return pages::dark_mode_page(cx.app());
+        case Page::Customization: return pages::customization_page(cx.app());
+        case Page::Styling: return pages::styling_page(cx.app());
+        case Page::DesignPrinciples: return pages::design_principles_page(cx.app());
+        case Page::Icons: return pages::icons_page(*this, cx);
+        case Page::Releases: return pages::releases_page(current_page, "Current Development", true, cx.app());
+        case Page::ReleaseCurrent: return pages::releases_page(current_page, "Highlights", false, cx.app());
         case Page::Select: return pages::select_page(*this, cx);
         case Page::AllComponents: return pages::overview_page(window, cx);
         case Page::ColorField: return pages::color_field_page(*this, cx);
@@ -105,16 +117,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::ComboBox: return pages::combo_box_page(*this, cx);
         case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
-        case Page::Releases:
-        case Page::ReleaseCurrent:
-        case Page::Introduction:
-        case Page::Installation:
-        case Page::Theming:
-        case Page::DarkMode:
-        case Page::Customization:
-        case Page::Styling:
-        case Page::Icons:
-        case Page::DesignPrinciples:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:

@@ -22,6 +22,7 @@
 #include "orvane/components/select.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
+#include "pages/releases.hpp"
 #include "ui/arena.hpp"
 #include "ui/list.hpp"
 #include "ui/text/font.hpp"
@@ -34,7 +35,6 @@ namespace {
 
 namespace o = orvane;
 
-constexpr std::string_view VERSION = "v0.15.5";
 // Where the header's repository link points.
 constexpr std::string_view REPOSITORY_URL = "https://github.com/orvane/orvane";
 
@@ -121,7 +121,7 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
                                 .text_size(11)
                                 .font_weight(ui::FontWeight::medium())
                                 .text_color(c.accent.color)
-                                .child(label(VERSION)));
+                                .child(label(pages::version_label())));
 
     auto repository = o::Link("gh-link").label("GitHub").href(std::string(REPOSITORY_URL));
     auto motion = o::Button("motion-toggle")

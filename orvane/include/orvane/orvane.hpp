@@ -1,5 +1,6 @@
 #pragma once
-// The whole library: every component built so far, the shared component modules and the theme.
+// The whole library: every component built so far, the shared component modules and the theme, and
+// the ui framework they are built on (app, windows, elements, text).
 
 #include "orvane/prelude.hpp"
 
@@ -19,6 +20,7 @@
 #include "orvane/components/dropdown.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_chrome.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/group_edge.hpp"
 #include "orvane/components/i18n.hpp"
@@ -61,3 +63,7 @@
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/theme.hpp"
 #include "orvane/theme/theme_registry.hpp"
+#include "orvane/version.hpp"
+#include "ui/app.hpp"
+#include "ui/text/font.hpp"
+#include "ui/window.hpp"

@@ -1,0 +1,86 @@
+// The getting-started guides in the headless gallery: the Highlights count follows the catalogue,
+// the Theming swatches follow a theme switch on the next frame, the violet preview stays violet under
+// every theme without registering a theme, and every guide sample is the compiled file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "../shell/shell_fixture.hpp"
+#include "orvane/color_math.hpp"
+#include "orvane/theme/provider.hpp"
+#include "pages/docs.hpp"
+#include "pages/samples.hpp"
+#include "pages/scaffold.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+
+// Whether the element's own box is painted with `colour`.
+bool painted(HeadlessGallery& g, const ui::ElementId& id, ui::Hsla colour) {
+    const auto b = g.t.bounds_of(id);
+    if (!b) return false;
+    for (const ui::Quad& q : g.t.scene().quads())
+        if (q.bounds == *b && !q.background.is_transparent() && q.background.color == colour) return true;
+    return false;
+}
+
+// Whether some painted text holds `part` (a code block paints its whole text as one).
+bool shows_text_holding(HeadlessGallery& g, std::string_view part) {
+    for (const auto& p : g.t.window().painted_texts())
+        if (p.text.view().find(part) != std::string_view::npos) return true;
+    return false;
+}
+
+TEST(GettingStarted, HighlightsCountTheComponentPagesOfTheCatalogue) {
+    EXPECT_EQ(gallery::pages::component_page_count(), 68u);
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Introduction);
+    g.filter("highlights");
+    EXPECT_TRUE(g.t.shows_text("68 components — Every component themed, documented and runnable in this gallery."));
+    EXPECT_FALSE(g.t.shows_text("Cross-platform — one portable C++ codebase."));
+    g.filter("");
+    EXPECT_TRUE(g.t.shows_text("Cross-platform — one portable C++ codebase."));
+}
+
+TEST(GettingStarted, ThePaletteFollowsAThemeSwitchOnTheNextFrame) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Theming);
+    const ui::ElementId accent("theming-swatch-Accent");
+    EXPECT_TRUE(painted(g, accent, orvane::Theme::light().colors.accent.color));
+    (void)g.apply("seq=1\ntheme=dark\n");
+    EXPECT_TRUE(painted(g, accent, orvane::Theme::dark().colors.accent.color));
+}
+
+TEST(GettingStarted, TheVioletPreviewStaysVioletAndRegistersNoTheme) {
+    const ui::Hsla violet = orvane::oklch(0.55f, 0.23f, 295);
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Customization);
+    for (const char* theme : {"light", "dark"}) {
+        (void)g.apply(fmt::format("seq={}\ntheme={}\nsection=preview\n", theme, theme));
+        EXPECT_TRUE(painted(g, ui::ElementId("violet-pill-Accent"), violet)) << theme;
+    }
+    for (const ui::SharedString& name : orvane::ThemeProvider::global(g.app()).theme_names())
+        EXPECT_EQ(name.view().find("violet"), std::string_view::npos) << name.str();
+}
+
+TEST(GettingStarted, EachGuideShowsItsCompiledSample) {
+    struct Case {
+        Page page;
+        const char* section;
+        const char* sample;
+        const char* line;  // a line of the file the page shows
+    };
+    for (const Case& c : {Case{Page::Installation, "setup", "installation", "find_package(Orvane 0.15.5 REQUIRED)"},
+                          Case{Page::Theming, "reading tokens", "theming_tokens", "ActiveTheme::role(cx, o::Color::Accent)"},
+                          Case{Page::DarkMode, "programmatic", "dark_mode_switch", "o::use_theme(\"dark\", cx);"},
+                          Case{Page::Customization, "builder", "customization_theme", ".recipe(\"compact\")"}}) {
+        SCOPED_TRACE(c.sample);
+        EXPECT_NE(gallery::pages::guide_sample(c.sample).find(c.line), std::string_view::npos);
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        g.filter(c.section);
+        EXPECT_TRUE(shows_text_holding(g, c.line));
+    }
+}
+
+}  // namespace
