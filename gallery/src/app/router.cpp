@@ -93,6 +93,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Table: return pages::table_docs_page(*this, cx);
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
+        case Page::InputGroup: return pages::input_group_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::AllComponents:
         case Page::Releases:
@@ -108,7 +109,6 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
-        case Page::InputGroup:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:
