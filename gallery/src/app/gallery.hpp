@@ -188,8 +188,9 @@ public:
     orvane::PickerColor picker_color;
     orvane::PickerColor swatch_selected;
 
-    // ---- sorts: the Table page's controlled sorting demo
+    // ---- sorts and cells: the Table page's controlled sorting and cell-selection demos
     std::optional<orvane::SortDescriptor> table_sort;
+    std::optional<orvane::TableCell> table_selected_cell;
 
     // ---- dates
     std::optional<orvane::Date> cal_picked;

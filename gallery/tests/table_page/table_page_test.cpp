@@ -30,7 +30,7 @@ const std::vector<std::string> TABLE_SECTIONS{
     "Selection",       "Expandable Rows",   "Pagination",     "Column Resizing",
     "Empty State",     "Virtualization",    "Custom Cells",   "Row Hover",
     "Variants",        "Custom sort indicator", "Selection Behavior", "Narrow Width",
-    "Loading"};
+    "Loading",         "Column Reordering", "Cell Selection", "Frozen Columns"};
 
 ui::ElementId base(std::string_view table) { return ui::ElementId(ui::SharedString(table)); }
 ui::ElementId row_of(std::string_view table, std::size_t i) { return indexed(base(table), "row", i); }
@@ -72,9 +72,11 @@ TEST(TablePageSections, EverySectionAnswersItsTitleAsSectionFilter) {
 }
 
 TEST_F(TablePage, OnlyWrappedSpecimensAnswerAPreview) {
-    g.filter("", "tbl-secondary-variant", true);
-    EXPECT_TRUE(gallery::pages::specimen_found(g.app()));
-    EXPECT_TRUE(g.t.bounds_of(header_of("tbl-secondary-variant", 0)));
+    for (const std::string id : {"tbl-secondary-variant", "tbl-column-reorder", "tbl-cell-selection", "tbl-frozen-columns"}) {
+        g.filter("", id, true);
+        EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << id;
+        EXPECT_TRUE(g.t.bounds_of(header_of(id, 0))) << id;
+    }
     EXPECT_FALSE(g.t.bounds_of(header_of("tbl-usage", 0)));
     // A table id is no specimen id: the preview stays empty.
     for (const std::string id : {"tbl-usage", "tbl-sorting"}) {
@@ -158,6 +160,72 @@ TEST_F(TablePage, ReplaceBehaviourKeepsTheSeededRowAndMakesAPressTheSoleSelectio
     EXPECT_TRUE(selected(table, 2));
 }
 
+TEST_F(TablePage, CellSelectionFeedsTheReportedCellBack) {
+    show("Cell Selection", "tbl-cell-selection");
+    EXPECT_TRUE(g.t.shows_text("Selected: nothing"));
+    const auto cell = [](std::size_t row, std::size_t column) {
+        return indexed(row_of("tbl-cell-selection", row), "cell", column);
+    };
+    g.t.click(cell(1, 1));
+    EXPECT_EQ(g.gallery().table_selected_cell, orvane::TableCell("1", 1));
+    EXPECT_TRUE(g.t.shows_text("Selected: row 1, Role"));
+    EXPECT_TRUE(g.t.access_node(cell(1, 1))->props.selected.value_or(false));
+    g.t.press("right");
+    g.t.press("down");
+    EXPECT_TRUE(g.t.shows_text("Selected: row 2, Status"));
+    // The table shows what the Gallery holds; an index past the columns reads "?".
+    g.change([](gallery::Gallery& s) { s.table_selected_cell = orvane::TableCell("0", 0); });
+    EXPECT_TRUE(g.t.access_node(cell(0, 0))->props.selected.value_or(false));
+    EXPECT_FALSE(g.t.access_node(cell(2, 2))->props.selected.value_or(false));
+    g.change([](gallery::Gallery& s) { s.table_selected_cell = orvane::TableCell("0", 7); });
+    EXPECT_TRUE(g.t.shows_text("Selected: row 0, ?"));
+}
+
+TEST_F(TablePage, ColumnReorderingFeedsTheReportedOrderBack) {
+    show("Column Reordering", "tbl-column-reorder");
+    const std::string_view table = "tbl-column-reorder";
+    EXPECT_TRUE(g.t.shows_text("Order: Name, Role, Status"));
+    const auto label = [&](std::size_t p) {
+        const ui::AccessNode* n = g.t.access_node(header_of(table, p));
+        return n && n->props.name ? std::string(n->props.name->view()) : std::string();
+    };
+    // A drag of Name onto Status's place.
+    const ui::Point from = g.t.bounds_of(header_of(table, 0))->center();
+    const ui::Point onto = g.t.bounds_of(header_of(table, 2))->center();
+    g.t.mouse_down(from);
+    g.t.mouse_move({from.x + 20, from.y}, {});
+    g.t.mouse_move(onto, {});
+    g.t.mouse_up(onto);
+    EXPECT_EQ(g.gallery().table_column_order, (std::vector<std::size_t>{1, 2, 0}));
+    EXPECT_TRUE(g.t.shows_text("Order: Role, Status, Name"));
+    EXPECT_EQ(label(0), "Role");
+    // Alt+Left on the focused Name header brings it back one place, the focus with it.
+    g.t.click(header_of(table, 2));
+    g.t.press("alt-left");
+    g.t.press("alt-left");
+    EXPECT_TRUE(g.t.shows_text("Order: Name, Role, Status"));
+    EXPECT_EQ(label(0), "Name");
+    // An index past the columns reads "?".
+    g.change([](gallery::Gallery& s) { s.table_column_order = {0, 1, 9}; });
+    EXPECT_TRUE(g.t.shows_text("Order: Name, Role, ?"));
+}
+
+TEST_F(TablePage, FrozenColumnsKeepTheNameWhileTheRestScroll) {
+    show("Frozen Columns", "tbl-frozen-columns");
+    const std::string_view table = "tbl-frozen-columns";
+    const ui::ElementId name_cell = indexed(row_of(table, 1), "cell", 0);
+    const ui::Bounds name = *g.t.bounds_of(name_cell);
+    const float role = g.t.bounds_of(header_of(table, 1))->left();
+    EXPECT_EQ(g.t.bounds_of(header_of(table, 0))->left(), name.left());
+    g.t.scroll(name.center(), {-120, 0});
+    EXPECT_EQ(*g.t.bounds_of(name_cell), name);
+    EXPECT_FLOAT_EQ(g.t.bounds_of(header_of(table, 1))->left(), role - 120);
+    EXPECT_FLOAT_EQ(g.t.bounds_of(indexed(row_of(table, 2), "cell", 1))->left(), role - 120);
+    // Selecting a row still spans both parts.
+    g.t.click(indexed(row_of(table, 0), "cell", 2));
+    EXPECT_TRUE(selected(table, 0));
+}
+
 TEST_F(TablePage, TheCustomIndicatorReplacesTheChevronAndNeverSorts) {
     show("Custom sort indicator", "tbl-custom-sort-indicator");
     EXPECT_TRUE(g.t.shows_text("▲"));
@@ -194,6 +262,8 @@ TEST_F(TablePage, TheDemosKeepTheirStateAcrossAVisitElsewhere) {
     g.t.click(sort_of("tbl-sorting", "Name"));
     show("Selection", "tbl-selection");
     g.t.click(indexed(base("tbl-selection"), "select", 1));
+    show("Cell Selection", "tbl-cell-selection");
+    g.t.click(indexed(row_of("tbl-cell-selection", 2), "cell", 0));
     g.change([](gallery::Gallery& s) { s.current_page = Page::Chip; });
     g.change([](gallery::Gallery& s) { s.current_page = Page::Table; });
     show("Selection", "tbl-selection");
@@ -201,6 +271,8 @@ TEST_F(TablePage, TheDemosKeepTheirStateAcrossAVisitElsewhere) {
     EXPECT_TRUE(selected("tbl-selection", 1));
     show("Sorting", "tbl-sorting");
     EXPECT_TRUE(g.t.shows_text("Sorted by Name Ascending"));
+    show("Cell Selection", "tbl-cell-selection");
+    EXPECT_TRUE(g.t.shows_text("Selected: row 2, Name"));
 }
 
 TEST_F(TablePage, ExpandableRowsOpenAndCloseThroughTheStoredList) {

@@ -10,11 +10,19 @@
 
 namespace orvane::table {
 
-ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state) {
+ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
+                           const std::optional<FrozenColumns>& frozen) {
     ColumnTracks t;
     t.resize_limits = column_resize_limits(columns);
     t.effective_widths = effective_column_widths(columns, state.resized_now, t.resize_limits);
     t.layout_width_bounds = layout_width_bounds(columns, state.measured_widths_now, t.effective_widths, t.resize_limits);
+    // A frozen column shares out no free space, so the header's and every row's frozen parts agree; a
+    // resizable one stays flexible until it has been measured.
+    for (std::size_t p = 0; frozen && p < frozen->count && p < columns.size(); ++p) {
+        const bool measured = p < state.measured_widths_now.size() && state.measured_widths_now[p].has_value();
+        if (!t.effective_widths[p] && (!columns[p].allows_resizing() || measured))
+            t.effective_widths[p] = t.layout_width_bounds[p].min;
+    }
     t.resize_columns = std::make_shared<const std::vector<TableColumn>>(columns);
     t.resize_measurements = std::make_shared<const OptionalWidths>(state.measured_widths_now);
     return t;

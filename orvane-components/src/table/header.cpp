@@ -171,7 +171,8 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
 }  // namespace
 
 ui::Div header_row(const HeaderParts& parts, const std::vector<TableColumn>& columns, const HeaderSort& h,
-                   const SelectAll& select_all, ui::Window& window, ui::App& app) {
+                   const SelectAll& select_all, const std::optional<FrozenColumns>& frozen, ui::Window& window,
+                   ui::App& app) {
     ui::Div row = ui::div()
                       .id(element_id::scoped(parts.base_id, "header"))
                       .flex()
@@ -180,10 +181,28 @@ ui::Div header_row(const HeaderParts& parts, const std::vector<TableColumn>& col
                       .border_color(at_alpha(parts.colors.separator, 0.5f));
     row = a11y_(std::move(row), a11y::Role::Row);
     if (!parts.secondary) row.bg(parts.colors.surface_secondary);
-    if (parts.selectable) row.child(select_all_header_cell(parts, select_all, app));
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        row.child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
-    return row;
+    const std::optional<Reorder>& reorder = parts.reorder;
+    if (!frozen) {
+        if (parts.selectable) row.child(select_all_header_cell(parts, select_all, app));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            row.child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
+        if (reorder) row = reorder->measure(std::move(row), parts.selectable);
+    } else {
+        ui::Div still = frozen->frozen_part();
+        ui::Div moving = ui::div();
+        if (parts.selectable) still.child(select_all_header_cell(parts, select_all, app));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            (i < frozen->count ? still : moving).child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
+        if (reorder) {
+            still = reorder->measure_frozen(std::move(still), parts.selectable);
+            moving = reorder->measure_scrolling(std::move(moving), frozen->count);
+        }
+        row.child(std::move(still))
+            .child(frozen->scrolling_part(std::move(moving), element_id::scoped(parts.base_id, "header-scroll")));
+    }
+    if (!reorder) return row;
+    return column_reorder_header(std::move(row), *reorder, parts.focus.header_focus, parts.state.dragging,
+                                 parts.colors.accent.color, parts.base_id, app);
 }
 
 }  // namespace orvane::table

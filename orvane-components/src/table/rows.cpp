@@ -1,6 +1,8 @@
 // Body rows: the row element, its selection and data cells, fills, the focus ring split over the
 // cells, and the row press. One builder serves the plain rows and both virtual paths.
 
+#include <algorithm>
+
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/checkbox.hpp"
 #include "orvane/components/focus.hpp"
@@ -213,11 +215,37 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
                              c + (ctx.selectable ? 2 : 1));
     if (prefix) cell.child(std::move(*prefix));
     cell.child(std::move(content));
-    if (p.row_focused) {
+    if (ctx.cell) {
+        // The selected cell's ring stands in for the row's.
+        cell = ctx.cell->decorate(std::move(cell), p.key, c, p.is_disabled, app);
+    } else if (p.row_focused) {
         const std::size_t s = ctx.selectable ? 1 : 0;
         cell.child(table_cell_focus_ring(ctx.focus_color, ctx.ring_radius, c + s == 0, c + s + 1 == p.data_count + s));
     }
     return cell;
+}
+
+// A column's track in a row that gave no cell for it: no content, no node, no listeners.
+ui::AnyElement empty_frozen_track(const RowCtx& ctx, std::size_t i, std::size_t c) {
+    const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
+    return with_track(ui::div(), track.width, track.bounds)
+        .id(element_id::indexed(element_id::indexed(ctx.id, "row", i), "empty-cell", c));
+}
+
+// The frozen split of a row: the selection cell and the frozen columns' cells, then the rest in the
+// part that scrolls; missing tracks are padded so every row spans the header's tracks.
+void frozen_row_parts(ui::Div& row, const RowCtx& ctx, const RowPaint& p, std::vector<ui::AnyElement>& cells,
+                      ui::App& app) {
+    const FrozenColumns& frozen = *ctx.frozen;
+    ui::Div still = frozen.frozen_part();
+    if (ctx.selectable) still.child(select_cell(ctx, p, app));
+    for (std::size_t c = 0; c < frozen.count; ++c)
+        still.child(c < cells.size() ? data_cell(ctx, p, c, std::move(cells[c]), app) : empty_frozen_track(ctx, p.i, c));
+    ui::Div moving = ui::div();
+    for (std::size_t c = frozen.count; c < cells.size(); ++c) moving.child(data_cell(ctx, p, c, std::move(cells[c]), app));
+    for (std::size_t c = std::max(cells.size(), frozen.count); c < frozen.columns; ++c)
+        moving.child(empty_frozen_track(ctx, p.i, c));
+    row.child(std::move(still)).child(frozen.scrolling_part(std::move(moving), element_id::indexed(ctx.id, "row-scroll", p.i)));
 }
 
 // Pressable: enabled, and with an action or somewhere for the selection to go.
@@ -296,8 +324,12 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     if (fixed_h) row.h(ui::px(*fixed_h)).flex_shrink_0();
     if (!ctx.secondary && i + 1 < count) row.border_b(1).border_color(ctx.row_separator);
 
-    if (ctx.selectable) row.child(select_cell(ctx, p, app));
-    for (std::size_t c = 0; c < cells.size(); ++c) row.child(data_cell(ctx, p, c, std::move(cells[c]), app));
+    if (ctx.frozen) {
+        frozen_row_parts(row, ctx, p, cells, app);
+    } else {
+        if (ctx.selectable) row.child(select_cell(ctx, p, app));
+        for (std::size_t c = 0; c < cells.size(); ++c) row.child(data_cell(ctx, p, c, std::move(cells[c]), app));
+    }
     row = row_press(shared, std::move(row), p, app);
     if (p.is_disabled) row.opacity(ctx.disabled_opacity);
     if (ctx.cursor_key == key && ctx.focus.is_focused(window)) row = util::record_focus_bounds(std::move(row), ctx.focus, window, app);

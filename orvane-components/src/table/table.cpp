@@ -70,6 +70,23 @@ ORVANE_BUILDER_SETTER(Table, on_resize_end, OnResize, on_resize_end)
 ORVANE_BUILDER_SETTER(Table, footer_element, ui::AnyElement, footer)
 ORVANE_BUILDER_SETTER(Table, empty_state_element, ui::AnyElement, empty_state)
 ORVANE_BUILDER_SETTER(Table, on_row_click, OnRowClick, on_row_click)
+ORVANE_BUILDER_SETTER(Table, cell_selectable, bool, cell_selection.enabled)
+ORVANE_BUILDER_SETTER(Table, default_selected_cell, TableCell, cell_selection.default_)
+ORVANE_BUILDER_SETTER(Table, on_cell_select, OnCellSelect, cell_selection.on_select)
+
+ORVANE_BUILDER_SETTER(Table, allows_column_reorder, bool, column_reorder.allowed)
+ORVANE_BUILDER_SETTER(Table, default_column_order, ColumnOrder, column_reorder.default_order)
+ORVANE_BUILDER_SETTER(Table, on_column_move, OnColumnMove, column_reorder.on_move)
+
+Table&& Table::column_order(ColumnOrder order) && {
+    f_.column_reorder.order = std::move(order);
+    return std::move(*this);
+}
+
+Table&& Table::selected_cell(std::optional<TableCell> cell) && {
+    f_.cell_selection.selected = std::move(cell);
+    return std::move(*this);
+}
 
 Table&& Table::column(TableColumn column) && {
     f_.columns.push_back(std::move(column));
@@ -229,6 +246,25 @@ struct RowCollection {
     bool tree_column_has_children = false;
 };
 
+std::optional<std::size_t> shown_position(const RowCollection& rc, const VirtualBody& body, const ui::SharedString& key) {
+    if (body.projection) return body.projection->position_of(key);
+    const auto& keys = *rc.visible_keys;
+    const auto it = std::find(keys.begin(), keys.end(), key);
+    return it == keys.end() ? std::nullopt : std::optional(static_cast<std::size_t>(it - keys.begin()));
+}
+
+bool shown_enabled(const RowCollection& rc, const VirtualBody& body, const KeySet& disabled, const ui::SharedString& key) {
+    return !disabled.contains(key) && shown_position(rc, body, key).has_value();
+}
+
+// The cursor as the slot holds it now, and the row that wears its ring.
+void place_cursor(RowCollection& rc, const VirtualBody& body, const TableState& state, ui::Window& window, ui::App& app) {
+    rc.cursor_key = state.row_cursor.read(app);
+    rc.cursor_at.reset();
+    if (!rc.cursor_key || !window.is_window_active() || !state.table_focus.is_focused(window) || !util::focus_visible(app)) return;
+    rc.cursor_at = shown_position(rc, body, *rc.cursor_key);
+}
+
 RowCollection row_collection(Table::Fields& f, const VirtualBody& body, const SharedSet& disabled,
                              const TableState& state, ui::Window& window, ui::App& app) {
     RowCollection rc;
@@ -254,24 +290,15 @@ RowCollection row_collection(Table::Fields& f, const VirtualBody& body, const Sh
         rc.visible_keys = body.projection->visible_keys;
         rc.tree_column_has_children = body.projection->any_children;
     }
-    auto position = [&](const ui::SharedString& key) -> std::optional<std::size_t> {
-        if (body.projection) return body.projection->position_of(key);
-        const auto& keys = *rc.visible_keys;
-        const auto it = std::find(keys.begin(), keys.end(), key);
-        return it == keys.end() ? std::nullopt : std::optional(static_cast<std::size_t>(it - keys.begin()));
-    };
     const std::optional<ui::SharedString> cursor = state.row_cursor.read(app);
-    std::optional<std::size_t> at;
-    if (cursor) at = position(*cursor);
-    if (cursor && (!at || disabled->contains(*cursor))) {
+    if (cursor && !shown_enabled(rc, body, *disabled, *cursor)) {
         state.row_cursor.update(app, [](std::optional<ui::SharedString>& v, ui::Context<std::optional<ui::SharedString>>& cx) {
             v.reset();
             cx.notify();
         });
         return rc;
     }
-    rc.cursor_key = cursor;
-    if (at && window.is_window_active() && state.table_focus.is_focused(window) && util::focus_visible(app)) rc.cursor_at = at;
+    place_cursor(rc, body, state, window, app);
     return rc;
 }
 
@@ -303,6 +330,7 @@ EdgeRounding row_edge_rounding(const Table::Fields& f, const VirtualBody& body, 
 std::shared_ptr<const RowCtx> row_ctx(Table::Fields& f, const ui::ElementId& base, const TableState& state,
                                       const ColumnTracks& tracks, const RowCollection& rc, SelectionValue selected,
                                       SharedSet disabled, bool virtualized, bool is_tree, EdgeRounding rounding,
+                                      std::optional<CellCtx> cell, std::optional<FrozenColumns> frozen,
                                       const ThemeColors& colors, ui::App& app) {
     auto ctx = std::make_shared<RowCtx>();
     ctx->id = base;
@@ -338,6 +366,8 @@ std::shared_ptr<const RowCtx> row_ctx(Table::Fields& f, const ui::ElementId& bas
     ctx->virtualized = virtualized;
     ctx->rounding = rounding;
     ctx->is_tree = is_tree;
+    ctx->cell = std::move(cell);
+    ctx->frozen = std::move(frozen);
     ctx->selected_bg = at_alpha(colors.surface.background, 0.1f);
     ctx->hover_bg = f.row_hover_bg ? *f.row_hover_bg
                                    : (ctx->secondary ? at_alpha(colors.default_.color, 0.5f)
@@ -511,7 +541,8 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     using namespace table;
     Fields& f = f_;
     const ui::ElementId base(f.id);
-    // 1-2: column order and the frozen split are the identity until reordering and freezing arrive.
+    const SharedOrder order = apply_column_order(f, base, window, app);                         // 1
+    const std::optional<FrozenColumns> frozen = frozen_columns(f.columns, base, window, app);   // 2
     auto [selected, own] = resolve_selection(f, base, window, app);                          // 3
     const TableState state = table_state(base, own, window, app);                              // 4
     const VirtualBody vb = virtual_body(f, base, window, app);                                  // 5
@@ -519,7 +550,7 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
         header_focus_state(base, f.columns, static_cast<bool>(f.on_sort_change), state, window, app);  // 6
     const bool resizable =
         std::any_of(f.columns.begin(), f.columns.end(), [](const TableColumn& c) { return c.allows_resizing(); });
-    const ColumnTracks tracks = column_tracks(f.columns, state);                                // 7
+    const ColumnTracks tracks = column_tracks(f.columns, state, frozen);                        // 7
     const ThemeColors colors = ActiveTheme::colors(app);
     const LayoutTheme& layout = ActiveTheme::layout(app);
     const bool secondary = f.variant == TableVariant::Secondary;
@@ -546,17 +577,19 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
                        .min_h(ui::px(0))
                        .text_size(14)
                        .line_height(ui::LineHeight::pixels(20));
+    if (frozen) grid.w_full();  // the scrolling parts scroll instead of the whole grid
     if (f.gap) grid.gap(ui::px(*f.gap));
     if (f.padding) grid.p(ui::px(*f.padding));
     grid = a11y_(std::move(grid), is_tree ? a11y::Role::TreeGrid : a11y::Role::Grid);
     if (vb.projection) grid = a11y_grid_size(std::move(grid), vb.visible_count + 1, f.columns.size() + (selectable ? 1 : 0));
 
     const ResizeCallbacks resize{f.on_resize_start, f.on_resize, f.on_resize_end};
-    const HeaderParts parts{base, colors, secondary, selectable, tracks, state, focus, resize, f.id};
+    const std::optional<Reorder> reorder = column_reorder(f, base, order, window, app);
+    const HeaderParts parts{base, colors, secondary, selectable, tracks, state, focus, resize, f.id, reorder};
     const HeaderSort sort{f.sort_descriptor, f.on_sort_change, f.show_indicator, f.indicator};
     const SelectAll select_all{f.selection_mode, collections.selectable, collections.flags, state.selection_own,
                                f.on_selection_change, state.selection_range, f.disallow_empty_selection};
-    grid.child(header_row(parts, f.columns, sort, select_all, window, app));                   // 12
+    grid.child(header_row(parts, f.columns, sort, select_all, frozen, window, app));           // 12
 
     ui::Div body = ui::div().id(element_id::scoped(base, "body")).flex().flex_col().w_full();   // 13
     body = a11y_(std::move(body), a11y::Role::RowGroup);
@@ -565,10 +598,15 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
 
     auto disabled = std::make_shared<const KeySet>(f.disabled_keys.begin(), f.disabled_keys.end());
     RowCollection rc = row_collection(f, vb, disabled, state, window, app);                    // 14
-    // 15-16: the expanded keys are shared through the row context; cell selection arrives later.
+    // 15: the expanded keys are shared through the row context.
+    std::optional<CellCtx> cell = cell_selection_state(                                         // 16
+        f.cell_selection, base, *order, state.row_cursor, state.table_focus,
+        [&](const ui::SharedString& key) { return shown_enabled(rc, vb, *disabled, key); }, window, app);
+    if (cell) place_cursor(rc, vb, state, window, app);  // a controlled cell may have pulled the cursor back
+    wrapper = cell_selection_keys(std::move(wrapper), cell, rc.visible_keys, disabled, f.columns.size(), frozen);
     const EdgeRounding rounding = row_edge_rounding(f, vb, app);                                // 17
     auto ctx = row_ctx(f, base, state, tracks, rc, selected, disabled, vb.projection != nullptr, is_tree, rounding,  // 18
-                       colors, app);
+                       std::move(cell), frozen, colors, app);
     wrapper = row_keyboard(std::move(wrapper), row_keyboard_inputs(f, base, ctx, focus, collections, state, rc, vb, window, app),  // 19
                            window, app);
     const bool virtual_path = f.virtual_rows && (f.row_height || f.estimated_row_height);     // 20

@@ -5,6 +5,7 @@
 // a virtual table's frame costs the same at a thousand and at a million rows.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -55,6 +56,83 @@ struct LoadMoreLatch {
     std::optional<LoadMoreCollection> loaded;
 };
 
+// ------------------------------------------------------------------------------------------ column order
+
+using SharedOrder = std::shared_ptr<const ColumnOrder>;
+
+// Resolves the display order and puts the columns, the rows' cells, the virtual row factory and the
+// tree column into it; the stored widths (and the selected cell's column) follow their columns.
+[[nodiscard]] SharedOrder apply_column_order(Table::Fields& f, const ui::ElementId& base, ui::Window& window,
+                                             ui::App& app);
+// How many leading display positions are frozen.
+[[nodiscard]] std::size_t leading_frozen(const std::vector<TableColumn>& columns) noexcept;
+
+// The frozen split of one render: the first `count` display positions stay put while the rest, in the
+// header and in every row, scroll together by one shared handle.
+struct FrozenColumns {
+    std::size_t count = 0;
+    std::size_t columns = 0;
+    ui::ScrollHandle scroll;
+
+    // The part that never moves; a horizontal wheel over it scrolls the others.
+    [[nodiscard]] ui::Div frozen_part() const;
+    // `element` made the part that scrolls, under `id`; its cells must be its direct children.
+    [[nodiscard]] ui::Div scrolling_part(ui::Div element, ui::ElementId id) const;
+    // Scrolls a scrolling column's cells into view; a frozen position does nothing.
+    void reveal(std::size_t position) const;
+};
+// None unless some, but not all, leading columns are frozen.
+[[nodiscard]] std::optional<FrozenColumns> frozen_columns(const std::vector<TableColumn>& columns,
+                                                          const ui::ElementId& base, ui::Window& window, ui::App& app);
+
+// ---- column reordering
+
+// What the header's last layout recorded: the left edge of its first child, and each column header's
+// rectangle in display order (without the selection cell). Written at prepaint, read by later events.
+struct HeaderBoundsData {
+    float origin = 0;
+    std::vector<ui::Bounds> bounds;
+};
+using HeaderBounds = std::shared_ptr<HeaderBoundsData>;
+
+// One header drag: the pressed position, where the press was, whether the pointer has travelled far
+// enough to count, and where the column would go.
+struct ColumnDrag {
+    std::size_t from = 0;
+    float start_x = 0;
+    bool active = false;
+    std::size_t target = 0;
+    friend bool operator==(const ColumnDrag&, const ColumnDrag&) = default;
+};
+// Horizontal travel below this moves no column.
+inline constexpr float COLUMN_DRAG_THRESHOLD = 6.0f;
+
+// The reordering of one render, present when allowed with two columns or more.
+struct Reorder {
+    HeaderBounds bounds;
+    ui::Handle<std::optional<ColumnDrag>> drag;
+    std::optional<ui::Handle<ColumnOrder>> own;  // the uncontrolled order
+    SharedOrder order;
+    OnColumnMove on_move;
+    std::size_t frozen = 0;  // the region rule's count: 0 when every column is frozen
+    std::size_t columns = 0;
+
+    // Moves the column at `from` to `to` (held in its region): the own order changes, the move is reported.
+    void commit(std::size_t from, std::size_t to, ui::Window& window, ui::App& app) const;
+    // The recording of a header without frozen columns: its children, less the selection cell.
+    [[nodiscard]] ui::Div measure(ui::Div header, bool selectable) const;
+    // The recording split over the frozen part (which starts the list) and the scrolling part.
+    [[nodiscard]] ui::Div measure_frozen(ui::Div part, bool selectable) const;
+    [[nodiscard]] ui::Div measure_scrolling(ui::Div part, std::size_t frozen_count) const;
+};
+[[nodiscard]] std::optional<Reorder> column_reorder(const Table::Fields& f, const ui::ElementId& base, SharedOrder order,
+                                                    ui::Window& window, ui::App& app);
+// The header row with the drop indicator, the pointer drag and Alt+Left/Right attached.
+[[nodiscard]] ui::Div column_reorder_header(ui::Div header, const Reorder& reorder,
+                                            const std::vector<ui::FocusHandle>& headers,
+                                            const ui::Handle<std::optional<ResizeDrag>>& resizing, ui::Hsla accent,
+                                            const ui::ElementId& base, ui::App& app);
+
 // ------------------------------------------------------------------------------------------ state
 
 struct TableState {
@@ -83,7 +161,8 @@ struct ColumnTracks {
     std::shared_ptr<const std::vector<TableColumn>> resize_columns;
     std::shared_ptr<const OptionalWidths> resize_measurements;
 };
-[[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state);
+[[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
+                                        const std::optional<FrozenColumns>& frozen);
 
 // Gives an element a column's track: its fixed width, or an equal share of the free space; and its
 // layout bounds.
@@ -128,6 +207,7 @@ struct HeaderParts {
     const HeaderFocus& focus;
     const ResizeCallbacks& resize;
     const ui::SharedString& table_id;
+    const std::optional<Reorder>& reorder;
 
     // Hover groups start with the table's id, so two tables never share one.
     [[nodiscard]] ui::SharedString resizer_group(std::size_t position) const;
@@ -154,7 +234,8 @@ struct SelectAll {
 };
 
 [[nodiscard]] ui::Div header_row(const HeaderParts& parts, const std::vector<TableColumn>& columns, const HeaderSort& h,
-                                 const SelectAll& select_all, ui::Window& window, ui::App& app);
+                                 const SelectAll& select_all, const std::optional<FrozenColumns>& frozen,
+                                 ui::Window& window, ui::App& app);
 
 // A theme colour with its alpha replaced, never multiplied.
 [[nodiscard]] inline ui::Hsla at_alpha(ui::Hsla color, float alpha) noexcept {
@@ -222,6 +303,40 @@ struct VirtualBody {
 
 // ------------------------------------------------------------------------------------------ rows
 
+// ---- cell selection
+
+using CellColumnSlot = ui::Handle<std::optional<std::size_t>>;
+using CursorSlot = ui::Handle<std::optional<ui::SharedString>>;
+
+// What the rows need to mark and press the selected cell, built once per render.
+struct CellCtx {
+    std::optional<std::pair<ui::SharedString, std::size_t>> selected;  // row key and display position
+    CellColumnSlot column;
+    CursorSlot cursor;
+    ui::FocusHandle focus;
+
+    // The data cell marked selected or not for assistive technology, ringed when selected, and
+    // pressable into selection unless its row is disabled.
+    [[nodiscard]] ui::Div decorate(ui::Div cell, const ui::SharedString& key, std::size_t position, bool row_disabled,
+                                   ui::App& app) const;
+};
+
+// Whether a row key names a shown, enabled row.
+using RowIsShown = std::function<bool(const ui::SharedString&)>;
+
+// Seeds, reports and (when controlled) pulls back the selected cell; none while cell selection is
+// off or there is no column. `order` holds the caller's column index of each display position.
+[[nodiscard]] std::optional<CellCtx> cell_selection_state(const CellSelection& config, const ui::ElementId& base,
+                                                          const ColumnOrder& order, const CursorSlot& cursor,
+                                                          const ui::FocusHandle& focus, const RowIsShown& shown,
+                                                          ui::Window& window, ui::App& app);
+
+// The cell keys (Left, Right, Home, End while the body itself holds the focus), ahead of the row
+// keyboard; the root unchanged without a `CellCtx`.
+[[nodiscard]] ui::Div cell_selection_keys(ui::Div root, const std::optional<CellCtx>& cell, SharedKeys visible_keys,
+                                          SharedSet disabled, std::size_t column_count,
+                                          const std::optional<FrozenColumns>& frozen);
+
 struct RowTrack {
     std::optional<float> width;
     WidthBounds bounds;
@@ -259,6 +374,8 @@ struct RowCtx {
     bool virtualized = false;
     EdgeRounding rounding;
     bool is_tree = false;
+    std::optional<CellCtx> cell;
+    std::optional<FrozenColumns> frozen;
     // The look, decided once.
     ui::Hsla selected_bg;
     ui::Hsla hover_bg;

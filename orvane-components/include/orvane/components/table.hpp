@@ -2,9 +2,9 @@
 // The data table: caller-built rows of rendered cells under a header of columns. It reports what the
 // user asks for (a new sort, a new selection, column widths, more rows) and leaves the data to its
 // caller: it never sorts, filters or reorders its rows. Two looks; single and multiple row selection
-// with ranges and select-all; sortable and resizable columns; a virtualised body of fixed or
-// estimated row height whose frame costs what its visible rows cost, however long the collection;
-// a load-more sentinel; an empty state and a footer.
+// with ranges and select-all; single-cell selection; tree rows; sortable, resizable, movable and
+// frozen columns; a virtualised body of fixed or estimated row height whose frame costs what its
+// visible rows cost, however long the collection; a load-more sentinel; an empty state and a footer.
 //
 // A `Table` lives for one frame: the render consumes it. Everything it remembers between frames sits
 // in keyed state slots under its `id`, so two tables in one window need distinct ids.
@@ -161,12 +161,15 @@ struct VirtualTreeMetadata {
 };
 std::ostream& operator<<(std::ostream& out, const VirtualTreeMetadata& meta);
 
+// A display order: for each display position, a column's index in the caller's column order.
+using ColumnOrder = std::vector<std::size_t>;
+
 // One column move as the table reports it: positions counted before the move, and the new order as
 // indices into the columns the table was given.
 struct ColumnMove {
     std::size_t from = 0;
     std::size_t to = 0;
-    std::vector<std::size_t> order;
+    ColumnOrder order;
     friend bool operator==(const ColumnMove&, const ColumnMove&) = default;
 };
 std::ostream& operator<<(std::ostream& out, const ColumnMove& move);
@@ -198,6 +201,26 @@ using VirtualKeyFn = ui::Callback<ui::SharedString(std::size_t)>;
 using VirtualRowFn = ui::Callback<TableRow(std::size_t)>;
 using VirtualTextFn = ui::Callback<ui::SharedString(std::size_t)>;
 using VirtualTreeFn = ui::Callback<VirtualTreeMetadata(std::size_t)>;
+using OnCellSelect = ui::Callback<void(const TableCell&, ui::Window&, ui::App&)>;
+using OnColumnMove = ui::Callback<void(const ColumnMove&, ui::Window&, ui::App&)>;
+
+// Column reordering. `order` present makes the display order controlled (the table then only reports
+// moves); otherwise the table keeps its own, seeded once from `default_order`.
+struct ColumnReorder {
+    bool allowed = false;
+    std::optional<ColumnOrder> order;
+    std::optional<ColumnOrder> default_order;
+    OnColumnMove on_move;
+};
+
+// Single-cell selection beside row selection. `selected` present makes it controlled (its inner
+// none selects no cell); otherwise the table seeds its own from `default_` once.
+struct CellSelection {
+    bool enabled = false;
+    std::optional<std::optional<TableCell>> selected;
+    std::optional<TableCell> default_;
+    OnCellSelect on_select;
+};
 
 // The rows of a virtual table: built on demand by index. The identity names the collection: keep it
 // while the collection is the same, change it when the caller replaces it; the key and tree functions
@@ -303,6 +326,14 @@ public:
         return std::move(*this).empty_state_element(ui::AnyElement(std::forward<T>(element)));
     }
     Table&& on_row_click(OnRowClick handler) &&;
+    Table&& cell_selectable(bool on) &&;
+    Table&& selected_cell(std::optional<TableCell> cell) &&;
+    Table&& default_selected_cell(TableCell cell) &&;
+    Table&& on_cell_select(OnCellSelect handler) &&;
+    Table&& allows_column_reorder(bool on) &&;
+    Table&& column_order(ColumnOrder order) &&;
+    Table&& default_column_order(ColumnOrder order) &&;
+    Table&& on_column_move(OnColumnMove handler) &&;
 
     Table&& expanded_keys_list(TableKeys keys) &&;
     Table&& selected_keys_list(TableKeys keys) &&;
@@ -353,6 +384,8 @@ public:
         OnResize on_resize_end;
         std::optional<ui::Hsla> row_hover_bg;
         std::optional<float> radius;
+        CellSelection cell_selection;
+        ColumnReorder column_reorder;
     };
 
 private:
@@ -451,6 +484,28 @@ struct EdgeRounding {
 [[nodiscard]] EdgeRounding edge_corner_rounding(bool secondary, bool has_footer, bool touches_top,
                                                 bool touches_bottom, float body_radius, float wrapper_radius) noexcept;
 [[nodiscard]] std::optional<float> tree_column_padding(std::size_t depth) noexcept;
+
+// ---- column order
+// `order` made a permutation of 0..n-1: out-of-range and repeated indices dropped, missing ones appended
+// in ascending order.
+[[nodiscard]] ColumnOrder sanitize_order(const ColumnOrder& order, std::size_t n);
+// The order after moving the column at display position `from` to `to`; unchanged when either is out
+// of range or they are equal.
+[[nodiscard]] ColumnOrder moved_order(const ColumnOrder& order, std::size_t from, std::size_t to);
+// The display position whose header (`headers`, in display order) contains x: 0 left of the first,
+// the last when none does, none without headers.
+[[nodiscard]] std::optional<std::size_t> header_at(std::span<const ui::Bounds> headers, float x) noexcept;
+// The frozen columns first, then the others, each keeping its relative order; an index beyond the
+// columns counts as not frozen.
+[[nodiscard]] ColumnOrder frozen_first(const ColumnOrder& order, const std::vector<TableColumn>& columns);
+// A move's target held inside the region (frozen or scrolling) of `from`.
+[[nodiscard]] std::size_t clamp_to_region(std::size_t from, std::size_t to, std::size_t frozen) noexcept;
+// A row's cells, and its nested rows' cells, put into display order. A cell the row lacks becomes an
+// empty cell under its own column (trailing ones are left out); cells beyond the columns stay at the end.
+void permute_row(TableRow& row, const ColumnOrder& order);
+// Per-position values moved from one order's positions to another's; none where `from` lacks the column.
+[[nodiscard]] OptionalWidths permute_positions(const OptionalWidths& values, const ColumnOrder& from,
+                                               const ColumnOrder& to);
 
 // ---- row keyboard
 // Whether Home and End respond to this chord at all: on macOS without Control and Command, elsewhere

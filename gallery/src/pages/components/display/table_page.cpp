@@ -1,8 +1,8 @@
 // The Table page: the data table's sections in page order. Most tables start from `build`, three demo
-// people in the Name, Role and Status columns. The controlled demos (sorting, row selection) store
-// what their table reports in the Gallery and pass it back on the next frame; the table never sorts,
-// so the Sorting section orders its own rows. Every table carries its own id, under which it keeps
-// what it remembers between frames.
+// people in the Name, Role and Status columns. The controlled demos (sorting, row and cell selection,
+// column order) store what their table reports in the Gallery and pass it back on the next frame; the
+// table never sorts, so the Sorting section orders its own rows. Every table carries its own id, under
+// which it keeps what it remembers between frames.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/gallery.hpp"
 #include "catalogue.hpp"
@@ -184,6 +185,41 @@ std::string resize_status(const Gallery& gallery) {
                        gallery.demo_value("tbl-resize-name", 220), gallery.demo_value("tbl-resize-role", 180));
 }
 
+// A column of `build` by its index in the caller's order; "?" past the three.
+std::string_view build_label(std::size_t column) {
+    constexpr std::array<std::string_view, 3> labels{"Name", "Role", "Status"};
+    return column < labels.size() ? labels[column] : std::string_view("?");
+}
+
+std::string order_line(const std::vector<std::size_t>& order) {
+    std::vector<std::string_view> names;
+    names.reserve(order.size());
+    for (const std::size_t column : order) names.push_back(build_label(column));
+    return fmt::format("Order: {}", fmt::join(names, ", "));
+}
+
+std::string cell_status(const std::optional<o::TableCell>& cell) {
+    return cell ? fmt::format("Selected: row {}, {}", cell->row.view(), build_label(cell->column)) : std::string("Selected: nothing");
+}
+
+// The Frozen Columns table: the Name column stays while Role, Department, Location and Status scroll.
+o::Table frozen_table() {
+    constexpr std::array<std::array<std::string_view, 4>, 3> rest{{{"CEO", "Leadership", "New York", "Active"},
+                                                                   {"Tech Lead", "Engineering", "London", "Active"},
+                                                                   {"Designer", "Design", "Berlin", "Away"}}};
+    o::Table table = o::Table({})
+                         .id("tbl-frozen-columns")
+                         .column(o::TableColumn("Name").frozen(true).min_width(180))
+                         .column(o::TableColumn("Role").min_width(180))
+                         .column(o::TableColumn("Department").min_width(180))
+                         .column(o::TableColumn("Location").min_width(180))
+                         .column(o::TableColumn("Status").min_width(180))
+                         .selection_mode(o::SelectionMode::Multiple);
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        table = std::move(table).row(cell(PEOPLE[i].name), cell(rest[i][0]), cell(rest[i][1]), cell(rest[i][2]), cell(rest[i][3]));
+    return table;
+}
+
 // A Custom Cells member: avatar, name and muted e-mail.
 ui::AnyElement member_cell(std::string_view id, std::string_view name, std::string_view email, ui::Hsla muted) {
     return ui::div()
@@ -220,6 +256,8 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
     const std::vector<ui::SharedString> tbl_expanded = gallery.demo_selection("tbl-expanded");
     const std::optional<o::SortDescriptor> table_sort = gallery.table_sort;
     const std::vector<ui::SharedString> table_selection = gallery.table_selection;
+    const std::optional<o::TableCell> table_selected_cell = gallery.table_selected_cell;
+    const std::vector<std::size_t> table_column_order = gallery.table_column_order;
 
     std::vector<DemoSection> sections;
     sections.reserve(20);
@@ -375,6 +413,41 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
         "instead of letting each row squeeze separately.");
     sections.emplace_back("Loading", ORVANE_SPECIMEN(stretch_col(build("tbl-loading").is_pending(true))),
                           "The pending skeleton covers the table while a request is in flight.");
+    sections.emplace_back(
+        "Column Reordering",
+        ORVANE_SPECIMEN(specimen_body(
+            "tbl-column-reorder",
+            stretch_col(build("tbl-column-reorder")
+                            .allows_column_reorder(true)
+                            .column_order(table_column_order)
+                            .on_column_move(change(cx, [](Gallery& g, const o::ColumnMove& m) { g.table_column_order = m.order; })),
+                        para(order_line(table_column_order), app)),
+            app)),
+        "Orvane extension, not a Velora v3 example (movable columns as desktop data grids have them): "
+        "`allows_column_reorder` lets a header be dragged onto another column's place, or moved with Alt+Left and "
+        "Alt+Right while it has the focus (PageUp reaches the headers from the body). `column_order` is controlled here "
+        "and fed back from `on_column_move`; cells, widths and the tree column move with their column.");
+    sections.emplace_back(
+        "Cell Selection",
+        ORVANE_SPECIMEN(specimen_body(
+            "tbl-cell-selection",
+            stretch_col(build("tbl-cell-selection")
+                            .cell_selectable(true)
+                            .selected_cell(table_selected_cell)
+                            .on_cell_select(change(cx, [](Gallery& g, const o::TableCell& c) { g.table_selected_cell = c; })),
+                        para(cell_status(table_selected_cell), app)),
+            app)),
+        "Orvane extension, not a Velora v3 example (cell selection as desktop data grids do it): with "
+        "`cell_selectable`, a press selects the cell under the pointer, Left and Right move between the cells of a "
+        "row, Home and End to its ends, and Up and Down to the same column of another row. `selected_cell` is "
+        "controlled here and fed back from `on_cell_select`.");
+    sections.emplace_back(
+        "Frozen Columns",
+        ORVANE_SPECIMEN(specimen_body(
+            "tbl-frozen-columns", stretch_col(ui::div().w(ui::px(520)).max_w(ui::relative(1)).child(frozen_table())), app)),
+        "Orvane extension, not a Velora v3 example: the Name column and the selection column stay visible while the "
+        "other columns scroll horizontally. Use a horizontal wheel or trackpad gesture over either part; row selection "
+        "and keyboard cell navigation still span the whole table.");
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
 }
