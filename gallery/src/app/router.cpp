@@ -16,7 +16,6 @@
 #include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/navigation/navigation_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
-#include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
 #include "pages/components/pickers/picker_pages.hpp"
