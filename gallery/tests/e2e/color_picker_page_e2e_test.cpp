@@ -60,10 +60,10 @@ TEST_F(ColorPickerProcess, ThePageOpensLightAndDarkAndEverySpecimenAnswers) {
         (void)settled_pixel({4, 4}, gallery_test::to_rgb(colors.background));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         save_screen("color-picker-" + theme);
-        ASSERT_TRUE(send("page=Color Picker\npreview=component\nspecimen=cp-open\n").acknowledged);
+        ASSERT_TRUE(send("page=Color Picker\ntheme=" + theme + "\npreview=component\nspecimen=cp-open\n").acknowledged);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         save_screen("cp-open-" + theme);
-        ASSERT_TRUE(send("page=Color Picker\npreview=component\nspecimen=cp-fields\n").acknowledged);
+        ASSERT_TRUE(send("page=Color Picker\ntheme=" + theme + "\npreview=component\nspecimen=cp-fields\n").acknowledged);
         save_screen("cp-fields-" + theme);
         ASSERT_TRUE(send("preview=gallery\n").acknowledged);
     }
