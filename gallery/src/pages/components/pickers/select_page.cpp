@@ -121,7 +121,6 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     const bool is_open = gallery.select_open;
     const std::vector<ui::SharedString> sel_multi = gallery.select_multi;
     const Key controlled = gallery.select_lang_controlled;
-    const auto open_flag = [&](std::string_view key) { return gallery.demo_overlay(key); };
     const ui::Hsla accent_soft = o::ActiveTheme::colors(app).accent.soft();
 
     std::vector<DemoSection> sections;
@@ -180,7 +179,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           .label("Language")
                           .placeholder("Choose one")
                           .disabled_keys(std::vector<ui::SharedString>{"typescript", "go"})
-                          .is_open(open_flag("sel-disabled-opts-open"))
+                          .is_open(gallery.demo_overlay("sel-disabled-opts-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-disabled-opts-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-disabled-opts-open", false); }))),
             app)));
@@ -193,7 +192,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           .placeholder("Pick several")
                           .selection_mode(o::SelectionMode::Multiple)
                           .default_selected_keys(std::vector<ui::SharedString>{"tarn", "python"})
-                          .is_open(open_flag("sel-multi-open"))
+                          .is_open(gallery.demo_overlay("sel-multi-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-multi-open", open); }))),
             app)));
     sections.emplace_back(
@@ -209,7 +208,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           .placeholder("Select a country")
                           .section_before("us", "North America")
                           .section_before("fr", "Europe")
-                          .is_open(open_flag("sel-sections-open"))
+                          .is_open(gallery.demo_overlay("sel-sections-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-sections-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-sections-open", false); }))),
             app)));
@@ -274,7 +273,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                               g.select_lang = key;
                               g.set_demo_flag("sel-indicator-open", false);
                           }))
-                          .is_open(open_flag("sel-indicator-open"))
+                          .is_open(gallery.demo_overlay("sel-indicator-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-indicator-open", open); }))
                           .indicator(check_mark_indicator)),
             app)));
@@ -323,7 +322,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           .label("Language")
                           .placeholder("Choose one")
                           .placement(o::Placement::Top)
-                          .is_open(open_flag("sel-placement-top-open"))
+                          .is_open(gallery.demo_overlay("sel-placement-top-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-placement-top-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-placement-top-open", false); }))),
             app)),
@@ -338,7 +337,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                      {"short", "Short option"}}))
                                     .label("Project")
                                     .default_value("long")
-                                    .is_open(open_flag("sel-long-values-open"))
+                                    .is_open(gallery.demo_overlay("sel-long-values-open"))
                                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-long-values-open", open); }))
                                     .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-long-values-open", false); })))),
             app)),
@@ -351,7 +350,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             field_col(o::Select("sel-custom-box", language_items())
                           .label("Compact")
                           .placeholder("Choose one")
-                          .is_open(open_flag("sel-custom-box-open"))
+                          .is_open(gallery.demo_overlay("sel-custom-box-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-custom-box-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-custom-box-open", false); }))
                           .height(28)
@@ -397,7 +396,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             field_col(o::Select("sel-leading", swatch_picker_items())
                           .label("Accent")
                           .placeholder("Choose one")
-                          .is_open(open_flag("sel-leading-open"))
+                          .is_open(gallery.demo_overlay("sel-leading-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-leading-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-leading-open", false); }))
                           .item_leading(swatch_leading)),
@@ -410,7 +409,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             "sel-icon-only",
             field_col(o::Select("sel-icon-only", swatch_picker_items())
                           .aria_label("Accent")
-                          .is_open(open_flag("sel-icon-open"))
+                          .is_open(gallery.demo_overlay("sel-icon-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-icon-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-icon-open", false); }))
                           .placeholder("Choose one")
@@ -438,7 +437,7 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             field_col(o::Select("sel-trigger-indicator", language_items())
                           .label("Language")
                           .placeholder("Choose one")
-                          .is_open(open_flag("sel-trigger-indicator-open"))
+                          .is_open(gallery.demo_overlay("sel-trigger-indicator-open"))
                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("sel-trigger-indicator-open", open); }))
                           .on_selection_change(change(cx, [](Gallery& g) { g.set_demo_flag("sel-trigger-indicator-open", false); }))
                           .trigger_indicator(open_sign_indicator)),
