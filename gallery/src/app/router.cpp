@@ -18,6 +18,7 @@
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
+#include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
 #include "pages/overview/overview_page.hpp"
 #include "pages/scaffold.hpp"
@@ -83,6 +84,7 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
+        case Page::Dropdown: return pages::dropdown_page(*this, cx);
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
         case Page::ListBox: return pages::list_box_page(*this, cx);
         case Page::Accordion: return pages::accordion_page(*this, cx);
@@ -95,6 +97,7 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
         case Page::InputGroup: return pages::input_group_page(*this, cx);
+        case Page::Select: return pages::select_page(*this, cx);
         case Page::AllComponents: return pages::overview_page(window, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::Releases:
@@ -107,7 +110,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Styling:
         case Page::Icons:
         case Page::DesignPrinciples:
-        case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
         case Page::AlertDialog:
@@ -116,7 +118,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Modal:
         case Page::Autocomplete:
         case Page::ComboBox:
-        case Page::Select:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");
