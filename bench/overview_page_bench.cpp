@@ -31,7 +31,8 @@ void BM_AllComponentsFirstFrame(benchmark::State& state) {
         t->render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
         const auto start = std::chrono::steady_clock::now();
         t->draw();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

@@ -116,16 +116,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::ComboBox: return pages::combo_box_page(*this, cx);
         case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
-        case Page::Releases:
-        case Page::ReleaseCurrent:
-        case Page::Introduction:
-        case Page::Installation:
-        case Page::Theming:
-        case Page::DarkMode:
-        case Page::Customization:
-        case Page::Styling:
-        case Page::Icons:
-        case Page::DesignPrinciples:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:

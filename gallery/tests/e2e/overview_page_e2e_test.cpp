@@ -13,7 +13,9 @@ using gallery_test::near;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
 
-std::string xy(ui::Point p) { return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y)); }
+std::string xy(ui::Point p) {
+    return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y));
+}
 
 class OverviewPageProcess : public gallery_test::GalleryProcessTest {
 protected:
@@ -41,9 +43,9 @@ TEST_F(OverviewPageProcess, CardsOpenTheirPagesByClickEnterAndSpace) {
         std::string then;     // input steps after the pointer is lifted away from it
         const char* section;
     };
-    for (const Case& c : {Case{"Close Button", "", "render function"},
-                          Case{"Button", "key:tab key:enter", "merged"},
-                          Case{"Close Button", "key:tab key:space", "vertical"}}) {
+    for (const Case& c :
+         {Case{"Close Button", "", "render function"}, Case{"Button", "key:tab key:enter", "merged"},
+          Case{"Close Button", "key:tab key:space", "vertical"}}) {
         SCOPED_TRACE(c.pressed + (" then " + c.then));
         ASSERT_TRUE(send("page=All Components\nreset=1\n").acknowledged);
         const std::string at = xy(card(c.pressed).center());
@@ -69,10 +71,12 @@ TEST_F(OverviewPageProcess, PreviewsFollowTheTheme) {
         EXPECT_TRUE(near(settled_pixel(pill, to_rgb(c.accent.color)), to_rgb(c.accent.color))) << pixel(pill);
         save_screen(dark ? "all-components-dark" : "all-components-light");
         // A few groups at a time, each in view, for a person to look at.
-        for (const std::string groups : {"collections, colors", "controls, data display, date and time", "feedback",
-                                         "forms", "layout, media, navigation", "overlays", "pickers, typography, utilities"}) {
+        for (const std::string groups :
+             {"collections, colors", "controls, data display, date and time", "feedback", "forms",
+              "layout, media, navigation", "overlays", "pickers, typography, utilities"}) {
             ASSERT_TRUE(send("page=All Components\nsection=" + groups + "\n" + theme).acknowledged);
-            save_screen(fmt::format("all-components-{}-{}", groups.substr(0, groups.find(',')), dark ? "dark" : "light"));
+            save_screen(fmt::format("all-components-{}-{}", groups.substr(0, groups.find(',')),
+                                    dark ? "dark" : "light"));
         }
     }
     EXPECT_TRUE(send("theme=light\nreset=1\n").acknowledged);

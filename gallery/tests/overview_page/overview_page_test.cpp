@@ -30,15 +30,16 @@ struct Section {
 const std::vector<Section> SECTIONS = {
     {"Buttons", {"Button", "Button Group", "Close Button", "Toggle Button", "Toggle Button Group"}},
     {"Collections", {"Dropdown", "List Box", "Tag Group"}},
-    {"Colors", {"Color Area", "Color Field", "Color Picker", "Color Slider", "Color Swatch", "Color Swatch Picker"}},
+    {"Colors",
+     {"Color Area", "Color Field", "Color Picker", "Color Slider", "Color Swatch", "Color Swatch Picker"}},
     {"Controls", {"Slider", "Switch"}},
     {"Data Display", {"Badge", "Chip", "Table"}},
     {"Date and Time",
      {"Calendar", "Date Field", "Date Picker", "Date Range Picker", "Range Calendar", "Time Field"}},
     {"Feedback", {"Alert", "Meter", "Progress Bar", "Progress Circle", "Skeleton", "Spinner"}},
     {"Forms",
-     {"Checkbox", "Checkbox Group", "Fieldset", "Label & Messages", "Form", "Input", "Input Group", "Input OTP",
-      "Number Field", "Radio Group", "Search Field", "Text Area", "Text Field"}},
+     {"Checkbox", "Checkbox Group", "Fieldset", "Label & Messages", "Form", "Input", "Input Group",
+      "Input OTP", "Number Field", "Radio Group", "Search Field", "Text Area", "Text Field"}},
     {"Layout", {"Card", "Separator", "Surface", "Toolbar"}},
     {"Media", {"Avatar", "AvatarGroup"}},
     {"Navigation", {"Accordion", "Breadcrumbs", "Disclosure", "Link", "Pagination", "Tabs"}},
@@ -48,7 +49,9 @@ const std::vector<Section> SECTIONS = {
     {"Utilities", {"Scroll Shadow"}},
 };
 
-std::string card(const std::string& title) { return "component-card-" + title; }
+std::string card(const std::string& title) {
+    return "component-card-" + title;
+}
 
 std::vector<std::string> all_cards() {
     std::vector<std::string> out;
@@ -72,9 +75,10 @@ bool shell_marks(HeadlessGallery& g, Page page, const orvane::ThemeColors& c) {
     const ui::Bounds entry = g.bounds("nav-" + std::string(page.name()));
     const ui::Bounds tab = g.bounds("docs-tab-AllComponents");
     const auto& quads = g.t.scene().quads();
-    return std::ranges::any_of(quads, [&](const ui::Quad& q) {
-               return q.bounds == entry && q.background.color == c.default_.soft();
-           }) &&
+    return std::ranges::any_of(quads,
+                               [&](const ui::Quad& q) {
+                                   return q.bounds == entry && q.background.color == c.default_.soft();
+                               }) &&
            std::ranges::any_of(quads, [&](const ui::Quad& q) {
                return q.bounds == tab && q.border_widths.bottom == 2 && q.border_color == c.accent.color;
            });
@@ -99,7 +103,9 @@ std::vector<std::string> column_texts(HeadlessGallery& g) {
     return out;
 }
 
-float title_top(HeadlessGallery& g) { return page_title(g).value_or(ui::Window::PaintedText{}).bounds.top(); }
+float title_top(HeadlessGallery& g) {
+    return page_title(g).value_or(ui::Window::PaintedText{}).bounds.top();
+}
 
 bool within(const ui::Bounds& outer, const ui::Bounds& inner) {
     return inner.left() >= outer.left() && inner.right() <= outer.right() && inner.top() >= outer.top() &&
@@ -128,8 +134,8 @@ bool card_border(HeadlessGallery& g, const std::string& title, ui::Hsla colour) 
 
 TEST(OverviewPage, ShowsFifteenSectionsAndSixtyNineCardsInSidebarOrder) {
     Overview g;
-    std::vector<std::string> want = {"All Components",
-                                     "Explore every component in the library, grouped by what it helps you build."};
+    std::vector<std::string> want = {
+        "All Components", "Explore every component in the library, grouped by what it helps you build."};
     for (const Section& s : SECTIONS) want.push_back(s.name);
     EXPECT_EQ(column_texts(g), want);
 
@@ -141,7 +147,8 @@ TEST(OverviewPage, ShowsFifteenSectionsAndSixtyNineCardsInSidebarOrder) {
         const ui::Bounds b = g.bounds(card(title));
         EXPECT_EQ(b.size.width, 270) << title;
         if (previous) {
-            EXPECT_TRUE(b.top() > previous->top() || (b.top() == previous->top() && b.left() > previous->left()))
+            EXPECT_TRUE(b.top() > previous->top() ||
+                        (b.top() == previous->top() && b.left() > previous->left()))
                 << title << " is out of order";
         }
         previous = b;
@@ -151,14 +158,27 @@ TEST(OverviewPage, ShowsFifteenSectionsAndSixtyNineCardsInSidebarOrder) {
     EXPECT_GT(g.bounds(card("Toggle Button")).top(), g.bounds(card("Button")).top());
 }
 
+TEST(OverviewPage, ANarrowContentAreaWrapsTheGridIntoFewerCardsPerLine) {
+    Overview g;
+    g.t.resize({900, 7000});  // a content column of 596 px: two cards a line
+    g.t.draw();
+    EXPECT_EQ(g.bounds(card("Button Group")).top(), g.bounds(card("Button")).top());
+    EXPECT_GT(g.bounds(card("Close Button")).top(), g.bounds(card("Button")).top());
+    g.t.resize({560, 7000});  // narrower than a card: one a line, each as wide as the column
+    g.t.draw();
+    EXPECT_GT(g.bounds(card("Button Group")).top(), g.bounds(card("Button")).top());
+    EXPECT_LT(g.bounds(card("Button")).size.width, 270);
+}
+
 TEST(OverviewPage, TheSectionFilterPicksGroupsByName) {
     Overview g;
     const float with_sections = title_top(g);
     g.filter("colors");
-    EXPECT_EQ(column_texts(g), (std::vector<std::string>{"All Components",
-                                                         "Explore every component in the library, grouped by what it "
-                                                         "helps you build.",
-                                                         "Colors"}));
+    EXPECT_EQ(column_texts(g),
+              (std::vector<std::string>{"All Components",
+                                        "Explore every component in the library, grouped by what it "
+                                        "helps you build.",
+                                        "Colors"}));
     for (const std::string& title : all_cards()) {
         const bool colour = std::ranges::count(SECTIONS[2].cards, title) == 1;
         EXPECT_EQ(g.shows(card(title)), colour) << title;
@@ -189,7 +209,8 @@ TEST(OverviewPage, ACardOpensItsPageAndLeavesTheDropdownAlone) {
         if (c.how == "click") {
             g.t.click(ui::ElementId(ui::SharedString(card(c.title))));
         } else {
-            for (int i = 0; i < 300 && !card_border(g, c.title, orvane::ThemeColors::light().accent.color); ++i)
+            for (int i = 0; i < 300 && !card_border(g, c.title, orvane::ThemeColors::light().accent.color);
+                 ++i)
                 g.t.press("tab");
             ASSERT_TRUE(card_border(g, c.title, orvane::ThemeColors::light().accent.color));
             g.t.press("a");
@@ -241,7 +262,8 @@ TEST(OverviewPage, PreviewCategoriesTileTheComponentGroups) {
         if (name == "DateandTime") name = "DateAndTime";
         ASSERT_LT(category, PreviewCategory::COUNT);
         EXPECT_EQ(PreviewCategory::ALL[category].name(), name);
-        for (const Page page : group.pages) EXPECT_EQ(gallery::pages::preview_category(page), PreviewCategory::ALL[category]);
+        for (const Page page : group.pages)
+            EXPECT_EQ(gallery::pages::preview_category(page), PreviewCategory::ALL[category]);
         ++category;
     }
     EXPECT_EQ(category, PreviewCategory::COUNT);
@@ -283,7 +305,8 @@ TEST(OverviewPreviews, ButtonsDrawOneOrThreePills) {
             EXPECT_EQ(p.other, others) << title;
         }
         const std::vector<ui::Quad> close = fills_in(g, "Close Button");
-        const auto pill = std::ranges::find_if(close, [&](const ui::Quad& q) { return q.background.color == theme.colors.accent.color; });
+        const auto pill = std::ranges::find_if(
+            close, [&](const ui::Quad& q) { return q.background.color == theme.colors.accent.color; });
         ASSERT_NE(pill, close.end());
         EXPECT_EQ(pill->bounds.size, (ui::Size{28, 28}));
     }
@@ -325,7 +348,8 @@ TEST(OverviewPreviews, OverlayPanelsStayOnTheStageAndTheDrawerTouchesThreeEdges)
         SCOPED_TRACE(title);
         std::optional<ui::Bounds> stage, panel;
         for (const ui::Quad& q : fills_in(g, title)) {
-            if (q.background.color == c.default_.soft() && q.bounds.size == ui::Size{168, 88}) stage = q.bounds;
+            if (q.background.color == c.default_.soft() && q.bounds.size == ui::Size{168, 88})
+                stage = q.bounds;
             if (q.background.color == c.overlay.background) panel = q.bounds;
         }
         ASSERT_TRUE(stage && panel);
@@ -347,30 +371,34 @@ TEST(OverviewPreviews, RowsHighlightTheirOneItem) {
         ui::Hsla highlight;
         std::size_t count, highlighted;
     };
-    for (const Case& k : {Case{"Pagination", {30, 30}, c.accent.color, 4, 1},
-                          Case{"Toolbar", {30, 30}, c.accent.soft(), 4, 1},
-                          Case{"Tabs", {48, 18}, c.accent.color, 3, 0},
-                          Case{"Checkbox", {15, 15}, c.accent.color, 3, 0},
-                          Case{"Input OTP", {27, 27}, c.field.background, 5, 5}}) {
+    for (const Case& k :
+         {Case{"Pagination", {30, 30}, c.accent.color, 4, 1},
+          Case{"Toolbar", {30, 30}, c.accent.soft(), 4, 1}, Case{"Tabs", {48, 18}, c.accent.color, 3, 0},
+          Case{"Checkbox", {15, 15}, c.accent.color, 3, 0},
+          Case{"Input OTP", {27, 27}, c.field.background, 5, 5}}) {
         SCOPED_TRACE(k.title);
         std::vector<ui::Quad> items;
         for (const ui::Quad& q : fills_in(g, k.title))
             if (q.bounds.size == k.item) items.push_back(q);
         ASSERT_EQ(items.size(), k.count);
         for (std::size_t i = 0; i < items.size(); ++i)
-            EXPECT_EQ(items[i].background.color == k.highlight, i == k.highlighted || k.highlighted == k.count) << i;
+            EXPECT_EQ(items[i].background.color == k.highlight,
+                      i == k.highlighted || k.highlighted == k.count)
+                << i;
     }
     // Three of the five code cells hold a dot.
     const ui::Bounds otp = g.bounds(card("Input OTP"));
-    EXPECT_EQ(std::ranges::count_if(g.t.window().painted_texts(),
-                                    [&](const auto& p) { return p.text.view() == "•" && within(otp, p.bounds); }),
-              3);
+    EXPECT_EQ(
+        std::ranges::count_if(g.t.window().painted_texts(),
+                              [&](const auto& p) { return p.text.view() == "•" && within(otp, p.bounds); }),
+        3);
 }
 
 TEST(OverviewPreviews, CardCornersAreRounderThanSurfaceCorners) {
     Overview g;
     const orvane::ThemeColors c = orvane::ThemeColors::light();
-    for (const auto& [title, radius] : std::vector<std::pair<std::string, float>>{{"Card", 12}, {"Surface", 5}}) {
+    for (const auto& [title, radius] :
+         std::vector<std::pair<std::string, float>>{{"Card", 12}, {"Surface", 5}}) {
         const std::vector<ui::Quad> fills = fills_in(g, title);
         const auto box = std::ranges::find_if(fills, [&](const ui::Quad& q) {
             return q.bounds.size == ui::Size{158, 82} && q.background.color == c.surface.background;

@@ -22,9 +22,11 @@ using ui::px;
 
 // The last page of each category, in category order: the categories tile the component pages.
 constexpr std::array<Page, PreviewCategory::COUNT> LAST_PAGE_OF = {
-    Page::ToggleButton, Page::TagGroup, Page::ColorSwatchPicker, Page::Switch,   Page::Table,
-    Page::TimeField,    Page::Spinner,  Page::TextField,         Page::Toolbar,  Page::AvatarGroup,
-    Page::Tabs,         Page::Tooltip,  Page::Select,            Page::Typography, Page::ScrollShadow};
+    Page::ToggleButton, Page::TagGroup,   Page::ColorSwatchPicker,
+    Page::Switch,       Page::Table,      Page::TimeField,
+    Page::Spinner,      Page::TextField,  Page::Toolbar,
+    Page::AvatarGroup,  Page::Tabs,       Page::Tooltip,
+    Page::Select,       Page::Typography, Page::ScrollShadow};
 
 // "component-card-" and the title. The page titles' ids are formatted once; the one card with a title
 // of its own formats its id per frame.
@@ -101,21 +103,36 @@ ui::AnyElement component_card(Page page, PreviewCategory category, std::string_v
 ui::AnyElement component_preview(Page page, PreviewCategory category, std::string_view title, ui::App& app) {
     const previews::Ink ink{o::ActiveTheme::colors(app), o::ActiveTheme::layout(app)};
     switch (category) {
-        case PreviewCategory::Buttons: return previews::buttons(page, title, ink);
-        case PreviewCategory::Collections: return previews::collections(page, ink);
-        case PreviewCategory::Colors: return previews::colors(page, ink);
-        case PreviewCategory::Controls: return previews::controls(page, ink);
-        case PreviewCategory::DataDisplay: return previews::data_display(page, ink);
-        case PreviewCategory::DateAndTime: return previews::date_and_time(page, ink);
-        case PreviewCategory::Feedback: return previews::feedback(page, ink);
-        case PreviewCategory::Forms: return previews::forms(page, ink);
-        case PreviewCategory::Layout: return previews::layout(page, ink);
-        case PreviewCategory::Media: return previews::media(ink);
-        case PreviewCategory::Navigation: return previews::navigation(page, ink);
-        case PreviewCategory::Overlays: return previews::overlays(page, ink);
-        case PreviewCategory::Pickers: return previews::pickers(page, ink);
-        case PreviewCategory::Typography: return previews::typography(page, ink);
-        case PreviewCategory::Utilities: return previews::utilities(ink);
+        case PreviewCategory::Buttons:
+            return previews::buttons(page, title, ink);
+        case PreviewCategory::Collections:
+            return previews::collections(page, ink);
+        case PreviewCategory::Colors:
+            return previews::colors(page, ink);
+        case PreviewCategory::Controls:
+            return previews::controls(page, ink);
+        case PreviewCategory::DataDisplay:
+            return previews::data_display(page, ink);
+        case PreviewCategory::DateAndTime:
+            return previews::date_and_time(page, ink);
+        case PreviewCategory::Feedback:
+            return previews::feedback(page, ink);
+        case PreviewCategory::Forms:
+            return previews::forms(page, ink);
+        case PreviewCategory::Layout:
+            return previews::layout(page, ink);
+        case PreviewCategory::Media:
+            return previews::media(ink);
+        case PreviewCategory::Navigation:
+            return previews::navigation(page, ink);
+        case PreviewCategory::Overlays:
+            return previews::overlays(page, ink);
+        case PreviewCategory::Pickers:
+            return previews::pickers(page, ink);
+        case PreviewCategory::Typography:
+            return previews::typography(page, ink);
+        case PreviewCategory::Utilities:
+            return previews::utilities(ink);
     }
     ORVANE_INVARIANT(false, "a preview category is always one of the fifteen");
     return ui::div();

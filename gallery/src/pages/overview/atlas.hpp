@@ -24,8 +24,8 @@ class Gallery;
 namespace gallery::pages {
 
 // The drawing family of a card, one per component group of the sidebar, in the sidebar's order.
-ORVANE_ENUM(PreviewCategory, Buttons, Collections, Colors, Controls, DataDisplay, DateAndTime, Feedback, Forms, Layout,
-            Media, Navigation, Overlays, Pickers, Typography, Utilities);
+ORVANE_ENUM(PreviewCategory, Buttons, Collections, Colors, Controls, DataDisplay, DateAndTime, Feedback,
+            Forms, Layout, Media, Navigation, Overlays, Pickers, Typography, Utilities);
 
 // The category of a component page. Documentation pages have none: asking for one stops the program.
 [[nodiscard]] PreviewCategory preview_category(Page page);
