@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ std::vector<PickerItem> items(std::size_t n) {
 }
 
 struct Stage {
-    explicit Stage(std::size_t n, std::size_t cap) : list(items(n)) {
+    explicit Stage(std::size_t n, std::size_t cap)
+        : list(std::make_shared<const std::vector<PickerItem>>(items(n))) {
         orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
         state = t.app().make<InputState>(InputState(t.app()));
         t.render([this, cap](ui::Window& w, ui::App& app) -> ui::AnyElement {
@@ -48,7 +50,7 @@ struct Stage {
         });
     }
     ui::TestWindow t{{800, 600}};
-    std::vector<PickerItem> list;
+    orvane::PickerItems list;  // shared across frames, as a long collection would be
     ui::Handle<InputState> state;
 };
 

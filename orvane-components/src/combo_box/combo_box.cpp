@@ -5,6 +5,7 @@
 #include "orvane/components/combo_box.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "../builder_setter.hpp"
@@ -34,7 +35,12 @@ namespace orvane {
 ComboBox::ComboBox(ui::Handle<InputState> state, std::vector<PickerItem> items) {
     f_.form_state = combo_box::form_state(state.entity_id());
     f_.state = std::move(state);
-    f_.items = std::move(items);
+    f_.items = std::make_shared<const std::vector<PickerItem>>(std::move(items));
+}
+ComboBox::ComboBox(ui::Handle<InputState> state, PickerItems items) {
+    f_.form_state = combo_box::form_state(state.entity_id());
+    f_.state = std::move(state);
+    f_.items = items ? std::move(items) : std::make_shared<const std::vector<PickerItem>>();
 }
 ComboBox::~ComboBox() = default;
 ComboBox& ComboBox::operator=(ComboBox&& other) noexcept {
@@ -421,15 +427,39 @@ bool cursor_is_stale(const Frame& fr, ui::App& app) {
     return !is_row && !retained;
 }
 
-void derive_rows(Frame& fr) {
-    const std::vector<PickerItem>& rows = *fr.matches;
-    fr.match_keys.reserve(rows.size());
-    fr.match_labels.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        fr.match_keys.push_back(rows[i].key());
-        fr.match_labels.push_back(rows[i].label());
-        if (!fr.is_disabled_key(rows[i].key())) fr.match_stops.push_back(i);
+// The rows' keys, labels and stops and the collection's keys, kept across frames while the rows, the
+// collection and the disabled keys stay the same, so a steady frame of a long list does no work per item.
+struct DerivedRowsCache {
+    PickerItems matches, items;
+    std::unordered_set<ui::SharedString> disabled;
+    std::shared_ptr<const DerivedRows> rows;
+};
+
+void derive_rows(Frame& fr, ui::Window& window, ui::App& app) {
+    auto cache = slot<DerivedRowsCache>(window, fr.base, "derived-rows");
+    const DerivedRowsCache& held = cache.read(app);
+    if (held.rows && held.matches == fr.matches && held.items == fr.items && held.disabled == fr.f.disabled_keys) {
+        fr.derived = held.rows;
+        return;
     }
+    auto derived = std::make_shared<DerivedRows>();
+    const std::vector<PickerItem>& rows = *fr.matches;
+    derived->keys.reserve(rows.size());
+    derived->labels.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        derived->keys.push_back(rows[i].key());
+        derived->labels.push_back(rows[i].label());
+        if (!fr.is_disabled_key(rows[i].key())) derived->stops.push_back(i);
+    }
+    derived->all_keys.reserve(fr.items->size());
+    for (const PickerItem& item : *fr.items) derived->all_keys.push_back(item.key());
+    fr.derived = derived;
+    cache.update(app, [&](DerivedRowsCache& c) {
+        c.matches = fr.matches;
+        c.items = fr.items;
+        c.disabled = fr.f.disabled_keys;
+        c.rows = std::move(derived);
+    });
 }
 
 // The latest frame of this combo box, for the focus-leave watch, which keeps the callback it was first
@@ -472,12 +502,9 @@ void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App&
     fr.inside_pressed = std::make_shared<bool>(false);
     if (cursor_is_stale(fr, app)) fr.clear_cursor(app);
 
-    derive_rows(fr);
-    selection::Keys all_keys;
-    all_keys.reserve(fr.items->size());
-    for (const PickerItem& item : *fr.items) all_keys.push_back(item.key());
+    derive_rows(fr, window, app);
     const ListRows rows = fr.match_rows();
-    fr.list_core().repair_removed(rows, all_keys, ListCore::rows_state(fr.base, window, app), app);
+    fr.list_core().repair_removed(rows, fr.derived->all_keys, ListCore::rows_state(fr.base, window, app), app);
     if (fr.open_state)
         if (const std::optional<OpenFocus> strategy = fr.open_focus->read(app)) {
             (void)fr.list_core().seat_on_open(rows, fr.selection, *strategy, app);
@@ -615,7 +642,7 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
     fr.f = std::move(f_);
     fr.entity_id = fr.f.state.entity_id();
     fr.base = combo_box::base_id(fr.entity_id);
-    fr.items = std::make_shared<const std::vector<PickerItem>>(std::move(fr.f.items));
+    fr.items = std::move(fr.f.items);
     fr.f.items = {};
     combo_box::resolve_controlled(fr, window, app);
     combo_box::build_frame(frp, window, app);

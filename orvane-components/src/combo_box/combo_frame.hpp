@@ -36,6 +36,12 @@ struct FocusOpen {
 // A cursor key kept across a multiple-mode pick while the text reads the query.
 using Retained = std::optional<std::pair<ui::SharedString, ui::SharedString>>;
 
+// What the list core reads of a frame's rows, and the keys of the whole collection.
+struct DerivedRows {
+    selection::Keys keys, labels, all_keys;
+    std::vector<std::size_t> stops;
+};
+
 struct Frame {
     ComboBox::Fields f;
     std::uint64_t entity_id = 0;
@@ -70,8 +76,7 @@ struct Frame {
     std::optional<ui::Handle<FocusOpen>> focus_open;
     PickerItems matches;
     // The rows of `matches` as the list core reads them.
-    selection::Keys match_keys, match_labels;
-    std::vector<std::size_t> match_stops;
+    std::shared_ptr<const DerivedRows> derived;
     std::optional<std::size_t> cursor_at;
     std::shared_ptr<bool> inside_pressed;
     VirtualListHandle list_scroll = VirtualListHandle::uniform(0);
@@ -80,7 +85,7 @@ struct Frame {
 
     [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const { return f.disabled_keys.contains(key); }
     [[nodiscard]] bool is_selected(const ui::SharedString& key) const;
-    [[nodiscard]] ListRows match_rows() const { return ListRows{match_keys, match_stops, match_labels}; }
+    [[nodiscard]] ListRows match_rows() const { return ListRows{derived->keys, derived->stops, derived->labels}; }
     [[nodiscard]] const ListCore& list_core() const { return *core; }
     // The label of the first selected key, or the empty text.
     [[nodiscard]] ui::SharedString selected_label() const;

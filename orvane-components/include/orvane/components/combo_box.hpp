@@ -61,6 +61,9 @@ inline constexpr float TRIGGER_MIN_WIDTH = 180;
 class [[nodiscard]] ComboBox : public util::Styled<ComboBox> {
 public:
     ComboBox(ui::Handle<InputState> state, std::vector<PickerItem> items);
+    // A collection shared across frames: kept as it is, so a frame that hands over the same list
+    // rebuilds nothing derived from it.
+    ComboBox(ui::Handle<InputState> state, PickerItems items);
     ComboBox(ComboBox&&) noexcept = default;
     ComboBox& operator=(ComboBox&& other) noexcept;
     ~ComboBox();
@@ -164,7 +167,7 @@ private:
     friend struct combo_box::Frame;
     struct Fields {
         ui::Handle<InputState> state;
-        std::vector<PickerItem> items;
+        PickerItems items;
         std::optional<bool> is_open;
         bool default_open = false;
         Placement placement = Placement::BottomStart;
