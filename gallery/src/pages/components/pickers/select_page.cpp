@@ -31,15 +31,6 @@ namespace {
 namespace o = orvane;
 using Key = std::optional<ui::SharedString>;
 
-std::vector<o::PickerItem> state_items() {
-    return picker_items({{"florida", "Florida"},
-                         {"delaware", "Delaware"},
-                         {"california", "California"},
-                         {"texas", "Texas"},
-                         {"new-york", "New York"},
-                         {"washington", "Washington"}});
-}
-
 // Section 10's caption: the stored key's label in a fresh language list.
 std::string controlled_caption(const Key& key) {
     if (!key) return "Selected: none";
