@@ -1,8 +1,12 @@
 // The gallery shell: one frame (build + layout + prepaint + paint) of the shell around a page, in
 // steady state, through the headless window; and start-up, from nothing to the first frame presented
-// on the display, through the desktop platform (skipped without a display).
+// on the display, through the desktop platform, per page and for a minimal SDL2 + GL program that
+// only clears and presents one frame: the gallery's start-up overhead is the difference (skipped
+// without a display).
 
+#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <GL/gl.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -50,6 +54,7 @@ BENCHMARK(BM_ShellFrame)
 // Platform, app, theme, window and the first frame on screen: what the program does before a user
 // sees anything (process start and library loading excluded).
 void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
+    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY");
         return;
@@ -64,8 +69,7 @@ void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
         {
             ui::App app(std::move(*platform));
             app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-            const auto launched = gallery::launch(orvane::Theme::light(), true, gallery::Page::Introduction, app,
-                                                  no_environment());
+            const auto launched = gallery::launch(orvane::Theme::light(), true, page, app, no_environment());
             // The first frame presents in the same turn of the loop that draws it, before the loop
             // looks at the quit request again.
             (void)launched.window.update([](ui::Window& w, ui::App&) {
@@ -75,8 +79,52 @@ void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
+    state.SetLabel(std::string(page.title()));
 }
-BENCHMARK(BM_StartupToFirstPresentedFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPresentedFrame)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
+    })
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The floor under the gallery's start-up: the video subsystem, a window of the gallery's size with a
+// GL 3.3 core context, one cleared frame presented (the same swap the gallery's first frame waits on).
+void BM_MinimalSdlGlFirstFrame(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError(SDL_GetError());
+            return;
+        }
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 820,
+                                              SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (context) {
+            glClearColor(1, 1, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            SDL_GL_SwapWindow(window);
+            glFinish();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (!context) {
+            state.SkipWithError("no GL context");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_MinimalSdlGlFirstFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,6 +33,7 @@ void BM_SearchFieldPage(benchmark::State& state) { page_frames(state, gallery::P
 
 void BM_NumberFieldPage(benchmark::State& state) { page_frames(state, gallery::Page::NumberField, ""); }
 void BM_InputOtpPage(benchmark::State& state) { page_frames(state, gallery::Page::InputOtp, ""); }
+void BM_InputGroupPage(benchmark::State& state) { page_frames(state, gallery::Page::InputGroup, ""); }
 
 void BM_NumberFieldKeystroke(benchmark::State& state) {
     bench::GalleryWindow w = bench::gallery_window(gallery::Page::NumberField, "controlled");
@@ -78,6 +79,7 @@ BENCHMARK(BM_TextFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NumberFieldPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_InputOtpPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputGroupPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NumberFieldKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaFocused100KB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextAreaKeystroke100KB)->Unit(benchmark::kMicrosecond);

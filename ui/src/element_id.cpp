@@ -2,11 +2,24 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace ui {
 namespace {
 
 std::size_t mix(std::size_t seed, std::size_t value) noexcept {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
+
+// The shared node holding a child's parent. Pages derive the same children from the same parents
+// every frame, so the last node made for each parent is kept and reused instead of copying the
+// parent into a fresh allocation per child per frame.
+std::shared_ptr<const ElementId> parent_node(const ElementId& parent) {
+    constexpr std::size_t slots = 512;  // a power of two
+    thread_local std::array<std::shared_ptr<const ElementId>, slots> recent;
+    auto& slot = recent[parent.hash() & (slots - 1)];
+    if (!slot || !(*slot == parent)) slot = std::make_shared<const ElementId>(parent);
+    return slot;
 }
 
 }  // namespace
@@ -26,7 +39,7 @@ ElementId::ElementId(SharedString name, std::uint64_t integer)
 ElementId ElementId::child(const ElementId& parent, SharedString name) {
     ElementId id(std::move(name));
     id.kind_ = Kind::Child;
-    id.parent_ = std::make_shared<const ElementId>(parent);
+    id.parent_ = parent_node(parent);
     id.hash_ = mix(mix(4, parent.hash_), hash_bytes(id.name_.view()));
     return id;
 }

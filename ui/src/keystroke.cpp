@@ -9,10 +9,11 @@
 namespace ui {
 namespace {
 
-constexpr std::array<std::string_view, 22> named_keys = {
+constexpr std::array<std::string_view, 23> named_keys = {
     "up",     "down",  "left",      "right",  "home",   "end",      "pageup",  "pagedown",
     "enter",  "space", "tab",       "escape", "backspace", "delete", "insert", "control",
     "alt",    "shift", "platform",  "function", "capslock", "menu",
+    "contextmenu",
 };
 
 bool is_function_key(std::string_view key) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "ui/color.hpp"
 #include "ui/element_id.hpp"
@@ -49,6 +50,20 @@ TEST(ElementId, HashesAgreeWithEqualityAndTextIsStable) {
     EXPECT_EQ(ElementId::child(ElementId::child("list", "row"), "0").to_string(), "list/row/0");
     EXPECT_EQ(ElementId("tab", 2).to_string(), "tab#2");
     EXPECT_EQ(ElementId(42).to_string(), "42");
+}
+
+// Children share the node of a recently seen parent; parents that evict each other from that
+// reuse must still each name their own children.
+TEST(ElementId, ChildrenOfManyParentsKeepTheirOwnParent) {
+    std::vector<ElementId> children;
+    for (int round = 0; round < 2; ++round)
+        for (std::uint64_t i = 0; i < 3000; ++i) children.push_back(ElementId::child(ElementId("row", i), "label"));
+    for (std::size_t k = 0; k < children.size(); ++k) {
+        const std::uint64_t i = k % 3000;
+        ASSERT_EQ(*children[k].parent(), ElementId("row", i));
+        EXPECT_EQ(children[k], children[(k + 3000) % children.size()]);
+        EXPECT_EQ(children[k].to_string(), "row#" + std::to_string(i) + "/label");
+    }
 }
 
 TEST(Hsla, ClampsChannelsAndConvertsToRgb) {

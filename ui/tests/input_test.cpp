@@ -40,6 +40,9 @@ TEST(Keystrokes, ParseTheNotationWithReadableErrors) {
         {"-", "-", {}, "-"},
         {"PageDown", "pagedown", {}, std::nullopt},
         {"é", "é", {}, "é"},
+        // The context-menu key under both of its names.
+        {"contextmenu", "contextmenu", {}, std::nullopt},
+        {"shift-menu", "menu", {.shift = true}, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto k = ui::parse_keystroke(c.text);

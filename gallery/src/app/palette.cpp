@@ -62,6 +62,12 @@ Commands build_commands() {
     return out;
 }
 
+// The page list never changes while the program runs: built once.
+const Commands& commands() {
+    static const Commands built = build_commands();
+    return built;
+}
+
 void run_palette_command(Gallery& g, std::span<const std::pair<ui::SharedString, Page>> pages,
                          const ui::SharedString& id, ui::App& app) {
     if (id == "toggle-motion") {
@@ -82,16 +88,15 @@ void run_palette_command(Gallery& g, std::span<const std::pair<ui::SharedString,
 }  // namespace
 
 ui::AnyElement gallery_commands(bool open, ui::Context<Gallery>& cx) {
-    Commands commands = build_commands();
     const ui::WeakHandle<Gallery> gallery = cx.weak_handle();
-    return o::CommandPalette("gallery-command-palette", std::move(commands.items))
+    return o::CommandPalette("gallery-command-palette", commands().items)
         .label("Command palette")
         .placeholder("Search pages and commands")
         .panel_width(560)
         .list_max_h(320)
         .is_open(open)
-        .on_select([gallery, pages = std::move(commands.pages)](const ui::SharedString& id, ui::Window&, ui::App& app) {
-            change(gallery, app, [&](Gallery& g) { run_palette_command(g, pages, id, app); });
+        .on_select([gallery](const ui::SharedString& id, ui::Window&, ui::App& app) {
+            change(gallery, app, [&](Gallery& g) { run_palette_command(g, commands().pages, id, app); });
         })
         .on_open_change([gallery](bool next, ui::Window&, ui::App& app) {
             change(gallery, app, [next](Gallery& g) { g.command_palette_open = next; });

@@ -19,7 +19,9 @@
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
+#include "pages/components/pickers/picker_pages.hpp"
 #include "pages/components/utilities/utility_pages.hpp"
+#include "pages/overview/overview_page.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
@@ -35,7 +37,7 @@ ui::AnyElement catalogue_page(Page page, ui::App& app) {
 
 }  // namespace
 
-ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
+ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx) {
     switch (current_page) {
         case Page::Button: return pages::button_page(button_clicks, button_upload_pending, cx);
         case Page::ButtonGroup: return pages::button_group_page(cx.app());
@@ -84,6 +86,7 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::ProgressCircle: return pages::progress_circle_page(*this, cx);
         case Page::Skeleton: return pages::skeleton_page(cx.app());
         case Page::Spinner: return pages::spinner_page(cx.app());
+        case Page::Dropdown: return pages::dropdown_page(*this, cx);
         case Page::TagGroup: return pages::tag_group_page(*this, cx);
         case Page::ListBox: return pages::list_box_page(*this, cx);
         case Page::Accordion: return pages::accordion_page(*this, cx);
@@ -95,8 +98,10 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Table: return pages::table_docs_page(*this, cx);
         case Page::NumberField: return pages::number_field_page(*this, cx);
         case Page::InputOtp: return pages::input_otp_page(*this, cx);
+        case Page::InputGroup: return pages::input_group_page(*this, cx);
+        case Page::Select: return pages::select_page(*this, cx);
+        case Page::AllComponents: return pages::overview_page(window, cx);
         // Pages whose builders are still to come: the page header alone.
-        case Page::AllComponents:
         case Page::Releases:
         case Page::ReleaseCurrent:
         case Page::Introduction:
@@ -107,16 +112,13 @@ ui::AnyElement Gallery::render_page(ui::Window&, ui::Context<Gallery>& cx) {
         case Page::Styling:
         case Page::Icons:
         case Page::DesignPrinciples:
-        case Page::Dropdown:
         case Page::ColorField:
         case Page::ColorPicker:
-        case Page::InputGroup:
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:
         case Page::Autocomplete:
         case Page::ComboBox:
-        case Page::Select:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");

@@ -12,6 +12,7 @@
 
 #include "app/gallery.hpp"
 #include "app/palette.hpp"
+#include "app/select_tab.hpp"
 #include "control/globals.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/focus.hpp"
@@ -182,7 +183,7 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
                                 return std::move(d).hover(
                                     [&](auto s) { return std::move(s).text_color(c.foreground); });
                             })
-                      .on_click(change(cx, [landing](Gallery& g) { g.current_page = landing; }))
+                      .on_click(select_tab(cx, landing))
                       .child(label(tab.label)));
     }
     return row;

@@ -3,6 +3,7 @@
 // every screenshot shows the same thing.
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,5 +38,10 @@ namespace gallery::pages {
 [[nodiscard]] std::vector<orvane::PickerItem> virtual_picker_items();
 // One picker item per (key, label) pair, in order.
 [[nodiscard]] std::vector<orvane::PickerItem> picker_items(std::span<const std::pair<std::string_view, std::string_view>> pairs);
+// The same for pairs written in place: `picker_items({{"us", "United States"}, {"ca", "Canada"}})`.
+[[nodiscard]] inline std::vector<orvane::PickerItem> picker_items(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
+    return picker_items(std::span(pairs.begin(), pairs.size()));
+}
 
 }  // namespace gallery::pages

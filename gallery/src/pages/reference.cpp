@@ -63,10 +63,8 @@ std::vector<ReferenceSection> pinned_sections(std::size_t index, ui::App& app) {
                                             : reference_table({"State", "v3 evidence (translated)",
                                                                "C++ implementation", "Description"},
                                                               d.states, app)});
-    std::vector<reference::ReferenceRow> styles = d.styles;
-    styles.push_back(d.header);
     out.push_back({STYLING, reference_table({"v3 styling target (pinned)", "C++ implementation", "Status", "Behavior"},
-                                            styles, app)});
+                                            d.styles, app, &d.header)});
     return out;
 }
 

@@ -56,6 +56,11 @@ ui::Div share_cell() { return ui::div().flex_grow(1).flex_shrink(1).flex_basis(u
 
 ui::Div text_cell(ui::Div cell, std::string_view text) { return std::move(cell).child(ui::Text(ui::SharedString(text))); }
 
+// Display-cache rows live until the process ends, so their cells show the text without a copy.
+ui::Div cached_text_cell(ui::Div cell, std::string_view text) {
+    return std::move(cell).child(ui::Text(ui::SharedString::from_static(text)));
+}
+
 }  // namespace
 
 ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orvane::ThemeColors& c) {
@@ -63,17 +68,19 @@ ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orv
     for (std::size_t i = 0; i < 4; ++i) {
         ui::Div cell = share_cell().text_color(i == 3 ? c.muted : c.foreground);
         if (i < 2) cell.font_family(mono());
-        out.child(text_cell(std::move(cell), row[i]));
+        out.child(cached_text_cell(std::move(cell), row[i]));
     }
     return out;
 }
 
-ui::AnyElement reference_table(const ColumnTitles& titles, std::span<const reference::ReferenceRow> rows, ui::App& app) {
+ui::AnyElement reference_table(const ColumnTitles& titles, std::span<const reference::ReferenceRow> rows, ui::App& app,
+                               const reference::ReferenceRow* last_row) {
     const orvane::ThemeColors& c = orvane::ActiveTheme::colors(app);
     ui::Div heading = heading_row(c);
-    for (std::string_view title : titles) heading.child(text_cell(share_cell(), title));
+    for (std::string_view title : titles) heading.child(cached_text_cell(share_cell(), title));
     ui::Div table = frame(c).child(std::move(heading));
     for (const reference::ReferenceRow& row : rows) table.child(reference_table_row(row, c));
+    if (last_row) table.child(reference_table_row(*last_row, c));
     return table;
 }
 

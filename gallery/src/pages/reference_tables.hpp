@@ -20,11 +20,15 @@ namespace gallery::pages {
 
 using ColumnTitles = std::array<std::string_view, 4>;
 
+// Rows (and titles) from the reference display cache, which lives until the process ends: the cells
+// show their text without copying it. `last_row`, when given, follows `rows`.
 [[nodiscard]] ui::AnyElement reference_table(const ColumnTitles& titles,
-                                             std::span<const reference::ReferenceRow> rows, ui::App& app);
+                                             std::span<const reference::ReferenceRow> rows, ui::App& app,
+                                             const reference::ReferenceRow* last_row = nullptr);
 [[nodiscard]] ui::AnyElement builder_table(std::span<const reference::BuilderEntry> entries, ui::App& app);
 [[nodiscard]] ui::AnyElement reference_note(std::string_view text, ui::App& app);
 
+// A row of the reference display cache (shown without copying, as above).
 [[nodiscard]] ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orvane::ThemeColors& colors);
 [[nodiscard]] ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orvane::ThemeColors& colors);
 

@@ -44,7 +44,9 @@ SvgCache::Document& SvgCache::document_for(const std::string& key, std::span<con
 }
 
 std::expected<AtlasTile, SvgError> SvgCache::mask(std::string_view path, Size size, float scale) {
-    std::string key(path);
+    // Icons are looked up every frame: the key reuses one buffer instead of allocating per lookup.
+    thread_local std::string key;
+    key.assign(path);
     if (!documents_.contains(key)) {
         const auto bytes = assets_ ? assets_->load(path) : std::nullopt;
         document_for(key, bytes ? bytes->bytes() : std::span<const std::uint8_t>{}, !bytes);
@@ -69,8 +71,8 @@ std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, D
         return std::unexpected(SvgError{key + ": SVG size out of range"});
     }
     const int w = static_cast<int>(fw), h = static_cast<int>(fh);
-    std::string mask_key = key;
-    mask_key.append("\x1f").append(std::to_string(w)).append("x").append(std::to_string(h));
+    thread_local std::string mask_key;
+    mask_key.assign(key).append("\x1f").append(std::to_string(w)).append("x").append(std::to_string(h));
     if (auto it = masks_.find(mask_key); it != masks_.end()) return it->second;
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -96,7 +98,7 @@ std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, D
     if (error) g_error_free(error);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-    return masks_.emplace(std::move(mask_key), std::move(result)).first->second;
+    return masks_.emplace(mask_key, std::move(result)).first->second;
 }
 
 void paint_svg(Scene& scene, const Bounds& bounds, const AtlasTile& tile, Hsla color, float rotation,

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "orvane/color_math.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/sx.hpp"
+#include "orvane/components/validation.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/app.hpp"
@@ -733,6 +735,204 @@ private:
                                                ui::App& app) const;
     [[nodiscard]] ui::Div label_row(const detail::ColorSliderFrame& frame, ui::App& app) const;
     void sync_form(const detail::ColorSliderFrame& frame, ui::Window& window, ui::App& app) const;
+};
+
+// ------------------------------------------------------------------------------------------ colour field
+
+// The flags a caller's `content` builder is handed in place of the field's own parts.
+struct ColorFieldRenderState {
+    bool is_disabled = false;
+    bool is_invalid = false;  // the displayed validity
+    bool is_read_only = false;
+    bool is_required = false;
+    bool is_focused = false;        // the editable input holds the focus
+    bool is_focus_within = false;   // the input or something inside it does
+    bool is_focus_visible = false;  // focused, reached by the keyboard
+    friend constexpr bool operator==(const ColorFieldRenderState&, const ColorFieldRenderState&) = default;
+};
+using ColorFieldContent = ui::Callback<ui::AnyElement(const ColorFieldRenderState&)>;
+
+// After a channel step: the input shows the stepped channel, an uncontrolled field's own colour
+// moves (both notifying), then `on_change` hears of it.
+void report_color_field_change(const PickerColor& next, ColorChannel channel, ColorSpace space,
+                               const ui::Handle<InputState>& state,
+                               const std::optional<ui::Handle<std::optional<PickerColor>>>& own,
+                               const OnColorFieldChange& on_change, ui::Window& window, ui::App& app);
+
+namespace detail {
+struct ColorFieldFrame;  // what the steps of one render share
+}
+
+// A colour typed as text: the hex value, or with a `channel` that one channel's number in a colour
+// space. Over a caller's `InputState` it is an editable text input with a swatch of the colour;
+// without one, a read-only display of the value in a field-shaped box. Edits parse on every keystroke
+// and are reported (no colour for text that is not one); focus leaving restores text that does not
+// parse. Validation is commit-gated: a `validate` message shows after a blur that changed or parsed,
+// Enter, a step or a form submission. It joins a form through `form_field`, and its render keeps the
+// form's live state current every frame.
+class [[nodiscard]] ColorField : public util::Styled<ColorField> {
+public:
+    ColorField(ui::ElementId id, std::optional<PickerColor> value);
+    ColorField(ColorField&&) noexcept = default;
+    ColorField& operator=(ColorField&& other) noexcept;
+    ~ColorField();
+
+    // Replaces the field's own parts by what `build` makes of the field's flags.
+    ColorField&& content(ColorFieldContent build) &&;
+    // After the value, in the placeholder colour (a unit, a lock icon).
+    template <class T>
+        requires ui::IntoElement<T>
+    ColorField&& suffix(T&& element) && {
+        f_.suffix.emplace(ui::AnyElement(std::forward<T>(element)));
+        return std::move(*this);
+    }
+    ColorField&& font_family(ui::SharedString family) &&;
+    ColorField&& validation_behavior(ValidationBehavior behavior) &&;
+    ColorField&& name(ui::SharedString name) &&;
+    // The read-only display's accessible name, ahead of the label.
+    ColorField&& aria_label(ui::SharedString label) &&;
+    // Makes the field keep its own colour, seeded once (none: it starts empty).
+    ColorField&& default_value(std::optional<PickerColor> color) &&;
+    ColorField&& color_space(ColorSpace space) &&;
+    template <class F>
+    ColorField&& validate(F&& check) && {
+        f_.validate = make_validator<PickerColor>(std::forward<F>(check));
+        return std::move(*this);
+    }
+    // Messages from elsewhere (a server), shown at once ahead of the check's message.
+    ColorField&& validation_errors(Messages messages) &&;
+    ColorField&& auto_focus(bool on) &&;
+    // Only a channel field steps on the wheel; this turns that off.
+    ColorField&& is_wheel_disabled(bool disabled) &&;
+    ColorField&& placeholder(ui::SharedString text) &&;
+    // Makes the field editable over the caller's text.
+    ColorField&& state(ui::Handle<InputState> state) &&;
+    ColorField&& on_change(OnColorFieldChange handler) &&;
+    // Runs when the editable input loses focus, ahead of the built-in commit and revert.
+    ColorField&& on_blur(ui::Callback<void(ui::Window&, ui::App&)> handler) &&;
+    ColorField&& channel(ColorChannel channel) &&;
+    ColorField&& label(ui::SharedString text) &&;
+    ColorField&& description(ui::SharedString text) &&;
+    ColorField&& variant(FieldVariant variant) &&;
+    ColorField&& full_width(bool on) &&;
+    ColorField&& is_disabled(bool on) &&;
+    ColorField&& is_invalid(bool on) &&;
+    ColorField&& is_read_only(bool on) &&;
+    ColorField&& is_required(bool on) &&;
+    ColorField&& height(float px) &&;
+    ColorField&& padding_x(float px) &&;
+    // No background, border, shadow or focus ring; the field stays editable and focusable.
+    ColorField&& is_bare(bool bare) &&;
+    ColorField&& focus_ring(bool on) &&;
+    ColorField&& radius(float px) &&;
+
+    // The field a form registers; none without a `name`. The field is still placed afterwards.
+    [[nodiscard]] std::optional<FormField> form_field() const;
+    // The text the field shows for its value: the hex text, or the channel's number.
+    [[nodiscard]] std::string display_text() const;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        ColorFieldContent content;
+        std::optional<ui::AnyElement> suffix;
+        ValidationBehavior validation_behavior = ValidationBehavior::Native;
+        std::optional<ui::SharedString> name;
+        std::optional<ui::SharedString> aria_label;
+        std::optional<std::optional<PickerColor>> default_value;  // set: uncontrolled, maybe seeded empty
+        ui::ElementId id;
+        std::optional<PickerColor> value;
+        std::optional<ColorChannel> channel;
+        ColorSpace color_space = ColorSpace::Hsb;
+        Validator<PickerColor> validate;
+        Messages validation_errors;
+        bool is_wheel_disabled = false;
+        bool auto_focus = false;
+        std::optional<ui::SharedString> placeholder;
+        std::optional<ui::SharedString> font_family;
+        std::optional<ui::Handle<InputState>> state;
+        OnColorFieldChange on_change;
+        ui::Callback<void(ui::Window&, ui::App&)> on_blur;
+        std::optional<ui::SharedString> label;
+        std::optional<ui::SharedString> description;
+        FieldVariant variant = FieldVariant::Primary;
+        bool full_width = false;
+        bool is_disabled = false;
+        bool is_invalid = false;
+        bool is_read_only = false;
+        bool is_required = false;
+        util::FieldBox field;
+        std::optional<float> radius;
+        LiveFormCell form_state;
+    };
+    Fields f_;
+
+    using Frame = detail::ColorFieldFrame;
+    [[nodiscard]] Frame resolve(ui::Window& window, ui::App& app) const;
+    void sync_form(Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement content_element(const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement display(const Frame& frame, ui::Window& window, ui::App& app) &&;
+    [[nodiscard]] ui::AnyElement editable(const Frame& frame, ui::Window& window, ui::App& app) &&;
+    void track_blur(const Frame& frame, const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement wrap_events(ui::AnyElement input, const Frame& frame, const ui::FocusHandle& focus) const;
+};
+
+// ------------------------------------------------------------------------------------------ colour picker
+
+namespace detail {
+struct ColorPickerFrame;  // what the steps of one render share
+}
+
+// A compact trigger (a swatch beside the colour's hex text) that opens a floating panel: a colour area
+// for saturation and brightness, a hue slider, optionally an alpha slider, and the hex text. The panel
+// sits below the trigger by default, flips when it does not fit, scrolls in short windows, and closes
+// on Escape, an outside press, focus leaving the picker and a second click of the trigger. The colour
+// and the open state are each the caller's or the picker's own.
+class [[nodiscard]] ColorPicker {
+public:
+    ColorPicker(ui::ElementId id, PickerColor value);
+    ColorPicker(ColorPicker&&) noexcept = default;
+    ColorPicker& operator=(ColorPicker&&) noexcept = default;
+    ~ColorPicker();
+
+    // Makes the picker keep its own colour, seeded once; the constructor's colour is then unused.
+    ColorPicker&& default_value(PickerColor color) &&;
+    // Shown above the trigger; also the trigger's accessible name.
+    ColorPicker&& label(ui::SharedString text) &&;
+    ColorPicker&& placement(Placement placement) &&;
+    // Makes the open state the caller's: the trigger, Escape, outside presses and blur only report.
+    ColorPicker&& is_open(bool open) &&;
+    ColorPicker&& show_alpha(bool show) &&;
+    ColorPicker&& is_disabled(bool disabled) &&;
+    ColorPicker&& on_change(OnColorChange handler) &&;
+    ColorPicker&& on_open_change(ui::Callback<void(bool, ui::Window&, ui::App&)> handler) &&;
+    // The family of the panel's hex text (the library's monospace family when unset).
+    ColorPicker&& font_family(ui::SharedString family) &&;
+
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        std::optional<PickerColor> default_value;
+        ui::ElementId id;
+        PickerColor value;
+        std::optional<ui::SharedString> label;
+        std::optional<bool> is_open;
+        Placement placement = Placement::BottomStart;
+        bool show_alpha = false;
+        bool is_disabled = false;
+        OnColorChange on_change;
+        ui::Callback<void(bool, ui::Window&, ui::App&)> on_open_change;
+        std::optional<ui::SharedString> font_family;
+    };
+    Fields f_;
+
+    using Frame = detail::ColorPickerFrame;
+    [[nodiscard]] ui::AnyElement trigger(const Frame& frame, ui::Window& window, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement panel(const Frame& frame, ui::App& app) const;
+    [[nodiscard]] ui::AnyElement editor(ui::AnyElement child, const ui::FocusHandle& focus,
+                                        std::optional<std::string_view> selector) const;
 };
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "orvane/components/dropdown.hpp"
 #include "orvane/components/list_box.hpp"
 #include "orvane/components/tag_group.hpp"
 #include "orvane/components/tree_view.hpp"
@@ -28,6 +29,11 @@ namespace gallery::pages {
 
 // One tag per key, labelled by the key with its first character upper-cased ("design" → "Design").
 [[nodiscard]] std::vector<orvane::Tag> tag_list(const std::vector<ui::SharedString>& keys);
+
+// The Dropdown page's three plain rows: "New file", "Open file" and "Save".
+[[nodiscard]] std::vector<orvane::MenuItem> plain();
+
+[[nodiscard]] ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 
 [[nodiscard]] ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 

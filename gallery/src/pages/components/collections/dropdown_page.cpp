@@ -1,0 +1,469 @@
+// The Dropdown page: twenty-six sections of dropdown menus, three standalone menus, a context menu and
+// a menu bar. Five controlled dropdowns share the Gallery's `dropdown_open`, so opening or closing any
+// one of them opens or closes all five on the next frame; the multiple-selection sections share
+// `dropdown_multi`.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/gallery.hpp"
+#include "catalogue.hpp"
+#include "orvane/components/avatar.hpp"
+#include "orvane/components/button.hpp"
+#include "orvane/components/context_menu.hpp"
+#include "orvane/components/dropdown.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/menu_bar.hpp"
+#include "orvane/components/select.hpp"
+#include "orvane/prelude.hpp"
+#include "orvane/theme/provider.hpp"
+#include "pages/components/collections/collection_pages.hpp"
+#include "pages/scaffold.hpp"
+#include "pages/specimens.hpp"
+#include "ui/app.hpp"
+#include "ui/text/text_elements.hpp"
+
+namespace gallery::pages {
+
+namespace {
+namespace o = orvane;
+using o::Button;
+using o::ContextMenu;
+using o::Dropdown;
+using o::DropdownTrigger;
+using o::IndicatorKind;
+using o::Menu;
+using o::MenuBar;
+using o::MenuBarMenu;
+using o::MenuItem;
+using o::Placement;
+using o::SelectionMode;
+using o::Variant;
+
+using Items = std::vector<MenuItem>;
+using Keys = std::vector<ui::SharedString>;
+
+// Rows from (key, label) pairs.
+Items rows(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    Items out;
+    out.reserve(pairs.size());
+    for (const auto& [key, label] : pairs)
+        out.emplace_back(ui::SharedString(std::string_view(key)), ui::SharedString(std::string_view(label)));
+    return out;
+}
+
+Items usage_items() {
+    Items out = rows({{"new-file", "New file"}, {"copy-link", "Copy link"}, {"edit-file", "Edit file"}});
+    out.push_back(MenuItem("delete-file", "Delete file").danger());
+    return out;
+}
+
+Items icon_items() {
+    return {MenuItem("new", "New file").icon(o::icons::PLUS), MenuItem("copy", "Copy").icon(o::icons::COPY),
+            MenuItem("delete", "Delete").icon(o::icons::CLOSE).danger()};
+}
+
+Items description_items() {
+    return {MenuItem("merge", "Create a merge commit").description("All commits from this branch are added to the base branch"),
+            MenuItem("squash", "Squash and merge").description("The commits are combined into one"),
+            MenuItem("rebase", "Rebase and merge").description("The commits are rebased onto the base branch")};
+}
+
+Items section_items() {
+    return {MenuItem::section_label("File"), MenuItem("new", "New file"), MenuItem("open", "Open file"),
+            MenuItem::separator(),           MenuItem::section_label("Danger"), MenuItem("delete", "Delete").danger()};
+}
+
+Items section_selection_items() {
+    return {MenuItem::section_label("Sort"), MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem::separator(),
+            MenuItem::section_label("Show"), MenuItem("hidden", "Hidden files")};
+}
+
+Items shortcut_items() {
+    return {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
+            MenuItem("paste", "Paste").shortcut("Ctrl V")};
+}
+
+Items share_items() {
+    Items out = rows({{"link", "Copy link"}, {"email", "Email"}});
+    out.push_back(MenuItem("other", "Other").submenu(rows({{"sms", "SMS"}, {"nearby", "Nearby share"}, {"more", "More\u2026"}})));
+    return out;
+}
+
+Items workspace_items() {
+    return {MenuItem("profile", "Profile"),
+            MenuItem("workspace", "Workspace").submenu(rows({{"members", "Members"}, {"billing", "Billing"}}))};
+}
+
+Items account_items() {
+    return {MenuItem("profile", "Profile"), MenuItem("settings", "Settings"), MenuItem::separator(),
+            MenuItem("logout", "Log out").danger()};
+}
+
+Items context_items() {
+    return {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
+            MenuItem("paste", "Paste").shortcut("Ctrl V"), MenuItem::separator(), MenuItem("delete", "Delete").danger()};
+}
+
+std::vector<MenuBarMenu> bar_menus() {
+    return {MenuBarMenu("file", "File",
+                        {MenuItem("new", "New").shortcut("Ctrl N"), MenuItem("open", "Open").shortcut("Ctrl O"),
+                         MenuItem::separator(), MenuItem("quit", "Quit").danger()}),
+            MenuBarMenu("edit", "Edit", {MenuItem("undo", "Undo").shortcut("Ctrl Z"), MenuItem("redo", "Redo").shortcut("Ctrl Y")})
+                .disabled_keys(Keys{"redo"}),
+            MenuBarMenu("view", "View", rows({{"zoom-in", "Zoom In"}, {"zoom-out", "Zoom Out"}})),
+            MenuBarMenu("help", "Help", rows({{"about", "About"}})).is_disabled(true)};
+}
+
+// A secondary button trigger.
+Button trigger(std::string_view id, std::string_view label) {
+    return Button(el_id(id)).label(ui::SharedString(label)).variant(Variant::Secondary);
+}
+
+ui::AnyElement context_area(const o::ThemeColors& colors) {
+    return ui::div()
+        .w(ui::px(320))
+        .h(ui::px(140))
+        .flex()
+        .flex_col()
+        .items_center()
+        .justify_center()
+        .gap(ui::px(12))
+        .rounded(12)
+        .border(1)
+        .border_color(colors.border)
+        .text_color(colors.muted)
+        .child(ui::Text("Right-click anywhere in this area"))
+        .child(Button("dd-context-focus").label("Focus and press Shift+F10"));
+}
+
+ui::AnyElement layout_row(const ui::SharedString& key) {
+    if (key.view() != "layout") return ui::div().child(ui::Text(key));
+    return ui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .justify_between()
+        .gap(ui::px(8))
+        .w_full()
+        .child(ui::Text("Layout"))
+        .child(o::Select("dd-inline-layout", {{"side", "Side by side"}, {"stack", "Stacked"}})
+                   .default_value(ui::SharedString("side"))
+                   .height(24)
+                   .padding_x(6)
+                   .trigger_text_size(12));
+}
+
+std::string joined_or_none(const Keys& keys) {
+    if (keys.empty()) return "none";
+    std::string out;
+    for (const ui::SharedString& k : keys) out += (out.empty() ? "" : ", ") + std::string(k.view());
+    return out;
+}
+
+}  // namespace
+
+Items plain() { return rows({{"new", "New file"}, {"open", "Open file"}, {"save", "Save"}}); }
+
+ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
+    ui::App& app = cx.app();
+    const Page page(Page::Dropdown);
+    const std::string selected = gallery.dropdown_selected ? std::string(gallery.dropdown_selected->view()) : "none";
+    const Items items = usage_items();
+    const bool is_open = gallery.dropdown_open;
+    const Keys dd_multi = gallery.dropdown_multi;
+    const o::ThemeColors colors = o::ActiveTheme::colors(app);
+    const o::RoleColor accent = colors.accent;
+
+    std::vector<DemoSection> sections;
+    sections.reserve(26);
+    sections.emplace_back(
+        "Usage",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-main",
+            col(Dropdown("dd-trigger-dd",
+                         trigger("dd-trigger", "Menu").content([](const auto&) { return ui::AnyElement(ui::Text("Actions")); }), items,
+                         is_open)
+                    .id("dd-trigger-dd")
+                    .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))
+                    .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
+                        g.dropdown_selected = key;
+                        g.dropdown_open = false;
+                    }))),
+            app)),
+        "The menu positions against the measured trigger: all 22 union placements flip to the side with more room when "
+        "the preferred side cannot fit, keep a 12px cross-axis viewport inset, and cap the scroller to the available "
+        "height with short menus keeping their natural height.");
+    sections.emplace_back("With Icons", ORVANE_SPECIMEN(specimen_body(
+                                            "dd-disabled",
+                                            col(Dropdown::uncontrolled("dd-icons-dd", trigger("dd-icons", "File"), icon_items())
+                                                    .id("dd-icons-dd")),
+                                            app)));
+    sections.emplace_back(
+        "With Descriptions",
+        ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-desc-dd", trigger("dd-desc", "Merge"), description_items())
+                                .id("dd-desc-dd")
+                                .placement(Placement::BottomStart))),
+        "Labels use 14px text with 20px lines; descriptions and section headers use 12px text with 16px lines.");
+    sections.emplace_back("With Disabled Items",
+                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-disabled-dd", trigger("dd-disabled", "Actions"), plain())
+                                                  .id("dd-disabled-dd")
+                                                  .disabled_keys(Keys{"save"}))));
+    sections.emplace_back("With Sections",
+                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-sections-dd", trigger("dd-sections", "Actions"),
+                                                                     section_items())
+                                                  .id("dd-sections-dd"))));
+    sections.emplace_back(
+        "With Multiple Selection",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-multiple-selection",
+            col(Dropdown("dd-multi-dd", trigger("dd-multi-trigger", "Columns"),
+                         rows({{"name", "Name"}, {"role", "Role"}, {"status", "Status"}}), gallery.dropdown_open)
+                    .id("dd-multi-trigger-dd")
+                    .selection_mode(SelectionMode::Multiple)
+                    .selected_keys(gallery.dropdown_multi)
+                    .disabled_keys(Keys{"status"})
+                    .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_multi = keys; }))
+                    .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; })),
+                para(fmt::format("Showing {} columns", gallery.dropdown_multi.size()), app)),
+            app)));
+    sections.emplace_back(
+        "Controlled",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-controlled",
+            col(Dropdown("dd-controlled-dd", trigger("dd-controlled", "Actions"), plain(), is_open)
+                    .id("dd-controlled-dd")
+                    .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))
+                    .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
+                        g.dropdown_selected = key;
+                        g.dropdown_open = false;
+                    })),
+                para("Last action: " + selected, app)),
+            app)));
+    sections.emplace_back(
+        "Controlled Open State",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-controlled-open",
+            col(row(Button("dd-open-btn")
+                        .label(is_open ? ui::SharedString("Close menu") : ui::SharedString("Open menu"))
+                        .size(o::Size::Sm)
+                        .on_press(change(cx, [](Gallery& g) { g.dropdown_open = !g.dropdown_open; })),
+                    para(is_open ? "Open" : "Closed", app)),
+                Dropdown("dd-open-dd", trigger("dd-open", "Actions"), plain(), is_open)
+                    .id("dd-open-dd")
+                    .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))),
+            app)));
+    sections.emplace_back(
+        "With Single Selection",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-single-selection",
+            col(Dropdown::uncontrolled("dd-single-dd", trigger("dd-single", "Sort by"),
+                                       rows({{"name", "Name"}, {"date", "Date"}, {"size", "Size"}}))
+                    .id("dd-single-dd")
+                    .selection_mode(SelectionMode::Single)
+                    .default_selected_keys(Keys{"date"})),
+            app)));
+    sections.emplace_back("Single With Custom Indicator",
+                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-single-ind-dd", trigger("dd-single-ind", "Sort by"),
+                                                                     rows({{"name", "Name"}, {"date", "Date"}}))
+                                                  .id("dd-single-ind-dd")
+                                                  .selection_mode(SelectionMode::Single)
+                                                  .default_selected_keys(Keys{"name"})
+                                                  .indicator(IndicatorKind::Dot))));
+    sections.emplace_back(
+        "With Section Level Selection",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-section-selection",
+            col(Dropdown::uncontrolled("dd-section-sel-dd", trigger("dd-section-sel", "View"), section_selection_items())
+                    .id("dd-section-sel-dd")
+                    .selection_mode(SelectionMode::Multiple)
+                    .selected_keys(dd_multi)
+                    .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_multi = keys; }))),
+            app)));
+    sections.emplace_back("With Keyboard Shortcuts",
+                          ORVANE_SPECIMEN(specimen_body(
+                              "dd-shortcuts",
+                              col(Dropdown::uncontrolled("dd-shortcuts-dd", trigger("dd-shortcuts", "Edit"), shortcut_items())
+                                      .id("dd-shortcuts-dd")),
+                              app)));
+    sections.emplace_back(
+        "With Submenus",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-submenus",
+            col(Dropdown::uncontrolled("dd-submenu-dd", trigger("dd-submenu", "Share"), share_items()).id("dd-submenu-dd")),
+            app)),
+        "Submenus position independently against their row end top and flip sides to the side with more room when "
+        "needed; the parent stays anchored and outside presses still dismiss the whole menu.");
+    sections.emplace_back(
+        "With Custom Submenu Indicator",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-submenu-indicator",
+            col(Dropdown::uncontrolled("dd-submenu-ind-dd", trigger("dd-submenu-ind", "More"), workspace_items())
+                    .id("dd-submenu-ind-dd")),
+            app)),
+        "`Dropdown.SubmenuIndicator` is the chevron on a row that opens another panel; hover the row to open it.");
+    sections.emplace_back(
+        "Custom Trigger",
+        ORVANE_SPECIMEN(col(Dropdown::uncontrolled("Rhea Lund-dd", o::Avatar("dd-trigger-avatar").name("Rhea Lund"),
+                                                   account_items())
+                                .id("Rhea Lund-dd"))));
+    sections.emplace_back("Long Press Trigger",
+                          ORVANE_SPECIMEN(specimen_body(
+                              "dd-long-press",
+                              col(Dropdown::uncontrolled("dd-long-dd", trigger("dd-long", "Long press"), plain())
+                                      .id("dd-long-dd")
+                                      .trigger(DropdownTrigger::LongPress)),
+                              app)),
+                          "Hold the button for half a second.");
+    sections.emplace_back(
+        "Row Hover",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-hover",
+            col(Dropdown::uncontrolled("dd-hover-trigger", trigger("dd-hover", "Actions"), plain()).row_hover_bg(accent.soft())),
+            app)),
+        "`row_hover_bg` names the fill a hovered menu row takes, in place of `--default`.");
+    sections.emplace_back(
+        "Standalone Compact Menu",
+        ORVANE_SPECIMEN(col(
+            Button("dd-standalone-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-standalone", true); })),
+            gallery.demo_flag("dd-standalone", false)
+                ? ui::AnyElement(Menu("dd-standalone", {MenuItem("tools", "Tools").submenu(rows({{"copy", "Copy"}}))})
+                                     .panel_min_width(180)
+                                     .panel_max_width(240)
+                                     .panel_max_height(160)
+                                     .row_height(28)
+                                     .row_padding_x(8)
+                                     .row_padding_y(2)
+                                     .row_text_size(12)
+                                     .row_gap(8)
+                                     .panel_padding(4)
+                                     .panel_gap(0)
+                                     .animate_entry(false)
+                                     .row_hover_bg(accent.color)
+                                     .row_hover_foreground(accent.foreground)
+                                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) { g.dropdown_selected = key; }))
+                                     .on_dismiss(change(cx, [](Gallery& g, bool) { g.set_demo_flag("dd-standalone", false); })))
+                : ui::AnyElement(ui::div()))),
+        "An embedded panel with 28px rows, 12px text and caller-owned dismissal. Its submenu inherits presentation and "
+        "actions.");
+    sections.emplace_back(
+        "Inset Separator",
+        ORVANE_SPECIMEN(col(
+            Button("dd-inset-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-inset", true); })),
+            gallery.demo_flag("dd-inset", false)
+                ? ui::AnyElement(Menu("dd-inset", {MenuItem("cut", "Cut"), MenuItem("copy", "Copy"), MenuItem::separator(),
+                                                   MenuItem("paste", "Paste")})
+                                     .panel_min_width(200)
+                                     .panel_max_width(200)
+                                     .separator_inset(15)
+                                     .separator_thickness(1)
+                                     .animate_entry(false)
+                                     .on_dismiss(change(cx, [](Gallery& g, bool) { g.set_demo_flag("dd-inset", false); })))
+                : ui::AnyElement(ui::div()))),
+        "`separator_inset` and `separator_thickness` (on `Menu`, or on `MenuStyle` for a whole theme) give the rule a "
+        "per-edge inset inside wider panel bounds and an explicit thickness. Unset, the rule keeps v3's proportional "
+        "inset: 94% of the panel width, centred. The values below are a desktop platform's menu separator: 15pt in on "
+        "each side, 1pt thick.");
+    sections.emplace_back(
+        "Row With An Inline Control",
+        ORVANE_SPECIMEN(col(
+            Button("dd-inline-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-inline", true); })),
+            gallery.demo_flag("dd-inline", false)
+                ? ui::AnyElement(Menu("dd-inline", {MenuItem("reload", "Reload"), MenuItem("layout", "Layout").is_interactive(true)})
+                                     .panel_min_width(260)
+                                     .panel_max_width(260)
+                                     .animate_entry(false)
+                                     .item_content([](const ui::SharedString& key, const auto&) { return layout_row(key); })
+                                     .on_dismiss(change(cx, [](Gallery& g, bool) { g.set_demo_flag("dd-inline", false); })))
+                : ui::AnyElement(ui::div()))),
+        "`MenuItem::is_interactive(true)` hands the row's interaction to the element `item_content` draws for it, so a "
+        "trailing secondary control answers the press instead of the row picking and closing the menu. The row stays a "
+        "keyboard stop; Enter and Space belong to the control. A popup the control opens needs no extra wiring — it "
+        "becomes the topmost overlay, and the menu's own dismissals stand down while it is up.");
+    sections.emplace_back(
+        "Render Props",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-render-props",
+            col(Dropdown::uncontrolled("dd-render-props-dd", trigger("dd-render-props", "Render state"),
+                                       rows({{"name", "Name"}, {"date", "Date"}, {"size", "Size"}}))
+                    .selection_mode(SelectionMode::Multiple)
+                    .default_selected_keys(Keys{"name"})
+                    .item_content([](const ui::SharedString& key, const o::util::InteractiveState& state) {
+                        return ui::AnyElement(
+                            ui::div().child(ui::Text(fmt::format("{}: {}", key.view(), state.is_selected ? "selected" : "idle"))));
+                    })
+                    .indicator_content([](const ui::SharedString&, bool selected, bool) {
+                        return ui::AnyElement(ui::div().w(ui::px(16)).child(ui::Text(selected ? ui::SharedString("\u2713") : ui::SharedString(""))));
+                    })),
+            app)),
+        "The composed Dropdown forwards item and indicator render state into the live menu. Open it and choose rows to "
+        "watch the selection move.");
+    sections.emplace_back(
+        "Basic Usage",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-basic",
+            col(Dropdown::uncontrolled("dd-basic-dd", trigger("dd-basic", "Actions"),
+                                       {MenuItem("new-file", "New file"), MenuItem("open-file", "Open file"),
+                                        MenuItem("delete-file", "Delete file").danger()})
+                    .id("dd-basic-dd")
+                    .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) { g.dropdown_last_basic = key; })),
+                para(fmt::format("Last action: {}", gallery.dropdown_last_basic.view()), app)),
+            app)),
+        "The plainest action menu: `on_action` receives the chosen key, and a danger item renders in the danger palette.");
+    sections.emplace_back(
+        "Controlled Selection",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-controlled-selection",
+            col(Dropdown("dd-controlled-sel-dd", trigger("dd-controlled-sel", "Formatting"),
+                         rows({{"bold", "Bold"}, {"italic", "Italic"}}), gallery.dropdown_open)
+                    .id("dd-controlled-sel-dd")
+                    .selection_mode(SelectionMode::Multiple)
+                    .selected_keys(gallery.dropdown_doc_marks)
+                    .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_doc_marks = keys; }))
+                    .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; })),
+                para(fmt::format("Active: {}", joined_or_none(gallery.dropdown_doc_marks)), app)),
+            app)),
+        "The selected keys live in the caller and are fed back through `selected_keys`; the caption reads the same set "
+        "the menu renders.");
+    sections.emplace_back(
+        "Context Menu",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-context-menu",
+            col(ContextMenu("dd-context", context_area(colors), context_items())
+                    .disabled_keys(Keys{"paste"})
+                    .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) { g.context_menu_last = key; })),
+                para(fmt::format("Last action: {}", gallery.context_menu_last.view()), app)),
+            app)),
+        "Orvane extension, not a Velora v3 example: a secondary press opens at the pointer. Focus the Button and press "
+        "Shift+F10 or the ContextMenu key to open below it; keyboard focus on unrecorded content falls back to the "
+        "area's corner. The first item receives focus, and dismissal restores the previous focus.");
+    sections.emplace_back(
+        "Menu Bar",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-menu-bar",
+            col(MenuBar("dd-menu-bar-bar", bar_menus())
+                    .on_action(change(cx, [](Gallery& g, const ui::SharedString& menu, const ui::SharedString& item) {
+                        g.menu_bar_last = ui::SharedString(fmt::format("{} / {}", menu.view(), item.view()));
+                    })),
+                para(fmt::format("Last action: {}", gallery.menu_bar_last.view()), app)),
+            app)),
+        "Orvane extension, not a Velora v3 example: `MenuBar` is a horizontal bar of the same menu panels. Left and "
+        "Right rove between the top-level items (skipping the disabled Help), Enter, Space or Down opens one with its "
+        "first item focused, and while a menu is open Left, Right or hovering another item switches menus. Escape "
+        "closes it and returns the focus to its item.");
+    sections.emplace_back(
+        "Styling Overrides",
+        ORVANE_SPECIMEN(specimen_body(
+            "dd-styling",
+            col(Dropdown::uncontrolled("dd-styling-dd", trigger("dd-styling", "Actions"), plain()).id("dd-styling-dd").radius(4)),
+            app)),
+        "`radius(px)` replaces the menu panel's default corner.");
+
+    return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
+}
+
+}  // namespace gallery::pages

@@ -1,0 +1,293 @@
+// The colour field driven like a user: typing reports colours (none for text that is not one), focus
+// leaving restores text that does not parse and commits the shown validation, Enter commits and still
+// reaches the form, the channel keys and wheel step, a window without focus events reverts once, and
+// a form reads, resets and restores the field. Then the read-only display.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvane/components/color_picker.hpp"
+#include "orvane/components/form.hpp"
+#include "orvane/components/input.hpp"
+#include "orvane/element_id.hpp"
+
+#include "harness.hpp"
+
+namespace {
+
+using orvane::ColorChannel;
+using orvane::ColorField;
+using orvane::InputState;
+using orvane::PickerColor;
+using Reported = std::optional<PickerColor>;
+
+PickerColor hex(std::string_view text) { return PickerColor::from_hex(text).value_or(PickerColor()); }
+
+struct ColorFields : orvane_test::ComponentTest {
+    ColorFields() : ComponentTest({.tab_stops = orvane_test::TabStops::After}) {}
+
+    ui::Handle<InputState> text_state(std::string_view text) {
+        return app.make<InputState>(InputState::with_value(app, text));
+    }
+    std::string text_of(const ui::Handle<InputState>& state) { return std::string(state.read(app).value()); }
+    // The input's own box, where a user clicks and scrolls.
+    static ui::ElementId input_box(const ui::Handle<InputState>& state) {
+        return ui::ElementId("input", state.entity_id());
+    }
+    void focus_input(const ui::Handle<InputState>& state) { t.click(input_box(state)); }
+    void replace_text(std::string_view text) {
+        t.press("ctrl-a");
+        t.press("backspace");
+        if (!text.empty()) t.type_text(text);
+    }
+    orvane::OnColorFieldChange record() {
+        return [this](const Reported& c, ui::Window&, ui::App&) { reports.push_back(c); };
+    }
+
+    std::vector<Reported> reports;
+};
+
+TEST_F(ColorFields, TextThatIsNoColourReportsNoneAndBlurRestoresItAndCommits) {
+    const auto state = text_state("#0080FF");
+    show([&] {
+        return ColorField("hex", PickerColor())
+            .state(state)
+            .on_change(record())
+            .validate([](const PickerColor&) { return std::optional<ui::SharedString>("Pick another"); });
+    });
+    EXPECT_FALSE(t.shows_text("Pick another"));  // a check's message waits for a commit
+    focus_input(state);
+    t.press("backspace");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports.back(), std::nullopt);
+    t.press("tab");
+    EXPECT_EQ(text_of(state), "#0080FF");
+    EXPECT_TRUE(t.shows_text("Pick another"));
+}
+
+TEST_F(ColorFields, ValidTextKeepsItsCaseAndMovesTheOwnColourAtOnce) {
+    const auto state = text_state("#0080FF");
+    std::optional<orvane::FormField> field;
+    show([&] {
+        ColorField f = ColorField("own", std::nullopt).state(state).default_value(hex("#0080FF")).name("color");
+        field = f.form_field();
+        return f;
+    });
+    focus_input(state);
+    replace_text("#ff0000");
+    EXPECT_EQ(field->read(app), orvane::FormValue::text("#FF0000"));
+    t.press("tab");
+    EXPECT_EQ(text_of(state), "#ff0000");
+}
+
+TEST_F(ColorFields, AnEmptiedFieldStaysEmptyAndShowsTheLastValueAsPlaceholder) {
+    const auto state = text_state("#0080FF");
+    std::optional<orvane::FormField> field;
+    show([&] {
+        ColorField f = ColorField("empty", std::nullopt)
+                           .state(state)
+                           .default_value(hex("#0080FF"))
+                           .name("color")
+                           .on_change(record());
+        field = f.form_field();
+        return f;
+    });
+    focus_input(state);
+    replace_text("");
+    EXPECT_EQ(reports.back(), std::nullopt);
+    t.press("tab");
+    EXPECT_EQ(text_of(state), "");
+    EXPECT_TRUE(t.shows_text("#0080FF"));  // the placeholder
+    // The own copy keeps the last colour: the form still submits it.
+    EXPECT_EQ(field->read(app), orvane::FormValue::text("#0080FF"));
+}
+
+TEST_F(ColorFields, EnterCommitsTheDisplayAndStillReachesTheForm) {
+    const auto state = text_state("#0080FF");
+    int submitted = 0;
+    show([&] {
+        return orvane::Form()
+            .field(orvane::FormField::text(state).name("color"))
+            .on_submit([&](const orvane::FormData&, ui::Window&, ui::App&) { ++submitted; })
+            .child(ColorField("enter", PickerColor()).state(state).validate([](const PickerColor&) {
+                return std::optional<ui::SharedString>("Pick another");
+            }));
+    });
+    focus_input(state);
+    t.press("enter");
+    EXPECT_EQ(submitted, 1);
+    EXPECT_TRUE(t.shows_text("Pick another"));
+}
+
+TEST_F(ColorFields, UpAndDownStepTheChannelAndGoNoFurther) {
+    const auto state = text_state("45%");
+    PickerColor value = PickerColor::hsb(210, 0.45f, 1);
+    int outer_keys = 0;
+    show([&] {
+        return ui::div()
+            .on_key_down([&](const ui::KeyDownEvent&, ui::Window&, ui::App&) { ++outer_keys; })
+            .child(ColorField("sat", value).state(state).channel(ColorChannel::Saturation).on_change(
+                [&](const Reported& c, ui::Window&, ui::App&) {
+                    reports.push_back(c);
+                    if (c) value = *c;
+                }));
+    });
+    focus_input(state);
+    t.press("up");
+    EXPECT_EQ(text_of(state), "46%");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FLOAT_EQ(reports.back()->saturation(), 0.46f);
+    EXPECT_EQ(outer_keys, 0);
+
+    value = PickerColor::hsb(210, 0, 1);
+    t.redraw();
+    t.press("down");
+    EXPECT_EQ(text_of(state), "0%");
+    EXPECT_EQ(reports.size(), 2u);  // reported although nothing moved
+    EXPECT_FLOAT_EQ(reports.back()->saturation(), 0.0f);
+    t.press("a");
+    EXPECT_EQ(outer_keys, 1);  // other keys are left alone
+}
+
+TEST_F(ColorFields, TheWheelStepsOnlyAFocusedFieldTurnedMostlyVertically) {
+    const auto state = text_state("210");
+    show([&] { return ColorField("hue", PickerColor::hsb(210, 1, 1)).state(state).channel(ColorChannel::Hue).on_change(record()); });
+    const ui::Point middle = t.bounds_of(input_box(state))->center();
+    t.scroll(middle, {0, 10});
+    EXPECT_TRUE(reports.empty());
+    focus_input(state);
+    t.scroll(middle, {10, 5});
+    EXPECT_TRUE(reports.empty());
+    t.scroll(middle, {2, 10});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FLOAT_EQ(reports.back()->hue(), 211);
+    t.scroll(middle, {0, -10});
+    EXPECT_FLOAT_EQ(reports.back()->hue(), 209);
+}
+
+TEST_F(ColorFields, WithoutFocusEventsTheNextRenderRevertsOnce) {
+    const auto state = text_state("#0080FF");
+    int blurs = 0;
+    show([&] {
+        return ColorField("quiet", PickerColor()).state(state).on_blur([&](ui::Window&, ui::App&) { ++blurs; });
+    });
+    focus_input(state);
+    t.type_text("zz");
+    // The window delivers no focus-out: the listener this render armed is gone.
+    t.window()
+        .keyed_state<std::optional<ui::Subscription>>(orvane::element_id::scoped(ui::ElementId("quiet"), "field-blur-subscription"),
+                                                      [] { return std::optional<ui::Subscription>(); })
+        .update(app, [](std::optional<ui::Subscription>& s) { s.reset(); });
+    t.press("tab");
+    t.draw();
+    t.draw();
+    EXPECT_EQ(text_of(state), "#0080FF");
+    EXPECT_EQ(blurs, 1);
+}
+
+TEST_F(ColorFields, AFormResetRestoresTheFirstValueToTextOwnCopyAndCaller) {
+    const auto state = text_state("#FF0000");
+    std::optional<orvane::FormField> field;
+    orvane::FormHandler reset;
+    show([&] {
+        ColorField f = ColorField("reset", std::nullopt)
+                           .state(state)
+                           .default_value(hex("#FF0000"))
+                           .name("color")
+                           .on_change(record());
+        field = f.form_field();
+        orvane::Form form = orvane::Form().field(*field).child(std::move(f));
+        reset = form.reset_handler();
+        return form;
+    });
+    focus_input(state);
+    replace_text("#00FF00");
+    EXPECT_EQ(field->read(app), orvane::FormValue::text("#00FF00"));
+    reset(t.window(), app);
+    t.draw();
+    EXPECT_EQ(text_of(state), "#FF0000");
+    EXPECT_EQ(field->read(app), orvane::FormValue::text("#FF0000"));
+    EXPECT_EQ(reports.back(), hex("#FF0000"));
+}
+
+TEST_F(ColorFields, FormFieldsSubmitHexTextOrTheRawChannel) {
+    const PickerColor c = PickerColor::hsb(210, 0.456f, 1);
+    EXPECT_FALSE(ColorField("x", c).form_field());
+    EXPECT_EQ(ColorField("x", c).name("c").form_field()->read(app), orvane::FormValue::text(ui::SharedString(c.to_hex())));
+    EXPECT_EQ(ColorField("x", std::nullopt).name("c").form_field()->read(app), orvane::FormValue::text(""));
+    const auto channel = ColorField("x", c).name("c").channel(ColorChannel::Saturation).form_field();
+    EXPECT_NEAR(*channel->read(app).as_number(), 0.456, 1e-6);
+    EXPECT_FALSE(ColorField("x", c).name("c").is_disabled(true).form_field()->is_successful(app));
+    const auto rejected = ColorField("x", c).name("c").validate([](const PickerColor&) {
+        return std::optional<ui::SharedString>("no");
+    }).form_field();
+    EXPECT_TRUE(rejected->is_invalid(app));  // before any render
+}
+
+TEST_F(ColorFields, ContentSeesTheDisplayedValidityAndTheFormStillReadsTheColour) {
+    std::optional<orvane::ColorFieldRenderState> seen;
+    std::optional<orvane::FormField> field;
+    show([&] {
+        ColorField f = ColorField("content", hex("#123456"))
+                           .name("c")
+                           .is_required(true)
+                           .validation_errors({"Server says no"})
+                           .content([&](const orvane::ColorFieldRenderState& s) {
+                               seen = s;
+                               return ui::div().id("custom");
+                           });
+        field = f.form_field();
+        return f;
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(seen->is_invalid);
+    EXPECT_TRUE(seen->is_required);
+    EXPECT_TRUE(t.bounds_of(ui::ElementId("custom")));
+    EXPECT_EQ(field->read(app), orvane::FormValue::text("#123456"));
+}
+
+TEST_F(ColorFields, TheReadOnlyDisplayIsAFieldShapedBoxWhoseWheelStepsAHundredth) {
+    PickerColor value = PickerColor::hsb(210, 1, 1);
+    show([&] { return ColorField("display", value).label("Hue").channel(ColorChannel::Hue).on_change(record()); });
+    const ui::Bounds box = *t.bounds_of(ui::ElementId("display"));
+    EXPECT_EQ(box.size.width, 200);
+    EXPECT_EQ(box.size.height, 36);
+    EXPECT_TRUE(t.shows_text("210"));
+    const ui::AccessNode* n = node(ui::ElementId("display"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->props.role, ui::Role::TextInput);
+    EXPECT_EQ(n->props.name, ui::SharedString("Hue"));
+
+    t.scroll(box.center(), {0, 10});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports.back()->hue(), 213.6f, 1e-3);
+    value = PickerColor::hsb(360, 1, 1);
+    t.redraw();
+    t.scroll(box.center(), {0, 10});
+    EXPECT_FLOAT_EQ(reports.back()->hue(), 360);
+}
+
+TEST_F(ColorFields, TheDisplayOfAUnitChannelStepsByOneHundredthNotItsWholeRange) {
+    show([&] {
+        return ColorField("alpha", PickerColor::hsb(0, 1, 1).with_alpha(0.5f)).channel(ColorChannel::Alpha).on_change(record());
+    });
+    t.scroll(t.bounds_of(ui::ElementId("alpha"))->center(), {0, 10});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NEAR(reports.back()->alpha(), 0.51f, 1e-4);
+}
+
+TEST_F(ColorFields, ADisplayWithoutAColourIsEmptyAndAReadOnlyOneIgnoresTheWheel) {
+    show([&] {
+        return ui::div()
+            .child(ColorField("none", std::nullopt).aria_label("Nothing yet"))
+            .child(ColorField("ro", PickerColor()).channel(ColorChannel::Red).is_read_only(true).on_change(record()));
+    });
+    EXPECT_NE(node_named("Nothing yet"), nullptr);
+    EXPECT_FALSE(t.shows_text("#0080FF"));
+    t.scroll(t.bounds_of(ui::ElementId("ro"))->center(), {0, 10});
+    EXPECT_TRUE(reports.empty());
+}
+
+}  // namespace

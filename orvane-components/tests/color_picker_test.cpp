@@ -1,0 +1,182 @@
+// The colour picker driven like a user: the trigger toggles the panel once per click, an outside press
+// and Escape close it and go no further (Escape hands the focus back to the trigger), tabbing out
+// closes it where the focus went, a caller holding it open keeps it open, the panel's editors move
+// the picker's own colour, and a panel flipped above its trigger enters from below.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "orvane/components/color_picker.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/element_id.hpp"
+
+#include "harness.hpp"
+
+namespace {
+
+using orvane::ColorPicker;
+using orvane::PickerColor;
+
+const ui::ElementId PICKER("pick");
+
+ui::ElementId part(std::string_view name) { return orvane::element_id::scoped(PICKER, ui::SharedString(name)); }
+
+struct ColorPickers : orvane_test::ComponentTest {
+    ColorPickers() : ComponentTest({.tab_stops = orvane_test::TabStops::After}) {}
+
+    bool panel_shown() { return t.bounds_of(part("panel")).has_value(); }
+    bool expanded() {
+        const ui::AccessNode* n = node(part("trigger"));
+        return n && n->props.expanded.value_or(false);
+    }
+    bool trigger_focused() {
+        return orvane::util::tab_stop_handle(part("picker-focus"), t.window(), app).is_focused(t.window());
+    }
+    // Lets an exit motion finish.
+    void settle() {
+        t.advance(300);
+        t.draw();
+    }
+    ui::Callback<void(bool, ui::Window&, ui::App&)> record_open() {
+        return [this](bool open, ui::Window&, ui::App&) { opens.push_back(open); };
+    }
+
+    std::vector<bool> opens;
+};
+
+TEST_F(ColorPickers, ATriggerClickTogglesThePanelOnce) {
+    show([&] { return ColorPicker(PICKER, PickerColor()).label("Pick").on_open_change(record_open()); });
+    EXPECT_FALSE(panel_shown());
+    EXPECT_FALSE(expanded());
+    t.click(part("trigger"));
+    EXPECT_TRUE(panel_shown());
+    EXPECT_TRUE(expanded());
+    t.click(part("trigger"));  // the outside-press dismissal leaves this press to the click
+    settle();
+    EXPECT_FALSE(panel_shown());
+    EXPECT_EQ(opens, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ColorPickers, AnOutsidePressClosesThePanelAndReachesNothingBelow) {
+    int presses = 0;
+    show([&] {
+        return ui::div()
+            .flex()
+            .flex_col()
+            .gap(ui::px(300))
+            .child(ColorPicker(PICKER, PickerColor()))
+            .child(ui::div().id("below").size(ui::px(40)).on_mouse_down(
+                ui::MouseButton::Left, [&](const ui::MouseDownEvent&, ui::Window&, ui::App&) { ++presses; }));
+    });
+    t.click(part("trigger"));
+    ASSERT_TRUE(panel_shown());
+    t.click(ui::ElementId("below"));
+    settle();
+    EXPECT_FALSE(panel_shown());
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(trigger_focused());
+    t.click(ui::ElementId("below"));
+    EXPECT_EQ(presses, 1);  // closed, the next press goes through
+}
+
+TEST_F(ColorPickers, EscapeClosesThePanelGivesTheTriggerTheFocusAndStops) {
+    int outer_escapes = 0;
+    show([&] {
+        return ui::div()
+            .on_key_down([&](const ui::KeyDownEvent& e, ui::Window&, ui::App&) { outer_escapes += e.keystroke.key.view() == "escape"; })
+            .child(ColorPicker(PICKER, PickerColor()));
+    });
+    t.click(part("trigger"));
+    t.click(part("hue"));
+    ASSERT_FALSE(trigger_focused());
+    t.press("escape");
+    settle();
+    EXPECT_FALSE(panel_shown());
+    EXPECT_TRUE(trigger_focused());
+    EXPECT_EQ(outer_escapes, 0);
+}
+
+TEST_F(ColorPickers, TabbingOutClosesThePanelWithoutPullingTheFocusBack) {
+    show([&] { return ColorPicker(PICKER, PickerColor()).on_open_change(record_open()); });
+    t.click(part("trigger"));
+    ASSERT_TRUE(panel_shown());
+    for (int i = 0; i < 6 && !part_focused(ui::ElementId("after")); ++i) t.press("tab");
+    ASSERT_TRUE(part_focused(ui::ElementId("after")));
+    settle();
+    EXPECT_FALSE(panel_shown());
+    EXPECT_TRUE(part_focused(ui::ElementId("after")));
+    EXPECT_EQ(opens.back(), false);
+}
+
+TEST_F(ColorPickers, APanelHeldOpenByItsCallerStaysOpen) {
+    int presses = 0;
+    show([&] {
+        return ui::div()
+            .flex()
+            .flex_col()
+            .gap(ui::px(300))
+            .child(ColorPicker(PICKER, PickerColor()).is_open(true).on_open_change(record_open()))
+            .child(ui::div().id("below").size(ui::px(40)).on_mouse_down(
+                ui::MouseButton::Left, [&](const ui::MouseDownEvent&, ui::Window&, ui::App&) { ++presses; }));
+    });
+    ASSERT_TRUE(panel_shown());
+    t.click(part("hue"));
+    t.press("escape");
+    t.click(ui::ElementId("below"));
+    t.click(part("trigger"));
+    settle();
+    EXPECT_TRUE(panel_shown());
+    EXPECT_TRUE(trigger_focused());
+    EXPECT_EQ(opens, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ColorPickers, ADisabledPickerShowsNoPanelButReportsItsOpenState) {
+    show([&] { return ColorPicker(PICKER, PickerColor()).is_open(true).is_disabled(true); });
+    EXPECT_FALSE(panel_shown());
+    EXPECT_TRUE(expanded());
+}
+
+TEST_F(ColorPickers, TheEditorsMoveTheOwnColourShownByTheTrigger) {
+    std::vector<PickerColor> changes;
+    show([&] {
+        return ColorPicker(PICKER, PickerColor())
+            .default_value(PickerColor::hsb(0, 1, 1))
+            .show_alpha(true)
+            .on_change([&](const PickerColor& c, ui::Window&, ui::App&) { changes.push_back(c); });
+    });
+    EXPECT_TRUE(t.shows_text("#FF0000"));
+    t.click(part("trigger"));
+    EXPECT_TRUE(t.bounds_of(part("alpha")));
+    t.click(part("alpha"));
+    t.press("end");
+    t.press("left");
+    ASSERT_FALSE(changes.empty());
+    EXPECT_FLOAT_EQ(changes.back().alpha(), 0.99f);
+    EXPECT_TRUE(t.shows_text(changes.back().to_hex()));  // trigger and readout: eight digits now
+    EXPECT_EQ(changes.back().to_hex().size(), 9u);
+}
+
+struct LowPickers : ColorPickers {};
+
+TEST_F(LowPickers, APanelFlippedAboveItsTriggerEntersFromBelow) {
+    show([&] {
+        return ui::div()
+            .flex()
+            .flex_col()
+            .child(ui::div().h(ui::px(480)))
+            .child(ColorPicker(PICKER, PickerColor()).default_value(PickerColor()));
+    });
+    t.click(part("trigger"));
+    t.draw();  // the positioner's side reaches the entry motion
+    const ui::Bounds trigger = *t.bounds_of(part("trigger"));
+    const ui::Bounds entering = *t.bounds_of(part("panel"));
+    settle();
+    const ui::Bounds rest = *t.bounds_of(part("panel"));
+    EXPECT_LE(rest.origin.y + rest.size.height, trigger.origin.y);  // above the trigger
+    EXPECT_GT(entering.origin.y + entering.size.height, rest.origin.y + rest.size.height);  // sliding up into place
+    EXPECT_EQ(orvane::color_picker_entry_offset(orvane::Placement::Top), (ui::Point{0, 4}));
+}
+
+}  // namespace
