@@ -460,7 +460,7 @@ ui::AnyElement CommandPalette::render(ui::Window& window, ui::App& app) && {
     const auto cache = util::state_slot<MatchesCache>(window, id, "matches", MatchesCache());
     const ui::ScrollHandle scroll = util::state_slot<ui::ScrollHandle>(window, id, "scroll", ui::ScrollHandle()).read(app);
     const ui::FocusHandle scope = util::focus_slot(window, id, "scope", false).read(app);
-    modal::claim_dialog_focus(id, query.read(app).focus_handle(), window, app);
+    modal::claim_dialog_focus(id, query.read(app).focus_handle(), token, window, app);
 
     const std::vector<CommandItem>& commands = *f_.items;
     const std::string text(query.read(app).value());

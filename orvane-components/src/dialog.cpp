@@ -59,10 +59,11 @@ ui::Handle<std::optional<ui::FocusHandle>> focus_return(const ui::ElementId& id,
 }
 }  // namespace
 
-void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, ui::Window& window,
-                        ui::App& app) {
+void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, const OverlayToken& token,
+                        ui::Window& window, ui::App& app) {
+    // Taken every frame, so the remembered holder lives through the exit.
     const auto slot = focus_return(id, window);
-    if (focus.contains_focused(window)) return;
+    if (focus.contains_focused(window) || !util::is_topmost_overlay(token, app)) return;
     // Only the frame that takes the focus still sees the previous holder.
     const std::optional<ui::FocusHandle> holder = window.focused();
     if (holder && *holder != focus && !slot.read(app).has_value())

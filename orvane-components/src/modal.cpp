@@ -1,6 +1,7 @@
 #include "orvane/components/modal.hpp"
 
 #include "builder_setter.hpp"
+#include "dialog_frame.hpp"
 
 #include <new>
 #include <span>
@@ -106,40 +107,12 @@ ORVANE_BUILDER_SETTER(Modal, on_close, OnClose, on_close)
 
 namespace {
 
-// `on_close` with the reason, then `on_open_change(false)`; empty when neither is set.
-OnClose dismissal(const OnClose& on_close, const OnOpenChange& on_open_change) {
-    if (!on_close && !on_open_change) return {};
-    return [on_close, on_open_change](DismissReason reason, ui::Window& w, ui::App& app) {
-        if (on_close) on_close(reason, w, app);
-        if (on_open_change) on_open_change(false, w, app);
-    };
-}
+constexpr modal::MotionNames MOTION{"modal-backdrop-anim", "modal-backdrop-out", "modal-panel", "modal-panel-out"};
 
-ui::Div icon_box(const ui::SharedString& path, std::optional<Color> role, const ThemeColors& colors, ui::App& app) {
-    const ui::Hsla fill = role ? colors.role(*role).soft() : colors.default_.color;
-    const ui::Hsla glyph = role ? colors.role(*role).soft_foreground(colors.foreground) : colors.foreground;
-    return ui::div()
-        .w(ui::px(40))
-        .h(ui::px(40))
-        .flex_shrink_0()
-        .flex()
-        .items_center()
-        .justify_center()
-        .rounded(util::control_radius(app))
-        .bg(fill)
-        .child(ui::Svg().path(path).color(glyph).size(ui::px(20)));
-}
-
-ui::Div header(const std::optional<ui::SharedString>& title, ui::Div* icon) {
+ui::Div header(const std::optional<ui::SharedString>& title, std::optional<ui::Div> icon) {
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(12));
     if (icon) column.child(std::move(*icon));
-    if (title) {
-        column.child(ui::div()
-                         .text_size(16)
-                         .line_height(ui::LineHeight::pixels(24))
-                         .font_weight(ui::FontWeight::medium())
-                         .child(ui::Text(*title)));
-    }
+    if (title) column.child(modal::heading(*title));
     return column;
 }
 
@@ -195,18 +168,12 @@ ui::Div panel_box(ModalSize size, ModalScroll scroll, ModalPlacement placement, 
     return panel;
 }
 
+// The overlay root ("scroll"): with outside scrolling a scrolling column whose panel places itself by
+// its auto margins (centring an oversized child would give it an origin no scroll offset reaches).
 ui::Div overlay_root(const ui::ElementId& id, ModalScroll scroll, ModalPlacement placement, float margin,
                      const ui::FocusHandle& focus) {
-    ui::Div root =
-        ui::div().id(element_id::scoped(id, "scroll")).track_focus(focus).absolute().inset(ui::px(0)).flex().p(ui::px(margin));
-    if (scroll == ModalScroll::Outside) return std::move(root).flex_col().items_center().justify_start().overflow_y_scroll();
-    root.flex_col().items_center();
-    switch (placement) {
-        case ModalPlacement::Top: root.justify_start(); break;
-        case ModalPlacement::Bottom: root.justify_end(); break;
-        case ModalPlacement::Auto:
-        case ModalPlacement::Center: root.justify_center(); break;
-    }
+    ui::Div root = modal::placed_root(element_id::scoped(id, "scroll"), placement, margin, focus);
+    if (scroll == ModalScroll::Outside) return std::move(root).justify_start().overflow_y_scroll();
     return root;
 }
 
@@ -214,16 +181,10 @@ ui::Div overlay_root(const ui::ElementId& id, ModalScroll scroll, ModalPlacement
 
 ui::AnyElement Modal::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
-    const auto [phase, token] =
-        util::overlay_scope(window, app, modal::dialog_key(id, "phase"), f_.is_open, true);
-    if (phase == OverlayPhase::Closed) {
-        modal::release_dialog_focus(id, window, app);
-        return ui::AnyElement();
-    }
-    const ui::FocusHandle focus = util::focus_slot(window, id, "focus").read(app);
-    modal::claim_dialog_focus(id, focus, window, app);
+    const std::optional<modal::DialogFrame> frame = modal::begin_dialog(id, f_.is_open, util::OVERLAY_EXIT_MS, window, app);
+    if (!frame) return ui::AnyElement();
 
-    const OnClose dismiss = dismissal(f_.on_close, f_.on_open_change);
+    const OnClose dismiss = modal::dismissal(f_.on_close, f_.on_open_change);
     const OnClose keyboard = f_.is_keyboard_dismiss_disabled ? OnClose{} : dismiss;
     std::vector<ui::AnyElement> triggers = modal::take_close_triggers<ModalCloseTrigger>(f_.body, dismiss, id, 0);
     for (ui::AnyElement& t : modal::take_close_triggers<ModalCloseTrigger>(f_.footer, dismiss, id, triggers.size()))
@@ -233,53 +194,32 @@ ui::AnyElement Modal::render(ui::Window& window, ui::App& app) && {
     const LayoutTheme& layout = ActiveTheme::layout(app);
     const modal::Geometry g = modal::geometry(f_.size, f_.panel_width, f_.padding, f_.radius,
                                               util::container_radius(app), window.viewport_size().height);
-    const bool exiting = phase == OverlayPhase::Exiting;
 
     ui::Div panel = panel_box(f_.size, f_.scroll, f_.placement, g, colors, layout).id(element_id::scoped(id, "dialog"));
     panel = a11y_named(std::move(panel), a11y::Role::Dialog, a11y::Name::maybe(f_.title));
     const bool has_header = f_.title || f_.icon;
     if (has_header) {
         std::optional<ui::Div> icon;
-        if (f_.icon) icon = icon_box(*f_.icon, f_.icon_color, colors, app);
-        panel.child(header(f_.title, icon ? &*icon : nullptr));
+        if (f_.icon) icon = modal::icon_box(*f_.icon, f_.icon_color, colors, app);
+        panel.child(header(f_.title, std::move(icon)));
     }
     const bool has_body = !f_.body.empty();
     if (has_body)
         panel.child(body(std::move(f_.body), id, has_header, f_.scroll == ModalScroll::Inside, g.body_budget, colors));
     if (!f_.footer.empty()) panel.child(footer(std::move(f_.footer), has_header || has_body));
-    for (ui::AnyElement& t : triggers) panel.child(ui::div().absolute().top(ui::px(16)).right(ui::px(16)).child(std::move(t)));
-    if (f_.is_dismissible && !exiting && dismiss) {
-        panel = util::dismiss_on_press_outside_with_token(std::move(panel), token, [dismiss](ui::Window& w, ui::App& app) {
-            dismiss(DismissReason::Backdrop, w, app);
-            return DismissResult::Handled;
-        });
-    }
+    modal::pin_close_triggers(panel, triggers);
+    if (f_.is_dismissible && !frame->exiting && dismiss) panel = modal::dismiss_on_outside_press(std::move(panel), frame->token, dismiss);
 
-    ui::Div scrim = ui::div().id(element_id::scoped(id, "backdrop")).absolute().inset(ui::px(0)).bg(modal::scrim_color(f_.backdrop, colors));
     ZoomBox zoom;
     zoom.width = g.max_width;
     if (f_.size != ModalSize::Full) {
         zoom.radius = g.radius;
         if (const float dy = modal::placement_entry_offset(f_.placement).second; dy != 0) zoom.slide_y = dy;
     }
-    ui::Div root = overlay_root(id, f_.scroll, f_.placement, g.scrim_margin, focus)
-                       .child(exiting ? anim::exiting(std::move(scrim), element_id::scoped(id, "modal-backdrop-out"),
-                                                      ZoomBox{}, Motion::BACKDROP_OUT, app)
-                                      : anim::entering(std::move(scrim), element_id::scoped(id, "modal-backdrop-anim"),
-                                                       Motion::BACKDROP_IN, app))
-                       .child(exiting ? anim::exiting(std::move(panel), element_id::scoped(id, "modal-panel-out"), zoom,
-                                                      Motion::PANEL_OUT, app)
-                                      : anim::entering_zoom(std::move(panel), element_id::scoped(id, "modal-panel"),
-                                                            zoom, Motion::PANEL_IN, app));
-    root = util::trap_tab(std::move(root), focus);
-    if (keyboard) {
-        root = util::dismiss_on_escape_with_token(std::move(root), token, [keyboard](ui::Window& w, ui::App& app) {
-            keyboard(DismissReason::Escape, w, app);
-            return DismissResult::Handled;
-        });
-    }
-    root = util::apply_sx(std::move(root), sx_slot());
-    return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window));
+    ui::Div root = overlay_root(id, f_.scroll, f_.placement, g.scrim_margin, frame->focus)
+                       .child(modal::scrim(id, f_.backdrop, frame->exiting, MOTION, colors, app))
+                       .child(modal::panel_motion(std::move(panel), id, zoom, frame->exiting, MOTION, app));
+    return modal::finish_overlay(std::move(root), *frame, keyboard, sx_slot(), window);
 }
 
 }  // namespace orvane

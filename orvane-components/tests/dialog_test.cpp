@@ -36,7 +36,7 @@ struct DialogHost {
             return ui::div();
         }
         const ui::FocusHandle focus = util::focus_slot(w, id, "focus", false).read(app);
-        modal::claim_dialog_focus(id, focus, w, app);
+        modal::claim_dialog_focus(id, focus, token, w, app);
         std::vector<ui::AnyElement> body_children = body();
         std::vector<ui::AnyElement> footer_children = footer();
         std::vector<ui::AnyElement> triggers =

@@ -15,6 +15,7 @@
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/components/layout/layout_pages.hpp"
 #include "pages/components/navigation/navigation_pages.hpp"
+#include "pages/components/overlays/dialog_pages.hpp"
 #include "pages/components/overlays/popover_page.hpp"
 #include "pages/components/overlays/toast_page.hpp"
 #include "pages/components/overlays/tooltip_page.hpp"
@@ -59,6 +60,7 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Checkbox: return pages::checkbox_page(*this, cx);
         case Page::Toast: return pages::toast_page(*this, cx);
         case Page::Popover: return pages::popover_page(*this, cx);
+        case Page::Modal: return pages::modal_page(*this, cx);
         case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
@@ -119,7 +121,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::AlertDialog:
         case Page::Drawer:
         case Page::Sheet:
-        case Page::Modal:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");

@@ -73,7 +73,7 @@ ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App
         .text_color(ui::rgb(style::HEADER_TEXT))
         .child(ui::Text(ui::SharedString::from_static(style::LANGUAGE_LABEL)))
         .child(ui::div().ml(ui::auto_length()).child(
-            trigger_button(ids.copy, ui::SharedString::from_static(style::COPY_LABEL), TriggerLook::Tertiary,
+            trigger_button(ids.copy, ui::SharedString::from_static(style::COPY_LABEL),
                            std::move(copy), std::move(copy_icon))));
 }
 
@@ -112,7 +112,7 @@ ui::AnyElement footer(const InnerIds& ids, const ui::Handle<bool>& expanded_flag
         .border_t(1)
         .border_color(ui::rgb(style::BORDER))
         .text_color(ui::rgb(style::HEADER_TEXT))
-        .child(trigger_button(ids.toggle, ui::SharedString::from_static(toggle_label(expanded)), TriggerLook::Tertiary,
+        .child(trigger_button(ids.toggle, ui::SharedString::from_static(toggle_label(expanded)),
                               std::move(toggle)));
 }
 

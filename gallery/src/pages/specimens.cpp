@@ -4,10 +4,10 @@
 
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
+#include "orvane/components/button.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/dot_grid.hpp"
-#include "pages/trigger.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
@@ -111,8 +111,7 @@ ui::AnyElement overlay_demo(std::string_view key, ui::SharedString label, ui::An
         .flex_col()
         .items_center()
         .w_full()
-        .child(trigger_button(el_id(std::string(key) + "-open"), std::move(label), TriggerLook::Primary,
-                              std::move(open)))
+        .child(orvane::Button(el_id(std::string(key) + "-open")).label(std::move(label)).on_press(std::move(open)))
         .child(std::move(overlay));
 }
 

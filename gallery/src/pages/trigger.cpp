@@ -15,7 +15,6 @@ namespace {
 struct Trigger {
     ui::ElementId id;
     ui::SharedString label;
-    TriggerLook look;
     PressHandler on_press;
     std::optional<ui::AnyElement> trailing;
 
@@ -34,20 +33,8 @@ struct Trigger {
                        .line_height(ui::LineHeight::pixels(18))
                        .font_weight(ui::FontWeight::medium())
                        .whitespace_nowrap()
-                       .cursor_pointer();
-        switch (look) {
-            case TriggerLook::Tertiary:
-                box.hover([&](auto s) { return std::move(s).bg(c.muted.fade(0.16f)); });
-                break;
-            case TriggerLook::Primary:
-                box.px(ui::px(14))
-                    .h(ui::px(36))
-                    .text_size(14)
-                    .bg(c.accent.color)
-                    .text_color(c.accent.foreground)
-                    .hover([&](auto s) { return std::move(s).bg(c.accent.hover()); });
-                break;
-        }
+                       .cursor_pointer()
+                       .hover([&](auto s) { return std::move(s).bg(c.muted.fade(0.16f)); });
         box.accessibility().role = ui::Role::Button;
         box.accessibility().name = label;
         box.id(std::move(id))
@@ -61,9 +48,9 @@ struct Trigger {
 
 }  // namespace
 
-ui::AnyElement trigger_button(ui::ElementId id, ui::SharedString label, TriggerLook look, PressHandler on_press,
+ui::AnyElement trigger_button(ui::ElementId id, ui::SharedString label, PressHandler on_press,
                               std::optional<ui::AnyElement> trailing) {
-    return Trigger{std::move(id), std::move(label), look, std::move(on_press), std::move(trailing)};
+    return Trigger{std::move(id), std::move(label), std::move(on_press), std::move(trailing)};
 }
 
 }  // namespace gallery::pages

@@ -260,7 +260,7 @@ TEST(OverlayDemo, TriggerStoresTheFlagOrNothingIsBuiltWhenUnwanted) {
         EXPECT_EQ(w.shows("md-form-open"), wanted);
         EXPECT_EQ(w.shows("overlay-closed"), wanted);
         if (!wanted) continue;
-        EXPECT_EQ(w.name_of("md-form-open"), "Open form");
+        EXPECT_TRUE(w.t.shows_text("Open form"));
         for (int press = 0; press < 2; ++press) {
             w.t.click(ui::ElementId("md-form-open"));
             EXPECT_TRUE(g.read(w.app()).demo_flag("md-form", false));

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/overlay.hpp"
 #include "orvane/enum.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -94,11 +95,13 @@ namespace modal {
 // The key of one piece of a dialog's state: `element_id::scoped(id, part)`.
 [[nodiscard]] ui::ElementId dialog_key(const ui::ElementId& id, ui::SharedString part);
 
-// Called by a dialog every frame it renders a panel. Unless the focus is already on `focus` or inside
-// it, remembers the holder (once per opening: the first holder is the one that gets it back) and
-// focuses `focus`. A field clicked inside the dialog keeps its focus.
-void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, ui::Window& window,
-                        ui::App& app);
+// Called by a dialog every frame it renders a panel, with the token of its overlay. While that overlay
+// is the topmost open one of its window, and unless the focus is already on `focus` or inside it,
+// remembers the holder (once per opening: the first holder is the one that gets it back) and focuses
+// `focus`. A field clicked inside the dialog keeps its focus. Only the topmost claims: two open dialogs
+// that both claimed would take the focus from each other every frame and never settle.
+void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, const OverlayToken& token,
+                        ui::Window& window, ui::App& app);
 // Called every frame the dialog is closed: focuses the remembered holder once, if there is one.
 void release_dialog_focus(const ui::ElementId& id, ui::Window& window, ui::App& app);
 

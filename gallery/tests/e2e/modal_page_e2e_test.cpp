@@ -1,0 +1,82 @@
+// The Modal page in the real program on the X display: the Usage modal opens from its button and is
+// saved in light and dark for a person to look at; the Blur scrim is probed at 0.6 of the opaque
+// scrim's alpha; `overlays=1` opens every keyed modal; and the palette button opens the palette.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "../shell/shell_fixture.hpp"
+#include "orvane/theme/theme.hpp"
+#include "gallery_process.hpp"  // last: it brings in the X headers
+
+namespace {
+
+using gallery_test::centre_of;
+using gallery_test::near;
+using gallery_test::Rgb;
+using gallery_test::to_rgb;
+
+struct ModalPageProcess : gallery_test::GalleryProcessTest {
+    // The window's colour at `p` once no frame has changed it for a moment (past every motion).
+    static Rgb steady_pixel(ui::Point p) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return pixel(p);
+    }
+    static std::string click_on(std::string_view id, std::string_view section) {
+        return "input=click:" + centre_of(layout_of(gallery::Page::Modal, ui::ElementId(id), section));
+    }
+};
+
+// A point of the scrim clear of every panel: the window's bottom-left corner.
+constexpr ui::Point SCRIM{12, 800};
+
+// `scrim` laid with its alpha on the opaque `under`.
+Rgb over(ui::Hsla scrim, Rgb under) {
+    const ui::Rgba s = scrim.to_rgb();
+    const auto mix = [&](float top, int bottom) { return int(std::lround(top * 255 * scrim.a + bottom * (1 - scrim.a))); };
+    return {mix(s.r, under.r), mix(s.g, under.g), mix(s.b, under.b)};
+}
+
+TEST_F(ModalPageProcess, TheUsageModalOpensFromItsButtonInLightAndDark) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const std::string theme = dark ? "theme=dark\n" : "theme=light\n";
+        const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
+        ASSERT_TRUE(send("page=Modal\nreset=1\nsection=usage\n" + theme).acknowledged);
+        const Rgb page = steady_pixel(SCRIM);
+        ASSERT_TRUE(send("section=usage\n" + theme + click_on("md-open", "usage") + "\n").acknowledged);
+        EXPECT_TRUE(near(settled_pixel(SCRIM, over(c.backdrop, page)), over(c.backdrop, page))) << pixel(SCRIM);
+        save_screen(dark ? "modal-usage-dark" : "modal-usage-light");
+        ASSERT_TRUE(send("section=usage\n" + theme + "input=key:escape wait:200\n").acknowledged);
+        EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+    }
+}
+
+TEST_F(ModalPageProcess, TheBlurScrimIsTheOpaqueOneAtSixTenthsOfItsAlpha) {
+    const orvane::ThemeColors c = orvane::ThemeColors::light();
+    ui::Hsla blur = c.backdrop;
+    blur.a *= 0.6f;
+    ASSERT_TRUE(send("page=Modal\nreset=1\ntheme=light\nsection=custom backdrop\n").acknowledged);
+    const Rgb page = steady_pixel(SCRIM);
+    ASSERT_TRUE(send("section=custom backdrop\n" + click_on("md-bd-custom-open", "custom backdrop") + "\n").acknowledged);
+    EXPECT_TRUE(near(settled_pixel(SCRIM, over(blur, page)), over(blur, page))) << pixel(SCRIM) << " want " << over(blur, page);
+    EXPECT_FALSE(near(pixel(SCRIM), over(c.backdrop, page)));
+    save_screen("modal-blur-light");
+}
+
+TEST_F(ModalPageProcess, OverlaysOpensEveryKeyedModalAndThePaletteButtonOpensThePalette) {
+    ASSERT_TRUE(send("page=Modal\nreset=1\ntheme=light\nsection=command palette\n").acknowledged);
+    const Rgb page = steady_pixel(SCRIM);
+    ASSERT_TRUE(send("page=Modal\noverlays=1\nsection=backdrop variants\n").acknowledged);
+    EXPECT_FALSE(near(steady_pixel(SCRIM), page));
+    save_screen("modal-overlays-light");
+    ASSERT_TRUE(send("page=Modal\nreset=1\nsection=command palette\n").acknowledged);
+    EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+    ASSERT_TRUE(send("section=command palette\n" + click_on("md-command-palette-open", "command palette") + " wait:300\n")
+                    .acknowledged);
+    EXPECT_FALSE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+    save_screen("modal-command-palette-light");
+    EXPECT_TRUE(send("input=key:escape\n").acknowledged);
+}
+
+}  // namespace

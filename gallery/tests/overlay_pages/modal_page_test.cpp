@@ -1,0 +1,207 @@
+// The Modal page in the headless gallery: every section and keyed row answers the filters, every keyed
+// modal opens with the overlays flag, each modal keeps its own flag, and its dismissal paths, its form
+// and the palette button work the way a user drives them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../pages/section_sweep.hpp"
+#include "../shell/shell_fixture.hpp"
+#include "orvane/element_id.hpp"
+#include "pages/scaffold.hpp"
+#include "pages/specimens.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+
+const std::vector<std::string> SECTIONS = {"Usage",          "Sizes",           "Placement",        "Scroll Behavior",
+                                           "Controlled State", "With Form",     "Custom Trigger",   "Backdrop Variants",
+                                           "Custom Backdrop", "Dismiss Behavior", "Close Methods", "Custom Animations",
+                                           "Command Palette"};
+const std::vector<std::string> KEYED = {
+    "md-size-xs",   "md-size-sm",      "md-size-md",    "md-size-lg",       "md-size-cover",    "md-size-full",
+    "md-place-auto", "md-place-center", "md-place-top",  "md-place-bottom", "md-scroll-inside", "md-scroll-outside",
+    "md-controlled", "md-form",        "md-custom",     "md-bd-opaque",     "md-bd-blur",       "md-bd-transparent",
+    "md-bd-custom",  "md-no-dismiss",  "md-close",      "md-anim"};
+
+ui::ElementId part_of(const std::string& modal, std::string_view part) {
+    return orvane::element_id::scoped(ui::ElementId(ui::SharedString(modal)), ui::SharedString(part));
+}
+ui::ElementId close_trigger_of(const std::string& modal) {
+    return orvane::element_id::indexed(ui::ElementId(ui::SharedString(modal)), "close-trigger", 0);
+}
+
+struct ModalPage : ::testing::Test {
+    bool open(const std::string& modal) { return g.t.bounds_of(part_of(modal, "dialog")).has_value(); }
+    // Shows the one section, then lets a closing modal finish its exit.
+    void show(std::string_view section) {
+        g.filter(section);
+        settle();
+    }
+    void settle() {
+        g.t.advance(300);
+        g.t.redraw();
+    }
+    // A press in the window's top-left corner: on the scrim, outside every panel.
+    void press_outside() { g.t.click_at({4, 4}); }
+    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Modal};
+};
+
+TEST(ModalPageFilters, EveryTitleAndKeyAnswers) {
+    gallery_test::expect_sections_answer_filters(Page::Modal, SECTIONS);
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Modal);
+    // A row key previews its column with only its own trigger in it.
+    g.filter("", "md-size-lg", true);
+    EXPECT_TRUE(g.shows("md-size-lg-open"));
+    for (const char* other : {"md-size-xs-open", "md-size-full-open", "md-open"}) EXPECT_FALSE(g.shows(other)) << other;
+    g.filter("", "md-bd-blur", true);
+    EXPECT_TRUE(g.shows("md-bd-blur-open"));
+    EXPECT_FALSE(g.shows("md-bd-opaque-open"));
+    // A trigger's id or the custom trigger's element is no specimen key.
+    for (const char* id : {"md-open", "md-custom-trigger"}) {
+        g.filter("", id, true);
+        EXPECT_FALSE(gallery::pages::specimen_found(g.app())) << id;
+        EXPECT_FALSE(g.shows("md-open")) << id;
+        EXPECT_FALSE(g.shows("md-custom-trigger")) << id;
+    }
+    // No request previews the first wanted section.
+    g.filter("", std::nullopt, true);
+    EXPECT_TRUE(g.shows("md-open"));
+    g.filter("scroll", std::nullopt, true);
+    EXPECT_TRUE(g.shows("md-scroll-inside-open"));
+    g.filter("backdrop", std::nullopt, true);
+    EXPECT_TRUE(g.shows("md-bd-opaque-open"));
+    EXPECT_FALSE(g.shows("md-bd-custom-open"));
+    // The page with a specimen requested still shows the unkeyed custom trigger.
+    g.filter("", "md-anim", false);
+    EXPECT_TRUE(g.scroll_to_show("md-custom-trigger"));
+    EXPECT_FALSE(g.shows("md-close-open"));
+}
+
+TEST(ModalPageOverlays, OpenOverlaysOpensEveryKeyedModal) {
+    HeadlessGallery g(gallery_test::env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Modal);
+    g.t.resize({1280, 9000});  // every section in view: the page lays out only those near it
+    g.t.redraw();
+    for (const std::string& modal : KEYED) EXPECT_TRUE(g.t.bounds_of(part_of(modal, "dialog")).has_value()) << modal;
+    EXPECT_TRUE(g.names("Size: Cover"));
+    EXPECT_TRUE(g.names("Backdrop: Transparent"));
+    EXPECT_TRUE(g.names("Maya Lindqvist"));
+    // A stored false keeps one row closed while the others stay open.
+    g.change([](gallery::Gallery& gallery) { gallery.set_demo_flag("md-size-lg", false); });
+    g.t.advance(300);
+    g.t.redraw();
+    EXPECT_FALSE(g.t.bounds_of(part_of("md-size-lg", "dialog")).has_value());
+    EXPECT_TRUE(g.t.bounds_of(part_of("md-size-md", "dialog")).has_value());
+}
+
+TEST_F(ModalPage, UsageOpensFromItsButtonAndEveryPathClosesIt) {
+    show("usage");
+    for (const char* path : {"continue", "escape", "outside", "corner"}) {
+        SCOPED_TRACE(path);
+        g.t.click(ui::ElementId("md-open"));
+        ASSERT_TRUE(g.gallery().modal_open);
+        ASSERT_TRUE(open("md-usage"));
+        EXPECT_TRUE(g.names("Welcome to Velora"));
+        const std::string p = path;
+        if (p == "continue") g.t.click(ui::ElementId("md-ok"));
+        if (p == "escape") g.t.press("escape");
+        if (p == "outside") press_outside();
+        if (p == "corner") g.t.click(close_trigger_of("md-usage"));
+        EXPECT_FALSE(g.gallery().modal_open);
+        EXPECT_TRUE(g.gallery().demo_flags.empty());
+        settle();
+        EXPECT_FALSE(open("md-usage"));
+    }
+}
+
+// Which paths close which modal: (section, key, footer button or "", corner, escape, outside).
+struct PathCase {
+    const char* section;
+    const char* key;
+    const char* footer;
+    bool corner, escape, outside;
+};
+
+TEST_F(ModalPage, EachModalClosesByItsOwnPathsOnly) {
+    const PathCase cases[] = {
+        {"dismiss", "md-no-dismiss", "md-no-dismiss-ok", true, false, false},
+        {"close methods", "md-close", "md-close-ok", false, true, true},
+        {"custom backdrop", "md-bd-custom", "", true, true, true},
+        {"backdrop variants", "md-bd-transparent", "", true, true, true},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        show(c.section);
+        const std::string key = c.key;
+        const auto reopen = [&] {
+            g.t.click(ui::ElementId(ui::SharedString(key + "-open")));
+            ASSERT_TRUE(g.gallery().demo_flag(key, false));
+            ASSERT_TRUE(open(key));
+        };
+        reopen();
+        EXPECT_EQ(g.t.bounds_of(close_trigger_of(key)).has_value(), c.corner);
+        g.t.press("escape");
+        EXPECT_EQ(g.gallery().demo_flag(key, true), !c.escape);
+        settle();
+        reopen();
+        press_outside();
+        EXPECT_EQ(g.gallery().demo_flag(key, true), !c.outside);
+        settle();
+        if (*c.footer) {
+            reopen();
+            g.t.click(ui::ElementId(std::string_view(c.footer)));
+            EXPECT_FALSE(g.gallery().demo_flag(key, true));
+            settle();
+        }
+        if (c.corner) {
+            reopen();
+            g.t.click(close_trigger_of(key));
+            EXPECT_FALSE(g.gallery().demo_flag(key, true));
+            settle();
+        }
+    }
+}
+
+TEST_F(ModalPage, TheControlledParagraphFollowsTheFlag) {
+    show("controlled");
+    EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: closed"));
+    g.t.click(ui::ElementId("md-controlled-open"));
+    EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: open"));
+    g.t.click(close_trigger_of("md-controlled"));
+    EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: closed"));
+}
+
+TEST_F(ModalPage, TheFormSendsClosedAndKeepsItsTextStatesAcrossAReopen) {
+    show("with form");
+    g.t.click(ui::ElementId("md-form-open"));
+    ASSERT_TRUE(open("md-form"));
+    EXPECT_TRUE(g.names("Name"));
+    EXPECT_TRUE(g.names("Email"));
+    const auto name = g.gallery().demo_inputs.at("md-form-name").entity_id();
+    g.t.click(ui::ElementId("md-form-send"));
+    EXPECT_FALSE(g.gallery().demo_flag("md-form", true));
+    settle();
+    EXPECT_FALSE(open("md-form"));
+    g.t.click(ui::ElementId("md-form-open"));
+    ASSERT_TRUE(open("md-form"));
+    EXPECT_EQ(g.gallery().demo_inputs.at("md-form-name").entity_id(), name);
+}
+
+TEST_F(ModalPage, TheAvatarOpensTheCustomModalAndThePaletteButtonThePalette) {
+    show("custom trigger");
+    g.t.click(ui::ElementId("md-custom-avatar"));
+    EXPECT_TRUE(g.gallery().demo_flag("md-custom", false));
+    EXPECT_TRUE(open("md-custom"));
+    EXPECT_LE(g.t.bounds_of(part_of("md-custom", "dialog"))->size.width, 560.0f);
+
+    show("command palette");
+    EXPECT_TRUE(g.t.shows_text("Last command: none yet"));
+    g.t.click(ui::ElementId("md-command-palette-open"));
+    EXPECT_TRUE(g.gallery().command_palette_open);
+    EXPECT_TRUE(g.t.shows_text("Last command: none yet"));
+}
+
+}  // namespace
