@@ -8,11 +8,11 @@ namespace orvane {
 
 float IconSize::pixels() const noexcept {
     switch (value_) {
-        case XSmall: return 12;
-        case Small: return 14;
-        case Medium: return 16;
-        case Large: return 20;
-        case XLarge: return 24;
+        case Xs: return 12;
+        case Sm: return 14;
+        case Md: return 16;
+        case Lg: return 20;
+        case Xl: return 24;
     }
     return 16;
 }

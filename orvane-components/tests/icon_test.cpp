@@ -29,7 +29,7 @@ TEST(Icon, RestrokesIconsOfTheSetOnly) {
         {Icon(IconName::Star).size(48).absolute_stroke_width(), STAR + "?stroke-width=1"},
         {Icon(IconName::Star).size(12).absolute_stroke_width(), STAR + "?stroke-width=4"},
         {Icon(IconName::Star).size(0).absolute_stroke_width(), STAR},  // no size to scale by
-        {Icon(IconName::Star).size(IconSize::XLarge).stroke_width(1).absolute_stroke_width(), STAR + "?stroke-width=1"},
+        {Icon(IconName::Star).size(IconSize::Xl).stroke_width(1).absolute_stroke_width(), STAR + "?stroke-width=1"},
         {Icon(ui::SharedString("orvane/icons/check.svg")).stroke_width(1.5f), "orvane/icons/check.svg"},
         {Icon(ui::SharedString("orvane/icons/lucide/Star.svg")).stroke_width(1.5f), "orvane/icons/lucide/Star.svg"},
     };
@@ -46,7 +46,7 @@ TEST(Icon, DrawsAtItsSizeInTheThemeForegroundUnlessColoured) {
         return ui::div()
             .flex()
             .child(Icon(IconName::Star))
-            .child(Icon(IconName::Star).size(IconSize::XLarge).stroke_width(1).color(ui::rgb(0xff0000)));
+            .child(Icon(IconName::Star).size(IconSize::Xl).stroke_width(1).color(ui::rgb(0xff0000)));
     });
     const ui::Scene& scene = t.draw();
     ASSERT_EQ(scene.monochrome_sprites().size(), 2u);

@@ -63,8 +63,8 @@ TEST(IconsPage, TypingInTheSearchFieldNarrowsTheGridAndTheSearchSurvivesTheFilte
     EXPECT_FALSE(g.t.shows_text("arrow-down"));
     // Another section alone, then back: the search is kept.
     g.filter("sizes");
-    EXPECT_TRUE(g.t.shows_text("XSmall 12px"));
-    EXPECT_TRUE(g.t.shows_text("XLarge 24px"));
+    EXPECT_TRUE(g.t.shows_text("Xs 12px"));
+    EXPECT_TRUE(g.t.shows_text("Xl 24px"));
     g.filter("all icons");
     EXPECT_EQ(g.gallery().icon_query, "ARROWx");
     EXPECT_TRUE(g.t.shows_text(icons_count_line(0)));

@@ -138,8 +138,8 @@ public:
     static std::span<const std::string_view> paths();
 };
 
-// Icon sizes in steps, for `Icon::size`.
-ORVANE_ENUM_EXT(IconSize, (XSmall, Small, Medium, Large, XLarge), [[nodiscard]] float pixels() const noexcept;);
+// Icon sizes in steps, for `Icon::size`: 12, 14, 16, 20 and 24 px.
+ORVANE_ENUM_EXT(IconSize, (Xs, Sm, Md, Lg, Xl), [[nodiscard]] float pixels() const noexcept;);
 
 // One icon drawn as a tinted SVG, `size` by `size` pixels. Icons of the set can be re-stroked: a given
 // stroke width (or an absolute one, which keeps its pixel width at any size) draws a document with
