@@ -95,14 +95,7 @@ ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBo
 }
 
 ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move, ui::Listener<ui::MouseUpEvent> on_release) {
-    auto paint = [on_move = std::move(on_move), on_release = std::move(on_release)](ui::Bounds, ui::Window& window, ui::App&) {
-        window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture, on_move);
-        window.on_mouse_event<ui::MouseUpEvent>(
-            ui::DispatchPhase::Capture, [on_release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
-                if (e.button == ui::MouseButton::Left) on_release(e, w, app);
-            });
-    };
-    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint)).absolute().inset(ui::px(0)));
+    return drag_capture_layer(DragCapture{std::move(on_move), std::move(on_release)});
 }
 
 ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard, const util::Sx& sx,
@@ -116,16 +109,6 @@ ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnCl
     }
     root = util::apply_sx(std::move(root), sx);
     return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window));
-}
-
-float drag_axis_position(DrawerPlacement placement, ui::Point position) noexcept {
-    switch (placement) {
-        case DrawerPlacement::Top:
-        case DrawerPlacement::Bottom: return position.y;
-        case DrawerPlacement::Left:
-        case DrawerPlacement::Right: return position.x;
-    }
-    return position.y;
 }
 
 float opening_direction(DrawerPlacement placement) noexcept {

@@ -11,6 +11,7 @@
 
 #include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"
+#include "orvane/components/drawer.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/overlay.hpp"
 #include "orvane/components/records.hpp"
@@ -265,7 +266,7 @@ struct DragWiring {
 };
 
 void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, ui::Point at, ui::App& app) {
-    const float axis = modal::drag_axis_position(placement, at);
+    const float axis = drawer::axis_position(placement, at);
     const double now = app.now_ms();
     slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
         // An in-flight transition freezes where it is drawn.
@@ -278,7 +279,7 @@ void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, u
 
 void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app) {
     if (!w.slot.read(app).drag) return;
-    const float axis = modal::drag_axis_position(w.placement, e.position);
+    const float axis = drawer::axis_position(w.placement, e.position);
     const float direction = modal::opening_direction(w.placement);
     const double now = app.now_ms();
     w.slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
