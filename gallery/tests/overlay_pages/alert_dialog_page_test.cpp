@@ -3,6 +3,7 @@
 // paths it composes (never by Escape or a press outside the panel), the way a user drives them.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,19 +98,18 @@ TEST(AlertDialogPageOverlays, OpenOverlaysOpensEveryDialogAndAStoredFlagWins) {
     for (const char* title : {"Default status", "Placement: Auto", "Size: Xs", "Backdrop: Opaque",
                               "Backdrop: Blur", "Backdrop: Transparent", "Delete this account?"})
         EXPECT_TRUE(g.names(title)) << title;
-    // Closing the Blur row stores false under its key alone; that dialog then stays closed although
-    // the overlays flag still says open, and a later overlays request leaves it so.
-    g.t.click(dialog_close_trigger("ad-bd-blur"));
+    // Closing the topmost dialog (the page's last) stores false under its key alone; it then stays
+    // closed although the overlays flag still says open, and a later overlays request leaves it so.
+    g.t.click(dialog_close_trigger("ad-styling"));
     EXPECT_EQ(g.gallery().demo_flags.size(), 1u);
-    EXPECT_FALSE(g.gallery().demo_flag("ad-bd-blur", true));
-    (void)g.apply("overlays=1\n");
+    EXPECT_FALSE(g.gallery().demo_flag("ad-styling", true));
+    (void)g.apply("seq=1\noverlays=1\n");
     g.t.advance(300);
     g.t.redraw();
-    EXPECT_FALSE(g.t.bounds_of(dialog_part("ad-bd-blur", "dialog")).has_value());
-    EXPECT_TRUE(g.t.bounds_of(dialog_part("ad-bd-opaque", "dialog")).has_value());
-    EXPECT_TRUE(g.t.bounds_of(dialog_part("ad-bd-transparent", "dialog")).has_value());
+    EXPECT_FALSE(g.t.bounds_of(dialog_part("ad-styling", "dialog")).has_value());
+    EXPECT_TRUE(g.t.bounds_of(dialog_part("ad-anim", "dialog")).has_value());
     // The Usage dialog's flag is a field: the overlays request still closes it.
-    (void)g.apply("overlays=0\n");
+    (void)g.apply("seq=2\noverlays=0\n");
     EXPECT_FALSE(g.gallery().alert_dialog_open);
 }
 
@@ -211,13 +211,20 @@ TEST_F(AlertDialogPage, EachDialogClosesByItsOwnControlsOnly) {
     }
 }
 
-TEST_F(AlertDialogPage, OpeningOneRowOpensOnlyThatRow) {
+TEST_F(AlertDialogPage, EachRowKeepsItsOwnFlag) {
     show("statuses");
     g.t.click(id("ad-st-warning-open"));
     EXPECT_EQ(g.gallery().demo_flags.size(), 1u);
     EXPECT_TRUE(open("ad-st-warning"));
     EXPECT_FALSE(open("ad-st-danger"));
     EXPECT_TRUE(g.names("Warning status"));
+    // Closing the Blur row stores false under its key and touches no other row's flag.
+    show("backdrop variants");
+    g.t.click(id("ad-bd-blur-open"));
+    g.t.click(dialog_close_trigger("ad-bd-blur"));
+    EXPECT_EQ(g.gallery().demo_flags.size(), 2u);
+    EXPECT_FALSE(g.gallery().demo_flag("ad-bd-blur", true));
+    EXPECT_TRUE(g.gallery().demo_flag("ad-st-warning", false));
 }
 
 // The size presets' panel widths in the 1280 by 820 window, and Cover's height: the window less its
@@ -226,17 +233,23 @@ TEST_F(AlertDialogPage, EachSizeRowHasItsPanelWidth) {
     struct SizeCase {
         const char* key;
         float width;
+        std::optional<float> height;  // only Cover's is fixed
     };
+    const SizeCase cases[] = {{"ad-size-xs", 320, {}},
+                              {"ad-size-sm", 384, {}},
+                              {"ad-size-md", 448, {}},
+                              {"ad-size-lg", 512, {}},
+                              {"ad-size-cover", 1200, 740}};
     show("sizes");
-    for (const SizeCase& c :
-         {SizeCase{"ad-size-xs", 320}, SizeCase{"ad-size-sm", 384}, SizeCase{"ad-size-md", 448},
-          SizeCase{"ad-size-lg", 512}, SizeCase{"ad-size-cover", 1200}}) {
+    for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.key);
         g.t.click(id(std::string(c.key) + "-open"));
         const auto panel = g.t.bounds_of(dialog_part(c.key, "dialog"));
         ASSERT_TRUE(panel.has_value());
         EXPECT_FLOAT_EQ(panel->size.width, c.width);
-        if (std::string_view(c.key) == "ad-size-cover") EXPECT_FLOAT_EQ(panel->size.height, 740);
+        if (c.height) {
+            EXPECT_FLOAT_EQ(panel->size.height, *c.height);
+        }
         g.t.click(id("alert-dialog-cancel"));
         settle();
     }

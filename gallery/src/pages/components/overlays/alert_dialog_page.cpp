@@ -36,8 +36,8 @@ std::string_view backdrop_key(o::Backdrop backdrop) {
 // One row of an iterating section: its specimen key, the trigger's label and the section's value.
 template <class V>
 struct Row {
-    const char* key;
-    const char* label;
+    std::string_view key;
+    std::string_view label;
     V value;
 };
 
