@@ -69,6 +69,7 @@ ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                       .flex()
                                       .flex_row()
                                       .flex_wrap()
+                                      .gap_x(ui::px(4))
                                       .child(ui::Text("This will permanently delete "))
                                       .child(ui::div().font_weight(ui::FontWeight::semibold()).child(ui::Text("My Awesome Project")))
                                       .child(ui::Text(" and all of its data. This action cannot be undone.")))
