@@ -354,6 +354,21 @@ TEST_F(Sheets, AFieldInsideTakesClicksAndTyping) {
     EXPECT_EQ(state.read(app).value(), "ER");
 }
 
+TEST_F(Sheets, AReopenDuringTheExitStillReturnsToTheFirstHolder) {
+    show_sheet();
+    t.click("before");
+    controlled = true;
+    (void)t.redraw();
+    t.press("escape");
+    t.advance(200);
+    controlled = true;
+    (void)t.redraw();
+    EXPECT_FALSE(part_focused("before"));
+    t.press("escape");
+    (void)t.redraw();
+    EXPECT_TRUE(part_focused("before"));
+}
+
 TEST_F(Sheets, ReducedMotionHasNoExitAndReportsOnTheNextTick) {
     orvane::set_reduce_motion(true, app);
     show_sheet();
