@@ -14,8 +14,15 @@ void dialog_page(benchmark::State& state, gallery::Page page) {
     auto w = bench::gallery_window(page, "");
     ui::TestWindow& t = *w.t;
     if (state.range(0) != 0) {
+        // Away and back, so dialogs that seed their own open flag once (the sheets) seed it anew.
         (void)w.gallery.update(t.app(), [](gallery::Gallery& g, ui::Context<gallery::Gallery>& cx) {
             g.set_overlays(true);
+            g.current_page = gallery::Page::Introduction;
+            cx.notify();
+        });
+        t.redraw();
+        (void)w.gallery.update(t.app(), [page](gallery::Gallery& g, ui::Context<gallery::Gallery>& cx) {
+            g.current_page = page;
             cx.notify();
         });
         t.redraw();
