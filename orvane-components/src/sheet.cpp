@@ -489,6 +489,39 @@ ui::AnyElement backdrop_layer(const ui::ElementId& id, Backdrop backdrop, bool n
 
 }  // namespace
 
+void Sheet::drop_caller_content() {
+    f_.body.clear();
+    f_.footer.clear();
+    f_.close_children.clear();
+    f_.close_trigger.reset();
+    f_.handle.reset();
+    f_.content = {};
+}
+
+void Sheet::fill_panel(ui::Div& panel, ui::Div handle, const SheetState& state, bool open, const OnClose& dismiss) {
+    const bool handle_last = f_.placement == DrawerPlacement::Top;
+    std::optional<ui::Div> trailing_handle;
+    if (handle_last) trailing_handle.emplace(std::move(handle));
+    else panel.child(std::move(handle));
+    if (f_.title) panel.child(title_block(*f_.title));
+
+    std::vector<ui::AnyElement> body = std::move(f_.body);
+    if (f_.content) body.push_back(f_.content(state));
+    if (open)
+        for (Sheet& nested : f_.nested) body.emplace_back(std::move(nested));
+    panel.child(body_block(f_.id, std::move(body), state.is_expanded));
+
+    if (!f_.footer.empty() || !f_.close_children.empty()) {
+        std::vector<ui::AnyElement> footer = std::move(f_.footer);
+        for (Button& b : f_.close_children) footer.emplace_back(std::move(b).then_press(press_dismisses(dismiss)));
+        panel.child(footer_row(std::move(footer)));
+    }
+    if (trailing_handle) panel.child(std::move(*trailing_handle));
+    if (f_.close_trigger)
+        panel.child(ui::div().absolute().top(ui::px(12)).right(ui::px(12)).child(
+            std::move(*f_.close_trigger).then_press(press_dismisses(dismiss))));
+}
+
 ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
     auto [open, own] = util::controlled<bool>(window, app, modal::dialog_key(id, "open"), f_.is_open, f_.default_open);
@@ -525,15 +558,7 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     if (!open) modal::release_dialog_focus(id, window, app);
     if (phase == OverlayPhase::Closed) return ui::AnyElement(std::move(root));
 
-    if (!open) {
-        // The exit keeps the title and the panel's size and drops the caller's content.
-        f_.body.clear();
-        f_.footer.clear();
-        f_.close_children.clear();
-        f_.close_trigger.reset();
-        f_.handle.reset();
-        f_.content = {};
-    }
+    if (!open) drop_caller_content();
     const ui::FocusHandle focus = util::focus_slot(window, id, "focus").read(app);
     if (open) modal::claim_dialog_focus(id, focus, token, window, app);
 
@@ -551,28 +576,9 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     panel.child(measuring_child(bounds));
 
     ui::AnyElement grip = f_.handle ? std::move(*f_.handle) : ui::AnyElement(default_bar(colors));
-    ui::Div handle = handle_row(id, std::move(grip), open ? std::optional(position) : std::nullopt, f_.placement);
-    const bool handle_last = f_.placement == DrawerPlacement::Top;
-    std::optional<ui::Div> trailing_handle;
-    if (handle_last) trailing_handle.emplace(std::move(handle));
-    else panel.child(std::move(handle));
-    if (f_.title) panel.child(title_block(*f_.title));
-
-    std::vector<ui::AnyElement> body = std::move(f_.body);
-    if (f_.content) body.push_back(f_.content(SheetState{expanded, visible.extent}));
-    if (open)
-        for (Sheet& nested : f_.nested) body.emplace_back(std::move(nested));
-    panel.child(body_block(id, std::move(body), expanded));
-
-    if (!f_.footer.empty() || !f_.close_children.empty()) {
-        std::vector<ui::AnyElement> footer = std::move(f_.footer);
-        for (Button& b : f_.close_children) footer.emplace_back(std::move(b).then_press(press_dismisses(dismiss)));
-        panel.child(footer_row(std::move(footer)));
-    }
-    if (trailing_handle) panel.child(std::move(*trailing_handle));
-    if (f_.close_trigger)
-        panel.child(ui::div().absolute().top(ui::px(12)).right(ui::px(12)).child(
-            std::move(*f_.close_trigger).then_press(press_dismisses(dismiss))));
+    f_.handle.reset();
+    fill_panel(panel, handle_row(id, std::move(grip), open ? std::optional(position) : std::nullopt, f_.placement),
+               SheetState{expanded, visible.extent}, open, dismiss);
 
     panel = size_and_place(std::move(panel), f_.placement, f_.is_detached, e.has_snap_points || !open, e.full,
                            visible.extent, viewport);
