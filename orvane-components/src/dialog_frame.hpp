@@ -15,6 +15,7 @@
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
+#include "ui/events.hpp"
 
 namespace orvane {
 
@@ -63,12 +64,19 @@ void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers);
 [[nodiscard]] ui::Div placed_root(ui::ElementId root_id, ModalPlacement placement, float margin,
                                   const ui::FocusHandle& focus);
 
-// The scrim filling the root (id "backdrop"), fading in, or out while exiting.
+// The scrim filling the root (id "backdrop"), fading in, or out while exiting, with the dialog's motions.
 [[nodiscard]] ui::AnyElement scrim(const ui::ElementId& id, Backdrop backdrop, bool exiting, const MotionNames& names,
-                                   const ThemeColors& colors, ui::App& app);
+                                   const ThemeColors& colors, ui::App& app, const Motion& in = Motion::BACKDROP_IN,
+                                   const Motion& out = Motion::BACKDROP_OUT);
 // The panel zooming in, or out while exiting.
 [[nodiscard]] ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBox& zoom, bool exiting,
                                           const MotionNames& names, ui::App& app);
+
+// A layer over the whole root whose paint registers, for this frame, window-wide capture-phase
+// listeners of pointer moves and left-button releases: a pull keeps following the pointer anywhere in
+// the window, also beyond the moving panel's edge, and ends wherever the button is let go.
+[[nodiscard]] ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move,
+                                                ui::Listener<ui::MouseUpEvent> on_release);
 
 // The root's last steps: Tab cycles inside `focus`, Escape reports through `keyboard` when it is set,
 // the caller's styling goes on last, and the root becomes a layer over the whole window.
