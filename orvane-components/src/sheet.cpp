@@ -255,6 +255,17 @@ Visible visible_extent(const Position& p, const Extents& e, bool open, bool redu
 
 // ---- the drag (listeners exist only while open)
 
+// -1 for Bottom and Right, +1 for Top and Left: an axis movement times this is positive toward opening.
+float opening_direction(DrawerPlacement placement) noexcept {
+    switch (placement) {
+        case DrawerPlacement::Bottom:
+        case DrawerPlacement::Right: return -1;
+        case DrawerPlacement::Top:
+        case DrawerPlacement::Left: return 1;
+    }
+    return -1;
+}
+
 struct DragWiring {
     ui::Handle<Position> slot;
     DrawerPlacement placement = DrawerPlacement::Bottom;
@@ -265,7 +276,7 @@ struct DragWiring {
 };
 
 void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, ui::Point at, ui::App& app) {
-    const float axis = modal::drag_axis_position(placement, at);
+    const float axis = drawer::axis_position(placement, at);
     const double now = app.now_ms();
     slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
         // An in-flight transition freezes where it is drawn.
@@ -278,8 +289,8 @@ void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, u
 
 void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app) {
     if (!w.slot.read(app).drag) return;
-    const float axis = modal::drag_axis_position(w.placement, e.position);
-    const float direction = modal::opening_direction(w.placement);
+    const float axis = drawer::axis_position(w.placement, e.position);
+    const float direction = opening_direction(w.placement);
     const double now = app.now_ms();
     w.slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
         Drag& d = *p.drag;
@@ -291,7 +302,8 @@ void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app)
             ++p.generation;
             p.drag.reset();
         } else {
-            d.velocity = modal::drag_velocity(direction * (axis - d.last), now - d.last_at);
+            const double elapsed = now - d.last_at;
+            d.velocity = elapsed > 0 ? static_cast<float>(direction * (axis - d.last) / elapsed) : 0.0f;
             d.last = axis;
             d.last_at = now;
             p.rest = std::clamp(d.rest + direction * (axis - d.start), 0.0f, w.full);
@@ -317,10 +329,11 @@ void release_drag(const DragWiring& w, ui::Window& window, ui::App& app) {
     if (target == 0) w.dismiss(DismissReason::Drag, window, app);
 }
 
-modal::DragCapture drag_listeners(DragWiring wiring) {
+ui::AnyElement drag_layer(DragWiring wiring) {
     auto shared = std::make_shared<const DragWiring>(std::move(wiring));
-    return {[shared](const ui::MouseMoveEvent& e, ui::Window&, ui::App& app) { follow_move(*shared, e, app); },
-            [shared](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) { release_drag(*shared, window, app); }};
+    return modal::drag_capture_layer(
+        [shared](const ui::MouseMoveEvent& e, ui::Window&, ui::App& app) { follow_move(*shared, e, app); },
+        [shared](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) { release_drag(*shared, window, app); });
 }
 
 // ---- the parts
@@ -588,8 +601,7 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     ui::Div overlay = ui::div().absolute().inset(ui::px(0));
     if (open) {
         overlay.track_focus(focus);
-        overlay.child(modal::drag_capture_layer(
-            drag_listeners({position, f_.placement, e.full, e.snaps, f_.is_dismissible, dismiss})));
+        overlay.child(drag_layer({position, f_.placement, e.full, e.snaps, f_.is_dismissible, dismiss}));
     }
     overlay.child(backdrop_layer(id, f_.backdrop, f_.is_nested, sheet::backdrop_fade(e.snaps, visible.extent, e.full), colors));
     overlay.child(std::move(panel));
