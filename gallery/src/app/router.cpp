@@ -62,6 +62,7 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Popover: return pages::popover_page(*this, cx);
         case Page::Modal: return pages::modal_page(*this, cx);
         case Page::AlertDialog: return pages::alert_dialog_page(*this, cx);
+        case Page::Sheet: return pages::sheet_page(*this, cx);
         case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
@@ -120,7 +121,6 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
         case Page::Drawer:
-        case Page::Sheet:
             return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");
