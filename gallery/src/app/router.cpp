@@ -118,8 +118,8 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::ComboBox: return pages::combo_box_page(*this, cx);
         case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
         // Pages whose builders are still to come: the page header alone.
+        case Page::Drawer: return pages::drawer_page(*this, cx);
         case Page::AlertDialog:
-        case Page::Drawer:
         case Page::Sheet:
             return catalogue_page(current_page, cx.app());
     }

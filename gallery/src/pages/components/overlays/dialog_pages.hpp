@@ -9,5 +9,6 @@
 namespace gallery::pages {
 
 [[nodiscard]] ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
 }  // namespace gallery::pages
