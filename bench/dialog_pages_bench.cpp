@@ -28,6 +28,10 @@ void BM_ModalPage(benchmark::State& state) { dialog_page(state, gallery::Page::M
 
 BENCHMARK(BM_ModalPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+void BM_DrawerPage(benchmark::State& state) { dialog_page(state, gallery::Page::Drawer); }
+
+BENCHMARK(BM_DrawerPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
