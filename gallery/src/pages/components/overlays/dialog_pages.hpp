@@ -15,5 +15,6 @@ namespace gallery::pages {
 [[nodiscard]] ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement sheet_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
 }  // namespace gallery::pages
