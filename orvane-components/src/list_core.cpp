@@ -78,8 +78,7 @@ ListCore::TypeaheadSlot ListCore::typeahead_state(const ui::ElementId& id, ui::W
 }
 
 ListCore::RowsSlot ListCore::rows_state(const ui::ElementId& id, ui::Window& window, ui::App&) {
-    return window.keyed_state<std::vector<ui::SharedString>>(element_id::scoped(id, "previous-rows"),
-                                                             [] { return std::vector<ui::SharedString>(); });
+    return window.keyed_state<SeenRows>(element_id::scoped(id, "previous-rows"), [] { return SeenRows{}; });
 }
 
 ListCore::ListCore(CursorSlot cursor, std::optional<TypeaheadSlot> typeahead, bool wrap, PageKeys page_keys,
@@ -188,9 +187,9 @@ std::optional<std::size_t> ListCore::seat_on_open(const ListRows& rows, std::spa
 }
 
 void ListCore::repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys,
-                              const RowsSlot& previous, ui::App& app) const {
+                              const RowsSlot& previous, ui::App& app, std::shared_ptr<const void> rows_owner) const {
     const auto& cursor = cursor_.read(app);
-    const auto& before = previous.read(app);
+    const std::span<const ui::SharedString> before = previous.read(app).keys;
     if (cursor && std::find(all_keys.begin(), all_keys.end(), *cursor) == all_keys.end()) {
         const auto enabled = [&](const ui::SharedString& k) {
             return std::any_of(rows.stops.begin(), rows.stops.end(), [&](std::size_t i) { return rows.keys[i] == k; });
@@ -208,8 +207,14 @@ void ListCore::repair_removed(const ListRows& rows, std::span<const ui::SharedSt
         }
         set_cursor(std::move(next), app);
     }
-    if (!std::equal(rows.keys.begin(), rows.keys.end(), before.begin(), before.end()))
-        previous.update(app, [&](std::vector<ui::SharedString>& keys) { keys.assign(rows.keys.begin(), rows.keys.end()); });
+    // The slot keeps the buffer it saw alive, so an equal address is the same, unchanged rows.
+    if (rows.keys.data() == before.data() && rows.keys.size() == before.size()) return;
+    if (rows_owner) {
+        previous.update(app, [&](SeenRows& seen) { seen = {std::move(rows_owner), rows.keys}; });
+    } else if (!std::equal(rows.keys.begin(), rows.keys.end(), before.begin(), before.end())) {
+        auto copy = std::make_shared<const std::vector<ui::SharedString>>(rows.keys.begin(), rows.keys.end());
+        previous.update(app, [&](SeenRows& seen) { seen = {copy, *copy}; });
+    }
 }
 
 ui::Div ListCore::seat_on_hover(ui::Div row, ui::SharedString key) const {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "../picker/picker_rows.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/autocomplete.hpp"
 #include "orvane/components/interaction.hpp"
@@ -56,8 +57,8 @@ struct Frame {
 
     ui::SharedString raw_query;
     PickerItems matches;
-    selection::Keys match_keys, match_labels;
-    std::vector<std::size_t> match_stops;
+    // The rows of `matches` as the list core reads them.
+    picker::DerivedRowsPtr derived;
     std::optional<std::size_t> cursor_at;
     util::BoundsCell anchor;
     ThemeColors colors;
@@ -69,7 +70,7 @@ struct Frame {
 
     [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const { return f.disabled_keys.contains(key); }
     [[nodiscard]] bool is_selected(const ui::SharedString& key) const;
-    [[nodiscard]] ListRows match_rows() const { return ListRows{match_keys, match_stops, match_labels}; }
+    [[nodiscard]] ListRows match_rows() const { return derived->rows(); }
     [[nodiscard]] const ListCore& list_core() const { return *core; }
 
     // Uncontrolled "open" := `open`, then the report.

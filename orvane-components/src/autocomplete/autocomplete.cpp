@@ -34,7 +34,12 @@ namespace orvane {
 Autocomplete::Autocomplete(ui::Handle<InputState> state, std::vector<PickerItem> items) {
     f_.form_state = autocomplete::form_state(state.entity_id());
     f_.state = std::move(state);
-    f_.items = std::move(items);
+    f_.items = std::make_shared<const std::vector<PickerItem>>(std::move(items));
+}
+Autocomplete::Autocomplete(ui::Handle<InputState> state, PickerItems items) {
+    f_.form_state = autocomplete::form_state(state.entity_id());
+    f_.state = std::move(state);
+    f_.items = items ? std::move(items) : std::make_shared<const std::vector<PickerItem>>();
 }
 Autocomplete::~Autocomplete() = default;
 Autocomplete& Autocomplete::operator=(Autocomplete&& other) noexcept {
@@ -225,22 +230,14 @@ void resolve_matches(Frame& fr, ui::Window& window, ui::App& app) {
     const bool consumed = fr.phase != OverlayPhase::Closed || fr.query_edit.read(app).has_value();
     if (!consumed) {
         fr.matches = empty_matches();
-    } else if (fr.f.filter || fr.raw_query.empty()) {
+    } else if (fr.f.filter) {
         fr.matches = std::make_shared<const std::vector<PickerItem>>(
             combo_box::compute_matches(*fr.items, fr.raw_query.view(), fr.f.max_items, false, fr.f.filter));
     } else {
-        fr.matches = cache.update(app, [&](MatchesCache& c) {
-            return c.get(fr.items, fr.raw_query.view(), fr.f.max_items, [&](const std::vector<PickerItem>& all) {
-                return combo_box::compute_matches(all, fr.raw_query.view(), fr.f.max_items, false, {});
-            });
-        });
+        fr.matches = picker::builtin_matches(cache, fr.items, fr.raw_query.view(), fr.f.max_items, app);
     }
-    for (std::size_t i = 0; i < fr.matches->size(); ++i) {
-        const PickerItem& item = (*fr.matches)[i];
-        fr.match_keys.push_back(item.key());
-        fr.match_labels.push_back(item.label());
-        if (!fr.is_disabled_key(item.key())) fr.match_stops.push_back(i);
-    }
+    fr.derived = picker::derive_rows(slot<picker::DerivedRowsCache>(window, fr.base, "derived-rows"), fr.matches,
+                                     fr.items, fr.f.disabled_keys, app);
 }
 
 // A pending edit seats the cursor on the first enabled match after forward typing, and clears it after
@@ -249,9 +246,9 @@ void apply_query_edit(Frame& fr, ui::App& app) {
     const std::optional<bool> edit = fr.query_edit.read(app);
     if (!edit) return;
     std::optional<std::size_t> wanted;
-    if (fr.open && *edit && !fr.match_stops.empty()) wanted = fr.match_stops.front();
+    if (fr.open && *edit && !fr.derived->stops.empty()) wanted = fr.derived->stops.front();
     if (fr.cursor_at != wanted) {
-        fr.list_core().set_cursor(wanted ? std::optional(fr.match_keys[*wanted]) : std::nullopt, app);
+        fr.list_core().set_cursor(wanted ? std::optional(fr.derived->keys[*wanted]) : std::nullopt, app);
         if (wanted) fr.list_core().reveal(*wanted);
         fr.cursor_at = wanted;
     }
@@ -326,10 +323,7 @@ void build_frame(Frame& fr, ui::Window& window, ui::App& app) {
     }
     fr.raw_query = f.input_value ? *f.input_value : ui::SharedString(f.state.read(app).value());
     resolve_matches(fr, window, app);
-    selection::Keys all_keys;
-    all_keys.reserve(fr.items->size());
-    for (const PickerItem& item : *fr.items) all_keys.push_back(item.key());
-    fr.list_core().repair_removed(fr.match_rows(), all_keys, ListCore::rows_state(fr.base, window, app), app);
+    picker::repair_removed(fr.list_core(), fr.derived, ListCore::rows_state(fr.base, window, app), app);
     fr.cursor_at = fr.list_core().cursor_at(fr.match_rows(), app);
     apply_query_edit(fr, app);
     if (fr.plain_edit_key.read(app)) fr.plain_edit_key.update(app, [](bool& v) { v = false; });
@@ -519,7 +513,7 @@ ui::AnyElement Autocomplete::render(ui::Window& window, ui::App& app) && {
     fr.f = std::move(f_);
     fr.entity_id = fr.f.state.entity_id();
     fr.base = autocomplete::base_id(fr.entity_id);
-    fr.items = std::make_shared<const std::vector<PickerItem>>(std::move(fr.f.items));
+    fr.items = std::move(fr.f.items);
     fr.f.items = {};
     autocomplete::resolve_controlled(fr, window, app);
     autocomplete::build_frame(fr, window, app);

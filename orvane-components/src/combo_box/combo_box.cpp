@@ -5,7 +5,6 @@
 #include "orvane/components/combo_box.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "../builder_setter.hpp"
@@ -374,17 +373,8 @@ void resolve_matches(Frame& fr, ui::Window& window, ui::App& app) {
     } else if (f.filter) {
         fr.matches = std::make_shared<const std::vector<PickerItem>>(
             compute_matches(*fr.items, fr.raw_query.view(), f.max_items, fr.display_full, f.filter));
-    } else if (fr.display_full || fr.raw_query.empty()) {
-        const std::size_t n = std::min(f.max_items, fr.items->size());
-        fr.matches = n == fr.items->size()
-                         ? fr.items
-                         : std::make_shared<const std::vector<PickerItem>>(fr.items->begin(), fr.items->begin() + n);
     } else {
-        fr.matches = cache.update(app, [&](MatchesCache& c) {
-            return c.get(fr.items, fr.raw_query.view(), f.max_items, [&](const std::vector<PickerItem>& all) {
-                return compute_matches(all, fr.raw_query.view(), f.max_items, false, {});
-            });
-        });
+        fr.matches = picker::builtin_matches(cache, fr.items, fr.display_full ? "" : fr.raw_query.view(), f.max_items, app);
     }
     if (fr.phase == OverlayPhase::Open) retained_rows.update(app, [&](PickerItems& v) { v = fr.matches; });
 }
@@ -427,41 +417,6 @@ bool cursor_is_stale(const Frame& fr, ui::App& app) {
     return !is_row && !retained;
 }
 
-// The rows' keys, labels and stops and the collection's keys, kept across frames while the rows, the
-// collection and the disabled keys stay the same, so a steady frame of a long list does no work per item.
-struct DerivedRowsCache {
-    PickerItems matches, items;
-    std::unordered_set<ui::SharedString> disabled;
-    std::shared_ptr<const DerivedRows> rows;
-};
-
-void derive_rows(Frame& fr, ui::Window& window, ui::App& app) {
-    auto cache = slot<DerivedRowsCache>(window, fr.base, "derived-rows");
-    const DerivedRowsCache& held = cache.read(app);
-    if (held.rows && held.matches == fr.matches && held.items == fr.items && held.disabled == fr.f.disabled_keys) {
-        fr.derived = held.rows;
-        return;
-    }
-    auto derived = std::make_shared<DerivedRows>();
-    const std::vector<PickerItem>& rows = *fr.matches;
-    derived->keys.reserve(rows.size());
-    derived->labels.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        derived->keys.push_back(rows[i].key());
-        derived->labels.push_back(rows[i].label());
-        if (!fr.is_disabled_key(rows[i].key())) derived->stops.push_back(i);
-    }
-    derived->all_keys.reserve(fr.items->size());
-    for (const PickerItem& item : *fr.items) derived->all_keys.push_back(item.key());
-    fr.derived = derived;
-    cache.update(app, [&](DerivedRowsCache& c) {
-        c.matches = fr.matches;
-        c.items = fr.items;
-        c.disabled = fr.f.disabled_keys;
-        c.rows = std::move(derived);
-    });
-}
-
 // The latest frame of this combo box, for the focus-leave watch, which keeps the callback it was first
 // armed with.
 using LatestFrame = std::weak_ptr<const Frame>;
@@ -502,9 +457,10 @@ void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App&
     fr.inside_pressed = std::make_shared<bool>(false);
     if (cursor_is_stale(fr, app)) fr.clear_cursor(app);
 
-    derive_rows(fr, window, app);
+    fr.derived = picker::derive_rows(slot<picker::DerivedRowsCache>(window, fr.base, "derived-rows"), fr.matches,
+                                     fr.items, f.disabled_keys, app);
+    picker::repair_removed(fr.list_core(), fr.derived, ListCore::rows_state(fr.base, window, app), app);
     const ListRows rows = fr.match_rows();
-    fr.list_core().repair_removed(rows, fr.derived->all_keys, ListCore::rows_state(fr.base, window, app), app);
     if (fr.open_state)
         if (const std::optional<OpenFocus> strategy = fr.open_focus->read(app)) {
             (void)fr.list_core().seat_on_open(rows, fr.selection, *strategy, app);

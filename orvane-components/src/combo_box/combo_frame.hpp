@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "../picker/picker_rows.hpp"
 #include "orvane/components/combo_box.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/list_core.hpp"
@@ -35,12 +36,6 @@ struct FocusOpen {
 
 // A cursor key kept across a multiple-mode pick while the text reads the query.
 using Retained = std::optional<std::pair<ui::SharedString, ui::SharedString>>;
-
-// What the list core reads of a frame's rows, and the keys of the whole collection.
-struct DerivedRows {
-    selection::Keys keys, labels, all_keys;
-    std::vector<std::size_t> stops;
-};
 
 struct Frame {
     ComboBox::Fields f;
@@ -76,7 +71,7 @@ struct Frame {
     std::optional<ui::Handle<FocusOpen>> focus_open;
     PickerItems matches;
     // The rows of `matches` as the list core reads them.
-    std::shared_ptr<const DerivedRows> derived;
+    picker::DerivedRowsPtr derived;
     std::optional<std::size_t> cursor_at;
     std::shared_ptr<bool> inside_pressed;
     VirtualListHandle list_scroll = VirtualListHandle::uniform(0);
@@ -85,7 +80,7 @@ struct Frame {
 
     [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const { return f.disabled_keys.contains(key); }
     [[nodiscard]] bool is_selected(const ui::SharedString& key) const;
-    [[nodiscard]] ListRows match_rows() const { return ListRows{derived->keys, derived->stops, derived->labels}; }
+    [[nodiscard]] ListRows match_rows() const { return derived->rows(); }
     [[nodiscard]] const ListCore& list_core() const { return *core; }
     // The label of the first selected key, or the empty text.
     [[nodiscard]] ui::SharedString selected_label() const;

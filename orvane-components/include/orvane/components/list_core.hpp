@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -86,7 +87,12 @@ class ListCore {
 public:
     using CursorSlot = ui::Handle<std::optional<ui::SharedString>>;
     using TypeaheadSlot = ui::Handle<list_nav::Typeahead>;
-    using RowsSlot = ui::Handle<std::vector<ui::SharedString>>;
+    // The row keys the last repair saw, with what keeps them alive: the caller's shared rows, or a copy.
+    struct SeenRows {
+        std::shared_ptr<const void> owner;
+        std::span<const ui::SharedString> keys;
+    };
+    using RowsSlot = ui::Handle<SeenRows>;
     using BeforeSeat = ui::Callback<void(ui::Window&, ui::App&)>;
 
     // The slots, under the component's id scoped with "cursor", "typed" and "previous-rows".
@@ -108,9 +114,11 @@ public:
     std::optional<std::size_t> seat_on_open(const ListRows& rows, std::span<const ui::SharedString> selected,
                                             OpenFocus strategy, ui::App& app) const;
     // Moves a cursor whose item left the collection (`all_keys`, unfiltered) to the enabled row that
-    // followed it, else the one before it; then remembers this frame's row keys in `previous`.
+    // followed it, else the one before it; then remembers this frame's row keys in `previous`. A caller
+    // whose row keys live in an immutable shared buffer passes its owner: the slot then keeps that
+    // buffer instead of a copy, and a later frame handing over the same buffer compares no keys.
     void repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys, const RowsSlot& previous,
-                        ui::App& app) const;
+                        ui::App& app, std::shared_ptr<const void> rows_owner = {}) const;
     [[nodiscard]] ListKey key_down(const ListRows& rows, std::string_view key, const ui::Modifiers& modifiers,
                                    ui::App& app) const;
 
