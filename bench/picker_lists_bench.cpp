@@ -16,6 +16,7 @@
 #include "orvane/components/combo_box.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/theme/provider.hpp"
+#include "picker_items.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -26,15 +27,8 @@ using orvane::InputState;
 using orvane::PickerItem;
 using orvane::PickerItems;
 
-std::vector<PickerItem> items(std::size_t n) {
-    std::vector<PickerItem> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        out.emplace_back(ui::SharedString("item-" + std::to_string(i)), ui::SharedString("Item " + std::to_string(i)));
-    return out;
-}
-
-using Picker = std::function<ui::AnyElement(ui::Handle<InputState>, PickerItems, std::size_t cap, ui::Window&, ui::App&)>;
+using Picker = std::function<ui::AnyElement(ui::Handle<InputState>, PickerItems, std::size_t cap, ui::Window&,
+                                            ui::App&)>;
 
 ui::AnyElement open_combo_box(ui::Handle<InputState> state, PickerItems list, std::size_t cap, ui::Window& w,
                               ui::App& app) {
@@ -47,18 +41,23 @@ ui::AnyElement open_combo_box(ui::Handle<InputState> state, PickerItems list, st
         .render(w, app);
 }
 
-ui::AnyElement open_autocomplete(ui::Handle<InputState> state, PickerItems list, std::size_t cap, ui::Window& w,
-                                 ui::App& app) {
-    return Autocomplete(std::move(state), std::move(list)).row_height(40).max_items(cap).is_open(true).render(w, app);
+ui::AnyElement open_autocomplete(ui::Handle<InputState> state, PickerItems list, std::size_t cap,
+                                 ui::Window& w, ui::App& app) {
+    return Autocomplete(std::move(state), std::move(list))
+        .row_height(40)
+        .max_items(cap)
+        .is_open(true)
+        .render(w, app);
 }
 
 struct Stage {
     Stage(Picker picker, std::size_t n, std::size_t cap)
-        : list(std::make_shared<const std::vector<PickerItem>>(items(n))) {
+        : list(std::make_shared<const std::vector<PickerItem>>(bench::numbered_items(n))) {
         orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
         state = t.app().make<InputState>(InputState(t.app()));
         t.render([this, cap, picker = std::move(picker)](ui::Window& w, ui::App& app) -> ui::AnyElement {
-            return orvane::util::app_focus_root(ui::div().size_full().child(picker(state, list, cap, w, app)), w, app);
+            return orvane::util::app_focus_root(ui::div().size_full().child(picker(state, list, cap, w, app)),
+                                                w, app);
         });
         t.draw();
         t.draw();
@@ -89,8 +88,12 @@ void open_frames(benchmark::State& state, const Picker& picker, std::string_view
 }
 
 // The combo box's field takes End for its caret; Page Down goes to the last row.
-void BM_OpenComboBoxFrame(benchmark::State& state) { open_frames(state, open_combo_box, "pagedown"); }
-void BM_OpenAutocompleteFrame(benchmark::State& state) { open_frames(state, open_autocomplete, "end"); }
+void BM_OpenComboBoxFrame(benchmark::State& state) {
+    open_frames(state, open_combo_box, "pagedown");
+}
+void BM_OpenAutocompleteFrame(benchmark::State& state) {
+    open_frames(state, open_autocomplete, "end");
+}
 
 // Every frame a new query: the matching runs over the whole collection.
 void BM_KeystrokeCacheMiss(benchmark::State& state) {
@@ -114,7 +117,9 @@ void BM_KeystrokeCacheHit(benchmark::State& state) {
 }
 
 void open_sizes(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{1'000, 10'000}, {0, 1}})->ArgNames({"items", "cursor_last"})->Unit(benchmark::kMicrosecond);
+    b->ArgsProduct({{1'000, 10'000}, {0, 1}})
+        ->ArgNames({"items", "cursor_last"})
+        ->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_OpenComboBoxFrame)->Apply(open_sizes);

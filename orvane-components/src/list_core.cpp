@@ -23,6 +23,13 @@ bool is_stop(const ListRows& rows, std::size_t i) {
     return std::binary_search(rows.stops.begin(), rows.stops.end(), i);
 }
 
+std::optional<std::size_t> row_of(const ListRows& rows, const ui::SharedString& key) {
+    if (rows.lookup) return rows.lookup->row_of(key);
+    const auto it = std::find(rows.keys.begin(), rows.keys.end(), key);
+    if (it == rows.keys.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - rows.keys.begin());
+}
+
 std::optional<std::size_t> first_stop_at_or_after(const ListRows& rows, std::size_t limit) {
     const auto it = std::lower_bound(rows.stops.begin(), rows.stops.end(), limit);
     return it == rows.stops.end() ? std::nullopt : std::optional(*it);
@@ -92,10 +99,8 @@ ListCore::ListCore(CursorSlot cursor, std::optional<TypeaheadSlot> typeahead, bo
 std::optional<std::size_t> ListCore::cursor_at(const ListRows& rows, const ui::App& app) const {
     const auto& key = cursor_.read(app);
     if (!key) return std::nullopt;
-    const auto it = std::find(rows.keys.begin(), rows.keys.end(), *key);
-    if (it == rows.keys.end()) return std::nullopt;
-    const auto i = static_cast<std::size_t>(it - rows.keys.begin());
-    return is_stop(rows, i) ? std::optional(i) : std::nullopt;
+    const auto i = row_of(rows, *key);
+    return i && is_stop(rows, *i) ? i : std::nullopt;
 }
 
 void ListCore::set_cursor(std::optional<ui::SharedString> key, ui::App& app) const {
@@ -168,12 +173,8 @@ std::optional<std::size_t> ListCore::seat_on_open(const ListRows& rows, std::spa
         reveal(i);
         return std::optional(i);
     };
-    for (const auto& key : selected) {
-        const auto it = std::find(rows.keys.begin(), rows.keys.end(), key);
-        if (it == rows.keys.end()) continue;
-        const auto i = static_cast<std::size_t>(it - rows.keys.begin());
-        if (is_stop(rows, i)) return seat(i);
-    }
+    for (const auto& key : selected)
+        if (const auto i = row_of(rows, key); i && is_stop(rows, *i)) return seat(*i);
     switch (strategy) {
         case OpenFocus::First:
         case OpenFocus::Last:
@@ -187,10 +188,15 @@ std::optional<std::size_t> ListCore::seat_on_open(const ListRows& rows, std::spa
 }
 
 void ListCore::repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys,
-                              const RowsSlot& previous, ui::App& app, std::shared_ptr<const void> rows_owner) const {
+                              const RowsSlot& previous, ui::App& app,
+                              std::shared_ptr<const void> rows_owner) const {
     const auto& cursor = cursor_.read(app);
     const std::span<const ui::SharedString> before = previous.read(app).keys;
-    if (cursor && std::find(all_keys.begin(), all_keys.end(), *cursor) == all_keys.end()) {
+    const auto removed = [&](const ui::SharedString& key) {
+        if (rows.lookup) return !rows.lookup->in_collection(key);
+        return std::find(all_keys.begin(), all_keys.end(), key) == all_keys.end();
+    };
+    if (cursor && removed(*cursor)) {
         const auto enabled = [&](const ui::SharedString& k) {
             return std::any_of(rows.stops.begin(), rows.stops.end(), [&](std::size_t i) { return rows.keys[i] == k; });
         };

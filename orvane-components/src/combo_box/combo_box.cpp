@@ -166,10 +166,6 @@ ui::ElementId base_id(std::uint64_t entity_id) { return ui::ElementId(ui::Shared
 
 // ------------------------------------------------------------------------------------------ effects
 
-bool Frame::is_selected(const ui::SharedString& key) const {
-    return std::find(selection.begin(), selection.end(), key) != selection.end();
-}
-
 ui::SharedString Frame::selected_label() const {
     if (selection.empty()) return {};
     return label_of_key(*items, selection.front()).value_or(ui::SharedString());
@@ -178,22 +174,11 @@ ui::SharedString Frame::selected_label() const {
 ui::SharedString Frame::text_now(ui::App& app) const { return ui::SharedString(f.state.read(app).value()); }
 
 void Frame::open(ui::Window& window, ui::App& app) const {
-    if (open_own)
-        open_own->update(app, [](bool& v, ui::Context<bool>& cx) {
-            v = true;
-            cx.notify();
-        });
-    if (const OnOpenChange report = f.on_open_change) report(true, window, app);
+    write_open(true, f.on_open_change, window, app);
 }
 
 void Frame::close_open(ui::Window& window, ui::App& app) const {
-    if (!is_open_now(app)) return;
-    if (open_own)
-        open_own->update(app, [](bool& v, ui::Context<bool>& cx) {
-            v = false;
-            cx.notify();
-        });
-    if (const OnOpenChange report = f.on_open_change) report(false, window, app);
+    if (is_open_now(app)) write_open(false, f.on_open_change, window, app);
 }
 
 void Frame::write_selection(const selection::Keys& keys, ui::App& app) const {
@@ -284,10 +269,7 @@ void Frame::commit_value(ui::Window& window, ui::App& app) const {
 
 namespace {
 
-template <class T>
-ui::Handle<T> slot(ui::Window& window, const ui::ElementId& base, std::string_view name, T init = {}) {
-    return window.keyed_state<T>(element_id::scoped(base, name), [&] { return std::move(init); });
-}
+using picker::slot;
 
 // Steps 2 to 5: the text seed, the selection, the open state and the overlay.
 void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
@@ -297,16 +279,7 @@ void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
         util::seed_once(window, app, element_id::scoped(fr.base, "default-text"), [&](ui::App& a) {
             fr.write_text(seed->view(), a);
         });
-    fr.multiple = f.selection_mode == SelectionMode::Multiple;
-    std::optional<selection::Keys> controlled;
-    if (f.is_controlled) controlled = selection::normalize_selection(f.selected_keys, fr.multiple);
-    std::tie(fr.selection, fr.selection_own) = util::controlled<selection::Keys>(
-        window, app, element_id::scoped(fr.base, "selection"), std::move(controlled),
-        selection::normalize_selection(f.default_value.value_or(selection::Keys{}), fr.multiple));
-    std::tie(fr.open_state, fr.open_own) =
-        util::controlled<bool>(window, app, element_id::scoped(fr.base, "open"), f.is_open, f.default_open);
-    std::tie(fr.phase, fr.token) = util::overlay_scope_with_exit(window, app, element_id::scoped(fr.base, "overlay"),
-                                                                 fr.open_state, true, util::OVERLAY_EXIT_MS);
+    picker::resolve_owned(fr, f, true, window, app);
 }
 
 // The form cell's value and focus, the controlled key's label, and the restore hook.
@@ -374,7 +347,8 @@ void resolve_matches(Frame& fr, ui::Window& window, ui::App& app) {
         fr.matches = std::make_shared<const std::vector<PickerItem>>(
             compute_matches(*fr.items, fr.raw_query.view(), f.max_items, fr.display_full, f.filter));
     } else {
-        fr.matches = picker::builtin_matches(cache, fr.items, fr.display_full ? "" : fr.raw_query.view(), f.max_items, app);
+        fr.matches = picker::builtin_matches(cache, fr.items, fr.display_full ? "" : fr.raw_query.view(),
+                                             f.max_items, app);
     }
     if (fr.phase == OverlayPhase::Open) retained_rows.update(app, [&](PickerItems& v) { v = fr.matches; });
 }
@@ -408,10 +382,8 @@ bool cursor_is_stale(const Frame& fr, ui::App& app) {
     const std::optional<ui::SharedString> key = fr.cursor->read(app);
     if (!key) return false;
     if (fr.is_disabled_key(*key)) return true;
-    const bool in_collection = label_of_key(*fr.items, *key).has_value();
-    if (!in_collection) return false;  // the removed-row repair moves it
-    const bool is_row = std::any_of(fr.matches->begin(), fr.matches->end(),
-                                    [&](const PickerItem& item) { return item.key() == *key; });
+    if (!fr.derived->in_collection(*key)) return false;  // the removed-row repair moves it
+    const bool is_row = fr.derived->row_of(*key).has_value();
     const Retained kept = fr.retained->read(app);
     const bool retained = kept && kept->first == *key && kept->second == fr.raw_query;
     return !is_row && !retained;
@@ -424,11 +396,7 @@ using LatestFrame = std::weak_ptr<const Frame>;
 void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App& app) {
     Frame& fr = *frp;
     const Fields& f = fr.f;
-    std::tie(fr.resolved_placement, fr.entry_placement) =
-        popover::field_placement_feedback(window, app, fr.base, f.placement);
-    fr.anchor = util::bounds_cell_slot(window, fr.base, "anchor-bounds").read(app);
-    fr.colors = ActiveTheme::colors(app);
-    fr.layout = ActiveTheme::layout(app);
+    picker::resolve_look(fr, f.placement, window, app);
     fr.container_radius = f.radius.value_or(util::picker_radius(app));
     fr.raw_query = fr.text_now(app);
     fr.is_invalid = f.is_invalid || f.error_message.has_value();
@@ -455,11 +423,9 @@ void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App&
     resolve_matches(fr, window, app);
     resolve_focus_open(fr, window, app);
     fr.inside_pressed = std::make_shared<bool>(false);
+    picker::derive(fr, f.disabled_keys, window, app);
     if (cursor_is_stale(fr, app)) fr.clear_cursor(app);
-
-    fr.derived = picker::derive_rows(slot<picker::DerivedRowsCache>(window, fr.base, "derived-rows"), fr.matches,
-                                     fr.items, f.disabled_keys, app);
-    picker::repair_removed(fr.list_core(), fr.derived, ListCore::rows_state(fr.base, window, app), app);
+    picker::repair_cursor(fr, window, app);
     const ListRows rows = fr.match_rows();
     if (fr.open_state)
         if (const std::optional<OpenFocus> strategy = fr.open_focus->read(app)) {
@@ -559,7 +525,7 @@ ui::AnyElement input(const FramePtr& frp, ui::AnyElement chevron, ui::Window& wi
 // The optional row under the field, drawn by the caller's builder.
 std::optional<ui::AnyElement> value_row(Frame& fr) {
     if (!fr.f.value_content) return std::nullopt;
-    SelectionValue value = picker::selection_value(*fr.items, fr.selection);
+    SelectionValue value = picker::selection_value(*fr.items, *fr.derived, fr.selection);
     value.default_children = ui::div()
                                  .w_full()
                                  .min_w(ui::px(0))
@@ -596,10 +562,7 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
     auto frp = std::make_shared<Frame>();
     Frame& fr = *frp;
     fr.f = std::move(f_);
-    fr.entity_id = fr.f.state.entity_id();
-    fr.base = combo_box::base_id(fr.entity_id);
-    fr.items = std::move(fr.f.items);
-    fr.f.items = {};
+    picker::begin(fr, fr.f, combo_box::base_id(fr.f.state.entity_id()));
     combo_box::resolve_controlled(fr, window, app);
     combo_box::build_frame(frp, window, app);
 

@@ -56,12 +56,23 @@ struct ListScroll {
     std::variant<Panel, Uniform, Virtual> kind;
 };
 
+// A faster way to a key than walking the rows, for long rows kept across frames.
+class RowLookup {
+public:
+    virtual ~RowLookup() = default;
+    // The first row holding `key`, as a walk of the rows would find it.
+    [[nodiscard]] virtual std::optional<std::size_t> row_of(const ui::SharedString& key) const = 0;
+    // Whether `key` is one of the collection's keys the caller hands to `repair_removed`.
+    [[nodiscard]] virtual bool in_collection(const ui::SharedString& key) const = 0;
+};
+
 // The caller's rows for one call, borrowed. Every stop is a valid index of `keys`; `labels` may be
 // shorter (a missing label never matches).
 struct ListRows {
     std::span<const ui::SharedString> keys;    // every row in display order, disabled ones included
     std::span<const std::size_t> stops;        // rows the cursor may rest on, ascending
     std::span<const ui::SharedString> labels;  // type-ahead text by row
+    const RowLookup* lookup = nullptr;         // answers for `keys` (and the collection) when set
 };
 
 // What a key did to the list.
@@ -117,8 +128,9 @@ public:
     // followed it, else the one before it; then remembers this frame's row keys in `previous`. A caller
     // whose row keys live in an immutable shared buffer passes its owner: the slot then keeps that
     // buffer instead of a copy, and a later frame handing over the same buffer compares no keys.
-    void repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys, const RowsSlot& previous,
-                        ui::App& app, std::shared_ptr<const void> rows_owner = {}) const;
+    void repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys,
+                        const RowsSlot& previous, ui::App& app,
+                        std::shared_ptr<const void> rows_owner = {}) const;
     [[nodiscard]] ListKey key_down(const ListRows& rows, std::string_view key, const ui::Modifiers& modifiers,
                                    ui::App& app) const;
 
