@@ -15,6 +15,7 @@
 #include "orvane/components/autocomplete.hpp"
 #include "orvane/components/combo_box.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "picker_items.hpp"
 #include "ui/testing.hpp"
@@ -80,19 +81,36 @@ struct Stage {
     ui::Handle<InputState> state;
 };
 
-void open_frames(benchmark::State& state, const Picker& picker, std::string_view last_key) {
+// The id of the row showing `key` in the picker over the state with this entity id.
+using RowId = ui::ElementId (*)(std::uint64_t entity_id, std::string_view key);
+
+void open_frames(benchmark::State& state, const Picker& picker, std::string_view last_key, RowId row_id) {
     const auto n = static_cast<std::size_t>(state.range(0));
     Stage s(picker, n, n);
-    if (state.range(1) != 0) s.cursor_to_last(last_key);
+    if (state.range(1) != 0) {
+        s.cursor_to_last(last_key);
+        // Revealed only when the cursor reached it.
+        if (!s.t.bounds_of(row_id(s.state.entity_id(), "item-" + std::to_string(n - 1)))) {
+            state.SkipWithError("the cursor did not reach the last row");
+            return;
+        }
+    }
     for (auto _ : state) benchmark::DoNotOptimize(&s.t.redraw());
 }
 
-// The combo box's field takes End for its caret; Page Down goes to the last row.
-void BM_OpenComboBoxFrame(benchmark::State& state) {
-    open_frames(state, open_combo_box, "pagedown");
+ui::ElementId combo_row(std::uint64_t entity_id, std::string_view key) {
+    using orvane::element_id::scoped;
+    return scoped(scoped(orvane::combo_box::base_id(entity_id), "item"), key);
 }
+ui::ElementId autocomplete_row(std::uint64_t entity_id, std::string_view key) {
+    using orvane::element_id::scoped;
+    return scoped(scoped(scoped(orvane::autocomplete::base_id(entity_id), "list"), "opt"), key);
+}
+
+// The combo box's field takes End for its caret; Page Down goes to the last row.
+void BM_OpenComboBoxFrame(benchmark::State& state) { open_frames(state, open_combo_box, "pagedown", combo_row); }
 void BM_OpenAutocompleteFrame(benchmark::State& state) {
-    open_frames(state, open_autocomplete, "end");
+    open_frames(state, open_autocomplete, "end", autocomplete_row);
 }
 
 // Every frame a new query: the matching runs over the whole collection.
