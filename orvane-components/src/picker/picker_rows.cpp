@@ -13,6 +13,9 @@ namespace {
 // Keys a walk this short finds for less than hashing a long list costs; a cursor and a selection sit
 // near the top more often than not.
 constexpr std::size_t SHORT_WALK = 32;
+// Long walks before the index is made: a frame makes about two lookups of each kind, so rows derived
+// anew every frame never pay for an index they would drop.
+constexpr std::size_t WALKS_BEFORE_INDEX = 4;
 
 std::optional<std::size_t> first_of(std::span<const ui::SharedString> keys, const ui::SharedString& key,
                                     DerivedRows::Index& index) {
@@ -20,13 +23,17 @@ std::optional<std::size_t> first_of(std::span<const ui::SharedString> keys, cons
     for (std::size_t i = 0; i < walk; ++i)
         if (keys[i] == key) return i;
     if (keys.size() == walk) return std::nullopt;
-    if (!index) {
-        index.emplace();
-        index->reserve(keys.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) index->try_emplace(keys[i], i);
+    if (!index.positions && ++index.walks <= WALKS_BEFORE_INDEX) {
+        const auto it = std::find(keys.begin() + static_cast<std::ptrdiff_t>(walk), keys.end(), key);
+        return it == keys.end() ? std::nullopt : std::optional(static_cast<std::size_t>(it - keys.begin()));
     }
-    const auto it = index->find(key);
-    return it == index->end() ? std::nullopt : std::optional(it->second);
+    if (!index.positions) {
+        auto& positions = index.positions.emplace();
+        positions.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) positions.try_emplace(keys[i], i);
+    }
+    const auto it = index.positions->find(key);
+    return it == index.positions->end() ? std::nullopt : std::optional(it->second);
 }
 
 }  // namespace

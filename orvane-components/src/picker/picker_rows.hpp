@@ -38,8 +38,12 @@ public:
     // The collection position of the first item carrying `key`.
     [[nodiscard]] std::optional<std::size_t> item_of(const ui::SharedString& key) const;
 
-    // A key's first position, made on the first lookup a short walk does not answer.
-    using Index = std::optional<std::unordered_map<ui::SharedString, std::size_t>>;
+    // Keys by first position, made once a few lookups past a short walk show the rows are kept (rows
+    // rebuilt every frame walk instead).
+    struct Index {
+        std::optional<std::unordered_map<ui::SharedString, std::size_t>> positions;
+        std::size_t walks = 0;
+    };
 
 private:
     mutable Index row_index_, item_index_;
