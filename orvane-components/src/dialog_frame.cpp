@@ -81,17 +81,28 @@ ui::Div placed_root(ui::ElementId root_id, ModalPlacement placement, float margi
 }
 
 ui::AnyElement scrim(const ui::ElementId& id, Backdrop backdrop, bool exiting, const MotionNames& names,
-                     const ThemeColors& colors, ui::App& app) {
+                     const ThemeColors& colors, ui::App& app, const Motion& in, const Motion& out) {
     ui::Div layer = ui::div().id(element_id::scoped(id, "backdrop")).absolute().inset(ui::px(0)).bg(scrim_color(backdrop, colors));
     if (exiting)
-        return anim::exiting(std::move(layer), element_id::scoped(id, ui::SharedString::from_static(names.backdrop_out)), ZoomBox{}, Motion::BACKDROP_OUT, app);
-    return anim::entering(std::move(layer), element_id::scoped(id, ui::SharedString::from_static(names.backdrop_in)), Motion::BACKDROP_IN, app);
+        return anim::exiting(std::move(layer), element_id::scoped(id, ui::SharedString::from_static(names.backdrop_out)), ZoomBox{}, out, app);
+    return anim::entering(std::move(layer), element_id::scoped(id, ui::SharedString::from_static(names.backdrop_in)), in, app);
 }
 
 ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBox& zoom, bool exiting,
                             const MotionNames& names, ui::App& app) {
     if (exiting) return anim::exiting(std::move(panel), element_id::scoped(id, ui::SharedString::from_static(names.panel_out)), zoom, Motion::PANEL_OUT, app);
     return anim::entering_zoom(std::move(panel), element_id::scoped(id, ui::SharedString::from_static(names.panel_in)), zoom, Motion::PANEL_IN, app);
+}
+
+ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move, ui::Listener<ui::MouseUpEvent> on_release) {
+    auto paint = [on_move = std::move(on_move), on_release = std::move(on_release)](ui::Bounds, ui::Window& window, ui::App&) {
+        window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture, on_move);
+        window.on_mouse_event<ui::MouseUpEvent>(
+            ui::DispatchPhase::Capture, [on_release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
+                if (e.button == ui::MouseButton::Left) on_release(e, w, app);
+            });
+    };
+    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint)).absolute().inset(ui::px(0)));
 }
 
 ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard, const util::Sx& sx,
@@ -105,6 +116,46 @@ ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnCl
     }
     root = util::apply_sx(std::move(root), sx);
     return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window));
+}
+
+float drag_axis_position(DrawerPlacement placement, ui::Point position) noexcept {
+    switch (placement) {
+        case DrawerPlacement::Top:
+        case DrawerPlacement::Bottom: return position.y;
+        case DrawerPlacement::Left:
+        case DrawerPlacement::Right: return position.x;
+    }
+    return position.y;
+}
+
+float opening_direction(DrawerPlacement placement) noexcept {
+    switch (placement) {
+        case DrawerPlacement::Bottom:
+        case DrawerPlacement::Right: return -1;
+        case DrawerPlacement::Top:
+        case DrawerPlacement::Left: return 1;
+    }
+    return -1;
+}
+
+float drag_velocity(float distance, double elapsed_ms) noexcept {
+    return elapsed_ms > 0 ? static_cast<float>(distance / elapsed_ms) : 0.0f;
+}
+
+ui::AnyElement drag_capture_layer(DragCapture listeners) {
+    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
+                                     [listeners = std::move(listeners)](ui::Bounds, ui::Window& window, ui::App&) {
+                                         window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture,
+                                                                                   listeners.on_move);
+                                         const ui::Listener<ui::MouseUpEvent> release = listeners.on_release;
+                                         window.on_mouse_event<ui::MouseUpEvent>(
+                                             ui::DispatchPhase::Capture,
+                                             [release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
+                                                 if (e.button == ui::MouseButton::Left) release(e, w, app);
+                                             });
+                                     })
+                              .absolute()
+                              .inset(ui::px(0)));
 }
 
 }  // namespace orvane::modal
