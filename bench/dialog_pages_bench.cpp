@@ -36,6 +36,10 @@ void BM_ModalPage(benchmark::State& state) { dialog_page(state, gallery::Page::M
 
 BENCHMARK(BM_ModalPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+void BM_AlertDialogPage(benchmark::State& state) { dialog_page(state, gallery::Page::AlertDialog); }
+
+BENCHMARK(BM_AlertDialogPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_SheetPage(benchmark::State& state) { dialog_page(state, gallery::Page::Sheet); }
 
 BENCHMARK(BM_SheetPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -55,6 +59,10 @@ void BM_SheetTransitionFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SheetTransitionFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawerPage(benchmark::State& state) { dialog_page(state, gallery::Page::Drawer); }
+
+BENCHMARK(BM_DrawerPage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

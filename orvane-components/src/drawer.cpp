@@ -163,6 +163,12 @@ StartDrag drag_starter(const DragSlot& slot, DrawerPlacement placement) {
     };
 }
 
+// The panel's measured size under "panel-bounds". Only the extent is ever read, and keeping the origin
+// out means a pull, which moves the panel every frame, schedules no second frame per move.
+ui::Handle<ui::Size> panel_size(ui::Window& window, const ui::ElementId& id) {
+    return util::state_slot<ui::Size>(window, id, "panel-bounds", ui::Size{});
+}
+
 // The pull's window-wide listeners. A move without the left button held means its release was lost:
 // the pull ends without dismissing.
 ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, const ui::ElementId& id,
@@ -181,7 +187,7 @@ ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, c
         const std::optional<drawer::DragState> stored = slot.read(app);
         if (!stored) return;
         set_drag(slot, std::nullopt, app);
-        const ui::Size measured = util::state_slot<ui::Bounds>(window, id, "panel-bounds", ui::Bounds{}).read(app).size;
+        const ui::Size measured = panel_size(window, id).read(app);
         const float extent = drawer::dismissal_extent(placement, measured, window.viewport_size());
         if (dismiss && drawer::release_dismisses(*stored, extent)) dismiss(DismissReason::Drag, window, app);
     };
@@ -307,11 +313,11 @@ ui::AnyElement Drawer::render(ui::Window& window, ui::App& app) && {
     const DragSlot drag = util::state_slot<std::optional<drawer::DragState>>(window, id, "drag", std::nullopt);
     const std::optional<drawer::DragState> pull = drag.read(app);
     const float offset = pull ? std::fmax(pull->offset, 0.0f) : 0.0f;
-    const auto bounds = util::state_slot<ui::Bounds>(window, id, "panel-bounds", ui::Bounds{});
+    const ui::Handle<ui::Size> measured = panel_size(window, id);
     const ThemeColors& colors = ActiveTheme::colors(app);
     const LayoutTheme& layout = ActiveTheme::layout(app);
     const ui::Size viewport = window.viewport_size();
-    const float extent = drawer::dismissal_extent(placement, bounds.read(app).size, viewport);
+    const float extent = drawer::dismissal_extent(placement, measured.read(app), viewport);
 
     const OnClose dismiss = modal::dismissal(f_.on_close, f_.on_open_change);
     const OnClose keyboard = f_.is_keyboard_dismiss_disabled ? OnClose{} : dismiss;
@@ -324,7 +330,7 @@ ui::AnyElement Drawer::render(ui::Window& window, ui::App& app) && {
 
     ui::Div panel = panel_box(placement, colors, layout).id(element_id::scoped(id, "dialog"));
     panel = a11y_named(std::move(panel), a11y::Role::Dialog, a11y::Name::maybe(f_.title));
-    panel.child(util::measure_probe(bounds, [](ui::Bounds b) { return b; }, true));
+    panel.child(util::measure_probe(measured, [](ui::Bounds b) { return b.size; }, true));
     if (!handles_last) panel.children(std::move(handles));
     const bool has_header = f_.title.has_value();
     if (has_header) panel.child(header(*f_.title, start));
