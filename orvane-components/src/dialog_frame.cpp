@@ -95,7 +95,14 @@ ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBo
 }
 
 ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move, ui::Listener<ui::MouseUpEvent> on_release) {
-    return drag_capture_layer(DragCapture{std::move(on_move), std::move(on_release)});
+    auto paint = [on_move = std::move(on_move), on_release = std::move(on_release)](ui::Bounds, ui::Window& window, ui::App&) {
+        window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture, on_move);
+        window.on_mouse_event<ui::MouseUpEvent>(
+            ui::DispatchPhase::Capture, [on_release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
+                if (e.button == ui::MouseButton::Left) on_release(e, w, app);
+            });
+    };
+    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint)).absolute().inset(ui::px(0)));
 }
 
 ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard, const util::Sx& sx,
@@ -109,36 +116,6 @@ ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnCl
     }
     root = util::apply_sx(std::move(root), sx);
     return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window));
-}
-
-float opening_direction(DrawerPlacement placement) noexcept {
-    switch (placement) {
-        case DrawerPlacement::Bottom:
-        case DrawerPlacement::Right: return -1;
-        case DrawerPlacement::Top:
-        case DrawerPlacement::Left: return 1;
-    }
-    return -1;
-}
-
-float drag_velocity(float distance, double elapsed_ms) noexcept {
-    return elapsed_ms > 0 ? static_cast<float>(distance / elapsed_ms) : 0.0f;
-}
-
-ui::AnyElement drag_capture_layer(DragCapture listeners) {
-    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
-                                     [listeners = std::move(listeners)](ui::Bounds, ui::Window& window, ui::App&) {
-                                         window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture,
-                                                                                   listeners.on_move);
-                                         const ui::Listener<ui::MouseUpEvent> release = listeners.on_release;
-                                         window.on_mouse_event<ui::MouseUpEvent>(
-                                             ui::DispatchPhase::Capture,
-                                             [release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
-                                                 if (e.button == ui::MouseButton::Left) release(e, w, app);
-                                             });
-                                     })
-                              .absolute()
-                              .inset(ui::px(0)));
 }
 
 }  // namespace orvane::modal

@@ -72,30 +72,16 @@ void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers);
 [[nodiscard]] ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBox& zoom, bool exiting,
                                           const MotionNames& names, ui::App& app);
 
+// A layer over the whole root whose paint registers, for this frame, window-wide capture-phase
+// listeners of pointer moves and left-button releases: a pull keeps following the pointer anywhere in
+// the window, also beyond the moving panel's edge, and ends wherever the button is let go.
+[[nodiscard]] ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move,
+                                                ui::Listener<ui::MouseUpEvent> on_release);
+
 // The root's last steps: Tab cycles inside `focus`, Escape reports through `keyboard` when it is set,
 // the caller's styling goes on last, and the root becomes a layer over the whole window.
 [[nodiscard]] ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard,
                                             const util::Sx& sx, ui::Window& window);
-
-// ---- pointer drags of the edge-anchored dialogs (drawer, sheet)
-
-// -1 for Bottom and Right, +1 for Top and Left: an axis movement times this is positive toward
-// opening (away from the edge).
-[[nodiscard]] float opening_direction(DrawerPlacement placement) noexcept;
-// Pixels per millisecond of a move of `distance` after `elapsed_ms`; 0 when no time passed.
-[[nodiscard]] float drag_velocity(float distance, double elapsed_ms) noexcept;
-
-// What a drag in progress hears, wherever the pointer is: every move, and the left button's release.
-struct DragCapture {
-    ui::Listener<ui::MouseMoveEvent> on_move;
-    ui::Listener<ui::MouseUpEvent> on_release;
-};
-// A full-size layer that registers `listeners` as window-wide capture-phase listeners during its paint,
-// every frame it is drawn, so a drag follows the pointer beyond the panel and past the window's
-// content and ends on a release anywhere.
-[[nodiscard]] ui::AnyElement drag_capture_layer(DragCapture listeners);
-[[nodiscard]] ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move,
-                                                ui::Listener<ui::MouseUpEvent> on_release);
 
 }  // namespace modal
 }  // namespace orvane

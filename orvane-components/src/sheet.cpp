@@ -11,7 +11,6 @@
 
 #include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"
-#include "orvane/components/drawer.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/overlay.hpp"
 #include "orvane/components/records.hpp"
@@ -256,6 +255,17 @@ Visible visible_extent(const Position& p, const Extents& e, bool open, bool redu
 
 // ---- the drag (listeners exist only while open)
 
+// -1 for Bottom and Right, +1 for Top and Left: an axis movement times this is positive toward opening.
+float opening_direction(DrawerPlacement placement) noexcept {
+    switch (placement) {
+        case DrawerPlacement::Bottom:
+        case DrawerPlacement::Right: return -1;
+        case DrawerPlacement::Top:
+        case DrawerPlacement::Left: return 1;
+    }
+    return -1;
+}
+
 struct DragWiring {
     ui::Handle<Position> slot;
     DrawerPlacement placement = DrawerPlacement::Bottom;
@@ -280,7 +290,7 @@ void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, u
 void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app) {
     if (!w.slot.read(app).drag) return;
     const float axis = drawer::axis_position(w.placement, e.position);
-    const float direction = modal::opening_direction(w.placement);
+    const float direction = opening_direction(w.placement);
     const double now = app.now_ms();
     w.slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
         Drag& d = *p.drag;
@@ -292,7 +302,8 @@ void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app)
             ++p.generation;
             p.drag.reset();
         } else {
-            d.velocity = modal::drag_velocity(direction * (axis - d.last), now - d.last_at);
+            const double elapsed = now - d.last_at;
+            d.velocity = elapsed > 0 ? static_cast<float>(direction * (axis - d.last) / elapsed) : 0.0f;
             d.last = axis;
             d.last_at = now;
             p.rest = std::clamp(d.rest + direction * (axis - d.start), 0.0f, w.full);

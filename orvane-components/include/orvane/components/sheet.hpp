@@ -21,6 +21,7 @@
 #include "orvane/components/button.hpp"
 #include "orvane/components/close_button.hpp"
 #include "orvane/components/dialog.hpp"
+#include "orvane/components/drawer.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
