@@ -18,6 +18,8 @@
 
 namespace orvane {
 
+std::string_view DrawerPlacement::label() const noexcept { return name(); }
+
 // ------------------------------------------------------------------------------------------ pull arithmetic
 
 namespace drawer {
