@@ -20,6 +20,9 @@ class Gallery;
 
 namespace gallery::pages {
 
+// Plain text of a literal, not copied; it takes the style around it.
+[[nodiscard]] ui::AnyElement guide_text(std::string_view s);
+
 // The getting-started guides.
 [[nodiscard]] ui::AnyElement introduction_page(ui::App& app);
 [[nodiscard]] ui::AnyElement installation_page(ui::App& app);

@@ -10,7 +10,6 @@
 #include "orvane/color_math.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/version.hpp"
-#include "pages/code_block.hpp"
 #include "pages/docs.hpp"
 #include "pages/samples.hpp"
 #include "pages/scaffold.hpp"
@@ -22,10 +21,6 @@ namespace gallery::pages {
 namespace {
 
 namespace o = orvane;
-
-ui::AnyElement text(std::string_view s) { return ui::Text(ui::SharedString::from_static(s)); }
-
-ui::AnyElement sample_block(std::string_view name) { return ui::AnyElement(code_block(guide_sample(name))); }
 
 ui::Div stack(float gap) { return ui::div().flex().flex_col().gap(ui::px(gap)); }
 
@@ -109,7 +104,7 @@ ui::AnyElement palette_row(o::Color role, const o::ThemeColors& colors) {
                    .child(segment(c.soft_hover()))
                    .child(segment(c.color))
                    .child(segment(c.hover())))
-        .child(ui::div().w(ui::px(90)).flex_none().text_size(12.5f).text_color(colors.muted).child(text(role.name())));
+        .child(ui::div().w(ui::px(90)).flex_none().text_size(12.5f).text_color(colors.muted).child(guide_text(role.name())));
 }
 
 ui::AnyElement semantic_palette(ui::App& app) {
@@ -140,12 +135,14 @@ ui::AnyElement violet_pills() {
                       .text_color(c.foreground)
                       .text_size(12.5f)
                       .font_weight(ui::FontWeight::medium())
-                      .child(text(role.name())));
+                      .child(guide_text(role.name())));
     }
     return row;
 }
 
 }  // namespace
+
+ui::AnyElement guide_text(std::string_view s) { return ui::Text(ui::SharedString::from_static(s)); }
 
 std::size_t component_page_count() {
     std::size_t count = 0;
@@ -200,7 +197,7 @@ ui::AnyElement dark_mode_page(ui::App& app) {
     const std::vector<DocSection> sections = {
         {"Try it",
          [] {
-             return ui::AnyElement(ui::div().text_size(14.5f).line_height(ui::LineHeight::pixels(22)).child(text(
+             return ui::AnyElement(ui::div().text_size(14.5f).line_height(ui::LineHeight::pixels(22)).child(guide_text(
                  "Use the sun / moon button in the top bar of this gallery to toggle the active appearance live.")));
          }},
         {"Programmatic switch", [] { return sample_block("dark_mode_switch"); }},

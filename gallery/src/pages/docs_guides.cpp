@@ -7,7 +7,6 @@
 #include "orvane/components/icons.hpp"
 #include "orvane/prelude.hpp"
 #include "orvane/theme/provider.hpp"
-#include "pages/code_block.hpp"
 #include "pages/docs.hpp"
 #include "pages/samples.hpp"
 #include "pages/scaffold.hpp"
@@ -19,10 +18,6 @@ namespace gallery::pages {
 namespace {
 
 namespace o = orvane;
-
-ui::AnyElement text(std::string_view s) { return ui::Text(ui::SharedString::from_static(s)); }
-
-ui::AnyElement sample_block(std::string_view name) { return ui::AnyElement(code_block(guide_sample(name))); }
 
 // Every section body: a column of its parts, 12 px apart.
 template <class... T>
@@ -55,7 +50,7 @@ ui::AnyElement route_card(std::string_view title, std::string_view route, ui::Ap
                    .text_size(13.5f)
                    .line_height(ui::LineHeight::pixels(22))
                    .text_color(colors.accent.color)
-                   .child(text(title)))
+                   .child(guide_text(title)))
         .child(ui::div()
                    .flex_1()
                    .flex_basis(ui::px(0))
@@ -63,7 +58,7 @@ ui::AnyElement route_card(std::string_view title, std::string_view route, ui::Ap
                    .text_size(14)
                    .line_height(ui::LineHeight::pixels(23))
                    .text_color(colors.foreground)
-                   .child(text(route)));
+                   .child(guide_text(route)));
 }
 
 std::vector<DocSection> styling_sections(ui::App& app) {

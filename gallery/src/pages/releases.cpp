@@ -8,6 +8,7 @@
 #include "catalogue.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/version.hpp"
+#include "pages/docs.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -32,8 +33,6 @@ constexpr std::array<Highlight, 3> HIGHLIGHTS = {{
     {"Native verification", "Every documented route participates in the gallery's build, lint and runtime rendering gates."},
 }};
 
-ui::AnyElement text(std::string_view s) { return ui::Text(ui::SharedString::from_static(s)); }
-
 ui::AnyElement version_row(const orvane::ThemeColors& colors) {
     return ui::div().flex().flex_row().items_center().child(
         ui::div()
@@ -41,7 +40,7 @@ ui::AnyElement version_row(const orvane::ThemeColors& colors) {
             .flex_row()
             .items_center()
             .gap(ui::px(10))
-            .child(ui::div().text_size(22).font_weight(ui::FontWeight::semibold()).child(text(version_label())))
+            .child(ui::div().text_size(22).font_weight(ui::FontWeight::semibold()).child(guide_text(version_label())))
             .child(ui::div()
                        .px(ui::px(8))
                        .py(ui::px(3))
@@ -50,7 +49,7 @@ ui::AnyElement version_row(const orvane::ThemeColors& colors) {
                        .text_size(11)
                        .font_weight(ui::FontWeight::medium())
                        .text_color(colors.accent.color)
-                       .child(text("Workspace version"))));
+                       .child(guide_text("Workspace version"))));
 }
 
 // A bullet kept at the top of a title and text that wrap.
@@ -60,15 +59,15 @@ ui::AnyElement highlight_row(const Highlight& h) {
         .flex_row()
         .items_start()
         .gap(ui::px(10))
-        .child(text("•"))
+        .child(guide_text("•"))
         .child(ui::div()
                    .flex()
                    .flex_col()
                    .gap(ui::px(2))
                    .flex_1()
                    .min_w(ui::px(0))
-                   .child(ui::div().text_size(13.5f).font_weight(ui::FontWeight::semibold()).child(text(h.title)))
-                   .child(ui::div().text_size(13).child(text(h.text))));
+                   .child(ui::div().text_size(13.5f).font_weight(ui::FontWeight::semibold()).child(guide_text(h.title)))
+                   .child(ui::div().text_size(13).child(guide_text(h.text))));
 }
 
 ui::AnyElement release_card(bool show_version, const orvane::ThemeColors& colors) {
@@ -90,7 +89,7 @@ ui::AnyElement release_card(bool show_version, const orvane::ThemeColors& colors
                    .text_size(14)
                    .line_height(ui::LineHeight::pixels(23))
                    .text_color(colors.muted)
-                   .child(text(SUMMARY)))
+                   .child(guide_text(SUMMARY)))
         .child(std::move(highlights));
 }
 
@@ -105,7 +104,7 @@ ui::AnyElement releases_page(Page page, std::string_view heading, bool show_vers
     const orvane::ThemeColors& colors = orvane::ActiveTheme::colors(app);
     return page_header(page.title(), page.description(), "", app)
         .mt(ui::px(8))
-        .child(ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(text(heading)))
+        .child(ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(guide_text(heading)))
         .child(release_card(show_version, colors));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "orvane/invariant.hpp"
+#include "pages/code_block.hpp"
 
 // Laid down by the build (gallery_samples.S): one entry per sample file, named by its stem.
 extern "C" {
@@ -29,5 +30,7 @@ std::string_view guide_sample(std::string_view name) {
     ORVANE_INVARIANT(false, "every guide sample a page names is embedded");
     return {};
 }
+
+ui::AnyElement sample_block(std::string_view name) { return ui::AnyElement(code_block(guide_sample(name))); }
 
 }  // namespace gallery::pages
