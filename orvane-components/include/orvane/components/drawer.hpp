@@ -17,7 +17,6 @@
 
 #include "orvane/components/dialog.hpp"
 #include "orvane/components/sx.hpp"
-#include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -32,9 +31,6 @@ class Window;
 }  // namespace ui
 
 namespace orvane {
-
-// The edge the panel is anchored to and pulled toward. The sheet uses it too.
-ORVANE_ENUM(DrawerPlacement, Left, Right, Top, Bottom);
 
 namespace drawer {
 
@@ -61,8 +57,6 @@ struct DragState {
     friend bool operator==(const DragState&, const DragState&) = default;
 };
 
-// The pointer's x for side drawers, its y for top and bottom ones.
-[[nodiscard]] float axis_position(DrawerPlacement placement, ui::Point position) noexcept;
 // A new pull at `at`.
 [[nodiscard]] DragState drag_start(float at, double now) noexcept;
 // The pull after a move to `at`, or none when nothing worth a frame changed (under 1 px of offset, no
