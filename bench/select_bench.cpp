@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "orvane/components/focus.hpp"
-#include "orvane/element_id.hpp"
 #include "orvane/components/select.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "picker_items.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -21,19 +22,11 @@ namespace {
 using orvane::PickerItem;
 using orvane::Select;
 
-std::vector<PickerItem> items(std::size_t n) {
-    std::vector<PickerItem> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        out.emplace_back(ui::SharedString("item-" + std::to_string(i)), ui::SharedString("Item " + std::to_string(i)));
-    return out;
-}
-
 void run(benchmark::State& state, bool open) {
     const auto n = static_cast<std::size_t>(state.range(0));
     ui::TestWindow t({800, 600});
     orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
-    const std::vector<PickerItem> list = items(n);
+    const std::vector<PickerItem> list = bench::numbered_items(n);
     t.render([&list, open](ui::Window& w, ui::App& app) -> ui::AnyElement {
         return orvane::util::app_focus_root(
             ui::div().size_full().child(

@@ -107,44 +107,4 @@ ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnCl
     return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window));
 }
 
-float drag_axis_position(DrawerPlacement placement, ui::Point position) noexcept {
-    switch (placement) {
-        case DrawerPlacement::Top:
-        case DrawerPlacement::Bottom: return position.y;
-        case DrawerPlacement::Left:
-        case DrawerPlacement::Right: return position.x;
-    }
-    return position.y;
-}
-
-float opening_direction(DrawerPlacement placement) noexcept {
-    switch (placement) {
-        case DrawerPlacement::Bottom:
-        case DrawerPlacement::Right: return -1;
-        case DrawerPlacement::Top:
-        case DrawerPlacement::Left: return 1;
-    }
-    return -1;
-}
-
-float drag_velocity(float distance, double elapsed_ms) noexcept {
-    return elapsed_ms > 0 ? static_cast<float>(distance / elapsed_ms) : 0.0f;
-}
-
-ui::AnyElement drag_capture_layer(DragCapture listeners) {
-    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
-                                     [listeners = std::move(listeners)](ui::Bounds, ui::Window& window, ui::App&) {
-                                         window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture,
-                                                                                   listeners.on_move);
-                                         const ui::Listener<ui::MouseUpEvent> release = listeners.on_release;
-                                         window.on_mouse_event<ui::MouseUpEvent>(
-                                             ui::DispatchPhase::Capture,
-                                             [release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
-                                                 if (e.button == ui::MouseButton::Left) release(e, w, app);
-                                             });
-                                     })
-                              .absolute()
-                              .inset(ui::px(0)));
-}
-
 }  // namespace orvane::modal

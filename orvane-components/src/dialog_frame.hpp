@@ -77,26 +77,5 @@ void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers);
 [[nodiscard]] ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard,
                                             const util::Sx& sx, ui::Window& window);
 
-// ---- pointer drags of the edge-anchored dialogs (drawer, sheet)
-
-// The pointer's coordinate on the placement's axis, in window coordinates: y for Top and Bottom, x
-// otherwise.
-[[nodiscard]] float drag_axis_position(DrawerPlacement placement, ui::Point position) noexcept;
-// -1 for Bottom and Right, +1 for Top and Left: an axis movement times this is positive toward
-// opening (away from the edge).
-[[nodiscard]] float opening_direction(DrawerPlacement placement) noexcept;
-// Pixels per millisecond of a move of `distance` after `elapsed_ms`; 0 when no time passed.
-[[nodiscard]] float drag_velocity(float distance, double elapsed_ms) noexcept;
-
-// What a drag in progress hears, wherever the pointer is: every move, and the left button's release.
-struct DragCapture {
-    ui::Listener<ui::MouseMoveEvent> on_move;
-    ui::Listener<ui::MouseUpEvent> on_release;
-};
-// A full-size layer that registers `listeners` as window-wide capture-phase listeners during its paint,
-// every frame it is drawn, so a drag follows the pointer beyond the panel and past the window's
-// content and ends on a release anywhere.
-[[nodiscard]] ui::AnyElement drag_capture_layer(DragCapture listeners);
-
 }  // namespace modal
 }  // namespace orvane

@@ -23,6 +23,13 @@ bool is_stop(const ListRows& rows, std::size_t i) {
     return std::binary_search(rows.stops.begin(), rows.stops.end(), i);
 }
 
+std::optional<std::size_t> row_of(const ListRows& rows, const ui::SharedString& key) {
+    if (rows.lookup) return rows.lookup->row_of(key);
+    const auto it = std::find(rows.keys.begin(), rows.keys.end(), key);
+    if (it == rows.keys.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - rows.keys.begin());
+}
+
 std::optional<std::size_t> first_stop_at_or_after(const ListRows& rows, std::size_t limit) {
     const auto it = std::lower_bound(rows.stops.begin(), rows.stops.end(), limit);
     return it == rows.stops.end() ? std::nullopt : std::optional(*it);
@@ -78,8 +85,7 @@ ListCore::TypeaheadSlot ListCore::typeahead_state(const ui::ElementId& id, ui::W
 }
 
 ListCore::RowsSlot ListCore::rows_state(const ui::ElementId& id, ui::Window& window, ui::App&) {
-    return window.keyed_state<std::vector<ui::SharedString>>(element_id::scoped(id, "previous-rows"),
-                                                             [] { return std::vector<ui::SharedString>(); });
+    return window.keyed_state<SeenRows>(element_id::scoped(id, "previous-rows"), [] { return SeenRows{}; });
 }
 
 ListCore::ListCore(CursorSlot cursor, std::optional<TypeaheadSlot> typeahead, bool wrap, PageKeys page_keys,
@@ -93,10 +99,8 @@ ListCore::ListCore(CursorSlot cursor, std::optional<TypeaheadSlot> typeahead, bo
 std::optional<std::size_t> ListCore::cursor_at(const ListRows& rows, const ui::App& app) const {
     const auto& key = cursor_.read(app);
     if (!key) return std::nullopt;
-    const auto it = std::find(rows.keys.begin(), rows.keys.end(), *key);
-    if (it == rows.keys.end()) return std::nullopt;
-    const auto i = static_cast<std::size_t>(it - rows.keys.begin());
-    return is_stop(rows, i) ? std::optional(i) : std::nullopt;
+    const auto i = row_of(rows, *key);
+    return i && is_stop(rows, *i) ? i : std::nullopt;
 }
 
 void ListCore::set_cursor(std::optional<ui::SharedString> key, ui::App& app) const {
@@ -169,12 +173,8 @@ std::optional<std::size_t> ListCore::seat_on_open(const ListRows& rows, std::spa
         reveal(i);
         return std::optional(i);
     };
-    for (const auto& key : selected) {
-        const auto it = std::find(rows.keys.begin(), rows.keys.end(), key);
-        if (it == rows.keys.end()) continue;
-        const auto i = static_cast<std::size_t>(it - rows.keys.begin());
-        if (is_stop(rows, i)) return seat(i);
-    }
+    for (const auto& key : selected)
+        if (const auto i = row_of(rows, key); i && is_stop(rows, *i)) return seat(*i);
     switch (strategy) {
         case OpenFocus::First:
         case OpenFocus::Last:
@@ -188,10 +188,15 @@ std::optional<std::size_t> ListCore::seat_on_open(const ListRows& rows, std::spa
 }
 
 void ListCore::repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys,
-                              const RowsSlot& previous, ui::App& app) const {
+                              const RowsSlot& previous, ui::App& app,
+                              std::shared_ptr<const void> rows_owner) const {
     const auto& cursor = cursor_.read(app);
-    const auto& before = previous.read(app);
-    if (cursor && std::find(all_keys.begin(), all_keys.end(), *cursor) == all_keys.end()) {
+    const std::span<const ui::SharedString> before = previous.read(app).keys;
+    const auto removed = [&](const ui::SharedString& key) {
+        if (rows.lookup) return !rows.lookup->in_collection(key);
+        return std::find(all_keys.begin(), all_keys.end(), key) == all_keys.end();
+    };
+    if (cursor && removed(*cursor)) {
         const auto enabled = [&](const ui::SharedString& k) {
             return std::any_of(rows.stops.begin(), rows.stops.end(), [&](std::size_t i) { return rows.keys[i] == k; });
         };
@@ -208,8 +213,14 @@ void ListCore::repair_removed(const ListRows& rows, std::span<const ui::SharedSt
         }
         set_cursor(std::move(next), app);
     }
-    if (!std::equal(rows.keys.begin(), rows.keys.end(), before.begin(), before.end()))
-        previous.update(app, [&](std::vector<ui::SharedString>& keys) { keys.assign(rows.keys.begin(), rows.keys.end()); });
+    // The slot keeps the buffer it saw alive, so an equal address is the same, unchanged rows.
+    if (rows.keys.data() == before.data() && rows.keys.size() == before.size()) return;
+    if (rows_owner) {
+        previous.update(app, [&](SeenRows& seen) { seen = {std::move(rows_owner), rows.keys}; });
+    } else if (!std::equal(rows.keys.begin(), rows.keys.end(), before.begin(), before.end())) {
+        auto copy = std::make_shared<const std::vector<ui::SharedString>>(rows.keys.begin(), rows.keys.end());
+        previous.update(app, [&](SeenRows& seen) { seen = {copy, *copy}; });
+    }
 }
 
 ui::Div ListCore::seat_on_hover(ui::Div row, ui::SharedString key) const {

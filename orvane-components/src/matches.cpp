@@ -16,7 +16,7 @@ MatchesCache::MatchesCache()
 
 bool MatchesCache::is_hit(const std::vector<PickerItem>& items, std::string_view query,
                           std::size_t max_items) const {
-    return query == query_ && max_items == max_items_ && items == *items_;
+    return query == query_ && max_items == max_items_ && (&items == items_.get() || items == *items_);
 }
 
 void MatchesCache::store(PickerItems items, std::string_view query, std::size_t max_items,

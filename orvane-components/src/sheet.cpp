@@ -255,6 +255,17 @@ Visible visible_extent(const Position& p, const Extents& e, bool open, bool redu
 
 // ---- the drag (listeners exist only while open)
 
+// -1 for Bottom and Right, +1 for Top and Left: an axis movement times this is positive toward opening.
+float opening_direction(DrawerPlacement placement) noexcept {
+    switch (placement) {
+        case DrawerPlacement::Bottom:
+        case DrawerPlacement::Right: return -1;
+        case DrawerPlacement::Top:
+        case DrawerPlacement::Left: return 1;
+    }
+    return -1;
+}
+
 struct DragWiring {
     ui::Handle<Position> slot;
     DrawerPlacement placement = DrawerPlacement::Bottom;
@@ -265,7 +276,7 @@ struct DragWiring {
 };
 
 void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, ui::Point at, ui::App& app) {
-    const float axis = modal::drag_axis_position(placement, at);
+    const float axis = drawer::axis_position(placement, at);
     const double now = app.now_ms();
     slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
         // An in-flight transition freezes where it is drawn.
@@ -278,8 +289,8 @@ void press_handle(const ui::Handle<Position>& slot, DrawerPlacement placement, u
 
 void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app) {
     if (!w.slot.read(app).drag) return;
-    const float axis = modal::drag_axis_position(w.placement, e.position);
-    const float direction = modal::opening_direction(w.placement);
+    const float axis = drawer::axis_position(w.placement, e.position);
+    const float direction = opening_direction(w.placement);
     const double now = app.now_ms();
     w.slot.update(app, [&](Position& p, ui::Context<Position>& cx) {
         Drag& d = *p.drag;
@@ -291,7 +302,8 @@ void follow_move(const DragWiring& w, const ui::MouseMoveEvent& e, ui::App& app)
             ++p.generation;
             p.drag.reset();
         } else {
-            d.velocity = modal::drag_velocity(direction * (axis - d.last), now - d.last_at);
+            const double elapsed = now - d.last_at;
+            d.velocity = elapsed > 0 ? static_cast<float>(direction * (axis - d.last) / elapsed) : 0.0f;
             d.last = axis;
             d.last_at = now;
             p.rest = std::clamp(d.rest + direction * (axis - d.start), 0.0f, w.full);
@@ -317,10 +329,11 @@ void release_drag(const DragWiring& w, ui::Window& window, ui::App& app) {
     if (target == 0) w.dismiss(DismissReason::Drag, window, app);
 }
 
-modal::DragCapture drag_listeners(DragWiring wiring) {
+ui::AnyElement drag_layer(DragWiring wiring) {
     auto shared = std::make_shared<const DragWiring>(std::move(wiring));
-    return {[shared](const ui::MouseMoveEvent& e, ui::Window&, ui::App& app) { follow_move(*shared, e, app); },
-            [shared](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) { release_drag(*shared, window, app); }};
+    return modal::drag_capture_layer(
+        [shared](const ui::MouseMoveEvent& e, ui::Window&, ui::App& app) { follow_move(*shared, e, app); },
+        [shared](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) { release_drag(*shared, window, app); });
 }
 
 // ---- the parts
@@ -489,6 +502,39 @@ ui::AnyElement backdrop_layer(const ui::ElementId& id, Backdrop backdrop, bool n
 
 }  // namespace
 
+void Sheet::drop_caller_content() {
+    f_.body.clear();
+    f_.footer.clear();
+    f_.close_children.clear();
+    f_.close_trigger.reset();
+    f_.handle.reset();
+    f_.content = {};
+}
+
+void Sheet::fill_panel(ui::Div& panel, ui::Div handle, const SheetState& state, bool open, const OnClose& dismiss) {
+    const bool handle_last = f_.placement == DrawerPlacement::Top;
+    std::optional<ui::Div> trailing_handle;
+    if (handle_last) trailing_handle.emplace(std::move(handle));
+    else panel.child(std::move(handle));
+    if (f_.title) panel.child(title_block(*f_.title));
+
+    std::vector<ui::AnyElement> body = std::move(f_.body);
+    if (f_.content) body.push_back(f_.content(state));
+    if (open)
+        for (Sheet& nested : f_.nested) body.emplace_back(std::move(nested));
+    panel.child(body_block(f_.id, std::move(body), state.is_expanded));
+
+    if (!f_.footer.empty() || !f_.close_children.empty()) {
+        std::vector<ui::AnyElement> footer = std::move(f_.footer);
+        for (Button& b : f_.close_children) footer.emplace_back(std::move(b).then_press(press_dismisses(dismiss)));
+        panel.child(footer_row(std::move(footer)));
+    }
+    if (trailing_handle) panel.child(std::move(*trailing_handle));
+    if (f_.close_trigger)
+        panel.child(ui::div().absolute().top(ui::px(12)).right(ui::px(12)).child(
+            std::move(*f_.close_trigger).then_press(press_dismisses(dismiss))));
+}
+
 ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
     auto [open, own] = util::controlled<bool>(window, app, modal::dialog_key(id, "open"), f_.is_open, f_.default_open);
@@ -525,15 +571,7 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     if (!open) modal::release_dialog_focus(id, window, app);
     if (phase == OverlayPhase::Closed) return ui::AnyElement(std::move(root));
 
-    if (!open) {
-        // The exit keeps the title and the panel's size and drops the caller's content.
-        f_.body.clear();
-        f_.footer.clear();
-        f_.close_children.clear();
-        f_.close_trigger.reset();
-        f_.handle.reset();
-        f_.content = {};
-    }
+    if (!open) drop_caller_content();
     const ui::FocusHandle focus = util::focus_slot(window, id, "focus").read(app);
     if (open) modal::claim_dialog_focus(id, focus, token, window, app);
 
@@ -551,28 +589,9 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     panel.child(measuring_child(bounds));
 
     ui::AnyElement grip = f_.handle ? std::move(*f_.handle) : ui::AnyElement(default_bar(colors));
-    ui::Div handle = handle_row(id, std::move(grip), open ? std::optional(position) : std::nullopt, f_.placement);
-    const bool handle_last = f_.placement == DrawerPlacement::Top;
-    std::optional<ui::Div> trailing_handle;
-    if (handle_last) trailing_handle.emplace(std::move(handle));
-    else panel.child(std::move(handle));
-    if (f_.title) panel.child(title_block(*f_.title));
-
-    std::vector<ui::AnyElement> body = std::move(f_.body);
-    if (f_.content) body.push_back(f_.content(SheetState{expanded, visible.extent}));
-    if (open)
-        for (Sheet& nested : f_.nested) body.emplace_back(std::move(nested));
-    panel.child(body_block(id, std::move(body), expanded));
-
-    if (!f_.footer.empty() || !f_.close_children.empty()) {
-        std::vector<ui::AnyElement> footer = std::move(f_.footer);
-        for (Button& b : f_.close_children) footer.emplace_back(std::move(b).then_press(press_dismisses(dismiss)));
-        panel.child(footer_row(std::move(footer)));
-    }
-    if (trailing_handle) panel.child(std::move(*trailing_handle));
-    if (f_.close_trigger)
-        panel.child(ui::div().absolute().top(ui::px(12)).right(ui::px(12)).child(
-            std::move(*f_.close_trigger).then_press(press_dismisses(dismiss))));
+    f_.handle.reset();
+    fill_panel(panel, handle_row(id, std::move(grip), open ? std::optional(position) : std::nullopt, f_.placement),
+               SheetState{expanded, visible.extent}, open, dismiss);
 
     panel = size_and_place(std::move(panel), f_.placement, f_.is_detached, e.has_snap_points || !open, e.full,
                            visible.extent, viewport);
@@ -582,8 +601,7 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     ui::Div overlay = ui::div().absolute().inset(ui::px(0));
     if (open) {
         overlay.track_focus(focus);
-        overlay.child(modal::drag_capture_layer(
-            drag_listeners({position, f_.placement, e.full, e.snaps, f_.is_dismissible, dismiss})));
+        overlay.child(drag_layer({position, f_.placement, e.full, e.snaps, f_.is_dismissible, dismiss}));
     }
     overlay.child(backdrop_layer(id, f_.backdrop, f_.is_nested, sheet::backdrop_fade(e.snaps, visible.extent, e.full), colors));
     overlay.child(std::move(panel));

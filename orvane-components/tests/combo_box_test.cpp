@@ -258,6 +258,30 @@ TEST_F(ComboBoxes, DownSkipsDisabledRowsAndWrapsOnlyWhenAsked) {
     }
 }
 
+// Far down a long list the cursor is found by key, not by a walk from the top: it still follows its
+// item's removal to the neighbour and is dropped when its item is disabled.
+TEST_F(ComboBoxes, ACursorFarDownALongListFollowsRemovalAndDisabling) {
+    items.clear();
+    for (int i = 0; i < 100; ++i)
+        items.emplace_back(ui::SharedString(fmt::format("i{}", i)),
+                           ui::SharedString(fmt::format("Row {}", i)));
+    Keys disabled;
+    configure = [&disabled](ComboBox c) {
+        return std::move(c).menu_trigger(MenuTrigger::Input).max_items(100).disabled_keys(disabled);
+    };
+    show_combo();
+    focus_field();
+    t.press("down");
+    t.press("pagedown");
+    EXPECT_EQ(cursor(), "i99");
+    items.pop_back();
+    t.redraw();
+    EXPECT_EQ(cursor(), "i98");
+    disabled = {"i98"};
+    t.redraw();
+    EXPECT_EQ(cursor(), "none");
+}
+
 // ---- custom values and commits
 
 TEST_F(ComboBoxes, CustomValuesStayOnEnterAndOnBlurOthersRevert) {

@@ -2,6 +2,8 @@
 // seating and the repair of a cursor whose item was removed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,11 +142,12 @@ TEST_F(ListCores, RepairMovesARemovedCursorToItsNeighbour) {
     open_slots();
     for (const Case& c : cases) {
         const ListCore lc = core();
-        previous->update(app, [&](std::vector<ui::SharedString>& p) { p = c.before; });
+        lc.set_cursor(std::nullopt, app);
+        lc.repair_removed({c.before, {}, {}}, c.before, *previous, app);
         lc.set_cursor(ui::SharedString("k"), app);
         lc.repair_removed({c.now, c.now_stops, {}}, c.now, *previous, app);
         EXPECT_EQ(stored(), c.expected);
-        EXPECT_EQ(previous->read(app), c.now);
+        EXPECT_TRUE(std::ranges::equal(previous->read(app).keys, c.now));
     }
     // Hidden by a filter but still in the collection: left alone, and not a row this frame.
     const ListCore lc = core();
@@ -154,6 +157,39 @@ TEST_F(ListCores, RepairMovesARemovedCursorToItsNeighbour) {
     lc.repair_removed({shown, stops, {}}, all, *previous, app);
     EXPECT_EQ(stored(), ui::SharedString("k"));
     EXPECT_EQ(lc.cursor_at({shown, stops, {}}, app), std::nullopt);
+}
+
+// Rows in a shared buffer are kept by their owner instead of copied; the same buffer again is the same
+// rows, and a new buffer is compared as before.
+TEST_F(ListCores, RepairOverSharedRowsKeepsTheirBuffer) {
+    using Keys = std::vector<ui::SharedString>;
+    open_slots();
+    const ListCore lc = core();
+    const auto repair = [&](const std::shared_ptr<const Keys>& keys, const std::vector<std::size_t>& stops) {
+        lc.repair_removed({*keys, stops, {}}, *keys, *previous, app, keys);
+    };
+    const auto seen = [&] { return previous->read(app).keys.data(); };
+
+    const auto first = std::make_shared<const Keys>(Keys{"a", "k", "b"});
+    lc.set_cursor(ui::SharedString("k"), app);
+    repair(first, {0, 1, 2});
+    repair(first, {0, 1, 2});
+    EXPECT_EQ(seen(), first->data());
+    EXPECT_EQ(stored(), ui::SharedString("k"));
+
+    const auto removed = std::make_shared<const Keys>(Keys{"a", "b"});
+    repair(removed, {0, 1});
+    EXPECT_EQ(stored(), ui::SharedString("b"));
+    EXPECT_EQ(seen(), removed->data());
+
+    // Equal rows in a new buffer: its owner is kept, so the next frame with it compares nothing.
+    const auto rebuilt = std::make_shared<const Keys>(*removed);
+    repair(rebuilt, {0, 1});
+    EXPECT_EQ(seen(), rebuilt->data());
+    // Equal rows the caller only lends are not copied again.
+    const Keys lent = *removed;
+    lc.repair_removed({lent, {}, {}}, lent, *previous, app);
+    EXPECT_EQ(seen(), rebuilt->data());
 }
 
 TEST_F(ListCores, HoverSeatsOnlyWhileThePointerIsInUse) {

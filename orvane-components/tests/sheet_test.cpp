@@ -9,6 +9,8 @@
 #include "harness.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/close_button.hpp"
+#include "orvane/components/input.hpp"
+#include "orvane/components/list_box.hpp"
 #include "orvane/components/sheet.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
@@ -317,6 +319,54 @@ TEST_F(Sheets, FocusGoesBackAtOnceOnClose) {
     (void)t.redraw();
     EXPECT_TRUE(part_focused("before"));
     EXPECT_TRUE(panel());  // still sliding out
+}
+
+TEST_F(Sheets, AControlClickedInsideKeepsTheFocusAndTabStaysInside) {
+    snaps = {};
+    show_sheet();
+    open_by_trigger();
+    t.click("s-done");
+    EXPECT_EQ(log.back(), "open:false");
+    open_by_trigger();
+    t.mouse_down(t.bounds_of("s-close")->center());
+    (void)t.redraw();
+    EXPECT_TRUE(focused("Close"));
+    for (int i = 0; i < 6; ++i) {
+        t.press("tab");
+        EXPECT_FALSE(part_focused("before"));
+        EXPECT_FALSE(part_focused("after"));
+    }
+}
+
+TEST_F(Sheets, AFieldInsideTakesClicksAndTyping) {
+    const auto state = app.make<orvane::InputState>(orvane::InputState::with_value(app, ""));
+    show([&] {
+        return Sheet("s")
+            .default_open(true)
+            .snap_points({355})
+            .child(ui::Text("Body"))
+            .child(orvane::SearchField(state))
+            .child(orvane::ListBox("list", {orvane::ListBoxItem("a", "A"), orvane::ListBoxItem("b", "B")}).row_height(36));
+    });
+    t.advance(orvane::SHEET_RELEASE_MS);
+    t.click(ui::ElementId("input", state.entity_id()));
+    t.type_text("ER");
+    EXPECT_EQ(state.read(app).value(), "ER");
+}
+
+TEST_F(Sheets, AReopenDuringTheExitStillReturnsToTheFirstHolder) {
+    show_sheet();
+    t.click("before");
+    controlled = true;
+    (void)t.redraw();
+    t.press("escape");
+    t.advance(200);
+    controlled = true;
+    (void)t.redraw();
+    EXPECT_FALSE(part_focused("before"));
+    t.press("escape");
+    (void)t.redraw();
+    EXPECT_TRUE(part_focused("before"));
 }
 
 TEST_F(Sheets, ReducedMotionHasNoExitAndReportsOnTheNextTick) {

@@ -1,9 +1,6 @@
 // The page router: one arm per page, calling that page's builder with what it needs from the
-// Gallery. A page whose builder is still to come shows the page scaffold's header (title,
-// description, import line) with no sections, and in preview mode, having no specimen to show, an
-// empty box. The switch names every page, so the compiler reports one that has no arm.
+// Gallery. The switch names every page, so the compiler reports one that has no arm.
 #include "app/gallery.hpp"
-#include "control/globals.hpp"
 #include "pages/components/buttons/button_pages.hpp"
 #include "pages/components/collections/collection_pages.hpp"
 #include "pages/components/colors/color_pages.hpp"
@@ -24,20 +21,10 @@
 #include "pages/docs.hpp"
 #include "pages/overview/overview_page.hpp"
 #include "pages/releases.hpp"
-#include "pages/scaffold.hpp"
 #include "ui/fatal.hpp"
 #include "ui/window.hpp"
 
 namespace gallery {
-
-namespace {
-
-ui::AnyElement catalogue_page(Page page, ui::App& app) {
-    if (control::preview_mode(app)) return ui::div().id(ui::ElementId("page"));
-    return pages::page_header(page.title(), page.description(), page.import_line(), app).id(ui::ElementId("page"));
-}
-
-}  // namespace
 
 ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx) {
     switch (current_page) {
@@ -61,6 +48,8 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::Toast: return pages::toast_page(*this, cx);
         case Page::Popover: return pages::popover_page(*this, cx);
         case Page::Modal: return pages::modal_page(*this, cx);
+        case Page::AlertDialog: return pages::alert_dialog_page(*this, cx);
+        case Page::Sheet: return pages::sheet_page(*this, cx);
         case Page::Tooltip: return pages::tooltip_page(cx.app());
         case Page::Calendar: return pages::calendar_page(*this, cx);
         case Page::RangeCalendar: return pages::range_calendar_page(*this, cx);
@@ -117,11 +106,7 @@ ui::AnyElement Gallery::render_page(ui::Window& window, ui::Context<Gallery>& cx
         case Page::ColorPicker: return pages::color_picker_page(*this, cx);
         case Page::ComboBox: return pages::combo_box_page(*this, cx);
         case Page::Autocomplete: return pages::autocomplete_page(*this, cx);
-        // Pages whose builders are still to come: the page header alone.
         case Page::Drawer: return pages::drawer_page(*this, cx);
-        case Page::AlertDialog:
-        case Page::Sheet:
-            return catalogue_page(current_page, cx.app());
     }
     ui::fatal("a page value is always one of the catalogue's pages");
 }

@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, 20> FAMILY_NAMES{
 
 }  // namespace
 
+ui::AnyElement sheet_scroll_row(std::int32_t index) {
+    return ui::AnyElement(ui::div().h(ui::px(32)).child(ui::Text(ui::SharedString(fmt::format("Row {}", index)))));
+}
+
 std::pair<std::string, std::string> virtual_user(std::size_t n) {
     const std::string_view first = GIVEN_NAMES[n % GIVEN_NAMES.size()];
     const std::string_view last = FAMILY_NAMES[(n / GIVEN_NAMES.size()) % FAMILY_NAMES.size()];

@@ -3,6 +3,7 @@
 // every screenshot shows the same thing.
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ namespace gallery::pages {
 
 // The rich tooltip's body: three rows of a 44 px term and its meaning in the muted colour.
 [[nodiscard]] ui::AnyElement token_legend(ui::Window& window, ui::App& app);
+
+// A numbered filler row 32 px high reading "Row <index>"; width, colour and font come from its container.
+[[nodiscard]] ui::AnyElement sheet_scroll_row(std::int32_t index);
 
 // Person n: (display name, e-mail). Given names cycle every index, family names every 20 indices, so
 // the people repeat every 400.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -50,9 +51,7 @@ bool any_reference_title_wanted(ui::App& app) {
 }
 
 std::vector<ReferenceSection> pinned_sections(std::size_t index, ui::App& app) {
-    const auto& cache = reference_display_cache();
-    ORVANE_INVARIANT(index < cache.size(), "registered reference metadata has a display cache entry");
-    const reference::ReferenceDisplay& d = cache[index];
+    const reference::ReferenceDisplay& d = reference_display(index);
     std::vector<ReferenceSection> out;
     out.push_back({API, reference_table({"C++ owner / prop", "Value type (translated)", "Builder / status",
                                          "Default / behavior"},
@@ -106,12 +105,15 @@ bool& cache_built_flag() {
 }
 }  // namespace
 
-const std::vector<reference::ReferenceDisplay>& reference_display_cache() {
-    static const std::vector<reference::ReferenceDisplay> cache = [] {
+const reference::ReferenceDisplay& reference_display(std::size_t index) {
+    const auto& records = component_references();
+    ORVANE_INVARIANT(index < records.size(), "registered reference metadata has a display cache entry");
+    static std::vector<std::unique_ptr<const reference::ReferenceDisplay>> cache(records.size());
+    if (!cache[index]) {
         cache_built_flag() = true;
-        return reference::build_reference_display(component_references());
-    }();
-    return cache;
+        cache[index] = std::make_unique<const reference::ReferenceDisplay>(reference::reference_display_of(records[index]));
+    }
+    return *cache[index];
 }
 
 bool reference_display_cache_built() { return cache_built_flag(); }

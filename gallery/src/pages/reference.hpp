@@ -25,11 +25,13 @@ struct ReferenceSection {
 // name is compared exactly.
 [[nodiscard]] std::optional<std::string_view> component_source(std::string_view module);
 
-// The pinned records the build checked, in table order; entry i of the display cache displays record i.
+// The pinned records the build checked, in table order.
 [[nodiscard]] const std::vector<reference::ComponentReference>& component_references();
-// Built on the first call, then read unchanged until the process ends.
-[[nodiscard]] const std::vector<reference::ReferenceDisplay>& reference_display_cache();
-// Whether the display cache has been built (it is built on the first page that needs it).
+// The display of record `index`, built the first time a page shows it (translating every record at
+// once cost the first frame of any page with a reference some 15 ms), then read unchanged until the
+// process ends.
+[[nodiscard]] const reference::ReferenceDisplay& reference_display(std::size_t index);
+// Whether any record's display has been built.
 [[nodiscard]] bool reference_display_cache_built();
 
 // The derived builder list of a page, cached per module text and documented names.

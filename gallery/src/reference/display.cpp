@@ -55,17 +55,20 @@ ReferenceRow reference_header(const ComponentReference& record, int link_count) 
                         record.style_links)};
 }
 
+ReferenceDisplay reference_display_of(const ComponentReference& r) {
+    ReferenceDisplay d;
+    for (const PropReference& p : r.props) d.props.push_back(prop_row(p));
+    for (const PartReference& p : r.parts) d.parts.push_back(part_row(p));
+    for (const StateReference& s : r.states) d.states.push_back(state_row(s));
+    for (const StyleReference& s : r.styles) d.styles.push_back(style_row(s));
+    d.header = reference_header(r, count_source_links(r));
+    return d;
+}
+
 std::vector<ReferenceDisplay> build_reference_display(const std::vector<ComponentReference>& records) {
     std::vector<ReferenceDisplay> display;
     display.reserve(records.size());
-    for (const ComponentReference& r : records) {
-        ReferenceDisplay& d = display.emplace_back();
-        for (const PropReference& p : r.props) d.props.push_back(prop_row(p));
-        for (const PartReference& p : r.parts) d.parts.push_back(part_row(p));
-        for (const StateReference& s : r.states) d.states.push_back(state_row(s));
-        for (const StyleReference& s : r.styles) d.styles.push_back(style_row(s));
-        d.header = reference_header(r, count_source_links(r));
-    }
+    for (const ComponentReference& r : records) display.push_back(reference_display_of(r));
     return display;
 }
 

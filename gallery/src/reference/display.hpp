@@ -1,6 +1,6 @@
 #pragma once
 // The display form of the pinned reference records: four finished texts per row, translated into this
-// library's terms, and the header row that closes a record's styling table. Built once per process.
+// library's terms, and the header row that closes a record's styling table. Built once per process, per record shown.
 
 #include <array>
 #include <string>
@@ -23,6 +23,7 @@ struct ReferenceDisplay {
 [[nodiscard]] ReferenceRow style_row(const StyleReference& style);
 [[nodiscard]] ReferenceRow reference_header(const ComponentReference& record, int link_count);
 
+[[nodiscard]] ReferenceDisplay reference_display_of(const ComponentReference& record);
 // Entry i displays record i.
 [[nodiscard]] std::vector<ReferenceDisplay> build_reference_display(const std::vector<ComponentReference>& records);
 

@@ -13,13 +13,7 @@ namespace {
 using gallery_test::near;
 using gallery_test::Rgb;
 
-struct CommandPaletteProcess : gallery_test::GalleryProcessTest {
-    // The window's colour at `p` once no frame has changed it for a moment.
-    static Rgb steady_pixel(ui::Point p) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return pixel(p);
-    }
-};
+using CommandPaletteProcess = gallery_test::GalleryProcessTest;
 
 // A point of the scrim clear of the panel (the page's bottom-left corner).
 constexpr ui::Point SCRIM{12, 800};

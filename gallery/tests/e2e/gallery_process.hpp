@@ -61,6 +61,13 @@ inline std::ostream& operator<<(std::ostream& out, Rgb c) {
     return out << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
 }
 
+// A scrim of colour `scrim` laid with its alpha on the opaque `under`.
+inline Rgb scrim_over(ui::Hsla scrim, Rgb under) {
+    const ui::Rgba s = scrim.to_rgb();
+    const auto mix = [&](float top, int bottom) { return int(std::lround(top * 255 * scrim.a + bottom * (1 - scrim.a))); };
+    return {mix(s.r, under.r), mix(s.g, under.g), mix(s.b, under.b)};
+}
+
 // Starts the gallery on the X display with software GL, the ORVANE_* options of `vars` and none of
 // this process's, the locale pinned, its standard error going to `log`. The pid, or -1.
 // The centre of a box as an input step's "x,y".
@@ -212,6 +219,12 @@ protected:
         const unsigned long v = XGetPixel(image, 0, 0);
         XDestroyImage(image);
         return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
+    }
+
+    // The window's colour at `p` once no frame has changed it for a moment (past every motion).
+    static Rgb steady_pixel(ui::Point p) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return pixel(p);
     }
 
     // The pixel once the screen shows `want` (the frame may reach the screen a moment after the

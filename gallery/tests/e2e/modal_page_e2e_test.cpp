@@ -14,14 +14,10 @@ namespace {
 using gallery_test::centre_of;
 using gallery_test::near;
 using gallery_test::Rgb;
+using gallery_test::scrim_over;
 using gallery_test::to_rgb;
 
 struct ModalPageProcess : gallery_test::GalleryProcessTest {
-    // The window's colour at `p` once no frame has changed it for a moment (past every motion).
-    static Rgb steady_pixel(ui::Point p) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        return pixel(p);
-    }
     static std::string click_on(std::string_view id, std::string_view section) {
         return "input=click:" + centre_of(layout_of(gallery::Page::Modal, ui::ElementId(id), section));
     }
@@ -29,13 +25,6 @@ struct ModalPageProcess : gallery_test::GalleryProcessTest {
 
 // A point of the scrim clear of every panel: the window's bottom-left corner.
 constexpr ui::Point SCRIM{12, 800};
-
-// `scrim` laid with its alpha on the opaque `under`.
-Rgb over(ui::Hsla scrim, Rgb under) {
-    const ui::Rgba s = scrim.to_rgb();
-    const auto mix = [&](float top, int bottom) { return int(std::lround(top * 255 * scrim.a + bottom * (1 - scrim.a))); };
-    return {mix(s.r, under.r), mix(s.g, under.g), mix(s.b, under.b)};
-}
 
 TEST_F(ModalPageProcess, TheUsageModalOpensFromItsButtonInLightAndDark) {
     for (const bool dark : {false, true}) {
@@ -45,7 +34,8 @@ TEST_F(ModalPageProcess, TheUsageModalOpensFromItsButtonInLightAndDark) {
         ASSERT_TRUE(send("page=Modal\nreset=1\nsection=usage\n" + theme).acknowledged);
         const Rgb page = steady_pixel(SCRIM);
         ASSERT_TRUE(send("section=usage\n" + theme + click_on("md-open", "usage") + "\n").acknowledged);
-        EXPECT_TRUE(near(settled_pixel(SCRIM, over(c.backdrop, page)), over(c.backdrop, page))) << pixel(SCRIM);
+        const Rgb dimmed = scrim_over(c.backdrop, page);
+        EXPECT_TRUE(near(settled_pixel(SCRIM, dimmed), dimmed)) << pixel(SCRIM);
         save_screen(dark ? "modal-usage-dark" : "modal-usage-light");
         ASSERT_TRUE(send("section=usage\n" + theme + "input=key:escape wait:200\n").acknowledged);
         EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
@@ -59,8 +49,9 @@ TEST_F(ModalPageProcess, TheBlurScrimIsTheOpaqueOneAtSixTenthsOfItsAlpha) {
     ASSERT_TRUE(send("page=Modal\nreset=1\ntheme=light\nsection=custom backdrop\n").acknowledged);
     const Rgb page = steady_pixel(SCRIM);
     ASSERT_TRUE(send("section=custom backdrop\n" + click_on("md-bd-custom-open", "custom backdrop") + "\n").acknowledged);
-    EXPECT_TRUE(near(settled_pixel(SCRIM, over(blur, page)), over(blur, page))) << pixel(SCRIM) << " want " << over(blur, page);
-    EXPECT_FALSE(near(pixel(SCRIM), over(c.backdrop, page)));
+    const Rgb blurred = scrim_over(blur, page);
+    EXPECT_TRUE(near(settled_pixel(SCRIM, blurred), blurred)) << pixel(SCRIM) << " want " << blurred;
+    EXPECT_FALSE(near(pixel(SCRIM), scrim_over(c.backdrop, page)));
     save_screen("modal-blur-light");
 }
 

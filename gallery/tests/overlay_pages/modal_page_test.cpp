@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "../pages/section_sweep.hpp"
-#include "../shell/shell_fixture.hpp"
-#include "orvane/element_id.hpp"
+#include "dialog_page_fixture.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 
@@ -27,27 +26,11 @@ const std::vector<std::string> KEYED = {
     "md-controlled", "md-form",        "md-custom",     "md-bd-opaque",     "md-bd-blur",       "md-bd-transparent",
     "md-bd-custom",  "md-no-dismiss",  "md-close",      "md-anim"};
 
-ui::ElementId part_of(const std::string& modal, std::string_view part) {
-    return orvane::element_id::scoped(ui::ElementId(ui::SharedString(modal)), ui::SharedString(part));
-}
-ui::ElementId close_trigger_of(const std::string& modal) {
-    return orvane::element_id::indexed(ui::ElementId(ui::SharedString(modal)), "close-trigger", 0);
-}
+using gallery_test::dialog_close_trigger;
+using gallery_test::dialog_part;
 
-struct ModalPage : ::testing::Test {
-    bool open(const std::string& modal) { return g.t.bounds_of(part_of(modal, "dialog")).has_value(); }
-    // Shows the one section, then lets a closing modal finish its exit.
-    void show(std::string_view section) {
-        g.filter(section);
-        settle();
-    }
-    void settle() {
-        g.t.advance(300);
-        g.t.redraw();
-    }
-    // A press in the window's top-left corner: on the scrim, outside every panel.
-    void press_outside() { g.t.click_at({4, 4}); }
-    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Modal};
+struct ModalPage : gallery_test::DialogPageTest {
+    ModalPage() : DialogPageTest(Page::Modal) {}
 };
 
 TEST(ModalPageFilters, EveryTitleAndKeyAnswers) {
@@ -85,7 +68,7 @@ TEST(ModalPageOverlays, OpenOverlaysOpensEveryKeyedModal) {
     HeadlessGallery g(gallery_test::env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Modal);
     g.t.resize({1280, 9000});  // every section in view: the page lays out only those near it
     g.t.redraw();
-    for (const std::string& modal : KEYED) EXPECT_TRUE(g.t.bounds_of(part_of(modal, "dialog")).has_value()) << modal;
+    for (const std::string& modal : KEYED) EXPECT_TRUE(g.t.bounds_of(dialog_part(modal, "dialog")).has_value()) << modal;
     EXPECT_TRUE(g.names("Size: Cover"));
     EXPECT_TRUE(g.names("Backdrop: Transparent"));
     EXPECT_TRUE(g.names("Maya Lindqvist"));
@@ -93,8 +76,8 @@ TEST(ModalPageOverlays, OpenOverlaysOpensEveryKeyedModal) {
     g.change([](gallery::Gallery& gallery) { gallery.set_demo_flag("md-size-lg", false); });
     g.t.advance(300);
     g.t.redraw();
-    EXPECT_FALSE(g.t.bounds_of(part_of("md-size-lg", "dialog")).has_value());
-    EXPECT_TRUE(g.t.bounds_of(part_of("md-size-md", "dialog")).has_value());
+    EXPECT_FALSE(g.t.bounds_of(dialog_part("md-size-lg", "dialog")).has_value());
+    EXPECT_TRUE(g.t.bounds_of(dialog_part("md-size-md", "dialog")).has_value());
 }
 
 TEST_F(ModalPage, UsageOpensFromItsButtonAndEveryPathClosesIt) {
@@ -109,7 +92,7 @@ TEST_F(ModalPage, UsageOpensFromItsButtonAndEveryPathClosesIt) {
         if (p == "continue") g.t.click(ui::ElementId("md-ok"));
         if (p == "escape") g.t.press("escape");
         if (p == "outside") press_outside();
-        if (p == "corner") g.t.click(close_trigger_of("md-usage"));
+        if (p == "corner") g.t.click(dialog_close_trigger("md-usage"));
         EXPECT_FALSE(g.gallery().modal_open);
         EXPECT_TRUE(g.gallery().demo_flags.empty());
         settle();
@@ -142,7 +125,7 @@ TEST_F(ModalPage, EachModalClosesByItsOwnPathsOnly) {
             ASSERT_TRUE(open(key));
         };
         reopen();
-        EXPECT_EQ(g.t.bounds_of(close_trigger_of(key)).has_value(), c.corner);
+        EXPECT_EQ(g.t.bounds_of(dialog_close_trigger(key)).has_value(), c.corner);
         g.t.press("escape");
         EXPECT_EQ(g.gallery().demo_flag(key, true), !c.escape);
         settle();
@@ -158,7 +141,7 @@ TEST_F(ModalPage, EachModalClosesByItsOwnPathsOnly) {
         }
         if (c.corner) {
             reopen();
-            g.t.click(close_trigger_of(key));
+            g.t.click(dialog_close_trigger(key));
             EXPECT_FALSE(g.gallery().demo_flag(key, true));
             settle();
         }
@@ -170,7 +153,7 @@ TEST_F(ModalPage, TheControlledParagraphFollowsTheFlag) {
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: closed"));
     g.t.click(ui::ElementId("md-controlled-open"));
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: open"));
-    g.t.click(close_trigger_of("md-controlled"));
+    g.t.click(dialog_close_trigger("md-controlled"));
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: closed"));
 }
 
@@ -195,7 +178,7 @@ TEST_F(ModalPage, TheAvatarOpensTheCustomModalAndThePaletteButtonThePalette) {
     g.t.click(ui::ElementId("md-custom-avatar"));
     EXPECT_TRUE(g.gallery().demo_flag("md-custom", false));
     EXPECT_TRUE(open("md-custom"));
-    EXPECT_LE(g.t.bounds_of(part_of("md-custom", "dialog"))->size.width, 560.0f);
+    EXPECT_LE(g.t.bounds_of(dialog_part("md-custom", "dialog"))->size.width, 560.0f);
 
     show("command palette");
     EXPECT_TRUE(g.t.shows_text("Last command: none yet"));

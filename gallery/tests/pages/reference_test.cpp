@@ -103,7 +103,7 @@ TEST_F(Reference, AStatelessRecordShowsTheNoteAndStylingEndsWithThePinnedContrac
     const auto& records = component_references();
     const auto it = std::ranges::find(records, SURFACE, &gallery::reference::ComponentReference::import_line);
     ASSERT_NE(it, records.end());
-    const auto& display = reference_display_cache()[static_cast<std::size_t>(it - records.begin())];
+    const auto& display = reference_display(static_cast<std::size_t>(it - records.begin()));
     EXPECT_EQ(display.header[0], "Pinned contract");
 }
 

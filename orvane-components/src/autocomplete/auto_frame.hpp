@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "../picker/picker_frame.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/autocomplete.hpp"
 #include "orvane/components/interaction.hpp"
@@ -25,26 +26,11 @@
 
 namespace orvane::autocomplete {
 
-struct Frame {
+struct Frame : picker::FrameBase {
     Autocomplete::Fields f;
-    std::uint64_t entity_id = 0;
-    ui::ElementId base;
-    PickerItems items;
-    bool multiple = false;
-
-    selection::Keys selection;
-    std::optional<ui::Handle<selection::Keys>> selection_own;
-    bool open = false;
-    std::optional<ui::Handle<bool>> open_own;
-    OverlayPhase phase = OverlayPhase::Closed;
-    OverlayToken token;
-    ResolvedPlacementHandle resolved_placement;
-    Placement entry_placement = Placement::BottomStart;
     ui::FocusHandle blur_scope;
     std::optional<ui::FocusHandle> focus;  // the trigger's tab stop; none while disabled
     ui::UniformListScrollHandle list_scroll;
-    ui::ScrollHandle panel_scroll;
-    std::optional<ListCore> core;
     ui::Handle<std::optional<bool>> query_edit;
     ui::Handle<bool> plain_edit_key;
 
@@ -54,23 +40,13 @@ struct Frame {
     bool clear_hovered = false;
     bool clear_pressed = false;
 
-    ui::SharedString raw_query;
-    PickerItems matches;
-    selection::Keys match_keys, match_labels;
-    std::vector<std::size_t> match_stops;
-    std::optional<std::size_t> cursor_at;
-    util::BoundsCell anchor;
-    ThemeColors colors;
-    LayoutTheme layout;
-    bool is_invalid = false;
     bool can_open = false;
     bool toggle_allowed = false;
     std::shared_ptr<bool> trigger_pressed;
 
-    [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const { return f.disabled_keys.contains(key); }
-    [[nodiscard]] bool is_selected(const ui::SharedString& key) const;
-    [[nodiscard]] ListRows match_rows() const { return ListRows{match_keys, match_stops, match_labels}; }
-    [[nodiscard]] const ListCore& list_core() const { return *core; }
+    [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const {
+        return f.disabled_keys.contains(key);
+    }
 
     // Uncontrolled "open" := `open`, then the report.
     void set_open(bool open, ui::Window& window, ui::App& app) const;

@@ -8,8 +8,6 @@
 #include "auto_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/dismiss.hpp"
-#include "orvane/components/focus_ring.hpp"
-#include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/interaction.hpp"
@@ -26,7 +24,6 @@ namespace {
 
 constexpr float LIST_PADDING = 6;
 constexpr float LIST_MAX_HEIGHT = 320;
-constexpr float MARK_GUTTER = 28;
 
 ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> fixed_height, ui::App& app) {
     const Frame& fr = *frp;
@@ -34,57 +31,33 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
     const bool disabled = fr.is_disabled_key(item.key());
     const bool selected = fr.is_selected(item.key());
     const bool interactive = !disabled && fr.phase == OverlayPhase::Open;
-    const bool is_cursor = fr.cursor_at == index;
     const float radius = util::soft_radius(app);
     const ui::ElementId list_id = element_id::scoped(fr.base, "list");
 
-    ui::Div r = ui::div()
-                    .id(element_id::scoped(element_id::scoped(list_id, "opt"), item.key().view()))
-                    .flex()
-                    .flex_row()
-                    .items_center()
-                    .justify_between()
-                    .w_full()
-                    .min_h(ui::px(util::FIELD_HEIGHT))
-                    .rounded(radius)
-                    .px(ui::px(fr.f.row_padding_x.value_or(10)))
-                    .py(ui::px(fr.f.row_padding_y.value_or(6)))
-                    .gap(ui::px(12))
-                    .text_size(util::FIELD_TEXT)
-                    .line_height(ui::LineHeight::pixels(20))
-                    .text_color(selected ? fr.colors.accent.color : fr.colors.foreground)
-                    .relative();
-    if (fr.f.item_indicator || selected) r.pr(ui::px(MARK_GUTTER));
-    if (fr.f.row_font_family) r.font_family(*fr.f.row_font_family);
+    std::optional<ui::AnyElement> mark =
+        picker::option_mark(fr.f.item_indicator, selected, true, fr.colors.accent.color);
+    ui::Div r = picker::option_box(element_id::scoped(element_id::scoped(list_id, "opt"), item.key().view()),
+                                   fr.f.row_padding_x.value_or(10), fr.f.row_padding_y.value_or(6),
+                                   mark.has_value(), fr.f.row_font_family, radius);
+    r.w_full().text_color(selected ? fr.colors.accent.color : fr.colors.foreground);
     if (disabled) {
         r.opacity(fr.layout.disabled_opacity);
     } else if (interactive) {
-        const ui::Hsla hover = fr.f.row_hover_bg.value_or(fr.colors.default_.color);
-        r = util::cursor_interactive(std::move(r), app).hover([hover](auto s) { return std::move(s).bg(hover); });
+        r = picker::option_pointer(std::move(r), fr.f.row_hover_bg.value_or(fr.colors.default_.color), app);
         r = fr.list_core().seat_on_hover(std::move(r), item.key());
     }
-    r = util::with_focus_ring_overlay(std::move(r), util::shows_focus_ring(is_cursor, app), false, radius, {}, app);
-    r.child(ui::div().flex_grow().min_w(ui::px(0)).whitespace_normal().child(ui::Text(item.label())));
-    if (fr.f.item_indicator) {
-        r.child(picker::indicator_box(picker::CHECK_SLOT, fr.f.item_indicator(selected)));
-    } else if (selected) {
-        r.child(picker::indicator_box(picker::CHECK_SLOT, picker::check_mark(fr.colors.accent.color)));
-    }
-    r = a11y_named(std::move(r), a11y::Role::ListBoxOption, a11y::Name::labelled(item.label()));
-    r = a11y_selected(std::move(r), selected);
-    if (is_cursor) r = a11y_active_descendant(std::move(r));
-    if (fr.f.row_height) r = a11y_set_position(std::move(r), index, fr.matches->size());
+    const picker::OptionState state{
+        .selected = selected,
+        .is_cursor = fr.cursor_at == index,
+        .position = fr.f.row_height ? std::optional(std::pair(index, fr.matches->size())) : std::nullopt};
+    r = picker::option_content(std::move(r), item.label(), std::move(mark), state, radius, app);
     if (interactive)
         r = std::move(r).on_click([frp, key = item.key()](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
             frp->pick(key, w, app);
             if (!frp->multiple && frp->focus) frp->focus->focus(w);
         });
-
-    ui::Div slot = ui::div().flex().flex_col();
-    if (fixed_height) slot.h(ui::px(*fixed_height)).w_full();
-    if (const ui::SharedString* heading = picker::heading_for(fr.f.sections, item.key()))
-        slot.child(picker::section_heading(fr.colors, *heading));
-    return std::move(slot).child(std::move(r));
+    return picker::option_slot(std::move(r), fixed_height, picker::heading_for(fr.f.sections, item.key()),
+                               fr.colors);
 }
 
 ui::AnyElement search_row(const FramePtr& frp) {
@@ -167,17 +140,11 @@ ui::AnyElement popover(const FramePtr& frp, ui::Window&, ui::App& app) {
                         .text_color(faint)
                         .child(ui::Text(i18n::ui_string(UiString::NoResults, app))));
     }
-    return picker::float_panel(std::move(panel),
-                               {.anchor = fr.anchor,
-                                .placement = fr.f.placement,
-                                .resolved = fr.resolved_placement,
-                                .entry = fr.entry_placement,
-                                .phase = fr.phase,
-                                .enter_id = element_id::scoped(fr.base, "panel"),
-                                .exit_id = element_id::scoped(fr.base, "panel-out"),
-                                .enter = Motion::FLUID_IN,
-                                .exit = Motion::FLUID_OUT},
-                               ZoomBox::panel(6, radius), app);
+    picker::PanelPlacement at = fr.panel_at(fr.f.placement, element_id::scoped(fr.base, "panel"),
+                                            element_id::scoped(fr.base, "panel-out"));
+    at.enter = Motion::FLUID_IN;
+    at.exit = Motion::FLUID_OUT;
+    return picker::float_panel(std::move(panel), at, ZoomBox::panel(6, radius), app);
 }
 
 }  // namespace orvane::autocomplete

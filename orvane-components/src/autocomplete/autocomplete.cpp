@@ -34,7 +34,12 @@ namespace orvane {
 Autocomplete::Autocomplete(ui::Handle<InputState> state, std::vector<PickerItem> items) {
     f_.form_state = autocomplete::form_state(state.entity_id());
     f_.state = std::move(state);
-    f_.items = std::move(items);
+    f_.items = std::make_shared<const std::vector<PickerItem>>(std::move(items));
+}
+Autocomplete::Autocomplete(ui::Handle<InputState> state, PickerItems items) {
+    f_.form_state = autocomplete::form_state(state.entity_id());
+    f_.state = std::move(state);
+    f_.items = items ? std::move(items) : std::make_shared<const std::vector<PickerItem>>();
 }
 Autocomplete::~Autocomplete() = default;
 Autocomplete& Autocomplete::operator=(Autocomplete&& other) noexcept {
@@ -126,17 +131,8 @@ bool is_plain_insert(std::string_view key, const ui::Modifiers& m) {
 
 // ------------------------------------------------------------------------------------------ effects
 
-bool Frame::is_selected(const ui::SharedString& key) const {
-    return std::find(selection.begin(), selection.end(), key) != selection.end();
-}
-
 void Frame::set_open(bool next, ui::Window& window, ui::App& app) const {
-    if (open_own)
-        open_own->update(app, [&](bool& v, ui::Context<bool>& cx) {
-            v = next;
-            cx.notify();
-        });
-    if (const OnOpenChange report = f.on_open_change) report(next, window, app);
+    write_open(next, f.on_open_change, window, app);
 }
 
 void Frame::pick(const ui::SharedString& key, ui::Window& window, ui::App& app) const {
@@ -169,7 +165,7 @@ void Frame::clear(ui::Window& window, ui::App& app) const {
 void on_key_down(const FramePtr& frp, const ui::KeyDownEvent& event, ui::Window& window, ui::App& app) {
     const Frame& fr = *frp;
     const std::string_view key = event.keystroke.key.view();
-    const bool plain = fr.open && is_plain_insert(key, event.keystroke.modifiers);
+    const bool plain = fr.open_state && is_plain_insert(key, event.keystroke.modifiers);
     if (fr.plain_edit_key.read(app) != plain)
         fr.plain_edit_key.update(app, [&](bool& v, ui::Context<bool>& cx) {
             v = plain;
@@ -180,7 +176,7 @@ void on_key_down(const FramePtr& frp, const ui::KeyDownEvent& event, ui::Window&
             v = true;
             cx.notify();
         });
-    if (!fr.open) {
+    if (!fr.open_state) {
         if ((key == "down" || key == "up") && fr.toggle_allowed) fr.set_open(true, window, app);
         return;
     }
@@ -194,10 +190,7 @@ void on_key_down(const FramePtr& frp, const ui::KeyDownEvent& event, ui::Window&
 
 namespace {
 
-template <class T>
-ui::Handle<T> slot(ui::Window& window, const ui::ElementId& base, std::string_view name, T init = {}) {
-    return window.keyed_state<T>(element_id::scoped(base, name), [&] { return std::move(init); });
-}
+using picker::slot;
 
 void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
     const Fields& f = fr.f;
@@ -206,18 +199,7 @@ void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
             s.set_value(f.input_value->view());
             cx.notify();
         });
-    fr.multiple = f.selection_mode == SelectionMode::Multiple;
-    std::optional<selection::Keys> controlled;
-    if (f.is_controlled) controlled = selection::normalize_selection(f.selected_keys, fr.multiple);
-    std::tie(fr.selection, fr.selection_own) = util::controlled<selection::Keys>(
-        window, app, element_id::scoped(fr.base, "selection"), std::move(controlled),
-        selection::normalize_selection(f.default_value.value_or(selection::Keys{}), fr.multiple));
-    bool open = false;
-    std::tie(open, fr.open_own) =
-        util::controlled<bool>(window, app, element_id::scoped(fr.base, "open"), f.is_open, f.default_open);
-    fr.open = open && !f.is_disabled;
-    std::tie(fr.phase, fr.token) = util::overlay_scope_with_exit(window, app, element_id::scoped(fr.base, "overlay"),
-                                                                 fr.open, true, util::OVERLAY_EXIT_MS);
+    picker::resolve_owned(fr, f, !f.is_disabled, window, app);
 }
 
 void resolve_matches(Frame& fr, ui::Window& window, ui::App& app) {
@@ -225,22 +207,13 @@ void resolve_matches(Frame& fr, ui::Window& window, ui::App& app) {
     const bool consumed = fr.phase != OverlayPhase::Closed || fr.query_edit.read(app).has_value();
     if (!consumed) {
         fr.matches = empty_matches();
-    } else if (fr.f.filter || fr.raw_query.empty()) {
+    } else if (fr.f.filter) {
         fr.matches = std::make_shared<const std::vector<PickerItem>>(
             combo_box::compute_matches(*fr.items, fr.raw_query.view(), fr.f.max_items, false, fr.f.filter));
     } else {
-        fr.matches = cache.update(app, [&](MatchesCache& c) {
-            return c.get(fr.items, fr.raw_query.view(), fr.f.max_items, [&](const std::vector<PickerItem>& all) {
-                return combo_box::compute_matches(all, fr.raw_query.view(), fr.f.max_items, false, {});
-            });
-        });
+        fr.matches = picker::builtin_matches(cache, fr.items, fr.raw_query.view(), fr.f.max_items, app);
     }
-    for (std::size_t i = 0; i < fr.matches->size(); ++i) {
-        const PickerItem& item = (*fr.matches)[i];
-        fr.match_keys.push_back(item.key());
-        fr.match_labels.push_back(item.label());
-        if (!fr.is_disabled_key(item.key())) fr.match_stops.push_back(i);
-    }
+    picker::derive(fr, fr.f.disabled_keys, window, app);
 }
 
 // A pending edit seats the cursor on the first enabled match after forward typing, and clears it after
@@ -249,9 +222,9 @@ void apply_query_edit(Frame& fr, ui::App& app) {
     const std::optional<bool> edit = fr.query_edit.read(app);
     if (!edit) return;
     std::optional<std::size_t> wanted;
-    if (fr.open && *edit && !fr.match_stops.empty()) wanted = fr.match_stops.front();
+    if (fr.open_state && *edit && !fr.derived->stops.empty()) wanted = fr.derived->stops.front();
     if (fr.cursor_at != wanted) {
-        fr.list_core().set_cursor(wanted ? std::optional(fr.match_keys[*wanted]) : std::nullopt, app);
+        fr.list_core().set_cursor(wanted ? std::optional(fr.derived->keys[*wanted]) : std::nullopt, app);
         if (wanted) fr.list_core().reveal(*wanted);
         fr.cursor_at = wanted;
     }
@@ -284,10 +257,10 @@ void sync_form(const Frame& fr) {
 
 void build_frame(Frame& fr, ui::Window& window, ui::App& app) {
     const Fields& f = fr.f;
-    std::tie(fr.resolved_placement, fr.entry_placement) =
-        popover::field_placement_feedback(window, app, fr.base, f.placement);
-    fr.blur_scope = util::close_on_blur(window, app, fr.base, fr.open,
-                                        [open_own = fr.open_own, report = f.on_open_change](ui::Window& w, ui::App& app) {
+    picker::resolve_look(fr, f.placement, window, app);
+    fr.blur_scope = util::close_on_blur(window, app, fr.base, fr.open_state,
+                                        [open_own = fr.open_own, report = f.on_open_change](ui::Window& w,
+                                                                                            ui::App& app) {
                                             if (open_own)
                                                 open_own->update(app, [](bool& v, ui::Context<bool>& cx) {
                                                     v = false;
@@ -318,24 +291,18 @@ void build_frame(Frame& fr, ui::Window& window, ui::App& app) {
     fr.clear_hovered = fr.clear_active && fr.clear_slot.read(app).hovered;
     fr.clear_pressed = fr.clear_active && fr.clear_slot.read(app).pressed;
 
-    if (fr.open && !autofocus.read(app)) {
+    if (fr.open_state && !autofocus.read(app)) {
         f.state.read(app).focus_handle().focus(window);
         autofocus.update(app, [](bool& v) { v = true; });
-    } else if (!fr.open && autofocus.read(app)) {
+    } else if (!fr.open_state && autofocus.read(app)) {
         autofocus.update(app, [](bool& v) { v = false; });
     }
     fr.raw_query = f.input_value ? *f.input_value : ui::SharedString(f.state.read(app).value());
     resolve_matches(fr, window, app);
-    selection::Keys all_keys;
-    all_keys.reserve(fr.items->size());
-    for (const PickerItem& item : *fr.items) all_keys.push_back(item.key());
-    fr.list_core().repair_removed(fr.match_rows(), all_keys, ListCore::rows_state(fr.base, window, app), app);
+    picker::repair_cursor(fr, window, app);
     fr.cursor_at = fr.list_core().cursor_at(fr.match_rows(), app);
     apply_query_edit(fr, app);
     if (fr.plain_edit_key.read(app)) fr.plain_edit_key.update(app, [](bool& v) { v = false; });
-    fr.anchor = util::bounds_cell_slot(window, fr.base, "anchor-bounds").read(app);
-    fr.colors = ActiveTheme::colors(app);
-    fr.layout = ActiveTheme::layout(app);
     fr.is_invalid = f.is_invalid || f.error_message.has_value();
     sync_form(fr);
     fr.can_open = !f.is_disabled;
@@ -386,7 +353,7 @@ ui::Div trigger_field(const Frame& fr, ui::Window& window, ui::App& app) {
 
 // The value slot and the selected text.
 std::pair<ui::AnyElement, ui::SharedString> trigger_value(Frame& fr, ui::App& app) {
-    SelectionValue value = picker::selection_value(*fr.items, fr.selection);
+    SelectionValue value = picker::selection_value(*fr.items, *fr.derived, fr.selection);
     const ui::SharedString placeholder =
         fr.f.placeholder ? *fr.f.placeholder : i18n::ui_string(UiString::SelectPlaceholder, app);
     ui::Div standard = ui::div()
@@ -456,9 +423,9 @@ ui::AnyElement clear_button(const FramePtr& frp, ui::Window& window, ui::App& ap
 
 ui::AnyElement indicator_slot(const Frame& fr, ui::Window& window, ui::App& app) {
     ui::AnyElement icon = fr.f.indicator
-                              ? fr.f.indicator(fr.open)
+                              ? fr.f.indicator(fr.open_state)
                               : anim::rotating_indicator_with_duration(
-                                    element_id::scoped(fr.base, "trigger-indicator"), fr.open,
+                                    element_id::scoped(fr.base, "trigger-indicator"), fr.open_state,
                                     [colour = fr.colors.field.placeholder](float angle) -> ui::AnyElement {
                                         return ui::Svg().path(icons::CHEVRON_DOWN).color(colour).size(ui::px(util::FIELD_ICON)).rotate(angle);
                                     },
@@ -477,7 +444,7 @@ ui::Div trigger_toggle(ui::Div trigger, const FramePtr& frp) {
         .track_focus(*fr.focus)
         .on_click([frp](const ui::ClickEvent&, ui::Window& w, ui::App& app) {
             if (!frp->toggle_allowed) return;
-            frp->set_open(!frp->open, w, app);
+            frp->set_open(!frp->open_state, w, app);
         });
 }
 
@@ -517,17 +484,14 @@ ui::AnyElement Autocomplete::render(ui::Window& window, ui::App& app) && {
     auto frp = std::make_shared<Frame>();
     Frame& fr = *frp;
     fr.f = std::move(f_);
-    fr.entity_id = fr.f.state.entity_id();
-    fr.base = autocomplete::base_id(fr.entity_id);
-    fr.items = std::make_shared<const std::vector<PickerItem>>(std::move(fr.f.items));
-    fr.f.items = {};
+    picker::begin(fr, fr.f, autocomplete::base_id(fr.f.state.entity_id()));
     autocomplete::resolve_controlled(fr, window, app);
     autocomplete::build_frame(fr, window, app);
 
     ui::Div trigger = autocomplete::trigger_field(fr, window, app);
     auto [value, text] = autocomplete::trigger_value(fr, app);
     trigger = a11y_named(std::move(trigger), a11y::Role::Button, a11y::Name{fr.f.label, text});
-    trigger = a11y_expanded(std::move(trigger), fr.open);
+    trigger = a11y_expanded(std::move(trigger), fr.open_state);
     trigger.child(std::move(value)).child(autocomplete::clear_button(frp, window, app));
     trigger.child(autocomplete::indicator_slot(fr, window, app));
     trigger = autocomplete::trigger_toggle(std::move(trigger), frp);

@@ -5,7 +5,6 @@
 #include "orvane/components/combo_box.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include "../builder_setter.hpp"
@@ -167,10 +166,6 @@ ui::ElementId base_id(std::uint64_t entity_id) { return ui::ElementId(ui::Shared
 
 // ------------------------------------------------------------------------------------------ effects
 
-bool Frame::is_selected(const ui::SharedString& key) const {
-    return std::find(selection.begin(), selection.end(), key) != selection.end();
-}
-
 ui::SharedString Frame::selected_label() const {
     if (selection.empty()) return {};
     return label_of_key(*items, selection.front()).value_or(ui::SharedString());
@@ -179,22 +174,11 @@ ui::SharedString Frame::selected_label() const {
 ui::SharedString Frame::text_now(ui::App& app) const { return ui::SharedString(f.state.read(app).value()); }
 
 void Frame::open(ui::Window& window, ui::App& app) const {
-    if (open_own)
-        open_own->update(app, [](bool& v, ui::Context<bool>& cx) {
-            v = true;
-            cx.notify();
-        });
-    if (const OnOpenChange report = f.on_open_change) report(true, window, app);
+    write_open(true, f.on_open_change, window, app);
 }
 
 void Frame::close_open(ui::Window& window, ui::App& app) const {
-    if (!is_open_now(app)) return;
-    if (open_own)
-        open_own->update(app, [](bool& v, ui::Context<bool>& cx) {
-            v = false;
-            cx.notify();
-        });
-    if (const OnOpenChange report = f.on_open_change) report(false, window, app);
+    if (is_open_now(app)) write_open(false, f.on_open_change, window, app);
 }
 
 void Frame::write_selection(const selection::Keys& keys, ui::App& app) const {
@@ -285,10 +269,7 @@ void Frame::commit_value(ui::Window& window, ui::App& app) const {
 
 namespace {
 
-template <class T>
-ui::Handle<T> slot(ui::Window& window, const ui::ElementId& base, std::string_view name, T init = {}) {
-    return window.keyed_state<T>(element_id::scoped(base, name), [&] { return std::move(init); });
-}
+using picker::slot;
 
 // Steps 2 to 5: the text seed, the selection, the open state and the overlay.
 void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
@@ -298,16 +279,7 @@ void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
         util::seed_once(window, app, element_id::scoped(fr.base, "default-text"), [&](ui::App& a) {
             fr.write_text(seed->view(), a);
         });
-    fr.multiple = f.selection_mode == SelectionMode::Multiple;
-    std::optional<selection::Keys> controlled;
-    if (f.is_controlled) controlled = selection::normalize_selection(f.selected_keys, fr.multiple);
-    std::tie(fr.selection, fr.selection_own) = util::controlled<selection::Keys>(
-        window, app, element_id::scoped(fr.base, "selection"), std::move(controlled),
-        selection::normalize_selection(f.default_value.value_or(selection::Keys{}), fr.multiple));
-    std::tie(fr.open_state, fr.open_own) =
-        util::controlled<bool>(window, app, element_id::scoped(fr.base, "open"), f.is_open, f.default_open);
-    std::tie(fr.phase, fr.token) = util::overlay_scope_with_exit(window, app, element_id::scoped(fr.base, "overlay"),
-                                                                 fr.open_state, true, util::OVERLAY_EXIT_MS);
+    picker::resolve_owned(fr, f, true, window, app);
 }
 
 // The form cell's value and focus, the controlled key's label, and the restore hook.
@@ -374,17 +346,9 @@ void resolve_matches(Frame& fr, ui::Window& window, ui::App& app) {
     } else if (f.filter) {
         fr.matches = std::make_shared<const std::vector<PickerItem>>(
             compute_matches(*fr.items, fr.raw_query.view(), f.max_items, fr.display_full, f.filter));
-    } else if (fr.display_full || fr.raw_query.empty()) {
-        const std::size_t n = std::min(f.max_items, fr.items->size());
-        fr.matches = n == fr.items->size()
-                         ? fr.items
-                         : std::make_shared<const std::vector<PickerItem>>(fr.items->begin(), fr.items->begin() + n);
     } else {
-        fr.matches = cache.update(app, [&](MatchesCache& c) {
-            return c.get(fr.items, fr.raw_query.view(), f.max_items, [&](const std::vector<PickerItem>& all) {
-                return compute_matches(all, fr.raw_query.view(), f.max_items, false, {});
-            });
-        });
+        fr.matches = picker::builtin_matches(cache, fr.items, fr.display_full ? "" : fr.raw_query.view(),
+                                             f.max_items, app);
     }
     if (fr.phase == OverlayPhase::Open) retained_rows.update(app, [&](PickerItems& v) { v = fr.matches; });
 }
@@ -418,48 +382,11 @@ bool cursor_is_stale(const Frame& fr, ui::App& app) {
     const std::optional<ui::SharedString> key = fr.cursor->read(app);
     if (!key) return false;
     if (fr.is_disabled_key(*key)) return true;
-    const bool in_collection = label_of_key(*fr.items, *key).has_value();
-    if (!in_collection) return false;  // the removed-row repair moves it
-    const bool is_row = std::any_of(fr.matches->begin(), fr.matches->end(),
-                                    [&](const PickerItem& item) { return item.key() == *key; });
+    if (!fr.derived->in_collection(*key)) return false;  // the removed-row repair moves it
+    const bool is_row = fr.derived->row_of(*key).has_value();
     const Retained kept = fr.retained->read(app);
     const bool retained = kept && kept->first == *key && kept->second == fr.raw_query;
     return !is_row && !retained;
-}
-
-// The rows' keys, labels and stops and the collection's keys, kept across frames while the rows, the
-// collection and the disabled keys stay the same, so a steady frame of a long list does no work per item.
-struct DerivedRowsCache {
-    PickerItems matches, items;
-    std::unordered_set<ui::SharedString> disabled;
-    std::shared_ptr<const DerivedRows> rows;
-};
-
-void derive_rows(Frame& fr, ui::Window& window, ui::App& app) {
-    auto cache = slot<DerivedRowsCache>(window, fr.base, "derived-rows");
-    const DerivedRowsCache& held = cache.read(app);
-    if (held.rows && held.matches == fr.matches && held.items == fr.items && held.disabled == fr.f.disabled_keys) {
-        fr.derived = held.rows;
-        return;
-    }
-    auto derived = std::make_shared<DerivedRows>();
-    const std::vector<PickerItem>& rows = *fr.matches;
-    derived->keys.reserve(rows.size());
-    derived->labels.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        derived->keys.push_back(rows[i].key());
-        derived->labels.push_back(rows[i].label());
-        if (!fr.is_disabled_key(rows[i].key())) derived->stops.push_back(i);
-    }
-    derived->all_keys.reserve(fr.items->size());
-    for (const PickerItem& item : *fr.items) derived->all_keys.push_back(item.key());
-    fr.derived = derived;
-    cache.update(app, [&](DerivedRowsCache& c) {
-        c.matches = fr.matches;
-        c.items = fr.items;
-        c.disabled = fr.f.disabled_keys;
-        c.rows = std::move(derived);
-    });
 }
 
 // The latest frame of this combo box, for the focus-leave watch, which keeps the callback it was first
@@ -469,11 +396,7 @@ using LatestFrame = std::weak_ptr<const Frame>;
 void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App& app) {
     Frame& fr = *frp;
     const Fields& f = fr.f;
-    std::tie(fr.resolved_placement, fr.entry_placement) =
-        popover::field_placement_feedback(window, app, fr.base, f.placement);
-    fr.anchor = util::bounds_cell_slot(window, fr.base, "anchor-bounds").read(app);
-    fr.colors = ActiveTheme::colors(app);
-    fr.layout = ActiveTheme::layout(app);
+    picker::resolve_look(fr, f.placement, window, app);
     fr.container_radius = f.radius.value_or(util::picker_radius(app));
     fr.raw_query = fr.text_now(app);
     fr.is_invalid = f.is_invalid || f.error_message.has_value();
@@ -500,11 +423,10 @@ void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App&
     resolve_matches(fr, window, app);
     resolve_focus_open(fr, window, app);
     fr.inside_pressed = std::make_shared<bool>(false);
+    picker::derive(fr, f.disabled_keys, window, app);
     if (cursor_is_stale(fr, app)) fr.clear_cursor(app);
-
-    derive_rows(fr, window, app);
+    picker::repair_cursor(fr, window, app);
     const ListRows rows = fr.match_rows();
-    fr.list_core().repair_removed(rows, fr.derived->all_keys, ListCore::rows_state(fr.base, window, app), app);
     if (fr.open_state)
         if (const std::optional<OpenFocus> strategy = fr.open_focus->read(app)) {
             (void)fr.list_core().seat_on_open(rows, fr.selection, *strategy, app);
@@ -603,7 +525,7 @@ ui::AnyElement input(const FramePtr& frp, ui::AnyElement chevron, ui::Window& wi
 // The optional row under the field, drawn by the caller's builder.
 std::optional<ui::AnyElement> value_row(Frame& fr) {
     if (!fr.f.value_content) return std::nullopt;
-    SelectionValue value = picker::selection_value(*fr.items, fr.selection);
+    SelectionValue value = picker::selection_value(*fr.items, *fr.derived, fr.selection);
     value.default_children = ui::div()
                                  .w_full()
                                  .min_w(ui::px(0))
@@ -640,10 +562,7 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
     auto frp = std::make_shared<Frame>();
     Frame& fr = *frp;
     fr.f = std::move(f_);
-    fr.entity_id = fr.f.state.entity_id();
-    fr.base = combo_box::base_id(fr.entity_id);
-    fr.items = std::move(fr.f.items);
-    fr.f.items = {};
+    picker::begin(fr, fr.f, combo_box::base_id(fr.f.state.entity_id()));
     combo_box::resolve_controlled(fr, window, app);
     combo_box::build_frame(frp, window, app);
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "../picker/picker_frame.hpp"
 #include "orvane/components/combo_box.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/list_core.hpp"
@@ -36,57 +37,23 @@ struct FocusOpen {
 // A cursor key kept across a multiple-mode pick while the text reads the query.
 using Retained = std::optional<std::pair<ui::SharedString, ui::SharedString>>;
 
-// What the list core reads of a frame's rows, and the keys of the whole collection.
-struct DerivedRows {
-    selection::Keys keys, labels, all_keys;
-    std::vector<std::size_t> stops;
-};
-
-struct Frame {
+struct Frame : picker::FrameBase {
     ComboBox::Fields f;
-    std::uint64_t entity_id = 0;
-    ui::ElementId base;
-    PickerItems items;
-    bool multiple = false;
-
-    // Selection and open state, each with its slot when uncontrolled.
-    selection::Keys selection;
-    std::optional<ui::Handle<selection::Keys>> selection_own;
-    bool open_state = false;
-    std::optional<ui::Handle<bool>> open_own;
-    OverlayPhase phase = OverlayPhase::Closed;
-    OverlayToken token;
-
-    ResolvedPlacementHandle resolved_placement;
-    Placement entry_placement = Placement::BottomStart;
-    util::BoundsCell anchor;
-    ThemeColors colors;
-    LayoutTheme layout;
     float container_radius = 0;
-
-    ui::SharedString raw_query;
-    bool is_invalid = false;
     ui::FocusHandle focus;
     std::optional<ui::Handle<bool>> show_all;
     bool display_full = false;
     std::optional<ListCore::CursorSlot> cursor;
-    std::optional<ListCore> core;
     std::optional<ui::Handle<Retained>> retained;
     std::optional<ui::Handle<std::optional<OpenFocus>>> open_focus;
     std::optional<ui::Handle<FocusOpen>> focus_open;
-    PickerItems matches;
-    // The rows of `matches` as the list core reads them.
-    std::shared_ptr<const DerivedRows> derived;
-    std::optional<std::size_t> cursor_at;
     std::shared_ptr<bool> inside_pressed;
     VirtualListHandle list_scroll = VirtualListHandle::uniform(0);
-    ui::ScrollHandle panel_scroll;
     std::optional<util::FocusLeave> blur;
 
-    [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const { return f.disabled_keys.contains(key); }
-    [[nodiscard]] bool is_selected(const ui::SharedString& key) const;
-    [[nodiscard]] ListRows match_rows() const { return ListRows{derived->keys, derived->stops, derived->labels}; }
-    [[nodiscard]] const ListCore& list_core() const { return *core; }
+    [[nodiscard]] bool is_disabled_key(const ui::SharedString& key) const {
+        return f.disabled_keys.contains(key);
+    }
     // The label of the first selected key, or the empty text.
     [[nodiscard]] ui::SharedString selected_label() const;
     [[nodiscard]] bool is_open_now(ui::App& app) const { return open_own ? open_own->read(app) : open_state; }

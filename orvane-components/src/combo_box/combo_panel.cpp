@@ -7,9 +7,6 @@
 #include "combo_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/dismiss.hpp"
-#include "orvane/components/focus_ring.hpp"
-#include "orvane/components/focus_visible.hpp"
-#include "orvane/components/interaction.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "ui/text/text_elements.hpp"
@@ -21,7 +18,6 @@ namespace {
 
 constexpr float PANEL_PADDING = 4;
 constexpr float ROW_GAP = 2;
-constexpr float MARK_GUTTER = 28;
 
 ui::Div attach(ui::Div row, const FramePtr& frp, const ui::SharedString& key) {
     const Frame& fr = *frp;
@@ -46,55 +42,34 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
     const PickerItem& item = (*fr.matches)[index];
     const bool disabled = fr.is_disabled_key(item.key());
     const bool selected = fr.is_selected(item.key());
-    const bool has_mark = fr.f.indicator || (fr.multiple && selected);
     const bool interactive = fr.phase == OverlayPhase::Open;
-    const bool is_cursor = fr.cursor_at == index;
     const float radius = util::soft_radius(app);
 
-    ui::Div row = ui::div()
-                      .id(element_id::scoped(element_id::scoped(fr.base, "item"), item.key().view()))
-                      .min_h(ui::px(util::FIELD_HEIGHT))
-                      .px(ui::px(fr.f.row_padding_x.value_or(8)))
-                      .py(ui::px(fr.f.row_padding_y.value_or(6)))
-                      .gap(ui::px(12))
-                      .rounded(radius)
-                      .flex()
-                      .items_center()
-                      .justify_between()
-                      .text_size(util::FIELD_TEXT)
-                      .line_height(ui::LineHeight::pixels(20))
-                      .relative();
-    if (has_mark) row.pr(ui::px(MARK_GUTTER));
-    if (fr.f.row_font_family) row.font_family(*fr.f.row_font_family);
+    std::optional<ui::AnyElement> mark =
+        picker::option_mark(fr.f.indicator, selected, fr.multiple, fr.colors.accent.color);
+    ui::Div row =
+        picker::option_box(element_id::scoped(element_id::scoped(fr.base, "item"), item.key().view()),
+                           fr.f.row_padding_x.value_or(8), fr.f.row_padding_y.value_or(6), mark.has_value(),
+                           fr.f.row_font_family, radius);
     if (disabled) {
         row.opacity(fr.layout.disabled_opacity);
     } else if (!fr.f.is_read_only) {
-        const ui::Hsla hover = fr.f.row_hover_bg.value_or(fr.colors.default_.color);
-        row = util::cursor_interactive(std::move(row), app).hover([hover](auto s) { return std::move(s).bg(hover); });
+        row =
+            picker::option_pointer(std::move(row), fr.f.row_hover_bg.value_or(fr.colors.default_.color), app);
         if (interactive)
             row = fr.list_core().seat_on_hover_with(std::move(row), item.key(),
                                                     [retained = *fr.retained](ui::Window&, ui::App& app) {
                                                         retained.update(app, [](Retained& v) { v.reset(); });
                                                     });
     }
-    row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(is_cursor, app), false, radius, {}, app);
-    row.child(ui::div().flex_grow().min_w(ui::px(0)).whitespace_normal().child(ui::Text(item.label())));
-    if (fr.f.indicator) {
-        row.child(picker::indicator_box(picker::CHECK_SLOT, fr.f.indicator(selected)));
-    } else if (fr.multiple && selected) {
-        row.child(picker::indicator_box(picker::CHECK_SLOT, picker::check_mark(fr.colors.accent.color)));
-    }
-    row = a11y_named(std::move(row), a11y::Role::ListBoxOption, a11y::Name::labelled(item.label()));
-    row = a11y_selected(std::move(row), selected);
-    if (is_cursor) row = a11y_active_descendant(std::move(row));
-    if (fr.f.row_height) row = a11y_set_position(std::move(row), index, fr.matches->size());
+    const picker::OptionState state{
+        .selected = selected,
+        .is_cursor = fr.cursor_at == index,
+        .position = fr.f.row_height ? std::optional(std::pair(index, fr.matches->size())) : std::nullopt};
+    row = picker::option_content(std::move(row), item.label(), std::move(mark), state, radius, app);
     if (!disabled && !fr.f.is_read_only && interactive) row = attach(std::move(row), frp, item.key());
-
-    ui::Div slot = ui::div().flex().flex_col();
-    if (fixed_height) slot.h(ui::px(*fixed_height)).w_full();
-    if (const ui::SharedString* heading = picker::heading_for(fr.f.sections, item.key()))
-        slot.child(picker::section_heading(fr.colors, *heading));
-    return std::move(slot).child(std::move(row));
+    return picker::option_slot(std::move(row), fixed_height, picker::heading_for(fr.f.sections, item.key()),
+                               fr.colors);
 }
 
 namespace {
@@ -158,15 +133,11 @@ ui::AnyElement popover(const FramePtr& frp, ui::Window&, ui::App& app) {
     } else {
         for (std::size_t i = 0; i < fr.matches->size(); ++i) panel.child(row(frp, i, std::nullopt, app));
     }
-    return picker::float_panel(std::move(panel),
-                               {.anchor = fr.anchor,
-                                .placement = fr.f.placement,
-                                .resolved = fr.resolved_placement,
-                                .entry = fr.entry_placement,
-                                .phase = fr.phase,
-                                .enter_id = element_id::scoped(fr.base, "anim"),
-                                .exit_id = element_id::scoped(fr.base, "anim-out")},
-                               ZoomBox::panel(PANEL_PADDING, fr.container_radius).with_padding_x(PANEL_PADDING), app);
+    return picker::float_panel(
+        std::move(panel),
+        fr.panel_at(fr.f.placement, element_id::scoped(fr.base, "anim"),
+                    element_id::scoped(fr.base, "anim-out")),
+        ZoomBox::panel(PANEL_PADDING, fr.container_radius).with_padding_x(PANEL_PADDING), app);
 }
 
 }  // namespace orvane::combo_box

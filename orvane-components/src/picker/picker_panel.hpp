@@ -1,9 +1,10 @@
 #pragma once
 // What the floating lists of the pickers (select, combo box, autocomplete) draw alike: section
 // headings, the end slot of a row's selection mark, the built-in check, the panel's overlay surface,
-// and the motion and placement that lift a panel against its field. Each picker keeps its own rows and
-// listeners; these are only the shared pieces of their look.
+// and the motion and placement that lift a panel against its field; and the steps the combo box's and
+// the autocomplete's option rows are built from. Each picker keeps its own listeners.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <utility>
@@ -43,11 +44,6 @@ using Sections = std::vector<std::pair<ui::SharedString, ui::SharedString>>;
 [[nodiscard]] ui::Div panel_chrome(ui::Div panel, const ThemeColors& colors, const LayoutTheme& layout, float radius,
                                    bool occludes);
 
-// The selection as a value builder sees it: the labels and collection positions of the selected keys
-// that have an item, in selection order, joined with ", "; every key, resolved or not. No default
-// children yet.
-[[nodiscard]] SelectionValue selection_value(std::span<const PickerItem> items, std::span<const ui::SharedString> selection);
-
 // How a panel enters, leaves and sits against its field.
 struct PanelPlacement {
     util::BoundsCell anchor;
@@ -63,5 +59,35 @@ struct PanelPlacement {
 // The panel zoomed in (or out while exiting) from the side it is painted on, placed against the
 // anchor and lifted into the floating layer.
 [[nodiscard]] ui::AnyElement float_panel(ui::Div panel, const PanelPlacement& at, ZoomBox zoom, ui::App& app);
+
+// ---- option rows of the combo box and the autocomplete
+
+inline constexpr float MARK_GUTTER = 28;  // a row's end padding when it carries a mark
+
+// The end of a row: the caller's indicator on every row, else the built-in check on a selected row
+// when `checks` is on.
+[[nodiscard]] std::optional<ui::AnyElement> option_mark(const SelectIndicator& indicator, bool selected,
+                                                        bool checks, ui::Hsla accent);
+// An option row's box: its id, at least the field's height, the padding, the field's text metrics,
+// room at its end for a mark, and the rows' font when one is set.
+[[nodiscard]] ui::Div option_box(ui::ElementId id, float padding_x, float padding_y, bool has_mark,
+                                 const std::optional<ui::SharedString>& font_family, float radius);
+// A row the pointer may pick: the pointer cursor and `hover` under it.
+[[nodiscard]] ui::Div option_pointer(ui::Div row, ui::Hsla hover, ui::App& app);
+
+struct OptionState {
+    bool selected = false;
+    bool is_cursor = false;
+    std::optional<std::pair<std::size_t, std::size_t>> position;  // index and count, in a virtual list
+};
+// The row's focus ring while it holds the cursor, its label and mark, and what assistive technology
+// reads of it: an option, selected or not, the active descendant while it holds the cursor.
+[[nodiscard]] ui::Div option_content(ui::Div row, const ui::SharedString& label,
+                                     std::optional<ui::AnyElement> mark, const OptionState& state,
+                                     float radius, ui::App& app);
+// The slot a row sits in: a virtual list's fixed row height, and the heading of a section starting at
+// the row.
+[[nodiscard]] ui::AnyElement option_slot(ui::Div row, std::optional<float> fixed_height,
+                                         const ui::SharedString* heading, const ThemeColors& colors);
 
 }  // namespace orvane::picker

@@ -42,11 +42,15 @@ using Instances = std::vector<std::array<float, 4>>;
 // Rows every instance ends with: the rounded clips of its content mask (rectangle, radii; twice).
 constexpr int mask_vec4s = 2 * static_cast<int>(ContentMask::MAX_ROUNDED);
 
+// A program is compiled and linked the first time a frame draws with it: a software rasteriser spends
+// several milliseconds on each, and a first frame seldom needs all of them.
 struct Program {
-    GLuint id = 0;
+    const char* vertex = nullptr;  // sources, kept for the build on first use
+    const char* fragment = nullptr;
+    GLuint id = 0;  // 0 until built
     GLuint vao = 0;
     GLuint vbo = 0;
-    int vec4s_per_instance = 0;
+    int vec4s_per_instance = 0;  // the program's own attributes, then the mask's
     GLint viewport = -1;
     GLint atlas = -1;
     Instances rows;  // this frame's instances, in draw order
@@ -81,6 +85,7 @@ struct Renderer::Impl {
     ~Impl() {
         if (lost || !gl.DeleteProgram) return;
         for (Program* p : {&quad, &shadow, &mono, &poly, &underline}) {
+            if (!p->id) continue;
             gl.DeleteProgram(p->id);
             gl.DeleteBuffers(1, &p->vbo);
             gl.DeleteVertexArrays(1, &p->vao);
@@ -109,43 +114,44 @@ struct Renderer::Impl {
         return shader;
     }
 
-    // `vec4s` counts the program's own attributes; the mask's four follow them.
-    std::expected<void, RenderError> build(Program& program, const char* vertex, const char* fragment, int vec4s) {
+    std::expected<void, RenderError> build(Program& program) {
+        if (program.id) return {};
+        const int vec4s = program.vec4s_per_instance - mask_vec4s;
         std::string mask;
         for (int i = 0; i < mask_vec4s; ++i)
             mask += "#define MASK_LOCATION" + std::to_string(i) + " " + std::to_string(vec4s + i) + "\n";
         mask += shaders::mask_vertex;
-        auto vs = compile(GL_VERTEX_SHADER, shaders::common_vertex, mask.c_str(), vertex);
+        auto vs = compile(GL_VERTEX_SHADER, shaders::common_vertex, mask.c_str(), program.vertex);
         if (!vs) return std::unexpected(vs.error());
-        auto fs = compile(GL_FRAGMENT_SHADER, shaders::common_fragment, "", fragment);
+        auto fs = compile(GL_FRAGMENT_SHADER, shaders::common_fragment, "", program.fragment);
         if (!fs) {
             gl.DeleteShader(*vs);
             return std::unexpected(fs.error());
         }
-        program.id = gl.CreateProgram();
-        gl.AttachShader(program.id, *vs);
-        gl.AttachShader(program.id, *fs);
-        gl.LinkProgram(program.id);
+        const GLuint id = gl.CreateProgram();
+        gl.AttachShader(id, *vs);
+        gl.AttachShader(id, *fs);
+        gl.LinkProgram(id);
         gl.DeleteShader(*vs);
         gl.DeleteShader(*fs);
         GLint ok = 0;
-        gl.GetProgramiv(program.id, GL_LINK_STATUS, &ok);
+        gl.GetProgramiv(id, GL_LINK_STATUS, &ok);
         if (!ok) {
             std::string log(4096, '\0');
             GLsizei length = 0;
-            gl.GetProgramInfoLog(program.id, static_cast<GLsizei>(log.size()), &length, log.data());
+            gl.GetProgramInfoLog(id, static_cast<GLsizei>(log.size()), &length, log.data());
             log.resize(static_cast<std::size_t>(length));
+            gl.DeleteProgram(id);
             return std::unexpected(RenderError{RenderError::Kind::ShaderBuild, "program link failed: " + log});
         }
+        program.id = id;
         program.viewport = gl.GetUniformLocation(program.id, "u_viewport");
         program.atlas = gl.GetUniformLocation(program.id, "u_atlas");
-        vec4s += mask_vec4s;
-        program.vec4s_per_instance = vec4s;
         gl.GenVertexArrays(1, &program.vao);
         gl.GenBuffers(1, &program.vbo);
         gl.BindVertexArray(program.vao);
         gl.BindBuffer(GL_ARRAY_BUFFER, program.vbo);
-        for (int i = 0; i < vec4s; ++i) {
+        for (int i = 0; i < program.vec4s_per_instance; ++i) {
             gl.EnableVertexAttribArray(static_cast<GLuint>(i));
             gl.VertexAttribDivisor(static_cast<GLuint>(i), 1);
         }
@@ -430,14 +436,15 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
         int vec4s;
     };
     Impl& r = *impl;
+    // `vec4s` counts the program's own attributes; the mask's follow them.
     for (const Spec& spec : {Spec{&r.quad, shaders::quad_vertex, shaders::quad_fragment, 8},
                              Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 5},
                              Spec{&r.mono, shaders::mono_vertex, shaders::mono_fragment, 5},
                              Spec{&r.poly, shaders::poly_vertex, shaders::poly_fragment, 5},
                              Spec{&r.underline, shaders::underline_vertex, shaders::underline_fragment, 4}}) {
-        if (auto built = r.build(*spec.program, spec.vertex, spec.fragment, spec.vec4s); !built) {
-            return std::unexpected(built.error());
-        }
+        spec.program->vertex = spec.vertex;
+        spec.program->fragment = spec.fragment;
+        spec.program->vec4s_per_instance = spec.vec4s + mask_vec4s;
     }
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
@@ -544,6 +551,7 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     }
     for (Program* p : {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline}) {
         if (p->rows.empty()) continue;
+        if (auto built = r.build(*p); !built) return std::unexpected(built.error());
         gl.BindBuffer(GL_ARRAY_BUFFER, p->vbo);
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p->rows.size() * sizeof(Row)), p->rows.data(),
                       GL_STREAM_DRAW);

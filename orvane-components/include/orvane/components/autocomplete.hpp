@@ -20,6 +20,7 @@
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/matches.hpp"
 #include "orvane/components/picker_item.hpp"
 #include "orvane/components/select.hpp"
 #include "orvane/components/selection.hpp"
@@ -49,6 +50,9 @@ using AutocompleteFormState = std::shared_ptr<LiveFormFieldState>;
 class [[nodiscard]] Autocomplete : public util::Styled<Autocomplete> {
 public:
     Autocomplete(ui::Handle<InputState> state, std::vector<PickerItem> items);
+    // A collection shared across frames: kept as it is, so a frame that hands over the same list
+    // rebuilds nothing derived from it.
+    Autocomplete(ui::Handle<InputState> state, PickerItems items);
     Autocomplete(Autocomplete&&) noexcept = default;
     Autocomplete& operator=(Autocomplete&& other) noexcept;
     ~Autocomplete();
@@ -145,7 +149,7 @@ private:
     friend struct autocomplete::Frame;
     struct Fields {
         ui::Handle<InputState> state;
-        std::vector<PickerItem> items;
+        PickerItems items;
         std::optional<ui::SharedString> name;
         std::size_t max_items = 100;
         std::optional<float> row_height, row_padding_x, row_padding_y, radius;

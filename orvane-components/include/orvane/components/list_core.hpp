@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -55,12 +56,23 @@ struct ListScroll {
     std::variant<Panel, Uniform, Virtual> kind;
 };
 
+// A faster way to a key than walking the rows, for long rows kept across frames.
+class RowLookup {
+public:
+    virtual ~RowLookup() = default;
+    // The first row holding `key`, as a walk of the rows would find it.
+    [[nodiscard]] virtual std::optional<std::size_t> row_of(const ui::SharedString& key) const = 0;
+    // Whether `key` is one of the collection's keys the caller hands to `repair_removed`.
+    [[nodiscard]] virtual bool in_collection(const ui::SharedString& key) const = 0;
+};
+
 // The caller's rows for one call, borrowed. Every stop is a valid index of `keys`; `labels` may be
 // shorter (a missing label never matches).
 struct ListRows {
     std::span<const ui::SharedString> keys;    // every row in display order, disabled ones included
     std::span<const std::size_t> stops;        // rows the cursor may rest on, ascending
     std::span<const ui::SharedString> labels;  // type-ahead text by row
+    const RowLookup* lookup = nullptr;         // answers for `keys` (and the collection) when set
 };
 
 // What a key did to the list.
@@ -86,7 +98,12 @@ class ListCore {
 public:
     using CursorSlot = ui::Handle<std::optional<ui::SharedString>>;
     using TypeaheadSlot = ui::Handle<list_nav::Typeahead>;
-    using RowsSlot = ui::Handle<std::vector<ui::SharedString>>;
+    // The row keys the last repair saw, with what keeps them alive: the caller's shared rows, or a copy.
+    struct SeenRows {
+        std::shared_ptr<const void> owner;
+        std::span<const ui::SharedString> keys;
+    };
+    using RowsSlot = ui::Handle<SeenRows>;
     using BeforeSeat = ui::Callback<void(ui::Window&, ui::App&)>;
 
     // The slots, under the component's id scoped with "cursor", "typed" and "previous-rows".
@@ -108,9 +125,12 @@ public:
     std::optional<std::size_t> seat_on_open(const ListRows& rows, std::span<const ui::SharedString> selected,
                                             OpenFocus strategy, ui::App& app) const;
     // Moves a cursor whose item left the collection (`all_keys`, unfiltered) to the enabled row that
-    // followed it, else the one before it; then remembers this frame's row keys in `previous`.
-    void repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys, const RowsSlot& previous,
-                        ui::App& app) const;
+    // followed it, else the one before it; then remembers this frame's row keys in `previous`. A caller
+    // whose row keys live in an immutable shared buffer passes its owner: the slot then keeps that
+    // buffer instead of a copy, and a later frame handing over the same buffer compares no keys.
+    void repair_removed(const ListRows& rows, std::span<const ui::SharedString> all_keys,
+                        const RowsSlot& previous, ui::App& app,
+                        std::shared_ptr<const void> rows_owner = {}) const;
     [[nodiscard]] ListKey key_down(const ListRows& rows, std::string_view key, const ui::Modifiers& modifiers,
                                    ui::App& app) const;
 

@@ -24,8 +24,9 @@ using PickerItems = std::shared_ptr<const std::vector<PickerItem>>;
 [[nodiscard]] const PickerItems& empty_matches();
 
 // One entry: the last query, cap, collection and result. A hit needs the same query byte for byte, the
-// same cap and a collection equal item by item (keys and labels, in order); the identity of the list
-// plays no part, so a rebuilt equal collection hits.
+// same cap and a collection equal item by item (keys and labels, in order), so a rebuilt equal
+// collection hits. The entry keeps its collection alive, so the same list handed over again is known
+// equal without comparing its items.
 class MatchesCache {
 public:
     MatchesCache();

@@ -21,6 +21,7 @@
 #include "orvane/components/button.hpp"
 #include "orvane/components/close_button.hpp"
 #include "orvane/components/dialog.hpp"
+#include "orvane/components/drawer.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -175,6 +176,11 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    // While exiting, the panel keeps its title and its size and drops the caller's content.
+    void drop_caller_content();
+    // The handle, title, body, footer and close button, in their order for the placement.
+    void fill_panel(ui::Div& panel, ui::Div handle, const SheetState& state, bool open, const OnClose& dismiss);
+
     struct Fields {
         ui::ElementId id;
         std::optional<bool> is_open;

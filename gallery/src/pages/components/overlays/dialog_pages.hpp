@@ -8,7 +8,13 @@
 
 namespace gallery::pages {
 
+// The block of a trigger the page builds itself and the dialog it opens: a full-width relative column,
+// items centred.
+[[nodiscard]] inline ui::Div trigger_block() { return ui::div().relative().flex().flex_col().items_center().w_full(); }
+
 [[nodiscard]] ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx);
+[[nodiscard]] ui::AnyElement sheet_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
 }  // namespace gallery::pages

@@ -31,9 +31,6 @@ namespace o = orvane;
 // A plain block holding one text.
 ui::Div text_block(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
 
-// The Usage and Custom Trigger block: a full-width relative column, items centred.
-ui::Div trigger_block() { return ui::div().relative().flex().flex_col().items_center().w_full(); }
-
 // The twelve paragraphs the scroll rows hold.
 ui::Div twelve_paragraphs() {
     return ui::div().flex().flex_col().gap(ui::px(8)).children(els(
