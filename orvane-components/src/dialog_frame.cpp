@@ -94,6 +94,17 @@ ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBo
     return anim::entering_zoom(std::move(panel), element_id::scoped(id, ui::SharedString::from_static(names.panel_in)), zoom, Motion::PANEL_IN, app);
 }
 
+ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move, ui::Listener<ui::MouseUpEvent> on_release) {
+    auto paint = [on_move = std::move(on_move), on_release = std::move(on_release)](ui::Bounds, ui::Window& window, ui::App&) {
+        window.on_mouse_event<ui::MouseMoveEvent>(ui::DispatchPhase::Capture, on_move);
+        window.on_mouse_event<ui::MouseUpEvent>(
+            ui::DispatchPhase::Capture, [on_release](const ui::MouseUpEvent& e, ui::Window& w, ui::App& app) {
+                if (e.button == ui::MouseButton::Left) on_release(e, w, app);
+            });
+    };
+    return ui::AnyElement(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint)).absolute().inset(ui::px(0)));
+}
+
 ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard, const util::Sx& sx,
                               ui::Window& window) {
     root = util::trap_tab(std::move(root), frame.focus);

@@ -72,6 +72,12 @@ void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers);
 [[nodiscard]] ui::AnyElement panel_motion(ui::Div panel, const ui::ElementId& id, const ZoomBox& zoom, bool exiting,
                                           const MotionNames& names, ui::App& app);
 
+// A layer over the whole root whose paint registers, for this frame, window-wide capture-phase
+// listeners of pointer moves and left-button releases: a pull keeps following the pointer anywhere in
+// the window, also beyond the moving panel's edge, and ends wherever the button is let go.
+[[nodiscard]] ui::AnyElement drag_capture_layer(ui::Listener<ui::MouseMoveEvent> on_move,
+                                                ui::Listener<ui::MouseUpEvent> on_release);
+
 // The root's last steps: Tab cycles inside `focus`, Escape reports through `keyboard` when it is set,
 // the caller's styling goes on last, and the root becomes a layer over the whole window.
 [[nodiscard]] ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard,

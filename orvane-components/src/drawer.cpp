@@ -22,6 +22,16 @@ namespace orvane {
 
 namespace drawer {
 
+float axis_position(DrawerPlacement placement, ui::Point position) noexcept {
+    switch (placement) {
+        case DrawerPlacement::Left:
+        case DrawerPlacement::Right: return position.x;
+        case DrawerPlacement::Top:
+        case DrawerPlacement::Bottom: return position.y;
+    }
+    return position.y;
+}
+
 DragState drag_start(float at, double now) noexcept { return DragState{at, 0, at, now, 0, false}; }
 
 namespace {
@@ -38,7 +48,7 @@ std::optional<DragState> drag_move(const DragState& drag, DrawerPlacement placem
     const double elapsed = now - drag.last_at;
     const float movement = std::fabs(at - drag.last);
     // Only a lengthening pull has a speed, so moving back and letting go never flings.
-    const float velocity = next > drag.offset ? modal::drag_velocity(movement, elapsed) : 0.0f;
+    const float velocity = next > drag.offset && elapsed > 0 ? static_cast<float>(movement / elapsed) : 0.0f;
     const bool active = drag.active || next >= DRAG_ACTIVATION;
     const float offset = active ? next : 0;
     // Jitter below a pixel that does not lengthen the pull writes nothing and keeps the last speed, so
@@ -149,7 +159,7 @@ void set_drag(const DragSlot& slot, std::optional<drawer::DragState> next, ui::A
 // What a press on the header, the footer or a handle does: a new pull, replacing any stored one.
 StartDrag drag_starter(const DragSlot& slot, DrawerPlacement placement) {
     return [slot, placement](const ui::MouseDownEvent& e, ui::Window&, ui::App& app) {
-        set_drag(slot, drawer::drag_start(modal::drag_axis_position(placement, e.position), app.now_ms()), app);
+        set_drag(slot, drawer::drag_start(drawer::axis_position(placement, e.position), app.now_ms()), app);
     };
 }
 
@@ -170,7 +180,7 @@ ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, c
             set_drag(slot, std::nullopt, app);
             return;
         }
-        const float at = modal::drag_axis_position(placement, e.position);
+        const float at = drawer::axis_position(placement, e.position);
         if (auto next = drawer::drag_move(*stored, placement, at, app.now_ms())) set_drag(slot, *next, app);
     };
     auto on_release = [slot, placement, id, dismiss](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) {
@@ -181,7 +191,7 @@ ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, c
         const float extent = drawer::dismissal_extent(placement, measured, window.viewport_size());
         if (dismiss && drawer::release_dismisses(*stored, extent)) dismiss(DismissReason::Drag, window, app);
     };
-    return modal::drag_capture_layer({std::move(on_move), std::move(on_release)});
+    return modal::drag_capture_layer(std::move(on_move), std::move(on_release));
 }
 
 // Lifts every handle out of the body, in order, wired with the placement and what a press starts.

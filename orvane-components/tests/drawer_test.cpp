@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../src/dialog_frame.hpp"
 #include "harness.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/drawer.hpp"
@@ -79,8 +78,8 @@ TEST(DrawerPull, JitterWritesNothingAndEachEdgePullsItsWay) {
                  {DrawerPlacement::Top, {10, 300}, {90, 280}, 20},
                  {DrawerPlacement::Bottom, {10, 300}, {90, 320}, 20}};
     for (const auto& e : edges) {
-        const drawer::DragState start = drawer::drag_start(orvane::modal::drag_axis_position(e.placement, e.press), 0);
-        const auto next = drawer::drag_move(start, e.placement, orvane::modal::drag_axis_position(e.placement, e.move), 10);
+        const drawer::DragState start = drawer::drag_start(drawer::axis_position(e.placement, e.press), 0);
+        const auto next = drawer::drag_move(start, e.placement, drawer::axis_position(e.placement, e.move), 10);
         ASSERT_TRUE(next) << e.placement.name();
         EXPECT_EQ(next->offset, e.offset) << e.placement.name();
     }

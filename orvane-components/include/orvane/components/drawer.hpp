@@ -17,6 +17,7 @@
 
 #include "orvane/components/dialog.hpp"
 #include "orvane/components/sx.hpp"
+#include "orvane/enum.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -57,6 +58,8 @@ struct DragState {
     friend bool operator==(const DragState&, const DragState&) = default;
 };
 
+// The pointer's x for side drawers, its y for top and bottom ones.
+[[nodiscard]] float axis_position(DrawerPlacement placement, ui::Point position) noexcept;
 // A new pull at `at`.
 [[nodiscard]] DragState drag_start(float at, double now) noexcept;
 // The pull after a move to `at`, or none when nothing worth a frame changed (under 1 px of offset, no
