@@ -30,9 +30,6 @@ namespace o = orvane;
 // A plain block holding one text.
 ui::Div text_block(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
 
-// The Usage block: a full-width relative column, items centred (the block overlay_demo builds too).
-ui::Div trigger_block() { return ui::div().relative().flex().flex_col().items_center().w_full(); }
-
 // The twenty release notes of the long drawer.
 ui::Div twenty_changes() {
     return ui::div().flex().flex_col().gap(ui::px(8)).children(els(
