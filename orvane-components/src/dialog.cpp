@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+std::string_view DrawerPlacement::label() const noexcept { return name(); }
+
 // ------------------------------------------------------------------------------------------ close triggers
 
 void CloseTriggerPart::wire(OnClose on_dismiss, std::optional<ui::ElementId> owner, std::size_t slot) {

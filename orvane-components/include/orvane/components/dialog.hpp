@@ -34,6 +34,9 @@ namespace orvane {
 // Why a dialog asked to close. More reasons may come: code that branches on it keeps a default branch.
 ORVANE_ENUM(DismissReason, CloseButton, Escape, Backdrop, Drag);
 
+// The window edge a drawer or a sheet is anchored to and pulled toward.
+ORVANE_ENUM(DrawerPlacement, Left, Right, Top, Bottom);
+
 using OnClose = ui::Callback<void(DismissReason, ui::Window&, ui::App&)>;
 // The proposed open flag; every dismissal proposes false.
 using OnOpenChange = ui::Callback<void(bool, ui::Window&, ui::App&)>;
