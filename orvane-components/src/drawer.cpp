@@ -18,8 +18,6 @@
 
 namespace orvane {
 
-std::string_view DrawerPlacement::label() const noexcept { return name(); }
-
 // ------------------------------------------------------------------------------------------ pull arithmetic
 
 namespace drawer {

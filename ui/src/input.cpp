@@ -471,15 +471,17 @@ void Window::report_focus_out() {
 
 std::uint32_t Window::node_of_focus(FocusId id) const {
     if (id == 0) return NO_NODE;
-    for (std::size_t i = 0; i < dispatch_nodes_.size(); ++i)
-        if (dispatch_nodes_[i].focus == id) return static_cast<std::uint32_t>(i);
+    const std::vector<DispatchNode>& nodes = focus_tree();
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].focus == id) return static_cast<std::uint32_t>(i);
     return NO_NODE;
 }
 
 std::vector<std::uint32_t> Window::focus_path() const {
     std::vector<std::uint32_t> path;
     if (!focused_) return path;
-    for (std::uint32_t n = node_of_focus(*focused_); n != NO_NODE; n = dispatch_nodes_[n].parent) path.push_back(n);
+    const std::vector<DispatchNode>& nodes = focus_tree();
+    for (std::uint32_t n = node_of_focus(*focused_); n != NO_NODE; n = nodes[n].parent) path.push_back(n);
     std::reverse(path.begin(), path.end());
     return path;
 }
@@ -488,7 +490,8 @@ bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
     if (ancestor == descendant) return true;
     const std::uint32_t a = node_of_focus(ancestor);
     if (a == NO_NODE) return false;
-    for (std::uint32_t n = node_of_focus(descendant); n != NO_NODE; n = dispatch_nodes_[n].parent)
+    const std::vector<DispatchNode>& nodes = focus_tree();
+    for (std::uint32_t n = node_of_focus(descendant); n != NO_NODE; n = nodes[n].parent)
         if (n == a) return true;
     return false;
 }
@@ -549,8 +552,9 @@ Subscription Window::on_activation_change(Callback<void(bool, Window&, App&)> fn
 
 std::vector<SharedString> Window::context_stack() const {
     std::vector<SharedString> out;
+    const std::vector<DispatchNode>& nodes = focus_tree();
     for (const std::uint32_t n : focus_path())
-        if (!dispatch_nodes_[n].context.empty()) out.push_back(dispatch_nodes_[n].context);
+        if (!nodes[n].context.empty()) out.push_back(nodes[n].context);
     return out;
 }
 

@@ -121,8 +121,11 @@ void Window::draw() {
         const layout::NodeId node = root.request_layout(*this, *app_);
         engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
                         layout::AvailableSpace::definite(viewport_.height));
-        // Renders ask focus questions about the last frame's tree; the new one is built from here.
+        // Renders ask focus questions about the last frame's tree, and so do prepaints (a list builds
+        // its rows there): it stays readable while the new one is built from here.
+        last_dispatch_nodes_.swap(dispatch_nodes_);
         dispatch_nodes_.clear();
+        building_dispatch_ = true;
         focusables_.clear();
         root.prepaint(Point{0, 0}, *this, *app_);
 
@@ -157,6 +160,7 @@ void Window::draw() {
             d.child->paint(*this, *app_);
         }
         deferred_prepaint_.clear();
+        building_dispatch_ = false;
         dispatch_stack_.clear();
         text_styles_.resize(1);
         root.reset();  // the tree lives in the arena: gone before the next reset

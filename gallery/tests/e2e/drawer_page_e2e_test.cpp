@@ -2,7 +2,6 @@
 // right edge and is saved in light and dark for a person to look at; the Blur scrim is probed at 0.6 of
 // the opaque scrim's alpha; `overlays=1` opens the keyed drawers.
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <thread>
 
@@ -15,14 +14,10 @@ namespace {
 using gallery_test::centre_of;
 using gallery_test::near;
 using gallery_test::Rgb;
+using gallery_test::scrim_over;
 using gallery_test::to_rgb;
 
 struct DrawerPageProcess : gallery_test::GalleryProcessTest {
-    // The window's colour at `p` once no frame has changed it for a moment (past every motion).
-    static Rgb steady_pixel(ui::Point p) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        return pixel(p);
-    }
     static std::string click_on(std::string_view id, std::string_view section) {
         return "input=click:" + centre_of(layout_of(gallery::Page::Drawer, ui::ElementId(id), section));
     }
@@ -33,13 +28,6 @@ constexpr ui::Point SCRIM{12, 300};
 // A point of the right drawer's panel.
 constexpr ui::Point PANEL{1270, 400};
 
-// `scrim` laid with its alpha on the opaque `under`.
-Rgb over(ui::Hsla scrim, Rgb under) {
-    const ui::Rgba s = scrim.to_rgb();
-    const auto mix = [&](float top, int bottom) { return int(std::lround(top * 255 * scrim.a + bottom * (1 - scrim.a))); };
-    return {mix(s.r, under.r), mix(s.g, under.g), mix(s.b, under.b)};
-}
-
 TEST_F(DrawerPageProcess, TheUsageDrawerOpensAtTheRightEdgeInLightAndDark) {
     for (const bool dark : {false, true}) {
         SCOPED_TRACE(dark ? "dark" : "light");
@@ -48,7 +36,7 @@ TEST_F(DrawerPageProcess, TheUsageDrawerOpensAtTheRightEdgeInLightAndDark) {
         ASSERT_TRUE(send("page=Drawer\nreset=1\nsection=usage\n" + theme).acknowledged);
         const Rgb page = steady_pixel(SCRIM);
         ASSERT_TRUE(send("section=usage\n" + theme + click_on("dr-open", "usage") + "\n").acknowledged);
-        EXPECT_TRUE(near(settled_pixel(SCRIM, over(c.backdrop, page)), over(c.backdrop, page))) << pixel(SCRIM);
+        EXPECT_TRUE(near(settled_pixel(SCRIM, scrim_over(c.backdrop, page)), scrim_over(c.backdrop, page))) << pixel(SCRIM);
         EXPECT_TRUE(near(settled_pixel(PANEL, to_rgb(c.overlay.background)), to_rgb(c.overlay.background))) << pixel(PANEL);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the entry motion
         save_screen(dark ? "drawer-usage-dark" : "drawer-usage-light");
@@ -64,8 +52,8 @@ TEST_F(DrawerPageProcess, TheBlurScrimIsTheOpaqueOneAtSixTenthsOfItsAlpha) {
     ASSERT_TRUE(send("page=Drawer\nreset=1\ntheme=light\nsection=backdrop variants\n").acknowledged);
     const Rgb page = steady_pixel(SCRIM);
     ASSERT_TRUE(send("section=backdrop variants\n" + click_on("dr-bd-blur-open", "backdrop variants") + "\n").acknowledged);
-    EXPECT_TRUE(near(settled_pixel(SCRIM, over(blur, page)), over(blur, page))) << pixel(SCRIM) << " want " << over(blur, page);
-    EXPECT_FALSE(near(pixel(SCRIM), over(c.backdrop, page)));
+    EXPECT_TRUE(near(settled_pixel(SCRIM, scrim_over(blur, page)), scrim_over(blur, page))) << pixel(SCRIM) << " want " << scrim_over(blur, page);
+    EXPECT_FALSE(near(pixel(SCRIM), scrim_over(c.backdrop, page)));
     ASSERT_TRUE(send("input=key:escape wait:300\n").acknowledged);
 }
 

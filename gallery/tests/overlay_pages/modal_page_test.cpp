@@ -173,6 +173,23 @@ TEST_F(ModalPage, TheFormSendsClosedAndKeepsItsTextStatesAcrossAReopen) {
     EXPECT_EQ(g.gallery().demo_inputs.at("md-form-name").entity_id(), name);
 }
 
+// The page's list builds the dialog while it lays its rows out, so the dialog's focus question is asked
+// mid-frame: it must see the last whole frame, or the dialog takes the focus back from its own field.
+TEST_F(ModalPage, AClickedFieldTakesTypingAndTabMovesToTheNext) {
+    show("with form");
+    g.t.click(ui::ElementId("md-form-open"));
+    settle();
+    ASSERT_TRUE(open("md-form"));
+    const auto name = g.gallery().demo_inputs.at("md-form-name");
+    const auto email = g.gallery().demo_inputs.at("md-form-email");
+    g.t.click(ui::ElementId("input", name.entity_id()));
+    g.t.type_text("Ada");
+    EXPECT_EQ(name.read(g.app()).value(), "Ada");
+    g.t.press("tab");
+    g.t.type_text("a@b.co");
+    EXPECT_EQ(email.read(g.app()).value(), "a@b.co");
+}
+
 TEST_F(ModalPage, TheAvatarOpensTheCustomModalAndThePaletteButtonThePalette) {
     show("custom trigger");
     g.t.click(ui::ElementId("md-custom-avatar"));

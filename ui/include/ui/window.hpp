@@ -401,6 +401,10 @@ private:
     [[nodiscard]] std::vector<HitboxId> hits_at(Point p, bool scroll) const;
     [[nodiscard]] std::vector<std::uint32_t> focus_path() const;
     [[nodiscard]] std::uint32_t node_of_focus(FocusId id) const;
+    // The dispatch tree focus questions read: the last complete one.
+    [[nodiscard]] const std::vector<DispatchNode>& focus_tree() const noexcept {
+        return building_dispatch_ ? last_dispatch_nodes_ : dispatch_nodes_;
+    }
     void focus_changed(std::optional<FocusId> previous);
     void update_cursor();
     // Tells the platform where the focused text selection is, for the candidate window, and drops
@@ -456,6 +460,10 @@ private:
     std::vector<MouseRecord> mouse_listeners_;
     std::vector<KeyRecord> key_listeners_;
     std::vector<DispatchNode> dispatch_nodes_;
+    // The last whole tree while the next is built: a focus question asked from a prepaint (a list
+    // building its rows there) must not see a half-built tree.
+    std::vector<DispatchNode> last_dispatch_nodes_;
+    bool building_dispatch_ = false;
     std::vector<std::uint32_t> dispatch_stack_;
     std::vector<ClickRecord> clicks_;
     std::vector<FocusRecord> focusables_;

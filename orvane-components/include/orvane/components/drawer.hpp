@@ -33,9 +33,6 @@ class Window;
 
 namespace orvane {
 
-// The edge the panel is anchored to and pulled toward. The sheet uses it too.
-ORVANE_ENUM(DrawerPlacement, Left, Right, Top, Bottom);
-
 namespace drawer {
 
 // A side drawer's width before the viewport cap.
