@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "../pages/section_sweep.hpp"
-#include "../shell/shell_fixture.hpp"
-#include "orvane/element_id.hpp"
+#include "dialog_page_fixture.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 
@@ -23,30 +22,16 @@ const std::vector<std::string> KEYED = {"dr-left",       "dr-right", "dr-top", "
                                         "dr-scroll",     "dr-controlled", "dr-form", "dr-nav", "dr-bd-opaque",
                                         "dr-bd-blur",    "dr-bd-transparent"};
 
-ui::ElementId part_of(const std::string& drawer, std::string_view part) {
-    return orvane::element_id::scoped(ui::ElementId(ui::SharedString(drawer)), ui::SharedString(part));
-}
-ui::ElementId close_trigger_of(const std::string& drawer) {
-    return orvane::element_id::indexed(ui::ElementId(ui::SharedString(drawer)), "close-trigger", 0);
-}
+using gallery_test::dialog_close_trigger;
+using gallery_test::dialog_part;
 
-struct DrawerPage : ::testing::Test {
-    bool open(const std::string& drawer) { return g.t.bounds_of(part_of(drawer, "dialog")).has_value(); }
-    void show(std::string_view section) {
-        g.filter(section);
-        settle();
-    }
-    // Past every entry and exit motion.
-    void settle() {
-        g.t.advance(300);
-        g.t.redraw();
-    }
+struct DrawerPage : gallery_test::DialogPageTest {
+    DrawerPage() : DialogPageTest(Page::Drawer) {}
     void press_outside(const std::string& drawer) {
         // Clear of the panel whichever edge it holds: the corner across from its edge.
-        const ui::Bounds panel = *g.t.bounds_of(part_of(drawer, "dialog"));
+        const ui::Bounds panel = *g.t.bounds_of(dialog_part(drawer, "dialog"));
         g.t.click_at({panel.left() > 100 ? 4.0f : 1276.0f, panel.top() > 100 ? 4.0f : 816.0f});
     }
-    HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Drawer};
 };
 
 TEST(DrawerPageFilters, EveryTitleAndKeyAnswers) {
@@ -77,7 +62,7 @@ TEST(DrawerPageOverlays, OpenOverlaysOpensEveryKeyedDrawerAndUsageFollowsItsOwnF
     HeadlessGallery g(gallery_test::env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Drawer);
     g.t.resize({1280, 6000});
     g.t.redraw();
-    for (const std::string& drawer : KEYED) EXPECT_TRUE(g.t.bounds_of(part_of(drawer, "dialog")).has_value()) << drawer;
+    for (const std::string& drawer : KEYED) EXPECT_TRUE(g.t.bounds_of(dialog_part(drawer, "dialog")).has_value()) << drawer;
     for (const char* title : {"From the Left", "From the Top", "Backdrop: Blur", "Menu", "New issue"})
         EXPECT_TRUE(g.names(title)) << title;
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: open"));
@@ -87,9 +72,9 @@ TEST(DrawerPageOverlays, OpenOverlaysOpensEveryKeyedDrawerAndUsageFollowsItsOwnF
     });
     g.t.advance(300);
     g.t.redraw();
-    EXPECT_FALSE(g.t.bounds_of(part_of("dr-top", "dialog")).has_value());
-    EXPECT_FALSE(g.t.bounds_of(part_of("dr-usage", "dialog")).has_value());
-    EXPECT_TRUE(g.t.bounds_of(part_of("dr-bottom", "dialog")).has_value());
+    EXPECT_FALSE(g.t.bounds_of(dialog_part("dr-top", "dialog")).has_value());
+    EXPECT_FALSE(g.t.bounds_of(dialog_part("dr-usage", "dialog")).has_value());
+    EXPECT_TRUE(g.t.bounds_of(dialog_part("dr-bottom", "dialog")).has_value());
 }
 
 TEST_F(DrawerPage, UsageOpensFromTheRightAndEveryPathClosesIt) {
@@ -101,8 +86,8 @@ TEST_F(DrawerPage, UsageOpensFromTheRightAndEveryPathClosesIt) {
         settle();
         ASSERT_TRUE(open("dr-usage"));
         EXPECT_TRUE(g.names("Drawer Title"));
-        EXPECT_EQ(g.t.bounds_of(part_of("dr-usage", "dialog"))->right(), 1280);
-        EXPECT_FALSE(g.t.bounds_of(close_trigger_of("dr-usage")).has_value());
+        EXPECT_EQ(g.t.bounds_of(dialog_part("dr-usage", "dialog"))->right(), 1280);
+        EXPECT_FALSE(g.t.bounds_of(dialog_close_trigger("dr-usage")).has_value());
         const std::string p = path;
         if (p == "cancel") g.t.click(ui::ElementId("dr-cancel"));
         if (p == "confirm") g.t.click(ui::ElementId("dr-confirm"));
@@ -141,7 +126,7 @@ TEST_F(DrawerPage, EachDrawerClosesByItsOwnPathsOnly) {
             ASSERT_TRUE(open(key));
         };
         reopen();
-        EXPECT_EQ(g.t.bounds_of(close_trigger_of(key)).has_value(), c.corner);
+        EXPECT_EQ(g.t.bounds_of(dialog_close_trigger(key)).has_value(), c.corner);
         g.t.press("escape");
         EXPECT_EQ(g.gallery().demo_flag(key, true), !c.escape);
         settle();
@@ -161,7 +146,7 @@ TEST_F(DrawerPage, EachDrawerClosesByItsOwnPathsOnly) {
         }
         if (c.corner) {
             reopen();
-            g.t.click(close_trigger_of(key));
+            g.t.click(dialog_close_trigger(key));
             EXPECT_FALSE(g.gallery().demo_flag(key, true));
             settle();
         }
@@ -187,14 +172,14 @@ TEST_F(DrawerPage, PlacementRowsOpenFromTheirEdgesAndOnlyTopAndBottomHaveAHandle
         settle();
         ASSERT_TRUE(open(key));
         EXPECT_TRUE(g.names(r.title));
-        const ui::Bounds panel = *g.t.bounds_of(part_of(key, "dialog"));
+        const ui::Bounds panel = *g.t.bounds_of(dialog_part(key, "dialog"));
         bool bar = false;
         for (const ui::Quad& q : g.t.scene().quads())
             if (q.bounds.size.width == 36 && q.bounds.size.height == 4 && q.bounds.left() >= panel.left() &&
                 q.bounds.right() <= panel.right() && q.bounds.top() >= panel.top() && q.bounds.bottom() <= panel.bottom())
                 bar = true;
         EXPECT_EQ(bar, r.bar);
-        g.t.click(close_trigger_of(key));
+        g.t.click(dialog_close_trigger(key));
         settle();
     }
 }
@@ -228,13 +213,13 @@ TEST_F(DrawerPage, TheControlledParagraphFollowsTheFlagAndTheNavListClosesNothin
     g.t.click(ui::ElementId("dr-controlled-open"));
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: open"));
     settle();
-    g.t.click(close_trigger_of("dr-controlled"));
+    g.t.click(dialog_close_trigger("dr-controlled"));
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: closed"));
 
     show("navigation");
     g.t.click(ui::ElementId("dr-nav-open"));
     settle();
-    EXPECT_EQ(g.t.bounds_of(part_of("dr-nav", "dialog"))->left(), 0);
+    EXPECT_EQ(g.t.bounds_of(dialog_part("dr-nav", "dialog"))->left(), 0);
     ASSERT_TRUE(g.names("Log out"));
     const ui::AccessNode* logout = g.t.window().accessibility_tree().nodes().data();
     for (const ui::AccessNode& n : g.t.window().accessibility_tree().nodes())
