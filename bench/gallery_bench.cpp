@@ -28,7 +28,7 @@ gallery::EnvLookup no_environment() {
     return [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
 }
 
-// The shell on the page `range(0)` names (a Page value), one forced frame per iteration.
+// The shell on the page `range(0)` names (a Page value), one forced frame per iteration: every page.
 void BM_ShellFrame(benchmark::State& state) {
     const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
     ui::TestWindow t({1280, 820});
@@ -46,9 +46,9 @@ void BM_ShellFrame(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShellFrame)
-    ->Arg(gallery::Page(gallery::Page::Introduction).index())
-    ->Arg(gallery::Page(gallery::Page::Button).index())
-    ->Arg(gallery::Page(gallery::Page::ReleaseCurrent).index())
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
+    })
     ->Unit(benchmark::kMicrosecond);
 
 // Platform, app, theme, window and the first frame on screen: what the program does before a user

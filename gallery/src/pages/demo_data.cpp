@@ -70,11 +70,14 @@ std::vector<orvane::PickerItem> language_items() {
     return items;
 }
 
-std::vector<orvane::PickerItem> virtual_picker_items() {
-    std::vector<orvane::PickerItem> items;
-    items.reserve(1000);
-    for (std::size_t i = 0; i < 1000; ++i)
-        items.emplace_back(ui::SharedString(fmt::format("user-{}", i)), ui::SharedString(virtual_user(i).first));
+const std::vector<orvane::PickerItem>& virtual_picker_items() {
+    static const std::vector<orvane::PickerItem> items = [] {
+        std::vector<orvane::PickerItem> out;
+        out.reserve(1000);
+        for (std::size_t i = 0; i < 1000; ++i)
+            out.emplace_back(ui::SharedString(fmt::format("user-{}", i)), ui::SharedString(virtual_user(i).first));
+        return out;
+    }();
     return items;
 }
 

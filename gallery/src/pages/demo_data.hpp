@@ -38,8 +38,9 @@ namespace gallery::pages {
 [[nodiscard]] std::vector<ui::SharedString> languages();
 // The languages as picker items keyed by their lower-case names ("typescript" for "TypeScript").
 [[nodiscard]] std::vector<orvane::PickerItem> language_items();
-// People 0 to 999 as picker items: key "user-<i>", the name as label.
-[[nodiscard]] std::vector<orvane::PickerItem> virtual_picker_items();
+// People 0 to 999 as picker items: key "user-<i>", the name as label. Built once: pages build their
+// sections every frame, and these never change.
+[[nodiscard]] const std::vector<orvane::PickerItem>& virtual_picker_items();
 // One picker item per (key, label) pair, in order.
 [[nodiscard]] std::vector<orvane::PickerItem> picker_items(std::span<const std::pair<std::string_view, std::string_view>> pairs);
 // The same for pairs written in place: `picker_items({{"us", "United States"}, {"ca", "Canada"}})`.

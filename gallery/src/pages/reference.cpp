@@ -50,20 +50,28 @@ bool any_reference_title_wanted(ui::App& app) {
     return false;
 }
 
-std::vector<ReferenceSection> pinned_sections(std::size_t index, ui::App& app) {
-    const reference::ReferenceDisplay& d = reference_display(index);
+std::vector<ReferenceSection> pinned_sections(std::size_t index) {
+    const reference::ReferenceDisplay& d = reference_display(index);  // lives until the process ends
     std::vector<ReferenceSection> out;
-    out.push_back({API, reference_table({"C++ owner / prop", "Value type (translated)", "Builder / status",
-                                         "Default / behavior"},
-                                        d.props, app)});
-    out.push_back({PARTS, reference_table({"C++ owner / part", "v3 slot (translated)", "Status", "Description"},
-                                          d.parts, app)});
-    out.push_back({STATES, d.states.empty() ? reference_note(NO_STATES, app)
-                                            : reference_table({"State", "v3 evidence (translated)",
-                                                               "C++ implementation", "Description"},
-                                                              d.states, app)});
-    out.push_back({STYLING, reference_table({"v3 styling target (pinned)", "C++ implementation", "Status", "Behavior"},
-                                            d.styles, app, &d.header)});
+    out.push_back({API, [&d](ui::App& app) {
+                       return reference_table({"C++ owner / prop", "Value type (translated)", "Builder / status",
+                                               "Default / behavior"},
+                                              d.props, app);
+                   }});
+    out.push_back({PARTS, [&d](ui::App& app) {
+                       return reference_table({"C++ owner / part", "v3 slot (translated)", "Status", "Description"},
+                                              d.parts, app);
+                   }});
+    out.push_back({STATES, [&d](ui::App& app) {
+                       return d.states.empty() ? reference_note(NO_STATES, app)
+                                               : reference_table({"State", "v3 evidence (translated)",
+                                                                  "C++ implementation", "Description"},
+                                                                 d.states, app);
+                   }});
+    out.push_back({STYLING, [&d](ui::App& app) {
+                       return reference_table({"v3 styling target (pinned)", "C++ implementation", "Status", "Behavior"},
+                                              d.styles, app, &d.header);
+                   }});
     return out;
 }
 
@@ -139,16 +147,20 @@ const std::vector<BuilderEntry>& derived_builder_entries(std::string_view import
 }
 
 std::vector<ReferenceSection> derived_reference_sections(std::string_view import_line,
-                                                         const std::vector<DemoSection>& sections, ui::App& app) {
+                                                         const std::vector<DemoSection>& sections) {
+    // The cache keeps its entries until the process ends.
     const std::vector<BuilderEntry>& entries = derived_builder_entries(import_line, sections);
     if (entries.empty()) return {};
     std::vector<ReferenceSection> out;
-    const auto appearance = filtered(entries, reference::is_appearance_builder);
-    out.push_back({STYLING, appearance.empty() ? reference_note(NO_APPEARANCE, app) : builder_table(appearance, app)});
-    out.push_back({API, builder_table(entries, app)});
-    const auto composition = filtered(entries, reference::is_composition_builder);
-    out.push_back(
-        {COMPOSITION, composition.empty() ? reference_note(NO_COMPOSITION, app) : builder_table(composition, app)});
+    out.push_back({STYLING, [&entries](ui::App& app) {
+                       const auto appearance = filtered(entries, reference::is_appearance_builder);
+                       return appearance.empty() ? reference_note(NO_APPEARANCE, app) : builder_table(appearance, app);
+                   }});
+    out.push_back({API, [&entries](ui::App& app) { return builder_table(entries, app); }});
+    out.push_back({COMPOSITION, [&entries](ui::App& app) {
+                       const auto composition = filtered(entries, reference::is_composition_builder);
+                       return composition.empty() ? reference_note(NO_COMPOSITION, app) : builder_table(composition, app);
+                   }});
     return out;
 }
 
@@ -157,9 +169,9 @@ std::vector<ReferenceSection> reference_sections(std::string_view import_line, c
     if (!any_reference_title_wanted(app)) return {};
     const auto& records = component_references();
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].import_line == import_line) return pinned_sections(i, app);
+        if (records[i].import_line == import_line) return pinned_sections(i);
     }
-    return derived_reference_sections(import_line, sections, app);
+    return derived_reference_sections(import_line, sections);
 }
 
 }  // namespace gallery::pages

@@ -4,6 +4,7 @@
 // "Styling Reference"); any other page derives up to three sections from its module's embedded source
 // text ("Styling Reference", "API Reference", "Element Composition & Callbacks").
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,11 @@
 
 namespace gallery::pages {
 
+// A reference section's body is built only when its row is: the tables are the biggest part of most
+// pages, and a page builds its sections every frame whether they are in view or not.
 struct ReferenceSection {
     std::string_view title;
-    ui::AnyElement body;
+    std::function<ui::AnyElement(ui::App&)> body;
 };
 
 // The text of a component module as the build embedded it (header, then sources), or nothing. The
@@ -39,8 +42,7 @@ struct ReferenceSection {
     std::string_view import_line, const std::vector<DemoSection>& sections);
 
 [[nodiscard]] std::vector<ReferenceSection> derived_reference_sections(std::string_view import_line,
-                                                                       const std::vector<DemoSection>& sections,
-                                                                       ui::App& app);
+                                                                       const std::vector<DemoSection>& sections);
 [[nodiscard]] std::vector<ReferenceSection> reference_sections(std::string_view import_line,
                                                                const std::vector<DemoSection>& sections, ui::App& app);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -170,8 +171,9 @@ struct SectionRow {
     std::string_view title;
     std::optional<std::string_view> note;
     std::string_view code;  // a component section's snippet
-    ui::AnyElement body;    // the specimen, guide body or reference table, built with the page
+    ui::AnyElement body;    // the specimen or guide body, built with the page
     RowKind kind = RowKind::Specimen;
+    std::function<ui::AnyElement(ui::App&)> reference;  // a reference section's body, built with its row
 };
 
 // What the page list's rows are built from; lives as long as the frame's list.
@@ -230,7 +232,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
     }
     SectionRow& section = page.sections[index - 1];
     ui::Div row = section_row(last).child(section_heading(section.title));
-    if (section.kind == RowKind::Reference) return std::move(row).child(std::move(section.body));
+    if (section.kind == RowKind::Reference) return std::move(row).child(section.reference(app));
     if (section.kind == RowKind::Guide) {
         return std::move(row).child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
                                         .relative()
@@ -292,7 +294,8 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
     for (std::size_t i = 0; i < references.size(); ++i) {
         if (!section_wanted(references[i].title, app)) continue;
         shown.push_back(sections.size() + i);
-        rows->sections.push_back({references[i].title, std::nullopt, {}, std::move(references[i].body), RowKind::Reference});
+        rows->sections.push_back(
+            {references[i].title, std::nullopt, {}, {}, RowKind::Reference, std::move(references[i].body)});
     }
     return page_list(std::move(rows), shown, app);
 }

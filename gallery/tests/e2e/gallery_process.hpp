@@ -68,13 +68,13 @@ inline Rgb scrim_over(ui::Hsla scrim, Rgb under) {
     return {mix(s.r, under.r), mix(s.g, under.g), mix(s.b, under.b)};
 }
 
-// Starts the gallery on the X display with software GL, the ORVANE_* options of `vars` and none of
-// this process's, the locale pinned, its standard error going to `log`. The pid, or -1.
 // The centre of a box as an input step's "x,y".
 inline std::string centre_of(const ui::Bounds& b) {
     return std::to_string(int(b.origin.x + b.size.width / 2)) + "," + std::to_string(int(b.origin.y + b.size.height / 2));
 }
 
+// Starts the gallery on the X display with software GL, the ORVANE_* options of `options` and none
+// of this process's, the locale pinned, its standard error going to `log`. The pid, or -1.
 inline pid_t spawn_gallery(const std::vector<std::string>& options, const std::string& log) {
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {

@@ -55,7 +55,7 @@ protected:
     void show_sections(std::string_view import_line) {
         in_frame("", [&](ui::App& app) {
             ui::Div column = ui::div().w(ui::px(900)).flex().flex_col();
-            for (ReferenceSection& s : reference_sections(import_line, {}, app)) column.child(std::move(s.body));
+            for (ReferenceSection& s : reference_sections(import_line, {}, app)) column.child(s.body(app));
             return column;
         });
     }

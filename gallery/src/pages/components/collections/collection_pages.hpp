@@ -37,16 +37,16 @@ namespace gallery::pages {
 
 [[nodiscard]] ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 
-// ---- List Box page data, rebuilt every frame that shows its section
+// ---- List Box page data, built once: every frame builds the sections, and these texts never change
 
 // The thousand generated people as options, each described by its e-mail address.
-[[nodiscard]] std::vector<orvane::ListBoxItem> virtual_users();
+[[nodiscard]] const std::vector<orvane::ListBoxItem>& virtual_users();
 // The same options under ten "Batch n" headings, one per hundred; only every third option keeps its
 // description, so rows differ in height.
-[[nodiscard]] std::vector<orvane::ListBoxItem> virtual_users_described();
+[[nodiscard]] const std::vector<orvane::ListBoxItem>& virtual_users_described();
 // Fifty folders "Folder g" of forty files "file-f.cpp" each, and the keys of all fifty folders.
-[[nodiscard]] std::vector<orvane::TreeItem> large_tree_items();
-[[nodiscard]] orvane::selection::KeySet large_tree_expanded_keys();
+[[nodiscard]] const std::vector<orvane::TreeItem>& large_tree_items();
+[[nodiscard]] const orvane::selection::KeySet& large_tree_expanded_keys();
 // Row `ix` of the standalone virtual list: every fifth row is taller and shows the e-mail address.
 [[nodiscard]] ui::AnyElement virtual_list_row(std::size_t ix, ui::Window& window, ui::App& app);
 // The Usage list's row content for `key`: an avatar beside the person's name and muted address.

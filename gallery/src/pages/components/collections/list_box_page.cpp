@@ -132,14 +132,16 @@ std::string selection_text(const o::selection::KeySet& keys) {
 
 }  // namespace
 
-std::vector<ListBoxItem> virtual_users() {
+namespace {
+
+std::vector<ListBoxItem> make_virtual_users() {
     std::vector<ListBoxItem> out;
     out.reserve(1000);
     for (std::size_t ix = 0; ix < 1000; ++ix) out.push_back(virtual_user_option(ix));
     return out;
 }
 
-std::vector<ListBoxItem> virtual_users_described() {
+std::vector<ListBoxItem> make_virtual_users_described() {
     std::vector<ListBoxItem> out;
     out.reserve(1010);
     for (std::size_t i = 0; i < 1000; ++i) {
@@ -152,7 +154,7 @@ std::vector<ListBoxItem> virtual_users_described() {
     return out;
 }
 
-std::vector<TreeItem> large_tree_items() {
+std::vector<TreeItem> make_large_tree_items() {
     std::vector<TreeItem> out;
     out.reserve(LARGE_TREE_FOLDERS);
     for (std::size_t group = 0; group < LARGE_TREE_FOLDERS; ++group) {
@@ -167,10 +169,32 @@ std::vector<TreeItem> large_tree_items() {
     return out;
 }
 
-o::selection::KeySet large_tree_expanded_keys() {
+o::selection::KeySet make_large_tree_expanded_keys() {
     o::selection::KeySet keys;
     keys.reserve(LARGE_TREE_FOLDERS);
     for (std::size_t group = 0; group < LARGE_TREE_FOLDERS; ++group) keys.emplace(fmt::format("group-{}", group));
+    return keys;
+}
+
+}  // namespace
+
+const std::vector<ListBoxItem>& virtual_users() {
+    static const std::vector<ListBoxItem> users = make_virtual_users();
+    return users;
+}
+
+const std::vector<ListBoxItem>& virtual_users_described() {
+    static const std::vector<ListBoxItem> users = make_virtual_users_described();
+    return users;
+}
+
+const std::vector<TreeItem>& large_tree_items() {
+    static const std::vector<TreeItem> items = make_large_tree_items();
+    return items;
+}
+
+const o::selection::KeySet& large_tree_expanded_keys() {
+    static const o::selection::KeySet keys = make_large_tree_expanded_keys();
     return keys;
 }
 
