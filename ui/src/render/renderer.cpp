@@ -65,6 +65,10 @@ struct Program {
     int vec4s_per_instance = 0;  // the program's own attributes, then the mask's
     Instances rows;  // this frame's instances, in draw order
     bool rounded = false;  // one of this frame's instances sits in a rounded clip
+
+    // The build this frame draws with: the rounded one when an instance needs it, or when it is the
+    // only one built (it draws the other instances the same, and building would stall the frame).
+    [[nodiscard]] Build& current() { return builds[rounded || (!builds[0].id && builds[1].id) ? 1 : 0]; }
 };
 
 struct Texture {
@@ -125,13 +129,12 @@ struct Renderer::Impl {
         return shader;
     }
 
-    // The build this frame draws with.
     std::expected<void, RenderError> build(Program& program) {
-        Build& build = program.builds[program.rounded ? 1 : 0];
+        Build& build = program.current();
         if (build.id) return {};
+        const bool rounded = &build == &program.builds[1];
         const int vec4s = program.vec4s_per_instance - mask_vec4s;
-        std::string defines =
-            "#version 330 core\n#define ROUNDED_MASK " + std::string(program.rounded ? "1" : "0") + "\n";
+        std::string defines = "#version 330 core\n#define ROUNDED_MASK " + std::string(rounded ? "1" : "0") + "\n";
         for (int i = 0; i < mask_vec4s; ++i)
             defines += "#define MASK_LOCATION" + std::to_string(i) + " " + std::to_string(vec4s + i) + "\n";
         auto vs = compile(GL_VERTEX_SHADER,
@@ -582,6 +585,43 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
+void Renderer::prepare() {
+    Impl& r = *impl_;
+    auto& gl = r.gl;
+    if (r.lost) return;
+    // The state draw() sets: the driver's build depends on it.
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Texture glyphs = r.new_texture();  // a stand-in for a glyph atlas page: same format and sampling
+    const std::uint8_t texel = 0;
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &texel);
+    // Quads and glyphs in the build with rounded clips, which most first frames have somewhere.
+    for (Program* p : {&r.quad, &r.shadow, &r.mono}) {
+        p->rounded = p != &r.shadow;
+        if (!r.build(*p)) continue;
+        // One instance, empty and off the target: drawing it builds the program's pipeline, and
+        // shades nothing.
+        p->rows.assign(static_cast<std::size_t>(p->vec4s_per_instance), Row{0, 0, 0, 0});
+        p->rows[0] = {-16, -16, 0, 0};
+        gl.BindBuffer(GL_ARRAY_BUFFER, p->vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p->rows.size() * sizeof(Row)), p->rows.data(),
+                      GL_STREAM_DRAW);
+        const Build& build = p->current();
+        gl.UseProgram(build.id);
+        gl.Uniform2f(build.viewport, 1, 1);
+        if (build.atlas >= 0) gl.Uniform1i(build.atlas, 0);
+        r.draw_rows(*p, 0, 1, p == &r.mono ? glyphs.id : 0);
+        p->rows.clear();
+        p->rounded = false;
+    }
+    gl.BindVertexArray(0);
+    gl.UseProgram(0);
+    gl.DeleteTextures(1, &glyphs.id);
+}
+
 std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const SpriteAtlases& atlases,
                                                        int device_width, int device_height, float scale,
                                                        Hsla clear) {
@@ -707,7 +747,7 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     for (const Draw& d : draws) {
         if (d.program != current) {
             current = d.program;
-            const Build& build = current->builds[current->rounded ? 1 : 0];
+            const Build& build = current->current();
             gl.UseProgram(build.id);
             gl.Uniform2f(build.viewport, static_cast<float>(device_width), static_cast<float>(device_height));
             if (build.atlas >= 0) gl.Uniform1i(build.atlas, 0);
