@@ -464,13 +464,14 @@ std::optional<Backdrop> find_backdrop(const Scene& scene, float s, int device_wi
     for (std::size_t n = order.size(); n-- > 0;) {
         if (order[n].kind != PrimitiveKind::Quad) continue;
         const Quad& q = scene.quads()[order[n].index];
-        if (q.background.kind != Background::Kind::Solid || has_border(q)) continue;
-        const Bounds core = opaque_core(q, s);
         // Pixel centres lie half a pixel inside the target.
-        if (core.left() > 0.5f || core.top() > 0.5f || core.right() < device_width - 0.5f ||
-            core.bottom() < device_height - 0.5f) {
-            continue;
-        }
+        const auto covers_target = [&](const Bounds& b) {
+            return b.left() <= 0.5f && b.top() <= 0.5f && b.right() >= device_width - 0.5f &&
+                   b.bottom() >= device_height - 0.5f;
+        };
+        if (!covers_target(scaled(q.bounds, s))) continue;  // most quads: answered before anything else
+        if (q.background.kind != Background::Kind::Solid || has_border(q)) continue;
+        if (!covers_target(opaque_core(q, s))) continue;
         Backdrop backdrop{q.background.color, {}};
         // Indices of a kind rise with paint order: the hidden ones are the first of each kind.
         for (std::size_t e = 0; e <= n; ++e) ++backdrop.hidden[static_cast<std::size_t>(order[e].kind)];
