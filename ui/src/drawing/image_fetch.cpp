@@ -3,7 +3,8 @@
 #include <curl/curl.h>
 
 #include <fstream>
-#include <mutex>
+
+#include "dynamic_library.hpp"
 
 namespace ui::detail {
 
@@ -55,9 +56,36 @@ std::size_t take_body(char* data, std::size_t size, std::size_t count, void* use
     return n;
 }
 
-void global_init_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl, with the TLS, LDAP and SSH libraries it brings, is opened on the first remote fetch: most
+// runs fetch nothing, and loading it with the program slows every start.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+};
+
+// Loaded and initialised once, by whichever thread fetches first.
+const std::expected<Curl, std::string>& curl_library() {
+    static const std::expected<Curl, std::string> library = []() -> std::expected<Curl, std::string> {
+        auto lib = DynamicLibrary::open("libcurl.so.4");
+        if (!lib) return std::unexpected("the network library is unavailable (" + lib.error() + ")");
+        Curl curl;
+        const bool complete = lib->resolve(curl.global_init, "curl_global_init") &&
+                              lib->resolve(curl.easy_init, "curl_easy_init") &&
+                              lib->resolve(curl.easy_setopt, "curl_easy_setopt") &&
+                              lib->resolve(curl.easy_perform, "curl_easy_perform") &&
+                              lib->resolve(curl.easy_cleanup, "curl_easy_cleanup") &&
+                              lib->resolve(curl.easy_strerror, "curl_easy_strerror");
+        if (!complete) return std::unexpected(std::string("the network library is incomplete"));
+        if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            return std::unexpected(std::string("the network library could not start"));
+        }
+        return curl;
+    }();
+    return library;
 }
 
 }  // namespace
@@ -110,34 +138,36 @@ std::expected<std::string, std::string> read_file(const std::filesystem::path& p
 }
 
 std::expected<std::string, std::string> fetch_http(const std::string& url, const ImageFetchLimits& limits) {
-    global_init_once();
-    CURL* curl = curl_easy_init();
+    const auto& library = curl_library();
+    if (!library) return std::unexpected("cannot fetch " + url + ": " + library.error());
+    const Curl& lib = *library;
+    CURL* curl = lib.easy_init();
     if (!curl) return std::unexpected("the network library could not start");
     Body body;
     body.max_bytes = limits.max_bytes;
     char error_text[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &take_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    lib.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
+    lib.easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, &take_body);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    lib.easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
+    const CURLcode code = lib.easy_perform(curl);
+    lib.easy_cleanup(curl);
     if (body.too_large || code == CURLE_FILESIZE_EXCEEDED) {
         return std::unexpected(url + " is larger than " + std::to_string(limits.max_bytes) + " bytes");
     }
     if (code != CURLE_OK) {
-        return std::unexpected("cannot fetch " + url + ": " + (error_text[0] ? error_text : curl_easy_strerror(code)));
+        return std::unexpected("cannot fetch " + url + ": " + (error_text[0] ? error_text : lib.easy_strerror(code)));
     }
     return std::move(body.bytes);
 }

@@ -5,15 +5,45 @@
 
 #include <cmath>
 
+#include "dynamic_library.hpp"
 #include "ui/assets.hpp"
 
 namespace ui {
+
+namespace {
+
+// librsvg, with the GLib, GIO, Pango and XML libraries it brings, is opened when the first SVG
+// document is read rather than with the program, so loading it stays off the start-up path of
+// programs (and frames) that draw no SVG.
+struct Rsvg {
+    decltype(&rsvg_handle_new_from_data) new_from_data = nullptr;
+    decltype(&rsvg_handle_render_document) render_document = nullptr;
+    decltype(&g_object_unref) object_unref = nullptr;
+    decltype(&g_error_free) error_free = nullptr;
+};
+
+const std::expected<Rsvg, std::string>& rsvg_library() {
+    static const std::expected<Rsvg, std::string> library = []() -> std::expected<Rsvg, std::string> {
+        auto lib = detail::DynamicLibrary::open("librsvg-2.so.2");
+        if (!lib) return std::unexpected(lib.error());
+        Rsvg rsvg;
+        const bool complete = lib->resolve(rsvg.new_from_data, "rsvg_handle_new_from_data") &&
+                              lib->resolve(rsvg.render_document, "rsvg_handle_render_document") &&
+                              lib->resolve(rsvg.object_unref, "g_object_unref") &&
+                              lib->resolve(rsvg.error_free, "g_error_free");
+        if (!complete) return std::unexpected(std::string("librsvg-2.so.2 lacks an entry point it should have"));
+        return rsvg;
+    }();
+    return library;
+}
+
+}  // namespace
 
 struct SvgCache::Document {
     RsvgHandle* handle = nullptr;  // null when the document could not be read
     std::string error;
     ~Document() {
-        if (handle) g_object_unref(handle);
+        if (handle) rsvg_library()->object_unref(handle);  // a handle means the library loaded
     }
 };
 
@@ -34,12 +64,17 @@ SvgCache::Document& SvgCache::document_for(const std::string& key, std::span<con
         slot->error = "no SVG asset at " + key;
         return *slot;
     }
+    const auto& rsvg = rsvg_library();
+    if (!rsvg) {
+        slot->error = key + ": cannot read SVG: " + rsvg.error();
+        return *slot;
+    }
     GError* error = nullptr;
-    slot->handle = rsvg_handle_new_from_data(bytes.data(), bytes.size(), &error);
+    slot->handle = rsvg->new_from_data(bytes.data(), bytes.size(), &error);
     if (!slot->handle) {
         slot->error = key + ": unreadable SVG" + (error ? std::string(": ") + error->message : std::string());
     }
-    if (error) g_error_free(error);
+    if (error) rsvg->error_free(error);
     return *slot;
 }
 
@@ -79,7 +114,8 @@ std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, D
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
     GError* error = nullptr;
-    const bool ok = rsvg_handle_render_document(document.handle, cr, &viewport, &error);
+    const Rsvg& rsvg = *rsvg_library();  // loaded: the document has a handle
+    const bool ok = rsvg.render_document(document.handle, cr, &viewport, &error);
     cairo_surface_flush(surface);
     std::expected<AtlasTile, SvgError> result = std::unexpected(SvgError{});
     if (!ok) {
@@ -95,7 +131,7 @@ std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, D
             result = std::unexpected(SvgError{key + ": SVG mask does not fit the atlas"});
         }
     }
-    if (error) g_error_free(error);
+    if (error) rsvg.error_free(error);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return masks_.emplace(mask_key, std::move(result)).first->second;

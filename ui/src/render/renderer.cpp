@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "render/gl.hpp"
 #include "render/shaders.hpp"
@@ -42,18 +46,29 @@ using Instances = std::vector<std::array<float, 4>>;
 // Rows every instance ends with: the rounded clips of its content mask (rectangle, radii; twice).
 constexpr int mask_vec4s = 2 * static_cast<int>(ContentMask::MAX_ROUNDED);
 
+// One build of a program's sources; 0 until built.
+struct Build {
+    GLuint id = 0;
+    GLint viewport = -1;
+    GLint atlas = -1;
+};
+
 // A program is compiled and linked the first time a frame draws with it: a software rasteriser spends
-// several milliseconds on each, and a first frame seldom needs all of them.
+// several milliseconds on each, and a first frame seldom needs all of them. It has two builds, with
+// and without the rounded content-mask maths (see shaders::mask_vertex), over one instance layout.
 struct Program {
     const char* vertex = nullptr;  // sources, kept for the build on first use
     const char* fragment = nullptr;
-    GLuint id = 0;  // 0 until built
-    GLuint vao = 0;
+    std::array<Build, 2> builds;  // [rounded]
+    GLuint vao = 0;               // 0 until the first build
     GLuint vbo = 0;
     int vec4s_per_instance = 0;  // the program's own attributes, then the mask's
-    GLint viewport = -1;
-    GLint atlas = -1;
     Instances rows;  // this frame's instances, in draw order
+    bool rounded = false;  // one of this frame's instances sits in a rounded clip
+
+    // The build this frame draws with: the rounded one when an instance needs it, or when it is the
+    // only one built (it draws the other instances the same, and building would stall the frame).
+    [[nodiscard]] Build& current() { return builds[rounded || (!builds[0].id && builds[1].id) ? 1 : 0]; }
 };
 
 struct Texture {
@@ -85,8 +100,10 @@ struct Renderer::Impl {
     ~Impl() {
         if (lost || !gl.DeleteProgram) return;
         for (Program* p : {&quad, &shadow, &mono, &poly, &underline}) {
-            if (!p->id) continue;
-            gl.DeleteProgram(p->id);
+            for (const Build& b : p->builds) {
+                if (b.id) gl.DeleteProgram(b.id);
+            }
+            if (!p->vao) continue;
             gl.DeleteBuffers(1, &p->vbo);
             gl.DeleteVertexArrays(1, &p->vao);
         }
@@ -95,11 +112,9 @@ struct Renderer::Impl {
         }
     }
 
-    // `middle` goes between the common part (which holds the #version line) and the body.
-    std::expected<GLuint, RenderError> compile(GLenum type, const char* common, const char* middle, const char* body) {
+    std::expected<GLuint, RenderError> compile(GLenum type, std::initializer_list<const char*> parts) {
         const GLuint shader = gl.CreateShader(type);
-        const char* sources[] = {common, middle, body};
-        gl.ShaderSource(shader, 3, sources, nullptr);
+        gl.ShaderSource(shader, static_cast<GLsizei>(parts.size()), parts.begin(), nullptr);
         gl.CompileShader(shader);
         GLint ok = 0;
         gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -115,15 +130,17 @@ struct Renderer::Impl {
     }
 
     std::expected<void, RenderError> build(Program& program) {
-        if (program.id) return {};
+        Build& build = program.current();
+        if (build.id) return {};
+        const bool rounded = &build == &program.builds[1];
         const int vec4s = program.vec4s_per_instance - mask_vec4s;
-        std::string mask;
+        std::string defines = "#version 330 core\n#define ROUNDED_MASK " + std::string(rounded ? "1" : "0") + "\n";
         for (int i = 0; i < mask_vec4s; ++i)
-            mask += "#define MASK_LOCATION" + std::to_string(i) + " " + std::to_string(vec4s + i) + "\n";
-        mask += shaders::mask_vertex;
-        auto vs = compile(GL_VERTEX_SHADER, shaders::common_vertex, mask.c_str(), program.vertex);
+            defines += "#define MASK_LOCATION" + std::to_string(i) + " " + std::to_string(vec4s + i) + "\n";
+        auto vs = compile(GL_VERTEX_SHADER,
+                          {defines.c_str(), shaders::common_vertex, shaders::mask_vertex, program.vertex});
         if (!vs) return std::unexpected(vs.error());
-        auto fs = compile(GL_FRAGMENT_SHADER, shaders::common_fragment, "", program.fragment);
+        auto fs = compile(GL_FRAGMENT_SHADER, {defines.c_str(), shaders::common_fragment, program.fragment});
         if (!fs) {
             gl.DeleteShader(*vs);
             return std::unexpected(fs.error());
@@ -144,9 +161,8 @@ struct Renderer::Impl {
             gl.DeleteProgram(id);
             return std::unexpected(RenderError{RenderError::Kind::ShaderBuild, "program link failed: " + log});
         }
-        program.id = id;
-        program.viewport = gl.GetUniformLocation(program.id, "u_viewport");
-        program.atlas = gl.GetUniformLocation(program.id, "u_atlas");
+        build = {id, gl.GetUniformLocation(id, "u_viewport"), gl.GetUniformLocation(id, "u_atlas")};
+        if (program.vao) return {};
         gl.GenVertexArrays(1, &program.vao);
         gl.GenBuffers(1, &program.vbo);
         gl.BindVertexArray(program.vao);
@@ -359,13 +375,134 @@ void append(Instances& rows, const Quad& q, float s) {
     append_mask(rows, q.clip, s);
 }
 
-void append(Instances& rows, const Shadow& sh, float s) {
-    rows.push_back(rect_row(sh.bounds, s));
-    rows.push_back(rect_row(sh.clip.bounds, s));
-    rows.push_back(radii_row(sh.corner_radii, sh.bounds, s));
-    rows.push_back(premultiplied(sh.color));
-    rows.push_back({sanitize_length(sh.blur_radius) * s / 2, 0, 0, 0});
-    append_mask(rows, sh.clip, s);
+Bounds scaled(const Bounds& b, float s) {
+    return {{b.origin.x * s, b.origin.y * s}, {b.size.width * s, b.size.height * s}};
+}
+
+bool has_border(const Quad& q) {
+    const auto& w = q.border_widths;
+    return q.border_color.a > 0 && (w.top > 0 || w.right > 0 || w.bottom > 0 || w.left > 0);
+}
+
+// Where the pixels of a quad take its own colours whatever lies below (device pixels, edges
+// included): where it is opaque and covers whole pixels. Empty when it is not opaque or sits in a
+// rounded clip.
+Bounds opaque_core(const Quad& q, float s) {
+    const Background& bg = q.background;
+    const bool opaque = bg.color.a >= 1 && (bg.kind == Background::Kind::Solid || bg.color2.a >= 1);
+    if (!opaque || q.clip.rounded_count > 0) return {};
+    const Row r = radii_row(q.corner_radii, q.bounds, s);
+    const float radius = std::max({r[0], r[1], r[2], r[3]});
+    // Coverage is whole from half a pixel inside a straight edge; by a rounded corner, from a pixel
+    // past its radius.
+    const float inset = radius > 0 ? radius + 1 : 0.5f;
+    return scaled(q.bounds, s).inset(inset).intersect(scaled(q.clip.bounds, s).inset(0.5f));
+}
+
+// The largest whole-pixel rectangle inside `b`.
+Bounds whole_pixels_within(const Bounds& b) {
+    if (b.empty()) return {};
+    const float l = std::ceil(b.left()), t = std::ceil(b.top());
+    return Bounds::from_corners({l, t},
+                                {std::max(l, std::floor(b.right())), std::max(t, std::floor(b.bottom()))});
+}
+
+// A shadow is shaded over its blurred extent except `hidden` (device pixels), where an opaque quad
+// painted over it decides every pixel: the rest of the extent goes out as up to four bands around it.
+void append(Instances& rows, const Shadow& sh, float s, const Bounds& hidden) {
+    const float sigma = sanitize_length(sh.blur_radius) * s / 2;
+    const Bounds extent = scaled(sh.bounds, s).inset(-(3 * sigma + 1));
+    const Bounds hole = whole_pixels_within(hidden.intersect(extent));
+    auto band = [&](Point from, Point to) {
+        const Bounds area = Bounds::from_corners(from, to);
+        if (area.empty()) return;
+        rows.push_back(rect_row(sh.bounds, s));
+        rows.push_back(rect_row(sh.clip.bounds, s));
+        rows.push_back(radii_row(sh.corner_radii, sh.bounds, s));
+        rows.push_back(premultiplied(sh.color));
+        rows.push_back({sigma, 0, 0, 0});
+        rows.push_back({area.origin.x, area.origin.y, area.size.width, area.size.height});
+        append_mask(rows, sh.clip, s);
+    };
+    if (hole.empty()) {
+        band({extent.left(), extent.top()}, {extent.right(), extent.bottom()});
+        return;
+    }
+    band({extent.left(), extent.top()}, {extent.right(), hole.top()});
+    band({extent.left(), hole.bottom()}, {extent.right(), extent.bottom()});
+    band({extent.left(), hole.top()}, {hole.left(), hole.bottom()});
+    band({hole.right(), hole.top()}, {extent.right(), hole.bottom()});
+}
+
+// For each shadow, the index of the quad painted right after it (past any other shadows), or -1: an
+// element paints its shadows, then its background over them.
+std::vector<std::int64_t> quads_over_shadows(const Scene& scene) {
+    std::vector<std::int64_t> over(scene.shadows().size(), -1);
+    std::vector<std::uint32_t> waiting;
+    for (const Scene::Entry& entry : scene.order()) {
+        if (entry.kind == PrimitiveKind::Shadow) {
+            waiting.push_back(entry.index);
+            continue;
+        }
+        if (entry.kind == PrimitiveKind::Quad) {
+            for (std::uint32_t shadow : waiting) over[shadow] = entry.index;
+        }
+        waiting.clear();
+    }
+    return over;
+}
+
+// The last quad in paint order that covers every pixel of the target with one opaque colour: the
+// frame clears to that colour instead of shading it, and skips it and everything painted before it.
+struct Backdrop {
+    Hsla color;
+    std::array<std::uint32_t, 6> hidden{};  // per PrimitiveKind, how many of its first primitives
+};
+
+std::optional<Backdrop> find_backdrop(const Scene& scene, float s, int device_width, int device_height) {
+    const auto& order = scene.order();
+    for (std::size_t n = order.size(); n-- > 0;) {
+        if (order[n].kind != PrimitiveKind::Quad) continue;
+        const Quad& q = scene.quads()[order[n].index];
+        // Pixel centres lie half a pixel inside the target.
+        const auto covers_target = [&](const Bounds& b) {
+            return b.left() <= 0.5f && b.top() <= 0.5f && b.right() >= device_width - 0.5f &&
+                   b.bottom() >= device_height - 0.5f;
+        };
+        if (!covers_target(scaled(q.bounds, s))) continue;  // most quads: answered before anything else
+        if (q.background.kind != Background::Kind::Solid || has_border(q)) continue;
+        if (!covers_target(opaque_core(q, s))) continue;
+        Backdrop backdrop{q.background.color, {}};
+        // Indices of a kind rise with paint order: the hidden ones are the first of each kind.
+        for (std::size_t e = 0; e <= n; ++e) ++backdrop.hidden[static_cast<std::size_t>(order[e].kind)];
+        return backdrop;
+    }
+    return std::nullopt;
+}
+
+// Whether a primitive of the batch sits in a rounded clip.
+bool any_rounded(const Scene& scene, const DrawBatch& batch) {
+    const auto in = [&](const auto& primitives) {
+        return std::any_of(batch.items.begin(), batch.items.end(),
+                           [&](std::uint32_t i) { return primitives[i].clip.rounded_count > 0; });
+    };
+    switch (batch.kind) {
+    case PrimitiveKind::Quad: return in(scene.quads());
+    case PrimitiveKind::Shadow: return in(scene.shadows());
+    case PrimitiveKind::MonochromeSprite: return in(scene.monochrome_sprites());
+    case PrimitiveKind::PolychromeSprite: return in(scene.polychrome_sprites());
+    case PrimitiveKind::Underline: return in(scene.underlines());
+    case PrimitiveKind::Path: return in(scene.paths());
+    }
+    return false;
+}
+
+void drop_hidden(std::vector<DrawBatch>& batches, const Backdrop& backdrop) {
+    for (DrawBatch& batch : batches) {
+        const std::uint32_t hidden = backdrop.hidden[static_cast<std::size_t>(batch.kind)];
+        std::erase_if(batch.items, [&](std::uint32_t i) { return i < hidden; });
+    }
+    std::erase_if(batches, [](const DrawBatch& b) { return b.items.empty(); });
 }
 
 void append(Instances& rows, const MonochromeSprite& sp, float s, const Atlas* atlas) {
@@ -438,7 +575,7 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
     Impl& r = *impl;
     // `vec4s` counts the program's own attributes; the mask's follow them.
     for (const Spec& spec : {Spec{&r.quad, shaders::quad_vertex, shaders::quad_fragment, 8},
-                             Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 5},
+                             Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 6},
                              Spec{&r.mono, shaders::mono_vertex, shaders::mono_fragment, 5},
                              Spec{&r.poly, shaders::poly_vertex, shaders::poly_fragment, 5},
                              Spec{&r.underline, shaders::underline_vertex, shaders::underline_fragment, 4}}) {
@@ -447,6 +584,43 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
         spec.program->vec4s_per_instance = spec.vec4s + mask_vec4s;
     }
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+void Renderer::prepare() {
+    Impl& r = *impl_;
+    auto& gl = r.gl;
+    if (r.lost) return;
+    // The state draw() sets: the driver's build depends on it.
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const Texture glyphs = r.new_texture();  // a stand-in for a glyph atlas page: same format and sampling
+    const std::uint8_t texel = 0;
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &texel);
+    // Quads and glyphs in the build with rounded clips, which most first frames have somewhere.
+    for (Program* p : {&r.quad, &r.shadow, &r.mono}) {
+        p->rounded = p != &r.shadow;
+        if (!r.build(*p)) continue;
+        // One instance, empty and off the target: drawing it builds the program's pipeline, and
+        // shades nothing.
+        p->rows.assign(static_cast<std::size_t>(p->vec4s_per_instance), Row{0, 0, 0, 0});
+        p->rows[0] = {-16, -16, 0, 0};
+        gl.BindBuffer(GL_ARRAY_BUFFER, p->vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(p->rows.size() * sizeof(Row)), p->rows.data(),
+                      GL_STREAM_DRAW);
+        const Build& build = p->current();
+        gl.UseProgram(build.id);
+        gl.Uniform2f(build.viewport, 1, 1);
+        if (build.atlas >= 0) gl.Uniform1i(build.atlas, 0);
+        r.draw_rows(*p, 0, 1, p == &r.mono ? glyphs.id : 0);
+        p->rows.clear();
+        p->rounded = false;
+    }
+    gl.BindVertexArray(0);
+    gl.UseProgram(0);
+    gl.DeleteTextures(1, &glyphs.id);
 }
 
 std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const SpriteAtlases& atlases,
@@ -466,8 +640,12 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     if (device_width <= 0 || device_height <= 0) return stats;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
 
+    std::vector<DrawBatch> batches = plan_batches(scene);
+    const std::optional<Backdrop> backdrop = find_backdrop(scene, scale, device_width, device_height);
+    if (backdrop) drop_hidden(batches, *backdrop);
+
     gl.Viewport(0, 0, device_width, device_height);
-    const auto c = premultiplied(clear);
+    const auto c = premultiplied(backdrop ? backdrop->color : clear);
     gl.ClearColor(c[0], c[1], c[2], c[3]);
     gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.Disable(GL_DEPTH_TEST);
@@ -475,7 +653,6 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    const std::vector<DrawBatch> batches = plan_batches(scene);
     if (!scene.paths().empty()) stats.texture_uploads += r.rasterise_paths(scene, scale, device_width, device_height);
     stats.texture_uploads += r.sync(r.mono_textures, atlases.monochrome);
     stats.texture_uploads += r.sync(r.poly_textures, atlases.polychrome);
@@ -488,7 +665,12 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
         GLuint texture;
     };
     std::vector<Draw> draws;
-    for (Program* p : {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline}) p->rows.clear();
+    for (Program* p : {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline}) {
+        p->rows.clear();
+        p->rounded = false;
+    }
+    const std::vector<std::int64_t> quad_over_shadow =
+        scene.shadows().empty() ? std::vector<std::int64_t>{} : quads_over_shadows(scene);
     auto texture_for = [](const TextureSet& set, std::uint16_t page) -> GLuint {
         return page < set.pages.size() ? set.pages[page].id : 0;
     };
@@ -502,6 +684,7 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
         case PrimitiveKind::Underline: p = &r.underline; break;
         case PrimitiveKind::Path: p = &r.mono; break;
         }
+        p->rounded = p->rounded || any_rounded(scene, batch);
         Instances& rows = p->rows;
         const std::size_t per = static_cast<std::size_t>(p->vec4s_per_instance);
         std::size_t first = rows.size() / per;
@@ -517,7 +700,11 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
             for (auto i : batch.items) append(rows, scene.quads()[i], scale);
             break;
         case PrimitiveKind::Shadow:
-            for (auto i : batch.items) append(rows, scene.shadows()[i], scale);
+            for (auto i : batch.items) {
+                const std::int64_t over = quad_over_shadow[i];
+                const Quad* box = over < 0 ? nullptr : &scene.quads()[static_cast<std::size_t>(over)];
+                append(rows, scene.shadows()[i], scale, box ? opaque_core(*box, scale) : Bounds{});
+            }
             break;
         case PrimitiveKind::Underline:
             for (auto i : batch.items) append(rows, scene.underlines()[i], scale);
@@ -561,9 +748,10 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     for (const Draw& d : draws) {
         if (d.program != current) {
             current = d.program;
-            gl.UseProgram(current->id);
-            gl.Uniform2f(current->viewport, static_cast<float>(device_width), static_cast<float>(device_height));
-            if (current->atlas >= 0) gl.Uniform1i(current->atlas, 0);
+            const Build& build = current->current();
+            gl.UseProgram(build.id);
+            gl.Uniform2f(build.viewport, static_cast<float>(device_width), static_cast<float>(device_height));
+            if (build.atlas >= 0) gl.Uniform1i(build.atlas, 0);
         }
         r.draw_rows(*d.program, d.first, d.count, d.texture);
         ++stats.draw_calls;

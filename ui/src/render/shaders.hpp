@@ -1,20 +1,24 @@
 #pragma once
 // GLSL 3.30 sources of the renderer's programs. Every program draws instanced unit quads (a
 // four-vertex strip) whose per-instance data is a row of vec4 attributes; positions are device
-// pixels with the origin at the top left.
+// pixels with the origin at the top left. The renderer puts the #version line and the ROUNDED_MASK
+// and MASK_LOCATION definitions in front of these parts.
 
 namespace ui::shaders {
 
-inline constexpr const char* common_vertex = R"(#version 330 core
+inline constexpr const char* common_vertex = R"(
 uniform vec2 u_viewport;
 vec2 unit_corner() { return vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)); }
 vec4 to_ndc(vec2 p) { return vec4(p.x / u_viewport.x * 2.0 - 1.0, 1.0 - p.y / u_viewport.y * 2.0, 0.0, 1.0); }
 )";
 
-// Every program also takes the rounded clips of its primitive's content mask: four vec4 attributes
-// after its own, at the locations the renderer defines as MASK_LOCATION0..3 (a rectangle and its
-// radii, twice). The vertex body calls pass_mask().
+// Every instance also carries the rounded clips of its primitive's content mask: four vec4
+// attributes after its own, at the locations the renderer defines as MASK_LOCATION0..3 (a rectangle
+// and its radii, twice). The vertex body calls pass_mask(). Built with ROUNDED_MASK 0 (for frames
+// where no primitive of the program sits in a rounded clip) a program ignores them: less to compile
+// and less to shade per pixel.
 inline constexpr const char* mask_vertex = R"(
+#if ROUNDED_MASK
 layout(location = MASK_LOCATION0) in vec4 a_mask_rect0;
 layout(location = MASK_LOCATION1) in vec4 a_mask_radii0;
 layout(location = MASK_LOCATION2) in vec4 a_mask_rect1;
@@ -24,11 +28,13 @@ void pass_mask() {
     v_mask_rect0 = a_mask_rect0; v_mask_radii0 = a_mask_radii0;
     v_mask_rect1 = a_mask_rect1; v_mask_radii1 = a_mask_radii1;
 }
+#else
+void pass_mask() {}
+#endif
 )";
 
-inline constexpr const char* common_fragment = R"(#version 330 core
+inline constexpr const char* common_fragment = R"(
 out vec4 frag_color;
-flat in vec4 v_mask_rect0, v_mask_radii0, v_mask_rect1, v_mask_radii1;
 // Coverage of the pixel centred at p by the clip rectangle (x, y, w, h).
 float clip_coverage(vec2 p, vec4 clip) {
     vec2 d = min(p - clip.xy, clip.xy + clip.zw - p);
@@ -41,6 +47,8 @@ float rounded_rect_sdf(vec2 p, vec2 half_size, float radius) {
     vec2 q = abs(p) - half_size + radius;
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
+#if ROUNDED_MASK
+flat in vec4 v_mask_rect0, v_mask_radii0, v_mask_rect1, v_mask_radii1;
 // Coverage by one rounded clip; an unused one has no radius and covers everything.
 float rounded_clip_coverage(vec2 p, vec4 rect, vec4 radii) {
     if (max(max(radii.x, radii.y), max(radii.z, radii.w)) <= 0.0) return 1.0;
@@ -53,6 +61,9 @@ float mask_coverage(vec2 p, vec4 clip) {
     return clip_coverage(p, clip) * rounded_clip_coverage(p, v_mask_rect0, v_mask_radii0) *
            rounded_clip_coverage(p, v_mask_rect1, v_mask_radii1);
 }
+#else
+float mask_coverage(vec2 p, vec4 clip) { return clip_coverage(p, clip); }
+#endif
 )";
 
 // Instance: bounds, clip, colour, second colour, (gradient?, angle, stop1, stop2), border colour,
@@ -116,18 +127,19 @@ void main() {
 }
 )";
 
-// Instance: bounds, clip, corner radii, colour, (sigma, 0, 0, 0).
+// Instance: bounds, clip, corner radii, colour, (sigma, 0, 0, 0), the area to shade: the blurred
+// extent (the bounds grown by 3 sigma + 1) or, where an opaque box hides part of it, one band of it.
 inline constexpr const char* shadow_vertex = R"(
 layout(location = 0) in vec4 a_bounds;
 layout(location = 1) in vec4 a_clip;
 layout(location = 2) in vec4 a_radii;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_params;
+layout(location = 5) in vec4 a_area;
 out vec2 v_pos;
 flat out vec4 v_bounds, v_clip, v_radii, v_color, v_params;
 void main() {
-    float margin = 3.0 * a_params.x + 1.0;
-    vec2 pos = a_bounds.xy - margin + unit_corner() * (a_bounds.zw + 2.0 * margin);
+    vec2 pos = a_area.xy + unit_corner() * a_area.zw;
     v_pos = pos;
     v_bounds = a_bounds; v_clip = a_clip; v_radii = a_radii; v_color = a_color; v_params = a_params;
     pass_mask();

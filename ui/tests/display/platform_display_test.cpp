@@ -314,6 +314,40 @@ TEST(SdlPlatform, WindowSurfacePresentsAndCapturesAScene) {
     EXPECT_EQ(image->pixel(5, 5), 0xffffffffu);
 }
 
+TEST(SdlPlatform, GlSetUpBesideTheFirstFrameDrawsEveryFrameAfterIt) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    {
+        RecordingHandler handler;  // a window closed before its first frame waits for its GL set-up
+        auto closed_early = platform->open_window(main_window("closed early"), handler);
+        ASSERT_TRUE(closed_early);
+        (*closed_early)->close();
+    }
+    RecordingHandler handler;
+    auto window = platform->open_window(main_window("frames"), handler);
+    ASSERT_TRUE(window);
+    const ContentMask everywhere{{{0, 0}, {320, 200}}};
+    // Frames with and without a rounded clip, in turn: each draws with a build that handles it.
+    for (const bool rounded : {true, false, true}) {
+        Scene scene;
+        Quad q;
+        q.bounds = {{10, 10}, {100, 50}};
+        q.clip = rounded ? everywhere.intersect(q.bounds, Corners<float>::all(20)) : everywhere;
+        q.background = Background::solid(rgb(0x2563eb));
+        scene.push(q);
+        std::optional<std::expected<RenderStats, RenderError>> presented;
+        handler.on_frame_do = [&] { presented = present(**window, scene, {}); };
+        (*window)->request_frame();
+        pump(*platform, [&] { return presented.has_value(); });
+        ASSERT_TRUE(presented && *presented) << rounded;
+        auto image = capture(**window, scene, {});
+        ASSERT_TRUE(image) << image.error().message;
+        EXPECT_EQ(image->pixel(60, 35), 0x2563ebffu) << rounded;
+        EXPECT_EQ(image->pixel(11, 11), rounded ? 0xffffffffu : 0x2563ebffu) << rounded;  // the clipped corner
+    }
+}
+
 class FakeOpener : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -156,6 +156,87 @@ TEST(Renderer, RoundedCornersAreAntiAliased) {
     EXPECT_LT(grey, 215);
 }
 
+TEST(Renderer, RoundedClipsApplyInFramesBetweenFramesWithoutThem) {
+    // The renderer builds its programs with the rounded-clip maths only for frames that need it.
+    const auto frame = [](bool rounded) {
+        Scene scene;
+        Quad q = solid_quad({{0, 0}, {40, 40}}, 0x0000ff);
+        if (rounded) q.clip = everywhere.intersect({{0, 0}, {40, 40}}, Corners<float>::all(16));
+        scene.push(q);
+        return render(scene, {40, 40});
+    };
+    for (bool rounded : {false, true, false, true}) {
+        const Image image = frame(rounded);
+        EXPECT_EQ(image.pixel(0, 0), rounded ? 0xffffffffu : 0x0000ffffu) << rounded;  // the clipped corner
+        EXPECT_EQ(image.pixel(20, 20), 0x0000ffffu) << rounded;
+    }
+}
+
+TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
+    struct Case {
+        const char* what;
+        Quad cover;
+        std::uint32_t instances;  // drawn: everything under the cover is skipped when it counts as one
+    };
+    Quad translucent = solid_quad({{0, 0}, {40, 30}}, 0);
+    translucent.background = Background::solid(rgba(0x0000ff80));
+    Quad in_rounded_clip = solid_quad({{0, 0}, {40, 30}}, 0x0000ff);
+    in_rounded_clip.clip = everywhere.intersect({{-10, -10}, {60, 50}}, Corners<float>::all(4));
+    const Case cases[] = {
+        {"opaque, past the target's edges", solid_quad({{-5, -5}, {50, 40}}, 0x0000ff), 1},
+        {"opaque, one pixel short of the right edge", solid_quad({{0, 0}, {39, 30}}, 0x0000ff), 3},
+        {"translucent", translucent, 3},
+        {"inside a rounded clip", in_rounded_clip, 3},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        scene.push(solid_quad({{10, 10}, {10, 10}}, 0xff0000));
+        scene.push(c.cover);
+        scene.push(solid_quad({{25, 10}, {5, 5}}, 0x00ff00));
+        const Image image = render(scene, {40, 30});
+        ASSERT_EQ(image.width, 40) << c.what;
+        EXPECT_EQ(offscreen()->last_stats().instances, c.instances) << c.what;
+        const std::uint32_t cover = c.cover.background.color.a < 1 ? 0x7f7fffffu : 0x0000ffffu;
+        EXPECT_LE(channel_distance(image.pixel(2, 2), cover), 1) << c.what;
+        EXPECT_EQ(image.pixel(27, 12), 0x00ff00ffu) << c.what;  // drawn over the cover
+    }
+}
+
+TEST(Renderer, AShadowIsShadedOnlyWhereTheOpaqueBoxOverItLeavesItVisible) {
+    Shadow shadow;
+    shadow.bounds = {{20, 20}, {60, 40}};
+    shadow.clip = everywhere;
+    shadow.corner_radii = Corners<float>::all(6);
+    shadow.color = rgba(0x00000080);
+    shadow.blur_radius = 10;
+    const Quad box = solid_quad(shadow.bounds, 0xffcc00, 6);
+    Quad elsewhere = solid_quad({{0, 0}, {1, 1}}, 0);  // transparent: drawn by nobody
+    elsewhere.background = Background::solid(rgba(0));
+
+    // The box painted right after its shadow hides the shadow's middle; painted after another quad,
+    // the box is not seen as the shadow's own and the whole shadow is shaded. Same pixels either way.
+    Scene covered, whole;
+    covered.push(shadow);
+    covered.push(box);
+    whole.push(shadow);
+    whole.push(elsewhere);
+    whole.push(box);
+    const Image a = render(covered, {100, 80});
+    const std::uint32_t covered_instances = offscreen()->last_stats().instances;
+    const Image b = render(whole, {100, 80});
+    const std::uint32_t whole_instances = offscreen()->last_stats().instances;
+    EXPECT_EQ(covered_instances, 5u);  // four bands of shadow around the hidden middle, and the box
+    EXPECT_EQ(whole_instances, 2u);
+    ASSERT_EQ(a.width, b.width);
+    int worst = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) worst = std::max(worst, channel_distance(a.pixel(x, y), b.pixel(x, y)));
+    }
+    EXPECT_LE(worst, 1);
+    EXPECT_EQ(a.pixel(50, 40), 0xffcc00ffu);
+    EXPECT_NE(a.pixel(50, 64), 0xffffffffu);  // the shadow shows below the box
+}
+
 
 // A 101 x 101 gradient quad over the white target, so pixel 50's centre is the box's middle.
 struct GradientCase {

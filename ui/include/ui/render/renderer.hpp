@@ -70,6 +70,11 @@ public:
                                                  int device_width, int device_height, float scale,
                                                  Hsla clear = transparent_black());
 
+    // Has the driver build the programs a first frame mostly draws with (quads, shadows, glyphs) for the
+    // framebuffer bound now, drawing nothing: a software rasteriser otherwise builds them during the
+    // first frame. Needs the context current, on whichever thread.
+    void prepare();
+
     [[nodiscard]] bool context_lost() const noexcept;
 
 private:

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -172,9 +174,18 @@ public:
     std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
     std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
 
+    // Creates the GL context and has the renderer build its programs on a worker thread while the
+    // first frame is built on this one: a software rasteriser spends tens of milliseconds there.
+    // ensure_context() waits for the worker and takes over what it made.
+    void prepare_gl_in_background();
+
 private:
     std::expected<void, RenderError> ensure_context();
     void drop_context(bool lost);
+    void set_up_gl();
+    void finish_gl_setup() {
+        if (gl_setup_.joinable()) gl_setup_.join();
+    }
 
     SdlPlatform* platform_;
     SDL_Window* window_;
@@ -190,6 +201,7 @@ private:
     gl::Functions gl_;
     std::unique_ptr<Renderer> renderer_;
     std::optional<gl::Framebuffer> capture_target_;
+    std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined
 };
 
 class SdlPlatform final : public Platform {
@@ -323,7 +335,32 @@ SDL_HitTestResult SdlWindow::hit_test(const SDL_Point& p) {
     return area == WindowControlArea::Drag ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
 }
 
+void SdlWindow::prepare_gl_in_background() {
+    try {
+        gl_setup_ = std::thread([this] { set_up_gl(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first frame sets GL up itself.
+    }
+}
+
+// On the worker thread; whatever it cannot make, ensure_context() makes (and reports) later.
+void SdlWindow::set_up_gl() {
+    SDL_GLContext context = SDL_GL_CreateContext(window_);  // current on this thread
+    if (!context) return;
+    SDL_GL_SetSwapInterval(1);
+    if (!*gl_.load(load_gl)) {
+        if (auto renderer = Renderer::create(load_gl)) {
+            gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+            (*renderer)->prepare();
+            renderer_ = std::move(*renderer);
+        }
+    }
+    SDL_GL_MakeCurrent(window_, nullptr);  // for the thread that draws
+    context_ = context;
+}
+
 std::expected<void, RenderError> SdlWindow::ensure_context() {
+    finish_gl_setup();
     if (closed_ || !window_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
     if (!context_) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -351,12 +388,13 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
             return std::unexpected(renderer.error());
         }
         renderer_ = std::move(*renderer);
-        capture_target_.emplace(gl_);
     }
+    if (!capture_target_) capture_target_.emplace(gl_);
     return {};
 }
 
 void SdlWindow::drop_context(bool lost) {
+    finish_gl_setup();
     if (!context_) return;
     if (window_ && !lost) SDL_GL_MakeCurrent(window_, context_);
     if (capture_target_ && (lost || (renderer_ && renderer_->context_lost()))) capture_target_->abandon();
@@ -497,6 +535,7 @@ std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_wi
         SDL_SetWindowInputFocus(previous_focus);
     }
     SDL_StartTextInput();
+    result->prepare_gl_in_background();
     return result;
 }
 
