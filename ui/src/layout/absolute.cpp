@@ -72,7 +72,7 @@ float inset_position(SelfAlign self, float cb_origin, float cb, float start, flo
 }  // namespace
 
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
-    const NodeId parent = nodes[child].parent;
+    const NodeId parent = links[child].parent;
     const Style& ps = nodes[parent].style;
     const Style& cs = nodes[child].style;
     const StaticOrigin& origin = static_origin[child];
@@ -197,7 +197,7 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
     b.position = {pos[0] - parent_offset.x, pos[1] - parent_offset.y};
 
     // The parent scrolls over its absolute children too.
-    const NodeId parent = nodes[child].parent;
+    const NodeId parent = links[child].parent;
     const Resolved pr = resolve_box(parent, UNKNOWN);
     Size& content = boxes[parent].content_size;
     content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);

@@ -348,7 +348,10 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
             chunk = static_cast<std::uint32_t>(cache_pool.size());
             cache_pool.emplace_back();
         }
-        if (last == NO_CHUNK) node.cache = chunk;
+        if (last == NO_CHUNK) {
+            node.cache = chunk;
+            chained.push_back(n);
+        }
         else cache_pool[last].next = chunk;
         ++node.cache_chunks;
         slot = &cache_pool[chunk].entries[0];
@@ -376,12 +379,14 @@ void Impl::reuse_previous(NodeId id) {
     if (node.measure != nullptr && (node.content_key == 0 || node.content_key != old.content_key)) return;
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
-        if (c != previous_child_ids[old.first_child + k] || !nodes[c].reused) return;
+        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return;
     }
     node.reused = true;
+    links[id].up |= UP_REUSED;
     node.cache = std::exchange(old.cache, NO_CHUNK);
     node.cache_chunks = std::exchange(old.cache_chunks, std::uint8_t{0});
     node.cache_victim = old.cache_victim;
+    if (node.cache != NO_CHUNK) chained.push_back(id);
     // Answers the last tree did not ask for are dropped, so a chain holds what one tree asks, not what
     // every tree ever asked.
     const bool forget = node.detached;
@@ -396,6 +401,8 @@ void Impl::reuse_previous(NodeId id) {
 void Impl::drop_caches() {
     cache_pool.clear();
     free_chunks = NO_CHUNK;
+    chained.clear();
+    previous_chained.clear();
     for (auto* list : {&nodes, &previous}) {
         for (Node& n : *list) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
     }
@@ -417,11 +424,14 @@ Engine::~Engine() = default;
 void Engine::clear() {
     auto& e = *impl_;
     // The tree before last lends nothing more; the last one lends to the next.
-    for (const detail::Node& n : e.previous) e.release_chain(n.cache);
+    for (NodeId n : e.previous_chained) e.release_chain(e.previous[n].cache);
     std::swap(e.previous, e.nodes);
     std::swap(e.previous_child_ids, e.child_ids);
+    std::swap(e.previous_chained, e.chained);
+    e.chained.clear();
     e.nodes.clear();
     e.child_ids.clear();
+    e.links.clear();
     ++e.frame;
 }
 
@@ -431,6 +441,7 @@ void Engine::set_rem_size(float px) {
     impl_->rem = v;
     impl_->drop_caches();
     impl_->previous.clear();  // built with the old rem size
+    for (detail::Link& l : impl_->links) l.up &= static_cast<std::uint8_t>(~detail::UP_REUSED);
     for (detail::Node& n : impl_->nodes) {
         n.reused = false;
         if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
@@ -482,23 +493,29 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     }
     node.percent_height_below = detail::is_percent(st.row_gap) || detail::is_percent(st.column_gap);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
+    e.links.emplace_back();
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
+    std::uint8_t below = 0;
     for (NodeId c : children_in) {
-        if (c >= id || e.nodes[c].parent != NO_NODE) continue;
-        detail::Node& child = e.nodes[c];
-        child.parent = id;
+        if (c >= id || e.links[c].parent != NO_NODE) continue;
+        e.links[c].parent = id;
         e.child_ids.push_back(c);
-        const Style& cs = child.style;
-        node.percent_height_below = node.percent_height_below || child.percent_height_below ||
-                                    detail::is_percent(cs.height) || detail::is_percent(cs.min_height) ||
-                                    detail::is_percent(cs.max_height) || detail::is_percent(cs.flex_basis) ||
-                                    detail::is_percent(cs.inset.top) || detail::is_percent(cs.inset.bottom);
-        node.percent_height_below = node.percent_height_below || cs.aspect_ratio > 0.0f;
-        node.absolute_below = node.absolute_below || cs.position == Position::Absolute ||
-                              (cs.position == Position::Static && child.absolute_below);
-        node.detached = node.detached || child.detached;
+        below |= e.links[c].up;
     }
+    node.percent_height_below = node.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
+    node.absolute_below = below & detail::UP_ABSOLUTE;
+    node.detached = below & detail::UP_DETACHED;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
+    // What this node's parent will take over from it.
+    const bool percent_height = node.percent_height_below || detail::is_percent(st.height) ||
+                                detail::is_percent(st.min_height) || detail::is_percent(st.max_height) ||
+                                detail::is_percent(st.flex_basis) || detail::is_percent(st.inset.top) ||
+                                detail::is_percent(st.inset.bottom) || st.aspect_ratio > 0.0f;
+    const bool absolute =
+        st.position == Position::Absolute || (st.position == Position::Static && node.absolute_below);
+    e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
+                                               (absolute ? detail::UP_ABSOLUTE : 0) |
+                                               (node.detached ? detail::UP_DETACHED : 0));
     if (same_style) reuse_previous(id);
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
@@ -517,7 +534,8 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     // Ancestors keep cached layouts that assume the old boxes of this subtree, and so may ones the next
     // tree builds over it.
     e.nodes[root].detached = true;
-    for (NodeId p = e.nodes[root].parent; p != NO_NODE; p = e.nodes[p].parent) {
+    e.links[root].up |= detail::UP_DETACHED;
+    for (NodeId p = e.links[root].parent; p != NO_NODE; p = e.links[p].parent) {
         e.forget_performed(p);
     }
     for (AvailableSpace* a : {&width, &height}) {
@@ -542,7 +560,7 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
         in.known[0] = detail::clamp_min_max(in.avail[0].value, lim.lo, lim.hi);
     }
     e.compute(root, in, 0);
-    if (e.nodes[root].parent == NO_NODE) e.boxes[root].position = {};
+    if (e.links[root].parent == NO_NODE) e.boxes[root].position = {};
     if (s.position == Position::Static && s.display != Display::None) e.layout_absolute_descendants(root, 0);
 }
 

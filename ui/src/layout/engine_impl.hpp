@@ -15,6 +15,8 @@ namespace ui::layout::detail {
 
 // Nodes nested deeper than this are laid out as empty boxes, which bounds the recursion.
 constexpr int MAX_DEPTH = 256;
+// How many children ahead a walk over a long child list fetches.
+constexpr std::size_t PREFETCH_AHEAD = 4;
 // Every computed length is clamped to this, so sums over huge trees stay finite.
 constexpr float MAX_LENGTH = 1e9f;
 constexpr float INF = std::numeric_limits<float>::infinity();
@@ -111,7 +113,6 @@ struct Node {
     Style style;
     std::uint32_t first_child = 0;
     std::uint32_t child_count = 0;
-    NodeId parent = NO_NODE;
     MeasureFn measure = nullptr;
     void* context = nullptr;
     std::uint64_t content_key = 0;      // a measured leaf's answers depend only on this (0: unknown)
@@ -132,6 +133,17 @@ struct Node {
     bool detached = false;              // its subtree was laid out as a root before its parent was added
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
+
+// A node's parent, and what its parent takes over from it when added, apart from the nodes: adding a
+// parent reads these for every child, and a wide parent's children are far apart in the node array.
+struct Link {
+    NodeId parent = NO_NODE;
+    std::uint8_t up = 0;
+};
+constexpr std::uint8_t UP_PERCENT_HEIGHT = 1;  // makes the parent's percent_height_below
+constexpr std::uint8_t UP_ABSOLUTE = 2;        // makes the parent's absolute_below
+constexpr std::uint8_t UP_DETACHED = 4;        // the node's detached
+constexpr std::uint8_t UP_REUSED = 8;          // the node's reused
 
 // A flex item's working state through the algorithm, main/cross resolved once. Built in place in the
 // scratch vector field by field: value-initialising the whole struct compiles to a slow block clear.
@@ -160,6 +172,7 @@ struct FlexItem {
 
 struct FlexLine {
     std::uint32_t begin, end;
+    float hypothetical = 0;  // the items' outer hypothetical main sizes and the gaps between them
     float cross = 0;
     float offset = 0;
     float max_ascent = 0;
@@ -177,6 +190,7 @@ struct Impl;
 struct Impl {
     std::vector<Node> nodes;
     std::vector<NodeId> child_ids;
+    std::vector<Link> links;  // per node of this tree
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
     std::uint32_t free_chunks = NO_CHUNK;  // chunks of chains nobody took over, linked by `next`
@@ -184,6 +198,9 @@ struct Impl {
     // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
     std::vector<Node> previous;
     std::vector<NodeId> previous_child_ids;
+    // The nodes that hold a chain, of this tree and the last, so clear() visits only those.
+    std::vector<NodeId> chained;
+    std::vector<NodeId> previous_chained;
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {
@@ -200,6 +217,12 @@ struct Impl {
     float rem = 16;
 
     Impl();
+
+    // Asks for all of a node's cache lines ahead of a walk that will read them.
+    void prefetch_node(NodeId n) const noexcept {
+        const char* p = reinterpret_cast<const char*>(&nodes[n]);
+        for (std::size_t off = 0; off < sizeof(Node); off += 64) __builtin_prefetch(p + off);
+    }
 
     [[nodiscard]] std::span<const NodeId> children(NodeId n) const noexcept {
         return {child_ids.data() + nodes[n].first_child, nodes[n].child_count};

@@ -68,44 +68,47 @@ float outer_main(const FlexItem& it, float main) noexcept { return main + it.mar
 // Resolve the flexible lengths of one line: grow or shrink every unfrozen item by its share of the free
 // space, clamp, freeze the violators, and repeat until every item is frozen. Sums are kept in double
 // and violations below a thousandth of a pixel ignored, so rounding never costs another pass over a
-// long line.
+// long line. Steps that follow each other are done in one walk over the line (in the same order, so
+// the sums are the same), as a long line is walked from memory each time.
 void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float gap) {
     const double gaps = double(gap) * double(line.empty() ? 0 : line.size() - 1);
     double hypothetical_sum = gaps;
     for (const FlexItem& it : line) hypothetical_sum += outer_main(it, it.hypothetical_main);
     const bool growing = hypothetical_sum < inner_main;
+    bool out_of_range = false;  // a frozen size that clamp_length() would change
+    auto frozen_in_range = [&](const FlexItem& it) {
+        out_of_range = out_of_range || bits(clamp_length(it.target_main)) != bits(it.target_main);
+    };
 
-    // Size inflexible items.
+    // Size inflexible items, and sum what the first round needs: the space they and the others' flex
+    // base sizes use, and the flexible items' factors.
+    double used = gaps, factor_sum = 0, scaled_sum = 0;
+    bool any = false;
     for (FlexItem& it : line) {
         const float factor = growing ? it.grow : it.shrink;
         it.target_main = it.hypothetical_main;
         it.frozen = factor == 0.0f || (growing && it.flex_base > it.hypothetical_main) ||
                     (!growing && it.flex_base < it.hypothetical_main);
+        used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
+        if (it.frozen) {
+            frozen_in_range(it);
+            continue;
+        }
+        any = true;
+        factor_sum += growing ? it.grow : it.shrink;
+        scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
     }
-    auto free_space = [&] {
-        double used = gaps;
-        for (const FlexItem& it : line) used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
-        return double(inner_main) - used;
-    };
-    const double initial_free = free_space();
+    const double initial_free = double(inner_main) - used;
     constexpr float EPSILON = 1e-3f;
 
-    for (std::size_t guard = 0; guard <= line.size(); ++guard) {
-        double factor_sum = 0, scaled_sum = 0;
-        bool any = false;
-        for (const FlexItem& it : line) {
-            if (it.frozen) continue;
-            any = true;
-            factor_sum += growing ? it.grow : it.shrink;
-            scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
-        }
-        if (!any) break;
-        double remaining = free_space();
+    for (std::size_t guard = 0; guard <= line.size() && any; ++guard) {
+        double remaining = double(inner_main) - used;
         if (factor_sum < 1.0) {
             const double scaled = initial_free * factor_sum;
             if (std::abs(scaled) < std::abs(remaining)) remaining = scaled;
         }
-        // Distribute it.
+        // Distribute it, and fix min/max violations.
+        double total_violation = 0;
         for (FlexItem& it : line) {
             if (it.frozen) continue;
             double target = it.flex_base;
@@ -118,27 +121,31 @@ void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float 
                 }
             }
             it.target_main = static_cast<float>(target);
-        }
-        // Fix min/max violations.
-        double total_violation = 0;
-        for (FlexItem& it : line) {
-            if (it.frozen) continue;
             const float clamped = clamp_min_max(it.target_main, it.min_main, it.max_main);
             const float violation = clamped - it.target_main;
             it.violation = std::abs(violation) < EPSILON ? 0.0f : violation;
             it.target_main = clamped;
             total_violation += it.violation;
         }
-        // Freeze over-flexed items.
+        // Freeze over-flexed items, and sum again for the next round.
+        used = gaps, factor_sum = 0, scaled_sum = 0;
+        any = false;
         for (FlexItem& it : line) {
-            if (it.frozen) continue;
-            if (total_violation == 0.0 || (total_violation > 0 && it.violation > 0) ||
-                (total_violation < 0 && it.violation < 0)) {
+            if (!it.frozen && (total_violation == 0.0 || (total_violation > 0 && it.violation > 0) ||
+                               (total_violation < 0 && it.violation < 0))) {
                 it.frozen = true;
+                frozen_in_range(it);
             }
+            used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
+            if (it.frozen) continue;
+            any = true;
+            factor_sum += growing ? it.grow : it.shrink;
+            scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
         }
     }
-    for (FlexItem& it : line) it.target_main = clamp_length(it.target_main);
+    if (out_of_range || any) {
+        for (FlexItem& it : line) it.target_main = clamp_length(it.target_main);
+    }
 }
 
 }  // namespace
@@ -383,7 +390,11 @@ private:
 
     // Collect the flex items and determine each one's flex base size and hypothetical main size.
     void collect_items() {
-        for (NodeId c : e_.children(n_)) {
+        const std::span<const NodeId> children = e_.children(n_);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            // The items of a long line are far apart in memory: fetch a few ahead.
+            if (i + PREFETCH_AHEAD < children.size()) e_.prefetch_node(children[i + PREFETCH_AHEAD]);
+            const NodeId c = children[i];
             const Style& cs = e_.nodes[c].style;
             if (cs.display == Display::None) {
                 if (perform_) e_.zero_subtree(c);
@@ -471,13 +482,6 @@ private:
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
     }
 
-    [[nodiscard]] float hypothetical_line_length(const FlexLine& line) const {
-        float used = 0;
-        for (std::uint32_t i = line.begin; i < line.end; ++i)
-            used += (i > line.begin ? gap_main_ : 0.0f) + outer_main(items_[i], items_[i].hypothetical_main);
-        return used;
-    }
-
     // Collect the items into flex lines.
     void collect_lines() {
         const float limit =
@@ -488,6 +492,7 @@ private:
             const float outer = outer_main(items_[i], items_[i].hypothetical_main);
             if (wrap_ && i > line.begin && used + gap_main_ + outer > limit + 0.001f) {
                 line.end = i;
+                line.hypothetical = used;
                 lines_.push_back(line);
                 line = {i, i};
                 used = 0;
@@ -495,6 +500,7 @@ private:
             used += (i > line.begin ? gap_main_ : 0.0f) + outer;
         }
         line.end = static_cast<std::uint32_t>(items_.size());
+        line.hypothetical = used;
         lines_.push_back(line);
     }
 
@@ -502,7 +508,7 @@ private:
     void determine_main_size() {
         if (known(inner_[M]) && !(M == 1 && from_ratio_[1])) return;
         float largest = 0;
-        for (const FlexLine& line : lines_) largest = std::max(largest, hypothetical_line_length(line));
+        for (const FlexLine& line : lines_) largest = std::max(largest, line.hypothetical);
         if (known(inner_[M])) grow_ratio_height(largest);
         else sz_[M] = clamp_min_max(largest + r_.pb(M), lo_[M], hi_[M]);
         inner_[M] = std::max(0.0f, sz_[M] - r_.pb(M));
@@ -519,7 +525,7 @@ private:
     // Resolve the flexible lengths of a line, finding the automatic minimums it needs first.
     void resolve_line(const FlexLine& line) {
         const std::span<FlexItem> line_items = std::span(items_).subspan(line.begin, line.end - line.begin);
-        if (hypothetical_line_length(line) > inner_[M]) {
+        if (line.hypothetical > inner_[M]) {
             for (FlexItem& it : line_items) apply_automatic_minimum(it);
         }
         resolve_flexible_lengths(line_items, inner_[M], gap_main_);
