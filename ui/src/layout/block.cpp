@@ -163,6 +163,9 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         // changes the height the content gives: then browsers drop it.
         const float natural = y + r.padding[2] + r.border[2];
         if (clamp_min_max(natural, lo[1], hi[1]) == natural) out.bottom_margin.collapse(pending);
+    } else if (height_from_ratio && !independent && r.padding[2] == 0 && r.border[2] == 0) {
+        // Nor does a height through the ratio keep it, as browsers do: it would have collapsed through
+        // an auto height.
     } else if (!leading || !collapse_top) {
         y += pending.resolve();
     }
@@ -171,7 +174,12 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     if (!known(sz[1])) {
         sz[1] = clamp_min_max(content_h, lo[1], hi[1]);
     } else if (height_from_ratio && ratio_size_grows(s, in, 1)) {
-        sz[1] = std::max(sz[1], std::min(content_h, own_max(s, in, 1)));  // content may not overflow a ratio box
+        // Content may not overflow a ratio box. Asked for its content height as a column's flex item, a
+        // width the content chose is the ratio of that height instead, so the max-width holds the height
+        // back through the ratio (as browsers do).
+        float most = own_max(s, in, 1);
+        if (!known(own.size[0]) && (in.unclamped & 2u)) most = std::min(most, hi[0] / s.aspect_ratio);
+        sz[1] = std::max(sz[1], std::min(content_h, most));
     }
     const float offset = content_offset(s.align_content, sz[1] - content_h);
     if (offset > 0) {

@@ -294,12 +294,12 @@ struct Impl {
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
     // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
-    // size alone.)
-    [[nodiscard]] static bool ratio_size_grows(const Style& s, const Inputs& in, int axis) noexcept {
+    // size alone; it does from the box's own height.)
+    [[nodiscard]] bool ratio_size_grows(const Style& s, const Inputs& in, int axis) const noexcept {
         const Length min = axis == 0 ? s.min_width : s.min_height;
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
-        if (axis == 0 && !content && known(in.known[1])) return false;
+        if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height, in.parent[1]))) return false;
         return (min.is_auto() || content) && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {

@@ -166,6 +166,7 @@ public:
           lines_(engine.scratch[static_cast<std::size_t>(depth)].lines) {
         const OwnSize own = e_.resolve_own_size(s_, in_, r_);
         sz_ = own.size, lo_ = own.lo, hi_ = own.hi, definite_height_ = own.definite[1], from_ratio_ = own.from_ratio;
+        width_given_ = known(own.size[0]);
         items_.clear();
         lines_.clear();
     }
@@ -192,6 +193,7 @@ private:
     std::array<float, 2> sz_{}, lo_{}, hi_{};
     bool definite_height_ = false;
     std::array<bool, 2> from_ratio_{};  // a size drawn through the aspect ratio, which the content may grow
+    bool width_given_ = false;          // known before the content was asked
     std::array<float, 2> inner_{};
     // What the items' percentages resolve against: the inner size where it is definite.
     std::array<float, 2> percent_{};
@@ -348,9 +350,7 @@ private:
         Inputs ci;
         ci.parent = percent_;
         if (row_) {
-            // (Browsers leave an item with an aspect ratio indefinite when stretched to an indefinite line.)
-            const bool ratio = e_.nodes[it.node].style.aspect_ratio > 0.0f;
-            ci.indefinite_height = !stretched(it) || (ratio && !known(percent_[C]));
+            ci.indefinite_height = !stretched(it);
         } else {
             // Browsers also count a main size flexed from a definite basis as definite.
             const Unit basis = e_.nodes[it.node].style.flex_basis.unit;
@@ -375,12 +375,10 @@ private:
         }
         const Style& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
-            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too;
+            // Through the ratio, the cross axis's limits (padding and border included) bound it too;
             // in a column, a stretched width's own ratio height is the most it asks (as browsers do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            content_min = std::max(content_min, it.min_cross * scale);
-            if (!row_ && it.stretch_definite && !known(it.size_main))
-                content_min = std::min(content_min, std::max(it.auto_min_cross_known * scale, it.pb_main));
+            content_min = clamp_min_max(content_min, it.min_cross * scale, it.max_cross * scale);
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -518,7 +516,11 @@ private:
     // container's own max-height lets it (its automatic minimum).
     void grow_ratio_height(float content) {
         if (!from_ratio_[1] || !e_.ratio_size_grows(s_, in_, 1)) return;
-        sz_[1] = std::max(sz_[1], std::min(content + r_.pb(1), e_.own_max(s_, in_, 1)));
+        // Asked for its content height as a column's flex item, a width the content chose is the ratio
+        // of that height instead, so the max-width holds the height back through the ratio.
+        float most = e_.own_max(s_, in_, 1);
+        if (!width_given_ && (in_.unclamped & 2u)) most = std::min(most, hi_[0] / s_.aspect_ratio);
+        sz_[1] = std::max(sz_[1], std::min(content + r_.pb(1), most));
         inner_[1] = std::max(0.0f, sz_[1] - r_.pb(1));
     }
 
