@@ -14,6 +14,7 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
     while (walk.size() > base) {
         const WalkEntry w = walk.back();
         walk.pop_back();
+        if (walk.size() > base + PREFETCH_AHEAD) prefetch_node(walk[walk.size() - 1 - PREFETCH_AHEAD].node);
         const Style& s = nodes[w.node].style;
         if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
         if (s.position == Position::Absolute) {
