@@ -158,6 +158,7 @@ struct FlexItem {
     float flex_base = 0, hypothetical_main = 0, target_main = 0;
     float grow = 0, shrink = 0;
     float cross = 0;                     // hypothetical, then used cross size
+    float own_cross = 0;                 // the hypothetical cross size, kept
     float baseline = 0;                  // from the margin-box cross start
     float offset_main = 0, offset_cross = 0;
     float violation = 0;

@@ -339,6 +339,13 @@ private:
         }
     }
 
+    // A row's item with an aspect ratio, stretched to an indefinite line no taller than it made itself,
+    // keeps the layout it had then, as browsers do (its height was its ratio's, grown by the content).
+    [[nodiscard]] bool keeps_own_height(const FlexItem& it) const {
+        return row_ && stretched(it) && !it.stretch_definite && it.cross == it.own_cross &&
+               e_.nodes[it.node].style.aspect_ratio > 0.0f;
+    }
+
     [[nodiscard]] bool stretched(const FlexItem& it) const {
         return it.align == AlignItems::Stretch && it.cross_auto && !it.margin_auto[2] && !it.margin_auto[3];
     }
@@ -536,7 +543,7 @@ private:
     // Determine the hypothetical cross size of each item, laying it out at its used main size.
     void determine_hypothetical_cross_sizes() {
         for (FlexItem& it : items_) {
-            it.cross = hypothetical_cross_size(it);
+            it.cross = it.own_cross = hypothetical_cross_size(it);
             // Across a column, baselines are the border boxes' left edges, measured from the cross start.
             if (!row_) it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
         }
@@ -704,6 +711,11 @@ private:
                     ci.known = item_size;
                     ci.avail = {AvailableSpace::definite(item_size[0]), AvailableSpace::definite(item_size[1])};
                     ci.run = in_.run;
+                    if (keeps_own_height(it)) {
+                        // Laid out as when its height was found, with percentages of its ratio height.
+                        ci.known[C] = UNKNOWN;
+                        ci.avail[C] = cross_space(it.margin[2] + it.margin[3]);
+                    }
                     const Output co = e_.compute(it.node, ci, depth_ + 1);
                     if (perform_) {
                         e_.boxes[it.node].position = {pos[0], pos[1]};
