@@ -75,7 +75,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const float inner_h = known(sz[1]) ? std::max(0.0f, sz[1] - r.pb(1)) : UNKNOWN;
     // What the children's percentage heights resolve against: a height through the ratio of a settled
     // width is definite too.
-    const float percent_h = own.definite[1] || height_from_ratio ? inner_h : UNKNOWN;
+    // (Not when the content's height is asked.)
+    const float percent_h = own.definite[1] || (height_from_ratio && !(in.unsized & 2u)) ? inner_h : UNKNOWN;
     // A box aligning its content is a formatting-context root, so no margin collapses through its edges.
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
                              s.align_content != AlignContent::Normal;

@@ -172,9 +172,10 @@ OwnSize Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved&
     const float ratio = s.aspect_ratio;
     if (ratio > 0.0f && std::isfinite(ratio)) {
         // A size through the ratio is as definite as the one it comes from.
+        // (Not when the content's height is asked: percentages inside then see no height.)
         if (known(o.size[0]) && !known(o.size[1])) {
             o.size[1] = clamp_length(clamp_min_max(o.size[0] / ratio, o.lo[1], o.hi[1]));
-            o.definite[1] = o.definite[0];
+            o.definite[1] = o.definite[0] && !(in.unsized & 2u);
             o.from_ratio[1] = true;
         } else if (known(o.size[1]) && !known(o.size[0])) {
             o.size[0] = clamp_length(clamp_min_max(o.size[1] * ratio, o.lo[0], o.hi[0]));

@@ -301,6 +301,8 @@ struct Impl {
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
         if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height, in.parent[1]))) return false;
+        // Nor does a size set to something that did not resolve (a percentage of an indefinite size).
+        if (!content && !(axis == 0 ? s.width : s.height).is_auto()) return false;
         return (min.is_auto() || content) && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {

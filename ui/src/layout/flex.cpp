@@ -334,15 +334,16 @@ private:
         sz_[0] = clamp_min_max(w, lo_[0], hi_[0]);
         if (!known(sz_[1]) && s_.aspect_ratio > 0.0f) {
             sz_[1] = clamp_length(clamp_min_max(sz_[0] / s_.aspect_ratio, lo_[1], hi_[1]));
-            definite_height_ = true;  // through the ratio of a settled width
+            definite_height_ = !(in_.unsized & 2u);  // through the ratio of a settled width, unless the content's height is asked
             from_ratio_[1] = true;
         }
     }
 
-    // A row's item with an aspect ratio, stretched to an indefinite line no taller than it made itself,
-    // keeps the layout it had then, as browsers do (its height was its ratio's, grown by the content).
+    // A row's item with an aspect ratio and an auto height, not stretched or stretched to an indefinite
+    // line no taller than it made itself, keeps the layout it had then, as browsers do (its height was
+    // its ratio's, grown by the content).
     [[nodiscard]] bool keeps_own_height(const FlexItem& it) const {
-        return row_ && stretched(it) && !it.stretch_definite && it.cross == it.own_cross &&
+        return row_ && it.cross_auto && !it.stretch_definite && it.cross == it.own_cross &&
                e_.nodes[it.node].style.aspect_ratio > 0.0f;
     }
 
@@ -359,9 +360,13 @@ private:
         if (row_) {
             ci.indefinite_height = !stretched(it);
         } else {
-            // Browsers also count a main size flexed from a definite basis as definite.
-            const Unit basis = e_.nodes[it.node].style.flex_basis.unit;
-            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem;
+            // Browsers also count a main size flexed from a definite basis as definite, one through the
+            // ratio of a definite width included.
+            const Style& cs = e_.nodes[it.node].style;
+            const Unit basis = cs.flex_basis.unit;
+            const bool ratio_basis = cs.aspect_ratio > 0.0f && basis == Unit::Auto && cs.height.is_auto() &&
+                                     (known(it.size_cross) || it.stretch_definite);
+            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem && !ratio_basis;
         }
         return ci;
     }
@@ -452,6 +457,10 @@ private:
         else if (it.stretch_definite)
             cross_definite = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
+        // Without a definite cross size, an auto main size (and basis) is the ratio's of the cross one,
+        // so the cross axis's max size holds it through the ratio too (as browsers do).
+        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis.is_auto() && !known(cross_definite) && it.max_cross < INF)
+            it.max_main = std::max(std::min(it.max_main, it.max_cross * ratio), it.min_main);
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
         // A percentage basis of an indefinite container is the content's, whatever the item's own size.
