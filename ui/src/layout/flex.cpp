@@ -390,7 +390,8 @@ private:
             // Through the ratio, the cross axis's limits (padding and border included) bound it too;
             // in a column, a stretched width's own ratio height is the most it asks (as browsers do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            content_min = clamp_min_max(content_min, it.min_cross * scale, it.max_cross * scale);
+            content_min = std::max(content_min, it.min_cross * scale);
+            if (!row_ || !known(it.auto_min_cross_known)) content_min = std::min(content_min, std::max(it.max_cross * scale, it.min_cross * scale));
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
