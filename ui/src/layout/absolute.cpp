@@ -10,6 +10,8 @@ namespace ui::layout::detail {
 void Impl::layout_absolute_descendants(NodeId container, int depth) {
     if (!nodes[container].absolute_below) return;
     const std::size_t base = walk.size();
+    // The parents of the absolute boxes laid out here take those boxes' extents afresh.
+    boxes[container].content_size = flow_content[container];
     for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
     while (walk.size() > base) {
         const WalkEntry w = walk.back();
@@ -24,6 +26,7 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
         // A relative box is the containing block of its own descendants.
         if (s.position == Position::Relative || !nodes[w.node].absolute_below) continue;
         const Point offset = w.parent_offset + boxes[w.node].position;
+        boxes[w.node].content_size = flow_content[w.node];
         for (NodeId g : children(w.node)) walk.push_back({g, offset, w.depth + 1});
     }
 }

@@ -267,6 +267,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
             LayoutBox& b = boxes[n];
             b.size = {out.size[0], out.size[1]};
             b.content_size = {out.content[0], out.content[1]};
+            flow_content[n] = b.content_size;
             b.first_baseline = out.baseline;
         }
         return out;
@@ -306,6 +307,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         LayoutBox& b = boxes[n];
         b.size = {out.size[0], out.size[1]};
         b.content_size = {out.content[0], out.content[1]};
+        flow_content[n] = b.content_size;
         b.first_baseline = out.baseline;
         if (node.style.position != Position::Static) layout_absolute_descendants(n, depth);
         // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
@@ -521,6 +523,7 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
         e.static_origin.emplace_back();
+        e.flow_content.emplace_back();
     } else if (!node.reused) {
         e.boxes[id] = LayoutBox{};
     }

@@ -208,6 +208,9 @@ struct Impl {
         float x = 0, y = 0, width = 0, height = 0;
     };
     std::vector<StaticOrigin> static_origin;
+    // A node's content size from its own layout, before absolute boxes add to it: a cached layout keeps
+    // its box, whose content size may hold absolute boxes that have moved since.
+    std::vector<Size> flow_content;
     std::vector<Scratch> scratch;
     struct WalkEntry {
         NodeId node;
