@@ -336,7 +336,8 @@ private:
         sz_[0] = clamp_min_max(w, lo_[0], hi_[0]);
         if (!known(sz_[1]) && s_.aspect_ratio > 0.0f) {
             sz_[1] = clamp_length(clamp_min_max(sz_[0] / s_.aspect_ratio, lo_[1], hi_[1]));
-            definite_height_ = !(in_.unsized & 2u);  // through the ratio of a settled width, unless the content's height is asked
+            // Through the ratio of a settled width, unless the content's height is asked.
+            definite_height_ = !(in_.unsized & 2u);
             from_ratio_[1] = true;
         }
     }
@@ -389,11 +390,14 @@ private:
         }
         const Style& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
-            // Through the ratio, the cross axis's limits (padding and border included) bound it too;
-            // in a column, a stretched width's own ratio height is the most it asks (as browsers do).
+            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too, and
+            // so does its maximum, but in a row only while the item's height is not definite (as browsers
+            // do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            content_min = std::max(content_min, it.min_cross * scale);
-            if (!row_ || !known(it.auto_min_cross_known)) content_min = std::min(content_min, std::max(it.max_cross * scale, it.min_cross * scale));
+            const float lo = it.min_cross * scale;
+            content_min = std::max(content_min, lo);
+            if (!row_ || !known(it.auto_min_cross_known))
+                content_min = std::min(content_min, std::max(it.max_cross * scale, lo));
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -462,7 +466,8 @@ private:
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
         // Without a definite cross size, an auto main size (and basis) is the ratio's of the cross one,
         // so the cross axis's max size holds it through the ratio too (as browsers do).
-        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis.is_auto() && !known(cross_definite) && it.max_cross < INF)
+        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis.is_auto() && !known(cross_definite) &&
+            it.max_cross < INF)
             it.max_main = std::max(std::min(it.max_main, it.max_cross * ratio), it.min_main);
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
