@@ -157,6 +157,19 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
             in.known[a] = clamp_min_max(std::max(0.0f, space), lim.lo, lim.hi);
         }
     }
+    // With an aspect ratio and both sizes set, browsers still hold the width at least at the content's
+    // min-content width (its automatic minimum).
+    if (s.aspect_ratio > 0.0f && s.min_width.is_auto() && s.overflow_x == Overflow::Visible &&
+        known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]))) {
+        Inputs ci = in;
+        ci.known = {UNKNOWN, UNKNOWN};
+        ci.run = RunMode::ComputeSize;
+        ci.avail[0] = AvailableSpace::min_content();
+        ci.unsized = 3u;  // the content's alone, not the ratio of the height
+        const float content = compute(child, ci, depth + 1).size[0];
+        const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width, cb[0]));
+        if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width, cb[0]), r.pb(0)));
+    }
     const Output out = compute(child, in, depth + 1);
     const Size sz{out.size[0], out.size[1]};
 
