@@ -9,6 +9,7 @@ namespace ui::layout::detail {
 
 void Impl::layout_absolute_descendants(NodeId container, int depth) {
     if (!nodes[container].absolute_below) return;
+    const Resolved cbr = resolve_box(container, UNKNOWN);
     const std::size_t base = walk.size();
     // The parents of the absolute boxes laid out here take those boxes' extents afresh.
     boxes[container].content_size = flow_content[container];
@@ -20,7 +21,7 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
         const Style& s = nodes[w.node].style;
         if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
         if (s.position == Position::Absolute) {
-            layout_absolute(w.node, container, w.parent_offset, depth);
+            layout_absolute(w.node, container, cbr, w.parent_offset, depth);
             continue;
         }
         // A relative box is the containing block of its own descendants.
@@ -124,10 +125,9 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
     return {origin.x + pos[0] + cr.margin[3], origin.y + pos[1] + cr.margin[0]};
 }
 
-void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth) {
+void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, Point parent_offset, int depth) {
     const Style& s = nodes[child].style;
     const LayoutBox& cb_box = boxes[container];
-    const Resolved cbr = resolve_box(container, UNKNOWN);
     const std::array<float, 2> cb_origin{cbr.border[3], cbr.border[0]};
     const std::array<float, 2> cb{std::max(0.0f, cb_box.size.width - cbr.border[1] - cbr.border[3]),
                                   std::max(0.0f, cb_box.size.height - cbr.border[0] - cbr.border[2])};
@@ -215,7 +215,7 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
 
     // The parent scrolls over its absolute children too.
     const NodeId parent = links[child].parent;
-    const Resolved pr = resolve_box(parent, UNKNOWN);
+    const Resolved pr = parent == container ? cbr : resolve_box(parent, UNKNOWN);
     Size& content = boxes[parent].content_size;
     content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);
     content.height = std::max(content.height, b.position.y + sz.height + r.margin[2] + pr.padding[2]);

@@ -260,7 +260,6 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     const Inputs in = canonical_inputs(node, in_raw);
     // An empty box is quicker to size than to look up.
     const bool cached = node.child_count > 0 || node.measure != nullptr;
-    const auto key = cache_key(in);
     if (!cached) {
         const Output out = layout_block(n, in, depth);
         if (perform) {
@@ -272,6 +271,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         }
         return out;
     }
+    const auto key = cache_key(in);
     if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
     // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
     // a block whose margins may collapse through its bottom, which depends on the height being auto, nor

@@ -282,7 +282,7 @@ struct Impl {
     Output compute(NodeId n, const Inputs& in, int depth);
     void zero_subtree(NodeId n);
     void layout_absolute_descendants(NodeId container, int depth);
-    void layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth);
+    void layout_absolute(NodeId child, NodeId container, const Resolved& container_box, Point parent_offset, int depth);
     [[nodiscard]] Point static_position(NodeId child, Size child_size, const Resolved& child_box) const;
 
     // --- formatting contexts ---
