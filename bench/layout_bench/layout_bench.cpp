@@ -215,7 +215,8 @@ void BM_Layout(benchmark::State& state, Kind kind, Pass pass) {
 constexpr Kind KINDS[] = {Kind::Deep, Kind::Wide, Kind::Wrap, Kind::Absolute};
 constexpr int SIZES[] = {1000, 10000, 100000};
 
-// Records each benchmark's median nodes per ms while printing as usual.
+// Records each benchmark's median nodes per ms (by name and size, without the run options) while
+// printing as usual.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> rates;
@@ -223,7 +224,7 @@ public:
         for (const Run& r : runs) {
             auto it = r.counters.find("nodes_per_ms");
             if (it != r.counters.end() && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                rates[r.run_name.str()] = it->second.value;
+                rates[r.run_name.function_name + "/" + r.run_name.args] = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -419,6 +419,90 @@ TEST(Layout, RepeatedMeasurementsAreReusedAndTheTreeIsNotRelaidOut) {
     EXPECT_EQ(log.calls, first);  // same inputs: nothing is measured again
 }
 
+TEST(Layout, ATreeRebuiltWithChangesLaysOutAsAFreshEngineDoes) {
+    // Frame after frame a few styles change, a subtree comes and goes and the root width moves: the
+    // engine that keeps its last tree's results must give every box a fresh engine gives.
+    std::mt19937 rng(99);
+    auto length = [&](bool allow_percent) -> Length {
+        switch (rng() % (allow_percent ? 4 : 3)) {
+            case 0: return Length::auto_();
+            case 1: return Length::px(float(rng() % 120));
+            case 2: return Length::rem(float(rng() % 4));
+            default: return Length::percent(float(10 + rng() % 80));
+        }
+    };
+    auto random_style = [&] {
+        Style s;
+        s.display = rng() % 4 == 0 ? Display::Block : Display::Flex;
+        s.position = rng() % 6 == 0 ? Position::Absolute : (rng() % 2 ? Position::Relative : Position::Static);
+        s.flex_direction = static_cast<FlexDirection>(rng() % 4);
+        s.flex_wrap = rng() % 4 == 0 ? FlexWrap::Wrap : FlexWrap::NoWrap;
+        s.align_items = static_cast<AlignItems>(rng() % 5);
+        s.justify_content = static_cast<JustifyContent>(rng() % 6);
+        s.flex_grow = float(rng() % 3);
+        s.flex_basis = rng() % 3 == 0 ? length(true) : Length::auto_();
+        s.width = length(true);
+        s.height = length(true);
+        if (rng() % 4 == 0) s.max_width = length(true);
+        if (rng() % 4 == 0) s.min_height = length(true);
+        s.aspect_ratio = rng() % 5 == 0 ? float(1 + rng() % 3) / 2.0f : 0.0f;
+        s.margin = {length(false), length(false), length(false), length(false)};
+        s.padding.left = Length::px(float(rng() % 8));
+        s.padding.top = length(true);
+        s.inset = {length(true), Length::auto_(), Length::auto_(), length(true)};
+        s.column_gap = Length::px(float(rng() % 6));
+        return s;
+    };
+    constexpr int NODES = 60;
+    // A tree as parents of nodes in creation order (children first): node i's parent is above i.
+    std::vector<Style> styles;
+    std::vector<int> parent(NODES, -1);
+    for (int i = 0; i < NODES; ++i) styles.push_back(random_style());
+    for (int i = 0; i + 1 < NODES; ++i) parent[static_cast<std::size_t>(i)] = i + 1 + int(rng() % std::min(5, NODES - 1 - i));
+    auto build = [&](Engine& e, int dropped) {
+        e.clear();
+        std::vector<std::vector<NodeId>> kids(NODES);
+        std::vector<NodeId> ids(NODES, NO_NODE);
+        for (int i = 0; i < NODES; ++i) {
+            ids[static_cast<std::size_t>(i)] = e.add_node(styles[static_cast<std::size_t>(i)], kids[static_cast<std::size_t>(i)]);
+            const int p = parent[static_cast<std::size_t>(i)];
+            // The subtree of `dropped` is built but left out of the tree.
+            if (p >= 0 && i != dropped) kids[static_cast<std::size_t>(p)].push_back(ids[static_cast<std::size_t>(i)]);
+        }
+        return ids[NODES - 1];
+    };
+    Engine kept;
+    for (int frame = 0; frame < 300; ++frame) {
+        const int changes = int(rng() % 3);
+        for (int c = 0; c < changes; ++c) styles[rng() % NODES] = random_style();
+        const int dropped = rng() % 4 == 0 ? int(rng() % (NODES - 1)) : -1;
+        const AvailableSpace width = AvailableSpace::definite(float(300 + rng() % 3 * 50));
+        const AvailableSpace height = rng() % 2 ? AvailableSpace::definite(400) : AvailableSpace::max_content();
+        const NodeId root = build(kept, dropped);
+        kept.compute(root, width, height);
+        Engine fresh;
+        const NodeId fresh_root = build(fresh, dropped);
+        fresh.compute(fresh_root, width, height);
+        // Boxes left out of the tree have no layout to compare.
+        std::vector<bool> attached(NODES, true);
+        for (int i = NODES - 2; i >= 0; --i) {
+            const auto u = static_cast<std::size_t>(i);
+            attached[u] = i != dropped && attached[static_cast<std::size_t>(parent[u])];
+        }
+        for (NodeId n = 0; n < fresh.node_count(); ++n) {
+            if (!attached[n]) continue;
+            const LayoutBox& a = kept.box(n);
+            const LayoutBox& b = fresh.box(n);
+            ASSERT_EQ(a.position.x, b.position.x) << "frame " << frame << " node " << n;
+            ASSERT_EQ(a.position.y, b.position.y) << "frame " << frame << " node " << n;
+            ASSERT_EQ(a.size.width, b.size.width) << "frame " << frame << " node " << n;
+            ASSERT_EQ(a.size.height, b.size.height) << "frame " << frame << " node " << n;
+            ASSERT_EQ(a.content_size.width, b.content_size.width) << "frame " << frame << " node " << n;
+            ASSERT_EQ(a.content_size.height, b.content_size.height) << "frame " << frame << " node " << n;
+        }
+    }
+}
+
 TEST(Layout, RebuildingAWarmTreeAllocatesNothing) {
     Engine e;
     std::vector<NodeId> kids;

@@ -9,20 +9,25 @@ namespace ui::layout::detail {
 
 void Impl::layout_absolute_descendants(NodeId container, int depth) {
     if (!nodes[container].absolute_below) return;
+    const Resolved cbr = resolve_box(container, UNKNOWN);
     const std::size_t base = walk.size();
+    // The parents of the absolute boxes laid out here take those boxes' extents afresh.
+    boxes[container].content_size = flow_content[container];
     for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
     while (walk.size() > base) {
         const WalkEntry w = walk.back();
         walk.pop_back();
+        if (walk.size() > base + PREFETCH_AHEAD) prefetch_node(walk[walk.size() - 1 - PREFETCH_AHEAD].node);
         const Style& s = nodes[w.node].style;
         if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
         if (s.position == Position::Absolute) {
-            layout_absolute(w.node, container, w.parent_offset, depth);
+            layout_absolute(w.node, container, cbr, w.parent_offset, depth);
             continue;
         }
         // A relative box is the containing block of its own descendants.
         if (s.position == Position::Relative || !nodes[w.node].absolute_below) continue;
         const Point offset = w.parent_offset + boxes[w.node].position;
+        boxes[w.node].content_size = flow_content[w.node];
         for (NodeId g : children(w.node)) walk.push_back({g, offset, w.depth + 1});
     }
 }
@@ -72,7 +77,7 @@ float inset_position(SelfAlign self, float cb_origin, float cb, float start, flo
 }  // namespace
 
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
-    const NodeId parent = nodes[child].parent;
+    const NodeId parent = links[child].parent;
     const Style& ps = nodes[parent].style;
     const Style& cs = nodes[child].style;
     const StaticOrigin& origin = static_origin[child];
@@ -120,10 +125,9 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
     return {origin.x + pos[0] + cr.margin[3], origin.y + pos[1] + cr.margin[0]};
 }
 
-void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth) {
+void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, Point parent_offset, int depth) {
     const Style& s = nodes[child].style;
     const LayoutBox& cb_box = boxes[container];
-    const Resolved cbr = resolve_box(container, UNKNOWN);
     const std::array<float, 2> cb_origin{cbr.border[3], cbr.border[0]};
     const std::array<float, 2> cb{std::max(0.0f, cb_box.size.width - cbr.border[1] - cbr.border[3]),
                                   std::max(0.0f, cb_box.size.height - cbr.border[0] - cbr.border[2])};
@@ -152,6 +156,19 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
             const SizeLimits lim = size_limits(s, a, cb, r);
             in.known[a] = clamp_min_max(std::max(0.0f, space), lim.lo, lim.hi);
         }
+    }
+    // With an aspect ratio and both sizes set, browsers still hold the width at least at the content's
+    // min-content width (its automatic minimum).
+    if (s.aspect_ratio > 0.0f && s.min_width.is_auto() && s.overflow_x == Overflow::Visible &&
+        known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]))) {
+        Inputs ci = in;
+        ci.known = {UNKNOWN, UNKNOWN};
+        ci.run = RunMode::ComputeSize;
+        ci.avail[0] = AvailableSpace::min_content();
+        ci.unsized = 3u;  // the content's alone, not the ratio of the height
+        const float content = compute(child, ci, depth + 1).size[0];
+        const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width, cb[0]));
+        if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width, cb[0]), r.pb(0)));
     }
     const Output out = compute(child, in, depth + 1);
     const Size sz{out.size[0], out.size[1]};
@@ -197,8 +214,8 @@ void Impl::layout_absolute(NodeId child, NodeId container, Point parent_offset, 
     b.position = {pos[0] - parent_offset.x, pos[1] - parent_offset.y};
 
     // The parent scrolls over its absolute children too.
-    const NodeId parent = nodes[child].parent;
-    const Resolved pr = resolve_box(parent, UNKNOWN);
+    const NodeId parent = links[child].parent;
+    const Resolved pr = parent == container ? cbr : resolve_box(parent, UNKNOWN);
     Size& content = boxes[parent].content_size;
     content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);
     content.height = std::max(content.height, b.position.y + sz.height + r.margin[2] + pr.padding[2]);

@@ -75,7 +75,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const float inner_h = known(sz[1]) ? std::max(0.0f, sz[1] - r.pb(1)) : UNKNOWN;
     // What the children's percentage heights resolve against: a height through the ratio of a settled
     // width is definite too.
-    const float percent_h = own.definite[1] || height_from_ratio ? inner_h : UNKNOWN;
+    // (Not when the content's height is asked.)
+    const float percent_h = own.definite[1] || (height_from_ratio && !(in.unsized & 2u)) ? inner_h : UNKNOWN;
     // A box aligning its content is a formatting-context root, so no margin collapses through its edges.
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
                              s.align_content != AlignContent::Normal;
@@ -163,6 +164,9 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         // changes the height the content gives: then browsers drop it.
         const float natural = y + r.padding[2] + r.border[2];
         if (clamp_min_max(natural, lo[1], hi[1]) == natural) out.bottom_margin.collapse(pending);
+    } else if (height_from_ratio && !independent && r.padding[2] == 0 && r.border[2] == 0) {
+        // Nor does a height through the ratio keep it, as browsers do: it would have collapsed through
+        // an auto height.
     } else if (!leading || !collapse_top) {
         y += pending.resolve();
     }
@@ -171,7 +175,12 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     if (!known(sz[1])) {
         sz[1] = clamp_min_max(content_h, lo[1], hi[1]);
     } else if (height_from_ratio && ratio_size_grows(s, in, 1)) {
-        sz[1] = std::max(sz[1], std::min(content_h, own_max(s, in, 1)));  // content may not overflow a ratio box
+        // Content may not overflow a ratio box. Asked for its content height as a column's flex item, a
+        // width the content chose is the ratio of that height instead, so the max-width holds the height
+        // back through the ratio (as browsers do).
+        float most = own_max(s, in, 1);
+        if (!known(own.size[0]) && (in.unclamped & 2u)) most = std::min(most, hi[0] / s.aspect_ratio);
+        sz[1] = std::max(sz[1], std::min(content_h, most));
     }
     const float offset = content_offset(s.align_content, sz[1] - content_h);
     if (offset > 0) {

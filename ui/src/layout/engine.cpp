@@ -172,9 +172,10 @@ OwnSize Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved&
     const float ratio = s.aspect_ratio;
     if (ratio > 0.0f && std::isfinite(ratio)) {
         // A size through the ratio is as definite as the one it comes from.
+        // (Not when the content's height is asked: percentages inside then see no height.)
         if (known(o.size[0]) && !known(o.size[1])) {
             o.size[1] = clamp_length(clamp_min_max(o.size[0] / ratio, o.lo[1], o.hi[1]));
-            o.definite[1] = o.definite[0];
+            o.definite[1] = o.definite[0] && !(in.unsized & 2u);
             o.from_ratio[1] = true;
         } else if (known(o.size[1]) && !known(o.size[0])) {
             o.size[0] = clamp_length(clamp_min_max(o.size[1] * ratio, o.lo[0], o.hi[0]));
@@ -259,17 +260,18 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     const Inputs in = canonical_inputs(node, in_raw);
     // An empty box is quicker to size than to look up.
     const bool cached = node.child_count > 0 || node.measure != nullptr;
-    const auto key = cache_key(in);
     if (!cached) {
         const Output out = layout_block(n, in, depth);
         if (perform) {
             LayoutBox& b = boxes[n];
             b.size = {out.size[0], out.size[1]};
             b.content_size = {out.content[0], out.content[1]};
+            flow_content[n] = b.content_size;
             b.first_baseline = out.baseline;
         }
         return out;
     }
+    const auto key = cache_key(in);
     if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
     // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
     // a block whose margins may collapse through its bottom, which depends on the height being auto, nor
@@ -305,6 +307,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         LayoutBox& b = boxes[n];
         b.size = {out.size[0], out.size[1]};
         b.content_size = {out.content[0], out.content[1]};
+        flow_content[n] = b.content_size;
         b.first_baseline = out.baseline;
         if (node.style.position != Position::Static) layout_absolute_descendants(n, depth);
         // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
@@ -348,7 +351,10 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
             chunk = static_cast<std::uint32_t>(cache_pool.size());
             cache_pool.emplace_back();
         }
-        if (last == NO_CHUNK) node.cache = chunk;
+        if (last == NO_CHUNK) {
+            node.cache = chunk;
+            chained.push_back(n);
+        }
         else cache_pool[last].next = chunk;
         ++node.cache_chunks;
         slot = &cache_pool[chunk].entries[0];
@@ -376,12 +382,14 @@ void Impl::reuse_previous(NodeId id) {
     if (node.measure != nullptr && (node.content_key == 0 || node.content_key != old.content_key)) return;
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
-        if (c != previous_child_ids[old.first_child + k] || !nodes[c].reused) return;
+        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return;
     }
     node.reused = true;
+    links[id].up |= UP_REUSED;
     node.cache = std::exchange(old.cache, NO_CHUNK);
     node.cache_chunks = std::exchange(old.cache_chunks, std::uint8_t{0});
     node.cache_victim = old.cache_victim;
+    if (node.cache != NO_CHUNK) chained.push_back(id);
     // Answers the last tree did not ask for are dropped, so a chain holds what one tree asks, not what
     // every tree ever asked.
     const bool forget = node.detached;
@@ -396,6 +404,8 @@ void Impl::reuse_previous(NodeId id) {
 void Impl::drop_caches() {
     cache_pool.clear();
     free_chunks = NO_CHUNK;
+    chained.clear();
+    previous_chained.clear();
     for (auto* list : {&nodes, &previous}) {
         for (Node& n : *list) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
     }
@@ -417,11 +427,14 @@ Engine::~Engine() = default;
 void Engine::clear() {
     auto& e = *impl_;
     // The tree before last lends nothing more; the last one lends to the next.
-    for (const detail::Node& n : e.previous) e.release_chain(n.cache);
+    for (NodeId n : e.previous_chained) e.release_chain(e.previous[n].cache);
     std::swap(e.previous, e.nodes);
     std::swap(e.previous_child_ids, e.child_ids);
+    std::swap(e.previous_chained, e.chained);
+    e.chained.clear();
     e.nodes.clear();
     e.child_ids.clear();
+    e.links.clear();
     ++e.frame;
 }
 
@@ -431,6 +444,7 @@ void Engine::set_rem_size(float px) {
     impl_->rem = v;
     impl_->drop_caches();
     impl_->previous.clear();  // built with the old rem size
+    for (detail::Link& l : impl_->links) l.up &= static_cast<std::uint8_t>(~detail::UP_REUSED);
     for (detail::Node& n : impl_->nodes) {
         n.reused = false;
         if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
@@ -482,27 +496,34 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     }
     node.percent_height_below = detail::is_percent(st.row_gap) || detail::is_percent(st.column_gap);
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
+    e.links.emplace_back();
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
+    std::uint8_t below = 0;
     for (NodeId c : children_in) {
-        if (c >= id || e.nodes[c].parent != NO_NODE) continue;
-        detail::Node& child = e.nodes[c];
-        child.parent = id;
+        if (c >= id || e.links[c].parent != NO_NODE) continue;
+        e.links[c].parent = id;
         e.child_ids.push_back(c);
-        const Style& cs = child.style;
-        node.percent_height_below = node.percent_height_below || child.percent_height_below ||
-                                    detail::is_percent(cs.height) || detail::is_percent(cs.min_height) ||
-                                    detail::is_percent(cs.max_height) || detail::is_percent(cs.flex_basis) ||
-                                    detail::is_percent(cs.inset.top) || detail::is_percent(cs.inset.bottom);
-        node.percent_height_below = node.percent_height_below || cs.aspect_ratio > 0.0f;
-        node.absolute_below = node.absolute_below || cs.position == Position::Absolute ||
-                              (cs.position == Position::Static && child.absolute_below);
-        node.detached = node.detached || child.detached;
+        below |= e.links[c].up;
     }
+    node.percent_height_below = node.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
+    node.absolute_below = below & detail::UP_ABSOLUTE;
+    node.detached = below & detail::UP_DETACHED;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
+    // What this node's parent will take over from it.
+    const bool percent_height = node.percent_height_below || detail::is_percent(st.height) ||
+                                detail::is_percent(st.min_height) || detail::is_percent(st.max_height) ||
+                                detail::is_percent(st.flex_basis) || detail::is_percent(st.inset.top) ||
+                                detail::is_percent(st.inset.bottom) || st.aspect_ratio > 0.0f;
+    const bool absolute =
+        st.position == Position::Absolute || (st.position == Position::Static && node.absolute_below);
+    e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
+                                               (absolute ? detail::UP_ABSOLUTE : 0) |
+                                               (node.detached ? detail::UP_DETACHED : 0));
     if (same_style) reuse_previous(id);
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
         e.static_origin.emplace_back();
+        e.flow_content.emplace_back();
     } else if (!node.reused) {
         e.boxes[id] = LayoutBox{};
     }
@@ -517,7 +538,8 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     // Ancestors keep cached layouts that assume the old boxes of this subtree, and so may ones the next
     // tree builds over it.
     e.nodes[root].detached = true;
-    for (NodeId p = e.nodes[root].parent; p != NO_NODE; p = e.nodes[p].parent) {
+    e.links[root].up |= detail::UP_DETACHED;
+    for (NodeId p = e.links[root].parent; p != NO_NODE; p = e.links[p].parent) {
         e.forget_performed(p);
     }
     for (AvailableSpace* a : {&width, &height}) {
@@ -542,7 +564,7 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
         in.known[0] = detail::clamp_min_max(in.avail[0].value, lim.lo, lim.hi);
     }
     e.compute(root, in, 0);
-    if (e.nodes[root].parent == NO_NODE) e.boxes[root].position = {};
+    if (e.links[root].parent == NO_NODE) e.boxes[root].position = {};
     if (s.position == Position::Static && s.display != Display::None) e.layout_absolute_descendants(root, 0);
 }
 

@@ -15,6 +15,8 @@ namespace ui::layout::detail {
 
 // Nodes nested deeper than this are laid out as empty boxes, which bounds the recursion.
 constexpr int MAX_DEPTH = 256;
+// How many children ahead a walk over a long child list fetches.
+constexpr std::size_t PREFETCH_AHEAD = 4;
 // Every computed length is clamped to this, so sums over huge trees stay finite.
 constexpr float MAX_LENGTH = 1e9f;
 constexpr float INF = std::numeric_limits<float>::infinity();
@@ -111,7 +113,6 @@ struct Node {
     Style style;
     std::uint32_t first_child = 0;
     std::uint32_t child_count = 0;
-    NodeId parent = NO_NODE;
     MeasureFn measure = nullptr;
     void* context = nullptr;
     std::uint64_t content_key = 0;      // a measured leaf's answers depend only on this (0: unknown)
@@ -133,6 +134,17 @@ struct Node {
     Resolved fixed_box{};               // margins, padding and border, when they need no containing block
 };
 
+// A node's parent, and what its parent takes over from it when added, apart from the nodes: adding a
+// parent reads these for every child, and a wide parent's children are far apart in the node array.
+struct Link {
+    NodeId parent = NO_NODE;
+    std::uint8_t up = 0;
+};
+constexpr std::uint8_t UP_PERCENT_HEIGHT = 1;  // makes the parent's percent_height_below
+constexpr std::uint8_t UP_ABSOLUTE = 2;        // makes the parent's absolute_below
+constexpr std::uint8_t UP_DETACHED = 4;        // the node's detached
+constexpr std::uint8_t UP_REUSED = 8;          // the node's reused
+
 // A flex item's working state through the algorithm, main/cross resolved once. Built in place in the
 // scratch vector field by field: value-initialising the whole struct compiles to a slow block clear.
 struct FlexItem {
@@ -146,6 +158,7 @@ struct FlexItem {
     float flex_base = 0, hypothetical_main = 0, target_main = 0;
     float grow = 0, shrink = 0;
     float cross = 0;                     // hypothetical, then used cross size
+    float own_cross = 0;                 // the hypothetical cross size, kept
     float baseline = 0;                  // from the margin-box cross start
     float offset_main = 0, offset_cross = 0;
     float violation = 0;
@@ -160,6 +173,7 @@ struct FlexItem {
 
 struct FlexLine {
     std::uint32_t begin, end;
+    float hypothetical = 0;  // the items' outer hypothetical main sizes and the gaps between them
     float cross = 0;
     float offset = 0;
     float max_ascent = 0;
@@ -177,6 +191,7 @@ struct Impl;
 struct Impl {
     std::vector<Node> nodes;
     std::vector<NodeId> child_ids;
+    std::vector<Link> links;  // per node of this tree
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
     std::uint32_t free_chunks = NO_CHUNK;  // chunks of chains nobody took over, linked by `next`
@@ -184,12 +199,18 @@ struct Impl {
     // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
     std::vector<Node> previous;
     std::vector<NodeId> previous_child_ids;
+    // The nodes that hold a chain, of this tree and the last, so clear() visits only those.
+    std::vector<NodeId> chained;
+    std::vector<NodeId> previous_chained;
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {
         float x = 0, y = 0, width = 0, height = 0;
     };
     std::vector<StaticOrigin> static_origin;
+    // A node's content size from its own layout, before absolute boxes add to it: a cached layout keeps
+    // its box, whose content size may hold absolute boxes that have moved since.
+    std::vector<Size> flow_content;
     std::vector<Scratch> scratch;
     struct WalkEntry {
         NodeId node;
@@ -200,6 +221,12 @@ struct Impl {
     float rem = 16;
 
     Impl();
+
+    // Asks for all of a node's cache lines ahead of a walk that will read them.
+    void prefetch_node(NodeId n) const noexcept {
+        const char* p = reinterpret_cast<const char*>(&nodes[n]);
+        for (std::size_t off = 0; off < sizeof(Node); off += 64) __builtin_prefetch(p + off);
+    }
 
     [[nodiscard]] std::span<const NodeId> children(NodeId n) const noexcept {
         return {child_ids.data() + nodes[n].first_child, nodes[n].child_count};
@@ -255,7 +282,7 @@ struct Impl {
     Output compute(NodeId n, const Inputs& in, int depth);
     void zero_subtree(NodeId n);
     void layout_absolute_descendants(NodeId container, int depth);
-    void layout_absolute(NodeId child, NodeId container, Point parent_offset, int depth);
+    void layout_absolute(NodeId child, NodeId container, const Resolved& container_box, Point parent_offset, int depth);
     [[nodiscard]] Point static_position(NodeId child, Size child_size, const Resolved& child_box) const;
 
     // --- formatting contexts ---
@@ -271,12 +298,14 @@ struct Impl {
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
     // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
-    // size alone.)
-    [[nodiscard]] static bool ratio_size_grows(const Style& s, const Inputs& in, int axis) noexcept {
+    // size alone; it does from the box's own height.)
+    [[nodiscard]] bool ratio_size_grows(const Style& s, const Inputs& in, int axis) const noexcept {
         const Length min = axis == 0 ? s.min_width : s.min_height;
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
-        if (axis == 0 && !content && known(in.known[1])) return false;
+        if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height, in.parent[1]))) return false;
+        // Nor does a size set to something that did not resolve (a percentage of an indefinite size).
+        if (!content && !(axis == 0 ? s.width : s.height).is_auto()) return false;
         return (min.is_auto() || content) && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {

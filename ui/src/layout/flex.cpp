@@ -68,44 +68,47 @@ float outer_main(const FlexItem& it, float main) noexcept { return main + it.mar
 // Resolve the flexible lengths of one line: grow or shrink every unfrozen item by its share of the free
 // space, clamp, freeze the violators, and repeat until every item is frozen. Sums are kept in double
 // and violations below a thousandth of a pixel ignored, so rounding never costs another pass over a
-// long line.
+// long line. Steps that follow each other are done in one walk over the line (in the same order, so
+// the sums are the same), as a long line is walked from memory each time.
 void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float gap) {
     const double gaps = double(gap) * double(line.empty() ? 0 : line.size() - 1);
     double hypothetical_sum = gaps;
     for (const FlexItem& it : line) hypothetical_sum += outer_main(it, it.hypothetical_main);
     const bool growing = hypothetical_sum < inner_main;
+    bool out_of_range = false;  // a frozen size that clamp_length() would change
+    auto frozen_in_range = [&](const FlexItem& it) {
+        out_of_range = out_of_range || bits(clamp_length(it.target_main)) != bits(it.target_main);
+    };
 
-    // Size inflexible items.
+    // Size inflexible items, and sum what the first round needs: the space they and the others' flex
+    // base sizes use, and the flexible items' factors.
+    double used = gaps, factor_sum = 0, scaled_sum = 0;
+    bool any = false;
     for (FlexItem& it : line) {
         const float factor = growing ? it.grow : it.shrink;
         it.target_main = it.hypothetical_main;
         it.frozen = factor == 0.0f || (growing && it.flex_base > it.hypothetical_main) ||
                     (!growing && it.flex_base < it.hypothetical_main);
+        used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
+        if (it.frozen) {
+            frozen_in_range(it);
+            continue;
+        }
+        any = true;
+        factor_sum += growing ? it.grow : it.shrink;
+        scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
     }
-    auto free_space = [&] {
-        double used = gaps;
-        for (const FlexItem& it : line) used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
-        return double(inner_main) - used;
-    };
-    const double initial_free = free_space();
+    const double initial_free = double(inner_main) - used;
     constexpr float EPSILON = 1e-3f;
 
-    for (std::size_t guard = 0; guard <= line.size(); ++guard) {
-        double factor_sum = 0, scaled_sum = 0;
-        bool any = false;
-        for (const FlexItem& it : line) {
-            if (it.frozen) continue;
-            any = true;
-            factor_sum += growing ? it.grow : it.shrink;
-            scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
-        }
-        if (!any) break;
-        double remaining = free_space();
+    for (std::size_t guard = 0; guard <= line.size() && any; ++guard) {
+        double remaining = double(inner_main) - used;
         if (factor_sum < 1.0) {
             const double scaled = initial_free * factor_sum;
             if (std::abs(scaled) < std::abs(remaining)) remaining = scaled;
         }
-        // Distribute it.
+        // Distribute it, and fix min/max violations.
+        double total_violation = 0;
         for (FlexItem& it : line) {
             if (it.frozen) continue;
             double target = it.flex_base;
@@ -118,27 +121,31 @@ void resolve_flexible_lengths(std::span<FlexItem> line, float inner_main, float 
                 }
             }
             it.target_main = static_cast<float>(target);
-        }
-        // Fix min/max violations.
-        double total_violation = 0;
-        for (FlexItem& it : line) {
-            if (it.frozen) continue;
             const float clamped = clamp_min_max(it.target_main, it.min_main, it.max_main);
             const float violation = clamped - it.target_main;
             it.violation = std::abs(violation) < EPSILON ? 0.0f : violation;
             it.target_main = clamped;
             total_violation += it.violation;
         }
-        // Freeze over-flexed items.
+        // Freeze over-flexed items, and sum again for the next round.
+        used = gaps, factor_sum = 0, scaled_sum = 0;
+        any = false;
         for (FlexItem& it : line) {
-            if (it.frozen) continue;
-            if (total_violation == 0.0 || (total_violation > 0 && it.violation > 0) ||
-                (total_violation < 0 && it.violation < 0)) {
+            if (!it.frozen && (total_violation == 0.0 || (total_violation > 0 && it.violation > 0) ||
+                               (total_violation < 0 && it.violation < 0))) {
                 it.frozen = true;
+                frozen_in_range(it);
             }
+            used += outer_main(it, it.frozen ? it.target_main : it.flex_base);
+            if (it.frozen) continue;
+            any = true;
+            factor_sum += growing ? it.grow : it.shrink;
+            scaled_sum += double(it.shrink) * std::max(0.0f, it.flex_base - it.pb_main);
         }
     }
-    for (FlexItem& it : line) it.target_main = clamp_length(it.target_main);
+    if (out_of_range || any) {
+        for (FlexItem& it : line) it.target_main = clamp_length(it.target_main);
+    }
 }
 
 }  // namespace
@@ -159,6 +166,7 @@ public:
           lines_(engine.scratch[static_cast<std::size_t>(depth)].lines) {
         const OwnSize own = e_.resolve_own_size(s_, in_, r_);
         sz_ = own.size, lo_ = own.lo, hi_ = own.hi, definite_height_ = own.definite[1], from_ratio_ = own.from_ratio;
+        width_given_ = known(own.size[0]);
         items_.clear();
         lines_.clear();
     }
@@ -185,6 +193,7 @@ private:
     std::array<float, 2> sz_{}, lo_{}, hi_{};
     bool definite_height_ = false;
     std::array<bool, 2> from_ratio_{};  // a size drawn through the aspect ratio, which the content may grow
+    bool width_given_ = false;          // known before the content was asked
     std::array<float, 2> inner_{};
     // What the items' percentages resolve against: the inner size where it is definite.
     std::array<float, 2> percent_{};
@@ -259,6 +268,8 @@ private:
             const Resolved cr = e_.resolve_box(c, UNKNOWN);
             const SizeLimits lim = e_.size_limits(cs, 1, ci.parent, cr, false);
             ci.known[1] = clamp_min_max(inner_h - cr.margin_sum(1), lim.lo, lim.hi);
+            // Its width through the ratio of that height still grows to its content here.
+            if (cs.aspect_ratio > 0.0f && cs.width.is_auto()) ci.unsized = 1u;
         }
         return ci;
     }
@@ -325,9 +336,18 @@ private:
         sz_[0] = clamp_min_max(w, lo_[0], hi_[0]);
         if (!known(sz_[1]) && s_.aspect_ratio > 0.0f) {
             sz_[1] = clamp_length(clamp_min_max(sz_[0] / s_.aspect_ratio, lo_[1], hi_[1]));
-            definite_height_ = true;  // through the ratio of a settled width
+            // Through the ratio of a settled width, unless the content's height is asked.
+            definite_height_ = !(in_.unsized & 2u);
             from_ratio_[1] = true;
         }
+    }
+
+    // A row's item with an aspect ratio and an auto height, not stretched or stretched to an indefinite
+    // line no taller than it made itself, keeps the layout it had then, as browsers do (its height was
+    // its ratio's, grown by the content).
+    [[nodiscard]] bool keeps_own_height(const FlexItem& it) const {
+        return row_ && it.cross_auto && !it.stretch_definite && it.cross == it.own_cross &&
+               e_.nodes[it.node].style.aspect_ratio > 0.0f;
     }
 
     [[nodiscard]] bool stretched(const FlexItem& it) const {
@@ -341,13 +361,15 @@ private:
         Inputs ci;
         ci.parent = percent_;
         if (row_) {
-            // (Browsers leave an item with an aspect ratio indefinite when stretched to an indefinite line.)
-            const bool ratio = e_.nodes[it.node].style.aspect_ratio > 0.0f;
-            ci.indefinite_height = !stretched(it) || (ratio && !known(percent_[C]));
+            ci.indefinite_height = !stretched(it);
         } else {
-            // Browsers also count a main size flexed from a definite basis as definite.
-            const Unit basis = e_.nodes[it.node].style.flex_basis.unit;
-            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem;
+            // Browsers also count a main size flexed from a definite basis as definite, one through the
+            // ratio of a definite width included.
+            const Style& cs = e_.nodes[it.node].style;
+            const Unit basis = cs.flex_basis.unit;
+            const bool ratio_basis = cs.aspect_ratio > 0.0f && basis == Unit::Auto && cs.height.is_auto() &&
+                                     (known(it.size_cross) || it.stretch_definite);
+            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem && !ratio_basis;
         }
         return ci;
     }
@@ -368,12 +390,14 @@ private:
         }
         const Style& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
-            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too;
-            // in a column, a stretched width's own ratio height is the most it asks (as browsers do).
+            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too, and
+            // so does its maximum, but in a row only while the item's height is not definite (as browsers
+            // do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            content_min = std::max(content_min, it.min_cross * scale);
-            if (!row_ && it.stretch_definite && !known(it.size_main))
-                content_min = std::min(content_min, std::max(it.auto_min_cross_known * scale, it.pb_main));
+            const float lo = it.min_cross * scale;
+            content_min = std::max(content_min, lo);
+            if (!row_ || !known(it.auto_min_cross_known))
+                content_min = std::min(content_min, std::max(it.max_cross * scale, lo));
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -383,7 +407,11 @@ private:
 
     // Collect the flex items and determine each one's flex base size and hypothetical main size.
     void collect_items() {
-        for (NodeId c : e_.children(n_)) {
+        const std::span<const NodeId> children = e_.children(n_);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            // The items of a long line are far apart in memory: fetch a few ahead.
+            if (i + PREFETCH_AHEAD < children.size()) e_.prefetch_node(children[i + PREFETCH_AHEAD]);
+            const NodeId c = children[i];
             const Style& cs = e_.nodes[c].style;
             if (cs.display == Display::None) {
                 if (perform_) e_.zero_subtree(c);
@@ -436,6 +464,11 @@ private:
         else if (it.stretch_definite)
             cross_definite = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
+        // Without a definite cross size, an auto main size (and basis) is the ratio's of the cross one,
+        // so the cross axis's max size holds it through the ratio too (as browsers do).
+        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis.is_auto() && !known(cross_definite) &&
+            it.max_cross < INF)
+            it.max_main = std::max(std::min(it.max_main, it.max_cross * ratio), it.min_main);
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
         // A percentage basis of an indefinite container is the content's, whatever the item's own size.
@@ -471,13 +504,6 @@ private:
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
     }
 
-    [[nodiscard]] float hypothetical_line_length(const FlexLine& line) const {
-        float used = 0;
-        for (std::uint32_t i = line.begin; i < line.end; ++i)
-            used += (i > line.begin ? gap_main_ : 0.0f) + outer_main(items_[i], items_[i].hypothetical_main);
-        return used;
-    }
-
     // Collect the items into flex lines.
     void collect_lines() {
         const float limit =
@@ -488,6 +514,7 @@ private:
             const float outer = outer_main(items_[i], items_[i].hypothetical_main);
             if (wrap_ && i > line.begin && used + gap_main_ + outer > limit + 0.001f) {
                 line.end = i;
+                line.hypothetical = used;
                 lines_.push_back(line);
                 line = {i, i};
                 used = 0;
@@ -495,6 +522,7 @@ private:
             used += (i > line.begin ? gap_main_ : 0.0f) + outer;
         }
         line.end = static_cast<std::uint32_t>(items_.size());
+        line.hypothetical = used;
         lines_.push_back(line);
     }
 
@@ -502,7 +530,7 @@ private:
     void determine_main_size() {
         if (known(inner_[M]) && !(M == 1 && from_ratio_[1])) return;
         float largest = 0;
-        for (const FlexLine& line : lines_) largest = std::max(largest, hypothetical_line_length(line));
+        for (const FlexLine& line : lines_) largest = std::max(largest, line.hypothetical);
         if (known(inner_[M])) grow_ratio_height(largest);
         else sz_[M] = clamp_min_max(largest + r_.pb(M), lo_[M], hi_[M]);
         inner_[M] = std::max(0.0f, sz_[M] - r_.pb(M));
@@ -512,14 +540,18 @@ private:
     // container's own max-height lets it (its automatic minimum).
     void grow_ratio_height(float content) {
         if (!from_ratio_[1] || !e_.ratio_size_grows(s_, in_, 1)) return;
-        sz_[1] = std::max(sz_[1], std::min(content + r_.pb(1), e_.own_max(s_, in_, 1)));
+        // Asked for its content height as a column's flex item, a width the content chose is the ratio
+        // of that height instead, so the max-width holds the height back through the ratio.
+        float most = e_.own_max(s_, in_, 1);
+        if (!width_given_ && (in_.unclamped & 2u)) most = std::min(most, hi_[0] / s_.aspect_ratio);
+        sz_[1] = std::max(sz_[1], std::min(content + r_.pb(1), most));
         inner_[1] = std::max(0.0f, sz_[1] - r_.pb(1));
     }
 
     // Resolve the flexible lengths of a line, finding the automatic minimums it needs first.
     void resolve_line(const FlexLine& line) {
         const std::span<FlexItem> line_items = std::span(items_).subspan(line.begin, line.end - line.begin);
-        if (hypothetical_line_length(line) > inner_[M]) {
+        if (line.hypothetical > inner_[M]) {
             for (FlexItem& it : line_items) apply_automatic_minimum(it);
         }
         resolve_flexible_lengths(line_items, inner_[M], gap_main_);
@@ -528,7 +560,7 @@ private:
     // Determine the hypothetical cross size of each item, laying it out at its used main size.
     void determine_hypothetical_cross_sizes() {
         for (FlexItem& it : items_) {
-            it.cross = hypothetical_cross_size(it);
+            it.cross = it.own_cross = hypothetical_cross_size(it);
             // Across a column, baselines are the border boxes' left edges, measured from the cross start.
             if (!row_) it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
         }
@@ -678,6 +710,7 @@ private:
             const FlexLine& line = lines_[li];
             const std::uint32_t first_on_screen = main_reverse_ ? line.end - 1 : line.begin;
             for (std::uint32_t i = line.begin; i < line.end; ++i) {
+                if (perform_ && i + PREFETCH_AHEAD < items_.size()) e_.prefetch_node(items_[i + PREFETCH_AHEAD].node);
                 const FlexItem& it = items_[i];
                 std::array<float, 2> pos{}, item_size{};
                 item_size[M] = it.target_main;
@@ -695,6 +728,11 @@ private:
                     ci.known = item_size;
                     ci.avail = {AvailableSpace::definite(item_size[0]), AvailableSpace::definite(item_size[1])};
                     ci.run = in_.run;
+                    if (keeps_own_height(it)) {
+                        // Laid out as when its height was found, with percentages of its ratio height.
+                        ci.known[C] = UNKNOWN;
+                        ci.avail[C] = cross_space(it.margin[2] + it.margin[3]);
+                    }
                     const Output co = e_.compute(it.node, ci, depth_ + 1);
                     if (perform_) {
                         e_.boxes[it.node].position = {pos[0], pos[1]};
