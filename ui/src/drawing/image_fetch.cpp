@@ -1,6 +1,7 @@
 #include "drawing/image_fetch.hpp"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <fstream>
 #include <mutex>
@@ -55,9 +56,40 @@ std::size_t take_body(char* data, std::size_t size, std::size_t count, void* use
     return n;
 }
 
-void global_init_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl and the TLS, SSH and directory libraries it brings are opened on the first fetch rather
+// than linked: mapping and relocating them costs every process several megabytes of resident memory,
+// and most runs never fetch anything.
+struct Curl {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_perform) easy_perform = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+};
+
+template <class F>
+bool resolve(void* library, F& fn, const char* name) {
+    fn = reinterpret_cast<F>(dlsym(library, name));
+    return fn != nullptr;
+}
+
+// The library, initialised once for the process (never closed); none when it cannot be opened.
+const Curl* curl_library() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        Curl c;
+        if (!resolve(library, c.global_init, "curl_global_init") || !resolve(library, c.easy_init, "curl_easy_init") ||
+            !resolve(library, c.easy_setopt, "curl_easy_setopt") || !resolve(library, c.easy_perform, "curl_easy_perform") ||
+            !resolve(library, c.easy_cleanup, "curl_easy_cleanup") ||
+            !resolve(library, c.easy_strerror, "curl_easy_strerror") || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            dlclose(library);
+            return std::nullopt;
+        }
+        return c;
+    }();
+    return curl ? &*curl : nullptr;
 }
 
 }  // namespace
@@ -110,34 +142,34 @@ std::expected<std::string, std::string> read_file(const std::filesystem::path& p
 }
 
 std::expected<std::string, std::string> fetch_http(const std::string& url, const ImageFetchLimits& limits) {
-    global_init_once();
-    CURL* curl = curl_easy_init();
+    const Curl* api = curl_library();
+    CURL* curl = api ? api->easy_init() : nullptr;
     if (!curl) return std::unexpected("the network library could not start");
     Body body;
     body.max_bytes = limits.max_bytes;
     char error_text[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &take_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
+    api->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    api->easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    api->easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect_timeout.count()));
+    api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total_timeout.count()));
+    api->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &take_body);
+    api->easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    api->easy_setopt(curl, CURLOPT_ERRORBUFFER, error_text);
+    const CURLcode code = api->easy_perform(curl);
+    api->easy_cleanup(curl);
     if (body.too_large || code == CURLE_FILESIZE_EXCEEDED) {
         return std::unexpected(url + " is larger than " + std::to_string(limits.max_bytes) + " bytes");
     }
     if (code != CURLE_OK) {
-        return std::unexpected("cannot fetch " + url + ": " + (error_text[0] ? error_text : curl_easy_strerror(code)));
+        return std::unexpected("cannot fetch " + url + ": " + (error_text[0] ? error_text : api->easy_strerror(code)));
     }
     return std::move(body.bytes);
 }
