@@ -13,6 +13,25 @@ std::uint64_t next_version() {
     static std::atomic<std::uint64_t> counter{0};
     return ++counter;
 }
+
+// Pages start this small and double as tiles arrive, up to the atlas's page size; a new page opens
+// only once the last one is full at that size. Most windows need a fraction of a full page.
+constexpr int initial_page_size = 256;
+
+// Doubles both sides up to `largest`, keeping every pixel where it was, so tiles handed out stay valid.
+void grow(Atlas::Page& page, int largest, int bpp) {
+    const int side = std::min(page.width * 2, largest);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * bpp);
+    for (int row = 0; row < page.height; ++row) {
+        std::memcpy(&pixels[static_cast<std::size_t>(row) * side * bpp],
+                    &page.pixels[static_cast<std::size_t>(row) * page.width * bpp],
+                    static_cast<std::size_t>(page.width) * bpp);
+    }
+    page.pixels = std::move(pixels);
+    page.width = page.height = side;
+    page.version = next_version();
+}
+
 }  // namespace
 
 // Shelf packing: tiles of similar height share a row; a new shelf opens below the last one.
@@ -63,7 +82,7 @@ std::optional<AtlasTile> Atlas::insert(int width, int height, std::span<const st
     auto place_growing = [&](std::size_t page_index) {
         auto spot = place(page_index);
         while (!spot && pages_[page_index].width < page_size_) {
-            grow(pages_[page_index]);
+            grow(pages_[page_index], page_size_, bpp);
             spot = place(page_index);
         }
         return spot;
@@ -91,21 +110,6 @@ std::optional<AtlasTile> Atlas::insert(int width, int height, std::span<const st
     return AtlasTile{kind_, static_cast<std::uint16_t>(page_index), static_cast<std::uint16_t>(spot->first),
                      static_cast<std::uint16_t>(spot->second), static_cast<std::uint16_t>(width),
                      static_cast<std::uint16_t>(height)};
-}
-
-// Doubles both sides, keeping every pixel where it was, so tiles handed out stay valid.
-void Atlas::grow(Page& page) const {
-    const int side = std::min(page.width * 2, page_size_);
-    const int bpp = bytes_per_pixel();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * bpp);
-    for (int row = 0; row < page.height; ++row) {
-        std::memcpy(&pixels[static_cast<std::size_t>(row) * side * bpp],
-                    &page.pixels[static_cast<std::size_t>(row) * page.width * bpp],
-                    static_cast<std::size_t>(page.width) * bpp);
-    }
-    page.pixels = std::move(pixels);
-    page.width = page.height = side;
-    page.version = next_version();
 }
 
 }  // namespace ui

@@ -28,9 +28,6 @@ public:
         std::uint64_t version = 0;         // changed on every write, never reused; the renderer re-uploads on change
     };
 
-    // Pages start small and double as tiles arrive, up to `page_size` on a side; a new page opens
-    // only when the last one is full at that size. Tiles keep their place as a page grows, so only
-    // the page's size (and the texture coordinates derived from it) changes.
     explicit Atlas(AtlasKind kind, int page_size = 1024);
     ~Atlas();
     Atlas(const Atlas&) = delete;
@@ -48,9 +45,7 @@ public:
     void clear();
 
 private:
-    static constexpr int initial_page_size = 256;
     struct Shelf;
-    void grow(Page& page) const;
     AtlasKind kind_;
     int page_size_;
     std::vector<Page> pages_;
