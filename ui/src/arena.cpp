@@ -35,7 +35,8 @@ void* FrameArena::do_allocate(std::size_t bytes, std::size_t alignment) {
         offset_ = 0;
     }
     const std::size_t size = std::max(chunk_size_, bytes + alignment);
-    chunks_.push_back({std::make_unique<std::byte[]>(size), size});
+    // Left uninitialised: pages a frame never reaches stay untouched, so they cost no resident memory.
+    chunks_.push_back({std::make_unique_for_overwrite<std::byte[]>(size), size});
     chunk_ = chunks_.size() - 1;
     used_ -= bytes;
     return do_allocate(bytes, alignment);

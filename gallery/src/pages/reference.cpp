@@ -95,31 +95,82 @@ std::optional<std::string_view> component_source(std::string_view module) {
     return std::nullopt;
 }
 
+namespace {
+
+std::string_view embedded_records() {
+    return {gallery_reference_records,
+            static_cast<std::size_t>(gallery_reference_records_end - gallery_reference_records)};
+}
+
+// One record's lines in the embedded text, and the import line it carries.
+struct RecordText {
+    std::string_view import_line;
+    std::string_view text;
+};
+
+// Where each record lies, found by looking only at the lines that start a record or name its import:
+// a page reads its own record, so the others are never parsed (all of them together are about a
+// megabyte of strings).
+const std::vector<RecordText>& record_texts() {
+    static const std::vector<RecordText> texts = [] {
+        constexpr std::string_view name_key = "name\t", import_key = "import\t";
+        const std::string_view all = embedded_records();
+        std::vector<RecordText> out;
+        std::size_t from = 0;
+        while (from < all.size()) {
+            std::size_t end = all.find('\n', from);
+            end = end == std::string_view::npos ? all.size() : end + 1;
+            const std::string_view line = all.substr(from, end - from);
+            if (line.starts_with(name_key)) out.push_back({{}, all.substr(from)});
+            if (line.starts_with(import_key) && !out.empty()) {
+                out.back().import_line = line.substr(import_key.size());
+                if (out.back().import_line.ends_with('\n')) out.back().import_line.remove_suffix(1);
+            }
+            from = end;
+        }
+        for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+            out[i].text = out[i].text.substr(0, out[i].text.size() - out[i + 1].text.size());
+        }
+        return out;
+    }();
+    return texts;
+}
+
+// Record `index`, parsed the first time it is asked for.
+const reference::ComponentReference& component_record(std::size_t index) {
+    const auto& texts = record_texts();
+    ORVANE_INVARIANT(index < texts.size(), "registered reference metadata has a display cache entry");
+    static std::vector<std::unique_ptr<const reference::ComponentReference>> cache(texts.size());
+    if (!cache[index]) {
+        auto parsed = reference::parse_records(texts[index].text);
+        ORVANE_INVARIANT(parsed.has_value() && parsed->size() == 1, "the embedded reference records read back");
+        cache[index] = std::make_unique<const reference::ComponentReference>(std::move(parsed->front()));
+    }
+    return *cache[index];
+}
+
+bool& cache_built_flag() {
+    static bool built = false;
+    return built;
+}
+
+}  // namespace
+
 const std::vector<reference::ComponentReference>& component_references() {
     static const std::vector<reference::ComponentReference> records = [] {
-        const std::string_view text(gallery_reference_records,
-                                    static_cast<std::size_t>(gallery_reference_records_end - gallery_reference_records));
-        auto parsed = reference::parse_records(text);
+        auto parsed = reference::parse_records(embedded_records());
         ORVANE_INVARIANT(parsed.has_value(), "the embedded reference records read back");
         return std::move(*parsed);
     }();
     return records;
 }
 
-namespace {
-bool& cache_built_flag() {
-    static bool built = false;
-    return built;
-}
-}  // namespace
-
 const reference::ReferenceDisplay& reference_display(std::size_t index) {
-    const auto& records = component_references();
-    ORVANE_INVARIANT(index < records.size(), "registered reference metadata has a display cache entry");
-    static std::vector<std::unique_ptr<const reference::ReferenceDisplay>> cache(records.size());
+    const reference::ComponentReference& record = component_record(index);
+    static std::vector<std::unique_ptr<const reference::ReferenceDisplay>> cache(record_texts().size());
     if (!cache[index]) {
         cache_built_flag() = true;
-        cache[index] = std::make_unique<const reference::ReferenceDisplay>(reference::reference_display_of(records[index]));
+        cache[index] = std::make_unique<const reference::ReferenceDisplay>(reference::reference_display_of(record));
     }
     return *cache[index];
 }
@@ -167,7 +218,7 @@ std::vector<ReferenceSection> derived_reference_sections(std::string_view import
 std::vector<ReferenceSection> reference_sections(std::string_view import_line, const std::vector<DemoSection>& sections,
                                                  ui::App& app) {
     if (!any_reference_title_wanted(app)) return {};
-    const auto& records = component_references();
+    const auto& records = record_texts();
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].import_line == import_line) return pinned_sections(i);
     }

@@ -107,6 +107,20 @@ TEST_F(Reference, AStatelessRecordShowsTheNoteAndStylingEndsWithThePinnedContrac
     EXPECT_EQ(display.header[0], "Pinned contract");
 }
 
+TEST(ReferenceRecords, EachRecordReadOnItsOwnDisplaysAsWhenAllAreReadTogether) {
+    const auto& records = component_references();
+    ASSERT_FALSE(records.empty());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const gallery::reference::ReferenceDisplay& alone = reference_display(i);
+        const gallery::reference::ReferenceDisplay together = gallery::reference::reference_display_of(records[i]);
+        EXPECT_EQ(alone.props, together.props) << records[i].name;
+        EXPECT_EQ(alone.parts, together.parts) << records[i].name;
+        EXPECT_EQ(alone.states, together.states) << records[i].name;
+        EXPECT_EQ(alone.styles, together.styles) << records[i].name;
+        EXPECT_EQ(alone.header, together.header) << records[i].name;
+    }
+}
+
 TEST_F(Reference, AnImportLineOffByASpaceTakesTheDerivedPath) {
     const std::string spaced = std::string(SURFACE) + " ";
     EXPECT_EQ(titles_for(spaced), (std::vector<std::string_view>{"Styling Reference", "API Reference",

@@ -72,6 +72,7 @@ FontDb::~FontDb() {
     for (auto& f : files_) {
         if (f->hb && f->hb != hb_font_get_empty()) hb_font_destroy(f->hb);
         if (f->ft) FT_Done_Face(f->ft);
+        if (f->bytes) hb_blob_destroy(f->bytes);
     }
     if (library_) FT_Done_FreeType(library_);
 }
@@ -87,32 +88,33 @@ std::optional<std::uint32_t> FontDb::load_file(const std::string& path, int inde
     const std::string key = fmt::format("{}#{}", path, index);
     if (auto it = files_by_path_.find(key); it != files_by_path_.end()) return it->second;
     std::optional<std::uint32_t> result;
+    hb_blob_t* blob = library_ ? hb_blob_create_from_file_or_fail(path.c_str()) : nullptr;
+    unsigned length = 0;
+    const char* data = blob ? hb_blob_get_data(blob, &length) : nullptr;
     FT_Face ft = nullptr;
-    if (library_ && FT_New_Face(library_, path.c_str(), index, &ft) == 0) {
-        hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
-        if (blob) {
-            hb_face_t* hb_face = hb_face_create(blob, static_cast<unsigned>(index));
-            hb_blob_destroy(blob);
-            auto file = std::make_unique<FaceFile>();
-            file->path = path;
-            file->index = index;
-            file->family = ft->family_name ? ft->family_name : "";
-            file->ft = ft;
-            file->hb = hb_font_create(hb_face);
-            hb_face_destroy(hb_face);
-            const unsigned upem = std::max(16u, hb_face_get_upem(hb_font_get_face(file->hb)));
-            file->units_per_em = static_cast<float>(upem);
-            hb_font_set_scale(file->hb, static_cast<int>(upem), static_cast<int>(upem));
-            hb_font_extents_t ext{};
-            hb_font_get_h_extents(file->hb, &ext);
-            file->ascent = static_cast<float>(ext.ascender);
-            file->descent = static_cast<float>(-ext.descender);
-            file->line_gap = static_cast<float>(ext.line_gap);
-            result = static_cast<std::uint32_t>(files_.size());
-            files_.push_back(std::move(file));
-        } else {
-            FT_Done_Face(ft);
-        }
+    if (data && FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(data), static_cast<FT_Long>(length),
+                                   index, &ft) == 0) {
+        hb_face_t* hb_face = hb_face_create(blob, static_cast<unsigned>(index));
+        auto file = std::make_unique<FaceFile>();
+        file->path = path;
+        file->index = index;
+        file->family = ft->family_name ? ft->family_name : "";
+        file->bytes = blob;
+        file->ft = ft;
+        file->hb = hb_font_create(hb_face);
+        hb_face_destroy(hb_face);
+        const unsigned upem = std::max(16u, hb_face_get_upem(hb_font_get_face(file->hb)));
+        file->units_per_em = static_cast<float>(upem);
+        hb_font_set_scale(file->hb, static_cast<int>(upem), static_cast<int>(upem));
+        hb_font_extents_t ext{};
+        hb_font_get_h_extents(file->hb, &ext);
+        file->ascent = static_cast<float>(ext.ascender);
+        file->descent = static_cast<float>(-ext.descender);
+        file->line_gap = static_cast<float>(ext.line_gap);
+        result = static_cast<std::uint32_t>(files_.size());
+        files_.push_back(std::move(file));
+    } else if (blob) {
+        hb_blob_destroy(blob);
     }
     files_by_path_.emplace(key, result);
     return result;

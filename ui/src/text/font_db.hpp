@@ -21,6 +21,7 @@ struct FaceFile {
     std::string path;
     int index = 0;
     std::string family;
+    hb_blob_t* bytes = nullptr;  // the file, mapped once: FreeType and HarfBuzz both read this mapping
     FT_Face ft = nullptr;
     hb_font_t* hb = nullptr;  // scaled to units per em, so advances are in font units
     float units_per_em = 1000;

@@ -517,6 +517,10 @@ std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_wi
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // The renderer draws in paint order and never tests depth: a window-sized depth buffer (SDL asks
+    // for one by default) would be memory for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow(std::string(options.title.str()).c_str(), x, y, static_cast<int>(w), static_cast<int>(h), flags);
     if (!window) return std::unexpected(std::string("cannot open a window: ") + SDL_GetError());
 

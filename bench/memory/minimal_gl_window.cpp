@@ -1,0 +1,102 @@
+// The floor under the gallery's resident memory: a window of the gallery's size with an OpenGL 3.3
+// core context that draws one triangle through a trivial shader (so the driver compiles a program, as
+// every GL program here does), presents, and then waits for events until it is told to quit.
+// bench/resident_memory.sh starts it beside the gallery and compares the two.
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+using CreateShader = unsigned (*)(unsigned);
+using ShaderSource = void (*)(unsigned, int, const char* const*, const int*);
+using UintFn = void (*)(unsigned);
+using AttachShader = void (*)(unsigned, unsigned);
+using CreateProgram = unsigned (*)();
+using GenArrays = void (*)(int, unsigned*);
+using DrawArrays = void (*)(unsigned, int, int);
+using ClearColor = void (*)(float, float, float, float);
+using Clear = void (*)(unsigned);
+
+template <class F>
+F proc(const char* name) {
+    return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+constexpr unsigned vertex_shader_kind = 0x8B31, fragment_shader_kind = 0x8B30;
+constexpr unsigned triangles = 0x0004, color_buffer_bit = 0x00004000;
+
+const char* const vertex_source = R"(#version 330 core
+void main() {
+    vec2 p[3] = vec2[](vec2(-0.5, -0.5), vec2(0.5, -0.5), vec2(0.0, 0.5));
+    gl_Position = vec4(p[gl_VertexID], 0.0, 1.0);
+})";
+const char* const fragment_source = R"(#version 330 core
+out vec4 color;
+void main() { color = vec4(0.2, 0.4, 0.8, 1.0); })";
+
+}  // namespace
+
+int main() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "minimal_gl_window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 820,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        std::fprintf(stderr, "minimal_gl_window: no GL 3.3 core context: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_GL_SetSwapInterval(1);
+
+    const auto create_shader = proc<CreateShader>("glCreateShader");
+    const auto shader_source = proc<ShaderSource>("glShaderSource");
+    const auto compile_shader = proc<UintFn>("glCompileShader");
+    const auto attach_shader = proc<AttachShader>("glAttachShader");
+    const auto link_program = proc<UintFn>("glLinkProgram");
+    const auto use_program = proc<UintFn>("glUseProgram");
+    const auto bind_vertex_array = proc<UintFn>("glBindVertexArray");
+    const auto gen_vertex_arrays = proc<GenArrays>("glGenVertexArrays");
+    const auto draw_arrays = proc<DrawArrays>("glDrawArrays");
+    const auto clear_color = proc<ClearColor>("glClearColor");
+    const auto clear = proc<Clear>("glClear");
+
+    const unsigned program = proc<CreateProgram>("glCreateProgram")();
+    const std::pair<unsigned, const char*> stages[] = {{vertex_shader_kind, vertex_source},
+                                                       {fragment_shader_kind, fragment_source}};
+    for (const auto& [kind, source] : stages) {
+        const unsigned shader = create_shader(kind);
+        shader_source(shader, 1, &source, nullptr);
+        compile_shader(shader);
+        attach_shader(program, shader);
+    }
+    link_program(program);
+    unsigned vertex_array = 0;
+    gen_vertex_arrays(1, &vertex_array);
+
+    auto draw = [&] {
+        clear_color(1, 1, 1, 1);
+        clear(color_buffer_bit);
+        use_program(program);
+        bind_vertex_array(vertex_array);
+        draw_arrays(triangles, 0, 3);
+        SDL_GL_SwapWindow(window);
+    };
+    draw();
+    SDL_Event event;
+    while (SDL_WaitEvent(&event)) {
+        if (event.type == SDL_QUIT) break;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+    }
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
