@@ -171,6 +171,16 @@ Bounds Div::clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y)
     return clip;
 }
 
+// Whether an interaction state restyles this box now.
+bool Div::state_holds(Window& window) const {
+    const Extras& e = *extras_;
+    for (const GroupHover& g : e.group_hover)
+        if (window.is_hovered(window.group_hitbox(g.group))) return true;
+    return (e.hover && window.is_hovered(hitbox_)) ||
+           (e.focus && e.focus_handle && e.focus_handle->is_focused(window)) ||
+           (e.active && window.is_pressed(identity_));
+}
+
 PartialStyle Div::effective_style(Window& window) const {
     PartialStyle style = style_;
     const Extras& e = *extras_;
@@ -221,8 +231,9 @@ Corners<float> inner_radii(const Corners<float>& r, const Edges<float>& b) {
 void Div::paint(Bounds bounds, Window& window, App& app) {
     if (UI_STYLE(display) == Display::None) return;
     // Interaction states restyle paint properties; layout was settled from the base style. The restyled
-    // copy is made only when asked for: even an empty optional of a style is cleared on every paint.
-    if (extras_ && (extras_->hover || extras_->active || extras_->focus || !extras_->group_hover.empty())) {
+    // copy is made only while a state holds: a resting box paints from its own style.
+    if (extras_ && (extras_->hover || extras_->active || extras_->focus || !extras_->group_hover.empty()) &&
+        state_holds(window)) {
         const PartialStyle restyled = effective_style(window);
         paint_styled(restyled, bounds, window, app);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,72 @@ TEST(Frame, ElementsComeFromTheFrameArena) {
     }
     arena.reset();
     EXPECT_EQ(arena.used(), 0u);
+}
+
+// Counts what is live in it, to check what a box allocates and gives back.
+class CountingResource final : public std::pmr::memory_resource {
+public:
+    std::size_t live = 0, allocations = 0;
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        ++live;
+        ++allocations;
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* p, std::size_t bytes, std::size_t alignment) override {
+        --live;
+        std::pmr::new_delete_resource()->deallocate(p, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& o) const noexcept override { return this == &o; }
+};
+
+TEST(Frame, AnArenaBoxHoldsItsValueInItsResourceUntilReset) {
+    CountingResource resource;
+    const std::string long_text = "a long string that the small-string buffer cannot hold";
+    {
+        ui::ArenaBox<std::string> box;
+        EXPECT_FALSE(box);
+        box.emplace(&resource, long_text);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->size(), long_text.size());
+        EXPECT_EQ(resource.live, 1u);
+
+        ui::ArenaBox<std::string> moved(std::move(box));
+        EXPECT_FALSE(box);  // NOLINT(bugprone-use-after-move): moving hands the value over
+        EXPECT_EQ(*moved, long_text);
+        moved.emplace(&resource, "b");  // replacing gives the old value back
+        EXPECT_EQ(resource.live, 1u);
+        EXPECT_EQ(*moved, "b");
+        box = std::move(moved);
+        EXPECT_EQ(resource.live, 1u);
+        box.reset();
+        EXPECT_EQ(resource.live, 0u);
+        box.emplace(&resource, "c");
+    }
+    EXPECT_EQ(resource.live, 0u);
+    EXPECT_EQ(resource.allocations, 3u);
+}
+
+TEST(Frame, StateStylesAndAccessPropsAreMadeWhenSetFromTheBuildingArena) {
+    ui::FrameArena arena;
+    ui::FrameArena::Scope scope(arena);
+    auto box = div().on_click([](const ui::ClickEvent&, Window&, App&) {});
+    ASSERT_NE(box.extras_if_any(), nullptr);
+    EXPECT_FALSE(box.extras_if_any()->hover || box.extras_if_any()->active || box.extras_if_any()->focus);
+    EXPECT_EQ(box.accessibility_if_any(), nullptr);
+
+    const std::size_t before = arena.used();
+    box.hover([](auto s) { return std::move(s).bg(red); })
+        .hover([](auto s) { return std::move(s).bg(blue); })
+        .active([](auto s) { return std::move(s).opacity(0.5f); });
+    box.accessibility().name = ui::SharedString("Box");
+    EXPECT_GE(arena.used() - before, 3 * sizeof(ui::PartialStyle) + sizeof(ui::AccessProps));
+    EXPECT_EQ(box.extras_if_any()->hover->background, ui::Background::solid(blue));  // the last hover wins
+    EXPECT_EQ(box.extras_if_any()->active->opacity, 0.5f);
+    EXPECT_FALSE(box.extras_if_any()->focus);
+    ASSERT_NE(box.accessibility_if_any(), nullptr);
+    EXPECT_EQ(box.accessibility_if_any()->name, ui::SharedString("Box"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 #include <memory_resource>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -52,6 +54,55 @@ private:
     std::size_t offset_ = 0;  // within it
     std::size_t used_ = 0;
     std::size_t chunk_size_;
+};
+
+// An optional value kept out of line in a memory resource (the frame arena while building): unset, it
+// costs two pointers instead of the value's whole size. Move-only.
+template <class T>
+class ArenaBox {
+public:
+    ArenaBox() = default;
+    ArenaBox(const ArenaBox&) = delete;
+    ArenaBox& operator=(const ArenaBox&) = delete;
+    ArenaBox(ArenaBox&& o) noexcept : value_(std::exchange(o.value_, nullptr)), resource_(o.resource_) {}
+    ArenaBox& operator=(ArenaBox&& o) noexcept {
+        if (this != &o) {
+            reset();
+            value_ = std::exchange(o.value_, nullptr);
+            resource_ = o.resource_;
+        }
+        return *this;
+    }
+    ~ArenaBox() { reset(); }
+
+    template <class... A>
+    T& emplace(std::pmr::memory_resource* resource, A&&... args) {
+        reset();
+        void* memory = resource->allocate(sizeof(T), alignof(T));
+        try {
+            value_ = new (memory) T(std::forward<A>(args)...);
+        } catch (...) {
+            resource->deallocate(memory, sizeof(T), alignof(T));
+            throw;
+        }
+        resource_ = resource;
+        return *value_;
+    }
+    void reset() noexcept {
+        if (!value_) return;
+        value_->~T();
+        resource_->deallocate(value_, sizeof(T), alignof(T));
+        value_ = nullptr;
+    }
+
+    [[nodiscard]] bool has_value() const noexcept { return value_ != nullptr; }
+    explicit operator bool() const noexcept { return value_ != nullptr; }
+    [[nodiscard]] T& operator*() const noexcept { return *value_; }
+    [[nodiscard]] T* operator->() const noexcept { return value_; }
+
+private:
+    T* value_ = nullptr;
+    std::pmr::memory_resource* resource_ = nullptr;
 };
 
 }  // namespace ui

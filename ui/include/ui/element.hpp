@@ -289,7 +289,7 @@ public:
     // A box without an id is recognised across frames by its place in the tree.
     template <class F>
     Div& hover(F&& fn) & {
-        extras().hover = fn(PartialStyleBuilder{}).style;
+        state_style(extras().hover, fn(PartialStyleBuilder{}).style);
         return *this;
     }
     template <class F>
@@ -298,7 +298,7 @@ public:
     }
     template <class F>
     Div& active(F&& fn) & {
-        extras().active = fn(PartialStyleBuilder{}).style;
+        state_style(extras().active, fn(PartialStyleBuilder{}).style);
         return *this;
     }
     template <class F>
@@ -307,7 +307,7 @@ public:
     }
     template <class F>
     Div& focus(F&& fn) & {
-        extras().focus = fn(PartialStyleBuilder{}).style;
+        state_style(extras().focus, fn(PartialStyleBuilder{}).style);
         return *this;
     }
     template <class F>
@@ -382,9 +382,9 @@ public:
 
     // What this box reports to the accessibility tree; only a box with an id reports a node.
     [[nodiscard]] AccessProps& accessibility() {
-        auto& access = extras().access;
-        if (!access) access.emplace();
-        return *access;
+        Extras& e = extras();
+        if (!e.access) e.access.emplace(e.resource());
+        return *e.access;
     }
     [[nodiscard]] const AccessProps* accessibility_if_any() const noexcept {
         return extras_ && extras_->access ? &*extras_->access : nullptr;
@@ -414,11 +414,16 @@ public:
         AnyKeyListener fn;
     };
     // Made on the first interaction setter, from the arena the element is built in (the frame's while
-    // drawing), with its handler lists: an interactive box costs the heap nothing per frame.
+    // drawing), with its handler lists: an interactive box costs the heap nothing per frame. The state
+    // styles and accessibility props are large and mostly unset, so they too are made on first set:
+    // a frame of many pressable boxes stays small enough to keep in cache.
     struct Extras {
         explicit Extras(std::pmr::memory_resource* resource)
             : group_hover(resource), mouse(resource), click(resource), keys(resource) {}
-        std::optional<PartialStyle> hover, active, focus;
+        [[nodiscard]] std::pmr::memory_resource* resource() const noexcept {
+            return mouse.get_allocator().resource();
+        }
+        ArenaBox<PartialStyle> hover, active, focus;
         std::optional<SharedString> group;
         std::pmr::vector<GroupHover> group_hover;
         ChildrenBoundsCallback on_children_prepainted;
@@ -430,12 +435,12 @@ public:
         SharedString key_context;
         std::optional<HitboxBehavior> occlusion;
         std::optional<WindowControlArea> control_area;
-        std::optional<AccessProps> access;
+        ArenaBox<AccessProps> access;
         std::optional<ScrollHandle> scroll;
     };
     struct ExtrasDelete {
         void operator()(Extras* e) const noexcept {
-            std::pmr::polymorphic_allocator<Extras> alloc(e->mouse.get_allocator().resource());
+            std::pmr::polymorphic_allocator<Extras> alloc(e->resource());
             std::allocator_traits<decltype(alloc)>::destroy(alloc, e);
             alloc.deallocate(e, 1);
         }
@@ -459,6 +464,9 @@ private:
         }
         return *extras_;
     }
+    void state_style(ArenaBox<PartialStyle>& slot, PartialStyle&& style) {
+        slot.emplace(extras_->resource(), std::move(style));
+    }
     template <class E>
     void mouse(DispatchPhase phase, HitFilter filter, std::optional<MouseButton> button, Listener<E> fn) {
         extras().mouse.push_back({phase, filter, button, AnyMouseListener(std::move(fn))});
@@ -468,11 +476,12 @@ private:
     // Records the scroll geometry of this frame in scroll_ and returns the offset to paint at.
     Point measure_scroll(Bounds bounds, Overflow overflow_x, Overflow overflow_y, Window& window);
     Bounds clip_bounds(Bounds bounds, Overflow overflow_x, Overflow overflow_y) const;
+    bool state_holds(Window& window) const;
     PartialStyle effective_style(Window& window) const;
     void paint_styled(const PartialStyle& style, Bounds bounds, Window& window, App& app);
     void register_input(Bounds bounds, Window& window, App& app);
 
-    PartialStyle style_;
+    // Every phase reads these, so they share the cache lines of the object's start; the style follows.
     std::optional<ElementId> id_;
     SharedString debug_selector_;
     std::pmr::vector<AnyElement> children_;
@@ -480,9 +489,10 @@ private:
     bool has_text_style_ = false;
     std::uint32_t hitbox_ = NO_HITBOX;
     std::uint32_t dispatch_node_ = 0xffffffffu;
-    std::uint64_t identity_ = 0;
     layout::NodeId node_ = layout::NO_NODE;
+    std::uint64_t identity_ = 0;
     std::optional<ScrollHandle> scroll_;  // the handle in force while this box scrolls
+    PartialStyle style_;
 };
 
 [[nodiscard]] inline Div div() { return Div(); }
