@@ -17,6 +17,7 @@
 #include "app/launch.hpp"
 #include "control/globals.hpp"
 #include "environment.hpp"
+#include "minimal_gl_window.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/testing.hpp"
@@ -102,23 +103,18 @@ void BM_MinimalSdlGlFirstFrame(benchmark::State& state) {
             state.SkipWithError(SDL_GetError());
             return;
         }
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 820,
-                                              SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-        SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-        if (context) {
+        bench::MinimalGlWindow w = bench::MinimalGlWindow::open();
+        if (w) {
             glClearColor(1, 1, 1, 1);
             glClear(GL_COLOR_BUFFER_BIT);
-            SDL_GL_SwapWindow(window);
+            SDL_GL_SwapWindow(w.window);
             glFinish();
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (context) SDL_GL_DeleteContext(context);
-        if (window) SDL_DestroyWindow(window);
+        const bool opened = static_cast<bool>(w);
+        w.close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        if (!context) {
+        if (!opened) {
             state.SkipWithError("no GL context");
             return;
         }

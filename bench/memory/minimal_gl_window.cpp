@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "../minimal_gl_window.hpp"
+
 namespace {
 
 using CreateShader = unsigned (*)(unsigned);
@@ -44,13 +46,8 @@ int main() {
         std::fprintf(stderr, "minimal_gl_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 820,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
+    bench::MinimalGlWindow w = bench::MinimalGlWindow::open(SDL_WINDOW_RESIZABLE);
+    if (!w) {
         std::fprintf(stderr, "minimal_gl_window: no GL 3.3 core context: %s\n", SDL_GetError());
         return 1;
     }
@@ -87,7 +84,7 @@ int main() {
         use_program(program);
         bind_vertex_array(vertex_array);
         draw_arrays(triangles, 0, 3);
-        SDL_GL_SwapWindow(window);
+        SDL_GL_SwapWindow(w.window);
     };
     draw();
     SDL_Event event;
@@ -95,8 +92,7 @@ int main() {
         if (event.type == SDL_QUIT) break;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    w.close();
     SDL_Quit();
     return 0;
 }

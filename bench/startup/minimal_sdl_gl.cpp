@@ -7,31 +7,27 @@
 #include <cstdio>
 #include <ctime>
 
+#include "../minimal_gl_window.hpp"
+
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "minimal_sdl_gl: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 820,
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
+    bench::MinimalGlWindow w = bench::MinimalGlWindow::open();
+    if (!w) {
         std::fprintf(stderr, "minimal_sdl_gl: %s\n", SDL_GetError());
         return 1;
     }
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
+    SDL_GL_SwapWindow(w.window);
     glFinish();
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
     std::fflush(stdout);
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
+    w.close();
     SDL_Quit();
     return 0;
 }
