@@ -95,6 +95,8 @@ struct Renderer::Impl {
         int x = 0, y = 0;  // device pixels
     };
     std::vector<PathMask> path_masks;  // per scene path, for this frame
+    std::vector<std::int64_t> quad_over_shadow;  // per scene shadow, for this frame
+    std::vector<std::uint32_t> waiting_shadows;
     bool lost = false;
 
     ~Impl() {
@@ -436,9 +438,10 @@ void append(Instances& rows, const Shadow& sh, float s, const Bounds& hidden) {
 
 // For each shadow, the index of the quad painted right after it (past any other shadows), or -1: an
 // element paints its shadows, then its background over them.
-std::vector<std::int64_t> quads_over_shadows(const Scene& scene) {
-    std::vector<std::int64_t> over(scene.shadows().size(), -1);
-    std::vector<std::uint32_t> waiting;
+// `over` and `waiting` are the caller's buffers, kept across frames.
+void quads_over_shadows(const Scene& scene, std::vector<std::int64_t>& over, std::vector<std::uint32_t>& waiting) {
+    over.assign(scene.shadows().size(), -1);
+    waiting.clear();
     for (const Scene::Entry& entry : scene.order()) {
         if (entry.kind == PrimitiveKind::Shadow) {
             waiting.push_back(entry.index);
@@ -449,7 +452,6 @@ std::vector<std::int64_t> quads_over_shadows(const Scene& scene) {
         }
         waiting.clear();
     }
-    return over;
 }
 
 // The last quad in paint order that covers every pixel of the target with one opaque colour: the
@@ -669,8 +671,8 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
         p->rows.clear();
         p->rounded = false;
     }
-    const std::vector<std::int64_t> quad_over_shadow =
-        scene.shadows().empty() ? std::vector<std::int64_t>{} : quads_over_shadows(scene);
+    quads_over_shadows(scene, r.quad_over_shadow, r.waiting_shadows);
+    const std::vector<std::int64_t>& quad_over_shadow = r.quad_over_shadow;
     auto texture_for = [](const TextureSet& set, std::uint16_t page) -> GLuint {
         return page < set.pages.size() ? set.pages[page].id : 0;
     };
