@@ -3,6 +3,7 @@
 //
 //   ui-layout-check [--browser PATH] [--verbose] <file or dir>...
 //   ui-layout-check [--browser PATH] --random FIRST_SEED COUNT [--shrink N] [--save DIR]
+//   ui-layout-check --dump [--random FIRST_SEED COUNT] [<file or dir>...]
 //
 // Exit status: 0 all boxes agree, 1 some differ, 2 a fixture or the browser failed.
 //
@@ -14,10 +15,15 @@
 //
 // --random lays out COUNT generated trees (seeds FIRST_SEED on) the same way, then shrinks the first N
 // differing ones (3 by default) to a minimal fixture, printed or written into DIR for the corpus.
+//
+// --dump runs no browser: it prints the exact bits of every box our engine gives, over several frames
+// of one engine at changing widths (so cached and reused results are printed too). Two builds of the
+// engine that print the same lay everything out the same.
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <iterator>
@@ -365,6 +371,44 @@ int check_random(const BrowserRun& browser, const RandomRun& run) {
     return 1;
 }
 
+
+// Every box of every fixture, bit for bit, through frames that exercise the caches across clear():
+// a first layout, the same tree at another width, then the first width again.
+void dump_engine(const std::vector<Fixture>& fixtures) {
+    EngineRun run;
+    auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    for (const Fixture& f : fixtures) {
+        run.ids.assign(f.elements.size(), 0);
+        for (const float width : {800.0f, 517.5f, 800.0f, 0.0f}) {
+            run.engine.clear();
+            std::vector<ui::layout::NodeId> roots;
+            for (int root : f.roots) roots.push_back(add(f, root, run));
+            for (const auto id : roots) {
+                run.engine.compute(id, ui::layout::AvailableSpace::definite(width), ui::layout::AvailableSpace::max_content());
+            }
+            std::string line = fmt::format("{} @{}:", fs::path(f.path).filename().string(), width);
+            for (std::size_t i = 0; i < f.elements.size(); ++i) {
+                const auto& b = run.engine.box(run.ids[i]);
+                line += fmt::format(" {:x},{:x},{:x},{:x},{:x},{:x},{:x}", bits(b.position.x), bits(b.position.y),
+                                    bits(b.size.width), bits(b.size.height), bits(b.content_size.width),
+                                    bits(b.content_size.height), bits(b.first_baseline));
+            }
+            fmt::print("{}\n", line);
+        }
+        // A detached sub-layout of the first child at max-content, as prepaint does.
+        if (!f.roots.empty()) {
+            const Element& root = f.elements[static_cast<std::size_t>(f.roots[0])];
+            if (!root.children.empty()) {
+                const auto child = run.ids[static_cast<std::size_t>(root.children[0])];
+                run.engine.compute(child, ui::layout::AvailableSpace::max_content(), ui::layout::AvailableSpace::max_content());
+                const auto& b = run.engine.box(child);
+                fmt::print("{} detached: {:x},{:x}\n", fs::path(f.path).filename().string(), bits(b.size.width),
+                           bits(b.size.height));
+            }
+        }
+    }
+}
+
 std::optional<std::uint64_t> number(const char* text) {
     std::uint64_t v = 0;
     const char* end = text + std::strlen(text);
@@ -375,7 +419,8 @@ std::optional<std::uint64_t> number(const char* text) {
 
 constexpr const char* USAGE =
     "usage: ui-layout-check [--browser PATH] [--verbose] <file or dir>...\n"
-    "       ui-layout-check [--browser PATH] --random FIRST_SEED COUNT [--shrink N] [--save DIR]\n";
+    "       ui-layout-check [--browser PATH] --random FIRST_SEED COUNT [--shrink N] [--save DIR]\n"
+    "       ui-layout-check --dump [--random FIRST_SEED COUNT] [<file or dir>...]\n";
 
 }  // namespace
 
@@ -383,6 +428,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // progress shows while a long run goes on
     BrowserRun browser;
     bool verbose = false;
+    bool dump = false;
     std::optional<RandomRun> random;
     std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
@@ -391,6 +437,8 @@ int main(int argc, char** argv) {
             browser.executable = argv[++i];
         } else if (a == "--verbose") {
             verbose = true;
+        } else if (a == "--dump") {
+            dump = true;
         } else if (a == "--random" && i + 2 < argc) {
             const auto first = number(argv[i + 1]), count = number(argv[i + 2]);
             if (!first || !count) {
@@ -411,6 +459,27 @@ int main(int argc, char** argv) {
         } else {
             collect(a, files);
         }
+    }
+    if (dump) {
+        std::vector<Fixture> fixtures;
+        for (const fs::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::string error;
+            auto f = parse_fixture(file.string(), text.str(), error);
+            if (!f) {
+                fmt::print(stderr, "{}: {}\n", file.string(), error);
+                return 2;
+            }
+            fixtures.push_back(std::move(*f));
+        }
+        for (std::uint64_t i = 0; random && i < random->count; ++i) {
+            const TreeNode tree = random_tree(random->first_seed + i);
+            fixtures.push_back(tree_fixture(tree, fmt::format("seed-{}", random->first_seed + i)));
+        }
+        dump_engine(fixtures);
+        return 0;
     }
     if (random && files.empty()) return check_random(browser, *random);
     if (random || files.empty()) {
