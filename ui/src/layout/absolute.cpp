@@ -18,7 +18,7 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
         const WalkEntry w = walk.back();
         walk.pop_back();
         if (walk.size() > base + PREFETCH_AHEAD) prefetch_node(walk[walk.size() - 1 - PREFETCH_AHEAD].node);
-        const Style& s = nodes[w.node].style;
+        const NodeStyle& s = nodes[w.node].style;
         if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
         if (s.position == Position::Absolute) {
             layout_absolute(w.node, container, cbr, w.parent_offset, depth);
@@ -78,8 +78,8 @@ float inset_position(SelfAlign self, float cb_origin, float cb, float start, flo
 
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
     const NodeId parent = links[child].parent;
-    const Style& ps = nodes[parent].style;
-    const Style& cs = nodes[child].style;
+    const NodeStyle& ps = nodes[parent].style;
+    const NodeStyle& cs = nodes[child].style;
     const StaticOrigin& origin = static_origin[child];
     const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
     if (ps.display != Display::Flex) {
@@ -126,16 +126,17 @@ Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) c
 }
 
 void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, Point parent_offset, int depth) {
-    const Style& s = nodes[child].style;
+    const NodeStyle& s = nodes[child].style;
     const LayoutBox& cb_box = boxes[container];
     const std::array<float, 2> cb_origin{cbr.border[3], cbr.border[0]};
     const std::array<float, 2> cb{std::max(0.0f, cb_box.size.width - cbr.border[1] - cbr.border[3]),
                                   std::max(0.0f, cb_box.size.height - cbr.border[0] - cbr.border[2])};
     Resolved r = resolve_box(child, cb[0]);
-    const std::array<float, 2> start{edge(s.inset.left, cb[0]), edge(s.inset.top, cb[1])};
-    const std::array<float, 2> end{edge(s.inset.right, cb[0]), edge(s.inset.bottom, cb[1])};
+    const ColdStyle& c = cold(s);
+    const std::array<float, 2> start{edge(c.inset(3), cb[0]), edge(c.inset(0), cb[1])};
+    const std::array<float, 2> end{edge(c.inset(1), cb[0]), edge(c.inset(2), cb[1])};
     const std::array<SelfAlign, 2> self{self_alignment(s.justify_self), self_alignment(s.align_self)};
-    const std::array<Length, 2> pref{s.width, s.height};
+    const std::array<Length, 2> pref{s.width(), s.height()};
 
     Inputs in;
     in.parent = cb;
@@ -159,7 +160,7 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     }
     // With an aspect ratio and both sizes set, browsers still hold the width at least at the content's
     // min-content width (its automatic minimum).
-    if (s.aspect_ratio > 0.0f && s.min_width.is_auto() && s.overflow_x == Overflow::Visible &&
+    if (s.aspect_ratio > 0.0f && s.min_width().is_auto() && s.overflow_x == Overflow::Visible &&
         known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]))) {
         Inputs ci = in;
         ci.known = {UNKNOWN, UNKNOWN};
@@ -167,8 +168,8 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         ci.avail[0] = AvailableSpace::min_content();
         ci.unsized = 3u;  // the content's alone, not the ratio of the height
         const float content = compute(child, ci, depth + 1).size[0];
-        const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width, cb[0]));
-        if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width, cb[0]), r.pb(0)));
+        const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width(), cb[0]));
+        if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width(), cb[0]), r.pb(0)));
     }
     const Output out = compute(child, in, depth + 1);
     const Size sz{out.size[0], out.size[1]};

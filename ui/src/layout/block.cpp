@@ -9,7 +9,7 @@ namespace ui::layout::detail {
 
 namespace {
 
-bool is_in_flow(const Style& s) noexcept {
+bool is_in_flow(const NodeStyle& s) noexcept {
     return s.display != Display::None && s.position != Position::Absolute;
 }
 
@@ -33,7 +33,7 @@ float content_offset(AlignContent a, float free) noexcept {
 }  // namespace
 
 Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
-    const Style& s = nodes[n].style;
+    const NodeStyle& s = nodes[n].style;
     const Resolved r = resolve_box(n, in.parent[0]);
     const OwnSize own = resolve_own_size(s, in, r);
     std::array<float, 2> sz = own.size;
@@ -81,9 +81,9 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
                              s.align_content != AlignContent::Normal;
     const bool collapse_top = !independent && r.padding[0] == 0 && r.border[0] == 0;
-    const bool auto_height = !known(in.known[1]) && !known(size(s.height, in.parent[1])) && !height_from_ratio;
+    const bool auto_height = !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && !height_from_ratio;
     const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height;
-    const bool free_height = s.min_height.is_auto() || min_size(s.min_height, in.parent[1]) == 0.0f;
+    const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
 
     Output out;
     out.top_margin = CollapsibleMargin::of(r.margin[0]);
@@ -94,7 +94,7 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     std::array<float, 2> extent{0, 0};
 
     for (NodeId c : children(n)) {
-        const Style& cs = nodes[c].style;
+        const NodeStyle& cs = nodes[c].style;
         if (cs.display == Display::None) {
             if (perform) zero_subtree(c);
             continue;
@@ -112,8 +112,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         ci.avail[0] = AvailableSpace::definite(std::max(0.0f, inner_w - margins_w));
         ci.avail[1] = known(inner_h) ? AvailableSpace::definite(std::max(0.0f, inner_h - cr.margin_sum(1)))
                                      : AvailableSpace::max_content();
-        const bool ratio_sized = cs.aspect_ratio > 0.0f && known(size(cs.height, percent_h));
-        if (!known(size(cs.width, inner_w)) && !ratio_sized) {
+        const bool ratio_sized = cs.aspect_ratio > 0.0f && known(size(cs.height(), percent_h));
+        if (!known(size(cs.width(), inner_w)) && !ratio_sized) {
             const SizeLimits lim = size_limits(cs, 0, ci.parent, cr);
             ci.known[0] = clamp_min_max(std::max(0.0f, inner_w - margins_w), lim.lo, lim.hi);
         }

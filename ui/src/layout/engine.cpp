@@ -2,7 +2,8 @@
 // contexts. Block, flex and absolute layout live in their own files.
 
 #include <algorithm>
-#include <type_traits>
+#include <cstring>
+#include <initializer_list>
 #include <utility>
 
 #include "layout/engine_impl.hpp"
@@ -19,14 +20,14 @@ float sanitize_factor(float v) noexcept { return v > 0.0f ? std::min(v, 1e6f) : 
 // Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
 // available height is kept, and only for a measured leaf.
 Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
-    const bool leaf = node.measure != nullptr && node.child_count == 0;
+    const bool leaf = node.measured() && node.child_count == 0;
     for (int a = 0; a < 2; ++a) {
         if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
         if (!node.percent_self) in.parent[a] = UNKNOWN;
         // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
         const bool ratio = node.style.aspect_ratio > 0.0f;
-        if (!node.min_max[a] && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
-        if ((a == 0 ? node.style.width : node.style.height).is_auto() && !ratio)
+        if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
+        if ((a == 0 ? node.style.width() : node.style.height()).is_auto() && !ratio)
             in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
     }
     if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
@@ -52,43 +53,11 @@ std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
             avail_bits(in.avail[0]), avail_bits(in.avail[1]), flags, 0};
 }
 
-bool is_percent(Length l) noexcept { return l.unit == Unit::Percent; }
-
-// Bitwise sameness of two styles, without branches: checked for every node of every tree. (Two zeros of
-// different signs count as different, which only costs a reuse.)
-struct Difference {
-    std::uint32_t bits_ = 0;
-    void operator()(float a, float b) noexcept { bits_ |= bits(a) ^ bits(b); }
-    void operator()(Length a, Length b) noexcept {
-        (*this)(a.value, b.value);
-        bits_ |= static_cast<std::uint32_t>(a.unit) ^ static_cast<std::uint32_t>(b.unit);
-    }
-    template <class E>
-        requires std::is_enum_v<E>
-    void operator()(E a, E b) noexcept {
-        bits_ |= static_cast<std::uint32_t>(a) ^ static_cast<std::uint32_t>(b);
-    }
-    void operator()(bool a, bool b) noexcept { bits_ |= static_cast<std::uint32_t>(a != b); }
-    template <class T>
-    void operator()(const ui::Edges<T>& a, const ui::Edges<T>& b) noexcept {
-        (*this)(a.top, b.top), (*this)(a.right, b.right), (*this)(a.bottom, b.bottom), (*this)(a.left, b.left);
-    }
-};
-
-// A field added to Style must be compared here too, or a changed box would keep stale results.
-static_assert(sizeof(Style) == 208, "same_style() compares every field of Style");
-bool same_style(const Style& a, const Style& b) noexcept {
-    Difference d;
-    d(a.display, b.display), d(a.position, b.position), d(a.visible, b.visible);
-    d(a.overflow_x, b.overflow_x), d(a.overflow_y, b.overflow_y);
-    d(a.flex_direction, b.flex_direction), d(a.flex_wrap, b.flex_wrap), d(a.align_items, b.align_items);
-    d(a.align_self, b.align_self), d(a.justify_self, b.justify_self), d(a.align_content, b.align_content);
-    d(a.justify_content, b.justify_content), d(a.flex_grow, b.flex_grow), d(a.flex_shrink, b.flex_shrink);
-    d(a.flex_basis, b.flex_basis), d(a.width, b.width), d(a.height, b.height), d(a.min_width, b.min_width);
-    d(a.min_height, b.min_height), d(a.max_width, b.max_width), d(a.max_height, b.max_height);
-    d(a.aspect_ratio, b.aspect_ratio), d(a.margin, b.margin), d(a.padding, b.padding), d(a.border, b.border);
-    d(a.inset, b.inset), d(a.row_gap, b.row_gap), d(a.column_gap, b.column_gap);
-    return d.bits_ == 0;
+// Bitwise sameness of two nodes' styles: checked for every node of every tree. (Two zeros of different
+// signs count as different, which only costs a reuse.)
+bool same_style(const NodeStyle& a, const ColdStyle& a_cold, const NodeStyle& b, const ColdStyle& b_cold) noexcept {
+    return std::memcmp(&a, &b, NODE_STYLE_COMPARED) == 0 &&
+           ((a.cold == NO_COLD && b.cold == NO_COLD) || std::memcmp(&a_cold, &b_cold, sizeof(ColdStyle)) == 0);
 }
 
 }  // namespace
@@ -100,29 +69,37 @@ Impl::Impl() {
 
 Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
     const Node& node = nodes[n];
-    return node.percent_box ? resolve_box(node.style, cb_width) : node.fixed_box;
-}
-
-Resolved Impl::resolve_box(const Style& s, float cb_width) const noexcept {
+    if (!node.fixed_box) return resolve_box(node.style, node.percent_box ? cb_width : UNKNOWN);
     Resolved r;
-    const std::array<Length, 4> m{s.margin.top, s.margin.right, s.margin.bottom, s.margin.left};
-    const std::array<Length, 4> p{s.padding.top, s.padding.right, s.padding.bottom, s.padding.left};
-    const std::array<float, 4> b{s.border.top, s.border.right, s.border.bottom, s.border.left};
+    const auto& l = node.style.lengths;
+    const std::uint32_t automatic = l.auto_slots();
     for (int i = 0; i < 4; ++i) {
-        r.margin_auto[i] = m[i].is_auto();
-        const float mv = edge(m[i], cb_width);
-        r.margin[i] = known(mv) ? mv : 0.0f;
-        r.padding[i] = p[i].is_auto() ? 0.0f : clamp_length(px(p[i], cb_width));
-        r.border[i] = clamp_length(b[i]);
+        r.margin[i] = l.value[NodeStyle::MARGIN + i];
+        r.margin_auto[i] = (automatic & slot_mask(NodeStyle::MARGIN + i)) != 0;
+        r.padding[i] = l.value[NodeStyle::PADDING + i];
+        r.border[i] = node.style.border[i];
     }
     return r;
 }
 
-SizeLimits Impl::size_limits(const Style& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+Resolved Impl::resolve_box(const NodeStyle& s, float cb_width) const noexcept {
+    Resolved r;
+    for (int i = 0; i < 4; ++i) {
+        const Length m = s.margin(i), p = s.padding(i);
+        r.margin_auto[i] = m.is_auto();
+        const float mv = edge(m, cb_width);
+        r.margin[i] = known(mv) ? mv : 0.0f;
+        r.padding[i] = p.is_auto() ? 0.0f : clamp_length(px(p, cb_width));
+        r.border[i] = s.border[i];
+    }
+    return r;
+}
+
+SizeLimits Impl::size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
                              bool transfer) const {
-    const std::array<Length, 2> pref{s.width, s.height};
-    const std::array<Length, 2> mins{s.min_width, s.min_height};
-    const std::array<Length, 2> maxs{s.max_width, s.max_height};
+    const std::array<Length, 2> pref{s.width(), s.height()};
+    const std::array<Length, 2> mins{s.min_width(), s.min_height()};
+    const std::array<Length, 2> maxs{s.max_width(), s.max_height()};
     SizeLimits l;
     l.lo = std::max(min_size(mins[axis], parent[axis]), r.pb(axis));
     l.hi = std::max(max_size(maxs[axis], parent[axis]), l.lo);
@@ -143,15 +120,15 @@ SizeLimits Impl::size_limits(const Style& s, int axis, const std::array<float, 2
 namespace {
 
 // A given height that is just the aspect ratio of a given width is as definite as the width.
-bool ratio_of_width(const Style& s, const Inputs& in, Length height) noexcept {
+bool ratio_of_width(const NodeStyle& s, const Inputs& in, Length height) noexcept {
     return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
            std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
 }
 
 }  // namespace
 
-OwnSize Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved& r) const {
-    const std::array<Length, 2> pref{s.width, s.height};
+OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const {
+    const std::array<Length, 2> pref{s.width(), s.height()};
     OwnSize o;
     for (int a = 0; a < 2; ++a) {
         if (!(in.unclamped & (1u << a))) {
@@ -187,21 +164,22 @@ OwnSize Impl::resolve_own_size(const Style& s, const Inputs& in, const Resolved&
 }
 
 float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base) {
-    const Style& cs = nodes[child].style;
+    const NodeStyle& cs = nodes[child].style;
     Inputs ci = base;
     ci.avail[axis] = AvailableSpace{kind, 0};  // the other axis stays max-content
     const Output out = compute(child, ci, depth + 1);
-    const Length m0 = axis == 0 ? cs.margin.left : cs.margin.top;
-    const Length m1 = axis == 0 ? cs.margin.right : cs.margin.bottom;
+    const Length m0 = cs.margin(axis == 0 ? 3 : 0);
+    const Length m1 = cs.margin(axis == 0 ? 1 : 2);
     const float a = edge(m0, UNKNOWN), b = edge(m1, UNKNOWN);
     return out.size[axis] + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
 }
 
 void Impl::place_relative(NodeId child, float cb_w, float cb_h) {
-    const Style& s = nodes[child].style;
+    const NodeStyle& s = nodes[child].style;
     if (s.position != Position::Relative) return;
-    const float l = edge(s.inset.left, cb_w), r = edge(s.inset.right, cb_w);
-    const float t = edge(s.inset.top, cb_h), b = edge(s.inset.bottom, cb_h);
+    const ColdStyle& c = cold(s);
+    const float l = edge(c.inset(3), cb_w), r = edge(c.inset(1), cb_w);
+    const float t = edge(c.inset(0), cb_h), b = edge(c.inset(2), cb_h);
     Point& p = boxes[child].position;
     p.x += known(l) ? l : (known(r) ? -r : 0.0f);
     p.y += known(t) ? t : (known(b) ? -b : 0.0f);
@@ -236,7 +214,8 @@ Output Impl::layout_leaf(NodeId n, const Inputs& in) {
             if (av.kind == AvailableKind::Definite) av.value = std::max(0.0f, av.value - r.pb(a));
             (a == 0 ? mi.available_width : mi.available_height) = av;
         }
-        m = node.measure(node.context, mi);
+        const Leaf& leaf = leaves[node.leaf];
+        m = leaf.measure(leaf.context, mi);
     }
     const std::array<float, 2> measured{m.size.width, m.size.height};
     for (int a = 0; a < 2; ++a) {
@@ -259,7 +238,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     const bool perform = in_raw.run == RunMode::PerformLayout;
     const Inputs in = canonical_inputs(node, in_raw);
     // An empty box is quicker to size than to look up.
-    const bool cached = node.child_count > 0 || node.measure != nullptr;
+    const bool cached = node.child_count > 0 || node.measured();
     if (!cached) {
         const Output out = layout_block(n, in, depth);
         if (perform) {
@@ -276,7 +255,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
     // a block whose margins may collapse through its bottom, which depends on the height being auto, nor
     // where a definite height changes something: an aspect ratio, a percentage height below.)
-    const bool leaf = node.measure != nullptr && node.child_count == 0;
+    const bool leaf = node.measured() && node.child_count == 0;
     const bool height_matters = node.style.aspect_ratio > 0.0f || (node.percent_height_below && !in.indefinite_height);
     if (!perform && !leaf && !in.block_flow && !height_matters && known(in.known[1])) {
         Inputs natural = in;
@@ -299,7 +278,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     }
 
     Output out;
-    if (node.measure != nullptr && node.child_count == 0) out = layout_leaf(n, in);
+    if (leaf) out = layout_leaf(n, in);
     else if (node.style.display == Display::Flex) out = layout_flex(n, in, depth);
     else out = layout_block(n, in, depth);
 
@@ -378,8 +357,12 @@ void Impl::release_chain(std::uint32_t first) {
 void Impl::reuse_previous(NodeId id) {
     Node& node = nodes[id];
     Node& old = previous[id];
-    if (old.measure != node.measure || old.child_count != node.child_count) return;
-    if (node.measure != nullptr && (node.content_key == 0 || node.content_key != old.content_key)) return;
+    if (old.measured() != node.measured() || old.child_count != node.child_count) return;
+    if (node.measured()) {
+        const Leaf& now = leaves[node.leaf];
+        const Leaf& then = previous_leaves[old.leaf];
+        if (now.measure != then.measure || now.content_key == 0 || now.content_key != then.content_key) return;
+    }
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
         if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return;
@@ -431,7 +414,11 @@ void Engine::clear() {
     std::swap(e.previous, e.nodes);
     std::swap(e.previous_child_ids, e.child_ids);
     std::swap(e.previous_chained, e.chained);
+    std::swap(e.previous_colds, e.colds);
+    std::swap(e.previous_leaves, e.leaves);
     e.chained.clear();
+    e.colds.clear();
+    e.leaves.clear();
     e.nodes.clear();
     e.child_ids.clear();
     e.links.clear();
@@ -445,10 +432,7 @@ void Engine::set_rem_size(float px) {
     impl_->drop_caches();
     impl_->previous.clear();  // built with the old rem size
     for (detail::Link& l : impl_->links) l.up &= static_cast<std::uint8_t>(~detail::UP_REUSED);
-    for (detail::Node& n : impl_->nodes) {
-        n.reused = false;
-        if (!n.percent_box) n.fixed_box = impl_->resolve_box(n.style, UNKNOWN);  // rem lengths changed
-    }
+    for (detail::Node& n : impl_->nodes) n.reused = false;
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -463,38 +447,74 @@ namespace detail {
 
 NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, MeasureFn measure, void* context,
                       std::uint64_t content_key) {
+    using S = NodeStyle;
     Impl& e = *this;
     const auto id = static_cast<NodeId>(e.nodes.size());
-    // Built in place: a node is large enough that a temporary and its copy show in a frame's profile.
-    detail::Node& node = e.nodes.emplace_back(style);
-    node.measure = measure;
-    node.context = context;
-    node.content_key = content_key;
-    node.style.flex_grow = detail::sanitize_factor(style.flex_grow);
-    node.style.flex_shrink = detail::sanitize_factor(style.flex_shrink);
-    if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) node.style.aspect_ratio = 0;
-    else node.style.aspect_ratio = std::max(style.aspect_ratio, 1.0f / detail::MAX_LENGTH);
-    const Style& st = node.style;
-    // What follows from the style alone is the last tree's when the style is.
-    const bool same_style = id < e.previous.size() && detail::same_style(e.previous[id].style, st);
-    if (same_style) {
-        const Node& old = e.previous[id];
-        node.percent_self = old.percent_self, node.min_max = old.min_max, node.styled_size = old.styled_size;
-        node.percent_box = old.percent_box, node.fixed_box = old.fixed_box;
-    } else {
-        node.percent_self = detail::is_percent(st.width) || detail::is_percent(st.height) || detail::is_percent(st.min_width) ||
-                            detail::is_percent(st.min_height) || detail::is_percent(st.max_width) || detail::is_percent(st.max_height);
-        node.percent_box = false;
-        for (const auto* edges : {&st.margin, &st.padding}) {
-            node.percent_box = node.percent_box || detail::is_percent(edges->top) || detail::is_percent(edges->right) ||
-                               detail::is_percent(edges->bottom) || detail::is_percent(edges->left);
+    detail::Node& node = e.nodes.emplace_back();
+    NodeStyle& st = node.style;
+    auto& l = st.lengths;
+    l.units = 0;
+    l.set(S::BASIS, style.flex_basis);
+    l.set(S::WIDTH, style.width), l.set(S::HEIGHT, style.height);
+    l.set(S::MIN_WIDTH, style.min_width), l.set(S::MIN_HEIGHT, style.min_height);
+    l.set(S::MAX_WIDTH, style.max_width), l.set(S::MAX_HEIGHT, style.max_height);
+    const auto edges = [&l](int first, const Edges<Length>& e) {
+        l.set(first, e.top), l.set(first + 1, e.right), l.set(first + 2, e.bottom), l.set(first + 3, e.left);
+    };
+    edges(S::MARGIN, style.margin);
+    edges(S::PADDING, style.padding);
+    constexpr std::uint32_t BOX = 0xFFFFu << (2 * S::MARGIN);
+    // Every margin and padding auto (00) or px (01): resolved once, here.
+    node.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
+    if (node.fixed_box) {
+        for (int i = 0; i < 4; ++i) {
+            const float m = edge(st.margin(i), UNKNOWN);
+            l.value[S::MARGIN + i] = known(m) ? m : 0.0f;
+            const Length p = st.padding(i);
+            l.value[S::PADDING + i] = p.is_auto() ? 0.0f : clamp_length(px(p, UNKNOWN));
         }
-        node.percent_self = node.percent_self || node.percent_box;
-        node.min_max = {!st.min_width.is_auto() || !st.max_width.is_auto(), !st.min_height.is_auto() || !st.max_height.is_auto()};
-        node.styled_size = node.min_max[0] || node.min_max[1] || !st.width.is_auto() || !st.height.is_auto();
-        if (!node.percent_box) node.fixed_box = e.resolve_box(st, UNKNOWN);
     }
-    node.percent_height_below = detail::is_percent(st.row_gap) || detail::is_percent(st.column_gap);
+    st.border = {clamp_length(style.border.top), clamp_length(style.border.right), clamp_length(style.border.bottom),
+                 clamp_length(style.border.left)};
+    st.flex_grow = detail::sanitize_factor(style.flex_grow);
+    st.flex_shrink = detail::sanitize_factor(style.flex_shrink);
+    if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) st.aspect_ratio = 0;
+    else st.aspect_ratio = std::max(style.aspect_ratio, 1.0f / detail::MAX_LENGTH);
+    st.display = style.display, st.position = style.position;
+    st.overflow_x = style.overflow_x, st.overflow_y = style.overflow_y;
+    st.flex_direction = style.flex_direction, st.flex_wrap = style.flex_wrap;
+    st.align_items = style.align_items, st.align_self = style.align_self, st.justify_self = style.justify_self;
+    st.align_content = style.align_content, st.justify_content = style.justify_content;
+    st.unused = 0;
+    st.cold = NO_COLD;
+    const ColdStyle cold = ColdStyle::of(style);
+    if (std::memcmp(&cold, &INITIAL_COLD, sizeof(ColdStyle)) != 0) {
+        st.cold = static_cast<std::uint32_t>(e.colds.size());
+        e.colds.push_back(cold);
+    }
+    if (measure != nullptr) {
+        node.leaf = static_cast<std::uint32_t>(e.leaves.size());
+        e.leaves.push_back({measure, context, content_key});
+    }
+    bool same_style = false;
+    if (id < e.previous.size()) {
+        const NodeStyle& old = e.previous[id].style;
+        same_style = detail::same_style(old, old.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old.cold], st, cold);
+    }
+
+    const std::uint32_t percent = l.percent_slots(), automatic = l.auto_slots();
+    const auto any = [](std::uint32_t mask, std::initializer_list<int> slots) {
+        std::uint32_t m = 0;
+        for (int slot : slots) m |= slot_mask(slot);
+        return (mask & m) != 0;
+    };
+    node.percent_box = (percent & BOX) != 0;
+    node.percent_self =
+        node.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
+    node.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
+    node.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
+    const std::uint32_t cold_percent = cold.lengths.percent_slots();
+    node.percent_height_below = any(cold_percent, {ColdStyle::ROW_GAP, ColdStyle::COLUMN_GAP});
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     e.links.emplace_back();
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
@@ -510,10 +530,9 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     node.detached = below & detail::UP_DETACHED;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     // What this node's parent will take over from it.
-    const bool percent_height = node.percent_height_below || detail::is_percent(st.height) ||
-                                detail::is_percent(st.min_height) || detail::is_percent(st.max_height) ||
-                                detail::is_percent(st.flex_basis) || detail::is_percent(st.inset.top) ||
-                                detail::is_percent(st.inset.bottom) || st.aspect_ratio > 0.0f;
+    const bool percent_height = node.percent_height_below ||
+                                any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT, S::BASIS}) ||
+                                any(cold_percent, {ColdStyle::INSET + 0, ColdStyle::INSET + 2}) || st.aspect_ratio > 0.0f;
     const bool absolute =
         st.position == Position::Absolute || (st.position == Position::Static && node.absolute_below);
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
@@ -545,7 +564,7 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     for (AvailableSpace* a : {&width, &height}) {
         if (a->kind == AvailableKind::Definite) a->value = detail::clamp_length(a->value);
     }
-    const Style& s = e.nodes[root].style;
+    const detail::NodeStyle& s = e.nodes[root].style;
     const float cb_w = width.kind == AvailableKind::Definite ? width.value : UNKNOWN;
     const float cb_h = height.kind == AvailableKind::Definite ? height.value : UNKNOWN;
     const detail::Resolved r = e.resolve_box(s, cb_w);
@@ -558,8 +577,8 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
             in.avail[a].value = std::max(0.0f, in.avail[a].value - r.margin_sum(a));
     }
     // A block-level root fills the definite width it is given, as a box in a page's body does.
-    if (width.kind == AvailableKind::Definite && !detail::known(e.size(s.width, cb_w)) &&
-        !(s.aspect_ratio > 0.0f && detail::known(e.size(s.height, cb_h)))) {
+    if (width.kind == AvailableKind::Definite && !detail::known(e.size(s.width(), cb_w)) &&
+        !(s.aspect_ratio > 0.0f && detail::known(e.size(s.height(), cb_h)))) {
         const detail::SizeLimits lim = e.size_limits(s, 0, in.parent, r);
         in.known[0] = detail::clamp_min_max(in.avail[0].value, lim.lo, lim.hi);
     }

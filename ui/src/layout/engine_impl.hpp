@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -97,9 +98,9 @@ struct OwnSize {
 
 struct Resolved {
     std::array<float, 4> margin;  // top right bottom left, auto as 0
-    std::array<bool, 4> margin_auto;
     std::array<float, 4> padding;
     std::array<float, 4> border;
+    std::array<bool, 4> margin_auto;
     [[nodiscard]] float pb(int axis) const noexcept {
         return axis == 0 ? padding[1] + padding[3] + border[1] + border[3]
                          : padding[0] + padding[2] + border[0] + border[2];
@@ -108,31 +109,139 @@ struct Resolved {
     [[nodiscard]] float margin_sum(int axis) const noexcept { return axis == 0 ? margin[1] + margin[3] : margin[0] + margin[2]; }
 };
 
-struct Node {
-    explicit Node(const Style& s) noexcept : style(s) {}
-    Style style;
-    std::uint32_t first_child = 0;
-    std::uint32_t child_count = 0;
+// A box's style as the engine keeps it: the fields the passes read, in one dense record without padding
+// (so that two compare bytewise) and a third the size of a Style, since big trees are walked from memory.
+// A length is a float and two bits of unit; an auto one keeps no value, and a unit outside the enum
+// reads as an invalid px length (NaN), which the engine treats as it did the unit. Borders, and margins
+// and padding in px, are kept as resolve_box() resolves them (which resolving again leaves alone). Visibility is not kept: layout does not depend on it. Insets and gaps, which
+// few boxes set, live apart in a ColdStyle.
+constexpr std::uint32_t NO_COLD = std::numeric_limits<std::uint32_t>::max();
+
+inline std::uint32_t unit_bits(Length l, float& value) noexcept {
+    const auto u = static_cast<std::uint32_t>(l.unit);
+    if (u > 3) {
+        value = UNKNOWN;
+        return static_cast<std::uint32_t>(Unit::Px);
+    }
+    value = l.unit == Unit::Auto ? 0.0f : l.value;
+    return u;
+}
+
+// The lengths of a record, `N` of them, packed.
+template <int N>
+struct PackedLengths {
+    std::array<float, N> value;
+    std::uint32_t units;
+
+    void set(int slot, Length l) noexcept { units |= unit_bits(l, value[slot]) << (2 * slot); }
+    [[nodiscard]] Length get(int slot) const noexcept {
+        return {value[slot], static_cast<Unit>((units >> (2 * slot)) & 3u)};
+    }
+    // A mask with two bits set per percentage slot.
+    [[nodiscard]] std::uint32_t percent_slots() const noexcept {
+        const std::uint32_t hi = units & 0xAAAAAAAAu, lo = units & 0x55555555u;
+        const std::uint32_t p = hi & ~(lo << 1);
+        return p | (p >> 1);
+    }
+    [[nodiscard]] std::uint32_t auto_slots() const noexcept {  // two bits set per auto slot
+        const std::uint32_t any = (units | (units >> 1)) & 0x55555555u;
+        return (~(any | (any << 1))) & (N * 2 >= 32 ? ~0u : ((1u << (2 * N)) - 1));
+    }
+};
+constexpr std::uint32_t slot_mask(int slot) noexcept { return 3u << (2 * slot); }
+
+// Built field by field from a Style (in Node's constructor), not value-initialised first: that would be
+// a block clear of every node of every tree.
+struct NodeStyle {
+    enum Slot : int {
+        BASIS, WIDTH, HEIGHT, MIN_WIDTH, MIN_HEIGHT, MAX_WIDTH, MAX_HEIGHT, MARGIN, PADDING = MARGIN + 4, SLOTS = PADDING + 4
+    };
+    PackedLengths<SLOTS> lengths;
+    std::array<float, 4> border;  // top right bottom left
+    float flex_grow, flex_shrink, aspect_ratio;
+    Display display;
+    Position position;
+    Overflow overflow_x, overflow_y;
+    FlexDirection flex_direction;
+    FlexWrap flex_wrap;
+    AlignItems align_items;
+    AlignSelf align_self, justify_self;
+    AlignContent align_content;
+    JustifyContent justify_content;
+    std::uint8_t unused;
+    std::uint32_t cold;  // its ColdStyle in the tree's list, or NO_COLD: the initial values
+
+    [[nodiscard]] Length flex_basis() const noexcept { return lengths.get(BASIS); }
+    [[nodiscard]] Length width() const noexcept { return lengths.get(WIDTH); }
+    [[nodiscard]] Length height() const noexcept { return lengths.get(HEIGHT); }
+    [[nodiscard]] Length min_width() const noexcept { return lengths.get(MIN_WIDTH); }
+    [[nodiscard]] Length min_height() const noexcept { return lengths.get(MIN_HEIGHT); }
+    [[nodiscard]] Length max_width() const noexcept { return lengths.get(MAX_WIDTH); }
+    [[nodiscard]] Length max_height() const noexcept { return lengths.get(MAX_HEIGHT); }
+    // Top, right, bottom, left.
+    [[nodiscard]] Length margin(int side) const noexcept { return lengths.get(MARGIN + side); }
+    [[nodiscard]] Length padding(int side) const noexcept { return lengths.get(PADDING + side); }
+};
+// Everything but the cold index compares bytewise.
+constexpr std::size_t NODE_STYLE_COMPARED = offsetof(NodeStyle, cold);
+static_assert(NODE_STYLE_COMPARED == sizeof(float) * (NodeStyle::SLOTS + 4 + 3) + 4 + 12, "NodeStyle has no padding");
+
+struct ColdStyle {
+    enum Slot : int { INSET = 0, ROW_GAP = 4, COLUMN_GAP, SLOTS };
+    PackedLengths<SLOTS> lengths;
+    // Top, right, bottom, left.
+    [[nodiscard]] Length inset(int side) const noexcept { return lengths.get(INSET + side); }
+    [[nodiscard]] Length row_gap() const noexcept { return lengths.get(ROW_GAP); }
+    [[nodiscard]] Length column_gap() const noexcept { return lengths.get(COLUMN_GAP); }
+    static ColdStyle of(const Style& s) noexcept {
+        ColdStyle c;
+        c.lengths.units = 0;
+        c.lengths.set(INSET + 0, s.inset.top), c.lengths.set(INSET + 1, s.inset.right);
+        c.lengths.set(INSET + 2, s.inset.bottom), c.lengths.set(INSET + 3, s.inset.left);
+        c.lengths.set(ROW_GAP, s.row_gap), c.lengths.set(COLUMN_GAP, s.column_gap);
+        return c;
+    }
+};
+static_assert(sizeof(ColdStyle) == sizeof(float) * ColdStyle::SLOTS + 4, "ColdStyle has no padding");
+inline const ColdStyle INITIAL_COLD = ColdStyle::of(Style{});
+
+// A measured leaf's callback.
+struct Leaf {
     MeasureFn measure = nullptr;
     void* context = nullptr;
-    std::uint64_t content_key = 0;      // a measured leaf's answers depend only on this (0: unknown)
+    std::uint64_t content_key = 0;  // its answers depend only on this (0: unknown)
+};
+constexpr std::uint32_t NO_LEAF = std::numeric_limits<std::uint32_t>::max();
+
+// Two cache lines: a wide container's layout walks its children's nodes several times.
+struct alignas(64) Node {
+    Node() noexcept {}  // user-provided: the style is filled in by add_node()
+    NodeStyle style;
+    std::uint32_t first_child = 0;
+    std::uint32_t child_count = 0;
     std::uint32_t cache = NO_CHUNK;     // first chunk of its cached results
+    std::uint32_t leaf = NO_LEAF;       // its Leaf in the tree's list, for a measured leaf
     std::uint8_t cache_chunks = 0;
     std::uint8_t cache_victim = 0;      // next slot replaced once the chain is at its limit
     // What of the inputs can change this box's result; the rest is left out of its cache key, so the
     // same question asked in different words is answered once.
-    bool percent_self = false;          // its own sizes, padding or margins use percentages
-    std::array<bool, 2> min_max{};      // a min or max size on the axis
-    bool styled_size = false;           // any width, height, min or max at all
-    bool percent_box = false;           // margins or padding use percentages
+    bool percent_self : 1 = false;      // its own sizes, padding or margins use percentages
+    bool min_width_max : 1 = false;     // a min or max width
+    bool min_height_max : 1 = false;    // a min or max height
+    bool percent_box : 1 = false;       // margins or padding use percentages
     // A descendant (or its own gap) depends on whether this box's height is definite: a percentage of a
     // height, or an aspect ratio (which sizes from a definite stretched height).
-    bool percent_height_below = false;
-    bool absolute_below = false;        // an absolute descendant whose containing block is above it
-    bool reused = false;                // the same subtree as the last tree's node at this id
-    bool detached = false;              // its subtree was laid out as a root before its parent was added
-    Resolved fixed_box{};               // margins, padding and border, when they need no containing block
+    bool percent_height_below : 1 = false;
+    bool absolute_below : 1 = false;    // an absolute descendant whose containing block is above it
+    bool reused : 1 = false;            // the same subtree as the last tree's node at this id
+    bool detached : 1 = false;          // its subtree was laid out as a root before its parent was added
+    // Margins and padding in px or auto only: kept resolved, as resolve_box() gives them.
+    bool fixed_box : 1 = false;
+
+    [[nodiscard]] bool measured() const noexcept { return leaf != NO_LEAF; }
+    [[nodiscard]] bool min_max(int axis) const noexcept { return axis == 0 ? min_width_max : min_height_max; }
 };
+static_assert(sizeof(Node) == 128);
 
 // A node's parent, and what its parent takes over from it when added, apart from the nodes: adding a
 // parent reads these for every child, and a wide parent's children are far apart in the node array.
@@ -191,6 +300,8 @@ struct Impl;
 struct Impl {
     std::vector<Node> nodes;
     std::vector<NodeId> child_ids;
+    std::vector<ColdStyle> colds;  // of the nodes that set insets or gaps
+    std::vector<Leaf> leaves;
     std::vector<Link> links;  // per node of this tree
     std::vector<LayoutBox> boxes;
     std::vector<CacheChunk> cache_pool;
@@ -199,6 +310,8 @@ struct Impl {
     // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
     std::vector<Node> previous;
     std::vector<NodeId> previous_child_ids;
+    std::vector<ColdStyle> previous_colds;
+    std::vector<Leaf> previous_leaves;
     // The nodes that hold a chain, of this tree and the last, so clear() visits only those.
     std::vector<NodeId> chained;
     std::vector<NodeId> previous_chained;
@@ -227,6 +340,11 @@ struct Impl {
         const char* p = reinterpret_cast<const char*>(&nodes[n]);
         for (std::size_t off = 0; off < sizeof(Node); off += 64) __builtin_prefetch(p + off);
     }
+
+    [[nodiscard]] const ColdStyle& cold(const NodeStyle& s) const noexcept {
+        return s.cold == NO_COLD ? INITIAL_COLD : colds[s.cold];
+    }
+    [[nodiscard]] const ColdStyle& cold(NodeId n) const noexcept { return cold(nodes[n].style); }
 
     [[nodiscard]] std::span<const NodeId> children(NodeId n) const noexcept {
         return {child_ids.data() + nodes[n].first_child, nodes[n].child_count};
@@ -262,7 +380,7 @@ struct Impl {
         const float v = px(l, basis);
         return known(v) ? v : 0.0f;
     }
-    [[nodiscard]] Resolved resolve_box(const Style& s, float cb_width) const noexcept;
+    [[nodiscard]] Resolved resolve_box(const NodeStyle& s, float cb_width) const noexcept;
     [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
 
     // --- cache ---
@@ -293,27 +411,27 @@ struct Impl {
     // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
     // ratio and an auto size there, the other axis's limits carry over through the ratio (if `transfer`),
     // applied before the box's own.
-    [[nodiscard]] SizeLimits size_limits(const Style& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+    [[nodiscard]] SizeLimits size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
                                          bool transfer = true) const;
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
     // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
     // size alone; it does from the box's own height.)
-    [[nodiscard]] bool ratio_size_grows(const Style& s, const Inputs& in, int axis) const noexcept {
-        const Length min = axis == 0 ? s.min_width : s.min_height;
+    [[nodiscard]] bool ratio_size_grows(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
+        const Length min = axis == 0 ? s.min_width() : s.min_height();
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
-        if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height, in.parent[1]))) return false;
+        if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height(), in.parent[1]))) return false;
         // Nor does a size set to something that did not resolve (a percentage of an indefinite size).
-        if (!content && !(axis == 0 ? s.width : s.height).is_auto()) return false;
+        if (!content && !(axis == 0 ? s.width() : s.height()).is_auto()) return false;
         return (min.is_auto() || content) && overflow == Overflow::Visible;
     }
-    [[nodiscard]] float own_max(const Style& s, const Inputs& in, int axis) const noexcept {
+    [[nodiscard]] float own_max(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
         if (in.unclamped & (1u << axis)) return INF;
-        return max_size(axis == 0 ? s.max_width : s.max_height, in.parent[axis]);
+        return max_size(axis == 0 ? s.max_width() : s.max_height(), in.parent[axis]);
     }
     // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.
-    [[nodiscard]] OwnSize resolve_own_size(const Style& s, const Inputs& in, const Resolved& r) const;
+    [[nodiscard]] OwnSize resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const;
     // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`; negative margins
     // may take it below zero (callers floor only their total).
     // `base` carries what else is known of the child (a percentage basis, a fixed height).

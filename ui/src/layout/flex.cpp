@@ -12,7 +12,7 @@ namespace ui::layout::detail {
 
 namespace {
 
-AlignItems used_alignment(const Style& container, const Style& item) noexcept {
+AlignItems used_alignment(const NodeStyle& container, const NodeStyle& item) noexcept {
     switch (item.align_self) {
         case AlignSelf::Auto: return container.align_items;
         case AlignSelf::Start: return AlignItems::Start;
@@ -184,7 +184,7 @@ private:
     const NodeId n_;
     const Inputs& in_;
     const int depth_;
-    const Style& s_;
+    const NodeStyle& s_;
     const Resolved r_;
     const bool perform_, row_, main_reverse_, wrap_, wrap_reverse_;
     const int M, C;  // the main and cross axes
@@ -205,19 +205,19 @@ private:
         inner_ = {known(sz_[0]) ? std::max(0.0f, sz_[0] - r_.pb(0)) : UNKNOWN,
                   known(sz_[1]) ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN};
         percent_ = {inner_[0], definite_height_ ? inner_[1] : UNKNOWN};
-        gap_main_ = std::max(0.0f, e_.edge(row_ ? s_.column_gap : s_.row_gap, percent_[M]));
+        gap_main_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).column_gap() : e_.cold(s_).row_gap(), percent_[M]));
         collect_items();
         collect_lines();
         determine_main_size();
         for (const FlexLine& line : lines_) resolve_line(line);
         determine_hypothetical_cross_sizes();
-        gap_cross_ = std::max(0.0f, e_.edge(row_ ? s_.row_gap : s_.column_gap, percent_[C]));
+        gap_cross_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).row_gap() : e_.cold(s_).column_gap(), percent_[C]));
         determine_line_cross_sizes();
         determine_cross_size();
     }
 
     [[nodiscard]] bool in_flow(NodeId c) const {
-        const Style& cs = e_.nodes[c].style;
+        const NodeStyle& cs = e_.nodes[c].style;
         return cs.display != Display::None && cs.position != Position::Absolute;
     }
 
@@ -228,7 +228,7 @@ private:
     }
 
     float intrinsic_width(AvailableKind kind) {
-        const float gap = std::max(0.0f, e_.edge(s_.column_gap, UNKNOWN));
+        const float gap = std::max(0.0f, e_.edge(e_.cold(s_).column_gap(), UNKNOWN));
         // Percentages of a definite height resolve while the width is found.
         const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
         // A row sums its items held to their flex base sizes (in a wrapping one each at least zero); a
@@ -261,24 +261,24 @@ private:
     [[nodiscard]] Inputs contribution_inputs(NodeId c, float inner_h) const {
         Inputs ci;
         ci.parent[1] = inner_h;
-        const Style& cs = e_.nodes[c].style;
-        const bool stretches = used_alignment(s_, cs) == AlignItems::Stretch && cs.height.is_auto() &&
-                               !cs.margin.top.is_auto() && !cs.margin.bottom.is_auto();
+        const NodeStyle& cs = e_.nodes[c].style;
+        const bool stretches = used_alignment(s_, cs) == AlignItems::Stretch && cs.height().is_auto() &&
+                               !cs.margin(0).is_auto() && !cs.margin(2).is_auto();
         if (row_ && !wrap_ && known(inner_h) && stretches) {
             const Resolved cr = e_.resolve_box(c, UNKNOWN);
             const SizeLimits lim = e_.size_limits(cs, 1, ci.parent, cr, false);
             ci.known[1] = clamp_min_max(inner_h - cr.margin_sum(1), lim.lo, lim.hi);
             // Its width through the ratio of that height still grows to its content here.
-            if (cs.aspect_ratio > 0.0f && cs.width.is_auto()) ci.unsized = 1u;
+            if (cs.aspect_ratio > 0.0f && cs.width().is_auto()) ci.unsized = 1u;
         }
         return ci;
     }
 
     float main_contribution(NodeId c, AvailableKind kind, const Inputs& given) {
         const float outer = e_.intrinsic_contribution(c, 0, kind, depth_, given);
-        const Style& cs = e_.nodes[c].style;
+        const NodeStyle& cs = e_.nodes[c].style;
         // An auto basis is the contribution itself; a percentage of the size being found is the content's.
-        const float basis = cs.flex_basis.is_auto() ? UNKNOWN : e_.size(cs.flex_basis, UNKNOWN);
+        const float basis = cs.flex_basis().is_auto() ? UNKNOWN : e_.size(cs.flex_basis(), UNKNOWN);
         if (!known(basis)) return outer;
         const Resolved cr = e_.resolve_box(c, UNKNOWN);
         const float margins = cr.margin_sum(0);
@@ -290,12 +290,12 @@ private:
         const SizeLimits lim = e_.size_limits(cs, 0, {UNKNOWN, UNKNOWN}, cr, false);
         float lo = lim.lo;
         const float hi = lim.hi;
-        if (w < content && cs.min_width.is_auto() && cs.overflow_x == Overflow::Visible) {
+        if (w < content && cs.min_width().is_auto() && cs.overflow_x == Overflow::Visible) {
             Inputs ci = given;
             ci.avail[0] = AvailableSpace::min_content();
             ci.unsized = ci.unclamped = 1u;
             float auto_min = std::min(e_.compute(c, ci, depth_ + 1).size[0], hi);
-            const float specified = e_.size(cs.width, UNKNOWN);
+            const float specified = e_.size(cs.width(), UNKNOWN);
             if (known(specified)) auto_min = std::min(auto_min, specified);
             lo = std::max(lo, auto_min);
         }
@@ -365,9 +365,9 @@ private:
         } else {
             // Browsers also count a main size flexed from a definite basis as definite, one through the
             // ratio of a definite width included.
-            const Style& cs = e_.nodes[it.node].style;
-            const Unit basis = cs.flex_basis.unit;
-            const bool ratio_basis = cs.aspect_ratio > 0.0f && basis == Unit::Auto && cs.height.is_auto() &&
+            const NodeStyle& cs = e_.nodes[it.node].style;
+            const Unit basis = cs.flex_basis().unit;
+            const bool ratio_basis = cs.aspect_ratio > 0.0f && basis == Unit::Auto && cs.height().is_auto() &&
                                      (known(it.size_cross) || it.stretch_definite);
             ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem && !ratio_basis;
         }
@@ -380,7 +380,7 @@ private:
         it.auto_min_pending = false;
         const Node& item = e_.nodes[it.node];
         float content_min = it.pb_main;
-        if (item.child_count > 0 || item.measure != nullptr || item.style.aspect_ratio > 0.0f) {
+        if (item.child_count > 0 || item.measured() || item.style.aspect_ratio > 0.0f) {
             Inputs ci = item_inputs(it);
             ci.known[C] = it.auto_min_cross_known;
             ci.avail[C] = it.auto_min_cross_avail;
@@ -388,7 +388,7 @@ private:
             ci.unsized = ci.unclamped = static_cast<std::uint8_t>(1u << M);
             content_min = e_.compute(it.node, ci, depth_ + 1).size[M];
         }
-        const Style& cs = item.style;
+        const NodeStyle& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
             // Through the ratio, the cross axis's minimum (padding and border included) bounds it too, and
             // so does its maximum, but in a row only while the item's height is not definite (as browsers
@@ -412,7 +412,7 @@ private:
             // The items of a long line are far apart in memory: fetch a few ahead.
             if (i + PREFETCH_AHEAD < children.size()) e_.prefetch_node(children[i + PREFETCH_AHEAD]);
             const NodeId c = children[i];
-            const Style& cs = e_.nodes[c].style;
+            const NodeStyle& cs = e_.nodes[c].style;
             if (cs.display == Display::None) {
                 if (perform_) e_.zero_subtree(c);
                 continue;
@@ -425,7 +425,7 @@ private:
         }
     }
 
-    void make_item(FlexItem& it, NodeId c, const Style& cs) {
+    void make_item(FlexItem& it, NodeId c, const NodeStyle& cs) {
         const Resolved cr = e_.resolve_box(c, inner_[0]);
         it.node = c;
         // top right bottom left -> main-start, main-end, cross-start, cross-end
@@ -442,8 +442,8 @@ private:
             std::swap(it.margin[2], it.margin[3]);
             std::swap(it.margin_auto[2], it.margin_auto[3]);
         }
-        const std::array<Length, 2> pref{cs.width, cs.height};
-        const std::array<Length, 2> mins{cs.min_width, cs.min_height};
+        const std::array<Length, 2> pref{cs.width(), cs.height()};
+        const std::array<Length, 2> mins{cs.min_width(), cs.min_height()};
         it.pb_main = cr.pb(M);
         it.pb_cross = cr.pb(C);
         it.size_main = e_.size(pref[M], percent_[M]);
@@ -466,13 +466,13 @@ private:
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
         // Without a definite cross size, an auto main size (and basis) is the ratio's of the cross one,
         // so the cross axis's max size holds it through the ratio too (as browsers do).
-        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis.is_auto() && !known(cross_definite) &&
+        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis().is_auto() && !known(cross_definite) &&
             it.max_cross < INF)
             it.max_main = std::max(std::min(it.max_main, it.max_cross * ratio), it.min_main);
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
         // A percentage basis of an indefinite container is the content's, whatever the item's own size.
-        const Length basis = cs.flex_basis.is_auto() ? pref[M] : cs.flex_basis;
+        const Length basis = cs.flex_basis().is_auto() ? pref[M] : cs.flex_basis();
         float base = e_.size(basis, percent_[M]);
         bool content_base = false;
         if (known(base)) {
@@ -481,7 +481,7 @@ private:
             base = std::max(cross_definite * ratio, it.pb_main);
         } else {
             Inputs ci = item_inputs(it);
-            if (cs.flex_basis.unit == Unit::Percent) ci.unsized = static_cast<std::uint8_t>(1u << M);
+            if (cs.flex_basis().unit == Unit::Percent) ci.unsized = static_cast<std::uint8_t>(1u << M);
             ci.known[C] = cross_definite;
             ci.avail[C] = cross_space(margin_cross);
             const bool min_content = !known(inner_[M]) && in_.avail[M].kind == AvailableKind::MinContent;
@@ -581,7 +581,7 @@ private:
         // Items without a baseline are aligned by their border-box bottom edge; a scroll container's baseline
         // stays within its border box. The ascent is measured from the cross-start margin edge, the bottom
         // one in wrap-reverse.
-        const Style& cs = e_.nodes[it.node].style;
+        const NodeStyle& cs = e_.nodes[it.node].style;
         const bool scrolls = cs.overflow_x != Overflow::Visible || cs.overflow_y != Overflow::Visible;
         const float from_top = !known(co.baseline) ? co.size[1] : scrolls ? std::clamp(co.baseline, 0.0f, co.size[1]) : co.baseline;
         it.baseline = it.margin[2] + (wrap_reverse_ ? co.size[1] - from_top : from_top);
