@@ -252,17 +252,29 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     }
     const auto key = cache_key(in);
     if (const CacheEntry* hit = find_cached(n, key, perform)) return hit->out;
-    // Sizing a box at the height it chose itself for this width gives what that query gave. (Not so for
-    // a block whose margins may collapse through its bottom, which depends on the height being auto, nor
-    // where a definite height changes something: an aspect ratio, a percentage height below.)
+    // Sizing a box at the height it chose itself for this width gives what that query gave, and laying it
+    // out so gives the layout that query's did. (Not so for a block whose margins may collapse through
+    // its bottom, which depends on the height being auto, nor where a definite height changes something:
+    // an aspect ratio, a percentage height below.)
     const bool leaf = node.measured() && node.child_count == 0;
     const bool height_matters = node.style.aspect_ratio > 0.0f || (node.percent_height_below && !in.indefinite_height);
-    if (!perform && !leaf && !in.block_flow && !height_matters && known(in.known[1])) {
+    if (!leaf && !in.block_flow && !height_matters && known(in.known[1])) {
         Inputs natural = in;
         natural.known[1] = UNKNOWN;
         natural.avail[1] = AvailableSpace::max_content();
-        const CacheEntry* hit = find_cached(n, cache_key(natural), false);
+        natural.indefinite_height = false;
+        const CacheEntry* hit = find_cached(n, cache_key(natural), perform);
         if (hit != nullptr && hit->out.size[1] == in.known[1]) return hit->out;
+    }
+    // A speculative question asked for the first time is answered by a layout (see Inputs::speculate),
+    // where the height cannot matter.
+    const bool speculative = !perform && in_raw.speculate && !leaf && !in.block_flow && !known(in.known[1]) &&
+                             node.style.aspect_ratio <= 0.0f && !node.percent_height_below &&
+                             in.avail[1].kind == AvailableKind::MaxContent && in.unclamped == 0 && in.unsized == 0;
+    if (speculative) {
+        Inputs laid_out = in;
+        laid_out.run = RunMode::PerformLayout;
+        return compute_performed(n, laid_out, key, depth);
     }
     // Likewise at the width its max-content sizing chose: once the width is settled, a container lays its
     // children out from its inner size alone. (Not a wrapping column, whose width comes from its lines.)
@@ -277,22 +289,30 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
         if (hit != nullptr && hit->out.size[0] == in.known[0]) return hit->out;
     }
 
-    Output out;
-    if (leaf) out = layout_leaf(n, in);
-    else if (node.style.display == Display::Flex) out = layout_flex(n, in, depth);
-    else out = layout_block(n, in, depth);
+    if (perform) return compute_performed(n, in, key, depth);
+    const Output out = layout_node(n, in, depth);
+    store_cached(n, key, false, out);
+    return out;
+}
 
-    if (perform) {
-        LayoutBox& b = boxes[n];
-        b.size = {out.size[0], out.size[1]};
-        b.content_size = {out.content[0], out.content[1]};
-        flow_content[n] = b.content_size;
-        b.first_baseline = out.baseline;
-        if (node.style.position != Position::Static) layout_absolute_descendants(n, depth);
-        // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
-        forget_performed(n);
-    }
-    store_cached(n, key, perform, out);
+Output Impl::layout_node(NodeId n, const Inputs& in, int depth) {
+    const Node& node = nodes[n];
+    if (node.measured() && node.child_count == 0) return layout_leaf(n, in);
+    if (node.style.display == Display::Flex) return layout_flex(n, in, depth);
+    return layout_block(n, in, depth);
+}
+
+Output Impl::compute_performed(NodeId n, const Inputs& in, const std::array<std::uint32_t, 8>& key, int depth) {
+    const Output out = layout_node(n, in, depth);
+    LayoutBox& b = boxes[n];
+    b.size = {out.size[0], out.size[1]};
+    b.content_size = {out.content[0], out.content[1]};
+    flow_content[n] = b.content_size;
+    b.first_baseline = out.baseline;
+    if (nodes[n].style.position != Position::Static) layout_absolute_descendants(n, depth);
+    // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
+    forget_performed(n);
+    store_cached(n, key, true, out);
     return out;
 }
 

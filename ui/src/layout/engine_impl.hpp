@@ -53,6 +53,10 @@ struct Inputs {
     // The known height is the size the box was given, not a definite one: percentages of its children
     // treat it as indefinite (a content-sized flex item that is not stretched).
     bool indefinite_height = false;
+    // A size question whose answer will most likely be the box's final height at this width (a flex
+    // item's content height in a column being laid out): answered by laying the subtree out, so that the
+    // final layout finds it done. Not part of the question.
+    bool speculate = false;
 };
 
 struct Output {
@@ -398,6 +402,10 @@ struct Impl {
 
     // --- driver ---
     Output compute(NodeId n, const Inputs& in, int depth);
+    // Lays a node out in its formatting context, from canonical inputs.
+    Output layout_node(NodeId n, const Inputs& in, int depth);
+    // Lays a node out for good (its children's boxes too) and caches the result under `key`.
+    Output compute_performed(NodeId n, const Inputs& in, const std::array<std::uint32_t, 8>& key, int depth);
     void zero_subtree(NodeId n);
     void layout_absolute_descendants(NodeId container, int depth);
     void layout_absolute(NodeId child, NodeId container, const Resolved& container_box, Point parent_offset, int depth);

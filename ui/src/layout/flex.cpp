@@ -487,6 +487,8 @@ private:
             const bool min_content = !known(inner_[M]) && in_.avail[M].kind == AvailableKind::MinContent;
             ci.avail[M] = min_content ? AvailableSpace::min_content() : AvailableSpace::max_content();
             ci.unclamped = static_cast<std::uint8_t>(1u << M);
+            // A column being laid out usually keeps its items at these heights.
+            ci.speculate = perform_ && M == 1 && known(cross_definite);
             base = e_.compute(c, ci, depth_ + 1).size[M];
             content_base = true;
         }
