@@ -14,6 +14,7 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
     // The parents of the absolute boxes laid out here take those boxes' extents afresh.
     boxes[container].content_size = flow_content[container];
     for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
+    for (std::size_t i = walk.size(); i > base && i + PREFETCH_AHEAD > walk.size(); --i) prefetch_node(walk[i - 1].node);
     while (walk.size() > base) {
         const WalkEntry w = walk.back();
         walk.pop_back();

@@ -72,13 +72,15 @@ Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
     if (!node.fixed_box) return resolve_box(node.style, node.percent_box ? cb_width : UNKNOWN);
     Resolved r;
     const auto& l = node.style.lengths;
-    const std::uint32_t automatic = l.auto_slots();
     for (int i = 0; i < 4; ++i) {
         r.margin[i] = l.value[NodeStyle::MARGIN + i];
-        r.margin_auto[i] = (automatic & slot_mask(NodeStyle::MARGIN + i)) != 0;
         r.padding[i] = l.value[NodeStyle::PADDING + i];
         r.border[i] = node.style.border[i];
     }
+    // The four flags in one store: four byte stores read back as one word stall the next copy.
+    const std::uint32_t a = l.auto_slots() >> (2 * NodeStyle::MARGIN);
+    const std::uint32_t flags = (a & 1u) | ((a >> 2) & 1u) << 8 | ((a >> 4) & 1u) << 16 | ((a >> 6) & 1u) << 24;
+    r.margin_auto = std::bit_cast<std::array<bool, 4>>(flags);
     return r;
 }
 
@@ -344,8 +346,11 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
     if (slot == nullptr && node.cache_chunks < MAX_CHUNKS_PER_NODE) {
         std::uint32_t chunk = free_chunks;
         if (chunk != NO_CHUNK) {
-            free_chunks = cache_pool[chunk].next;
-            cache_pool[chunk] = CacheChunk{};
+            // Emptied by its flags alone: clearing whole chunks shows in the profile of a tree of containers.
+            CacheChunk& reused = cache_pool[chunk];
+            free_chunks = reused.next;
+            for (CacheEntry& entry : reused.entries) entry.valid = false;
+            reused.next = NO_CHUNK;
         } else {
             chunk = static_cast<std::uint32_t>(cache_pool.size());
             cache_pool.emplace_back();
@@ -470,6 +475,16 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     using S = NodeStyle;
     Impl& e = *this;
     const auto id = static_cast<NodeId>(e.nodes.size());
+    // A tree is added in id order: fetch what the nodes a few ids on will read and write.
+    if (id + PREFETCH_ADD < e.nodes.capacity()) {
+        const char* next = reinterpret_cast<const char*>(e.nodes.data() + id + PREFETCH_ADD);
+        __builtin_prefetch(next, 1), __builtin_prefetch(next + 64, 1);
+    }
+    if (id + PREFETCH_ADD < e.previous.size()) {
+        const char* old = reinterpret_cast<const char*>(e.previous.data() + id + PREFETCH_ADD);
+        __builtin_prefetch(old), __builtin_prefetch(old + 64);
+    }
+    if (id + PREFETCH_ADD < e.boxes.size()) __builtin_prefetch(e.boxes.data() + id + PREFETCH_ADD, 1);
     detail::Node& node = e.nodes.emplace_back();
     NodeStyle& st = node.style;
     auto& l = st.lengths;

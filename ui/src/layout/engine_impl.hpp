@@ -18,6 +18,8 @@ namespace ui::layout::detail {
 constexpr int MAX_DEPTH = 256;
 // How many children ahead a walk over a long child list fetches.
 constexpr std::size_t PREFETCH_AHEAD = 4;
+// How many nodes ahead adding a node fetches.
+constexpr std::size_t PREFETCH_ADD = 8;
 // Every computed length is clamped to this, so sums over huge trees stay finite.
 constexpr float MAX_LENGTH = 1e9f;
 constexpr float INF = std::numeric_limits<float>::infinity();

@@ -408,8 +408,9 @@ private:
     // Collect the flex items and determine each one's flex base size and hypothetical main size.
     void collect_items() {
         const std::span<const NodeId> children = e_.children(n_);
+        // The items of a long line are far apart in memory: fetch a few ahead (the first few at once).
+        for (std::size_t i = 0; i < std::min(children.size(), PREFETCH_AHEAD); ++i) e_.prefetch_node(children[i]);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            // The items of a long line are far apart in memory: fetch a few ahead.
             if (i + PREFETCH_AHEAD < children.size()) e_.prefetch_node(children[i + PREFETCH_AHEAD]);
             const NodeId c = children[i];
             const NodeStyle& cs = e_.nodes[c].style;
