@@ -18,7 +18,11 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
     while (walk.size() > base) {
         const WalkEntry w = walk.back();
         walk.pop_back();
-        if (walk.size() > base + PREFETCH_AHEAD) prefetch_node(walk[walk.size() - 1 - PREFETCH_AHEAD].node);
+        if (walk.size() > base + PREFETCH_AHEAD) {
+            const NodeId ahead = walk[walk.size() - 1 - PREFETCH_AHEAD].node;
+            prefetch_node(ahead);
+            __builtin_prefetch(&boxes[ahead], 1);
+        }
         const NodeStyle& s = nodes[w.node].style;
         if (s.display == Display::None || w.depth > MAX_DEPTH) continue;
         if (s.position == Position::Absolute) {

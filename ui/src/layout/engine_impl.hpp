@@ -18,6 +18,8 @@ namespace ui::layout::detail {
 constexpr int MAX_DEPTH = 256;
 // How many children ahead a walk over a long child list fetches.
 constexpr std::size_t PREFETCH_AHEAD = 4;
+// How many of a node's children are fetched ahead of laying it out.
+constexpr std::uint32_t PREFETCH_CHILDREN = 10;
 // How many nodes ahead adding a node fetches.
 constexpr std::size_t PREFETCH_ADD = 8;
 // Every computed length is clamped to this, so sums over huge trees stay finite.
@@ -345,6 +347,14 @@ struct Impl {
     void prefetch_node(NodeId n) const noexcept {
         const char* p = reinterpret_cast<const char*>(&nodes[n]);
         for (std::size_t off = 0; off < sizeof(Node); off += 64) __builtin_prefetch(p + off);
+    }
+    // Ahead of laying a node out: its box, and the nodes of its first children (whose ids its node
+    // holds, so that node should have been fetched a while before).
+    void prefetch_layout(NodeId n) const noexcept {
+        __builtin_prefetch(&boxes[n], 1);
+        const Node& node = nodes[n];
+        const std::uint32_t count = std::min<std::uint32_t>(node.child_count, PREFETCH_CHILDREN);
+        for (std::uint32_t k = 0; k < count; ++k) prefetch_node(child_ids[node.first_child + k]);
     }
 
     [[nodiscard]] const ColdStyle& cold(const NodeStyle& s) const noexcept {

@@ -713,7 +713,8 @@ private:
             const FlexLine& line = lines_[li];
             const std::uint32_t first_on_screen = main_reverse_ ? line.end - 1 : line.begin;
             for (std::uint32_t i = line.begin; i < line.end; ++i) {
-                if (perform_ && i + PREFETCH_AHEAD < items_.size()) e_.prefetch_node(items_[i + PREFETCH_AHEAD].node);
+                if (perform_ && i + 2 * PREFETCH_AHEAD < items_.size()) e_.prefetch_node(items_[i + 2 * PREFETCH_AHEAD].node);
+                if (perform_ && i + PREFETCH_AHEAD < items_.size()) e_.prefetch_layout(items_[i + PREFETCH_AHEAD].node);
                 const FlexItem& it = items_[i];
                 std::array<float, 2> pos{}, item_size{};
                 item_size[M] = it.target_main;
