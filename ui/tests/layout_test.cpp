@@ -503,6 +503,158 @@ TEST(Layout, ATreeRebuiltWithChangesLaysOutAsAFreshEngineDoes) {
     }
 }
 
+TEST(Layout, AWarmEngineSeesAChangeToAnyStyleField) {
+    // The engine keeps a node's results while its style stays the same; every field a change to which
+    // can move a box must count. Each case changes one field of one box between two frames (after a
+    // set-up both frames share), and the warm engine must then agree with a fresh one.
+    struct Case {
+        const char* name;
+        void (*setup)(Style&);
+        void (*change)(Style&);
+    };
+    const auto none = [](Style&) {};
+    const auto absolute = [](Style& s) {
+        s.position = Position::Absolute;
+        s.inset.left = s.inset.right = Length::px(5);
+        s.width = Length::px(30);
+    };
+    const Case cases[] = {
+        {"display", none, [](Style& s) { s.display = Display::Block; }},
+        {"display none", none, [](Style& s) { s.display = Display::None; }},
+        {"position", none, [](Style& s) { s.position = Position::Absolute; }},
+        {"overflow-x", none, [](Style& s) { s.overflow_x = Overflow::Hidden; }},
+        {"overflow-y", [](Style& s) { s.flex_direction = FlexDirection::Column; s.height = Length::px(5); },
+         [](Style& s) { s.overflow_y = Overflow::Scroll; }},
+        {"flex-direction", none, [](Style& s) { s.flex_direction = FlexDirection::ColumnReverse; }},
+        {"flex-wrap", [](Style& s) { s.width = Length::px(30); }, [](Style& s) { s.flex_wrap = FlexWrap::WrapReverse; }},
+        {"align-items", none, [](Style& s) { s.align_items = AlignItems::End; }},
+        {"align-self", none, [](Style& s) { s.align_self = AlignSelf::Center; }},
+        {"justify-self", absolute, [](Style& s) { s.justify_self = AlignSelf::End; }},
+        {"align-content", [](Style& s) { s.flex_wrap = FlexWrap::Wrap; s.height = Length::px(80); },
+         [](Style& s) { s.align_content = AlignContent::End; }},
+        {"justify-content", none, [](Style& s) { s.justify_content = JustifyContent::SpaceEvenly; }},
+        {"flex-grow", none, [](Style& s) { s.flex_grow = 1; }},
+        {"flex-shrink", [](Style& s) { s.width = Length::px(500); }, [](Style& s) { s.flex_shrink = 0; }},
+        {"flex-basis", none, [](Style& s) { s.flex_basis = Length::px(70); }},
+        {"width", none, [](Style& s) { s.width = Length::px(70); }},
+        {"height", none, [](Style& s) { s.height = Length::percent(50); }},
+        {"min-width", none, [](Style& s) { s.min_width = Length::px(90); }},
+        {"min-height", none, [](Style& s) { s.min_height = Length::px(90); }},
+        {"max-width", none, [](Style& s) { s.max_width = Length::px(15); }},
+        {"max-height", none, [](Style& s) { s.max_height = Length::px(5); }},
+        {"aspect-ratio", [](Style& s) { s.width = Length::px(40); }, [](Style& s) { s.aspect_ratio = 0.5f; }},
+        {"margin-top", none, [](Style& s) { s.margin.top = Length::px(7); }},
+        {"margin-right", none, [](Style& s) { s.margin.right = Length::auto_(); }},
+        {"margin-bottom", none, [](Style& s) { s.margin.bottom = Length::rem(1); }},
+        {"margin-left", none, [](Style& s) { s.margin.left = Length::percent(10); }},
+        {"padding-top", none, [](Style& s) { s.padding.top = Length::px(7); }},
+        {"padding-right", none, [](Style& s) { s.padding.right = Length::rem(1); }},
+        {"padding-bottom", none, [](Style& s) { s.padding.bottom = Length::percent(10); }},
+        {"padding-left", none, [](Style& s) { s.padding.left = Length::px(7); }},
+        {"border", none, [](Style& s) { s.border = ui::Edges<float>{1, 2, 3, 4}; }},
+        {"inset-top", [](Style& s) { s.position = Position::Relative; }, [](Style& s) { s.inset.top = Length::px(3); }},
+        {"inset-right", [](Style& s) { s.position = Position::Relative; }, [](Style& s) { s.inset.right = Length::px(3); }},
+        {"inset-bottom", absolute, [](Style& s) { s.inset.bottom = Length::px(3); }},
+        {"inset-left", absolute, [](Style& s) { s.inset.left = Length::percent(50); }},
+        {"row-gap", [](Style& s) { s.flex_direction = FlexDirection::Column; }, [](Style& s) { s.row_gap = Length::px(6); }},
+        {"column-gap", none, [](Style& s) { s.column_gap = Length::rem(0.5f); }},
+        {"px to rem", [](Style& s) { s.width = Length::px(2); }, [](Style& s) { s.width = Length::rem(2); }},
+        {"px to percent", [](Style& s) { s.margin.left = Length::px(20); },
+         [](Style& s) { s.margin.left = Length::percent(20); }},
+    };
+    // A flex box with two children, between siblings in a wrapping row, under a positioned root.
+    auto build = [](Engine& e, const Style& changed) {
+        e.clear();
+        const NodeId a = e.add_node(sized(20, 10), {});
+        const NodeId b = e.add_node(sized(25, 30), {});
+        const NodeId box = e.add_node(changed, std::vector<NodeId>{a, b});
+        const NodeId before = e.add_node(sized(40, 40), {});
+        const NodeId after = e.add_node(sized(60, 20), {});
+        Style row = flex_row();
+        row.flex_wrap = FlexWrap::Wrap;
+        row.height = Length::px(200);
+        const NodeId r = e.add_node(row, std::vector<NodeId>{before, box, after});
+        Style root;
+        root.position = Position::Relative;
+        root.padding = ui::Edges<Length>::all(Length::px(3));
+        const NodeId top = e.add_node(root, std::vector<NodeId>{r});
+        e.compute(top, AvailableSpace::definite(180), AvailableSpace::max_content());
+    };
+    for (const Case& c : cases) {
+        Style first = flex_row();
+        c.setup(first);
+        Style second = first;
+        c.change(second);
+        Engine warm;
+        for (const Style* frame : {&first, &second, &first}) {
+            build(warm, *frame);
+            Engine fresh;
+            build(fresh, *frame);
+            for (NodeId n = 0; n < fresh.node_count(); ++n) {
+                const LayoutBox& w = warm.box(n);
+                const LayoutBox& f = fresh.box(n);
+                EXPECT_EQ(w.position.x, f.position.x) << c.name << ", node " << n;
+                EXPECT_EQ(w.position.y, f.position.y) << c.name << ", node " << n;
+                EXPECT_EQ(w.size.width, f.size.width) << c.name << ", node " << n;
+                EXPECT_EQ(w.size.height, f.size.height) << c.name << ", node " << n;
+            }
+        }
+    }
+}
+
+TEST(Layout, AColumnsItemsKeepTheLayoutOfTheirFinalSize) {
+    // A column lays an item out while asking its content height; where the item then flexes to another
+    // height, its content must follow that one.
+    struct Case {
+        const char* name;
+        float column_height;  // NaN: auto
+        float grow;
+        float row_height, child_y;  // the item's and its centred child's
+    };
+    const Case cases[] = {
+        {"auto column", NaN, 1, 10, 0},
+        {"definite column, no grow", 300, 0, 10, 0},
+        {"definite column, growing item", 300, 1, 300, 145},
+    };
+    for (const Case& c : cases) {
+        Engine e;
+        const NodeId child = e.add_node(sized(20, 10), {});
+        Style row = flex_row();
+        row.align_items = AlignItems::Center;
+        row.flex_grow = c.grow;
+        const NodeId item = e.add_node(row, std::vector<NodeId>{child});
+        Style column = flex_row();
+        column.flex_direction = FlexDirection::Column;
+        if (!std::isnan(c.column_height)) column.height = Length::px(c.column_height);
+        const NodeId root = e.add_node(column, std::vector<NodeId>{item});
+        e.compute(root, AvailableSpace::definite(400), AvailableSpace::max_content());
+        EXPECT_EQ(e.box(item).size.height, c.row_height) << c.name;
+        EXPECT_EQ(e.box(child).position.y, c.child_y) << c.name;
+    }
+}
+
+TEST(Layout, NestedFlexingColumnsMeasureLinearlyInDepth) {
+    // Every column's item grows past the height it was first laid out at; laying it out again must not
+    // lay out its content twice again at every level.
+    Engine e;
+    MeasureLog log;
+    NodeId node = e.add_leaf(Style{}, measure_text, &log);
+    constexpr int DEPTH = 30;
+    for (int i = 0; i < DEPTH; ++i) {
+        Style column = flex_row();
+        column.flex_direction = FlexDirection::Column;
+        column.flex_grow = 1;
+        node = e.add_node(column, std::vector<NodeId>{node});
+    }
+    Style root = flex_row();
+    root.flex_direction = FlexDirection::Column;
+    root.height = Length::px(400);
+    const NodeId top = e.add_node(root, std::vector<NodeId>{node});
+    e.compute(top, AvailableSpace::definite(500), AvailableSpace::max_content());
+    EXPECT_LT(log.calls, DEPTH * 4);
+    EXPECT_EQ(e.box(node).size.height, 400);
+}
+
 TEST(Layout, RebuildingAWarmTreeAllocatesNothing) {
     Engine e;
     std::vector<NodeId> kids;

@@ -55,9 +55,31 @@ std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
 
 // Bitwise sameness of two nodes' styles: checked for every node of every tree. (Two zeros of different
 // signs count as different, which only costs a reuse.)
+// Compared word by word without branches, inline: a call to memcmp shows per node.
+template <std::size_t N>
+bool same_bytes(const void* a, const void* b) noexcept {
+    static_assert(N % 4 == 0);
+    const auto* x = static_cast<const unsigned char*>(a);
+    const auto* y = static_cast<const unsigned char*>(b);
+    std::uint64_t diff = 0;
+    for (std::size_t i = 0; i + 8 <= N; i += 8) {
+        std::uint64_t u = 0, v = 0;
+        std::memcpy(&u, x + i, 8);
+        std::memcpy(&v, y + i, 8);
+        diff |= u ^ v;
+    }
+    if constexpr (N % 8 != 0) {
+        std::uint32_t u = 0, v = 0;
+        std::memcpy(&u, x + N - 4, 4);
+        std::memcpy(&v, y + N - 4, 4);
+        diff |= u ^ v;
+    }
+    return diff == 0;
+}
+
 bool same_style(const NodeStyle& a, const ColdStyle& a_cold, const NodeStyle& b, const ColdStyle& b_cold) noexcept {
-    return std::memcmp(&a, &b, NODE_STYLE_COMPARED) == 0 &&
-           ((a.cold == NO_COLD && b.cold == NO_COLD) || std::memcmp(&a_cold, &b_cold, sizeof(ColdStyle)) == 0);
+    return same_bytes<NODE_STYLE_COMPARED>(&a, &b) &&
+           ((a.cold == NO_COLD && b.cold == NO_COLD) || same_bytes<sizeof(ColdStyle)>(&a_cold, &b_cold));
 }
 
 }  // namespace
@@ -502,11 +524,13 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     // Every margin and padding auto (00) or px (01): resolved once, here.
     node.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
     if (node.fixed_box) {
+        // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not
+        // finite is 0.
         for (int i = 0; i < 4; ++i) {
-            const float m = edge(st.margin(i), UNKNOWN);
-            l.value[S::MARGIN + i] = known(m) ? m : 0.0f;
-            const Length p = st.padding(i);
-            l.value[S::PADDING + i] = p.is_auto() ? 0.0f : clamp_length(px(p, UNKNOWN));
+            float& m = l.value[S::MARGIN + i];
+            m = std::isfinite(m) ? std::clamp(m, -MAX_LENGTH, MAX_LENGTH) : 0.0f;
+            float& p = l.value[S::PADDING + i];
+            p = std::isfinite(p) ? clamp_length(p) : 0.0f;
         }
     }
     st.border = {clamp_length(style.border.top), clamp_length(style.border.right), clamp_length(style.border.bottom),
@@ -522,19 +546,19 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     st.align_content = style.align_content, st.justify_content = style.justify_content;
     st.unused = 0;
     st.cold = NO_COLD;
-    const ColdStyle cold = ColdStyle::of(style);
-    if (std::memcmp(&cold, &INITIAL_COLD, sizeof(ColdStyle)) != 0) {
+    // Most boxes set no inset or gap: told from the style, without building their record.
+    const bool initial_cold = style.inset.top.is_auto() && style.inset.right.is_auto() && style.inset.bottom.is_auto() &&
+                              style.inset.left.is_auto() && style.row_gap.unit == Unit::Px &&
+                              style.column_gap.unit == Unit::Px && bits(style.row_gap.value) == 0 &&
+                              bits(style.column_gap.value) == 0;
+    if (!initial_cold) {
         st.cold = static_cast<std::uint32_t>(e.colds.size());
-        e.colds.push_back(cold);
+        e.colds.push_back(ColdStyle::of(style));
     }
+    const ColdStyle& cold = e.cold(st);
     if (measure != nullptr) {
         node.leaf = static_cast<std::uint32_t>(e.leaves.size());
         e.leaves.push_back({measure, context, content_key});
-    }
-    bool same_style = false;
-    if (id < e.previous.size()) {
-        const NodeStyle& old = e.previous[id].style;
-        same_style = detail::same_style(old, old.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old.cold], st, cold);
     }
 
     const std::uint32_t percent = l.percent_slots(), automatic = l.auto_slots();
@@ -573,7 +597,12 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
                                                (absolute ? detail::UP_ABSOLUTE : 0) |
                                                (node.detached ? detail::UP_DETACHED : 0));
-    if (same_style) reuse_previous(id);
+    // Compared last, when the record's stores have long left the store buffer.
+    if (id < e.previous.size()) {
+        const NodeStyle& old = e.previous[id].style;
+        if (detail::same_style(old, old.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old.cold], st, cold))
+            reuse_previous(id);
+    }
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
         e.static_origin.emplace_back();

@@ -127,11 +127,11 @@ constexpr std::uint32_t NO_COLD = std::numeric_limits<std::uint32_t>::max();
 
 inline std::uint32_t unit_bits(Length l, float& value) noexcept {
     const auto u = static_cast<std::uint32_t>(l.unit);
-    if (u > 3) {
+    if (u > 3) [[unlikely]] {
         value = UNKNOWN;
         return static_cast<std::uint32_t>(Unit::Px);
     }
-    value = l.unit == Unit::Auto ? 0.0f : l.value;
+    value = u == 0 ? 0.0f : l.value;
     return u;
 }
 
