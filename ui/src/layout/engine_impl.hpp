@@ -118,11 +118,12 @@ struct Resolved {
 };
 
 // A box's style as the engine keeps it: the fields the passes read, in one dense record without padding
-// (so that two compare bytewise) and a third the size of a Style, since big trees are walked from memory.
+// (so that two compare bytewise) half the size of a Style, since big trees are walked from memory.
 // A length is a float and two bits of unit; an auto one keeps no value, and a unit outside the enum
 // reads as an invalid px length (NaN), which the engine treats as it did the unit. Borders, and margins
-// and padding in px, are kept as resolve_box() resolves them (which resolving again leaves alone). Visibility is not kept: layout does not depend on it. Insets and gaps, which
-// few boxes set, live apart in a ColdStyle.
+// and padding in px, are kept as resolve_box() resolves them (which resolving again leaves alone).
+// Visibility is not kept: layout does not depend on it. Insets and gaps, which few boxes set, live
+// apart in a ColdStyle.
 constexpr std::uint32_t NO_COLD = std::numeric_limits<std::uint32_t>::max();
 
 inline std::uint32_t unit_bits(Length l, float& value) noexcept {
@@ -158,8 +159,8 @@ struct PackedLengths {
 };
 constexpr std::uint32_t slot_mask(int slot) noexcept { return 3u << (2 * slot); }
 
-// Built field by field from a Style (in Node's constructor), not value-initialised first: that would be
-// a block clear of every node of every tree.
+// Filled in field by field by add_node(), not value-initialised first: that would be a block clear of
+// every node of every tree.
 struct NodeStyle {
     enum Slot : int {
         BASIS, WIDTH, HEIGHT, MIN_WIDTH, MIN_HEIGHT, MAX_WIDTH, MAX_HEIGHT, MARGIN, PADDING = MARGIN + 4, SLOTS = PADDING + 4
