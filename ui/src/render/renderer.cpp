@@ -601,9 +601,10 @@ void Renderer::prepare() {
     const std::uint8_t texel = 0;
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &texel);
-    // Quads and glyphs in the build with rounded clips, which most first frames have somewhere.
+    // The builds with rounded clips, which most first frames have somewhere: a frame without them
+    // draws with these too rather than wait for another build.
     for (Program* p : {&r.quad, &r.shadow, &r.mono}) {
-        p->rounded = p != &r.shadow;
+        p->rounded = true;
         if (!r.build(*p)) continue;
         // One instance, empty and off the target: drawing it builds the program's pipeline, and
         // shades nothing.

@@ -328,9 +328,15 @@ TEST(SdlPlatform, GlSetUpBesideTheFirstFrameDrawsEveryFrameAfterIt) {
     auto window = platform->open_window(main_window("frames"), handler);
     ASSERT_TRUE(window);
     const ContentMask everywhere{{{0, 0}, {320, 200}}};
-    // Frames with and without a rounded clip, in turn: each draws with a build that handles it.
+    // Frames with and without a rounded clip, in turn: each draws with a build that handles it. The
+    // shadow is never in a rounded clip; it draws with whichever build the set-up made.
     for (const bool rounded : {true, false, true}) {
         Scene scene;
+        Shadow shadow;
+        shadow.bounds = {{150, 10}, {60, 40}};
+        shadow.clip = everywhere;
+        shadow.color = rgb(0x10b981);
+        scene.push(shadow);
         Quad q;
         q.bounds = {{10, 10}, {100, 50}};
         q.clip = rounded ? everywhere.intersect(q.bounds, Corners<float>::all(20)) : everywhere;
@@ -345,6 +351,8 @@ TEST(SdlPlatform, GlSetUpBesideTheFirstFrameDrawsEveryFrameAfterIt) {
         ASSERT_TRUE(image) << image.error().message;
         EXPECT_EQ(image->pixel(60, 35), 0x2563ebffu) << rounded;
         EXPECT_EQ(image->pixel(11, 11), rounded ? 0xffffffffu : 0x2563ebffu) << rounded;  // the clipped corner
+        EXPECT_EQ(image->pixel(180, 30), 0x10b981ffu) << rounded;
+        EXPECT_EQ(image->pixel(215, 30), 0xffffffffu) << rounded;
     }
 }
 
