@@ -10,6 +10,17 @@ target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${
 # emits them regardless, so the linker also compresses the debug sections executables keep.
 target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf -gno-pubnames>)
 target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+# One section per function in the optimised build, so the gallery's link order (gallery/link_order.txt)
+# can gather the code a page runs into few pages instead of touching one in every object.
+target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Release>:-ffunction-sections>)
+# A build that records which of the program's functions run, and in what order (bench/memory/link_order.sh
+# makes the gallery's link order from it). Every instrumented target links the recording runtime.
+option(ORVANE_CALL_ORDER_PROFILE "Record the order in which the program's functions first run" OFF)
+if(ORVANE_CALL_ORDER_PROFILE)
+    add_library(orvane_call_order STATIC ${PROJECT_SOURCE_DIR}/bench/memory/call_order.cpp)
+    target_compile_options(orvane_build_flags INTERFACE -pg -mfentry)
+    target_link_libraries(orvane_build_flags INTERFACE orvane_call_order)
+endif()
 if(ORVANE_SANITIZE)
     target_compile_options(orvane_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                         -fno-sanitize-recover=undefined)
