@@ -10,6 +10,19 @@ target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${
 # emits them regardless, so the linker also compresses the debug sections executables keep.
 target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf -gno-pubnames>)
 target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+# One section per function in the optimised build of the code the gallery links, so its link order
+# (gallery/link_order.txt) can gather the code a page runs into few pages instead of touching one in
+# every object. Linked privately: tests and benchmarks compile as before.
+add_library(orvane_function_sections INTERFACE)
+target_compile_options(orvane_function_sections INTERFACE $<$<CONFIG:Release>:-ffunction-sections>)
+# A build that records which of the program's functions run, and in what order (bench/memory/link_order.sh
+# makes the gallery's link order from it). Every instrumented target links the recording runtime.
+option(ORVANE_CALL_ORDER_PROFILE "Record the order in which the program's functions first run" OFF)
+if(ORVANE_CALL_ORDER_PROFILE)
+    add_library(orvane_call_order STATIC ${PROJECT_SOURCE_DIR}/bench/memory/call_order.cpp)
+    target_compile_options(orvane_build_flags INTERFACE -pg -mfentry)
+    target_link_libraries(orvane_build_flags INTERFACE orvane_call_order)
+endif()
 if(ORVANE_SANITIZE)
     target_compile_options(orvane_build_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                         -fno-sanitize-recover=undefined)
@@ -27,7 +40,7 @@ function(orvane_library target dir)
     # The tree's warnings and debug-info settings are for this build; an installed package leaves
     # them to its consumer.
     target_link_libraries(${target} PUBLIC ${ARG_DEPS} $<BUILD_INTERFACE:orvane_build_flags>
-                          PRIVATE ${ARG_PRIVATE_DEPS})
+                          PRIVATE ${ARG_PRIVATE_DEPS} $<BUILD_INTERFACE:orvane_function_sections>)
 endfunction()
 
 # orvane_tests(<target> <glob...> DEPS ...): one GoogleTest executable registered with CTest.

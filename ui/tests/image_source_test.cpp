@@ -27,11 +27,16 @@ namespace {
 
 using Status = ImageLoad::Status;
 
+// Temporary files are named per process: ctest runs each test as its own process, several at once.
+std::filesystem::path temp_file(std::string_view name) {
+    return std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-" + std::string(name));
+}
+
 // A 3 × 2 PNG, written to the temporary directory once and read back as bytes.
 const std::filesystem::path& png_path() {
     static const std::filesystem::path path = [] {
         Image image{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 0xff)};
-        auto p = std::filesystem::temp_directory_path() / "orvane-image-source-test.png";
+        auto p = temp_file("orvane-image-source-test.png");
         EXPECT_TRUE(write_png(p, image));
         return p;
     }();
@@ -147,7 +152,7 @@ TEST(ImageSource, OtherSchemesAndDataThatIsNotPngFailWithAMessage) {
     EXPECT_EQ(ftp.status, Status::Failed);
     EXPECT_NE(ftp.error.find("\"ftp:\""), std::string::npos) << ftp.error;
 
-    const auto text_file = std::filesystem::temp_directory_path() / "orvane-image-source-test.txt";
+    const auto text_file = temp_file("orvane-image-source-test.txt");
     std::ofstream(text_file) << "GIF89a, or anything else";
     const ImageState text = settled(t, ImageSource::file(text_file));
     EXPECT_EQ(text.status, Status::Failed);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 #include "fixture_assets.hpp"
 #include "ui/drawing/image.hpp"
 #include "ui/drawing/svg.hpp"
@@ -79,7 +84,9 @@ TEST(Png, DecodesEncodesAndRejectsCorruptData) {
     EXPECT_EQ(image->pixel(0, 0), 0xffffffffu);    // a white checker square
     EXPECT_EQ(image->pixel(15, 4) & 0xff, 128u);   // the half-transparent right edge
 
-    const auto path = std::filesystem::temp_directory_path() / "orvane-png-roundtrip.png";
+    // Named per process: ctest runs each test as its own process, several at once.
+    const auto path =
+        std::filesystem::temp_directory_path() / (std::to_string(getpid()) + "-orvane-png-roundtrip.png");
     Image premultiplied_copy = *image;
     premultiply(premultiplied_copy);
     ASSERT_TRUE(write_png(path, premultiplied_copy));

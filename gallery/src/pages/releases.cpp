@@ -96,7 +96,8 @@ ui::AnyElement release_card(bool show_version, const orvane::ThemeColors& colors
 }  // namespace
 
 std::string_view version_label() {
-    static const std::string label = "v" + std::string(orvane::VERSION);
+    // Appended rather than `"v" + std::string(...)`, which GCC 12 misreads as an overlapping copy.
+    static const std::string label = std::string("v").append(orvane::VERSION);
     return label;
 }
 

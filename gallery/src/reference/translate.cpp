@@ -456,7 +456,8 @@ std::string utility_token_pass(std::string_view text) {
 bool contains(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
 
 std::string code_span(std::string_view span) {
-    const auto code = [&] { return "`" + std::string(span) + "`"; };
+    // Appended rather than `"`" + std::string(span)`, which GCC 12 misreads as an overlapping copy.
+    const auto code = [&] { return std::string("`").append(span).append("`"); };
     if (span.starts_with("<") && span.ends_with(">") && span.size() >= 2 &&
         is_element_name(span.substr(1, span.size() - 2)))
         return "upstream element";
