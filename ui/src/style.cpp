@@ -226,12 +226,12 @@ layout::Style Style::to_layout() const noexcept {
 }
 
 layout::Style PartialStyle::to_layout() const noexcept {
+    // One defaults object for every field: a static per field type would be one more to keep in cache.
+    static const Style defaults;
     return convert([this](auto Style::*field, auto PartialStyle::*partial) {
         const auto& value = this->*partial;
         using T = std::remove_cvref_t<decltype(*value)>;
-        if (value) return T(*value);
-        static const Style defaults;
-        return T(defaults.*field);
+        return value ? T(*value) : T(defaults.*field);
     });
 }
 
