@@ -19,8 +19,8 @@ void merge(T& into, const T& over) {
     if (set(over)) into = over;
 }
 
-void merge_corners(std::optional<ui::Corners<ui::AbsoluteLength>>& into,
-                   const std::optional<ui::Corners<ui::AbsoluteLength>>& over, ui::AbsoluteLength base) {
+void merge_corners(ui::StyleOptional<ui::Corners<ui::AbsoluteLength>>& into,
+                   const ui::StyleOptional<ui::Corners<ui::AbsoluteLength>>& over, ui::AbsoluteLength base) {
     if (!over) return;
     const auto& o = *over;
     if (!set(o.top_left) && !set(o.top_right) && !set(o.bottom_right) && !set(o.bottom_left)) return;
@@ -31,7 +31,8 @@ void merge_corners(std::optional<ui::Corners<ui::AbsoluteLength>>& into,
     merge(into->bottom_left, o.bottom_left);
 }
 
-void merge_edges(std::optional<ui::Edges<float>>& into, const std::optional<ui::Edges<float>>& over, float base) {
+void merge_edges(ui::StyleOptional<ui::Edges<float>>& into, const ui::StyleOptional<ui::Edges<float>>& over,
+                 float base) {
     if (!over) return;
     const auto& o = *over;
     if (!set(o.top) && !set(o.right) && !set(o.bottom) && !set(o.left)) return;
@@ -106,8 +107,8 @@ SxPixelSize sx_pixel_size(const Sx& slot) {
 }
 
 std::optional<ui::Hsla> sx_text_color(const Sx& slot) {
-    if (!slot) return std::nullopt;
-    return slot->text.color;
+    if (!slot || !slot->text) return std::nullopt;
+    return slot->text->color;
 }
 
 SxCorners fill_unspecified_corners(SxCorners corners, std::optional<float> fallback) {

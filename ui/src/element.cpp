@@ -73,13 +73,13 @@ Div& Div::operator=(Div&& other) noexcept {
 }
 
 layout::NodeId Div::request_layout(Window& window, App& app) {
-    has_text_style_ = !style_.text.empty();
+    has_text_style_ = style_.has_text_style();
     if (id_) {
         window.touch_slot(*id_);
         window.push_element_id(*id_);
     }
     const bool has_text = has_text_style_;
-    if (has_text) window.push_text_style(style_.text);
+    if (has_text) window.push_text_style(*style_.text);
 
     std::pmr::vector<layout::NodeId> nodes(children_.size(), FrameArena::current());
     for (std::size_t i = 0; i < children_.size(); ++i) nodes[i] = children_[i].request_layout(window, app);
@@ -119,7 +119,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (id_ || !debug_selector_.empty()) window.record_bounds(id_ ? &*id_ : nullptr, debug_selector_, bounds);
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
-    if (has_text) window.push_text_style(style_.text);
+    if (has_text) window.push_text_style(*style_.text);
     const bool inert = !UI_STYLE(visible);
     if (inert) window.push_inert();
     if (needs_hitbox())
@@ -248,7 +248,7 @@ void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window,
     const float opacity = clamp_unit(UI_PAINT(opacity));
     if (id_) window.push_element_id(*id_);
     const bool has_text = has_text_style_;
-    if (has_text) window.push_text_style(style.text);
+    if (has_text) window.push_text_style(*style.text);
     const bool faded = opacity < 1;
     if (faded) window.push_opacity(opacity);
     const bool paints = window.opacity() > 0;

@@ -48,9 +48,9 @@ struct Scope {
     Window& window;
     const ElementId* id;
     bool text;
-    Scope(Window& w, const ElementId* element_id, const PartialStyle& style) : window(w), id(element_id), text(!style.text.empty()) {
+    Scope(Window& w, const ElementId* element_id, const PartialStyle& style) : window(w), id(element_id), text(style.has_text_style()) {
         if (id) window.push_element_id(*id);
-        if (text) window.push_text_style(style.text);
+        if (text) window.push_text_style(*style.text);
     }
     ~Scope() {
         if (text) window.pop_text_style();

@@ -1,6 +1,9 @@
 #include "ui/style.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <new>
 #include <type_traits>
 
 namespace ui {
@@ -55,7 +58,7 @@ void Style::refine(const PartialStyle& r) {
     if (r.name) name = *r.name;
     UI_BOX_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
-    text.refine(r.text);
+    if (r.text) text.refine(*r.text);
 }
 
 void Style::refine(PartialStyle&& r) {
@@ -63,7 +66,7 @@ void Style::refine(PartialStyle&& r) {
     if (r.name) name = std::move(*r.name);
     UI_BOX_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
-    text.refine(std::move(r.text));
+    if (r.text) text.refine(std::move(*r.text));
 }
 
 void PartialStyle::refine(const PartialStyle& r) {
@@ -71,8 +74,82 @@ void PartialStyle::refine(const PartialStyle& r) {
     if (r.name) name = r.name;
     UI_BOX_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
-    text.refine(r.text);
+    if (r.text) {
+        if (text) text->refine(*r.text);
+        else text = r.text;
+    }
 }
+
+bool PartialStyle::has_text_style() const noexcept { return text && !text->empty(); }
+
+namespace detail {
+
+namespace {
+
+// One free list per block size; the few out-of-line style groups need only a few sizes.
+struct BlockLists {
+    static constexpr std::size_t SIZES = 4;
+    // A list keeps at most this many blocks: the peak of a large frame, not the whole heap.
+    static constexpr std::size_t MAX_KEPT = 8192;
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    struct List {
+        std::size_t size = 0;
+        std::size_t count = 0;
+        FreeBlock* head = nullptr;
+    };
+    std::array<List, SIZES> lists{};
+
+    List* find(std::size_t size) noexcept {
+        for (List& l : lists) {
+            if (l.size == size) return &l;
+            if (l.size == 0) {
+                l.size = size;
+                return &l;
+            }
+        }
+        return nullptr;
+    }
+    ~BlockLists();
+};
+
+thread_local BlockLists block_lists;
+// Set when this thread's lists are gone: a style destroyed after them (a static's) frees its block.
+thread_local bool block_lists_gone = false;
+
+BlockLists::~BlockLists() {
+    for (List& l : lists) {
+        while (l.head) ::operator delete(std::exchange(l.head, l.head->next));
+        l.count = 0;
+    }
+    block_lists_gone = true;
+}
+
+}  // namespace
+
+void* take_block(std::size_t size) {
+    if (!block_lists_gone) {
+        if (BlockLists::List* l = block_lists.find(size); l && l->head) {
+            --l->count;
+            return std::exchange(l->head, l->head->next);
+        }
+    }
+    return ::operator new(std::max(size, sizeof(BlockLists::FreeBlock)));
+}
+
+void give_block(void* block, std::size_t size) noexcept {
+    if (!block_lists_gone) {
+        if (BlockLists::List* l = block_lists.find(size); l && l->count < BlockLists::MAX_KEPT) {
+            l->head = new (block) BlockLists::FreeBlock{l->head};
+            ++l->count;
+            return;
+        }
+    }
+    ::operator delete(block);
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -149,12 +226,12 @@ layout::Style Style::to_layout() const noexcept {
 }
 
 layout::Style PartialStyle::to_layout() const noexcept {
+    // One defaults object for every field: a static per field type would be one more to keep in cache.
+    static const Style defaults;
     return convert([this](auto Style::*field, auto PartialStyle::*partial) {
         const auto& value = this->*partial;
         using T = std::remove_cvref_t<decltype(*value)>;
-        if (value) return T(*value);
-        static const Style defaults;
-        return T(defaults.*field);
+        return value ? T(*value) : T(defaults.*field);
     });
 }
 

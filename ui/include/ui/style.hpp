@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <initializer_list>
 #include <span>
 #include <optional>
@@ -53,6 +56,244 @@ struct AbsoluteLength {
     [[nodiscard]] constexpr float to_px(float rem_size) const noexcept { return is_rem ? value * rem_size : value; }
     friend constexpr bool operator==(const AbsoluteLength&, const AbsoluteLength&) = default;
 };
+
+// ------------------------------------------------------------------------------------------ optionals
+
+// PartialStyle keeps its unset fields cheap: a box is built, laid out and painted from them every
+// frame, so their size is memory traffic. A type with an UnsetMark names a value of itself that no
+// caller writes (a NaN with a private payload, an enum value past the last), and its optional is the
+// value alone, with no flag byte and no padding (CompactOptional). Rarely set groups live out of line
+// (DetachedOptional), costing one pointer while unset.
+template <class T>
+struct UnsetMark;
+
+namespace detail {
+// A quiet NaN whose payload arithmetic on callers' values never produces.
+inline constexpr std::uint32_t UNSET_FLOAT_BITS = 0x7fc5e7a1u;
+constexpr float unset_float() noexcept { return std::bit_cast<float>(UNSET_FLOAT_BITS); }
+constexpr bool is_unset_float(float v) noexcept { return std::bit_cast<std::uint32_t>(v) == UNSET_FLOAT_BITS; }
+// A caller's NaN that happens to carry the mark's payload stays a NaN, just not the mark.
+constexpr float admit_float(float v) noexcept {
+    return is_unset_float(v) ? std::numeric_limits<float>::quiet_NaN() : v;
+}
+}  // namespace detail
+
+template <class T>
+concept HasUnsetMark = requires(const T& v) {
+    { UnsetMark<T>::mark() } -> std::same_as<T>;
+    { UnsetMark<T>::is_mark(v) } -> std::same_as<bool>;
+    { UnsetMark<T>::admit(v) } -> std::same_as<T>;
+};
+
+template <>
+struct UnsetMark<float> {
+    static constexpr float mark() noexcept { return detail::unset_float(); }
+    static constexpr bool is_mark(float v) noexcept { return detail::is_unset_float(v); }
+    static constexpr float admit(float v) noexcept { return detail::admit_float(v); }
+};
+
+// Every one-byte enum of a style has far fewer than 255 members.
+template <class E>
+    requires(std::is_enum_v<E> && sizeof(E) == 1)
+struct UnsetMark<E> {
+    static constexpr E mark() noexcept { return static_cast<E>(0xff); }
+    static constexpr bool is_mark(E v) noexcept { return v == mark(); }
+    static constexpr E admit(E v) noexcept { return v; }
+};
+
+template <>
+struct UnsetMark<Length> {
+    static constexpr Length mark() noexcept { return {0, static_cast<layout::Unit>(0xff)}; }
+    static constexpr bool is_mark(const Length& v) noexcept { return v.unit == mark().unit; }
+    static constexpr Length admit(const Length& v) noexcept { return v; }
+};
+
+template <>
+struct UnsetMark<Hsla> {
+    static constexpr Hsla mark() noexcept {
+        Hsla c;
+        c.h = detail::unset_float();
+        return c;
+    }
+    static constexpr bool is_mark(const Hsla& v) noexcept { return detail::is_unset_float(v.h); }
+    static constexpr Hsla admit(Hsla v) noexcept {
+        v.h = detail::admit_float(v.h);
+        return v;
+    }
+};
+
+template <>
+struct UnsetMark<Edges<float>> {
+    static constexpr Edges<float> mark() noexcept { return {detail::unset_float(), 0, 0, 0}; }
+    static constexpr bool is_mark(const Edges<float>& v) noexcept { return detail::is_unset_float(v.top); }
+    static constexpr Edges<float> admit(Edges<float> v) noexcept {
+        v.top = detail::admit_float(v.top);
+        return v;
+    }
+};
+
+template <>
+struct UnsetMark<Corners<AbsoluteLength>> {
+    static constexpr Corners<AbsoluteLength> mark() noexcept { return {{detail::unset_float(), false}, {}, {}, {}}; }
+    static constexpr bool is_mark(const Corners<AbsoluteLength>& v) noexcept {
+        return detail::is_unset_float(v.top_left.value);
+    }
+    static constexpr Corners<AbsoluteLength> admit(Corners<AbsoluteLength> v) noexcept {
+        v.top_left.value = detail::admit_float(v.top_left.value);
+        return v;
+    }
+};
+
+// A background that may be explicitly none; the mark is a background of no kind.
+template <>
+struct UnsetMark<std::optional<Background>> {
+    static constexpr Background::Kind NO_KIND = static_cast<Background::Kind>(0xff);
+    static constexpr std::optional<Background> mark() noexcept {
+        Background b;
+        b.kind = NO_KIND;
+        return b;
+    }
+    static constexpr bool is_mark(const std::optional<Background>& v) noexcept { return v && v->kind == NO_KIND; }
+    static constexpr std::optional<Background> admit(const std::optional<Background>& v) noexcept { return v; }
+};
+
+// An optional whose "unset" is a marked value of T itself; reads and writes like std::optional<T>.
+template <HasUnsetMark T>
+class CompactOptional {
+public:
+    using value_type = T;
+    constexpr CompactOptional() noexcept : value_(UnsetMark<T>::mark()) {}
+    constexpr CompactOptional(std::nullopt_t) noexcept : CompactOptional() {}  // NOLINT(google-explicit-constructor)
+    constexpr CompactOptional(const T& v) noexcept : value_(UnsetMark<T>::admit(v)) {}  // NOLINT(google-explicit-constructor)
+    constexpr CompactOptional(const std::optional<T>& v) noexcept  // NOLINT(google-explicit-constructor)
+        : value_(v ? UnsetMark<T>::admit(*v) : UnsetMark<T>::mark()) {}
+
+    constexpr CompactOptional& operator=(std::nullopt_t) noexcept {
+        reset();
+        return *this;
+    }
+    constexpr CompactOptional& operator=(const T& v) noexcept {
+        value_ = UnsetMark<T>::admit(v);
+        return *this;
+    }
+
+    [[nodiscard]] constexpr bool has_value() const noexcept { return !UnsetMark<T>::is_mark(value_); }
+    constexpr explicit operator bool() const noexcept { return has_value(); }
+    [[nodiscard]] constexpr const T& operator*() const noexcept { return value_; }
+    [[nodiscard]] constexpr T& operator*() noexcept { return value_; }
+    [[nodiscard]] constexpr const T* operator->() const noexcept { return &value_; }
+    [[nodiscard]] constexpr T* operator->() noexcept { return &value_; }
+    [[nodiscard]] constexpr T value_or(const T& fallback) const noexcept { return has_value() ? value_ : fallback; }
+    constexpr void reset() noexcept { value_ = UnsetMark<T>::mark(); }
+    constexpr T& emplace(const T& v) noexcept { return *(*this = v); }
+    constexpr operator std::optional<T>() const noexcept {  // NOLINT(google-explicit-constructor)
+        return has_value() ? std::optional<T>(value_) : std::nullopt;
+    }
+
+    friend constexpr bool operator==(const CompactOptional& a, const CompactOptional& b) noexcept {
+        return a.has_value() == b.has_value() && (!a.has_value() || a.value_ == b.value_);
+    }
+    friend constexpr bool operator==(const CompactOptional& a, const T& b) noexcept {
+        return a.has_value() && a.value_ == b;
+    }
+    friend constexpr bool operator==(const CompactOptional& a, std::nullopt_t) noexcept { return !a.has_value(); }
+
+private:
+    T value_;
+};
+
+namespace detail {
+// Fixed-size blocks recycled through a per-thread free list, so DetachedOptionals made and dropped
+// every frame stop reaching the heap once the first frames have filled the list.
+void* take_block(std::size_t size);
+void give_block(void* block, std::size_t size) noexcept;
+}  // namespace detail
+
+// An optional kept out of line in a recycled block: while unset it costs one pointer. Copyable, so a
+// style holding one stays a plain value that may outlive any frame.
+template <class T>
+class DetachedOptional {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+
+public:
+    using value_type = T;
+    DetachedOptional() noexcept = default;
+    DetachedOptional(std::nullopt_t) noexcept {}  // NOLINT(google-explicit-constructor)
+    DetachedOptional(T v) { emplace(std::move(v)); }  // NOLINT(google-explicit-constructor)
+    DetachedOptional(const DetachedOptional& o) {
+        if (o.value_) emplace(*o.value_);
+    }
+    DetachedOptional(DetachedOptional&& o) noexcept : value_(std::exchange(o.value_, nullptr)) {}
+    DetachedOptional& operator=(const DetachedOptional& o) {
+        if (this == &o) return *this;
+        if (!o.value_) reset();
+        else if (value_) *value_ = *o.value_;
+        else emplace(*o.value_);
+        return *this;
+    }
+    DetachedOptional& operator=(DetachedOptional&& o) noexcept {
+        if (this != &o) {
+            reset();
+            value_ = std::exchange(o.value_, nullptr);
+        }
+        return *this;
+    }
+    DetachedOptional& operator=(std::nullopt_t) noexcept {
+        reset();
+        return *this;
+    }
+    DetachedOptional& operator=(T v) {
+        if (value_) *value_ = std::move(v);
+        else emplace(std::move(v));
+        return *this;
+    }
+    ~DetachedOptional() { reset(); }
+
+    template <class... A>
+    T& emplace(A&&... args) {
+        reset();
+        void* block = detail::take_block(sizeof(T));
+        try {
+            value_ = new (block) T(std::forward<A>(args)...);
+        } catch (...) {
+            detail::give_block(block, sizeof(T));
+            throw;
+        }
+        return *value_;
+    }
+    void reset() noexcept {
+        if (!value_) return;
+        value_->~T();
+        detail::give_block(value_, sizeof(T));
+        value_ = nullptr;
+    }
+
+    [[nodiscard]] bool has_value() const noexcept { return value_ != nullptr; }
+    explicit operator bool() const noexcept { return value_ != nullptr; }
+    [[nodiscard]] const T& operator*() const noexcept { return *value_; }
+    [[nodiscard]] T& operator*() noexcept { return *value_; }
+    [[nodiscard]] const T* operator->() const noexcept { return value_; }
+    [[nodiscard]] T* operator->() noexcept { return value_; }
+
+    friend bool operator==(const DetachedOptional& a, const DetachedOptional& b) {
+        return a.has_value() == b.has_value() && (!a.has_value() || *a == *b);
+    }
+
+private:
+    T* value_ = nullptr;
+};
+
+// What a PartialStyle stores for an optional T: the value alone where T has an UnsetMark.
+template <class T>
+struct StyleOptionalOf {
+    using type = std::optional<T>;
+};
+template <HasUnsetMark T>
+struct StyleOptionalOf<T> {
+    using type = CompactOptional<T>;
+};
+template <class T>
+using StyleOptional = typename StyleOptionalOf<T>::type;
 
 // ------------------------------------------------------------------------------------------ text
 
@@ -179,24 +420,44 @@ private:
     std::vector<BoxShadow> spill_;
 };
 
+// A shadow list is set on few boxes and is large: it lives out of line.
+template <>
+struct StyleOptionalOf<BoxShadows> {
+    using type = DetachedOptional<BoxShadows>;
+};
+
 // Px lengths of radii; a rem radius is resolved by the setter's caller.
+// Ordered by when a frame reads them: what prepaint and paint read (with the out-of-line shadow list)
+// first, then what only layout reads, so each phase touches as few cache lines of a box as it can.
 #define UI_BOX_STYLE_FIELDS(X)                                               \
+    X(BoxShadows, box_shadows, {})                                           \
     X(Display, display, Display::Block)                                      \
     X(bool, visible, true)                                                   \
-    X(Position, position, Position::Relative)                                \
-    X(Length, inset_top, Length::auto_())                                    \
-    X(Length, inset_right, Length::auto_())                                  \
-    X(Length, inset_bottom, Length::auto_())                                 \
-    X(Length, inset_left, Length::auto_())                                   \
     X(Overflow, overflow_x, Overflow::Visible)                               \
     X(Overflow, overflow_y, Overflow::Visible)                               \
+    X(std::optional<CursorStyle>, cursor, std::nullopt)                      \
+    X(Position, position, Position::Relative)                                \
+    X(FlexDirection, flex_direction, FlexDirection::Row)                     \
+    X(FlexWrap, flex_wrap, FlexWrap::NoWrap)                                 \
+    X(AlignItems, align_items, AlignItems::Stretch)                          \
+    X(AlignSelf, align_self, AlignSelf::Auto)                                \
+    X(AlignContent, align_content, AlignContent::Normal)                     \
+    X(JustifyContent, justify_content, JustifyContent::Start)                \
+    X(float, opacity, 1.0f)                                                  \
+    X(Edges<float>, border_widths, Edges<float>{})                           \
+    X(Hsla, border_color, transparent_black())                               \
+    X(Corners<AbsoluteLength>, corner_radii, Corners<AbsoluteLength>{})      \
+    X(std::optional<Background>, background, std::nullopt)                   \
+    X(float, aspect_ratio, 0.0f)                                             \
+    X(float, flex_grow, 0.0f)                                                \
+    X(float, flex_shrink, 1.0f)                                              \
+    X(Length, flex_basis, Length::auto_())                                   \
     X(Length, width, Length::auto_())                                        \
     X(Length, height, Length::auto_())                                       \
     X(Length, min_width, Length::auto_())                                    \
     X(Length, min_height, Length::auto_())                                   \
     X(Length, max_width, Length::auto_())                                    \
     X(Length, max_height, Length::auto_())                                   \
-    X(float, aspect_ratio, 0.0f)                                             \
     X(Length, margin_top, Length::px(0))                                     \
     X(Length, margin_right, Length::px(0))                                   \
     X(Length, margin_bottom, Length::px(0))                                  \
@@ -207,22 +468,10 @@ private:
     X(Length, padding_left, Length::px(0))                                   \
     X(Length, row_gap, Length::px(0))                                        \
     X(Length, column_gap, Length::px(0))                                     \
-    X(FlexDirection, flex_direction, FlexDirection::Row)                     \
-    X(FlexWrap, flex_wrap, FlexWrap::NoWrap)                                 \
-    X(float, flex_grow, 0.0f)                                                \
-    X(float, flex_shrink, 1.0f)                                              \
-    X(Length, flex_basis, Length::auto_())                                   \
-    X(AlignItems, align_items, AlignItems::Stretch)                          \
-    X(AlignSelf, align_self, AlignSelf::Auto)                                \
-    X(AlignContent, align_content, AlignContent::Normal)                     \
-    X(JustifyContent, justify_content, JustifyContent::Start)                \
-    X(std::optional<Background>, background, std::nullopt)                   \
-    X(Edges<float>, border_widths, Edges<float>{})                           \
-    X(Hsla, border_color, transparent_black())                               \
-    X(Corners<AbsoluteLength>, corner_radii, Corners<AbsoluteLength>{})      \
-    X(BoxShadows, box_shadows, {})                                           \
-    X(float, opacity, 1.0f)                                                  \
-    X(std::optional<CursorStyle>, cursor, std::nullopt)
+    X(Length, inset_top, Length::auto_())                                    \
+    X(Length, inset_right, Length::auto_())                                  \
+    X(Length, inset_bottom, Length::auto_())                                 \
+    X(Length, inset_left, Length::auto_())
 
 struct PartialStyle;
 
@@ -241,12 +490,15 @@ struct Style {
 };
 
 struct PartialStyle {
-#define UI_FIELD(type, name, init) std::optional<type> name;
+    // Set on few boxes and large, like the shadow list: kept out of line.
+    DetachedOptional<TextStyleRefinement> text;
+#define UI_FIELD(type, name, init) StyleOptional<type> name;
     UI_BOX_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
-    TextStyleRefinement text;
 
     void refine(const PartialStyle& r);
+    // Whether this box sets any text property its descendants inherit.
+    [[nodiscard]] bool has_text_style() const noexcept;
     // The engine's view of the box this refines from the defaults.
     [[nodiscard]] layout::Style to_layout() const noexcept;
     [[nodiscard]] Style resolve() const {
@@ -474,7 +726,11 @@ public:
 private:
     D& self() noexcept { return static_cast<D&>(*this); }
     PartialStyle& sty() noexcept { return self().style_refinement(); }
-    TextStyleRefinement& txt() noexcept { return sty().text; }
+    TextStyleRefinement& txt() {
+        auto& t = sty().text;
+        if (!t) t.emplace();
+        return *t;
+    }
     Edges<float>& edges() {
         auto& e = sty().border_widths;
         if (!e) e = Edges<float>{};

@@ -193,7 +193,7 @@ void Svg::paint(Bounds bounds, Window& window, App& app) {
     const auto tile = bytes_ ? cache.mask_from_bytes(path_, bytes_of(bytes_), bounds.size, scale)
                              : cache.mask(path_, bounds.size, scale);
     if (!tile) return;  // a missing or broken document draws nothing
-    const Hsla tint = color_ ? *color_ : style_.text.color ? *style_.text.color : window.text_style().color;
+    const Hsla tint = color_ ? *color_ : style_.text && style_.text->color ? *style_.text->color : window.text_style().color;
     window.paint_monochrome_sprite(MonochromeSprite{bounds, {}, tint.fade(opacity), *tile, rotation_});
 }
 

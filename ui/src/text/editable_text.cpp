@@ -19,8 +19,8 @@ void EditableText::set_caret(std::size_t byte, AnyElement caret) {
 }
 
 layout::NodeId EditableText::request_layout(Window& window, App& app) {
-    const bool has_text_style = !style_.text.empty();
-    if (has_text_style) window.push_text_style(style_.text);
+    const bool has_text_style = style_.has_text_style();
+    if (has_text_style) window.push_text_style(*style_.text);
     // Even empty text keeps its line box: a caret stands on it and a click lands on it.
     Style root = style_.resolve();
     if (root.min_height.is_auto()) {
