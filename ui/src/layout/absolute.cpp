@@ -176,7 +176,10 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width(), cb[0]));
         if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width(), cb[0]), r.pb(0)));
     }
-    const Output out = compute(child, in, depth + 1);
+    // Most absolute boxes are empty: sized straight from the box resolved here.
+    const Node& cn = nodes[child];
+    const bool empty = cn.child_count == 0 && !cn.measured() && !(s.aspect_ratio > 0.0f) && depth + 1 <= MAX_DEPTH;
+    const Output out = empty ? compute_empty(child, in, r) : compute(child, in, depth + 1);
     const Size sz{out.size[0], out.size[1]};
 
     // Auto margins share what is left when both insets are set (the start one gives way on overflow).

@@ -268,7 +268,8 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     // An empty box is quicker to size than to look up.
     const bool cached = node.child_count > 0 || node.measured();
     if (!cached) {
-        const Output out = layout_block(n, in, depth);
+        const Output out = node.style.aspect_ratio > 0.0f ? layout_block(n, in, depth)
+                                                          : layout_empty(n, in, resolve_box(n, in.parent[0]));
         if (perform) {
             LayoutBox& b = boxes[n];
             b.size = {out.size[0], out.size[1]};
@@ -320,6 +321,18 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     if (perform) return compute_performed(n, in, key, depth);
     const Output out = layout_node(n, in, depth);
     store_cached(n, key, false, out);
+    return out;
+}
+
+Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
+    const Output out = layout_empty(n, canonical_inputs(nodes[n], in_raw), r);
+    if (in_raw.run == RunMode::PerformLayout) {
+        LayoutBox& b = boxes[n];
+        b.size = {out.size[0], out.size[1]};
+        b.content_size = {out.content[0], out.content[1]};
+        flow_content[n] = b.content_size;
+        b.first_baseline = out.baseline;
+    }
     return out;
 }
 

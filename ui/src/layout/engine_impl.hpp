@@ -427,6 +427,11 @@ struct Impl {
     // --- formatting contexts ---
     Output layout_leaf(NodeId n, const Inputs& in);
     Output layout_block(NodeId n, const Inputs& in, int depth);
+    // What layout_block() gives a box without children, measure callback or aspect ratio, from its
+    // resolved box: most boxes of a big tree are such leaves, and most absolute boxes too.
+    Output layout_empty(NodeId n, const Inputs& in, const Resolved& r) const;
+    // Lays out such a box for good from raw inputs, as compute() would; `r` is its resolved box.
+    Output compute_empty(NodeId n, const Inputs& in, const Resolved& r);
     Output layout_flex(NodeId n, const Inputs& in, int depth);
 
     // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
