@@ -13,23 +13,6 @@ bool is_in_flow(const NodeStyle& s) noexcept {
     return s.display != Display::None && s.position != Position::Absolute;
 }
 
-// How far align-content moves a block's content down within `free` space (only when it is positive:
-// overflowing content stays at the top). Spaced values have a single subject to place, so they centre.
-float content_offset(AlignContent a, float free) noexcept {
-    if (free <= 0) return 0;
-    switch (a) {
-        case AlignContent::Center:
-        case AlignContent::SpaceAround:
-        case AlignContent::SpaceEvenly: return free / 2;
-        case AlignContent::End: return free;
-        case AlignContent::Start:
-        case AlignContent::Stretch:
-        case AlignContent::SpaceBetween:
-        case AlignContent::Normal: return 0;
-    }
-    return 0;
-}
-
 }  // namespace
 
 Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
@@ -196,43 +179,6 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     out.collapses_through = collapse_top && collapse_bottom && free_height && hi[1] == INF && leading && sz[1] <= 0.0f;
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {extent[0] + r.padding[1], extent[1] + r.padding[2]};
-    return out;
-}
-
-// layout_block() with no children and no aspect ratio, step for step, so the results are the same bits.
-Output Impl::layout_empty(NodeId n, const Inputs& in, const Resolved& r) const {
-    const NodeStyle& s = nodes[n].style;
-    const std::array<Length, 2> pref{s.width(), s.height()};
-    auto limits = [&](int a) {
-        return (in.unclamped & (1u << a)) ? SizeLimits{r.pb(a), INF} : size_limits(s, a, in.parent, r);
-    };
-    // Only the content's size is left: padding and border, and the content offset below.
-    std::array<float, 2> sz{};
-    for (int a = 0; a < 2; ++a) {
-        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
-        if (known(in.known[a])) {
-            sz[a] = std::max(in.known[a], r.pb(a));
-            continue;
-        }
-        const SizeLimits lim = limits(a);
-        const float content = a == 0 ? 0.0f + r.pb(0) : r.pb_start(1) + r.padding[2] + r.border[2];
-        sz[a] = clamp_min_max(known(styled) ? styled : content, lim.lo, lim.hi);
-    }
-    const float content_h = r.pb_start(1) + r.padding[2] + r.border[2];
-    const float offset = content_offset(s.align_content, sz[1] - content_h);
-
-    Output out;
-    out.top_margin = CollapsibleMargin::of(r.margin[0]);
-    out.bottom_margin = CollapsibleMargin::of(r.margin[2]);
-    const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
-                             s.align_content != AlignContent::Normal;
-    if (!independent && r.padding[0] == 0 && r.border[0] == 0 && r.padding[2] == 0 && r.border[2] == 0 &&
-        !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && sz[1] <= 0.0f) {
-        const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
-        out.collapses_through = free_height && limits(1).hi == INF;
-    }
-    out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
-    out.content = {0.0f + r.padding[1], (offset > 0 ? 0.0f + offset : 0.0f) + r.padding[2]};
     return out;
 }
 

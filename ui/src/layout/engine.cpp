@@ -16,29 +16,6 @@ namespace {
 
 float sanitize_factor(float v) noexcept { return v > 0.0f ? std::min(v, 1e6f) : 0.0f; }
 
-// Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
-// Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
-// available height is kept, and only for a measured leaf.
-Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
-    const bool leaf = node.measured() && node.child_count == 0;
-    for (int a = 0; a < 2; ++a) {
-        if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
-        if (!node.percent_self) in.parent[a] = UNKNOWN;
-        // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
-        const bool ratio = node.style.aspect_ratio > 0.0f;
-        if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
-        if ((a == 0 ? node.style.width() : node.style.height()).is_auto() && !ratio)
-            in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
-    }
-    if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
-                                (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
-        in.avail[1] = AvailableSpace::max_content();
-    }
-    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
-    if (leaf || node.style.display != Display::Block) in.block_flow = false;
-    return in;
-}
-
 std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
     auto avail_bits = [](AvailableSpace a) {
         return a.kind == AvailableKind::Definite ? bits(a.value) : 0u;
@@ -321,18 +298,6 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     if (perform) return compute_performed(n, in, key, depth);
     const Output out = layout_node(n, in, depth);
     store_cached(n, key, false, out);
-    return out;
-}
-
-Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
-    const Output out = layout_empty(n, canonical_inputs(nodes[n], in_raw), r);
-    if (in_raw.run == RunMode::PerformLayout) {
-        LayoutBox& b = boxes[n];
-        b.size = {out.size[0], out.size[1]};
-        b.content_size = {out.content[0], out.content[1]};
-        flow_content[n] = b.content_size;
-        b.first_baseline = out.baseline;
-    }
     return out;
 }
 

@@ -303,6 +303,47 @@ struct Scratch {
     std::vector<FlexLine> lines;
 };
 
+// How far align-content moves a block's content down within `free` space (only when it is positive:
+// overflowing content stays at the top). Spaced values have a single subject to place, so they centre.
+inline float content_offset(AlignContent a, float free) noexcept {
+    if (free <= 0) return 0;
+    switch (a) {
+        case AlignContent::Center:
+        case AlignContent::SpaceAround:
+        case AlignContent::SpaceEvenly: return free / 2;
+        case AlignContent::End: return free;
+        case AlignContent::Start:
+        case AlignContent::Stretch:
+        case AlignContent::SpaceBetween:
+        case AlignContent::Normal: return 0;
+    }
+    return 0;
+}
+
+
+// Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
+// Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
+// available height is kept, and only for a measured leaf.
+inline Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
+    const bool leaf = node.measured() && node.child_count == 0;
+    for (int a = 0; a < 2; ++a) {
+        if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
+        if (!node.percent_self) in.parent[a] = UNKNOWN;
+        // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
+        const bool ratio = node.style.aspect_ratio > 0.0f;
+        if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
+        if ((a == 0 ? node.style.width() : node.style.height()).is_auto() && !ratio)
+            in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
+    }
+    if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
+                                (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
+        in.avail[1] = AvailableSpace::max_content();
+    }
+    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
+    if (leaf || node.style.display != Display::Block) in.block_flow = false;
+    return in;
+}
+
 struct Impl;
 
 
@@ -429,6 +470,7 @@ struct Impl {
     Output layout_block(NodeId n, const Inputs& in, int depth);
     // What layout_block() gives a box without children, measure callback or aspect ratio, from its
     // resolved box: most boxes of a big tree are such leaves, and most absolute boxes too.
+    // Inline: returned through memory, its result would stall the caller's first read of it.
     Output layout_empty(NodeId n, const Inputs& in, const Resolved& r) const;
     // Lays out such a box for good from raw inputs, as compute() would; `r` is its resolved box.
     Output compute_empty(NodeId n, const Inputs& in, const Resolved& r);
@@ -464,6 +506,55 @@ struct Impl {
     float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base = {});
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
+
+// layout_block() with no children and no aspect ratio, step for step, so the results are the same bits.
+inline Output Impl::layout_empty(NodeId n, const Inputs& in, const Resolved& r) const {
+    const NodeStyle& s = nodes[n].style;
+    const std::array<Length, 2> pref{s.width(), s.height()};
+    auto limits = [&](int a) {
+        return (in.unclamped & (1u << a)) ? SizeLimits{r.pb(a), INF} : size_limits(s, a, in.parent, r);
+    };
+    // Only the content's size is left: padding and border, and the content offset below.
+    std::array<float, 2> sz{};
+    for (int a = 0; a < 2; ++a) {
+        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
+        if (known(in.known[a])) {
+            sz[a] = std::max(in.known[a], r.pb(a));
+            continue;
+        }
+        const SizeLimits lim = limits(a);
+        const float content = a == 0 ? 0.0f + r.pb(0) : r.pb_start(1) + r.padding[2] + r.border[2];
+        sz[a] = clamp_min_max(known(styled) ? styled : content, lim.lo, lim.hi);
+    }
+    const float content_h = r.pb_start(1) + r.padding[2] + r.border[2];
+    const float offset = content_offset(s.align_content, sz[1] - content_h);
+
+    Output out;
+    out.top_margin = CollapsibleMargin::of(r.margin[0]);
+    out.bottom_margin = CollapsibleMargin::of(r.margin[2]);
+    const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
+                             s.align_content != AlignContent::Normal;
+    if (!independent && r.padding[0] == 0 && r.border[0] == 0 && r.padding[2] == 0 && r.border[2] == 0 &&
+        !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && sz[1] <= 0.0f) {
+        const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
+        out.collapses_through = free_height && limits(1).hi == INF;
+    }
+    out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
+    out.content = {0.0f + r.padding[1], (offset > 0 ? 0.0f + offset : 0.0f) + r.padding[2]};
+    return out;
+}
+
+inline Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
+    const Output out = layout_empty(n, canonical_inputs(nodes[n], in_raw), r);
+    if (in_raw.run == RunMode::PerformLayout) {
+        LayoutBox& b = boxes[n];
+        b.size = {out.size[0], out.size[1]};
+        b.content_size = {out.content[0], out.content[1]};
+        flow_content[n] = b.content_size;
+        b.first_baseline = out.baseline;
+    }
+    return out;
+}
 
 inline std::uint32_t bits(float f) noexcept { return std::bit_cast<std::uint32_t>(f); }
 
