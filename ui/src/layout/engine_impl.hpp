@@ -498,7 +498,8 @@ struct Impl {
         if (in.unclamped & (1u << axis)) return INF;
         return max_size(axis == 0 ? s.max_width() : s.max_height(), in.parent[axis]);
     }
-    // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.
+    // Own border-box sizes from style (Inherent) clamped, NaN where the content decides. Inline, as
+    // layout_empty().
     [[nodiscard]] OwnSize resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const;
     // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`; negative margins
     // may take it below zero (callers floor only their total).
@@ -507,8 +508,50 @@ struct Impl {
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
 
+// A given height that is just the aspect ratio of a given width is as definite as the width.
+inline bool ratio_of_width(const NodeStyle& s, const Inputs& in, Length height) noexcept {
+    return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
+           std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
+}
+
+inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const {
+    const std::array<Length, 2> pref{s.width(), s.height()};
+    OwnSize o;
+    for (int a = 0; a < 2; ++a) {
+        if (!(in.unclamped & (1u << a))) {
+            const SizeLimits lim = size_limits(s, a, in.parent, r);
+            o.lo[a] = lim.lo, o.hi[a] = lim.hi;
+        } else {
+            o.lo[a] = r.pb(a), o.hi[a] = INF;
+        }
+        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
+        if (known(in.known[a])) {
+            o.size[a] = std::max(in.known[a], r.pb(a));
+            o.definite[a] = a == 0 || !in.indefinite_height || known(styled) || ratio_of_width(s, in, pref[1]);
+        } else if (known(styled)) {
+            o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
+            o.definite[a] = true;
+        }
+    }
+    const float ratio = s.aspect_ratio;
+    if (ratio > 0.0f && std::isfinite(ratio)) {
+        // A size through the ratio is as definite as the one it comes from.
+        // (Not when the content's height is asked: percentages inside then see no height.)
+        if (known(o.size[0]) && !known(o.size[1])) {
+            o.size[1] = clamp_length(clamp_min_max(o.size[0] / ratio, o.lo[1], o.hi[1]));
+            o.definite[1] = o.definite[0] && !(in.unsized & 2u);
+            o.from_ratio[1] = true;
+        } else if (known(o.size[1]) && !known(o.size[0])) {
+            o.size[0] = clamp_length(clamp_min_max(o.size[1] * ratio, o.lo[0], o.hi[0]));
+            o.definite[0] = o.definite[1];
+            o.from_ratio[0] = true;
+        }
+    }
+    return o;
+}
+
 // layout_block() with no children and no aspect ratio, step for step, so the results are the same bits.
-inline Output Impl::layout_empty(NodeId n, const Inputs& in, const Resolved& r) const {
+[[gnu::always_inline]] inline Output Impl::layout_empty(NodeId n, const Inputs& in, const Resolved& r) const {
     const NodeStyle& s = nodes[n].style;
     const std::array<Length, 2> pref{s.width(), s.height()};
     auto limits = [&](int a) {
@@ -544,7 +587,7 @@ inline Output Impl::layout_empty(NodeId n, const Inputs& in, const Resolved& r) 
     return out;
 }
 
-inline Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
+[[gnu::always_inline]] inline Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
     const Output out = layout_empty(n, canonical_inputs(nodes[n], in_raw), r);
     if (in_raw.run == RunMode::PerformLayout) {
         LayoutBox& b = boxes[n];
