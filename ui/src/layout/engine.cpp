@@ -459,6 +459,11 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     constexpr std::uint32_t BOX = 0xFFFFu << (2 * S::MARGIN);
     // Every margin and padding auto (00) or px (01): resolved once, here.
     node.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
+    node.reused = false;
+    node.cache = NO_CHUNK;
+    node.leaf = NO_LEAF;
+    node.cache_chunks = 0;
+    node.cache_victim = 0;
     if (node.fixed_box) {
         // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not
         // finite is 0.

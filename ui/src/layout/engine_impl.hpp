@@ -224,28 +224,30 @@ constexpr std::uint32_t NO_LEAF = std::numeric_limits<std::uint32_t>::max();
 
 // Two cache lines: a wide container's layout walks its children's nodes several times.
 struct alignas(64) Node {
-    Node() noexcept {}  // user-provided: the style is filled in by add_node()
+    // Every field is set by add_node(), one by one: a constructor's wide store, read back by the byte
+    // updates of the flags, would stall.
+    Node() noexcept {}
     NodeStyle style;
-    std::uint32_t first_child = 0;
-    std::uint32_t child_count = 0;
-    std::uint32_t cache = NO_CHUNK;     // first chunk of its cached results
-    std::uint32_t leaf = NO_LEAF;       // its Leaf in the tree's list, for a measured leaf
-    std::uint8_t cache_chunks = 0;
-    std::uint8_t cache_victim = 0;      // next slot replaced once the chain is at its limit
+    std::uint32_t first_child;
+    std::uint32_t child_count;
+    std::uint32_t cache;                // first chunk of its cached results
+    std::uint32_t leaf;                 // its Leaf in the tree's list, for a measured leaf (or NO_LEAF)
+    std::uint8_t cache_chunks;
+    std::uint8_t cache_victim;          // next slot replaced once the chain is at its limit
     // What of the inputs can change this box's result; the rest is left out of its cache key, so the
     // same question asked in different words is answered once.
-    bool percent_self : 1 = false;      // its own sizes, padding or margins use percentages
-    bool min_width_max : 1 = false;     // a min or max width
-    bool min_height_max : 1 = false;    // a min or max height
-    bool percent_box : 1 = false;       // margins or padding use percentages
+    bool percent_self : 1;      // its own sizes, padding or margins use percentages
+    bool min_width_max : 1;     // a min or max width
+    bool min_height_max : 1;    // a min or max height
+    bool percent_box : 1;       // margins or padding use percentages
     // A descendant (or its own gap) depends on whether this box's height is definite: a percentage of a
     // height, or an aspect ratio (which sizes from a definite stretched height).
-    bool percent_height_below : 1 = false;
-    bool absolute_below : 1 = false;    // an absolute descendant whose containing block is above it
-    bool reused : 1 = false;            // the same subtree as the last tree's node at this id
-    bool detached : 1 = false;          // its subtree was laid out as a root before its parent was added
+    bool percent_height_below : 1;
+    bool absolute_below : 1;    // an absolute descendant whose containing block is above it
+    bool reused : 1;            // the same subtree as the last tree's node at this id
+    bool detached : 1;          // its subtree was laid out as a root before its parent was added
     // Margins and padding in px or auto only: kept resolved, as resolve_box() gives them.
-    bool fixed_box : 1 = false;
+    bool fixed_box : 1;
 
     [[nodiscard]] bool measured() const noexcept { return leaf != NO_LEAF; }
     [[nodiscard]] bool min_max(int axis) const noexcept { return axis == 0 ? min_width_max : min_height_max; }
