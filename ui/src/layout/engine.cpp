@@ -458,13 +458,11 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     edges(S::PADDING, style.padding);
     constexpr std::uint32_t BOX = 0xFFFFu << (2 * S::MARGIN);
     // Every margin and padding auto (00) or px (01): resolved once, here.
-    node.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
-    node.reused = false;
+    NodeHead head{};
+    head.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
     node.cache = NO_CHUNK;
     node.leaf = NO_LEAF;
-    node.cache_chunks = 0;
-    node.cache_victim = 0;
-    if (node.fixed_box) {
+    if (head.fixed_box) {
         // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not
         // finite is 0.
         for (int i = 0; i < 4; ++i) {
@@ -508,13 +506,13 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         for (int slot : slots) m |= slot_mask(slot);
         return (mask & m) != 0;
     };
-    node.percent_box = (percent & BOX) != 0;
-    node.percent_self =
-        node.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
-    node.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
-    node.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
+    head.percent_box = (percent & BOX) != 0;
+    head.percent_self =
+        head.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
+    head.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
+    head.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
     const std::uint32_t cold_percent = cold.lengths.percent_slots();
-    node.percent_height_below = any(cold_percent, {ColdStyle::ROW_GAP, ColdStyle::COLUMN_GAP});
+    head.percent_height_below = any(cold_percent, {ColdStyle::ROW_GAP, ColdStyle::COLUMN_GAP});
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     e.links.emplace_back();
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
@@ -525,19 +523,20 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         e.child_ids.push_back(c);
         below |= e.links[c].up;
     }
-    node.percent_height_below = node.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
-    node.absolute_below = below & detail::UP_ABSOLUTE;
-    node.detached = below & detail::UP_DETACHED;
+    head.percent_height_below = head.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
+    head.absolute_below = below & detail::UP_ABSOLUTE;
+    head.detached = below & detail::UP_DETACHED;
+    static_cast<NodeHead&>(node) = head;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     // What this node's parent will take over from it.
-    const bool percent_height = node.percent_height_below ||
+    const bool percent_height = head.percent_height_below ||
                                 any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT, S::BASIS}) ||
                                 any(cold_percent, {ColdStyle::INSET + 0, ColdStyle::INSET + 2}) || st.aspect_ratio > 0.0f;
     const bool absolute =
-        st.position == Position::Absolute || (st.position == Position::Static && node.absolute_below);
+        st.position == Position::Absolute || (st.position == Position::Static && head.absolute_below);
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
                                                (absolute ? detail::UP_ABSOLUTE : 0) |
-                                               (node.detached ? detail::UP_DETACHED : 0));
+                                               (head.detached ? detail::UP_DETACHED : 0));
     // Compared last, when the record's stores have long left the store buffer.
     if (id < e.previous.size()) {
         const NodeStyle& old = e.previous[id].style;

@@ -222,18 +222,11 @@ struct Leaf {
 };
 constexpr std::uint32_t NO_LEAF = std::numeric_limits<std::uint32_t>::max();
 
-// Two cache lines: a wide container's layout walks its children's nodes several times.
-struct alignas(64) Node {
-    // Every field is set by add_node(), one by one: a constructor's wide store, read back by the byte
-    // updates of the flags, would stall.
-    Node() noexcept {}
-    NodeStyle style;
-    std::uint32_t first_child;
-    std::uint32_t child_count;
-    std::uint32_t cache;                // first chunk of its cached results
-    std::uint32_t leaf;                 // its Leaf in the tree's list, for a measured leaf (or NO_LEAF)
+// A node's small fields, in one word: add_node() builds them apart and stores them at once, since byte
+// updates of the flags in place would each read the node back.
+struct NodeHead {
     std::uint8_t cache_chunks;
-    std::uint8_t cache_victim;          // next slot replaced once the chain is at its limit
+    std::uint8_t cache_victim;  // next slot replaced once the chain is at its limit
     // What of the inputs can change this box's result; the rest is left out of its cache key, so the
     // same question asked in different words is answered once.
     bool percent_self : 1;      // its own sizes, padding or margins use percentages
@@ -248,6 +241,19 @@ struct alignas(64) Node {
     bool detached : 1;          // its subtree was laid out as a root before its parent was added
     // Margins and padding in px or auto only: kept resolved, as resolve_box() gives them.
     bool fixed_box : 1;
+};
+static_assert(sizeof(NodeHead) == 4);
+
+// Two cache lines: a wide container's layout walks its children's nodes several times.
+struct alignas(64) Node : NodeHead {
+    // Every field is set by add_node(), not here: a constructor's wide store read back by narrower
+    // loads would stall.
+    Node() noexcept {}
+    NodeStyle style;
+    std::uint32_t first_child;
+    std::uint32_t child_count;
+    std::uint32_t cache;  // first chunk of its cached results
+    std::uint32_t leaf;   // its Leaf in the tree's list, for a measured leaf (or NO_LEAF)
 
     [[nodiscard]] bool measured() const noexcept { return leaf != NO_LEAF; }
     [[nodiscard]] bool min_max(int axis) const noexcept { return axis == 0 ? min_width_max : min_height_max; }
