@@ -313,10 +313,7 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
             chunk = static_cast<std::uint32_t>(cache_pool.size());
             cache_pool.emplace_back();
         }
-        if (last == NO_CHUNK) {
-            node.cache = chunk;
-            chained.push_back(n);
-        }
+        if (last == NO_CHUNK) node.cache = chunk;
         else cache_pool[last].next = chunk;
         ++node.cache_chunks;
         slot = &cache_pool[chunk].entries[0];
@@ -337,25 +334,23 @@ void Impl::release_chain(std::uint32_t first) {
     free_chunks = first;
 }
 
-void Impl::reuse_previous(NodeId id) {
+bool Impl::reuse_previous(NodeId id, OldNode& old) {
     Node& node = nodes[id];
-    Node& old = previous[id];
-    if (old.measured() != node.measured() || old.child_count != node.child_count) return;
+    if ((old.leaf != NO_LEAF) != node.measured() || old.child_count != node.child_count) return false;
     if (node.measured()) {
         const Leaf& now = leaves[node.leaf];
         const Leaf& then = previous_leaves[old.leaf];
-        if (now.measure != then.measure || now.content_key == 0 || now.content_key != then.content_key) return;
+        if (now.measure != then.measure || now.content_key == 0 || now.content_key != then.content_key) return false;
     }
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
-        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return;
+        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return false;
     }
     node.reused = true;
     links[id].up |= UP_REUSED;
     node.cache = std::exchange(old.cache, NO_CHUNK);
-    node.cache_chunks = std::exchange(old.cache_chunks, std::uint8_t{0});
-    node.cache_victim = old.cache_victim;
-    if (node.cache != NO_CHUNK) chained.push_back(id);
+    node.cache_chunks = old.head.cache_chunks;
+    node.cache_victim = old.head.cache_victim;
     // Answers the last tree did not ask for are dropped, so a chain holds what one tree asks, not what
     // every tree ever asked.
     const bool forget = node.detached;
@@ -365,16 +360,13 @@ void Impl::reuse_previous(NodeId id) {
             if (forget) e.performed = false;
         }
     }
+    return true;
 }
 
 void Impl::drop_caches() {
     cache_pool.clear();
     free_chunks = NO_CHUNK;
-    chained.clear();
-    previous_chained.clear();
-    for (auto* list : {&nodes, &previous}) {
-        for (Node& n : *list) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
-    }
+    for (Node& n : nodes) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
 }
 
 void Impl::forget_performed(NodeId n) {
@@ -392,17 +384,15 @@ Engine::~Engine() = default;
 
 void Engine::clear() {
     auto& e = *impl_;
-    // The tree before last lends nothing more; the last one lends to the next.
-    for (NodeId n : e.previous_chained) e.release_chain(e.previous[n].cache);
-    std::swap(e.previous, e.nodes);
+    // The last tree's nodes that this one did not write over lend nothing more (the others gave their
+    // results up as they were written over); this tree lends to the next.
+    for (std::size_t n = e.count; n < e.previous_count; ++n) e.release_chain(e.nodes[n].cache);
+    e.previous_count = std::exchange(e.count, 0);
     std::swap(e.previous_child_ids, e.child_ids);
-    std::swap(e.previous_chained, e.chained);
     std::swap(e.previous_colds, e.colds);
     std::swap(e.previous_leaves, e.leaves);
-    e.chained.clear();
     e.colds.clear();
     e.leaves.clear();
-    e.nodes.clear();
     e.child_ids.clear();
     e.links.clear();
     ++e.frame;
@@ -413,9 +403,9 @@ void Engine::set_rem_size(float px) {
     if (v == impl_->rem) return;
     impl_->rem = v;
     impl_->drop_caches();
-    impl_->previous.clear();  // built with the old rem size
+    impl_->previous_count = impl_->count;  // the rest was built with the old rem size
     for (detail::Link& l : impl_->links) l.up &= static_cast<std::uint8_t>(~detail::UP_REUSED);
-    for (detail::Node& n : impl_->nodes) n.reused = false;
+    for (std::size_t n = 0; n < impl_->count; ++n) impl_->nodes[n].reused = false;
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -432,18 +422,22 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
                       std::uint64_t content_key) {
     using S = NodeStyle;
     Impl& e = *this;
-    const auto id = static_cast<NodeId>(e.nodes.size());
+    const auto id = static_cast<NodeId>(e.count++);
     // A tree is added in id order: fetch what the nodes a few ids on will read and write.
-    if (id + PREFETCH_ADD < e.nodes.capacity()) {
+    if (id + PREFETCH_ADD < e.nodes.size()) {
         const char* next = reinterpret_cast<const char*>(e.nodes.data() + id + PREFETCH_ADD);
         __builtin_prefetch(next, 1), __builtin_prefetch(next + 64, 1);
     }
-    if (id + PREFETCH_ADD < e.previous.size()) {
-        const char* old = reinterpret_cast<const char*>(e.previous.data() + id + PREFETCH_ADD);
-        __builtin_prefetch(old), __builtin_prefetch(old + 64);
-    }
     if (id + PREFETCH_ADD < e.boxes.size()) __builtin_prefetch(e.boxes.data() + id + PREFETCH_ADD, 1);
-    detail::Node& node = e.nodes.emplace_back();
+    detail::Node& node = id < e.nodes.size() ? e.nodes[id] : e.nodes.emplace_back();
+    // The last tree's node here, kept before it is written over.
+    const bool has_old = id < e.previous_count;
+    NodeStyle old_style;
+    OldNode old;
+    if (has_old) {
+        std::memcpy(&old_style, &node.style, sizeof(NodeStyle));
+        old = {node, node.first_child, node.child_count, node.cache, node.leaf};
+    }
     NodeStyle& st = node.style;
     auto& l = st.lengths;
     l.units = 0;
@@ -537,11 +531,11 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
                                                (absolute ? detail::UP_ABSOLUTE : 0) |
                                                (head.detached ? detail::UP_DETACHED : 0));
-    // Compared last, when the record's stores have long left the store buffer.
-    if (id < e.previous.size()) {
-        const NodeStyle& old = e.previous[id].style;
-        if (detail::same_style(old, old.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old.cold], st, cold))
-            reuse_previous(id);
+    // Compared last, when the record's stores have long left the store buffer. Results the node does not
+    // take over go back to the pool.
+    if (has_old) {
+        const ColdStyle& old_cold = old_style.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old_style.cold];
+        if (!detail::same_style(old_style, old_cold, st, cold) || !reuse_previous(id, old)) release_chain(old.cache);
     }
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
@@ -557,7 +551,7 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
 
 void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     auto& e = *impl_;
-    if (root >= e.nodes.size()) return;
+    if (root >= e.count) return;
     // Ancestors keep cached layouts that assume the old boxes of this subtree, and so may ones the next
     // tree builds over it.
     e.nodes[root].detached = true;
@@ -593,9 +587,9 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
 
 const LayoutBox& Engine::box(NodeId node) const {
     static const LayoutBox none{};
-    return node < impl_->nodes.size() ? impl_->boxes[node] : none;
+    return node < impl_->count ? impl_->boxes[node] : none;
 }
 
-std::size_t Engine::node_count() const { return impl_->nodes.size(); }
+std::size_t Engine::node_count() const { return impl_->count; }
 
 }  // namespace ui::layout

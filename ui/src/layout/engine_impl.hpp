@@ -365,14 +365,14 @@ struct Impl {
     std::vector<CacheChunk> cache_pool;
     std::uint32_t free_chunks = NO_CHUNK;  // chunks of chains nobody took over, linked by `next`
     std::uint32_t frame = 0;               // trees so far
-    // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
-    std::vector<Node> previous;
+    // The tree's nodes are the first `count` of `nodes`. A node is written over the last tree's node at
+    // its id, which is compared with it and lends it its cached results if the two are the same (one
+    // array read per node, not two); the last tree's nodes are the first `previous_count`.
+    std::size_t count = 0;
+    std::size_t previous_count = 0;
     std::vector<NodeId> previous_child_ids;
     std::vector<ColdStyle> previous_colds;
     std::vector<Leaf> previous_leaves;
-    // The nodes that hold a chain, of this tree and the last, so clear() visits only those.
-    std::vector<NodeId> chained;
-    std::vector<NodeId> previous_chained;
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {
@@ -454,9 +454,14 @@ struct Impl {
     void store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out);
     void forget_performed(NodeId n);
     void release_chain(std::uint32_t first);
+    // What add_node() keeps of the last tree's node at an id before writing over it.
+    struct OldNode {
+        NodeHead head;
+        std::uint32_t first_child, child_count, cache, leaf;
+    };
     // Takes over the last tree's results for a node built the same as the one at its id then (whose style
-    // the caller found the same).
-    void reuse_previous(NodeId id);
+    // the caller found the same). Returns whether it did.
+    bool reuse_previous(NodeId id, OldNode& old);
     void drop_caches();
 
     NodeId add_node(const Style& style, std::span<const NodeId> children, MeasureFn measure, void* context,
