@@ -328,7 +328,6 @@ inline float content_offset(AlignContent a, float free) noexcept {
     return 0;
 }
 
-
 // Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
 // Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
 // available height is kept, and only for a measured leaf.
