@@ -655,6 +655,65 @@ TEST(Layout, NestedFlexingColumnsMeasureLinearlyInDepth) {
     EXPECT_EQ(e.box(node).size.height, 400);
 }
 
+TEST(Layout, ATreeThatShrinksAndGrowsLaysOutAsAFreshEngineDoes) {
+    // Each tree's first groups are the last tree's, at the same ids: they take over its results, while
+    // ids the last tree used for other nodes, or did not use, must not lend anything. A rem size change
+    // part-way through a tree stops the lending from there on.
+    struct Frame {
+        int groups;
+        float rem;  // set after half the groups are added; 0: left as it is
+    };
+    const Frame frames[] = {{12, 0}, {3, 0}, {12, 0}, {7, 0}, {20, 0}, {1, 0}, {20, 0}, {20, 20}, {9, 0}, {9, 16}};
+    auto build = [](Engine& e, const Frame& f) {
+        e.clear();
+        std::vector<NodeId> groups;
+        for (int g = 0; g < f.groups; ++g) {
+            if (f.rem > 0 && g == f.groups / 2) e.set_rem_size(f.rem);
+            std::vector<NodeId> kids;
+            for (int i = 0; i < 4; ++i) {
+                Style item = sized(float(10 + (g + i) % 5), 8);
+                if (i == 3) {
+                    item.position = Position::Absolute;
+                    item.inset.left = Length::rem(1);
+                    item.inset.right = Length::px(float(g));
+                    item.width = Length::auto_();
+                }
+                kids.push_back(e.add_node(item, {}));
+            }
+            Style group = flex_row();
+            group.position = Position::Relative;
+            group.padding.left = Length::rem(0.5f);
+            groups.push_back(e.add_node(group, kids));
+        }
+        Style root;
+        root.display = Display::Flex;
+        root.flex_direction = FlexDirection::Column;
+        return e.add_node(root, groups);
+    };
+    Engine kept;
+    float rem = 16;
+    for (std::size_t k = 0; k < std::size(frames); ++k) {
+        const NodeId root = build(kept, frames[k]);
+        kept.compute(root, AvailableSpace::definite(300), AvailableSpace::max_content());
+        if (frames[k].rem > 0) rem = frames[k].rem;
+        Engine fresh;
+        fresh.set_rem_size(rem);
+        const NodeId fresh_root = build(fresh, Frame{frames[k].groups, 0});
+        fresh.compute(fresh_root, AvailableSpace::definite(300), AvailableSpace::max_content());
+        ASSERT_EQ(kept.node_count(), fresh.node_count());
+        for (NodeId n = 0; n < fresh.node_count(); ++n) {
+            const LayoutBox& a = kept.box(n);
+            const LayoutBox& b = fresh.box(n);
+            ASSERT_EQ(a.position.x, b.position.x) << "frame " << k << " node " << n;
+            ASSERT_EQ(a.position.y, b.position.y) << "frame " << k << " node " << n;
+            ASSERT_EQ(a.size.width, b.size.width) << "frame " << k << " node " << n;
+            ASSERT_EQ(a.size.height, b.size.height) << "frame " << k << " node " << n;
+            ASSERT_EQ(a.content_size.width, b.content_size.width) << "frame " << k << " node " << n;
+            ASSERT_EQ(a.content_size.height, b.content_size.height) << "frame " << k << " node " << n;
+        }
+    }
+}
+
 TEST(Layout, RebuildingAWarmTreeAllocatesNothing) {
     Engine e;
     std::vector<NodeId> kids;

@@ -176,8 +176,19 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width(), cb[0]));
         if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width(), cb[0]), r.pb(0)));
     }
-    const Output out = compute(child, in, depth + 1);
-    const Size sz{out.size[0], out.size[1]};
+    // Most absolute boxes are empty: sized straight from the box resolved here.
+    const Node& cn = nodes[child];
+    const bool empty = cn.child_count == 0 && !cn.measured() && !(s.aspect_ratio > 0.0f) && depth + 1 <= MAX_DEPTH;
+    // Kept apart per branch: a result shared through memory stalls the inline one's first read.
+    std::array<float, 2> size_out{};
+    if (empty) {
+        const Output o = compute_empty(child, in, r);
+        size_out = o.size;
+    } else {
+        const Output o = compute(child, in, depth + 1);
+        size_out = o.size;
+    }
+    const Size sz{size_out[0], size_out[1]};
 
     // Auto margins share what is left when both insets are set (the start one gives way on overflow).
     const std::array<int, 2> ms{3, 0}, me{1, 2};
@@ -187,7 +198,7 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         const bool as = r.margin_auto[ms[a]], ae = r.margin_auto[me[a]];
         if (!as && !ae) continue;
         auto_margins[a] = true;
-        const float free = std::max(0.0f, cb[a] - start[a] - end[a]) - out.size[a] - r.margin_sum(a);
+        const float free = std::max(0.0f, cb[a] - start[a] - end[a]) - size_out[a] - r.margin_sum(a);
         if (as && ae) {
             r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
             r.margin[me[a]] = free > 0 ? free / 2 : free;
@@ -202,12 +213,12 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
         if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
-            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], out.size[a] + r.margin_sum(a)) +
+            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a)) +
                      r.margin[ms[a]];
         } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
         } else if (known(end[a])) {
-            pos[a] = cb_origin[a] + cb[a] - end[a] - r.margin[me[a]] - out.size[a];
+            pos[a] = cb_origin[a] + cb[a] - end[a] - r.margin[me[a]] - size_out[a];
         } else {
             if (!known(stat[0])) {
                 const Point p = static_position(child, sz, r);

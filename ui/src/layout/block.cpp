@@ -13,23 +13,6 @@ bool is_in_flow(const NodeStyle& s) noexcept {
     return s.display != Display::None && s.position != Position::Absolute;
 }
 
-// How far align-content moves a block's content down within `free` space (only when it is positive:
-// overflowing content stays at the top). Spaced values have a single subject to place, so they centre.
-float content_offset(AlignContent a, float free) noexcept {
-    if (free <= 0) return 0;
-    switch (a) {
-        case AlignContent::Center:
-        case AlignContent::SpaceAround:
-        case AlignContent::SpaceEvenly: return free / 2;
-        case AlignContent::End: return free;
-        case AlignContent::Start:
-        case AlignContent::Stretch:
-        case AlignContent::SpaceBetween:
-        case AlignContent::Normal: return 0;
-    }
-    return 0;
-}
-
 }  // namespace
 
 Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {

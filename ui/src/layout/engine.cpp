@@ -16,29 +16,6 @@ namespace {
 
 float sanitize_factor(float v) noexcept { return v > 0.0f ? std::min(v, 1e6f) : 0.0f; }
 
-// Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
-// Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
-// available height is kept, and only for a measured leaf.
-Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
-    const bool leaf = node.measured() && node.child_count == 0;
-    for (int a = 0; a < 2; ++a) {
-        if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
-        if (!node.percent_self) in.parent[a] = UNKNOWN;
-        // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
-        const bool ratio = node.style.aspect_ratio > 0.0f;
-        if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
-        if ((a == 0 ? node.style.width() : node.style.height()).is_auto() && !ratio)
-            in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
-    }
-    if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
-                                (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
-        in.avail[1] = AvailableSpace::max_content();
-    }
-    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
-    if (leaf || node.style.display != Display::Block) in.block_flow = false;
-    return in;
-}
-
 std::array<std::uint32_t, 8> cache_key(const Inputs& in) noexcept {
     auto avail_bits = [](AvailableSpace a) {
         return a.kind == AvailableKind::Definite ? bits(a.value) : 0u;
@@ -145,52 +122,6 @@ SizeLimits Impl::size_limits(const NodeStyle& s, int axis, const std::array<floa
     return l;
 }
 
-namespace {
-
-// A given height that is just the aspect ratio of a given width is as definite as the width.
-bool ratio_of_width(const NodeStyle& s, const Inputs& in, Length height) noexcept {
-    return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
-           std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
-}
-
-}  // namespace
-
-OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const {
-    const std::array<Length, 2> pref{s.width(), s.height()};
-    OwnSize o;
-    for (int a = 0; a < 2; ++a) {
-        if (!(in.unclamped & (1u << a))) {
-            const SizeLimits lim = size_limits(s, a, in.parent, r);
-            o.lo[a] = lim.lo, o.hi[a] = lim.hi;
-        } else {
-            o.lo[a] = r.pb(a), o.hi[a] = INF;
-        }
-        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
-        if (known(in.known[a])) {
-            o.size[a] = std::max(in.known[a], r.pb(a));
-            o.definite[a] = a == 0 || !in.indefinite_height || known(styled) || ratio_of_width(s, in, pref[1]);
-        } else if (known(styled)) {
-            o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
-            o.definite[a] = true;
-        }
-    }
-    const float ratio = s.aspect_ratio;
-    if (ratio > 0.0f && std::isfinite(ratio)) {
-        // A size through the ratio is as definite as the one it comes from.
-        // (Not when the content's height is asked: percentages inside then see no height.)
-        if (known(o.size[0]) && !known(o.size[1])) {
-            o.size[1] = clamp_length(clamp_min_max(o.size[0] / ratio, o.lo[1], o.hi[1]));
-            o.definite[1] = o.definite[0] && !(in.unsized & 2u);
-            o.from_ratio[1] = true;
-        } else if (known(o.size[1]) && !known(o.size[0])) {
-            o.size[0] = clamp_length(clamp_min_max(o.size[1] * ratio, o.lo[0], o.hi[0]));
-            o.definite[0] = o.definite[1];
-            o.from_ratio[0] = true;
-        }
-    }
-    return o;
-}
-
 float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base) {
     const NodeStyle& cs = nodes[child].style;
     Inputs ci = base;
@@ -268,7 +199,8 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     // An empty box is quicker to size than to look up.
     const bool cached = node.child_count > 0 || node.measured();
     if (!cached) {
-        const Output out = layout_block(n, in, depth);
+        const Output out = node.style.aspect_ratio > 0.0f ? layout_block(n, in, depth)
+                                                          : layout_empty(n, in, resolve_box(n, in.parent[0]));
         if (perform) {
             LayoutBox& b = boxes[n];
             b.size = {out.size[0], out.size[1]};
@@ -381,10 +313,7 @@ void Impl::store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool 
             chunk = static_cast<std::uint32_t>(cache_pool.size());
             cache_pool.emplace_back();
         }
-        if (last == NO_CHUNK) {
-            node.cache = chunk;
-            chained.push_back(n);
-        }
+        if (last == NO_CHUNK) node.cache = chunk;
         else cache_pool[last].next = chunk;
         ++node.cache_chunks;
         slot = &cache_pool[chunk].entries[0];
@@ -405,25 +334,23 @@ void Impl::release_chain(std::uint32_t first) {
     free_chunks = first;
 }
 
-void Impl::reuse_previous(NodeId id) {
+bool Impl::reuse_previous(NodeId id, OldNode& old) {
     Node& node = nodes[id];
-    Node& old = previous[id];
-    if (old.measured() != node.measured() || old.child_count != node.child_count) return;
+    if ((old.leaf != NO_LEAF) != node.measured() || old.child_count != node.child_count) return false;
     if (node.measured()) {
         const Leaf& now = leaves[node.leaf];
         const Leaf& then = previous_leaves[old.leaf];
-        if (now.measure != then.measure || now.content_key == 0 || now.content_key != then.content_key) return;
+        if (now.measure != then.measure || now.content_key == 0 || now.content_key != then.content_key) return false;
     }
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
-        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return;
+        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return false;
     }
     node.reused = true;
     links[id].up |= UP_REUSED;
     node.cache = std::exchange(old.cache, NO_CHUNK);
-    node.cache_chunks = std::exchange(old.cache_chunks, std::uint8_t{0});
-    node.cache_victim = old.cache_victim;
-    if (node.cache != NO_CHUNK) chained.push_back(id);
+    node.cache_chunks = old.head.cache_chunks;
+    node.cache_victim = old.head.cache_victim;
     // Answers the last tree did not ask for are dropped, so a chain holds what one tree asks, not what
     // every tree ever asked.
     const bool forget = node.detached;
@@ -433,16 +360,13 @@ void Impl::reuse_previous(NodeId id) {
             if (forget) e.performed = false;
         }
     }
+    return true;
 }
 
 void Impl::drop_caches() {
     cache_pool.clear();
     free_chunks = NO_CHUNK;
-    chained.clear();
-    previous_chained.clear();
-    for (auto* list : {&nodes, &previous}) {
-        for (Node& n : *list) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
-    }
+    for (Node& n : nodes) n.cache = NO_CHUNK, n.cache_chunks = 0, n.cache_victim = 0;
 }
 
 void Impl::forget_performed(NodeId n) {
@@ -460,17 +384,15 @@ Engine::~Engine() = default;
 
 void Engine::clear() {
     auto& e = *impl_;
-    // The tree before last lends nothing more; the last one lends to the next.
-    for (NodeId n : e.previous_chained) e.release_chain(e.previous[n].cache);
-    std::swap(e.previous, e.nodes);
+    // The last tree's nodes that this one did not write over lend nothing more (the others gave their
+    // results up as they were written over); this tree lends to the next.
+    for (std::size_t n = e.count; n < e.previous_count; ++n) e.release_chain(e.nodes[n].cache);
+    e.previous_count = std::exchange(e.count, 0);
     std::swap(e.previous_child_ids, e.child_ids);
-    std::swap(e.previous_chained, e.chained);
     std::swap(e.previous_colds, e.colds);
     std::swap(e.previous_leaves, e.leaves);
-    e.chained.clear();
     e.colds.clear();
     e.leaves.clear();
-    e.nodes.clear();
     e.child_ids.clear();
     e.links.clear();
     ++e.frame;
@@ -481,9 +403,9 @@ void Engine::set_rem_size(float px) {
     if (v == impl_->rem) return;
     impl_->rem = v;
     impl_->drop_caches();
-    impl_->previous.clear();  // built with the old rem size
+    impl_->previous_count = impl_->count;  // the rest was built with the old rem size
     for (detail::Link& l : impl_->links) l.up &= static_cast<std::uint8_t>(~detail::UP_REUSED);
-    for (detail::Node& n : impl_->nodes) n.reused = false;
+    for (std::size_t n = 0; n < impl_->count; ++n) impl_->nodes[n].reused = false;
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -500,18 +422,22 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
                       std::uint64_t content_key) {
     using S = NodeStyle;
     Impl& e = *this;
-    const auto id = static_cast<NodeId>(e.nodes.size());
+    const auto id = static_cast<NodeId>(e.count++);
     // A tree is added in id order: fetch what the nodes a few ids on will read and write.
-    if (id + PREFETCH_ADD < e.nodes.capacity()) {
+    if (id + PREFETCH_ADD < e.nodes.size()) {
         const char* next = reinterpret_cast<const char*>(e.nodes.data() + id + PREFETCH_ADD);
         __builtin_prefetch(next, 1), __builtin_prefetch(next + 64, 1);
     }
-    if (id + PREFETCH_ADD < e.previous.size()) {
-        const char* old = reinterpret_cast<const char*>(e.previous.data() + id + PREFETCH_ADD);
-        __builtin_prefetch(old), __builtin_prefetch(old + 64);
-    }
     if (id + PREFETCH_ADD < e.boxes.size()) __builtin_prefetch(e.boxes.data() + id + PREFETCH_ADD, 1);
-    detail::Node& node = e.nodes.emplace_back();
+    detail::Node& node = id < e.nodes.size() ? e.nodes[id] : e.nodes.emplace_back();
+    // The last tree's node here, kept before it is written over.
+    const bool has_old = id < e.previous_count;
+    NodeStyle old_style;
+    OldNode old;
+    if (has_old) {
+        std::memcpy(&old_style, &node.style, sizeof(NodeStyle));
+        old = {node, node.first_child, node.child_count, node.cache, node.leaf};
+    }
     NodeStyle& st = node.style;
     auto& l = st.lengths;
     l.units = 0;
@@ -526,8 +452,11 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     edges(S::PADDING, style.padding);
     constexpr std::uint32_t BOX = 0xFFFFu << (2 * S::MARGIN);
     // Every margin and padding auto (00) or px (01): resolved once, here.
-    node.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
-    if (node.fixed_box) {
+    NodeHead head{};
+    head.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
+    node.cache = NO_CHUNK;
+    node.leaf = NO_LEAF;
+    if (head.fixed_box) {
         // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not
         // finite is 0.
         for (int i = 0; i < 4; ++i) {
@@ -571,13 +500,13 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         for (int slot : slots) m |= slot_mask(slot);
         return (mask & m) != 0;
     };
-    node.percent_box = (percent & BOX) != 0;
-    node.percent_self =
-        node.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
-    node.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
-    node.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
+    head.percent_box = (percent & BOX) != 0;
+    head.percent_self =
+        head.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
+    head.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
+    head.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
     const std::uint32_t cold_percent = cold.lengths.percent_slots();
-    node.percent_height_below = any(cold_percent, {ColdStyle::ROW_GAP, ColdStyle::COLUMN_GAP});
+    head.percent_height_below = any(cold_percent, {ColdStyle::ROW_GAP, ColdStyle::COLUMN_GAP});
     node.first_child = static_cast<std::uint32_t>(e.child_ids.size());
     e.links.emplace_back();
     // A child that does not exist yet or already has a parent is ignored: the tree stays a tree.
@@ -588,24 +517,25 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         e.child_ids.push_back(c);
         below |= e.links[c].up;
     }
-    node.percent_height_below = node.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
-    node.absolute_below = below & detail::UP_ABSOLUTE;
-    node.detached = below & detail::UP_DETACHED;
+    head.percent_height_below = head.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
+    head.absolute_below = below & detail::UP_ABSOLUTE;
+    head.detached = below & detail::UP_DETACHED;
+    static_cast<NodeHead&>(node) = head;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     // What this node's parent will take over from it.
-    const bool percent_height = node.percent_height_below ||
+    const bool percent_height = head.percent_height_below ||
                                 any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT, S::BASIS}) ||
                                 any(cold_percent, {ColdStyle::INSET + 0, ColdStyle::INSET + 2}) || st.aspect_ratio > 0.0f;
     const bool absolute =
-        st.position == Position::Absolute || (st.position == Position::Static && node.absolute_below);
+        st.position == Position::Absolute || (st.position == Position::Static && head.absolute_below);
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
                                                (absolute ? detail::UP_ABSOLUTE : 0) |
-                                               (node.detached ? detail::UP_DETACHED : 0));
-    // Compared last, when the record's stores have long left the store buffer.
-    if (id < e.previous.size()) {
-        const NodeStyle& old = e.previous[id].style;
-        if (detail::same_style(old, old.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old.cold], st, cold))
-            reuse_previous(id);
+                                               (head.detached ? detail::UP_DETACHED : 0));
+    // Compared last, when the record's stores have long left the store buffer. Results the node does not
+    // take over go back to the pool.
+    if (has_old) {
+        const ColdStyle& old_cold = old_style.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old_style.cold];
+        if (!detail::same_style(old_style, old_cold, st, cold) || !reuse_previous(id, old)) release_chain(old.cache);
     }
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
@@ -621,7 +551,7 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
 
 void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
     auto& e = *impl_;
-    if (root >= e.nodes.size()) return;
+    if (root >= e.count) return;
     // Ancestors keep cached layouts that assume the old boxes of this subtree, and so may ones the next
     // tree builds over it.
     e.nodes[root].detached = true;
@@ -657,9 +587,9 @@ void Engine::compute(NodeId root, AvailableSpace width, AvailableSpace height) {
 
 const LayoutBox& Engine::box(NodeId node) const {
     static const LayoutBox none{};
-    return node < impl_->nodes.size() ? impl_->boxes[node] : none;
+    return node < impl_->count ? impl_->boxes[node] : none;
 }
 
-std::size_t Engine::node_count() const { return impl_->nodes.size(); }
+std::size_t Engine::node_count() const { return impl_->count; }
 
 }  // namespace ui::layout

@@ -222,30 +222,38 @@ struct Leaf {
 };
 constexpr std::uint32_t NO_LEAF = std::numeric_limits<std::uint32_t>::max();
 
-// Two cache lines: a wide container's layout walks its children's nodes several times.
-struct alignas(64) Node {
-    Node() noexcept {}  // user-provided: the style is filled in by add_node()
-    NodeStyle style;
-    std::uint32_t first_child = 0;
-    std::uint32_t child_count = 0;
-    std::uint32_t cache = NO_CHUNK;     // first chunk of its cached results
-    std::uint32_t leaf = NO_LEAF;       // its Leaf in the tree's list, for a measured leaf
-    std::uint8_t cache_chunks = 0;
-    std::uint8_t cache_victim = 0;      // next slot replaced once the chain is at its limit
+// A node's small fields, in one word: add_node() builds them apart and stores them at once, since byte
+// updates of the flags in place would each read the node back.
+struct NodeHead {
+    std::uint8_t cache_chunks;
+    std::uint8_t cache_victim;  // next slot replaced once the chain is at its limit
     // What of the inputs can change this box's result; the rest is left out of its cache key, so the
     // same question asked in different words is answered once.
-    bool percent_self : 1 = false;      // its own sizes, padding or margins use percentages
-    bool min_width_max : 1 = false;     // a min or max width
-    bool min_height_max : 1 = false;    // a min or max height
-    bool percent_box : 1 = false;       // margins or padding use percentages
+    bool percent_self : 1;      // its own sizes, padding or margins use percentages
+    bool min_width_max : 1;     // a min or max width
+    bool min_height_max : 1;    // a min or max height
+    bool percent_box : 1;       // margins or padding use percentages
     // A descendant (or its own gap) depends on whether this box's height is definite: a percentage of a
     // height, or an aspect ratio (which sizes from a definite stretched height).
-    bool percent_height_below : 1 = false;
-    bool absolute_below : 1 = false;    // an absolute descendant whose containing block is above it
-    bool reused : 1 = false;            // the same subtree as the last tree's node at this id
-    bool detached : 1 = false;          // its subtree was laid out as a root before its parent was added
+    bool percent_height_below : 1;
+    bool absolute_below : 1;    // an absolute descendant whose containing block is above it
+    bool reused : 1;            // the same subtree as the last tree's node at this id
+    bool detached : 1;          // its subtree was laid out as a root before its parent was added
     // Margins and padding in px or auto only: kept resolved, as resolve_box() gives them.
-    bool fixed_box : 1 = false;
+    bool fixed_box : 1;
+};
+static_assert(sizeof(NodeHead) == 4);
+
+// Two cache lines: a wide container's layout walks its children's nodes several times.
+struct alignas(64) Node : NodeHead {
+    // Every field is set by add_node(), not here: a constructor's wide store read back by narrower
+    // loads would stall.
+    Node() noexcept {}
+    NodeStyle style;
+    std::uint32_t first_child;
+    std::uint32_t child_count;
+    std::uint32_t cache;  // first chunk of its cached results
+    std::uint32_t leaf;   // its Leaf in the tree's list, for a measured leaf (or NO_LEAF)
 
     [[nodiscard]] bool measured() const noexcept { return leaf != NO_LEAF; }
     [[nodiscard]] bool min_max(int axis) const noexcept { return axis == 0 ? min_width_max : min_height_max; }
@@ -303,6 +311,46 @@ struct Scratch {
     std::vector<FlexLine> lines;
 };
 
+// How far align-content moves a block's content down within `free` space (only when it is positive:
+// overflowing content stays at the top). Spaced values have a single subject to place, so they centre.
+inline float content_offset(AlignContent a, float free) noexcept {
+    if (free <= 0) return 0;
+    switch (a) {
+        case AlignContent::Center:
+        case AlignContent::SpaceAround:
+        case AlignContent::SpaceEvenly: return free / 2;
+        case AlignContent::End: return free;
+        case AlignContent::Start:
+        case AlignContent::Stretch:
+        case AlignContent::SpaceBetween:
+        case AlignContent::Normal: return 0;
+    }
+    return 0;
+}
+
+// Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
+// Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
+// available height is kept, and only for a measured leaf.
+inline Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
+    const bool leaf = node.measured() && node.child_count == 0;
+    for (int a = 0; a < 2; ++a) {
+        if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
+        if (!node.percent_self) in.parent[a] = UNKNOWN;
+        // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
+        const bool ratio = node.style.aspect_ratio > 0.0f;
+        if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
+        if ((a == 0 ? node.style.width() : node.style.height()).is_auto() && !ratio)
+            in.unsized = static_cast<std::uint8_t>(in.unsized & ~(1u << a));
+    }
+    if (!known(in.known[1]) && (in.avail[1].kind == AvailableKind::MinContent ||
+                                (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
+        in.avail[1] = AvailableSpace::max_content();
+    }
+    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
+    if (leaf || node.style.display != Display::Block) in.block_flow = false;
+    return in;
+}
+
 struct Impl;
 
 
@@ -316,14 +364,14 @@ struct Impl {
     std::vector<CacheChunk> cache_pool;
     std::uint32_t free_chunks = NO_CHUNK;  // chunks of chains nobody took over, linked by `next`
     std::uint32_t frame = 0;               // trees so far
-    // The last tree, whose nodes lend their cached results to unchanged nodes of the next one.
-    std::vector<Node> previous;
+    // The tree's nodes are the first `count` of `nodes`. A node is written over the last tree's node at
+    // its id, which is compared with it and lends it its cached results if the two are the same (one
+    // array read per node, not two); the last tree's nodes are the first `previous_count`.
+    std::size_t count = 0;
+    std::size_t previous_count = 0;
     std::vector<NodeId> previous_child_ids;
     std::vector<ColdStyle> previous_colds;
     std::vector<Leaf> previous_leaves;
-    // The nodes that hold a chain, of this tree and the last, so clear() visits only those.
-    std::vector<NodeId> chained;
-    std::vector<NodeId> previous_chained;
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {
@@ -405,9 +453,14 @@ struct Impl {
     void store_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed, const Output& out);
     void forget_performed(NodeId n);
     void release_chain(std::uint32_t first);
+    // What add_node() keeps of the last tree's node at an id before writing over it.
+    struct OldNode {
+        NodeHead head;
+        std::uint32_t first_child, child_count, cache, leaf;
+    };
     // Takes over the last tree's results for a node built the same as the one at its id then (whose style
-    // the caller found the same).
-    void reuse_previous(NodeId id);
+    // the caller found the same). Returns whether it did.
+    bool reuse_previous(NodeId id, OldNode& old);
     void drop_caches();
 
     NodeId add_node(const Style& style, std::span<const NodeId> children, MeasureFn measure, void* context,
@@ -427,6 +480,12 @@ struct Impl {
     // --- formatting contexts ---
     Output layout_leaf(NodeId n, const Inputs& in);
     Output layout_block(NodeId n, const Inputs& in, int depth);
+    // What layout_block() gives a box without children, measure callback or aspect ratio, from its
+    // resolved box: most boxes of a big tree are such leaves, and most absolute boxes too.
+    // Inline: returned through memory, its result would stall the caller's first read of it.
+    Output layout_empty(NodeId n, const Inputs& in, const Resolved& r) const;
+    // Lays out such a box for good from raw inputs, as compute() would; `r` is its resolved box.
+    Output compute_empty(NodeId n, const Inputs& in, const Resolved& r);
     Output layout_flex(NodeId n, const Inputs& in, int depth);
 
     // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
@@ -451,7 +510,8 @@ struct Impl {
         if (in.unclamped & (1u << axis)) return INF;
         return max_size(axis == 0 ? s.max_width() : s.max_height(), in.parent[axis]);
     }
-    // Own border-box sizes from style (Inherent) clamped, NaN where the content decides.
+    // Own border-box sizes from style (Inherent) clamped, NaN where the content decides. Inline, as
+    // layout_empty().
     [[nodiscard]] OwnSize resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const;
     // The outer (margin-box) intrinsic contribution of an in-flow child along `axis`; negative margins
     // may take it below zero (callers floor only their total).
@@ -459,6 +519,97 @@ struct Impl {
     float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base = {});
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
+
+// A given height that is just the aspect ratio of a given width is as definite as the width.
+inline bool ratio_of_width(const NodeStyle& s, const Inputs& in, Length height) noexcept {
+    return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
+           std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
+}
+
+inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, const Resolved& r) const {
+    const std::array<Length, 2> pref{s.width(), s.height()};
+    OwnSize o;
+    for (int a = 0; a < 2; ++a) {
+        if (!(in.unclamped & (1u << a))) {
+            const SizeLimits lim = size_limits(s, a, in.parent, r);
+            o.lo[a] = lim.lo, o.hi[a] = lim.hi;
+        } else {
+            o.lo[a] = r.pb(a), o.hi[a] = INF;
+        }
+        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
+        if (known(in.known[a])) {
+            o.size[a] = std::max(in.known[a], r.pb(a));
+            o.definite[a] = a == 0 || !in.indefinite_height || known(styled) || ratio_of_width(s, in, pref[1]);
+        } else if (known(styled)) {
+            o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
+            o.definite[a] = true;
+        }
+    }
+    const float ratio = s.aspect_ratio;
+    if (ratio > 0.0f && std::isfinite(ratio)) {
+        // A size through the ratio is as definite as the one it comes from.
+        // (Not when the content's height is asked: percentages inside then see no height.)
+        if (known(o.size[0]) && !known(o.size[1])) {
+            o.size[1] = clamp_length(clamp_min_max(o.size[0] / ratio, o.lo[1], o.hi[1]));
+            o.definite[1] = o.definite[0] && !(in.unsized & 2u);
+            o.from_ratio[1] = true;
+        } else if (known(o.size[1]) && !known(o.size[0])) {
+            o.size[0] = clamp_length(clamp_min_max(o.size[1] * ratio, o.lo[0], o.hi[0]));
+            o.definite[0] = o.definite[1];
+            o.from_ratio[0] = true;
+        }
+    }
+    return o;
+}
+
+// layout_block() with no children and no aspect ratio, step for step, so the results are the same bits.
+[[gnu::always_inline]] inline Output Impl::layout_empty(NodeId n, const Inputs& in, const Resolved& r) const {
+    const NodeStyle& s = nodes[n].style;
+    const std::array<Length, 2> pref{s.width(), s.height()};
+    auto limits = [&](int a) {
+        return (in.unclamped & (1u << a)) ? SizeLimits{r.pb(a), INF} : size_limits(s, a, in.parent, r);
+    };
+    // Only the content's size is left: padding and border, and the content offset below.
+    std::array<float, 2> sz{};
+    for (int a = 0; a < 2; ++a) {
+        const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
+        if (known(in.known[a])) {
+            sz[a] = std::max(in.known[a], r.pb(a));
+            continue;
+        }
+        const SizeLimits lim = limits(a);
+        const float content = a == 0 ? 0.0f + r.pb(0) : r.pb_start(1) + r.padding[2] + r.border[2];
+        sz[a] = clamp_min_max(known(styled) ? styled : content, lim.lo, lim.hi);
+    }
+    const float content_h = r.pb_start(1) + r.padding[2] + r.border[2];
+    const float offset = content_offset(s.align_content, sz[1] - content_h);
+
+    Output out;
+    out.top_margin = CollapsibleMargin::of(r.margin[0]);
+    out.bottom_margin = CollapsibleMargin::of(r.margin[2]);
+    const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
+                             s.align_content != AlignContent::Normal;
+    if (!independent && r.padding[0] == 0 && r.border[0] == 0 && r.padding[2] == 0 && r.border[2] == 0 &&
+        !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && sz[1] <= 0.0f) {
+        const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
+        out.collapses_through = free_height && limits(1).hi == INF;
+    }
+    out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
+    out.content = {0.0f + r.padding[1], (offset > 0 ? 0.0f + offset : 0.0f) + r.padding[2]};
+    return out;
+}
+
+[[gnu::always_inline]] inline Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
+    const Output out = layout_empty(n, canonical_inputs(nodes[n], in_raw), r);
+    if (in_raw.run == RunMode::PerformLayout) {
+        LayoutBox& b = boxes[n];
+        b.size = {out.size[0], out.size[1]};
+        b.content_size = {out.content[0], out.content[1]};
+        flow_content[n] = b.content_size;
+        b.first_baseline = out.baseline;
+    }
+    return out;
+}
 
 inline std::uint32_t bits(float f) noexcept { return std::bit_cast<std::uint32_t>(f); }
 
