@@ -3,8 +3,13 @@
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "drawing/svg_reader.hpp"
 #include "dynamic_library.hpp"
 #include "ui/assets.hpp"
 
@@ -22,8 +27,11 @@ struct Rsvg {
     decltype(&g_error_free) error_free = nullptr;
 };
 
+std::atomic<bool> rsvg_opened{false};
+
 const std::expected<Rsvg, std::string>& rsvg_library() {
     static const std::expected<Rsvg, std::string> library = []() -> std::expected<Rsvg, std::string> {
+        rsvg_opened.store(true, std::memory_order_relaxed);
         auto lib = detail::DynamicLibrary::open("librsvg-2.so.2");
         if (!lib) return std::unexpected(lib.error());
         Rsvg rsvg;
@@ -37,9 +45,71 @@ const std::expected<Rsvg, std::string>& rsvg_library() {
     return library;
 }
 
+// Draws a document librsvg has read into the viewport; the error message when it cannot.
+std::optional<std::string> render_with_librsvg(RsvgHandle* handle, cairo_t* cr, int width, int height) {
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    GError* error = nullptr;
+    const Rsvg& rsvg = *rsvg_library();  // loaded: there is a handle
+    const bool ok = rsvg.render_document(handle, cr, &viewport, &error);
+    std::optional<std::string> message;
+    if (!ok) message = error ? std::string(": ") + error->message : std::string();
+    if (error) rsvg.error_free(error);
+    return message;
+}
+
+// An A8 surface of width × height for `draw`, copied out with stride width; nullopt when draw fails.
+template <class Draw>
+std::optional<std::vector<std::uint8_t>> mask_of(int width, int height, Draw draw) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* cr = cairo_create(surface);
+    std::optional<std::vector<std::uint8_t>> out;
+    if (draw(cr)) {
+        cairo_surface_flush(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const std::uint8_t* data = cairo_image_surface_get_data(surface);
+        out.emplace(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(data + static_cast<std::size_t>(y) * stride, width,
+                        out->data() + static_cast<std::size_t>(y) * width);
+        }
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
 }  // namespace
 
+namespace detail {
+
+bool svg_library_opened() { return rsvg_opened.load(std::memory_order_relaxed); }
+
+std::optional<std::vector<std::uint8_t>> simple_svg_mask(std::span<const std::uint8_t> bytes, int width,
+                                                         int height) {
+    const auto svg = read_simple_svg(bytes);
+    if (!svg) return std::nullopt;
+    return mask_of(width, height, [&](cairo_t* cr) { return draw_simple_svg(*svg, cr, width, height); });
+}
+
+std::optional<std::vector<std::uint8_t>> librsvg_mask(std::span<const std::uint8_t> bytes, int width,
+                                                      int height) {
+    const auto& rsvg = rsvg_library();
+    if (!rsvg) return std::nullopt;
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg->new_from_data(bytes.data(), bytes.size(), &error);
+    if (error) rsvg->error_free(error);
+    if (!handle) return std::nullopt;
+    auto mask = mask_of(width, height,
+                        [&](cairo_t* cr) { return !render_with_librsvg(handle, cr, width, height); });
+    rsvg->object_unref(handle);
+    return mask;
+}
+
+}  // namespace detail
+
 struct SvgCache::Document {
+    // Documents within the icon subset are drawn directly; the rest go through librsvg.
+    std::optional<detail::SimpleSvg> simple;
     RsvgHandle* handle = nullptr;  // null when the document could not be read
     std::string error;
     ~Document() {
@@ -64,6 +134,7 @@ SvgCache::Document& SvgCache::document_for(const std::string& key, std::span<con
         slot->error = "no SVG asset at " + key;
         return *slot;
     }
+    if ((slot->simple = detail::read_simple_svg(bytes))) return *slot;
     const auto& rsvg = rsvg_library();
     if (!rsvg) {
         slot->error = key + ": cannot read SVG: " + rsvg.error();
@@ -97,7 +168,7 @@ std::expected<AtlasTile, SvgError> SvgCache::mask_from_bytes(std::string_view ke
 
 std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, Document& document, Size size,
                                                        float scale) {
-    if (!document.handle) return std::unexpected(SvgError{document.error});
+    if (!document.handle && !document.simple) return std::unexpected(SvgError{document.error});
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     constexpr float max_side = 2048;
     const float fw = std::round(sanitize_length(size.width) * scale);
@@ -112,15 +183,16 @@ std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, D
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(surface);
-    const RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-    GError* error = nullptr;
-    const Rsvg& rsvg = *rsvg_library();  // loaded: the document has a handle
-    const bool ok = rsvg.render_document(document.handle, cr, &viewport, &error);
+    std::optional<std::string> failure;
+    if (document.simple) {
+        if (!detail::draw_simple_svg(*document.simple, cr, w, h)) failure = "";
+    } else {
+        failure = render_with_librsvg(document.handle, cr, w, h);
+    }
     cairo_surface_flush(surface);
     std::expected<AtlasTile, SvgError> result = std::unexpected(SvgError{});
-    if (!ok) {
-        result = std::unexpected(SvgError{key + ": cannot render SVG" +
-                                          (error ? std::string(": ") + error->message : std::string())});
+    if (failure) {
+        result = std::unexpected(SvgError{key + ": cannot render SVG" + *failure});
     } else {
         const int stride = cairo_image_surface_get_stride(surface);
         const std::span<const std::uint8_t> pixels{cairo_image_surface_get_data(surface),
@@ -131,7 +203,6 @@ std::expected<AtlasTile, SvgError> SvgCache::rasterise(const std::string& key, D
             result = std::unexpected(SvgError{key + ": SVG mask does not fit the atlas"});
         }
     }
-    if (error) rsvg.error_free(error);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return masks_.emplace(mask_key, std::move(result)).first->second;
