@@ -69,6 +69,21 @@ bool sane(const LayoutBox& b) {
            std::isfinite(b.content_size.width) && std::isfinite(b.content_size.height);
 }
 
+// Whether a warm engine's box is the one a fresh engine gives, field for field.
+testing::AssertionResult same_box(const LayoutBox& a, const LayoutBox& b) {
+    if (a.position.x == b.position.x && a.position.y == b.position.y && a.size.width == b.size.width &&
+        a.size.height == b.size.height && a.content_size.width == b.content_size.width &&
+        a.content_size.height == b.content_size.height) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "box at (" << a.position.x << ", " << a.position.y << ") size "
+                                       << a.size.width << "x" << a.size.height << " content "
+                                       << a.content_size.width << "x" << a.content_size.height
+                                       << ", fresh engine's at (" << b.position.x << ", " << b.position.y
+                                       << ") size " << b.size.width << "x" << b.size.height << " content "
+                                       << b.content_size.width << "x" << b.content_size.height;
+}
+
 TEST(Layout, InvalidLengthsAreTreatedAsAutoOrZero) {
     struct Case {
         const char* name;
@@ -491,14 +506,7 @@ TEST(Layout, ATreeRebuiltWithChangesLaysOutAsAFreshEngineDoes) {
         }
         for (NodeId n = 0; n < fresh.node_count(); ++n) {
             if (!attached[n]) continue;
-            const LayoutBox& a = kept.box(n);
-            const LayoutBox& b = fresh.box(n);
-            ASSERT_EQ(a.position.x, b.position.x) << "frame " << frame << " node " << n;
-            ASSERT_EQ(a.position.y, b.position.y) << "frame " << frame << " node " << n;
-            ASSERT_EQ(a.size.width, b.size.width) << "frame " << frame << " node " << n;
-            ASSERT_EQ(a.size.height, b.size.height) << "frame " << frame << " node " << n;
-            ASSERT_EQ(a.content_size.width, b.content_size.width) << "frame " << frame << " node " << n;
-            ASSERT_EQ(a.content_size.height, b.content_size.height) << "frame " << frame << " node " << n;
+            ASSERT_TRUE(same_box(kept.box(n), fresh.box(n))) << "frame " << frame << " node " << n;
         }
     }
 }
@@ -702,14 +710,7 @@ TEST(Layout, ATreeThatShrinksAndGrowsLaysOutAsAFreshEngineDoes) {
         fresh.compute(fresh_root, AvailableSpace::definite(300), AvailableSpace::max_content());
         ASSERT_EQ(kept.node_count(), fresh.node_count());
         for (NodeId n = 0; n < fresh.node_count(); ++n) {
-            const LayoutBox& a = kept.box(n);
-            const LayoutBox& b = fresh.box(n);
-            ASSERT_EQ(a.position.x, b.position.x) << "frame " << k << " node " << n;
-            ASSERT_EQ(a.position.y, b.position.y) << "frame " << k << " node " << n;
-            ASSERT_EQ(a.size.width, b.size.width) << "frame " << k << " node " << n;
-            ASSERT_EQ(a.size.height, b.size.height) << "frame " << k << " node " << n;
-            ASSERT_EQ(a.content_size.width, b.content_size.width) << "frame " << k << " node " << n;
-            ASSERT_EQ(a.content_size.height, b.content_size.height) << "frame " << k << " node " << n;
+            ASSERT_TRUE(same_box(kept.box(n), fresh.box(n))) << "frame " << k << " node " << n;
         }
     }
 }

@@ -201,13 +201,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     if (!cached) {
         const Output out = node.style.aspect_ratio > 0.0f ? layout_block(n, in, depth)
                                                           : layout_empty(n, in, resolve_box(n, in.parent[0]));
-        if (perform) {
-            LayoutBox& b = boxes[n];
-            b.size = {out.size[0], out.size[1]};
-            b.content_size = {out.content[0], out.content[1]};
-            flow_content[n] = b.content_size;
-            b.first_baseline = out.baseline;
-        }
+        if (perform) keep_output(n, out);
         return out;
     }
     const auto key = cache_key(in);
@@ -264,11 +258,7 @@ Output Impl::layout_node(NodeId n, const Inputs& in, int depth) {
 
 Output Impl::compute_performed(NodeId n, const Inputs& in, const std::array<std::uint32_t, 8>& key, int depth) {
     const Output out = layout_node(n, in, depth);
-    LayoutBox& b = boxes[n];
-    b.size = {out.size[0], out.size[1]};
-    b.content_size = {out.content[0], out.content[1]};
-    flow_content[n] = b.content_size;
-    b.first_baseline = out.baseline;
+    keep_output(n, out);
     if (nodes[n].style.position != Position::Static) layout_absolute_descendants(n, depth);
     // Children now hold this layout's boxes: an earlier layout with other inputs is no longer on them.
     forget_performed(n);

@@ -486,6 +486,8 @@ struct Impl {
     Output layout_empty(NodeId n, const Inputs& in, const Resolved& r) const;
     // Lays out such a box for good from raw inputs, as compute() would; `r` is its resolved box.
     Output compute_empty(NodeId n, const Inputs& in, const Resolved& r);
+    // Writes a box's final layout from its output.
+    void keep_output(NodeId n, const Output& out);
     Output layout_flex(NodeId n, const Inputs& in, int depth);
 
     // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
@@ -599,15 +601,17 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
     return out;
 }
 
+[[gnu::always_inline]] inline void Impl::keep_output(NodeId n, const Output& out) {
+    LayoutBox& b = boxes[n];
+    b.size = {out.size[0], out.size[1]};
+    b.content_size = {out.content[0], out.content[1]};
+    flow_content[n] = b.content_size;
+    b.first_baseline = out.baseline;
+}
+
 [[gnu::always_inline]] inline Output Impl::compute_empty(NodeId n, const Inputs& in_raw, const Resolved& r) {
     const Output out = layout_empty(n, canonical_inputs(nodes[n], in_raw), r);
-    if (in_raw.run == RunMode::PerformLayout) {
-        LayoutBox& b = boxes[n];
-        b.size = {out.size[0], out.size[1]};
-        b.content_size = {out.content[0], out.content[1]};
-        flow_content[n] = b.content_size;
-        b.first_baseline = out.baseline;
-    }
+    if (in_raw.run == RunMode::PerformLayout) keep_output(n, out);
     return out;
 }
 
