@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace ui::detail {
 
@@ -320,6 +321,19 @@ bool paint_value(std::string_view v, bool& out) {
     return false;
 }
 
+// A keyword attribute's value (a cairo enum) stored as its byte; false for a word not in `table`.
+template <class E, std::size_t N>
+bool keyword_value(std::string_view v, const std::array<std::pair<std::string_view, E>, N>& table,
+                   std::uint8_t& out) {
+    for (const auto& [text, value] : table) {
+        if (v == text) {
+            out = static_cast<std::uint8_t>(value);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool opacity_value(std::string_view v, double& out) {
     if (!number_value(v, out)) return false;
     out = std::clamp(out, 0.0, 1.0);
@@ -343,24 +357,12 @@ Parsed presentation(std::string_view name, std::string_view v, Style& style) {
     if (name == "stroke-linecap") {
         static constexpr std::array<std::pair<std::string_view, cairo_line_cap_t>, 3> CAPS = {
             {{"butt", CAIRO_LINE_CAP_BUTT}, {"round", CAIRO_LINE_CAP_ROUND}, {"square", CAIRO_LINE_CAP_SQUARE}}};
-        for (auto [text, cap] : CAPS) {
-            if (v == text) {
-                style.cap = static_cast<std::uint8_t>(cap);
-                return Parsed::Handled;
-            }
-        }
-        return Parsed::Invalid;
+        return ok(keyword_value(v, CAPS, style.cap));
     }
     if (name == "stroke-linejoin") {
         static constexpr std::array<std::pair<std::string_view, cairo_line_join_t>, 3> JOINS = {
             {{"miter", CAIRO_LINE_JOIN_MITER}, {"round", CAIRO_LINE_JOIN_ROUND}, {"bevel", CAIRO_LINE_JOIN_BEVEL}}};
-        for (auto [text, join] : JOINS) {
-            if (v == text) {
-                style.join = static_cast<std::uint8_t>(join);
-                return Parsed::Handled;
-            }
-        }
-        return Parsed::Invalid;
+        return ok(keyword_value(v, JOINS, style.join));
     }
     return Parsed::NotPresentation;
 }
