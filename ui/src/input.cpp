@@ -609,6 +609,13 @@ bool Window::focus_among(std::size_t from, std::size_t to) const {
 
 void Window::continue_tab_past(const std::shared_ptr<detail::RowTab>& list) { tab_past_ = list; }
 
+std::optional<Bounds> Window::focused_bounds() const {
+    if (!focused_) return std::nullopt;
+    for (const FocusRecord& r : focusables_)
+        if (r.mark == NO_MARK && r.handle.id() == *focused_) return r.bounds;
+    return std::nullopt;
+}
+
 void Window::finish_tab_past() {
     const std::shared_ptr<detail::RowTab> list = std::exchange(tab_past_, nullptr);
     if (!list) return;

@@ -189,6 +189,8 @@ public:
     [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) const;
     [[nodiscard]] std::optional<Bounds> bounds_of(const GlobalElementId& id) const;
     [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view selector) const;
+    // Bounds of the focused element, if it was drawn in the last frame (laid out, shown or not).
+    [[nodiscard]] std::optional<Bounds> focused_bounds() const;
     // Global ids rendered in the last frame, in paint order.
     [[nodiscard]] std::vector<GlobalElementId> rendered_ids() const;
     // Called by elements in prepaint: records bounds for the queries above.
