@@ -88,7 +88,10 @@ public:
         tab_->focused_row.reset();
         for (const Built& r : rows_) {
             if (window_.focus_among(r.from, r.to)) tab_->focused_row = r.index;
-            if (!tab_->rows_hold_stops && window_.tab_stop_among(r.from, r.to, false)) tab_->rows_hold_stops = true;
+            if (!tab_->rows_hold_stops && window_.tab_stop_among(r.from, r.to, false)) {
+                tab_->rows_hold_stops = true;
+                window_.refresh();  // a frame whose records carry the list's marks
+            }
         }
         settle_request();
     }
