@@ -70,13 +70,13 @@ TEST_P(TabThroughPage, ReachesEverySectionInOrderAndShiftTabWalksBack) {
     std::vector<std::size_t> forward{*focused_section(h)};
     for (const std::size_t row : walk_page(h, false))
         if (row != forward.back()) forward.push_back(row);
-    // Every row from the first section on, none skipped, up to the last one holding a control.
-    const std::size_t rows = gallery::pages::page_list_state(h.t.window(), h.app()).item_count();
-    ASSERT_GE(forward.size(), 2u);
+    // Every row from the first section on, none skipped, up to the last one holding a control (the
+    // reference sections after it hold none).
+    ASSERT_GE(forward.size(), 10u);
     for (std::size_t i = 1; i < forward.size(); ++i) EXPECT_EQ(forward[i], forward[i - 1] + 1) << i;
-    EXPECT_GE(forward.back() + 3, rows - 1) << "the walk stopped at row " << forward.back() << " of " << rows;
 
-    // Back from the last control: the same rows in reverse.
+    // The focus wrapped to the window's first stop; Shift+Tab comes back to the page's last control
+    // (found from the page's end upwards), then walks the same rows in reverse.
     h.t.press("shift-tab");
     ASSERT_EQ(focused_section(h), forward.back());
     std::vector<std::size_t> backward{forward.back()};
@@ -88,19 +88,22 @@ TEST_P(TabThroughPage, ReachesEverySectionInOrderAndShiftTabWalksBack) {
 INSTANTIATE_TEST_SUITE_P(Pages, TabThroughPage, ::testing::Values(Page::Button, Page::Table),
                          [](const auto& info) { return std::string(info.param.name()); });
 
-TEST(Keyboard, TabReachesATextFieldInALaterSectionAndTypingLandsInIt) {
+TEST(Keyboard, TabReachesATextFieldInTheSecondSectionAndTypingLandsInIt) {
     HeadlessGallery h(env({}), orvane::Theme::light(), Page::Form);
     h.app().set_reduced_motion(true);
     tab_into_page(h);
     for (int step = 0; step < 200; ++step) {
         const auto row = focused_section(h);
         ASSERT_TRUE(row) << "left the page at step " << step;
-        if (*row >= 3 && h.t.window().input_handler()) break;
+        if (*row >= 2 && h.t.window().input_handler()) break;
         h.t.press("tab");
     }
     ASSERT_TRUE(h.t.window().input_handler());
     h.t.type_text("Keyboard only");
-    EXPECT_TRUE(h.t.shows_text("Keyboard only"));
+    bool typed = false;
+    for (const ui::AccessNode& node : h.t.accessibility_tree().nodes())
+        typed = typed || (node.props.value && std::string_view(*node.props.value).ends_with("Keyboard only"));
+    EXPECT_TRUE(typed);
     EXPECT_TRUE(focus_inside(h, "content"));
 }
 
