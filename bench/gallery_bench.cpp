@@ -18,6 +18,7 @@
 #include "control/globals.hpp"
 #include "environment.hpp"
 #include "minimal_gl_window.hpp"
+#include "pages/scaffold.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/testing.hpp"
@@ -49,6 +50,38 @@ void BM_ShellFrame(benchmark::State& state) {
 BENCHMARK(BM_ShellFrame)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
+    })
+    ->Unit(benchmark::kMicrosecond);
+
+// Shift+Tab from the window's first stop (the repository link) while the page shows its top: the step
+// wraps to the page's last control, in a section not built yet, which the page builds, focuses and
+// scrolls into view. Timed with the frames that show it, on every page (the longest matters).
+void BM_TabIntoUnbuiltSection(benchmark::State& state) {
+    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
+    ui::TestWindow t({1280, 820});
+    ui::App& app = t.app();
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    app.set_reduced_motion(true);
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+    gallery::control::set_preview_mode(app, false);
+    auto g = app.make<gallery::Gallery>(app, no_environment());
+    (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
+    t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
+    t.draw();
+    const ui::ListState list = gallery::pages::page_list_state(t.window(), app);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.scroll_to({0, 0});
+        t.click(ui::ElementId("gh-link"));
+        state.ResumeTiming();
+        t.press("shift-tab");
+    }
+    state.SetLabel(std::string(page.title()) + ", " + std::to_string(list.item_count()) + " rows");
+}
+BENCHMARK(BM_TabIntoUnbuiltSection)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const gallery::Page page : gallery::Page::all())
+            if (!page.import_line().empty()) b->Arg(page.index());
     })
     ->Unit(benchmark::kMicrosecond);
 

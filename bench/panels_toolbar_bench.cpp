@@ -1,8 +1,9 @@
-// The cost of a toolbar key among many tab stops (each arrow and Tab probes the window's ends and
-// steps through the focus order) and of one drag step of a resizable group of three panels, each
-// measured with the frame that shows its result.
+// The cost of a toolbar key among many tab stops and of one drag step of a resizable group of three
+// panels, each measured with the frame that shows its result; and of the Tab step alone among many stops.
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "orvane/components/button.hpp"
 #include "orvane/components/focus.hpp"
@@ -51,6 +52,28 @@ void BM_ToolbarTab(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ToolbarTab)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// One Tab step (no frame) among `range(0)` plain stops, from the middle one and back.
+void BM_TabStep(benchmark::State& state) {
+    ui::TestWindow t({4000, 2000});
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<ui::FocusHandle> stops;
+    for (std::size_t i = 0; i < count; ++i) stops.push_back(t.app().focus_handle());
+    t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+        auto root = ui::div().size_full().flex_row().flex_wrap();
+        for (const ui::FocusHandle& stop : stops) root.child(ui::div().w(ui::px(7)).h(ui::px(7)).track_focus(stop));
+        return root;
+    });
+    t.draw();
+    stops[count / 2].focus(t.window());
+    t.draw();
+    bool forward = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(t.window().move_focus({.forward = forward}));
+        forward = !forward;
+    }
+}
+BENCHMARK(BM_TabStep)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_ResizableDragStep(benchmark::State& state) {
     ui::TestWindow t({1216, 400});

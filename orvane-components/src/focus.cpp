@@ -208,18 +208,8 @@ ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
         if (e.keystroke.key != "tab") return;
         w.stop_propagation();
         set_focus_visible(true, app);
-        const bool backwards = e.keystroke.modifiers.shift;
-        // A step that leaves the scope goes on in the same direction until it is back inside: forwards
-        // that is the scope's first stop, backwards its last. Tab order wraps, so a scope with stops
-        // is reached within one round.
-        for (int step = 0; step < 256; ++step) {
-            if (backwards) {
-                w.focus_prev();
-            } else {
-                w.focus_next();
-            }
-            if (handle.contains_focused(w)) return;
-        }
+        // Stepping past the scope's last stop comes back to its first (and the reverse).
+        w.move_focus({.forward = !e.keystroke.modifiers.shift, .within = handle.id()});
     });
 }
 

@@ -102,43 +102,14 @@ void track_focus_edge(const ui::FocusHandle& scope, const ui::Handle<ToolbarFocu
         });
 }
 
-struct WindowEnds {
-    std::optional<ui::FocusId> first, last;
-};
-
-// The window's first and last tab stops, found by stepping from nothing; the focus is put back.
-WindowEnds probe_ends(const ui::FocusHandle& held, ui::Window& window) {
-    WindowEnds ends;
-    window.blur();
-    window.focus_next();
-    ends.first = window.focused_id();
-    window.blur();
-    window.focus_prev();
-    ends.last = window.focused_id();
-    window.focus(held);
-    return ends;
-}
-
-bool outside(const ui::FocusHandle& scope, const ui::Window& window) { return !scope.contains_focused(window); }
-
+// The arrows walk the bar's own stops and never leave it, nor wrap at the window's ends.
 void walk_arrow(const ui::FocusHandle& scope, bool forward, ui::Window& window) {
-    const auto held = window.focused();
-    if (!held) return;
-    const WindowEnds ends = probe_ends(*held, window);
-    if (held->id() == (forward ? ends.last : ends.first)) return;
-    forward ? window.focus_next() : window.focus_prev();
-    if (outside(scope, window)) window.focus(*held);  // the arrows never leave the bar
+    window.move_focus({.forward = forward, .wrap = false, .within = scope.id()});
 }
 
+// Tab leaves the bar for the next stop outside it (no wrapping at the window's ends).
 void leave_by_tab(const ui::FocusHandle& scope, bool backward, ui::Window& window) {
-    const auto held = window.focused();
-    if (!held) return;
-    const WindowEnds ends = probe_ends(*held, window);
-    for (int i = 0; i < 256; ++i) {
-        if (window.focused_id() == (backward ? ends.first : ends.last)) return;  // no wrapping at the window's ends
-        backward ? window.focus_prev() : window.focus_next();
-        if (outside(scope, window)) return;
-    }
+    window.move_focus({.forward = !backward, .wrap = false, .outside = scope.id()});
 }
 
 void toolbar_key(const ui::FocusHandle& scope, Orientation orientation, const ui::KeyDownEvent& e, ui::Window& window,

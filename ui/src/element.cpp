@@ -134,7 +134,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (dispatches) {
         const FocusHandle* focus = extras_->focus_handle ? &*extras_->focus_handle : nullptr;
         dispatch_node_ = window.push_dispatch_node(focus, extras_->key_context, hitbox_);
-        if (focus) window.register_focusable(*focus, dispatch_node_, hitbox_);
+        if (focus) window.register_focusable(*focus, dispatch_node_, hitbox_, bounds);
     }
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);
@@ -142,7 +142,9 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (clips) window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y));
 
     const Point offset = scroll_ ? measure_scroll(bounds, overflow_x, overflow_y, window) : Point{};
+    if (scroll_) window.push_scroller(scroll_->state());
     for (auto& child : children_) child.prepaint(bounds.origin + offset, window, app);
+    if (scroll_) window.pop_scroller();
     if (extras_ && extras_->on_children_prepainted) {
         std::pmr::vector<Bounds> laid_out(FrameArena::current());
         laid_out.reserve(children_.size());

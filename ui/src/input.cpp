@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/scroll.hpp"
 #include "ui/window.hpp"
 
 namespace ui {
@@ -186,8 +187,11 @@ void Window::on_input(const PlatformInput& input) {
             composing_ = editing && !editing->text.empty();
             if (const auto handler = input_handler()) deliver_text_event(*handler, input, *this, *app_);
         } else if (!follow_move(input)) {
+            // Focus the pointer moves stays where it is: only other focus changes scroll into view.
+            pointer_dispatch_ = true;
             dispatch_mouse(input);
             perform_control_click(input);
+            pointer_dispatch_ = false;
         }
     });
 }
@@ -313,7 +317,7 @@ void Window::dispatch_mouse(const PlatformInput& input) {
         }
         if (!default_prevented_) {
             for (auto it = focusables_.rbegin(); it != focusables_.rend(); ++it) {
-                if (is_hovered(it->hitbox)) {
+                if (it->mark == NO_MARK && is_hovered(it->hitbox)) {
                     focus(it->handle);
                     break;
                 }
@@ -430,6 +434,7 @@ void Window::focus(const FocusHandle& handle) {
     const auto previous = focused_;
     focused_ = handle.id();
     focused_state_ = handle.state_;
+    reveal_focus_ = !pointer_dispatch_;
     focus_changed(previous);
 }
 
@@ -496,46 +501,177 @@ bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
     return false;
 }
 
-namespace {
+// ------------------------------------------------------------------------------------------ tab order
+//
+// Records of focusable elements come in tree order from prepaint; a virtualised list adds marks among
+// them: where its rows begin and end, and where rows it did not build lie. Tab order is the records that
+// are stops or unbuilt rows. A step that lands on unbuilt rows asks their list to build the next one and
+// focus its first stop (last, going back) in the next frame; a list whose rows run out hands the step on
+// past itself once that frame's records are complete.
 
-// The tab stop after (or before) the focused one in tab order, where ties keep paint order; wraps at
-// either end, and with nothing focused starts at that end. A focused element that is not a stop (a
-// region focused by a shortcut) is still a starting point: Tab goes on from its place in that order.
-template <class Records>
-const FocusHandle* neighbouring_tab_stop(const Records& records, std::optional<FocusId> focused, bool forward) {
-    struct Entry {
-        const FocusHandle* handle;
-        bool stop;
-    };
-    std::vector<Entry> order;
-    std::size_t stops = 0;
-    for (const auto& r : records) {
-        const bool stop = r.handle.is_tab_stop();
-        if (stop || (focused && r.handle.id() == *focused)) order.push_back({&r.handle, stop});
-        stops += stop ? 1 : 0;
+const std::vector<std::uint32_t>& Window::tab_order() {
+    if (tab_order_built_) return tab_order_;
+    tab_order_.clear();
+    for (std::uint32_t i = 0; i < focusables_.size(); ++i) {
+        const FocusRecord& r = focusables_[i];
+        if (r.mark == NO_MARK ? r.handle.is_tab_stop() : tab_marks_[r.mark].kind == TabMark::Kind::Unbuilt)
+            tab_order_.push_back(i);
     }
-    if (stops == 0) return nullptr;
-    std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
-        return a.handle->get_tab_index() < b.handle->get_tab_index();
+    // Tab indices are rare: the order is usually tree order already.
+    const auto index = [&](std::uint32_t i) { return focusables_[i].handle.get_tab_index(); };
+    if (!std::ranges::is_sorted(tab_order_, {}, index)) std::ranges::stable_sort(tab_order_, {}, index);
+    tab_order_built_ = true;
+    return tab_order_;
+}
+
+bool Window::record_within(std::uint32_t node, FocusId scope) const {
+    for (std::uint32_t n = node; n != NO_NODE && n < dispatch_nodes_.size(); n = dispatch_nodes_[n].parent)
+        if (dispatch_nodes_[n].focus == scope) return true;
+    return false;
+}
+
+TabStep Window::move_focus(const TabRule& rule) {
+    const std::vector<std::uint32_t>& order = tab_order();
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    // The first candidate: next to the focused element's place in the order, where its record sorts
+    // whether or not it is a stop. Nothing focused (or focused but not rendered) starts at an end.
+    std::ptrdiff_t first = rule.forward ? 0 : n - 1;
+    if (focused_) {
+        for (std::uint32_t i = 0; i < focusables_.size(); ++i) {
+            const FocusRecord& r = focusables_[i];
+            if (r.mark != NO_MARK || r.handle.id() != *focused_) continue;
+            const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), j); };
+            const auto at = std::ranges::lower_bound(order, key(i), {}, key);
+            const auto pos = at - order.begin();
+            const bool listed = at != order.end() && *at == i;
+            first = rule.forward ? pos + (listed ? 1 : 0) : pos - 1;
+            break;
+        }
+    }
+    return step_from(first, rule, focused_.value_or(0), 0);
+}
+
+TabStep Window::step_from(std::ptrdiff_t first, const TabRule& rule, FocusId origin, std::uint8_t hops) {
+    const std::vector<std::uint32_t>& order = tab_order();
+    const auto n = static_cast<std::ptrdiff_t>(order.size());
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+        std::ptrdiff_t at = rule.forward ? first + k : first - k;
+        if (at < 0 || at >= n) {
+            if (!rule.wrap) return TabStep::None;
+            at = ((at % n) + n) % n;
+        }
+        const FocusRecord& r = focusables_[order[static_cast<std::size_t>(at)]];
+        if (rule.within && !record_within(r.node, *rule.within)) continue;
+        if (rule.outside && record_within(r.node, *rule.outside)) continue;
+        if (r.mark == NO_MARK) {
+            if (focused_ && r.handle.id() == *focused_) return TabStep::None;  // round to where it began
+            focus(r.handle);
+            return TabStep::Moved;
+        }
+        const TabMark& gap = tab_marks_[r.mark];
+        gap.list->request = detail::RowTab::Request{rule.forward ? gap.first : gap.last, rule, origin, hops};
+        refresh();
+        return TabStep::Pending;
+    }
+    return TabStep::None;
+}
+
+void Window::mark_list_rows(const std::shared_ptr<detail::RowTab>& list, bool begin) {
+    if (inert_depth_ > 0) return;
+    tab_marks_.push_back({begin ? TabMark::Kind::ListBegin : TabMark::Kind::ListEnd, list});
+    focusables_.push_back({FocusHandle(), current_dispatch_node(), NO_HITBOX, {}, current_scroller(),
+                           static_cast<std::uint32_t>(tab_marks_.size() - 1)});
+}
+
+void Window::mark_unbuilt_rows(const std::shared_ptr<detail::RowTab>& list, std::size_t first, std::size_t last) {
+    if (inert_depth_ > 0 || first > last) return;
+    tab_marks_.push_back({TabMark::Kind::Unbuilt, list, first, last});
+    focusables_.push_back({FocusHandle(), current_dispatch_node(), NO_HITBOX, {}, current_scroller(),
+                           static_cast<std::uint32_t>(tab_marks_.size() - 1)});
+}
+
+std::optional<FocusHandle> Window::tab_stop_among(std::size_t from, std::size_t to, bool last) const {
+    to = std::min(to, focusables_.size());
+    for (std::size_t k = from; k < to; ++k) {
+        const FocusRecord& r = focusables_[last ? to - 1 - (k - from) : k];
+        if (r.mark == NO_MARK && r.handle.is_tab_stop()) return r.handle;
+    }
+    return std::nullopt;
+}
+
+bool Window::focus_among(std::size_t from, std::size_t to) const {
+    if (!focused_) return false;
+    to = std::min(to, focusables_.size());
+    for (std::size_t k = from; k < to; ++k)
+        if (focusables_[k].mark == NO_MARK && focusables_[k].handle.id() == *focused_) return true;
+    return false;
+}
+
+void Window::continue_tab_past(const std::shared_ptr<detail::RowTab>& list) { tab_past_ = list; }
+
+std::optional<Bounds> Window::focused_bounds() const {
+    if (!focused_) return std::nullopt;
+    for (const FocusRecord& r : focusables_)
+        if (r.mark == NO_MARK && r.handle.id() == *focused_) return r.bounds;
+    return std::nullopt;
+}
+
+void Window::finish_tab_past() {
+    const std::shared_ptr<detail::RowTab> list = std::exchange(tab_past_, nullptr);
+    if (!list) return;
+    const auto request = std::exchange(list->request, std::nullopt);
+    // Lists passed one after another without a stop: a window whose lists hold none ends the search.
+    constexpr std::uint8_t MAX_HOPS = 16;
+    if (!request || focused_.value_or(0) != request->origin || request->hops >= MAX_HOPS) return;
+    std::optional<std::uint32_t> begin, end;
+    for (std::uint32_t i = 0; i < focusables_.size(); ++i) {
+        const std::uint32_t m = focusables_[i].mark;
+        if (m == NO_MARK || tab_marks_[m].list != list) continue;
+        if (tab_marks_[m].kind == TabMark::Kind::ListBegin && !begin) begin = i;
+        if (tab_marks_[m].kind == TabMark::Kind::ListEnd) end = i;
+    }
+    if (!begin || !end) return;
+    tab_order_built_ = false;  // the records are complete now
+    const std::vector<std::uint32_t>& order = tab_order();
+    const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), j); };
+    const auto at = std::ranges::lower_bound(order, std::pair(0, request->rule.forward ? *end : *begin), {}, key);
+    const auto pos = at - order.begin();
+    step_from(request->rule.forward ? pos : pos - 1, request->rule, request->origin,
+              static_cast<std::uint8_t>(request->hops + 1));
+}
+
+void Window::reveal_focused() {
+    if (!std::exchange(reveal_focus_, false) || !focused_) return;
+    const auto record = std::ranges::find_if(focusables_, [&](const FocusRecord& r) {
+        return r.mark == NO_MARK && r.handle.id() == *focused_;
     });
-    const std::size_t n = order.size();
-    std::optional<std::size_t> from;
-    for (std::size_t i = 0; i < n; ++i)
-        if (focused && order[i].handle->id() == *focused) from = i;
-    std::size_t to = forward ? 0 : n - 1;
-    if (from) to = forward ? (*from + 1) % n : (*from + n - 1) % n;
-    while (!order[to].stop) to = forward ? (to + 1) % n : (to + n - 1) % n;
-    return order[to].handle;
-}
-
-}  // namespace
-
-void Window::focus_next() {
-    if (const FocusHandle* stop = neighbouring_tab_stop(focusables_, focused_, true)) focus(*stop);
-}
-
-void Window::focus_prev() {
-    if (const FocusHandle* stop = neighbouring_tab_stop(focusables_, focused_, false)) focus(*stop);
+    if (record == focusables_.end()) return;
+    // Innermost container first; each moves the target by what it scrolled before the next looks.
+    Bounds target = record->bounds.inset(-FOCUS_REVEAL_MARGIN);
+    bool moved = false;
+    for (std::uint32_t s = record->scroller; s != NO_SCROLLER; s = scrollers_[s].parent) {
+        const Scroller& scroller = scrollers_[s];
+        Point shift;
+        if (scroller.scroll) {
+            detail::ScrollState& state = *scroller.scroll;
+            const Point before = state.offset;
+            state.reveal(target.offset(Point{} - state.viewport.origin - before));
+            shift = state.offset - before;
+        } else {
+            detail::ListStateData& state = *scroller.list;
+            const Bounds& view = state.viewport;
+            if (target.top() < view.top()) {
+                shift.y = view.top() - target.top();
+            } else if (target.bottom() > view.bottom()) {
+                shift.y = std::max(view.bottom() - target.bottom(), view.top() - target.top());
+            }
+            state.top.offset_in_item -= shift.y;
+            state.normalize();
+        }
+        target = target.offset(shift);
+        moved = moved || shift != Point{};
+    }
+    if (moved) refresh();
 }
 
 Subscription Window::on_focus_out(const FocusHandle& handle, Callback<void(Window&, App&)> fn) {

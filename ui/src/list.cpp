@@ -60,6 +60,94 @@ struct Scope {
     Scope& operator=(const Scope&) = delete;
 };
 
+// A list's rows as the window's tab order sees them this frame: the records each built row registers,
+// marks where rows lie unbuilt, a pending Tab step settled against the rows built for it, and the
+// row that holds the focus noted so the list keeps building it.
+class RowTabFrame {
+public:
+    RowTabFrame(Window& window, const std::shared_ptr<detail::RowTab>& tab, std::size_t count)
+        : window_(window), tab_(tab), count_(count), rows_(FrameArena::current()) {
+        if (tab_->rows_hold_stops) window_.mark_list_rows(tab_, true);
+    }
+
+    // Before prepainting row `index`; rows come in ascending order.
+    void row(std::size_t index) {
+        if (tab_->rows_hold_stops && index > next_) window_.mark_unbuilt_rows(tab_, next_, index - 1);
+        rows_.push_back({index, window_.focus_record_count(), 0});
+        next_ = index + 1;
+    }
+
+    // After the last row.
+    void finish() {
+        const std::size_t end = window_.focus_record_count();
+        for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].to = i + 1 < rows_.size() ? rows_[i + 1].from : end;
+        if (tab_->rows_hold_stops) {
+            if (next_ < count_) window_.mark_unbuilt_rows(tab_, next_, count_ - 1);
+            window_.mark_list_rows(tab_, false);
+        }
+        tab_->focused_row.reset();
+        for (const Built& r : rows_) {
+            if (window_.focus_among(r.from, r.to)) tab_->focused_row = r.index;
+            if (!tab_->rows_hold_stops && window_.tab_stop_among(r.from, r.to, false)) {
+                tab_->rows_hold_stops = true;
+                window_.refresh();  // a frame whose records carry the list's marks
+            }
+        }
+        settle_request();
+    }
+
+private:
+    struct Built {
+        std::size_t index, from, to;  // the row and its records
+    };
+
+    const Built* built(std::size_t index) const {
+        const auto it = std::ranges::find(rows_, index, &Built::index);
+        return it == rows_.end() ? nullptr : &*it;
+    }
+
+    // Looks for the request's stop from its row on, across the rows built; focuses it, asks for the
+    // next frame to build further rows, or hands the step on past the list when the rows run out.
+    void settle_request() {
+        auto& request = tab_->request;
+        if (!request) return;
+        if (window_.focused_id().value_or(0) != request->origin) {
+            request.reset();
+            return;
+        }
+        const bool forward = request->rule.forward;
+        std::size_t k = request->row;
+        bool looked = false;
+        while (k < count_) {
+            const Built* row = built(k);
+            if (!row) break;
+            looked = true;
+            if (const auto stop = window_.tab_stop_among(row->from, row->to, !forward)) {
+                request.reset();
+                window_.focus(*stop);
+                return;
+            }
+            if (forward ? k + 1 == count_ : k == 0) {
+                k = count_;
+                break;
+            }
+            k = forward ? k + 1 : k - 1;
+        }
+        // Rows remain but none was built (a list with no room): there is nothing to wait for.
+        if (k >= count_ || !looked) {
+            window_.continue_tab_past(tab_);
+            return;
+        }
+        request->row = k;
+        window_.refresh();
+    }
+
+    Window& window_;
+    const std::shared_ptr<detail::RowTab>& tab_;
+    std::size_t count_, next_ = 0;
+    std::pmr::vector<Built> rows_;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------------ UniformList
@@ -115,7 +203,11 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     s.viewport = clip_;
     s.max_offset = {0, sanitize_length(content_height - clip_.size.height)};
     s.children.clear();
+    const std::shared_ptr<detail::RowTab>& tab = handle_->state().tab;
     auto& pending = handle_->state().pending;
+    // A Tab step bound for a row not built yet shows that row first.
+    if (tab->request && window.focused_id().value_or(0) != tab->request->origin) tab->request.reset();
+    if (tab->request && !pending) pending = {tab->request->row, ScrollStrategy::Nearest};
     if (pending && count_ > 0 && h > 0) {
         const std::size_t ix = std::min(pending->first, count_ - 1);
         const float top = e.padding.top + static_cast<float>(ix) * h, view = clip_.size.height;
@@ -139,30 +231,46 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
         last = static_cast<std::size_t>(std::clamp(std::ceil((from + clip_.size.height) / h), static_cast<float>(first),
                                                    static_cast<float>(count_)));
     }
+    // The row holding the focus stays built out of view, so the focus and its keys stay with it.
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    std::size_t kept = tab->focused_row.value_or(NONE);
+    if (kept >= count_ || (kept >= first && kept < last) || h <= 0) kept = NONE;
+    const auto build = [&](std::size_t ix) {
+        if (ix == 0 && !first_.empty()) {
+            rows_.push_back({0, std::move(first_)});
+            return;
+        }
+        std::pmr::vector<AnyElement> built = render_(IndexRange{ix, ix + 1}, window, app);
+        if (!built.empty()) rows_.push_back({ix, std::move(built.front())});
+    };
+    if (kept < first) build(kept);
     if (first < last) {
         std::size_t start = first;
-        if (first == 0 && !first_.empty()) {
-            rows_.push_back(std::move(first_));
-            start = 1;
-        }
+        if (first == 0 && !first_.empty()) build(start++);
         if (start < last) {
             std::pmr::vector<AnyElement> built = render_(IndexRange{start, last}, window, app);
-            for (auto& row : built) rows_.push_back(std::move(row));
+            for (std::size_t k = 0; k < built.size(); ++k) rows_.push_back({start + k, std::move(built[k])});
         }
     }
+    if (kept != NONE && kept >= last) build(kept);
     first_.reset();
 
     window.push_content_mask(clip_);
+    window.push_scroller(s);
+    RowTabFrame rows_tab(window, tab, count_);
     const Point origin{clip_.origin.x + e.padding.left, clip_.origin.y + e.padding.top + s.offset.y};
-    for (std::size_t k = 0; k < rows_.size(); ++k) {
-        AnyElement& row = rows_[k];
-        const layout::NodeId node = row.layout_node() != layout::NO_NODE && k == 0 && first == 0
-                                        ? row.layout_node()
-                                        : row.request_layout(window, app);
+    for (Row& row : rows_) {
+        rows_tab.row(row.index);
+        // Row 0 was laid out to measure the row height; the others are laid out here.
+        const layout::NodeId node = row.index == 0 && row.element.layout_node() != layout::NO_NODE
+                                        ? row.element.layout_node()
+                                        : row.element.request_layout(window, app);
         window.layout_engine().compute(node, layout::AvailableSpace::definite(content_width),
                                        layout::AvailableSpace::definite(h));
-        row.prepaint(Point{origin.x, origin.y + static_cast<float>(first + k) * h}, window, app);
+        row.element.prepaint(Point{origin.x, origin.y + static_cast<float>(row.index) * h}, window, app);
     }
+    rows_tab.finish();
+    window.pop_scroller();
     window.pop_content_mask();
 }
 
@@ -173,7 +281,7 @@ void UniformList::paint(Bounds, Window& window, App& app) {
             hitbox_, {DispatchPhase::Bubble, Div::HitFilter::Hit, std::nullopt,
                       Div::AnyMouseListener(detail::scroll_wheel_listener(handle_->scroll_handle(), !restrict_axis_))});
     window.push_content_mask(clip_);
-    for (auto& row : rows_) row.paint(window, app);
+    for (auto& row : rows_) row.element.paint(window, app);
     window.pop_content_mask();
 }
 
@@ -191,7 +299,7 @@ List::Row List::build_row(std::size_t index, float width, Window& window, App& a
     AnyElement element = render_ ? render_(index, window, app) : AnyElement();
     const float height = lay_out_row(element, width, window, app);
     state_.state().heights[index] = height;
-    return {index, std::move(element), height};
+    return {index, std::move(element), height, 0};
 }
 
 void List::prepaint(Bounds bounds, Window& window, App& app) {
@@ -217,6 +325,8 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     if (count == 0) {
         s.top = {};
         s.overflows = false;
+        s.tab->request.reset();
+        s.tab->focused_row.reset();
         return;
     }
 
@@ -242,6 +352,9 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         top.offset_in_item -= height(top.item_ix);
         ++top.item_ix;
     }
+    const std::shared_ptr<detail::RowTab>& tab = s.tab;
+    if (tab->request && window.focused_id().value_or(0) != tab->request->origin) tab->request.reset();
+    if (tab->request) reveal_row(std::min(tab->request->row, count - 1), view, height);
     // Fill the viewport; when the rows end above its bottom, move up so the last row ends there.
     float bottom = -top.offset_in_item;
     std::size_t end = top.item_ix;
@@ -273,18 +386,71 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     end = start;
     while (end < count && y < view + overdraw) y += height(end++);
 
-    for (std::size_t ix = start; ix < end; ++ix) {
+    // The row holding the focus stays built out of view, so the focus and its keys stay with it; it
+    // sits where the measured rows between put it.
+    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    std::size_t kept = tab->focused_row.value_or(NONE);
+    if (kept >= count || (kept >= start && kept < end)) kept = NONE;
+    const auto take = [&](std::size_t ix, float row_y) {
         height(ix);
         const auto it = std::find_if(built.begin(), built.end(), [&](const Row& r) { return r.index == ix; });
+        it->y = row_y;
         rows_.push_back(std::move(*it));
+    };
+    const auto measured = [&](std::size_t from, std::size_t to) {
+        float sum = 0;
+        for (std::size_t ix = from; ix < to; ++ix) sum += s.heights[ix].value_or(0);
+        return sum;
+    };
+    if (kept < start) take(kept, above - measured(kept, start));
+    y = above;
+    for (std::size_t ix = start; ix < end; ++ix) {
+        take(ix, y);
+        y += rows_.back().height;
     }
+    if (kept != NONE && kept >= end) take(kept, y + measured(end, kept));
+
     window.push_content_mask(clip_);
-    y = content.origin.y + above;
+    window.push_scroller(s);
+    RowTabFrame rows_tab(window, tab, count);
     for (Row& row : rows_) {
-        row.element.prepaint(Point{content.origin.x, y}, window, app);
-        y += row.height;
+        rows_tab.row(row.index);
+        row.element.prepaint(Point{content.origin.x, content.origin.y + row.y}, window, app);
     }
+    rows_tab.finish();
+    window.pop_scroller();
     window.pop_content_mask();
+}
+
+// Scrolls the least that shows row `index` whole (its top when it is taller than the viewport), so a
+// Tab step finds it built; rows are built to measure only between the view and the row.
+template <class Height>
+void List::reveal_row(std::size_t index, float view, Height& height) {
+    ListOffset& top = state_.state().top;
+    const float overdraw = state_.state().overdraw;
+    // The row's top relative to the viewport's, when it lies within reach of the view.
+    std::optional<float> row_top;
+    float y = -top.offset_in_item;
+    if (index >= top.item_ix) {
+        std::size_t ix = top.item_ix;
+        while (ix < index && y <= view + overdraw) y += height(ix++);
+        if (ix == index) row_top = y;
+    } else {
+        std::size_t ix = top.item_ix;
+        while (ix > index && y >= -view - overdraw) y -= height(--ix);
+        if (ix == index) row_top = y;
+    }
+    const float h = height(index);
+    if (row_top && *row_top >= 0 && *row_top + h <= view) return;
+    if (h >= view || (row_top && *row_top < 0) || (!row_top && index < top.item_ix)) {
+        top = {index, 0};
+        return;
+    }
+    // Below the view: the row's bottom at the view's bottom.
+    float above = h;
+    std::size_t ix = index;
+    while (ix > 0 && above < view) above += height(--ix);
+    top = {ix, std::max(0.0f, above - view)};
 }
 
 void List::paint(Bounds, Window& window, App& app) {

@@ -123,6 +123,7 @@ float ListState::overdraw() const noexcept { return state_->overdraw; }
 void ListState::reset(std::size_t item_count) const {
     state_->heights.assign(item_count, std::nullopt);
     state_->top = {};
+    state_->tab->reset();
     detail::request_frame(state_->window);
 }
 
@@ -137,6 +138,13 @@ void ListState::splice(std::size_t start, std::size_t end, std::size_t count) co
         top.item_ix = top.item_ix - (end - start) + count;
     } else if (top.item_ix >= start) {
         top = {start, 0};  // the row at the top went away: its replacement starts the view
+    }
+    detail::RowTab& tab = *state_->tab;
+    tab.request.reset();
+    if (auto& row = tab.focused_row; row && *row >= end) {
+        *row = *row - (end - start) + count;
+    } else if (row && *row >= start) {
+        row.reset();
     }
     state_->normalize();
     detail::request_frame(state_->window);

@@ -127,6 +127,10 @@ void Window::draw() {
         dispatch_nodes_.clear();
         building_dispatch_ = true;
         focusables_.clear();
+        tab_marks_.clear();
+        tab_order_built_ = false;
+        scrollers_.clear();
+        scroller_stack_.clear();
         root.prepaint(Point{0, 0}, *this, *app_);
 
         // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
@@ -147,6 +151,8 @@ void Window::draw() {
             d.child->prepaint_at(d.bounds, *this, *app_);
         }
         hit_test();
+        finish_tab_past();
+        reveal_focused();
 
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);

@@ -189,12 +189,17 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
     return row;
 }
 
-// The sidebar's rows, all one height so it can be a fixed-row list: each group's name (set at the
-// bottom of its row, which leaves the space between groups above it) and its entries.
-constexpr float SIDEBAR_ROW_HEIGHT = 31;
+// The sidebar is a list built a row at a time: each group's label, then its entries. A label row
+// carries the gap above its group (none above the first) and its bottom padding; an entry row carries
+// the group's 1 px gap above it, so the rows stack as the groups' flex columns would.
+constexpr float SIDEBAR_GROUP_GAP = 20;
+constexpr float SIDEBAR_ENTRY_GAP = 1;
+// Rows laid out beyond the sidebar's viewport, so Tab finds the next entries built.
+constexpr float SIDEBAR_OVERDRAW = 64;
 
 struct SidebarRow {
     bool group = false;
+    bool first_group = false;
     std::string_view name;  // the group's
     Page page = Page::AllComponents;
 };
@@ -208,8 +213,9 @@ SidebarRows sidebar_rows(Page active) {
     SidebarRows out;
     for (const NavGroup& group : nav_groups()) {
         if (group.pages.empty() || group.pages.front().docs_tab() != active) continue;
-        out.rows[out.count++] = {true, group.name};
-        for (const Page page : group.pages) out.rows[out.count++] = {false, {}, page};
+        const bool first = out.count == 0;
+        out.rows[out.count++] = {true, first, group.name};
+        for (const Page page : group.pages) out.rows[out.count++] = {false, false, {}, page};
     }
     return out;
 }
@@ -218,7 +224,7 @@ ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Galle
                              ui::App& app, const o::ThemeColors& c) {
     const bool is_current = page == current;
     const ui::ElementId id(page_id("nav-", page));
-    return ui::div().h(ui::px(SIDEBAR_ROW_HEIGHT)).pb(ui::px(1)).child(
+    return ui::div().pt(ui::px(SIDEBAR_ENTRY_GAP)).child(
         ui::div()
             .id(id)
             .track_focus(o::util::tab_stop_handle(id, window, app))
@@ -248,32 +254,37 @@ ui::AnyElement sidebar_row(const SidebarRow& row, Page current, const ui::WeakHa
     const o::ThemeColors& c = o::ActiveTheme::colors(app);
     if (!row.group) return sidebar_entry(row.page, current, gallery, window, app, c);
     return ui::div()
-        .h(ui::px(SIDEBAR_ROW_HEIGHT))
-        .flex()
-        .flex_col()
-        .justify_end()
+        .pt(ui::px(row.first_group ? 0 : SIDEBAR_GROUP_GAP))
         .text_size(10.5f)
-        .line_height(ui::LineHeight::pixels(14))
         .font_weight(ui::FontWeight::semibold())
         .text_color(c.muted)
         .px(ui::px(10))
-        .pb(ui::px(6))
+        .pb(ui::px(7))
         .child(label(row.name));
 }
 
-ui::AnyElement sidebar(ui::Context<Gallery>& cx, Page current, const o::ThemeColors& c) {
-    auto rows = std::make_shared<const SidebarRows>(sidebar_rows(current.docs_tab()));
-    const std::size_t count = rows->count;
-    auto list = ui::uniform_list(
-                    ui::ElementId("sidebar-rows"), count,
-                    [rows = std::move(rows), current, gallery = cx.weak_handle()](ui::IndexRange range, ui::Window& w,
-                                                                                   ui::App& app) {
-                        std::pmr::vector<ui::AnyElement> built(ui::FrameArena::current());
-                        built.reserve(range.end - range.start);
-                        for (std::size_t i = range.start; i < range.end && i < rows->count; ++i)
-                            built.push_back(sidebar_row(rows->rows[i], current, gallery, w, app));
-                        return built;
-                    })
+// The sidebar's scroll position, kept while the same tab's groups are shown.
+struct SidebarScroll {
+    ui::ListState list{0, SIDEBAR_OVERDRAW};
+    Page tab = Page::Introduction;
+};
+
+ui::AnyElement sidebar(ui::Window& window, ui::Context<Gallery>& cx, Page current, const o::ThemeColors& c) {
+    const Page tab = current.docs_tab();
+    auto rows = std::make_shared<const SidebarRows>(sidebar_rows(tab));
+    const auto scroll = window.keyed_state<SidebarScroll>(ui::ElementId("sidebar-scroll"), [] { return SidebarScroll{}; });
+    if (scroll.read(cx.app()).tab != tab || scroll.read(cx.app()).list.item_count() != rows->count) {
+        scroll.update(cx.app(), [&](SidebarScroll& s) {
+            s.tab = tab;
+            s.list.reset(rows->count);
+        });
+    }
+    auto list = ui::list(scroll.read(cx.app()).list,
+                         [rows = std::move(rows), current, gallery = cx.weak_handle()](std::size_t i, ui::Window& w,
+                                                                                        ui::App& app) {
+                             return sidebar_row(rows->rows[i], current, gallery, w, app);
+                         })
+                    .id(ui::ElementId("sidebar-rows"))
                     .flex_grow(1)
                     .flex_shrink(1)
                     .flex_basis(ui::px(0))
@@ -370,7 +381,7 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
                     .flex_shrink(1)
                     .flex_basis(ui::px(0))
                     .min_h(ui::px(0))
-                    .child(sidebar(cx, current_page, c))
+                    .child(sidebar(window, cx, current_page, c))
                     .child(std::move(content));
     return root_box(window, app, c)
         .child(toggle_palette_on_shortcut(cx))

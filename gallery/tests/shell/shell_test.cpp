@@ -133,6 +133,16 @@ TEST(Shell, SidebarListsTheGroupsOfTheActiveTab) {
     }
 }
 
+TEST(Shell, SidebarStacksItsGroupsWithTheirGapsAndLabels) {
+    // Padding 22 above; a group label is a 20 px line with 7 below it, then 1 px before each 30 px
+    // entry; groups stand 20 px apart.
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    const float top = h.bounds("sidebar").top() + 22;
+    EXPECT_EQ(h.bounds("nav-AllComponents"), (ui::Bounds{{16, top + 28}, {199, 30}}));
+    EXPECT_EQ(h.bounds("nav-Button").top(), top + 28 + 30 + 20 + 28);
+    EXPECT_EQ(h.bounds("nav-ButtonGroup").top(), top + 28 + 30 + 20 + 28 + 31);
+}
+
 TEST(Shell, TabsLandOnTheirLandingPageAndLeaveTheDropdownAlone) {
     struct Case {
         Page from;

@@ -116,6 +116,21 @@ private:
     FocusId id_ = 0;
 };
 
+// How a Tab step chooses its stop (Window::move_focus).
+struct TabRule {
+    bool forward = true;
+    bool wrap = true;                // past the last stop comes the first (and the reverse)
+    std::optional<FocusId> within;   // only stops inside this element (a focus trap)
+    std::optional<FocusId> outside;  // only stops outside this element (leaving it)
+};
+
+// What a Tab step did.
+enum class TabStep : std::uint8_t {
+    None,     // there was no stop to go to
+    Moved,    // the focus moved
+    Pending,  // the stop lies in a list row not built yet: the list builds it and focuses it next frame
+};
+
 inline WeakFocusHandle FocusHandle::downgrade() const {
     WeakFocusHandle weak;
     weak.state_ = state_;

@@ -51,9 +51,13 @@ private:
     bool restrict_axis_ = false;
     SharedString debug_selector_;
     PartialStyle style_;
+    struct Row {
+        std::size_t index;
+        AnyElement element;
+    };
     AnyElement first_;  // row 0, built to measure the row height
     float item_height_ = 0;
-    std::pmr::vector<AnyElement> rows_;
+    std::pmr::vector<Row> rows_;
     HitboxId hitbox_ = NO_HITBOX;
     Bounds clip_;
 };
@@ -83,8 +87,11 @@ private:
         std::size_t index;
         AnyElement element;
         float height;
+        float y;  // the row's top below the content box's top
     };
     Row build_row(std::size_t index, float width, Window& window, App& app);
+    template <class Height>
+    void reveal_row(std::size_t index, float view, Height& height);
 
     ListState state_;
     ItemRenderer render_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/app.hpp"
+#include "ui/events.hpp"
 #include "ui/geometry.hpp"
 
 namespace ui {
@@ -168,9 +169,33 @@ struct ScrollState {
     void reveal(const Bounds& target) noexcept;
 };
 
+// A list's part in the window's tab order, kept across frames. A list builds only some rows, so a Tab
+// step bound for a row it has not built asks the list to build it and focus its first (or last) stop;
+// a row holding the window's focus stays built while it does, even out of view.
+struct RowTab {
+    struct Request {
+        std::size_t row;  // the next row to look in
+        TabRule rule;
+        FocusId origin;       // the focus when the step began: a later focus change voids the request
+        std::uint8_t hops;    // lists passed without finding a stop (ends a search in a window without one)
+    };
+    std::optional<Request> request;
+    std::optional<std::size_t> focused_row;
+    // Whether any row built so far held a tab stop. Rows that never do (a list box's options, reached
+    // by arrow keys) keep the unbuilt ones out of the tab order, so Tab does not walk them.
+    bool rows_hold_stops = false;
+
+    void reset() noexcept {
+        request.reset();
+        focused_row.reset();
+        rows_hold_stops = false;
+    }
+};
+
 struct UniformListScrollState {
     std::optional<std::pair<std::size_t, ScrollStrategy>> pending;
     std::optional<UniformListSizes> sizes;
+    std::shared_ptr<RowTab> tab = std::make_shared<RowTab>();
 };
 
 struct ListStateData {
@@ -182,6 +207,7 @@ struct ListStateData {
     bool overflows = false;
     float last_width = -1;
     WindowHandle window;
+    std::shared_ptr<RowTab> tab = std::make_shared<RowTab>();
 
     // Moves `top` across measured rows until its offset lies within its row (or at an end).
     void normalize() noexcept;

@@ -29,6 +29,12 @@
 
 namespace ui {
 
+namespace detail {
+struct RowTab;
+struct ScrollState;
+struct ListStateData;
+}  // namespace detail
+
 class Window final : public PlatformWindowHandler {
 public:
     Window(App& app, std::uint64_t id, std::function<AnyElement(Window&, App&)> render, EntityId root_entity);
@@ -183,6 +189,8 @@ public:
     [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) const;
     [[nodiscard]] std::optional<Bounds> bounds_of(const GlobalElementId& id) const;
     [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view selector) const;
+    // Bounds of the focused element, if it was drawn in the last frame (laid out, shown or not).
+    [[nodiscard]] std::optional<Bounds> focused_bounds() const;
     // Global ids rendered in the last frame, in paint order.
     [[nodiscard]] std::vector<GlobalElementId> rendered_ids() const;
     // Called by elements in prepaint: records bounds for the queries above.
@@ -274,9 +282,13 @@ public:
     [[nodiscard]] std::optional<FocusId> focused_id() const noexcept { return focused_; }
     // The focused handle if its element rendered in the last frame or it is still alive.
     [[nodiscard]] std::optional<FocusHandle> focused() const;
-    // Moves focus to the next / previous tab stop in tree order, wrapping; from nothing, the first / last.
-    void focus_next();
-    void focus_prev();
+    // Moves focus to the next / previous tab stop in tab order, wrapping; from nothing, the first / last.
+    // Tab order is tree order (ties of tab index keep it), and a list counts as all its rows: a stop in
+    // a row it has not built is reached through the list (TabStep::Pending).
+    TabStep focus_next() { return move_focus({}); }
+    TabStep focus_prev() { return move_focus({.forward = false}); }
+    // A Tab step by `rule`, from the focused element.
+    TabStep move_focus(const TabRule& rule);
     // Whether `ancestor`'s element contains `descendant`'s (or is it) in the last frame.
     [[nodiscard]] bool focus_contains(FocusId ancestor, FocusId descendant) const;
     // fn runs after focus leaves the subtree of `handle`'s element.
@@ -364,16 +376,55 @@ private:
         std::uint32_t node;
         Listener<ClickEvent> fn;
     };
+    static constexpr std::uint32_t NO_MARK = 0xffffffffu;
+    static constexpr std::uint32_t NO_SCROLLER = 0xffffffffu;
+    // A focusable element of the frame, or a list's mark among them (no handle).
     struct FocusRecord {
         FocusHandle handle;
         std::uint32_t node;
         HitboxId hitbox;
+        Bounds bounds;
+        std::uint32_t scroller = NO_SCROLLER;  // the innermost scroll container around it
+        std::uint32_t mark = NO_MARK;          // into tab_marks_
+    };
+    struct TabMark {
+        enum class Kind : std::uint8_t { ListBegin, ListEnd, Unbuilt } kind;
+        std::shared_ptr<detail::RowTab> list;
+        std::size_t first = 0, last = 0;  // the unbuilt rows, both included
+    };
+    struct Scroller {
+        std::uint32_t parent;
+        detail::ScrollState* scroll;  // a scrolling box or uniform list
+        detail::ListStateData* list;  // or a variable-height list
     };
 public:
     // Records a focusable element of this frame (prepaint).
-    void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox) {
-        if (inert_depth_ == 0) focusables_.push_back({handle, node, hitbox});
+    void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox, Bounds bounds) {
+        if (inert_depth_ == 0) focusables_.push_back({handle, node, hitbox, bounds, current_scroller()});
     }
+
+    // ---- lists in the tab order (prepaint; see ui/list.hpp)
+    // How many focusable records the frame holds so far: a list notes it before each row it prepaints.
+    [[nodiscard]] std::size_t focus_record_count() const noexcept { return focusables_.size(); }
+    // Where a list's rows begin and end among the records, and rows [first, last] it has not built.
+    void mark_list_rows(const std::shared_ptr<detail::RowTab>& list, bool begin);
+    void mark_unbuilt_rows(const std::shared_ptr<detail::RowTab>& list, std::size_t first, std::size_t last);
+    // The first (or last) tab stop among records [from, to).
+    [[nodiscard]] std::optional<FocusHandle> tab_stop_among(std::size_t from, std::size_t to, bool last) const;
+    // Whether the focused element is among records [from, to).
+    [[nodiscard]] bool focus_among(std::size_t from, std::size_t to) const;
+    // A list's rows hold no stop past where `list`'s request began: the step goes on past the list once
+    // the frame's records are complete.
+    void continue_tab_past(const std::shared_ptr<detail::RowTab>& list);
+
+    // ---- scroll containers (prepaint): keyboard focus is scrolled into view through them
+    void push_scroller(detail::ScrollState& state) { scrollers_.push_back({current_scroller(), &state, nullptr}); enter_scroller(); }
+    void push_scroller(detail::ListStateData& state) { scrollers_.push_back({current_scroller(), nullptr, &state}); enter_scroller(); }
+    void pop_scroller() {
+        if (!scroller_stack_.empty()) scroller_stack_.pop_back();
+    }
+    // Room kept beside a focused element scrolled into view, for the focus ring drawn around it.
+    static constexpr float FOCUS_REVEAL_MARGIN = 4;
     // Inside an invisible subtree: no hitboxes, no focus stops.
     void push_inert() noexcept { ++inert_depth_; }
     void pop_inert() noexcept { --inert_depth_; }
@@ -406,6 +457,21 @@ private:
         return building_dispatch_ ? last_dispatch_nodes_ : dispatch_nodes_;
     }
     void focus_changed(std::optional<FocusId> previous);
+    [[nodiscard]] std::uint32_t current_scroller() const noexcept {
+        return scroller_stack_.empty() ? NO_SCROLLER : scroller_stack_.back();
+    }
+    void enter_scroller() { scroller_stack_.push_back(static_cast<std::uint32_t>(scrollers_.size() - 1)); }
+    // The frame's tab order: indices of records that are stops or unbuilt rows, by tab index, then tree order.
+    const std::vector<std::uint32_t>& tab_order();
+    // Takes the step by `rule` at the first acceptable entry from order position `first` on (in the
+    // rule's direction); a position past either end wraps when the rule does.
+    TabStep step_from(std::ptrdiff_t first, const TabRule& rule, FocusId origin, std::uint8_t hops);
+    [[nodiscard]] bool record_within(std::uint32_t node, FocusId scope) const;
+    // Goes on with a step a list handed on (after prepaint).
+    void finish_tab_past();
+    // Scrolls the focused element into view after a focus change that was not the pointer's (after
+    // prepaint), through every scroll container around it, innermost first.
+    void reveal_focused();
     void update_cursor();
     // Tells the platform where the focused text selection is, for the candidate window, and drops
     // the platform's composition when the focused handler no longer holds it.
@@ -467,6 +533,16 @@ private:
     std::vector<std::uint32_t> dispatch_stack_;
     std::vector<ClickRecord> clicks_;
     std::vector<FocusRecord> focusables_;
+    std::vector<TabMark> tab_marks_;
+    std::vector<std::uint32_t> tab_order_;
+    bool tab_order_built_ = false;
+    std::vector<Scroller> scrollers_;
+    std::vector<std::uint32_t> scroller_stack_;
+    // A list's search that found nothing: continued once the frame's records are complete.
+    std::shared_ptr<detail::RowTab> tab_past_;
+    // The focus moved other than by the pointer: it is scrolled into view at the next prepaint.
+    bool reveal_focus_ = false;
+    bool pointer_dispatch_ = false;
     struct HoverRecord {
         HitboxId hitbox;
         std::uint64_t identity;

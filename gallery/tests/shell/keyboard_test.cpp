@@ -1,0 +1,158 @@
+// The gallery by keyboard alone: Tab reaches every sidebar entry and every section of a page in order,
+// whether or not the lists have built them yet, keeps what it focuses on screen, and a focused control
+// scrolled away keeps its focus and its keys.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue.hpp"
+#include "pages/scaffold.hpp"
+#include "shell_fixture.hpp"
+#include "ui/scroll.hpp"
+
+namespace {
+
+using gallery::Page;
+using gallery_test::HeadlessGallery;
+using gallery_test::env;
+
+// The page section row holding the focus, if the focus is on the page.
+std::optional<std::size_t> focused_section(HeadlessGallery& h) {
+    return gallery::pages::page_list_state(h.t.window(), h.app()).state().tab->focused_row;
+}
+
+// Whether the focused element lies wholly inside the element `id` (a scroller's viewport).
+bool focus_inside(HeadlessGallery& h, const std::string& id) {
+    const auto focused = h.t.window().focused_bounds();
+    const auto area = h.t.bounds_of(HeadlessGallery::element(id));
+    return focused && area && focused->top() >= area->top() && focused->bottom() <= area->bottom();
+}
+
+// The sidebar entry holding the focus ("nav-Button"), if any.
+std::optional<std::string> focused_entry(HeadlessGallery& h) {
+    const auto focused = h.t.window().focused_bounds();
+    if (!focused) return std::nullopt;
+    for (const Page page : Page::all()) {
+        const std::string id = "nav-" + std::string(page.name());
+        if (h.shows(id) && h.bounds(id) == *focused) return id;
+    }
+    return std::nullopt;
+}
+
+// Every section row Tab visits from the focused element on, in the direction given, until the focus
+// leaves the page; each focused control is on screen when it is reached.
+std::vector<std::size_t> walk_page(HeadlessGallery& h, bool back) {
+    std::vector<std::size_t> rows;
+    for (int step = 0; step < 2000; ++step) {
+        h.t.press(back ? "shift-tab" : "tab");
+        const auto row = focused_section(h);
+        if (!row) break;
+        EXPECT_TRUE(focus_inside(h, "content")) << "row " << *row << " step " << step;
+        if (rows.empty() || rows.back() != *row) rows.push_back(*row);
+    }
+    return rows;
+}
+
+// Tabs from the start until the focus enters the page.
+void tab_into_page(HeadlessGallery& h) {
+    for (int step = 0; step < 300 && !focused_section(h); ++step) h.t.press("tab");
+    ASSERT_TRUE(focused_section(h));
+}
+
+class TabThroughPage : public ::testing::TestWithParam<Page> {};
+
+TEST_P(TabThroughPage, ReachesEverySectionInOrderAndShiftTabWalksBack) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), GetParam());
+    h.app().set_reduced_motion(true);
+    tab_into_page(h);
+    std::vector<std::size_t> forward{*focused_section(h)};
+    for (const std::size_t row : walk_page(h, false))
+        if (row != forward.back()) forward.push_back(row);
+    // Every row from the first section on, none skipped, up to the last one holding a control (the
+    // reference sections after it hold none).
+    ASSERT_GE(forward.size(), 10u);
+    for (std::size_t i = 1; i < forward.size(); ++i) EXPECT_EQ(forward[i], forward[i - 1] + 1) << i;
+
+    // The focus wrapped to the window's first stop; Shift+Tab comes back to the page's last control
+    // (found from the page's end upwards), then walks the same rows in reverse.
+    h.t.press("shift-tab");
+    ASSERT_EQ(focused_section(h), forward.back());
+    std::vector<std::size_t> backward{forward.back()};
+    for (const std::size_t row : walk_page(h, true))
+        if (row != backward.back()) backward.push_back(row);
+    EXPECT_EQ(std::vector<std::size_t>(forward.rbegin(), forward.rend()), backward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabThroughPage, ::testing::Values(Page::Button, Page::Table),
+                         [](const auto& info) { return std::string(info.param.name()); });
+
+TEST(Keyboard, TabReachesATextFieldInTheSecondSectionAndTypingLandsInIt) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Form);
+    h.app().set_reduced_motion(true);
+    tab_into_page(h);
+    for (int step = 0; step < 200; ++step) {
+        const auto row = focused_section(h);
+        ASSERT_TRUE(row) << "left the page at step " << step;
+        if (*row >= 2 && h.t.window().input_handler()) break;
+        h.t.press("tab");
+    }
+    ASSERT_TRUE(h.t.window().input_handler());
+    h.t.type_text("Keyboard only");
+    bool typed = false;
+    for (const ui::AccessNode& node : h.t.accessibility_tree().nodes())
+        typed = typed || (node.props.value && std::string_view(*node.props.value).ends_with("Keyboard only"));
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(focus_inside(h, "content"));
+}
+
+TEST(Keyboard, TabReachesEverySidebarEntryOnAShortWindow) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    h.t.resize({1280, 400});
+    h.t.draw();
+    std::vector<std::string> expected;
+    for (const gallery::NavGroup& group : gallery::nav_groups())
+        if (!group.pages.empty() && group.pages.front().docs_tab() == Page::AllComponents)
+            for (const Page page : group.pages) expected.push_back("nav-" + std::string(page.name()));
+    std::vector<std::string> reached;
+    for (int step = 0; step < 200 && reached.size() < expected.size(); ++step) {
+        h.t.press("tab");
+        if (const auto entry = focused_entry(h)) {
+            EXPECT_TRUE(focus_inside(h, "sidebar")) << *entry;
+            if (reached.empty() || reached.back() != *entry) reached.push_back(*entry);
+        }
+    }
+    EXPECT_EQ(reached, expected);
+}
+
+TEST(Keyboard, AFocusedEntryScrolledAwayKeepsFocusAndEnterStillActs) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Dropdown);
+    for (int step = 0; step < 100 && focused_entry(h) != "nav-ButtonGroup"; ++step) h.t.press("tab");
+    ASSERT_EQ(focused_entry(h), "nav-ButtonGroup");
+    const ui::Bounds sidebar = h.bounds("sidebar");
+    h.t.scroll({sidebar.left() + 100, sidebar.top() + 300}, {0, -1500});
+    EXPECT_FALSE(focus_inside(h, "sidebar"));
+    h.t.press("enter");
+    EXPECT_EQ(h.gallery().current_page, Page::ButtonGroup);
+    h.t.scroll({sidebar.left() + 100, sidebar.top() + 300}, {0, 1500});
+    EXPECT_EQ(focused_entry(h), "nav-ButtonGroup");
+}
+
+TEST(Keyboard, AFocusedControlScrolledAwayKeepsFocusAndTabGoesOnFromIt) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    h.app().set_reduced_motion(true);
+    tab_into_page(h);
+    while (focused_section(h) == 0u) h.t.press("tab");
+    const std::size_t row = *focused_section(h);
+    const ui::Bounds content = h.bounds("content");
+    h.t.scroll({content.left() + 300, content.top() + 300}, {0, -5000});
+    EXPECT_EQ(focused_section(h), row);
+    EXPECT_FALSE(focus_inside(h, "content"));
+    // Enter on the code block's copy button still copies; Tab goes on next to it, back in view.
+    for (int step = 0; step < 20 && focused_section(h) == row; ++step) h.t.press("tab");
+    EXPECT_EQ(focused_section(h), row + 1);
+    EXPECT_TRUE(focus_inside(h, "content"));
+}
+
+}  // namespace

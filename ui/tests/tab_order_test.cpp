@@ -1,0 +1,260 @@
+// Tab order through virtualised lists: every row's stops are reached in order whether or not the row
+// is built, a focused row outlives its scrolling out of view, and keyboard focus is scrolled into view.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/list.hpp"
+#include "ui/testing.hpp"
+
+namespace {
+
+using ui::AnyElement;
+using ui::App;
+using ui::div;
+using ui::ElementId;
+using ui::px;
+using ui::Window;
+
+constexpr std::size_t ROWS = 20;
+constexpr float ROW = 50, VIEW = 300;
+
+enum class Kind { Variable, Uniform };
+
+// A stop above a 300 px list of 20 rows of 50 px (each holding one stop, "row"/i, 40 px tall) and a
+// stop below it, in a focused root where Tab and Shift+Tab move the focus as the library's focus root
+// does.
+struct Page {
+    explicit Page(Kind kind, bool rows_are_stops = true) : kind(kind) {
+        App& app = t.app();
+        root = app.focus_handle().tab_stop(false);
+        before = app.focus_handle();
+        after = app.focus_handle();
+        for (std::size_t i = 0; i < ROWS; ++i) rows.push_back(app.focus_handle().tab_stop(rows_are_stops));
+        t.render([this](Window&, App&) { return render(); });
+        t.draw();
+        root.focus(t.window());
+        t.draw();
+    }
+
+    AnyElement row(std::size_t i) {
+        return div().h(px(ROW)).child(
+            div().id(ElementId("row", i)).h(px(40)).track_focus(rows[i]).on_key_down(
+                [this, i](const ui::KeyDownEvent& e, Window&, App&) {
+                    if (e.keystroke.key == "x") keys.push_back(i);
+                }));
+    }
+
+    AnyElement list_element() {
+        if (kind == Kind::Uniform) {
+            return ui::uniform_list("list", ROWS,
+                                    [this](ui::IndexRange range, Window&, App&) {
+                                        std::pmr::vector<AnyElement> out(ui::FrameArena::current());
+                                        for (std::size_t i = range.start; i < range.end; ++i) out.push_back(row(i));
+                                        return out;
+                                    })
+                .track_scroll(uniform)
+                .h(px(VIEW))
+                .flex_shrink_0();
+        }
+        return ui::list(variable, [this](std::size_t i, Window&, App&) { return row(i); })
+            .id("list")
+            .h(px(VIEW))
+            .flex_shrink_0();
+    }
+
+    AnyElement render() {
+        return div()
+            .size_full()
+            .flex_col()
+            .track_focus(root)
+            .on_key_down([](const ui::KeyDownEvent& e, Window& w, App&) {
+                if (e.keystroke.key != "tab") return;
+                w.move_focus({.forward = !e.keystroke.modifiers.shift});
+                w.stop_propagation();
+            })
+            .child(div().id("before").h(px(30)).flex_shrink_0().track_focus(before))
+            .child(list_element())
+            .child(div().id("after").h(px(30)).flex_shrink_0().track_focus(after));
+    }
+
+    // "before", "after", "row 7" or "none".
+    std::string focused() {
+        Window& w = t.window();
+        if (before.is_focused(w)) return "before";
+        if (after.is_focused(w)) return "after";
+        for (std::size_t i = 0; i < ROWS; ++i)
+            if (rows[i].is_focused(w)) return "row " + std::to_string(i);
+        return "none";
+    }
+
+    // Whether row i's stop lies wholly inside the list's viewport (30..330).
+    bool row_in_view(std::size_t i) {
+        const auto b = t.bounds_of(ElementId("row", i));
+        return b && b->top() >= 30 && b->bottom() <= 30 + VIEW;
+    }
+
+    void tab(bool back = false) { t.press(back ? "shift-tab" : "tab"); }
+
+    Kind kind;
+    ui::TestWindow t{{300, 400}};
+    ui::FocusHandle root, before, after;
+    std::vector<ui::FocusHandle> rows;
+    ui::ListState variable{ROWS, 0};
+    ui::UniformListScrollHandle uniform;
+    std::vector<std::size_t> keys;
+};
+
+class TabThroughList : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(TabThroughList, ReachesEveryRowInOrderBothWaysAndScrollsEachIntoView) {
+    Page p(GetParam());
+    p.tab();
+    ASSERT_EQ(p.focused(), "before");
+    // Six rows fill the view; the rest are built only when Tab reaches them.
+    for (std::size_t i = 0; i < ROWS; ++i) {
+        p.tab();
+        ASSERT_EQ(p.focused(), "row " + std::to_string(i));
+        EXPECT_TRUE(p.row_in_view(i)) << i;
+    }
+    p.tab();
+    EXPECT_EQ(p.focused(), "after");
+    for (std::size_t i = ROWS; i-- > 0;) {
+        p.tab(true);
+        ASSERT_EQ(p.focused(), "row " + std::to_string(i));
+        EXPECT_TRUE(p.row_in_view(i)) << i;
+    }
+    p.tab(true);
+    EXPECT_EQ(p.focused(), "before");
+}
+
+TEST_P(TabThroughList, EnteringFromOutsideLandsOnTheFirstRowGoingOnAndTheLastGoingBack) {
+    Page p(GetParam());
+    // Scrolled to the middle: Tab from above still starts at row 0, Shift+Tab from below at row 19.
+    p.t.scroll({100, 150}, {0, -400});
+    p.before.focus(p.t.window());
+    p.tab();
+    EXPECT_EQ(p.focused(), "row 0");
+    EXPECT_TRUE(p.row_in_view(0));
+    p.t.scroll({100, 150}, {0, 400});
+    p.after.focus(p.t.window());
+    p.tab(true);
+    EXPECT_EQ(p.focused(), "row 19");
+    EXPECT_TRUE(p.row_in_view(19));
+}
+
+TEST_P(TabThroughList, AFocusedRowScrolledAwayKeepsFocusAndKeysAndTabGoesOnFromIt) {
+    Page p(GetParam());
+    p.tab();
+    p.tab();
+    p.tab();
+    ASSERT_EQ(p.focused(), "row 1");
+    p.t.scroll({100, 150}, {0, -700});  // row 1 is far above the view now
+    EXPECT_FALSE(p.row_in_view(1));
+    EXPECT_EQ(p.focused(), "row 1");
+    p.t.press("x");
+    EXPECT_EQ(p.keys, (std::vector<std::size_t>{1}));
+    p.tab();
+    EXPECT_EQ(p.focused(), "row 2");
+    EXPECT_TRUE(p.row_in_view(2));
+}
+
+TEST_P(TabThroughList, RowsThatNeverHoldAStopStayOutOfTheTabOrder) {
+    // A list box's options are reached by arrow keys: Tab passes the list without scrolling it.
+    Page p(GetParam(), false);
+    p.before.focus(p.t.window());
+    p.t.draw();
+    p.tab();
+    EXPECT_EQ(p.focused(), "after");
+    EXPECT_TRUE(p.row_in_view(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, TabThroughList, ::testing::Values(Kind::Variable, Kind::Uniform),
+                         [](const auto& info) { return info.param == Kind::Variable ? "Variable" : "Uniform"; });
+
+// A 150 px scroller inside a 200 px one: keyboard focus scrolls both, innermost first, with room for
+// the focus ring; the pointer's focus scrolls nothing.
+TEST(FocusReveal, KeyboardFocusScrollsEveryContainerAroundItButPointerFocusDoesNot) {
+    ui::TestWindow t({300, 300});
+    ui::ScrollHandle outer, inner;
+    std::vector<ui::FocusHandle> stops;
+    for (int i = 0; i < 6; ++i) stops.push_back(t.app().focus_handle());
+    t.render([&](Window&, App&) {
+        auto list = div().id("inner").h(px(150)).flex_shrink_0().flex_col().overflow_y_scroll().track_scroll(inner);
+        for (int i = 0; i < 6; ++i)
+            list.child(div().id(ElementId("stop", static_cast<std::uint64_t>(i))).h(px(60)).flex_shrink_0().track_focus(stops[i]));
+        return div()
+            .id("outer")
+            .h(px(200))
+            .flex_col()
+            .overflow_y_scroll()
+            .track_scroll(outer)
+            .child(div().h(px(120)).flex_shrink_0())
+            .child(std::move(list))
+            .child(div().h(px(300)).flex_shrink_0());
+    });
+    t.draw();
+    // The pointer focuses stop 1, half hidden at the outer scroller's bottom: nothing moves.
+    t.click_at({100, 190});
+    ASSERT_TRUE(stops[1].is_focused(t.window()));
+    EXPECT_EQ(outer.offset().y, 0);
+    EXPECT_EQ(inner.offset().y, 0);
+    // Focus moved by a key handler: stop 4 (240..300 in the inner content) comes into both views.
+    stops[4].focus(t.window());
+    t.draw();
+    const ui::Bounds at = *t.bounds_of(ElementId("stop", 4));
+    const ui::Bounds in = inner.bounds(), out = outer.bounds();
+    EXPECT_GE(at.top() - Window::FOCUS_REVEAL_MARGIN, in.top());
+    EXPECT_LE(at.bottom() + Window::FOCUS_REVEAL_MARGIN, in.bottom());
+    EXPECT_GE(in.top(), out.top());
+    EXPECT_LE(at.bottom() + Window::FOCUS_REVEAL_MARGIN, out.bottom());
+    EXPECT_LT(inner.offset().y, 0);
+    EXPECT_LT(outer.offset().y, 0);
+}
+
+// Three groups of two stops: a trap keeps Tab inside its group, leaving a group skips its other stops,
+// and without wrapping the window's ends stop the step.
+TEST(TabRules, WithinOutsideAndWrap) {
+    ui::TestWindow t({300, 300});
+    std::vector<ui::FocusHandle> groups, stops;
+    for (int i = 0; i < 3; ++i) groups.push_back(t.app().focus_handle().tab_stop(false));
+    for (int i = 0; i < 6; ++i) stops.push_back(t.app().focus_handle());
+    t.render([&](Window&, App&) {
+        auto root = div().flex_col();
+        for (int g = 0; g < 3; ++g) {
+            root.child(div().track_focus(groups[g]).child(div().h(px(20)).track_focus(stops[2 * g])).child(
+                div().h(px(20)).track_focus(stops[2 * g + 1])));
+        }
+        return root;
+    });
+    t.draw();
+    struct Case {
+        const char* name;
+        int from;
+        ui::TabRule rule;
+        std::optional<int> to;  // none: the focus stays
+    } cases[] = {
+        {"next", 1, {}, 2},
+        {"wraps to the first", 5, {}, 0},
+        {"back wraps to the last", 0, {.forward = false}, 5},
+        {"no wrap at the end", 5, {.wrap = false}, std::nullopt},
+        {"trap wraps inside its group", 3, {.within = groups[1].id()}, 2},
+        {"trap going back", 2, {.forward = false, .within = groups[1].id()}, 3},
+        {"leaving a group skips its stops", 2, {.outside = groups[1].id()}, 4},
+        {"leaving backwards", 3, {.forward = false, .outside = groups[1].id()}, 1},
+        {"leaving the last group without wrap", 4, {.wrap = false, .outside = groups[2].id()}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        stops[c.from].focus(t.window());
+        t.draw();
+        const ui::TabStep step = t.window().move_focus(c.rule);
+        const int expected = c.to.value_or(c.from);
+        EXPECT_TRUE(stops[expected].is_focused(t.window())) << c.name;
+        EXPECT_EQ(step, c.to ? ui::TabStep::Moved : ui::TabStep::None) << c.name;
+    }
+}
+
+}  // namespace
