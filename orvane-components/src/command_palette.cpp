@@ -538,7 +538,7 @@ ui::AnyElement CommandPalette::render(ui::Window& window, ui::App& app) && {
                           .child(std::move(panel_part));
     overlay = util::trap_tab(std::move(overlay), scope);
     overlay = util::dismiss_on_escape_with_token(std::move(overlay), token, close);
-    return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(overlay)), window));
+    return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(overlay)), window, !exiting));
 }
 
 }  // namespace orvane

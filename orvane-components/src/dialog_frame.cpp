@@ -115,7 +115,7 @@ ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnCl
         });
     }
     root = util::apply_sx(std::move(root), sx);
-    return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window));
+    return ui::AnyElement(util::window_overlay(ui::AnyElement(std::move(root)), window, !frame.exiting));
 }
 
 }  // namespace orvane::modal

@@ -79,7 +79,8 @@ void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers);
                                                 ui::Listener<ui::MouseUpEvent> on_release);
 
 // The root's last steps: Tab cycles inside `focus`, Escape reports through `keyboard` when it is set,
-// the caller's styling goes on last, and the root becomes a layer over the whole window.
+// the caller's styling goes on last, and the root becomes a layer over the whole window that, until
+// the exit starts, keeps every pointer event outside the dialog's parts from the page beneath.
 [[nodiscard]] ui::AnyElement finish_overlay(ui::Div root, const DialogFrame& frame, const OnClose& keyboard,
                                             const util::Sx& sx, ui::Window& window);
 

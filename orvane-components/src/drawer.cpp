@@ -170,8 +170,9 @@ ui::Handle<ui::Size> panel_size(ui::Window& window, const ui::ElementId& id) {
 }
 
 // The pull's window-wide listeners. A move without the left button held means its release was lost:
-// the pull ends without dismissing.
-ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, const ui::ElementId& id,
+// the pull ends without dismissing. The release reads the panel's size through this render's handle:
+// looked up again from an event, the slot would be keyed outside the drawer's element path and empty.
+ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, const ui::Handle<ui::Size>& measured,
                               const OnClose& dismiss) {
     auto on_move = [slot, placement](const ui::MouseMoveEvent& e, ui::Window&, ui::App& app) {
         const std::optional<drawer::DragState> stored = slot.read(app);
@@ -183,12 +184,11 @@ ui::AnyElement drag_listeners(const DragSlot& slot, DrawerPlacement placement, c
         const float at = drawer::axis_position(placement, e.position);
         if (auto next = drawer::drag_move(*stored, placement, at, app.now_ms())) set_drag(slot, *next, app);
     };
-    auto on_release = [slot, placement, id, dismiss](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) {
+    auto on_release = [slot, placement, measured, dismiss](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) {
         const std::optional<drawer::DragState> stored = slot.read(app);
         if (!stored) return;
         set_drag(slot, std::nullopt, app);
-        const ui::Size measured = panel_size(window, id).read(app);
-        const float extent = drawer::dismissal_extent(placement, measured, window.viewport_size());
+        const float extent = drawer::dismissal_extent(placement, measured.read(app), window.viewport_size());
         if (dismiss && drawer::release_dismisses(*stored, extent)) dismiss(DismissReason::Drag, window, app);
     };
     return modal::drag_capture_layer(std::move(on_move), std::move(on_release));
@@ -343,7 +343,7 @@ ui::AnyElement Drawer::render(ui::Window& window, ui::App& app) && {
     if (f_.is_dismissible && !frame->exiting && dismiss) panel = modal::dismiss_on_outside_press(std::move(panel), frame->token, dismiss);
 
     ui::Div root = ui::div().track_focus(frame->focus).absolute().inset(ui::px(0));
-    if (f_.is_dismissible) root.child(drag_listeners(drag, placement, id, dismiss));
+    if (f_.is_dismissible) root.child(drag_listeners(drag, placement, measured, dismiss));
     root.child(modal::scrim(id, f_.backdrop, frame->exiting, MOTION, colors, app, Motion::DRAWER_BACKDROP_IN,
                             Motion::DRAWER_BACKDROP_OUT))
         .child(panel_motion(std::move(panel), id, placement, extent, frame->exiting, app));

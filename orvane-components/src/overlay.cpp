@@ -232,10 +232,12 @@ private:
 
 }  // namespace
 
-ui::Deferred window_overlay(ui::AnyElement overlay, ui::Window& window) {
+ui::Deferred window_overlay(ui::AnyElement overlay, ui::Window& window, bool owns_pointer) {
     const ui::Size viewport = window.viewport_size();
     ui::Div layer =
         ui::div().relative().w(ui::px(viewport.width)).h(ui::px(viewport.height)).flex_shrink_0().child(std::move(overlay));
+    // Its hitbox lies under the overlay's own and over the whole page.
+    if (owns_pointer) layer.occlude();
     return ui::Deferred(ui::AnyElement::make<WindowAnchored>(ui::AnyElement(std::move(layer)))).priority(0);
 }
 

@@ -1,12 +1,14 @@
 // The colour picker driven like a user: the trigger toggles the panel once per click, an outside press
 // and Escape close it and go no further (Escape hands the focus back to the trigger), tabbing out
-// closes it where the focus went, a caller holding it open keeps it open, the panel's editors move
+// closes it where the focus went, a caller holding it open keeps it open while presses outside it reach
+// their targets, the panel's editors move
 // the picker's own colour, and a panel flipped above its trigger enters from below.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
 
+#include "orvane/components/button.hpp"
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/element_id.hpp"
@@ -109,27 +111,35 @@ TEST_F(ColorPickers, TabbingOutClosesThePanelWithoutPullingTheFocusBack) {
     EXPECT_EQ(opens.back(), false);
 }
 
-TEST_F(ColorPickers, APanelHeldOpenByItsCallerStaysOpen) {
-    int presses = 0;
+TEST_F(ColorPickers, APanelHeldOpenByItsCallerStaysOpenAndLetsOutsideClicksThrough) {
+    int under = 0;
+    int below = 0;
+    const auto counter = [](int& n) { return [&n](const ui::ClickEvent&, ui::Window&, ui::App&) { ++n; }; };
     show([&] {
         return ui::div()
             .flex()
             .flex_col()
-            .gap(ui::px(300))
+            .gap(ui::px(40))
             .child(ColorPicker(PICKER, PickerColor()).is_open(true).on_open_change(record_open()))
-            .child(ui::div().id("below").size(ui::px(40)).on_mouse_down(
-                ui::MouseButton::Left, [&](const ui::MouseDownEvent&, ui::Window&, ui::App&) { ++presses; }));
+            .child(orvane::Button("under").label("Under").on_press(counter(under)))
+            .child(ui::div().mt(ui::px(300)).child(orvane::Button("below").label("Below").on_press(counter(below))));
     });
     ASSERT_TRUE(panel_shown());
     t.click(part("hue"));
     t.press("escape");
+    EXPECT_TRUE(trigger_focused());
     t.click(ui::ElementId("below"));
+    EXPECT_EQ(below, 1) << "a click outside the panel reaches its target";
+    const ui::Point covered = t.bounds_of(ui::ElementId("under"))->center();
+    ASSERT_TRUE(t.bounds_of(part("panel"))->contains(covered));
+    t.click_at(covered);
+    EXPECT_EQ(under, 0) << "the panel keeps its own presses";
     t.click(part("trigger"));
     settle();
     EXPECT_TRUE(panel_shown());
     EXPECT_TRUE(trigger_focused());
-    EXPECT_EQ(opens, (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(presses, 0);
+    // Escape, the outside press, the focus leaving for the Below button, the trigger's click.
+    EXPECT_EQ(opens, (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(ColorPickers, ADisabledPickerShowsNoPanelButReportsItsOpenState) {

@@ -123,6 +123,37 @@ TEST_F(DatePickers, KeysInTheFieldOpenItAndEscapeHandsTheFocusBackToTheField) {
     }
 }
 
+TEST_F(DatePickers, KeysOnTheCalendarButtonAreTheButtonsAndItsSpaceOrEnterOpensOnce) {
+    w.show([this] { return make(); });
+    t.click(seg(0));
+    t.press("tab");
+    ASSERT_TRUE(trigger_focused());
+    // Editing keys reach no segment while the button has the focus.
+    for (std::string_view key : {"up", "down", "pageup", "home", "5", "backspace"}) t.press(key);
+    t.draw();
+    EXPECT_EQ(text(), "");
+    EXPECT_EQ(changes, Changes{});
+    EXPECT_TRUE(opens.empty());
+    EXPECT_TRUE(trigger_focused());
+
+    for (std::string_view key : {"space", "enter"}) {
+        opens.clear();
+        // Down and up before the next frame: the button's click opens it, and nothing else does.
+        const ui::Keystroke stroke = *ui::parse_keystroke(key);
+        t.window().on_input(ui::KeyDownInput{stroke});
+        t.window().on_input(ui::KeyUpInput{stroke});
+        t.draw();
+        EXPECT_EQ(opens, Opens{true}) << key;
+        ASSERT_TRUE(panel_shown()) << key;
+        EXPECT_TRUE(grid_focused()) << key;
+        t.press("escape");
+        t.draw();
+        EXPECT_EQ(opens, (Opens{true, false})) << key;
+        EXPECT_TRUE(trigger_focused()) << key;
+        t.advance(200);
+    }
+}
+
 TEST_F(DatePickers, AnOutsidePressClosesWithoutReachingItsTargetWhateverTheButton) {
     show_with_button([this] { return make(); });
     for (ui::MouseButton button : {ui::MouseButton::Left, ui::MouseButton::Right}) {

@@ -104,10 +104,11 @@ struct Drawers : orvane_test::ComponentTest {
     bool with_callbacks = true;
     DrawerPlacement placement = DrawerPlacement::Bottom;
     float filler = 500;
+    bool hosted = false;  // composed inside a box with an id of its own, as on a page
     std::vector<std::string> log;
 
     void show_drawer() {
-        show([this] {
+        show([this]() -> ui::AnyElement {
             Drawer d = Drawer().id("d").is_open(open).placement(placement).is_dismissible(dismissible).is_keyboard_dismiss_disabled(
                 keyboard_disabled);
             if (with_callbacks) {
@@ -119,13 +120,15 @@ struct Drawers : orvane_test::ComponentTest {
                             w.refresh();
                         });
             }
-            return std::move(d)
-                .child(DrawerHandle())
-                .child(DrawerCloseTrigger())
-                .child(ui::div().id("filler").h(ui::px(filler)))
-                .footer_child(ui::div().id("own").w(ui::px(40)).h(ui::px(20)))
-                .footer_child(ui::div().child(ui::Text("Plain")))
-                .footer_child(DrawerCloseTrigger());
+            d = std::move(d)
+                    .child(DrawerHandle())
+                    .child(DrawerCloseTrigger())
+                    .child(ui::div().id("filler").h(ui::px(filler)))
+                    .footer_child(ui::div().id("own").w(ui::px(40)).h(ui::px(20)))
+                    .footer_child(ui::div().child(ui::Text("Plain")))
+                    .footer_child(DrawerCloseTrigger());
+            if (hosted) return ui::div().id("host").child(std::move(d));
+            return d;
         });
     }
     void set_open(bool o) {
@@ -214,6 +217,17 @@ TEST_F(Drawers, APullFollowsFromEightPixelsAndReturnsWhenShort) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(panel().top(), rest.top()) << "a short release returns the panel at once";
     drag_from(from, 180, 1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"Drag", "open:false"}));
+}
+
+TEST_F(Drawers, APullIsMeasuredAgainstThePanelWhereverTheDrawerIsComposed) {
+    hosted = true;
+    show_drawer();
+    set_open(true);
+    make_panel(300);
+    drag_from(handle(), 89, 1000);
+    EXPECT_TRUE(log.empty()) << "short of 0.3 of the panel";
+    drag_from(handle(), 90, 1000);
     EXPECT_EQ(log, (std::vector<std::string>{"Drag", "open:false"}));
 }
 

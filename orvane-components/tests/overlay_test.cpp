@@ -242,7 +242,7 @@ TEST(OverlayLayers, AWindowOverlayFillsTheWindowFromItsCornerAboveThePage) {
             .size_full()
             .p(ui::px(40))
             .child(ui::div().id("host").w(ui::px(50)).h(ui::px(20)).child(util::window_overlay(
-                ui::div().id("backdrop").absolute().inset(ui::px(0)).bg(ui::rgb(0x000000)), w)))
+                ui::div().id("backdrop").absolute().inset(ui::px(0)).bg(ui::rgb(0x000000)), w, false)))
             .child(ui::div().id("after").w(ui::px(50)).h(ui::px(20)).bg(ui::rgb(0xff0000)));
     });
     t.draw();

@@ -1,6 +1,7 @@
 // The Color Picker page in the headless gallery: every section answers its title and every specimen
-// key a preview; the held-open picker stays open through Escape and trigger presses; a swatch choice
-// moves the controlled picker, the readout, the fields and the open panel, never the own copy.
+// key a preview; the held-open picker stays open through Escape and trigger presses and leaves the rest
+// of the page its clicks; a swatch choice moves the controlled picker, the readout, the fields and the
+// open panel, never the own copy.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,7 +63,7 @@ protected:
     HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::ColorPicker};
 };
 
-TEST_F(ColorPickerSpecimens, TheHeldOpenPanelSurvivesEscapeAndTriggerPresses) {
+TEST_F(ColorPickerSpecimens, TheHeldOpenPanelSurvivesEscapeAndTriggerPressesAndLeavesThePageItsClicks) {
     ASSERT_TRUE(g.t.bounds_of(part("cp-open", "panel")));
     g.t.click(part("cp-open", "hue"));
     g.t.press("escape");
@@ -70,17 +71,19 @@ TEST_F(ColorPickerSpecimens, TheHeldOpenPanelSurvivesEscapeAndTriggerPresses) {
     g.t.advance(300);
     g.t.draw();
     EXPECT_TRUE(g.t.bounds_of(part("cp-open", "alpha")));
+    // The Usage trigger elsewhere on the page opens its own panel; the held-open one stays.
+    g.t.click(part("cp-main", "trigger"));
+    g.t.advance(300);
+    g.t.draw();
+    EXPECT_TRUE(g.t.bounds_of(part("cp-main", "panel")));
+    EXPECT_TRUE(g.t.bounds_of(part("cp-open", "panel")));
 }
 
 TEST_F(ColorPickerSpecimens, ASwatchChoiceMovesTheSharedColourButNotTheOwnCopy) {
     EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
     EXPECT_TRUE(g.t.shows_text("#0485F7"));  // the Usage trigger
-    // On the whole page the held-open panel takes every press outside it, so the choice is made in
-    // the swatch picker's own preview.
-    g.filter("", std::string("cp-swatches"), true);
     g.t.click(orvane::element_id::indexed(ui::ElementId("cp-presets"), "swatch", 3));
     EXPECT_EQ(g.gallery().picker_color.to_hex(), "#F31260");
-    g.filter("");
     EXPECT_TRUE(g.t.shows_text("Value: #F31260"));
     EXPECT_TRUE(g.t.shows_text("#0485F7"));
     const ui::AccessNode* trigger = g.t.access_node(part("cp-controlled", "trigger"));
@@ -91,11 +94,9 @@ TEST_F(ColorPickerSpecimens, ASwatchChoiceMovesTheSharedColourButNotTheOwnCopy) 
     g.t.click(part("cp-open", "alpha"));
     g.t.press("home");
     EXPECT_EQ(g.gallery().picker_color.to_hex(), "#F31260");
-    g.filter("", std::string("cp-sliders"), true);
     g.t.click(ui::ElementId("cp-sl-alpha"));
     g.t.press("home");
     EXPECT_EQ(g.gallery().picker_color.alpha(), 0);
-    g.filter("");
     EXPECT_TRUE(g.t.shows_text("Value: #F3126000"));
 }
 

@@ -221,6 +221,28 @@ protected:
         return {static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
     }
 
+    // The screen's colours down the column `x` from `top` to `bottom`, once no frame has changed them
+    // for a moment.
+    static std::vector<Rgb> strip(int x, int top, int bottom) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::vector<Rgb> out;
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, top, 1, static_cast<unsigned>(bottom - top),
+                                  AllPlanes, ZPixmap);
+        if (!image) return out;
+        for (int y = 0; y < bottom - top; ++y) {
+            const unsigned long v = XGetPixel(image, 0, y);
+            out.push_back({static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)});
+        }
+        XDestroyImage(image);
+        return out;
+    }
+    static bool same(const std::vector<Rgb>& a, const std::vector<Rgb>& b) {
+        if (a.empty() || a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!near(a[i], b[i])) return false;
+        return true;
+    }
+
     // The window's colour at `p` once no frame has changed it for a moment (past every motion).
     static Rgb steady_pixel(ui::Point p) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

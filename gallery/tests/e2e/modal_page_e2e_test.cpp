@@ -1,9 +1,12 @@
 // The Modal page in the real program on the X display: the Usage modal opens from its button and is
-// saved in light and dark for a person to look at; the Blur scrim is probed at 0.6 of the opaque
-// scrim's alpha; `overlays=1` opens every keyed modal; and the palette button opens the palette.
+// saved in light and dark for a person to look at; the scrim of the non-dismissible modal keeps the
+// sidebar's clicks and hover and the wheel from the page (light and dark, saved); the Blur scrim is
+// probed at 0.6 of the opaque scrim's alpha; `overlays=1` opens every keyed modal; and the palette
+// button opens the palette.
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../shell/shell_fixture.hpp"
 #include "orvane/theme/theme.hpp"
@@ -39,6 +42,50 @@ TEST_F(ModalPageProcess, TheUsageModalOpensFromItsButtonInLightAndDark) {
         save_screen(dark ? "modal-usage-dark" : "modal-usage-light");
         ASSERT_TRUE(send("section=usage\n" + theme + "input=key:escape wait:200\n").acknowledged);
         EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+    }
+}
+
+TEST_F(ModalPageProcess, TheScrimKeepsTheSidebarAndTheWheelFromThePageInLightAndDark) {
+    const ui::Bounds close_button = layout_of(gallery::Page::Modal, ui::ElementId("nav-CloseButton"));
+    const ui::Bounds button = layout_of(gallery::Page::Modal, ui::ElementId("nav-Button"));
+    // The left padding of the Button entry, clear of its text: where its hover fill would show.
+    const ui::Point entry{button.left() + 4, button.top() + button.size.height / 2};
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        // Every request names its theme and section filter: a request without them clears them.
+        const std::string theme = dark ? "theme=dark\n" : "theme=light\n";
+        const std::string dismiss = "section=dismiss behavior\n" + theme;
+        const std::string wheel = dismiss + "input=scroll:1000,650,-300 wait:300\n";
+        const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
+        // At the page's top (an earlier pass leaves it scrolled), the pointer on the header.
+        ASSERT_TRUE(send("page=Modal\nreset=1\n" + dismiss + "input=scroll:1000,650,3000 move:640,10\n").acknowledged);
+        const Rgb page = steady_pixel(SCRIM);
+        const Rgb entry_page = steady_pixel(entry);
+        ASSERT_TRUE(send(dismiss + click_on("md-no-dismiss-open", "dismiss behavior") + "\n").acknowledged);
+        const Rgb dimmed = scrim_over(c.backdrop, page);
+        ASSERT_TRUE(near(settled_pixel(SCRIM, dimmed), dimmed)) << pixel(SCRIM);
+
+        // A click on a sidebar entry under the non-dismissible modal's scrim: the page and the modal stay.
+        ASSERT_TRUE(send(dismiss + "input=click:" + centre_of(close_button) + " wait:400\n").acknowledged);
+        EXPECT_TRUE(near(steady_pixel(SCRIM), dimmed)) << pixel(SCRIM);
+        // The pointer resting on another entry lights no hover fill under the scrim.
+        ASSERT_TRUE(send(dismiss + "input=move:" + std::to_string(int(entry.x)) + "," + std::to_string(int(entry.y)) +
+                         " wait:200\n")
+                        .acknowledged);
+        const Rgb entry_dimmed = scrim_over(c.backdrop, entry_page);
+        EXPECT_TRUE(near(steady_pixel(entry), entry_dimmed)) << pixel(entry) << " want " << entry_dimmed;
+        save_screen(dark ? "modal-scrim-sidebar-dark" : "modal-scrim-sidebar-light");
+
+        // The wheel over the scrim scrolls nothing behind it; once the modal has gone, the same wheel
+        // scrolls the page.
+        const std::vector<Rgb> before = strip(700, 120, 800);
+        ASSERT_TRUE(send(wheel).acknowledged);
+        EXPECT_TRUE(same(strip(700, 120, 800), before));
+        ASSERT_TRUE(send("page=Modal\nreset=1\n" + dismiss).acknowledged);
+        EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+        const std::vector<Rgb> closed = strip(700, 120, 800);
+        ASSERT_TRUE(send(wheel).acknowledged);
+        EXPECT_FALSE(same(strip(700, 120, 800), closed));
     }
 }
 

@@ -99,6 +99,25 @@ struct detail::ColorPickerFrame {
     std::shared_ptr<bool> trigger_pressed = std::make_shared<bool>(false);
 };
 
+namespace {
+
+// A press outside the panel. One that began on the trigger is left to the trigger's click. A panel
+// with an open state of its own closes and takes the press; one its caller holds open is only asked to
+// close, and the press goes on to whatever it landed on, so the page around a held-open panel works.
+util::DismissHandler outside_press(const detail::ColorPickerFrame& frame) {
+    return [pressed = frame.trigger_pressed, report = frame.report, close = close_action(frame.focus, frame.report)](
+               ui::Window& w, ui::App& a) {
+        if (*pressed) return DismissResult(DismissResult::Declined);
+        if (!report.own) {
+            report(false, w, a);
+            return DismissResult(DismissResult::Declined);
+        }
+        return close(w, a);
+    };
+}
+
+}  // namespace
+
 // ------------------------------------------------------------------------------------------ builder
 
 ColorPicker::ColorPicker(ui::ElementId id, PickerColor value) {
@@ -277,11 +296,7 @@ ui::AnyElement ColorPicker::panel(const Frame& frame, ui::App& app) const {
                    .child(ui::SharedString(frame.value.to_hex())));
 
     const bool fully_open = frame.phase == OverlayPhase::Open;
-    body = util::dismiss_on_press_outside_with_token(
-        std::move(body), frame.token,
-        [pressed = frame.trigger_pressed, close = close_action(frame.focus, frame.report)](ui::Window& w, ui::App& a) {
-            return *pressed ? DismissResult(DismissResult::Declined) : close(w, a);
-        });
+    body = util::dismiss_on_press_outside_with_token(std::move(body), frame.token, outside_press(frame));
 
     const ui::Point slide = color_picker_entry_offset(frame.entry);
     ZoomBox zoom;

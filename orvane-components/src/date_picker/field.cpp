@@ -259,8 +259,10 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     if (enabled) {
         box.track_focus(focus).key_context("DateField");
         box.on_mouse_down(ui::MouseButton::Left, [focus](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.focus(focus); });
-        box.on_key_down([editing](const ui::KeyDownEvent& event, ui::Window& w, ui::App& a) {
-            date_picker::on_field_key(editing, event, w, a);
+        // Only while a segment has the focus: the keys of a control inside the box (a picker's calendar
+        // button) are that control's.
+        box.on_key_down([editing, focus](const ui::KeyDownEvent& event, ui::Window& w, ui::App& a) {
+            if (focus.is_focused(w)) date_picker::on_field_key(editing, event, w, a);
         });
     }
     const bool chrome = !f_.bare && !f_.is_bare;

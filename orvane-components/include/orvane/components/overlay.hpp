@@ -86,7 +86,12 @@ OverlayPhase overlay_phase(ui::Window& window, ui::App& app, const ui::ElementId
 
 // A full-window overlay (modal, drawer, sheet, command palette): a box the size of the window's
 // viewport at the window's top-left corner, painted after the page, holding `overlay` as its only child.
-[[nodiscard]] ui::Deferred window_overlay(ui::AnyElement overlay, ui::Window& window);
+// While `owns_pointer` (the overlay is open, not in its exit) the box is the hit target of everything
+// the overlay's own parts do not take: presses, releases, clicks, moves, hover and the wheel stop there
+// and never reach the page beneath, whatever the scrim looks like. Floating panels opened from inside
+// the overlay are layered above it and keep working. A closing overlay leaves the page to the pointer,
+// so its opener can take it back at once.
+[[nodiscard]] ui::Deferred window_overlay(ui::AnyElement overlay, ui::Window& window, bool owns_pointer);
 
 // An anchored panel lifted above the page: painted after the window's tree, at priority 0.
 [[nodiscard]] ui::Deferred floating(ui::AnyElement element);
