@@ -89,26 +89,45 @@ TEST_F(Tables, RowsAndColumnHeadersAreAnnouncedOneBased) {
 // ------------------------------------------------------------------------------------------ tracks
 
 TEST_F(Tables, HeaderAndBodyCellsShareEachColumnsTrack) {
-    for (const TableVariant variant : TableVariant::ALL) {
-        for (const SelectionMode mode : {SelectionMode::None, SelectionMode::Multiple}) {
-            SCOPED_TRACE(std::string(variant.name()) + " " + std::string(mode.name()));
-            show([variant, mode] {
-                return ui::div().w(ui::px(700)).child(five_rows(
-                    Table({"Name", "Role"})
-                        .variant(variant)
-                        .selection_mode(mode)
-                        .columns({TableColumn("Name").allows_sorting(true), TableColumn("Role").allows_resizing(true)})
-                        .on_sort_change([](const SortDescriptor&, ui::Window&, ui::App&) {})));
-            });
-            t.draw();
-            for (std::size_t i : {0u, 4u}) {
-                EXPECT_EQ(left(sort_id("Name")), left(cell_id(i, 0)));
-                EXPECT_EQ(width(sort_id("Name")), width(cell_id(i, 0)));
-                EXPECT_EQ(left(header_id(1)), left(cell_id(i, 1)));
-                EXPECT_EQ(width(header_id(1)), width(cell_id(i, 1)));
-            }
-            if (mode == SelectionMode::Multiple) {
-                EXPECT_EQ(left(scoped(kBase, "select-all-cell")), left(indexed(kBase, "select-cell", 0)));
+    using C = TableColumn;
+    const struct {
+        const char* mix;
+        std::vector<TableColumn> columns;
+    } mixes[] = {
+        {"sortable, resizable", {C("Name").allows_sorting(true), C("Role").allows_resizing(true)}},
+        {"sortable among plain", {C("Name").allows_sorting(true), C("Role"), C("Status")}},
+        {"plain, sortable, fixed, resizable, both",
+         {C("Name"), C("Role").allows_sorting(true), C("Team").width(120), C("Status").allows_resizing(true),
+          C("Note").allows_sorting(true).allows_resizing(true)}},
+    };
+    for (const auto& [mix, columns] : mixes) {
+        for (const TableVariant variant : TableVariant::ALL) {
+            for (const SelectionMode mode : {SelectionMode::None, SelectionMode::Multiple}) {
+                SCOPED_TRACE(std::string(mix) + ", " + std::string(variant.name()) + " " + std::string(mode.name()));
+                show([&, variant, mode] {
+                    Table table = Table({})
+                                      .variant(variant)
+                                      .selection_mode(mode)
+                                      .columns(columns)
+                                      .on_sort_change([](const SortDescriptor&, ui::Window&, ui::App&) {});
+                    for (int r = 0; r < 5; ++r) {
+                        std::vector<ui::AnyElement> cells;
+                        for (const TableColumn& c : columns) cells.emplace_back(ui::Text(c.label()));
+                        table = std::move(table).tree_row(TableRow(std::move(cells)));
+                    }
+                    return ui::div().w(ui::px(900)).child(std::move(table));
+                });
+                t.draw();
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    const ui::ElementId header = columns[c].allows_sorting() ? sort_id(columns[c].label().view()) : header_id(c);
+                    for (std::size_t i : {0u, 4u}) {
+                        EXPECT_EQ(left(header), left(cell_id(i, c))) << columns[c].label().view();
+                        EXPECT_EQ(width(header), width(cell_id(i, c))) << columns[c].label().view();
+                    }
+                }
+                if (mode == SelectionMode::Multiple) {
+                    EXPECT_EQ(left(scoped(kBase, "select-all-cell")), left(indexed(kBase, "select-cell", 0)));
+                }
             }
         }
     }

@@ -96,19 +96,22 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
     // Sorted whatever `allows_sorting` says: the descriptor names the column.
     const bool sorted = h.sort && h.sort->column == column.label();
 
-    ui::Div cell = with_track(ui::div(), effective, bounds)
+    // The padded content fills the element that owns the track, which carries no padding of its own.
+    ui::Div cell = ui::div()
+                       .flex_1()
+                       .min_w(ui::px(0))
                        .relative()
                        .flex()
                        .flex_row()
                        .items_center()
                        .gap(ui::px(4))
-                       .px(ui::px(16))
+                       .px(ui::px(CELL_PADDING_X))
                        .py(ui::px(10))
                        .text_size(12)
                        .line_height(ui::LineHeight::pixels(16))
                        .font_weight(ui::FontWeight::medium())
                        .text_color(sorted ? colors.foreground : colors.muted);
-    if (column.allows_sorting()) cell.w_full().justify_between();
+    if (column.allows_sorting()) cell.justify_between();
     if (sort_target) cell.group_hover(parts.sort_group(column.label()), [&](auto s) { return std::move(s).text_color(colors.foreground); });
     if (!column.allows_resizing()) {
         // The widest content plus padding seen so far; only growth is stored and redraws.
@@ -146,20 +149,18 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
 
     const ui::FocusHandle& focus = parts.focus.header_focus[position];
     const std::size_t a11y_index = position + (parts.selectable ? 2 : 1);
-    ui::Div target = ui::div();
+    ui::Div target = with_track(ui::div(), effective, bounds).flex();
     if (sort_target) {
-        target = with_track(ui::div(), effective, bounds)
-                     .id(element_id::scoped(element_id::scoped(parts.base_id, "sort"), column.label()))
-                     .flex()
-                     .group(parts.sort_group(column.label()))
-                     .track_focus(focus)
-                     .on_click([next = SortDescriptor::next(h.sort, column.label()), on_sort = h.on_sort_change](
-                                   const ui::ClickEvent&, ui::Window& w, ui::App& a) { on_sort(next, w, a); });
+        target.id(element_id::scoped(element_id::scoped(parts.base_id, "sort"), column.label()))
+            .group(parts.sort_group(column.label()))
+            .track_focus(focus)
+            .on_click([next = SortDescriptor::next(h.sort, column.label()), on_sort = h.on_sort_change](
+                          const ui::ClickEvent&, ui::Window& w, ui::App& a) { on_sort(next, w, a); });
         target = util::cursor_interactive(std::move(target), app);
-        target.child(std::move(cell));
     } else {
-        target = std::move(cell).id(element_id::indexed(parts.base_id, "header", position)).track_focus(focus);
+        target.id(element_id::indexed(parts.base_id, "header", position)).track_focus(focus);
     }
+    target.child(std::move(cell));
     target = a11y_column_index(a11y_named(std::move(target), a11y::Role::ColumnHeader, a11y::Name::labelled(column.label())),
                                a11y_index);
     if (parts.focus.header_focused[position]) target.relative().child(util::inset_focus_ring(app));

@@ -172,7 +172,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
                        .flex_row()
                        .items_center()
                        .gap(ui::px(6))
-                       .px(ui::px(16))
+                       .px(ui::px(CELL_PADDING_X))
                        .py(ui::px(12));
     if (ctx.secondary) cell.border_b(1).border_color(ctx.cell_separator);
     const bool row_header = c < ctx.row_header_columns.size() && ctx.row_header_columns[c];
@@ -229,6 +229,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
 ui::AnyElement empty_frozen_track(const RowCtx& ctx, std::size_t i, std::size_t c) {
     const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
     return with_track(ui::div(), track.width, track.bounds)
+        .px(ui::px(CELL_PADDING_X))
         .id(element_id::indexed(element_id::indexed(ctx.id, "row", i), "empty-cell", c));
 }
 

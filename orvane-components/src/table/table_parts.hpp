@@ -106,6 +106,8 @@ struct ColumnDrag {
 };
 // Horizontal travel below this moves no column.
 inline constexpr float COLUMN_DRAG_THRESHOLD = 6.0f;
+// The side padding of a header's content and of every body cell.
+inline constexpr float CELL_PADDING_X = 16.0f;
 
 // The reordering of one render, present when allowed with two columns or more.
 struct Reorder {
@@ -165,7 +167,9 @@ struct ColumnTracks {
                                         const std::optional<FrozenColumns>& frozen);
 
 // Gives an element a column's track: its fixed width, or an equal share of the free space; and its
-// layout bounds.
+// layout bounds. A flexible track grows from its owner's padding, so the owners of one row carry equal
+// side padding: none in the header, whose padding sits on the content inside; `CELL_PADDING_X` on every
+// body cell.
 template <class E>
 [[nodiscard]] E with_track(E element, std::optional<float> width, const WidthBounds& bounds) {
     if (width) {
