@@ -157,10 +157,14 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
 }
 
 // The tree column's leading child: the chevron of a parent, the spacer of a leaf beside expandable rows.
-std::optional<ui::AnyElement> tree_prefix(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
-    if (p.has_children) return tree_chevron(ctx, p.key, p.is_expanded, p.is_disabled, app);
-    if (p.depth > 0 || ctx.tree_column_has_children) return tree_spacer();
-    return std::nullopt;
+// A nested row's indent is the part of its tree padding past the cell's own 16 px, as the prefix's
+// margin: padding on the cell would widen the track it owns and push the row's other columns right.
+std::optional<ui::AnyElement> tree_prefix(const RowCtx& ctx, const RowPaint& p, ui::App& app,
+                                          std::optional<float> indent) {
+    if (!p.has_children && p.depth == 0 && !ctx.tree_column_has_children) return std::nullopt;
+    ui::Div prefix = p.has_children ? tree_chevron(ctx, p.key, p.is_expanded, p.is_disabled, app) : tree_spacer();
+    if (indent) prefix.ml(ui::px(*indent - CELL_PADDING_X));
+    return prefix;
 }
 
 ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui::AnyElement content, ui::App& app) {
@@ -191,8 +195,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
     std::optional<float> indent;
     if (tree_cell) {
         indent = tree_column_padding(p.depth);
-        if (indent) cell.pl(ui::px(*indent));
-        prefix = tree_prefix(ctx, p, app);
+        prefix = tree_prefix(ctx, p, app, indent);
     }
     if (c < ctx.measure_intrinsic.size() && ctx.measure_intrinsic[c]) {
         // Only the chevron or spacer and the content count; the rings after them never do. A nested

@@ -169,7 +169,7 @@ struct ColumnTracks {
 // Gives an element a column's track: its fixed width, or an equal share of the free space; and its
 // layout bounds. A flexible track grows from its owner's padding, so the owners of one row carry equal
 // side padding: none in the header, whose padding sits on the content inside; `CELL_PADDING_X` on every
-// body cell.
+// body cell, a tree row's indent included.
 template <class E>
 [[nodiscard]] E with_track(E element, std::optional<float> width, const WidthBounds& bounds) {
     if (width) {
@@ -439,10 +439,10 @@ struct RowKeyboard {
 // ---- tree rows
 // The expand chevron of an enabled or disabled parent row; a press reports the expanded keys with the
 // row's key toggled, focuses the body and puts the cursor on the row.
-[[nodiscard]] ui::AnyElement tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded,
-                                          bool is_disabled, ui::App& app);
+[[nodiscard]] ui::Div tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded, bool is_disabled,
+                                   ui::App& app);
 // The empty box that holds a leaf's place beside expandable siblings.
-[[nodiscard]] ui::AnyElement tree_spacer();
+[[nodiscard]] ui::Div tree_spacer();
 // The expanded keys with `key` toggled: its first occurrence removed, or the key appended.
 [[nodiscard]] TableKeys toggled_expansion(const TableKeys& expanded, const ui::SharedString& key);
 
