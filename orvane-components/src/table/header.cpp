@@ -86,8 +86,10 @@ void header_content(ui::Div& cell, const HeaderSort& h, bool sorted, const Table
     cell.child(ui::div().id(id).flex().flex_shrink_0().child(std::move(chevron)));
 }
 
+// `tucked`: the column has slid under the frozen edge, whose divider then stands for its own.
 ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h, std::size_t position,
-                                  const TableColumn& column, std::size_t count, ui::Window& window, ui::App& app) {
+                                  const TableColumn& column, std::size_t count, bool tucked, ui::Window& window,
+                                  ui::App& app) {
     const ColumnTracks& tracks = parts.tracks;
     const std::optional<float> effective = tracks.effective_widths[position];
     const WidthBounds& bounds = tracks.layout_width_bounds[position];
@@ -136,7 +138,7 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
         if (position == 0 && !parts.selectable) cell.rounded_tl(r).rounded_bl(r);
         if (position + 1 == count) cell.rounded_tr(r).rounded_br(r);
     }
-    if (position + 1 < count && !column.allows_resizing()) {
+    if (position + 1 < count && !tucked && !column.allows_resizing()) {
         cell.child(ui::div()
                        .absolute()
                        .right(ui::px(0))
@@ -186,14 +188,16 @@ ui::Div header_row(const HeaderParts& parts, const std::vector<TableColumn>& col
     if (!frozen) {
         if (parts.selectable) row.child(select_all_header_cell(parts, select_all, app));
         for (std::size_t i = 0; i < columns.size(); ++i)
-            row.child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
+            row.child(column_header_cell(parts, h, i, columns[i], columns.size(), false, window, app));
         if (reorder) row = reorder->measure(std::move(row), parts.selectable);
     } else {
         ui::Div still = frozen->frozen_part();
         ui::Div moving = ui::div();
         if (parts.selectable) still.child(select_all_header_cell(parts, select_all, app));
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            (i < frozen->count ? still : moving).child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            (i < frozen->count ? still : moving)
+                .child(column_header_cell(parts, h, i, columns[i], columns.size(), frozen->tucked_under_edge(i), window, app));
+        }
         if (reorder) {
             still = reorder->measure_frozen(std::move(still), parts.selectable);
             moving = reorder->measure_scrolling(std::move(moving), frozen->count);

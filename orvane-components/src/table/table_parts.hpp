@@ -80,6 +80,9 @@ struct FrozenColumns {
     [[nodiscard]] ui::Div scrolling_part(ui::Div element, ui::ElementId id) const;
     // Scrolls a scrolling column's cells into view; a frozen position does nothing.
     void reveal(std::size_t position) const;
+    // Whether the scrolling column at `position` has slid under the frozen edge until less than its
+    // padding shows, so that its trailing separator would stand beside the edge's own divider.
+    [[nodiscard]] bool tucked_under_edge(std::size_t position) const;
 };
 // None unless some, but not all, leading columns are frozen.
 [[nodiscard]] std::optional<FrozenColumns> frozen_columns(const std::vector<TableColumn>& columns,
