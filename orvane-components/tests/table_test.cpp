@@ -2,10 +2,12 @@
 // selecting rows by click, checkbox and select-all, and what assistive technology and the eye find.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "harness.hpp"
 #include "table_ids.hpp"
+#include "orvane/color_math.hpp"
 #include "orvane/components/table.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
@@ -450,6 +452,32 @@ TEST_F(SelectionTables, SelectAllFlagsAndPresses) {
     t.click(all);
     click_row(2, {.shift = true});
     EXPECT_EQ(last(), (K{"r3"}));
+}
+
+TEST_F(Tables, RowCheckboxesStandOutFromTheirRowsAsOnTheCheckboxPage) {
+    // The contrast ratio of two opaque colours.
+    const auto contrast = [](ui::Hsla a, ui::Hsla b) {
+        const auto luminance = [](ui::Hsla c) {
+            const ui::Rgba rgb = c.to_rgb();
+            return 0.2126f * srgb_decode(rgb.r) + 0.7152f * srgb_decode(rgb.g) + 0.0722f * srgb_decode(rgb.b) + 0.05f;
+        };
+        const float x = luminance(a), y = luminance(b);
+        return std::max(x, y) / std::min(x, y);
+    };
+    for (const Theme& theme : {Theme::light(), Theme::dark()}) {
+        ThemeProvider::init_with(theme, app);
+        const ThemeColors& c = colors();
+        // A resting box on the page, as a page of checkboxes shows it.
+        const float page = contrast(c.field.background, c.background);
+        for (const TableVariant variant : TableVariant::ALL) {
+            SCOPED_TRACE(theme.name.str() + " " + std::string(variant.name()));
+            show([variant] { return five_rows(Table({"Name", "Role"}).variant(variant).selection_mode(SelectionMode::Multiple)); });
+            const ui::Hsla row = variant == TableVariant::Primary ? c.surface.background : c.background;
+            const auto box = fill_of(scoped(indexed(kBase, "select", 0), "control"));
+            ASSERT_TRUE(box);
+            EXPECT_GE(contrast(*box, row), page);
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------------------ load more

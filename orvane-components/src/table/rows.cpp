@@ -129,7 +129,10 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
     }
     cell.on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.stop_propagation(); });
 
+    // The primary look's rows lie on the surface, where a field-filled box would vanish in the dark
+    // theme: the flat look is the one made for a surface.
     Checkbox box = Checkbox(element_id::indexed(ctx.id, "select", p.i))
+                       .variant(ctx.secondary ? FieldVariant::Primary : FieldVariant::Secondary)
                        .is_selected(p.is_selected)
                        .is_disabled(p.is_disabled)
                        .aria_label(i18n::ui_string(UiString::Select, app));
