@@ -294,6 +294,11 @@ TEST_F(TabsTest, OverflowShowsOnlyTheNextArrowAndAClickScrollsMostOfTheViewport)
     t.draw();
     ASSERT_TRUE(t.bounds_of(part("scroll-next")));
     EXPECT_FALSE(t.bounds_of(part("scroll-prev")));
+    // Placed over the tray's trailing end, centred across it.
+    const ui::Bounds arrow = *t.bounds_of(part("scroll-next"));
+    const ui::Bounds tray = *t.bounds_of(part("scroller"));
+    EXPECT_FLOAT_EQ(arrow.right(), tray.right() - 4);
+    EXPECT_FLOAT_EQ(arrow.center().y, tray.center().y);
     const float before = t.bounds_of(tab_id("t1"))->origin.x;
     t.click(part("scroll-next"));
     t.draw();
