@@ -36,8 +36,9 @@ ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui
                                                        const FillStyler& fill, std::optional<std::uint64_t> duration_ms,
                                                        HoverFadeEasing easing, ui::Window& window, ui::App& app) {
     const std::optional<std::uint64_t> duration = fade_duration(duration_ms, app);
+    // The fill layer below is absolute; the element holds it whether it sits in the flow (every element
+    // is a positioning parent) or is placed absolutely itself, which must stay as the caller set it.
     const auto state = window.keyed_state<HoverFade>(fade_id, [] { return HoverFade{}; });
-    if (duration) element.relative();
 
     bool hovered = false;
     bool pressed_bit = false;

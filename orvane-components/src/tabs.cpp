@@ -418,7 +418,6 @@ ui::Div Tabs::tab(TabItem& item, std::size_t index, const Frame& frame, ui::Wind
     ui::Div tab = a11y_selected(a11y_named(ui::div().id(tab_id), a11y::Role::Tab, a11y::Name::labelled(item.label)),
                                 selected)
                       .relative()
-                      .h(ui::px(item.fixed_height.value_or(frame.metrics.height)))
                       .px(ui::px(item.fixed_padding_x.value_or(frame.metrics.padding_x)))
                       .flex()
                       .flex_row()
@@ -426,12 +425,20 @@ ui::Div Tabs::tab(TabItem& item, std::size_t index, const Frame& frame, ui::Wind
                       .text_size(frame.label_size)
                       .line_height(ui::LineHeight::pixels(frame.line_height))
                       .font_weight(ui::FontWeight::medium());
+    // The step's height is a floor, so a wrapped label stays inside its pill; an item's own height is
+    // exact. A tab never gets narrower than its longest word (its automatic minimum), so a label
+    // wraps only between words.
+    if (item.fixed_height) {
+        tab.h(ui::px(*item.fixed_height));
+    } else {
+        tab.min_h(ui::px(frame.metrics.height));
+    }
     if (item.fixed_width) {
         tab.w(ui::px(*item.fixed_width)).flex_shrink_0();
     } else if (frame.vertical) {
         tab.w_full().min_w(ui::px(frame.vertical_floor)).flex_shrink_0();
     } else if (frame.stretched) {
-        tab.flex_1().min_w(ui::px(0));
+        tab.flex_1();
     } else {
         tab.flex_shrink_0();
     }
@@ -625,8 +632,10 @@ ui::Div Tabs::container(ui::Div list, const Frame& frame, ui::Window& window, ui
             tray.border_b(1);
         }
     }
+    // A vertical tray takes its tabs' width and gives way to a narrow parent down to its longest
+    // word (its automatic minimum), wrapping long labels between words.
     if (frame.vertical) {
-        tray.h_full().min_w(ui::px(0)).flex_shrink(1);
+        tray.h_full().flex_shrink(1);
     } else {
         tray.w_full();
     }
@@ -670,15 +679,15 @@ std::optional<ui::Div> Tabs::panel(const Frame& frame) {
     const std::shared_ptr<const Shared>& s = frame.shared;
     ui::Div panel = a11y_named(ui::div().id(scoped(f_.id, "tabpanel")), a11y::Role::TabPanel,
                                a11y::Name::labelled(it->label))
-                        .w_full()
                         .p(ui::px(8))
                         .track_focus(s->panel_focus)
                         .on_key_down([s](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) { panel_key_down(*s, e, w, a); })
                         .on_key_up([s](const ui::KeyUpEvent& e, ui::Window& w, ui::App& a) { panel_key_up(*s, e, w, a); });
+    // Beside a vertical list the panel takes the space the tray leaves, so it never squeezes the tray.
     if (frame.vertical) {
-        panel.ml(ui::px(16));
+        panel.flex_1().ml(ui::px(16));
     } else {
-        panel.mt(ui::px(16));
+        panel.w_full().mt(ui::px(16));
     }
     return std::move(panel).child(std::move(*it->content_element));
 }

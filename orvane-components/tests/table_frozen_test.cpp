@@ -182,3 +182,27 @@ TEST_F(Frozen, EndRevealsTheLastScrollingColumnAndFrozenPositionsNeverScroll) {
 }
 
 }  // namespace
+
+TEST_F(Frozen, TheFrozenEdgeKeepsOneDividerWhileColumnsSlideUnderIt) {
+    show([] { return table(); });
+    const float edge = at(scoped(kBase, "header-scroll")).left();
+    const ui::Bounds header = at(scoped(kBase, "header"));
+    // The header's short dividers standing at most `reach` right of the frozen edge.
+    const auto dividers_near_edge = [&](float reach) {
+        int n = 0;
+        for (const ui::Quad& q : t.scene().quads()) {
+            const bool divider = q.bounds.size == ui::Size{1, 16} && q.bounds.top() >= header.top() && q.bounds.bottom() <= header.bottom();
+            if (divider && q.bounds.left() >= edge - 1 && q.bounds.left() <= edge + reach) ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(dividers_near_edge(0), 1);  // the last frozen header's own
+    // Dept, 180 px wide, slides under the edge: its divider stays while more than its padding shows.
+    const std::pair<float, int> cases[] = {{100, 2}, {160, 1}, {175, 1}};
+    for (const auto& [under, dividers] : cases) {
+        SCOPED_TRACE(under);
+        t.scroll(at(header_id(2)).center(), {edge - under - at(header_id(2)).left(), 0});
+        ASSERT_FLOAT_EQ(at(header_id(2)).left(), edge - under);
+        EXPECT_EQ(dividers_near_edge(180 - under), dividers);
+    }
+}

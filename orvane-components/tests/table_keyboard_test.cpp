@@ -130,6 +130,18 @@ TEST_F(Keys, TypeAheadSearchesFromTheCursorAndStartsOverAfterASecond) {
     EXPECT_EQ(cursor(), 0u);  // a fresh "a", round from Beta
 }
 
+TEST_F(Keys, TypeAheadTakesPunctuationLikeAnyOtherCharacter) {
+    show([this] { return rows(Table({"Name"}).on_row_click(record_click()), {"Kilo", "k.d. Lang", "Echo"}); });
+    focus_body();
+    t.type_text("k");
+    EXPECT_EQ(cursor(), 0u);
+    t.type_text(".");
+    EXPECT_EQ(cursor(), 1u);  // "k."
+    t.advance(1100);
+    t.type_text("k-e");  // "k-" finds nothing and empties the query, so "e" starts a new one
+    EXPECT_EQ(cursor(), 2u);
+}
+
 TEST_F(Keys, ASpaceJoinsAnActiveQueryInsteadOfActivating) {
     show([this] {
         return rows(Table({"Name"}).selection_mode(SelectionMode::Multiple).selected_keys(K{}).on_selection_change(record_selection()),

@@ -2,10 +2,12 @@
 // selecting rows by click, checkbox and select-all, and what assistive technology and the eye find.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "harness.hpp"
 #include "table_ids.hpp"
+#include "orvane/color_math.hpp"
 #include "orvane/components/table.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
@@ -89,26 +91,45 @@ TEST_F(Tables, RowsAndColumnHeadersAreAnnouncedOneBased) {
 // ------------------------------------------------------------------------------------------ tracks
 
 TEST_F(Tables, HeaderAndBodyCellsShareEachColumnsTrack) {
-    for (const TableVariant variant : TableVariant::ALL) {
-        for (const SelectionMode mode : {SelectionMode::None, SelectionMode::Multiple}) {
-            SCOPED_TRACE(std::string(variant.name()) + " " + std::string(mode.name()));
-            show([variant, mode] {
-                return ui::div().w(ui::px(700)).child(five_rows(
-                    Table({"Name", "Role"})
-                        .variant(variant)
-                        .selection_mode(mode)
-                        .columns({TableColumn("Name").allows_sorting(true), TableColumn("Role").allows_resizing(true)})
-                        .on_sort_change([](const SortDescriptor&, ui::Window&, ui::App&) {})));
-            });
-            t.draw();
-            for (std::size_t i : {0u, 4u}) {
-                EXPECT_EQ(left(sort_id("Name")), left(cell_id(i, 0)));
-                EXPECT_EQ(width(sort_id("Name")), width(cell_id(i, 0)));
-                EXPECT_EQ(left(header_id(1)), left(cell_id(i, 1)));
-                EXPECT_EQ(width(header_id(1)), width(cell_id(i, 1)));
-            }
-            if (mode == SelectionMode::Multiple) {
-                EXPECT_EQ(left(scoped(kBase, "select-all-cell")), left(indexed(kBase, "select-cell", 0)));
+    using C = TableColumn;
+    const struct {
+        const char* mix;
+        std::vector<TableColumn> columns;
+    } mixes[] = {
+        {"sortable, resizable", {C("Name").allows_sorting(true), C("Role").allows_resizing(true)}},
+        {"sortable among plain", {C("Name").allows_sorting(true), C("Role"), C("Status")}},
+        {"plain, sortable, fixed, resizable, both",
+         {C("Name"), C("Role").allows_sorting(true), C("Team").width(120), C("Status").allows_resizing(true),
+          C("Note").allows_sorting(true).allows_resizing(true)}},
+    };
+    for (const auto& [mix, columns] : mixes) {
+        for (const TableVariant variant : TableVariant::ALL) {
+            for (const SelectionMode mode : {SelectionMode::None, SelectionMode::Multiple}) {
+                SCOPED_TRACE(std::string(mix) + ", " + std::string(variant.name()) + " " + std::string(mode.name()));
+                show([&, variant, mode] {
+                    Table table = Table({})
+                                      .variant(variant)
+                                      .selection_mode(mode)
+                                      .columns(columns)
+                                      .on_sort_change([](const SortDescriptor&, ui::Window&, ui::App&) {});
+                    for (int r = 0; r < 5; ++r) {
+                        std::vector<ui::AnyElement> cells;
+                        for (const TableColumn& c : columns) cells.emplace_back(ui::Text(c.label()));
+                        table = std::move(table).tree_row(TableRow(std::move(cells)));
+                    }
+                    return ui::div().w(ui::px(900)).child(std::move(table));
+                });
+                t.draw();
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    const ui::ElementId header = columns[c].allows_sorting() ? sort_id(columns[c].label().view()) : header_id(c);
+                    for (std::size_t i : {0u, 4u}) {
+                        EXPECT_EQ(left(header), left(cell_id(i, c))) << columns[c].label().view();
+                        EXPECT_EQ(width(header), width(cell_id(i, c))) << columns[c].label().view();
+                    }
+                }
+                if (mode == SelectionMode::Multiple) {
+                    EXPECT_EQ(left(scoped(kBase, "select-all-cell")), left(indexed(kBase, "select-cell", 0)));
+                }
             }
         }
     }
@@ -431,6 +452,32 @@ TEST_F(SelectionTables, SelectAllFlagsAndPresses) {
     t.click(all);
     click_row(2, {.shift = true});
     EXPECT_EQ(last(), (K{"r3"}));
+}
+
+TEST_F(Tables, RowCheckboxesStandOutFromTheirRowsAsOnTheCheckboxPage) {
+    // The contrast ratio of two opaque colours.
+    const auto contrast = [](ui::Hsla a, ui::Hsla b) {
+        const auto luminance = [](ui::Hsla c) {
+            const ui::Rgba rgb = c.to_rgb();
+            return 0.2126f * srgb_decode(rgb.r) + 0.7152f * srgb_decode(rgb.g) + 0.0722f * srgb_decode(rgb.b) + 0.05f;
+        };
+        const float x = luminance(a), y = luminance(b);
+        return std::max(x, y) / std::min(x, y);
+    };
+    for (const Theme& theme : {Theme::light(), Theme::dark()}) {
+        ThemeProvider::init_with(theme, app);
+        const ThemeColors& c = colors();
+        // A resting box on the page, as a page of checkboxes shows it.
+        const float page = contrast(c.field.background, c.background);
+        for (const TableVariant variant : TableVariant::ALL) {
+            SCOPED_TRACE(theme.name.str() + " " + std::string(variant.name()));
+            show([variant] { return five_rows(Table({"Name", "Role"}).variant(variant).selection_mode(SelectionMode::Multiple)); });
+            const ui::Hsla row = variant == TableVariant::Primary ? c.surface.background : c.background;
+            const auto box = fill_of(scoped(indexed(kBase, "select", 0), "control"));
+            ASSERT_TRUE(box);
+            EXPECT_GE(contrast(*box, row), page);
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------------------ load more

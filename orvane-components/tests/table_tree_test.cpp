@@ -107,9 +107,23 @@ TEST_F(Trees, NestedRowsIndentByLevelAndLeavesKeepTheirPlace) {
     // The readme leaf has a spacer, so its text starts where docs' text starts; weekly's one level deeper.
     EXPECT_EQ(text_left("readme"), text_left("docs"));
     EXPECT_EQ(*text_left("weekly") - *text_left("reports"), 16);
-    // Cell padding: 16 at the top, 32 at depth 1, 48 at depth 2.
+    // The tree column's indent: 16 at the top, 32 at depth 1.
     EXPECT_EQ(t.bounds_of(chevron_id("docs"))->left() - t.bounds_of(cell_id(0, 0))->left(), 16);
     EXPECT_EQ(t.bounds_of(chevron_id("reports"))->left() - t.bounds_of(cell_id(1, 0))->left(), 32);
+}
+
+TEST_F(Trees, OnlyTheTreeColumnIndentsNestedRows) {
+    expanded = {"docs", "reports"};
+    show_tree();
+    // docs, reports, weekly, contract, photos, readme: depths 0, 1, 2, 1, 0, 0.
+    const ui::Bounds title = *t.bounds_of(cell_id(0, 0));
+    const ui::Bounds type = *t.bounds_of(cell_id(0, 1));
+    for (std::size_t i = 1; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t.bounds_of(cell_id(i, 0))->left(), title.left());
+        EXPECT_EQ(t.bounds_of(cell_id(i, 0))->size.width, title.size.width);
+        EXPECT_EQ(t.bounds_of(cell_id(i, 1))->left(), type.left());
+    }
 }
 
 TEST_F(Trees, DisabledOrUnreportedChevronsDoNothing) {

@@ -9,6 +9,7 @@
 #include "orvane/components/tabs.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
 
@@ -23,6 +24,9 @@ using orvane::element_id::scoped;
 
 ui::ElementId part(std::string_view name) { return scoped(ui::ElementId("t"), ui::SharedString(name)); }
 ui::ElementId tab_id(std::string_view key) { return scoped(part("tab"), ui::SharedString(key)); }
+ui::ElementId tab_of(std::string_view tabs, std::string_view key) {
+    return scoped(scoped(ui::ElementId(ui::SharedString(tabs)), "tab"), ui::SharedString(key));
+}
 
 // Tabs "a", "b", "c", "d" labelled "A".."D"; `disabled` marks "c".
 std::vector<TabItem> abcd(bool disabled_c = false, bool content = false) {
@@ -294,6 +298,11 @@ TEST_F(TabsTest, OverflowShowsOnlyTheNextArrowAndAClickScrollsMostOfTheViewport)
     t.draw();
     ASSERT_TRUE(t.bounds_of(part("scroll-next")));
     EXPECT_FALSE(t.bounds_of(part("scroll-prev")));
+    // Placed over the tray's trailing end, centred across it.
+    const ui::Bounds arrow = *t.bounds_of(part("scroll-next"));
+    const ui::Bounds tray = *t.bounds_of(part("scroller"));
+    EXPECT_FLOAT_EQ(arrow.right(), tray.right() - 4);
+    EXPECT_FLOAT_EQ(arrow.center().y, tray.center().y);
     const float before = t.bounds_of(tab_id("t1"))->origin.x;
     t.click(part("scroll-next"));
     t.draw();
@@ -350,6 +359,94 @@ TEST_F(TabsTest, SizeStepsAndFloors) {
     EXPECT_LT(b("v", "a").size.width, 80);
     EXPECT_FLOAT_EQ(b("full", "a").size.width, b("full", "d").size.width);
     EXPECT_NEAR(b("full", "a").size.width * 4, 420 - 8, 0.5f);
+}
+
+// Labels are whole: a tab is never narrower than its label's longest word, and a label that wraps
+// does so between words, inside its pill.
+struct TabLabels : orvane_test::ComponentTest {
+    // The painted box of the first text that reads `label`.
+    std::optional<ui::Bounds> label_box(std::string_view label) {
+        for (const auto& painted : t.window().painted_texts())
+            if (painted.text.view() == label) return painted.bounds;
+        return std::nullopt;
+    }
+    // A label's box lies inside its tab, and the tab inside the list's visible part.
+    void expect_inside(std::string_view tabs, std::string_view key, std::string_view label) {
+        SCOPED_TRACE(std::string(tabs) + " " + std::string(label));
+        const ui::Bounds tab = *t.bounds_of(tab_of(tabs, key));
+        const ui::Bounds viewport = *t.bounds_of(scoped(ui::ElementId(ui::SharedString(tabs)), "scroller"));
+        const auto box = label_box(label);
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->left(), tab.left());
+        EXPECT_LE(box->right(), tab.right());
+        EXPECT_GE(box->top(), tab.top());
+        EXPECT_LE(box->bottom(), tab.bottom());
+        EXPECT_GE(tab.left(), viewport.left());
+        EXPECT_LE(tab.right(), viewport.right());
+    }
+    // The unwrapped width of `text` in a medium tab's label face, drawn beside the tabs under `id`.
+    static ui::AnyElement reference(std::string_view id, std::string_view text) {
+        return ui::div().flex().child(ui::div()
+                                          .id(ui::ElementId(ui::SharedString(id)))
+                                          .text_size(14)
+                                          .font_weight(ui::FontWeight::medium())
+                                          .whitespace_nowrap()
+                                          .child(ui::Text(ui::SharedString(text))));
+    }
+    static TabItem with_panel(std::string_view key, std::string_view label, std::string_view panel) {
+        return TabItem(ui::SharedString(key), ui::SharedString(label)).content(ui::div().child(ui::Text(ui::SharedString(panel))));
+    }
+};
+
+TEST_F(TabLabels, AVerticalListBesideAWidePanelKeepsItsWidth) {
+    show([&] {
+        std::vector<TabItem> items;
+        items.push_back(with_panel("account", "Account", std::string(40, 'w') + " and more words to fill a wide panel"));
+        items.push_back(with_panel("s1", "Section 1", "One"));
+        items.push_back(with_panel("x", "X", "Ex"));
+        return ui::div()
+            .flex_col()
+            .w(ui::px(600))
+            .child(Tabs("v", std::move(items), "account").orientation(orvane::Orientation::Vertical))
+            .child(reference("section", "Section 1"));
+    });
+    t.draw();
+    const float natural = t.bounds_of(ui::ElementId("section"))->size.width;
+    const std::pair<std::string_view, std::string_view> tabs[] = {{"account", "Account"}, {"s1", "Section 1"}, {"x", "X"}};
+    for (const auto& [key, label] : tabs) {
+        expect_inside("v", key, label);
+        const ui::Bounds tab = *t.bounds_of(tab_of("v", key));
+        EXPECT_GE(tab.size.width, 80) << key;
+        EXPECT_GE(tab.size.width, natural + 32) << key;  // every label on one line
+        EXPECT_EQ(label_box(label)->size.height, 20) << key;
+    }
+}
+
+TEST_F(TabLabels, WrappedLabelsBreakBetweenWordsInsideTheirPills) {
+    show([&] {
+        std::vector<TabItem> shares;
+        shares.push_back(with_panel("p", "Profile and account security", "P"));
+        shares.push_back(with_panel("n", "Notification preferences", "N"));
+        shares.push_back(with_panel("b", "Billing", "B"));
+        std::vector<TabItem> column;
+        column.push_back(with_panel("p", "Profile and account security and recovery settings", "Security settings."));
+        column.push_back(with_panel("b", "Billing and invoices", "Billing settings."));
+        return ui::div()
+            .flex_col()
+            .gap(ui::px(20))
+            .child(ui::div().w(ui::px(320)).child(Tabs("h", std::move(shares), "p").full_width(true)))
+            .child(ui::div().w(ui::px(320)).h(ui::px(180)).child(Tabs("v", std::move(column), "p").orientation(orvane::Orientation::Vertical)))
+            .child(reference("word", "Notification"));
+    });
+    t.draw();
+    expect_inside("h", "p", "Profile and account security");
+    expect_inside("h", "n", "Notification preferences");
+    expect_inside("h", "b", "Billing");
+    EXPECT_GE(t.bounds_of(tab_of("h", "n"))->size.width, t.bounds_of(ui::ElementId("word"))->size.width + 32);
+    expect_inside("v", "p", "Profile and account security and recovery settings");
+    expect_inside("v", "b", "Billing and invoices");
+    EXPECT_GT(label_box("Profile and account security and recovery settings")->size.height, 20);  // it wraps
+    EXPECT_LE(t.bounds_of(tab_of("v", "p"))->bottom(), t.bounds_of(tab_of("v", "b"))->top());
 }
 
 }  // namespace

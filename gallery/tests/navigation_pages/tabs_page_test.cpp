@@ -100,6 +100,76 @@ TEST(TabsPage, UncontrolledListsKeepTheirSelectionAndTheClosedTabStaysShut) {
     EXPECT_EQ(g.t.access_node(tab("tabs-overflow-vertical", "v1"))->props.selected, true);
 }
 
+// The painted box of `label` that overlaps the tab, which must hold it whole; the tab must lie inside
+// its list's visible part.
+void expect_label_inside(HeadlessGallery& g, std::string_view tabs, std::string_view key, std::string_view label,
+                         bool one_line) {
+    SCOPED_TRACE(std::string(tabs) + " " + std::string(label));
+    const auto box = g.t.bounds_of(tab(tabs, key));
+    const auto viewport = g.t.bounds_of(scoped(ui::ElementId(ui::SharedString(tabs)), "scroller"));
+    ASSERT_TRUE(box && viewport);
+    EXPECT_GE(box->left(), viewport->left());
+    EXPECT_LE(box->right(), viewport->right());
+    std::optional<ui::Bounds> text;
+    for (const auto& painted : g.t.window().painted_texts())
+        if (painted.text.view() == label && painted.bounds.intersects(*box)) text = painted.bounds;
+    ASSERT_TRUE(text);
+    EXPECT_GE(text->left(), box->left());
+    EXPECT_LE(text->right(), box->right());
+    EXPECT_GE(text->top(), box->top());
+    EXPECT_LE(text->bottom(), box->bottom());
+    if (one_line) {
+        EXPECT_EQ(text->size.height, 20);
+    }
+}
+
+TEST(TabsPage, VerticalListsShowWholeLabelsAtEightyPixelsOrMore) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Tabs);
+    const struct {
+        std::string specimen, tabs;
+        std::vector<std::pair<std::string, std::string>> labels;
+    } cases[] = {
+        {"tabs-vertical", "tabs-vertical", {{"account", "Account"}, {"billing", "Billing"}, {"team", "Team"}}},
+        {"tabs-secondary-vertical", "tabs-secondary-vertical", {{"home", "Home"}, {"music", "Music"}, {"videos", "Videos"}}},
+        {"tabs-overflow", "tabs-overflow-vertical", {{"v1", "Section 1"}, {"v2", "Section 2"}, {"v3", "Section 3"}}},
+    };
+    for (const auto& c : cases) {
+        g.filter("", c.specimen, true);
+        g.t.draw();
+        for (const auto& [key, label] : c.labels) {
+            EXPECT_GE(g.t.bounds_of(tab(c.tabs, key))->size.width, 80) << key;
+            expect_label_inside(g, c.tabs, key, label, true);
+        }
+    }
+    // Each overflowing list shows its one arrow over its own tray, never outside it.
+    for (const char* list : {"tabs-overflow", "tabs-overflow-vertical"}) {
+        const ui::ElementId id{ui::SharedString(std::string_view(list))};
+        const auto arrow = g.t.bounds_of(scoped(id, "scroll-next"));
+        const auto tray = g.t.bounds_of(scoped(id, "scroller"));
+        ASSERT_TRUE(arrow && tray) << list;
+        EXPECT_TRUE(tray->contains(arrow->center())) << list;
+        EXPECT_FALSE(g.t.bounds_of(scoped(id, "scroll-prev"))) << list;
+    }
+}
+
+TEST(TabsPage, WrappedLabelsStayInsideTheirOwnPills) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Tabs);
+    g.filter("", "tabs-wrapping", true);
+    g.t.draw();
+    const std::vector<std::pair<std::string, std::string>> shares = {
+        {"profile", "Profile and account security and recovery"},
+        {"notifications", "Notification preferences and delivery"},
+        {"billing", "Billing and invoices"}};
+    for (const auto& [key, label] : shares) expect_label_inside(g, "tabs-wrapping", key, label, false);
+    for (std::size_t i = 1; i < shares.size(); ++i)
+        EXPECT_LE(g.t.bounds_of(tab("tabs-wrapping", shares[i - 1].first))->right(),
+                  g.t.bounds_of(tab("tabs-wrapping", shares[i].first))->left());
+    expect_label_inside(g, "tabs-vertical-wrapping", "profile", "Profile and account security and recovery settings", false);
+    expect_label_inside(g, "tabs-vertical-wrapping", "billing", "Billing and invoices", false);
+    EXPECT_LE(g.t.bounds_of(tab("tabs-vertical-wrapping", "profile"))->bottom(),
+              g.t.bounds_of(tab("tabs-vertical-wrapping", "billing"))->top());
+}
+
 TEST(TabsPage, IconOnlyListsNameTabsByLabelAndShowNoPanel) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Tabs);
     g.filter("icon-only");

@@ -55,4 +55,11 @@ void FrozenColumns::reveal(std::size_t position) const {
     if (position >= count) scroll.scroll_to_item(position - count);
 }
 
+bool FrozenColumns::tucked_under_edge(std::size_t position) const {
+    if (position < count) return false;
+    const std::optional<ui::Bounds> cell = scroll.bounds_for_item(position - count);
+    const float edge = scroll.bounds().left();
+    return cell && cell->left() < edge && cell->right() - edge < 2 * CELL_PADDING_X;
+}
+
 }  // namespace orvane::table

@@ -86,8 +86,10 @@ void header_content(ui::Div& cell, const HeaderSort& h, bool sorted, const Table
     cell.child(ui::div().id(id).flex().flex_shrink_0().child(std::move(chevron)));
 }
 
+// `tucked`: the column has slid under the frozen edge, whose divider then stands for its own.
 ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h, std::size_t position,
-                                  const TableColumn& column, std::size_t count, ui::Window& window, ui::App& app) {
+                                  const TableColumn& column, std::size_t count, bool tucked, ui::Window& window,
+                                  ui::App& app) {
     const ColumnTracks& tracks = parts.tracks;
     const std::optional<float> effective = tracks.effective_widths[position];
     const WidthBounds& bounds = tracks.layout_width_bounds[position];
@@ -96,19 +98,22 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
     // Sorted whatever `allows_sorting` says: the descriptor names the column.
     const bool sorted = h.sort && h.sort->column == column.label();
 
-    ui::Div cell = with_track(ui::div(), effective, bounds)
+    // The padded content fills the element that owns the track, which carries no padding of its own.
+    ui::Div cell = ui::div()
+                       .flex_1()
+                       .min_w(ui::px(0))
                        .relative()
                        .flex()
                        .flex_row()
                        .items_center()
                        .gap(ui::px(4))
-                       .px(ui::px(16))
+                       .px(ui::px(CELL_PADDING_X))
                        .py(ui::px(10))
                        .text_size(12)
                        .line_height(ui::LineHeight::pixels(16))
                        .font_weight(ui::FontWeight::medium())
                        .text_color(sorted ? colors.foreground : colors.muted);
-    if (column.allows_sorting()) cell.w_full().justify_between();
+    if (column.allows_sorting()) cell.justify_between();
     if (sort_target) cell.group_hover(parts.sort_group(column.label()), [&](auto s) { return std::move(s).text_color(colors.foreground); });
     if (!column.allows_resizing()) {
         // The widest content plus padding seen so far; only growth is stored and redraws.
@@ -133,7 +138,7 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
         if (position == 0 && !parts.selectable) cell.rounded_tl(r).rounded_bl(r);
         if (position + 1 == count) cell.rounded_tr(r).rounded_br(r);
     }
-    if (position + 1 < count && !column.allows_resizing()) {
+    if (position + 1 < count && !tucked && !column.allows_resizing()) {
         cell.child(ui::div()
                        .absolute()
                        .right(ui::px(0))
@@ -146,20 +151,18 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
 
     const ui::FocusHandle& focus = parts.focus.header_focus[position];
     const std::size_t a11y_index = position + (parts.selectable ? 2 : 1);
-    ui::Div target = ui::div();
+    ui::Div target = with_track(ui::div(), effective, bounds).flex();
     if (sort_target) {
-        target = with_track(ui::div(), effective, bounds)
-                     .id(element_id::scoped(element_id::scoped(parts.base_id, "sort"), column.label()))
-                     .flex()
-                     .group(parts.sort_group(column.label()))
-                     .track_focus(focus)
-                     .on_click([next = SortDescriptor::next(h.sort, column.label()), on_sort = h.on_sort_change](
-                                   const ui::ClickEvent&, ui::Window& w, ui::App& a) { on_sort(next, w, a); });
+        target.id(element_id::scoped(element_id::scoped(parts.base_id, "sort"), column.label()))
+            .group(parts.sort_group(column.label()))
+            .track_focus(focus)
+            .on_click([next = SortDescriptor::next(h.sort, column.label()), on_sort = h.on_sort_change](
+                          const ui::ClickEvent&, ui::Window& w, ui::App& a) { on_sort(next, w, a); });
         target = util::cursor_interactive(std::move(target), app);
-        target.child(std::move(cell));
     } else {
-        target = std::move(cell).id(element_id::indexed(parts.base_id, "header", position)).track_focus(focus);
+        target.id(element_id::indexed(parts.base_id, "header", position)).track_focus(focus);
     }
+    target.child(std::move(cell));
     target = a11y_column_index(a11y_named(std::move(target), a11y::Role::ColumnHeader, a11y::Name::labelled(column.label())),
                                a11y_index);
     if (parts.focus.header_focused[position]) target.relative().child(util::inset_focus_ring(app));
@@ -185,14 +188,16 @@ ui::Div header_row(const HeaderParts& parts, const std::vector<TableColumn>& col
     if (!frozen) {
         if (parts.selectable) row.child(select_all_header_cell(parts, select_all, app));
         for (std::size_t i = 0; i < columns.size(); ++i)
-            row.child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
+            row.child(column_header_cell(parts, h, i, columns[i], columns.size(), false, window, app));
         if (reorder) row = reorder->measure(std::move(row), parts.selectable);
     } else {
         ui::Div still = frozen->frozen_part();
         ui::Div moving = ui::div();
         if (parts.selectable) still.child(select_all_header_cell(parts, select_all, app));
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            (i < frozen->count ? still : moving).child(column_header_cell(parts, h, i, columns[i], columns.size(), window, app));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            (i < frozen->count ? still : moving)
+                .child(column_header_cell(parts, h, i, columns[i], columns.size(), frozen->tucked_under_edge(i), window, app));
+        }
         if (reorder) {
             still = reorder->measure_frozen(std::move(still), parts.selectable);
             moving = reorder->measure_scrolling(std::move(moving), frozen->count);

@@ -11,6 +11,7 @@
 #include "orvane/components/list_nav.hpp"
 #include "orvane/element_id.hpp"
 #include "table_parts.hpp"
+#include "ui/text/utf8.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::table {
@@ -288,6 +289,11 @@ void RowKeyNav::activate(std::size_t at, std::string_view key, const ui::Modifie
     }
 }
 
+// A row's text may hold any character, so any one character but a space searches, punctuation too.
+bool types_ahead(std::string_view key) {
+    return key != " " && !key.empty() && ui::text::utf8_sequence_length(key) == key.size();
+}
+
 bool is_select_all_chord(const ui::Modifiers& m, bool macos) {
     if (m.shift || m.alt || m.function) return false;
     return macos ? m.platform && !m.control : m.control && !m.platform;
@@ -299,7 +305,7 @@ void RowKeyNav::key_down(const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) c
     const ui::Modifiers& m = e.keystroke.modifiers;
     const std::optional<std::size_t> from = starting_row(a);  // 2
     // 3: type-ahead, wherever focus is inside the table, a header included.
-    if (key != " " && !m.control && !m.platform && !m.alt && list_nav::is_typeahead_key(key)) {
+    if (!m.control && !m.platform && !m.alt && types_ahead(key)) {
         const std::string text = e.keystroke.key_char.value_or(std::string(key));
         if (typeahead_step(text, true, a)) w.stop_propagation();
         return;

@@ -129,7 +129,10 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
     }
     cell.on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.stop_propagation(); });
 
+    // The primary look's rows lie on the surface, where a field-filled box would vanish in the dark
+    // theme: the flat look is the one made for a surface.
     Checkbox box = Checkbox(element_id::indexed(ctx.id, "select", p.i))
+                       .variant(ctx.secondary ? FieldVariant::Primary : FieldVariant::Secondary)
                        .is_selected(p.is_selected)
                        .is_disabled(p.is_disabled)
                        .aria_label(i18n::ui_string(UiString::Select, app));
@@ -157,10 +160,14 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
 }
 
 // The tree column's leading child: the chevron of a parent, the spacer of a leaf beside expandable rows.
-std::optional<ui::AnyElement> tree_prefix(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
-    if (p.has_children) return tree_chevron(ctx, p.key, p.is_expanded, p.is_disabled, app);
-    if (p.depth > 0 || ctx.tree_column_has_children) return tree_spacer();
-    return std::nullopt;
+// A nested row's indent is the part of its tree padding past the cell's own 16 px, as the prefix's
+// margin: padding on the cell would widen the track it owns and push the row's other columns right.
+std::optional<ui::AnyElement> tree_prefix(const RowCtx& ctx, const RowPaint& p, ui::App& app,
+                                          std::optional<float> indent) {
+    if (!p.has_children && p.depth == 0 && !ctx.tree_column_has_children) return std::nullopt;
+    ui::Div prefix = p.has_children ? tree_chevron(ctx, p.key, p.is_expanded, p.is_disabled, app) : tree_spacer();
+    if (indent) prefix.ml(ui::px(*indent - CELL_PADDING_X));
+    return prefix;
 }
 
 ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui::AnyElement content, ui::App& app) {
@@ -172,7 +179,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
                        .flex_row()
                        .items_center()
                        .gap(ui::px(6))
-                       .px(ui::px(16))
+                       .px(ui::px(CELL_PADDING_X))
                        .py(ui::px(12));
     if (ctx.secondary) cell.border_b(1).border_color(ctx.cell_separator);
     const bool row_header = c < ctx.row_header_columns.size() && ctx.row_header_columns[c];
@@ -191,8 +198,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
     std::optional<float> indent;
     if (tree_cell) {
         indent = tree_column_padding(p.depth);
-        if (indent) cell.pl(ui::px(*indent));
-        prefix = tree_prefix(ctx, p, app);
+        prefix = tree_prefix(ctx, p, app, indent);
     }
     if (c < ctx.measure_intrinsic.size() && ctx.measure_intrinsic[c]) {
         // Only the chevron or spacer and the content count; the rings after them never do. A nested
@@ -229,6 +235,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
 ui::AnyElement empty_frozen_track(const RowCtx& ctx, std::size_t i, std::size_t c) {
     const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
     return with_track(ui::div(), track.width, track.bounds)
+        .px(ui::px(CELL_PADDING_X))
         .id(element_id::indexed(element_id::indexed(ctx.id, "row", i), "empty-cell", c));
 }
 

@@ -80,6 +80,9 @@ struct FrozenColumns {
     [[nodiscard]] ui::Div scrolling_part(ui::Div element, ui::ElementId id) const;
     // Scrolls a scrolling column's cells into view; a frozen position does nothing.
     void reveal(std::size_t position) const;
+    // Whether the scrolling column at `position` has slid under the frozen edge until less than its
+    // padding shows, so that its trailing separator would stand beside the edge's own divider.
+    [[nodiscard]] bool tucked_under_edge(std::size_t position) const;
 };
 // None unless some, but not all, leading columns are frozen.
 [[nodiscard]] std::optional<FrozenColumns> frozen_columns(const std::vector<TableColumn>& columns,
@@ -106,6 +109,8 @@ struct ColumnDrag {
 };
 // Horizontal travel below this moves no column.
 inline constexpr float COLUMN_DRAG_THRESHOLD = 6.0f;
+// The side padding of a header's content and of every body cell.
+inline constexpr float CELL_PADDING_X = 16.0f;
 
 // The reordering of one render, present when allowed with two columns or more.
 struct Reorder {
@@ -165,7 +170,9 @@ struct ColumnTracks {
                                         const std::optional<FrozenColumns>& frozen);
 
 // Gives an element a column's track: its fixed width, or an equal share of the free space; and its
-// layout bounds.
+// layout bounds. A flexible track grows from its owner's padding, so the owners of one row carry equal
+// side padding: none in the header, whose padding sits on the content inside; `CELL_PADDING_X` on every
+// body cell, a tree row's indent included.
 template <class E>
 [[nodiscard]] E with_track(E element, std::optional<float> width, const WidthBounds& bounds) {
     if (width) {
@@ -435,10 +442,10 @@ struct RowKeyboard {
 // ---- tree rows
 // The expand chevron of an enabled or disabled parent row; a press reports the expanded keys with the
 // row's key toggled, focuses the body and puts the cursor on the row.
-[[nodiscard]] ui::AnyElement tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded,
-                                          bool is_disabled, ui::App& app);
+[[nodiscard]] ui::Div tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded, bool is_disabled,
+                                   ui::App& app);
 // The empty box that holds a leaf's place beside expandable siblings.
-[[nodiscard]] ui::AnyElement tree_spacer();
+[[nodiscard]] ui::Div tree_spacer();
 // The expanded keys with `key` toggled: its first occurrence removed, or the key appended.
 [[nodiscard]] TableKeys toggled_expansion(const TableKeys& expanded, const ui::SharedString& key);
 

@@ -27,10 +27,10 @@ TableKeys toggled_expansion(const TableKeys& expanded, const ui::SharedString& k
     return next;
 }
 
-ui::AnyElement tree_spacer() { return tree_box(); }
+ui::Div tree_spacer() { return tree_box(); }
 
-ui::AnyElement tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded, bool is_disabled,
-                            ui::App& app) {
+ui::Div tree_chevron(const RowCtx& ctx, const ui::SharedString& key, bool is_expanded, bool is_disabled,
+                     ui::App& app) {
     ui::Div chevron = tree_box()
                           .id(element_id::scoped(element_id::scoped(ctx.id, "expand"), key))
                           .flex()

@@ -270,9 +270,9 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                             "profile")
                         .orientation(o::Orientation::Vertical))),
             app)),
-        "The label slot releases its min-content width, so long labels wrap inside constrained horizontal shares and "
-        "vertical tab columns. Tabs keep the pinned fixed 32px height and ship no truncation utility, so wrapped "
-        "lines paint past the pill exactly as the v3.2.5 sheet renders them.");
+        "The label slot releases its min-content width, so long labels wrap between words inside constrained "
+        "horizontal shares and vertical tab columns; no tab gets narrower than its longest word. The 32px height is "
+        "a floor: a wrapped tab grows, so its lines stay inside the pill.");
     sections.emplace_back(
         "Full Width",
         ORVANE_SPECIMEN(specimen_body(
