@@ -1,12 +1,25 @@
 # The installed package: the layer libraries, their public headers and a CMake package, so a program
 # can say `find_package(Orvane 0.15.5)` and link `Orvane::orvane`. The icon documents and glyphs are
 # embedded in the component library, so there are no asset files to install. GoogleTest and Google
-# Benchmark are needed only to build this tree's own tests and benchmarks.
+# Benchmark are needed only to build this tree's own tests and benchmarks. Nothing installed names a
+# path of this machine: the config file finds the libraries ours link with again where it is used.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
+set(orvane_exported ui orvane_core orvane_theme orvane_components orvane)
+# The public headers are C++23: a program linking any of the libraries is compiled as C++23 at least,
+# whatever standard it asks for itself.
+foreach(target ${orvane_exported})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+        target_compile_features(${target} INTERFACE cxx_std_23)
+    else()
+        target_compile_features(${target} PUBLIC cxx_std_23)
+    endif()
+endforeach()
+
 set(orvane_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
-install(TARGETS ui orvane_core orvane_theme orvane_components orvane EXPORT OrvaneTargets
+install(TARGETS ${orvane_exported} EXPORT OrvaneTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 foreach(dir ui orvane-core orvane-theme orvane-components orvane)
@@ -18,4 +31,5 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/OrvaneConfig.cmake.in
 # Before 1.0 a minor version may break the API.
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvaneConfigVersion.cmake COMPATIBILITY SameMinorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/OrvaneConfig.cmake ${PROJECT_BINARY_DIR}/OrvaneConfigVersion.cmake
+              ${CMAKE_CURRENT_LIST_DIR}/IcuI18n.cmake
         DESTINATION ${orvane_package_dir})

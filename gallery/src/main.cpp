@@ -1,11 +1,7 @@
 // The gallery program: reads the start options, creates the app on the desktop platform and runs the
 // launch step, then the event loop until the app quits.
-#include <pthread.h>
-#include <signal.h>
-
 #include <cstdio>
 #include <memory>
-#include <thread>
 
 #include "app/assets.hpp"
 #include "app/launch.hpp"
@@ -21,14 +17,6 @@ int main() {
         gallery::start_theme(env) == gallery::StartTheme::Dark ? orvane::Theme::dark() : orvane::Theme::light();
     const bool reduce_motion = gallery::start_reduce_motion(env);
 
-    // Interrupt and terminate end the program the ordinary way: a thread waits for them and asks the
-    // event loop to quit. Blocked here, before any thread exists, so every thread inherits the mask.
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    sigaddset(&stop_signals, SIGINT);
-    sigaddset(&stop_signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
-
     auto platform = ui::create_sdl_platform();
     if (!platform) {
         std::fprintf(stderr, "orvane-gallery: no display to open a window on: %s\n", platform.error().c_str());
@@ -37,15 +25,12 @@ int main() {
     ui::App app(std::move(*platform));
     app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
     {
-        // The window stays open for the whole run: closing it releases its root view and ends the
-        // program. Nothing else keeps the view alive once this scope ends.
+        // The window stays open for the whole run: closing it (or interrupt and terminate, which
+        // the platform turns into closing it) releases its root view and ends the program. Nothing
+        // else keeps the view alive once this scope ends.
         const auto launched = gallery::launch(std::move(theme), reduce_motion, page, app, env);
         app.observe_release(launched.root, [](gallery::GalleryWindow&, ui::App& app) { app.quit(); }).detach();
     }
-    std::thread([&quit_target = app.platform(), stop_signals] {
-        int signal = 0;
-        if (sigwait(&stop_signals, &signal) == 0) quit_target.quit();
-    }).detach();
     app.run();
     return 0;
 }

@@ -29,6 +29,20 @@ TEST(SharedString, LiteralsAreReferencedAndOtherTextCopiedOnce) {
     EXPECT_TRUE(SharedString().empty());
 }
 
+TEST(SharedString, CStringPointersAreCopied) {
+    char buffer[] = "dark";
+    for (const bool on : {true, false}) {
+        const SharedString chosen = on ? "dark" : "light";  // a const char*, not an array
+        EXPECT_FALSE(chosen.is_static());
+        EXPECT_EQ(chosen, on ? "dark" : "light");
+    }
+    char* pointer = buffer;
+    const SharedString copy = pointer;
+    buffer[0] = 'p';
+    EXPECT_EQ(copy, "dark");
+    EXPECT_TRUE(SharedString(static_cast<const char*>(nullptr)).empty());
+}
+
 TEST(ElementId, EqualityIsStructural) {
     const ElementId base("button");
     EXPECT_EQ(ElementId::child(base, "icon"), ElementId::child(ElementId("button"), SharedString(std::string("icon"))));

@@ -177,8 +177,9 @@ ui::AnyElement installation_page(ui::App& app) {
          }},
     };
     return docs_page("Installation",
-                     "One dependency installs everything: <orvane/orvane.hpp> also brings in the whole ui framework. "
-                     "Then register the library's embedded assets and initialise the theme provider.",
+                     "One dependency installs everything: <orvane/orvane.hpp> brings in every component, the theme "
+                     "and the whole ui framework. The library needs C++23, which linking Orvane::orvane turns on, and "
+                     "GCC 12 or newer. Then register the library's embedded assets and initialise the theme provider.",
                      dependency, sections, app);
 }
 
@@ -198,7 +199,9 @@ ui::AnyElement dark_mode_page(ui::App& app) {
         {"Try it",
          [] {
              return ui::AnyElement(ui::div().text_size(14.5f).line_height(ui::LineHeight::pixels(22)).child(guide_text(
-                 "Use the sun / moon button in the top bar of this gallery to toggle the active appearance live.")));
+                 "Use the moon button at the right end of this gallery's top bar to switch between light and dark "
+                 "live (it shows a sun while the dark theme is active), or pick any built-in theme from the Theme "
+                 "picker beside it.")));
          }},
         {"Programmatic switch", [] { return sample_block("dark_mode_switch"); }},
     };

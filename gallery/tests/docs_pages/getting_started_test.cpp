@@ -1,8 +1,11 @@
-// The getting-started guides in the headless gallery: the Highlights count follows the catalogue,
-// the Theming swatches follow a theme switch on the next frame, the violet preview stays violet under
-// every theme without registering a theme, and every guide sample is the compiled file.
+// The getting-started guides in the headless gallery: the Highlights count follows the catalogue and
+// the README gives the same number, the Theming swatches follow a theme switch on the next frame, the
+// violet preview stays violet under every theme without registering a theme, and every guide sample is
+// the compiled file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <fmt/format.h>
@@ -37,6 +40,11 @@ bool shows_text_holding(HeadlessGallery& g, std::string_view part) {
 
 TEST(GettingStarted, HighlightsCountTheComponentPagesOfTheCatalogue) {
     EXPECT_EQ(gallery::pages::component_page_count(), 68u);
+    // The README gives the same count.
+    std::ifstream readme(std::string(ORVANE_SOURCE_DIR) + "/README.md");
+    const std::string text{std::istreambuf_iterator<char>(readme), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find(fmt::format("library of {} user-interface components", gallery::pages::component_page_count())),
+              std::string::npos);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Introduction);
     g.filter("highlights");
     EXPECT_TRUE(g.t.shows_text("68 components — Every component themed, documented and runnable in this gallery."));

@@ -298,6 +298,8 @@ public:
     [[nodiscard]] const std::function<void(Window&, App&)>& frame_presenter() const noexcept { return presenter_; }
 
     // ---- running
+    // Runs the event loop until quit(), or until the desktop's quit request (SIGINT and SIGTERM on the
+    // SDL platform) has closed every window the way their users close them.
     void run();
     void quit() { platform_->quit(); }
     // Runs effects, posted work and due timers, and draws windows that need a frame, until nothing

@@ -138,7 +138,9 @@ public:
     virtual ~Platform() = default;
 
     // Runs the event loop until quit(); calls loop.run_due_work() after each batch of events and
-    // whenever wake() is called or a timer is due.
+    // whenever wake() is called or a timer is due. A quit request from the desktop (on SDL also
+    // SIGINT and SIGTERM) asks every window to close, as its user would, and ends the loop once no
+    // window is left.
     virtual void run(PlatformLoop& loop) = 0;
     virtual void quit() = 0;
     // Thread-safe: makes the loop call run_due_work() soon.

@@ -24,6 +24,12 @@ public:
         : data_(literal), size_(static_cast<std::uint32_t>(N - 1)) {}
 
     SharedString(std::string_view text);                         // NOLINT(google-explicit-constructor)
+    // Text behind a C string pointer (`on ? "dark" : "light"`, a C API's result) is copied; a null
+    // pointer is the empty string. A template, so a literal still takes the referencing constructor.
+    template <class P>
+        requires(std::is_same_v<P, const char*> || std::is_same_v<P, char*>)
+    SharedString(P text)  // NOLINT(google-explicit-constructor)
+        : SharedString(text ? std::string_view(text) : std::string_view()) {}
     // References text in static storage (program-lifetime tables) without copying it.
     static SharedString from_static(std::string_view text) noexcept {
         SharedString s;

@@ -1,9 +1,13 @@
 // The framework's App on the SDL platform: a real window draws its first frame from the event loop,
-// and that frame presents and captures through the window's render surface.
+// and that frame presents and captures through the window's render surface; the desktop's quit
+// request ends the run.
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "display_fixture.hpp"
 #include "ui/app.hpp"
@@ -152,6 +156,49 @@ TEST(AppOnSdl, SyntheticSdlInputReachesTheElement) {
     EXPECT_EQ(seen.clicks, 1);
     EXPECT_EQ(seen.keys, std::vector<std::string>{"pagedown"});
     EXPECT_EQ(seen.text, "\xc3\xa9");
+}
+
+// The desktop's quit request closes every window the way its user would, so their views are released,
+// and ends the run though nothing asked the app to quit. SDL turns SIGTERM into that request.
+TEST(AppOnSdl, QuitRequestClosesEveryWindowAndEndsTheRun) {
+    UI_REQUIRE_DISPLAY();
+    struct Case {
+        const char* name;
+        void (*request)();
+    };
+    const Case cases[] = {
+        {"quit event",
+         [] {
+             SDL_Event e{};
+             e.type = SDL_QUIT;
+             SDL_PushEvent(&e);
+         }},
+        {"SIGTERM", [] { std::raise(SIGTERM); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app(testing::make_platform());
+        int released = 0;
+        std::vector<Subscription> observers;
+        std::optional<WindowHandle> main;
+        for (const WindowKind kind : {WindowKind::Normal, WindowKind::Popup}) {
+            WindowOptions options;
+            options.title = kind == WindowKind::Normal ? "quit-main" : "quit-popup";
+            options.size = {120, 80};
+            options.kind = kind;
+            options.position = Point{40, 40};
+            auto root = app.make<Swatch>();
+            observers.push_back(app.observe_release(root, [&](Swatch&, App&) { ++released; }));
+            auto window = app.open_window(options, root);
+            ASSERT_TRUE(window) << window.error();
+            if (kind == WindowKind::Normal) main = *window;
+        }
+        (void)main->update([&](Window& w, App&) { w.after_next_frame([&](Window&, App&) { c.request(); }); });
+
+        EXPECT_TRUE(testing::run_app(app)) << "the run did not end";
+        EXPECT_TRUE(app.windows().empty());
+        EXPECT_EQ(released, 2);
+    }
 }
 
 }  // namespace

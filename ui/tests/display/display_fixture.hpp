@@ -56,16 +56,20 @@ inline void pump(Platform& platform, const std::function<bool()>& done = [] { re
 }
 
 // Runs the app's event loop until it quits. A stuck loop fails the test instead of hanging it: after
-// ten seconds a watchdog quits it (SDL's quit is safe from any thread).
-inline void run_app(App& app) {
-    std::atomic<bool> finished = false;
+// ten seconds a watchdog quits it (SDL's quit is safe from any thread). False when the watchdog did.
+inline bool run_app(App& app) {
+    std::atomic<bool> finished = false, stuck = false;
     std::thread watchdog([&] {
         for (int i = 0; i < 1000 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        if (!finished) app.platform().quit();
+        if (!finished) {
+            stuck = true;
+            app.platform().quit();
+        }
     });
     app.run();
     finished = true;
     watchdog.join();
+    return !stuck;
 }
 
 // Records what the platform tells a window.

@@ -51,14 +51,16 @@ ORVANE_ENUM(IndicatorKind, Checkmark, Dot);
 // constructor and its setters; a setter on a caption or divider returns it unchanged.
 class MenuItem {
 public:
+    // Every member past the first two has an initializer, so `Item{key, label}` leaves nothing
+    // uninitialised that a -Wextra build would flag.
     struct Item {
         ui::SharedString key;
         ui::SharedString label;
-        std::optional<ui::SharedString> shortcut;
-        std::optional<ui::SharedString> icon;
+        std::optional<ui::SharedString> shortcut{};
+        std::optional<ui::SharedString> icon{};
         bool is_danger = false;
-        std::optional<ui::SharedString> description;
-        std::vector<MenuItem> submenu;
+        std::optional<ui::SharedString> description{};
+        std::vector<MenuItem> submenu{};
         bool is_interactive = false;
     };
     struct SectionLabel {

@@ -45,12 +45,14 @@ using ListBoxSelectionRange = SelectionRange;
 // unchanged.
 class ListBoxItem {
 public:
+    // Every member past the first two has an initializer, so `Option{key, label}` leaves nothing
+    // uninitialised that a -Wextra build would flag.
     struct Option {
         ui::SharedString key;
         ui::SharedString label;
-        std::optional<ui::SharedString> description;
-        std::optional<ui::SharedString> icon;
-        std::optional<ui::SharedString> shortcut;
+        std::optional<ui::SharedString> description{};
+        std::optional<ui::SharedString> icon{};
+        std::optional<ui::SharedString> shortcut{};
         ListBoxItemVariant variant = ListBoxItemVariant::Default;
         bool is_disabled = false;
     };

@@ -89,6 +89,11 @@ public:
     [[nodiscard]] Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
     [[nodiscard]] PlatformWindowHandler* handler() const { return closed_ ? nullptr : handler_; }
     void handle(const SDL_WindowEvent& e);
+    // The user (or the desktop, for every window at once) asks to close the window: closed when the
+    // handler agrees.
+    void request_close() {
+        if (auto* h = handler(); h && h->on_close_requested()) close();
+    }
     [[nodiscard]] bool frame_due(double now) const { return frame_requested_ && now - last_frame_ms_ >= frame_interval_ms - 1; }
     [[nodiscard]] bool frame_requested() const { return frame_requested_; }
     [[nodiscard]] double next_frame_at() const { return last_frame_ms_ + frame_interval_ms; }
@@ -243,6 +248,14 @@ public:
     void open_url(std::string_view url) override { launch_url(url, options_.url_opener); }
 
     void forget(SdlWindow* window) { std::erase(windows_, window); }
+    // The desktop asks the program to end (SDL raises this for SIGINT and SIGTERM too): every window
+    // is asked to close as if its user closed it, and the loop ends once no window is left.
+    void request_quit() {
+        quit_requested_ = true;
+        for (SdlWindow* w : std::vector<SdlWindow*>(windows_)) {
+            if (std::find(windows_.begin(), windows_.end(), w) != windows_.end()) w->request_close();
+        }
+    }
     void remember(SdlWindow* window) { windows_.push_back(window); }
     SDL_Cursor* cursor(CursorStyle style);
     // Handles one SDL event (public so a test can feed synthetic events through the real path).
@@ -263,6 +276,7 @@ private:
     std::unordered_map<int, SDL_Cursor*> cursors_;
     Uint32 wake_event_ = static_cast<Uint32>(-1);
     std::atomic<bool> quit_ = false;
+    bool quit_requested_ = false;
 };
 
 SdlWindow::~SdlWindow() { close(); }
@@ -305,9 +319,7 @@ void SdlWindow::handle(const SDL_WindowEvent& e) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
     case SDL_WINDOWEVENT_LEAVE: h->on_input(MouseExitInput{modifiers_from(static_cast<Uint16>(SDL_GetModState()))}); break;
-    case SDL_WINDOWEVENT_CLOSE:
-        if (h->on_close_requested()) close();
-        break;
+    case SDL_WINDOWEVENT_CLOSE: request_close(); break;
     default: break;
     }
 }
@@ -546,7 +558,7 @@ std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_wi
 void SdlPlatform::dispatch(const SDL_Event& e) {
     if (e.type == wake_event_) return;
     switch (e.type) {
-    case SDL_QUIT: break;  // windows close one by one through their close events
+    case SDL_QUIT: request_quit(); break;
     case SDL_WINDOWEVENT:
         if (SdlWindow* w = window_for(e.window.windowID)) w->handle(e.window);
         break;
@@ -655,6 +667,8 @@ void SdlPlatform::run(PlatformLoop& loop) {
         }
         if (quit_) break;
         next_timer = loop.run_due_work();
+        // After the work that finishes closing the windows the quit request closed.
+        if (quit_requested_ && windows_.empty()) break;
         const double now = now_ms();
         // Copy: a frame may open or close windows.
         const std::vector<SdlWindow*> due = windows_;
@@ -663,6 +677,7 @@ void SdlPlatform::run(PlatformLoop& loop) {
         }
     }
     quit_ = false;
+    quit_requested_ = false;
 }
 
 }  // namespace
