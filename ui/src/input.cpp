@@ -640,6 +640,11 @@ void Window::finish_tab_past() {
               static_cast<std::uint8_t>(request->hops + 1));
 }
 
+void Window::push_scroller(detail::ScrollState& state) {
+    scrollers_.push_back({current_scroller(), &state, nullptr, state.offset});
+    enter_scroller();
+}
+
 void Window::reveal_focused() {
     if (!std::exchange(reveal_focus_, false) || !focused_) return;
     const auto record = std::ranges::find_if(focusables_, [&](const FocusRecord& r) {
@@ -653,10 +658,10 @@ void Window::reveal_focused() {
         const Scroller& scroller = scrollers_[s];
         Point shift;
         if (scroller.scroll) {
+            // From the offset the bounds were taken at: a scroll_to_item after prepaint may have moved it.
             detail::ScrollState& state = *scroller.scroll;
-            const Point before = state.offset;
-            state.reveal(target.offset(Point{} - state.viewport.origin - before));
-            shift = state.offset - before;
+            state.reveal(target.offset(Point{} - state.viewport.origin - scroller.offset));
+            shift = state.offset - scroller.offset;
         } else {
             detail::ListStateData& state = *scroller.list;
             const Bounds& view = state.viewport;

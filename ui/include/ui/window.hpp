@@ -396,6 +396,7 @@ private:
         std::uint32_t parent;
         detail::ScrollState* scroll;  // a scrolling box or uniform list
         detail::ListStateData* list;  // or a variable-height list
+        Point offset;                 // the scroll offset its children were prepainted at
     };
 public:
     // Records a focusable element of this frame (prepaint).
@@ -418,8 +419,8 @@ public:
     void continue_tab_past(const std::shared_ptr<detail::RowTab>& list);
 
     // ---- scroll containers (prepaint): keyboard focus is scrolled into view through them
-    void push_scroller(detail::ScrollState& state) { scrollers_.push_back({current_scroller(), &state, nullptr}); enter_scroller(); }
-    void push_scroller(detail::ListStateData& state) { scrollers_.push_back({current_scroller(), nullptr, &state}); enter_scroller(); }
+    void push_scroller(detail::ScrollState& state);
+    void push_scroller(detail::ListStateData& state) { scrollers_.push_back({current_scroller(), nullptr, &state, {}}); enter_scroller(); }
     void pop_scroller() {
         if (!scroller_stack_.empty()) scroller_stack_.pop_back();
     }
