@@ -332,6 +332,28 @@ TEST_F(Sliders, CapsTurnAccentWhereTheFillReachesAnEnd) {
     }
 }
 
+// The small track is a pill: where a cap rounds the end, the fill meets it square, so the bar does not
+// pinch at the cap's inner edge; its other end stays round under the thumb.
+TEST_F(Sliders, TheSmallFillMeetsItsCapSquare) {
+    for (const std::vector<float>& values : {std::vector<float>{40}, std::vector<float>{0, 60}}) {
+        show_slider([&](Slider s) {
+            s = std::move(s).size(orvane::SliderSize::Sm);
+            return values.size() > 1 ? std::move(s).values(values) : std::move(s).default_value(values[0]);
+        });
+        const ui::Hsla accent = colors().accent.color;
+        std::optional<ui::Quad> fill;
+        for (const ui::Quad& q : t.scene().quads())
+            if (q.background.color == accent && std::fabs(q.bounds.size.height - 8) < 0.01f &&
+                std::fabs(q.bounds.left() - (area().left() + 8)) < 0.01f)
+                fill = q;
+        ASSERT_TRUE(fill) << values.size();
+        EXPECT_EQ(fill->corner_radii.top_left, 0);
+        EXPECT_EQ(fill->corner_radii.bottom_left, 0);
+        EXPECT_GE(fill->corner_radii.top_right, 4);
+        EXPECT_GE(fill->corner_radii.bottom_right, 4);
+    }
+}
+
 TEST_F(Sliders, MarksLineUpWithTheContentBoxAndSkipValuesOutOfRange) {
     show_slider([](Slider s) {
         std::vector<SliderMark> marks;

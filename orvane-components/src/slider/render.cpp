@@ -154,8 +154,9 @@ ui::Div fill_bar(const Look& look, const FillExtent& e, bool single) {
     }
     if (look.sm) fill.rounded_full();
     SxCorners corners = look.corners;
-    if (single && look.explicit_corners) {
-        // The caps alone round the perimeter where they are painted.
+    // The caps alone round the perimeter where they are painted: a round fill end beside a cap would
+    // pinch the bar there.
+    if (look.sm || (single && look.explicit_corners)) {
         const auto zero = [&](Side side) {
             switch (side) {
                 case Side::Left: corners.top_left = corners.bottom_left = 0.0f; break;
