@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "../builder_setter.hpp"
+#include "../slider/label_row.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -397,15 +398,9 @@ ui::Div ColorSlider::label_row(const SliderFrame& frame, ui::App& app) const {
     ui::AnyElement readout = f_.output ? f_.output(frame.value, ui::SharedString(frame.value_text))
                                        : ui::AnyElement(ui::div().text_color(colors.muted).child(
                                              ui::SharedString(frame.value_text)));
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .justify_between()
-        .w(ui::px(f_.length))
-        .text_size(14)
-        .line_height(ui::LineHeight::pixels(20))
-        .font_weight(ui::FontWeight::medium())
+    ui::Div row = slider::label_row(frame.vertical);
+    if (!frame.vertical) row.w(ui::px(f_.length));
+    return std::move(row)
         .child(ui::div().text_color(colors.foreground).child(f_.channel.localized_label(app)))
         .child(ui::div()
                    .font_features(util::tabular_font_features())

@@ -21,6 +21,7 @@
 #include "ui/text/text_elements.hpp"
 
 #include "frame.hpp"
+#include "label_row.hpp"
 
 namespace orvane {
 
@@ -354,13 +355,7 @@ void SliderRender::build_frame() {
 std::optional<ui::Div> SliderRender::label_row() {
     const bool readout = f_.show_value || f_.output;
     if (!f_.label && !readout) return std::nullopt;
-    ui::Div row = ui::div()
-                      .flex()
-                      .flex_row()
-                      .justify_between()
-                      .text_size(14.0f)
-                      .line_height(ui::LineHeight::pixels(20))
-                      .font_weight(ui::FontWeight::medium())
+    ui::Div row = slider::label_row(look_.vertical)
                       .text_color(look_.foreground)
                       .child(ui::Text(f_.label.value_or(ui::SharedString())));
     if (readout) {
