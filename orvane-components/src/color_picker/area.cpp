@@ -495,15 +495,15 @@ namespace {
 
 using AreaFrame = detail::ColorAreaFrame;
 
-ui::Div border_overlay(float radius, ui::Hsla color, float width) {
-    return paint_inset_shadows(fill().rounded(radius).border(width).border_color(color), color_inner_shadow(), radius);
+ui::Div border_overlay(float radius, ui::Hsla color, float width, const ui::App& app) {
+    return paint_inset_shadows(fill().rounded(radius).border(width).border_color(color), color_inner_shadow(app), radius);
 }
 
 // The built-in thumb: a white-rimmed disc of the colour (its own alpha), with its depth shadows and,
 // when focus is visible, a concentric ring set off by the theme's gap.
 ui::Div thumb_visual(const PickerColor& value, bool ring, const ui::App& app) {
     constexpr float RADIUS = 12;
-    const std::vector<ColorShadow> shadows = color_thumb_shadows();
+    const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     ui::Div visual = ui::div()
                          .relative()
                          .flex_shrink_0()
@@ -562,7 +562,7 @@ ui::AnyElement ColorArea::render(ui::Window& window, ui::App& app) && {
     root.child(color_bounds_recorder(frame.bounds));
     root.child(color_area_layer_stack({frame.value, space, x_channel, y_channel, frame.radius, f_.width, f_.height},
                                       f_.show_dots));
-    root.child(border_overlay(frame.radius, border, layout.border_width));
+    root.child(border_overlay(frame.radius, border, layout.border_width, app));
     root.child(thumb_wrapper(frame, window, app));
     root.child(accessibility_node(slot("a11y-x"), x_channel, frame.value, space, Orientation::Horizontal, app));
     root.child(accessibility_node(slot("a11y-y"), y_channel, frame.value, space, Orientation::Vertical, app));

@@ -264,14 +264,14 @@ ui::Div ColorSlider::track(const SliderFrame& frame, ui::Window& window, ui::App
     ui::Div clip = fill().rounded(INSET).overflow_hidden();
     if (f_.channel == ColorChannel::Alpha) {
         // The track's own opacity reaches the checker image too, so its cells are never dimmed twice.
-        clip.bg(ui::rgb(CHECKER_LIGHT)).child(transparency_checker_cells(w, h, INSET, 1, app));
+        clip.bg(checker_colors(app).base).child(transparency_checker_cells(w, h, INSET, 1, app));
     }
     clip.child(ramp(frame));
 
     ui::Div track = ui::div().id(f_.id).relative().rounded(INSET).w(ui::px(w)).h(ui::px(h)).flex_shrink_0();
     track.child(color_bounds_recorder(frame.bounds))
         .child(std::move(clip))
-        .child(paint_inset_shadows(fill().rounded(INSET), color_track_shadows(), INSET))
+        .child(paint_inset_shadows(fill().rounded(INSET), color_track_shadows(app), INSET))
         .child(thumb_wrapper(frame, window, app));
 
     const ColorChannel channel = f_.channel;
@@ -359,7 +359,7 @@ ui::AnyElement ColorSlider::thumb_wrapper(const SliderFrame& frame, ui::Window& 
                           .border_color(ui::white())
                           .bg(fill_color);
     if (f_.thumb) surface.child(f_.thumb(state));
-    const std::vector<ColorShadow> shadows = color_thumb_shadows();
+    const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     surface = paint_inset_shadows(std::move(surface), shadows, COLOR_SLIDER_THUMB_PX);
     ui::Div visual = ui::div()
                          .size(ui::px(COLOR_SLIDER_THUMB_PX))
