@@ -278,12 +278,19 @@ ui::Div color_area_channel_grid(const ColorAreaPlaneInput& in) {
                    .rounded_l(in.radius).bg(sampled_ramp(in, corner_sample, 0, height)));
     grid.child(ui::div().absolute().right(ui::px(0)).top(ui::px(0)).bottom(ui::px(0)).w(ui::px(base_width))
                    .rounded_r(in.radius).bg(sampled_ramp(in, 1 - corner_sample, 0, height)));
+    // The strips meet at fractional pixels, where each edge's antialiasing alone would let the layers
+    // beneath show through as a faint seam. An opaque strip therefore reaches under the next one, which
+    // covers it but for the edge it blends over it. A translucent one cannot: the overlap would darken.
+    const bool opaque =
+        in.value.alpha() >= 1 && in.x_channel != ColorChannel::Alpha && in.y_channel != ColorChannel::Alpha;
     const float strip = width / static_cast<float>(COLOR_AREA_SAMPLED_STRIPS);
     for (std::size_t k = 0; k < COLOR_AREA_SAMPLED_STRIPS; ++k) {
         const float left = static_cast<float>(k) * strip;
         const float x = static_cast<float>(k) / static_cast<float>(COLOR_AREA_SAMPLED_STRIPS - 1);
-        const float inset = corner_arc_inset(std::min(left, width - (left + strip)), r);
-        grid.child(ui::div().absolute().left(ui::px(left)).w(ui::px(strip)).top(ui::px(inset)).bottom(ui::px(inset))
+        // The arc is read at the strip's outer end, so a strip near a corner stays inside the rounding.
+        const float span = opaque && k + 1 < COLOR_AREA_SAMPLED_STRIPS ? 2 * strip : strip;
+        const float inset = corner_arc_inset(std::min(left, width - (left + span)), r);
+        grid.child(ui::div().absolute().left(ui::px(left)).w(ui::px(span)).top(ui::px(inset)).bottom(ui::px(inset))
                        .bg(sampled_ramp(in, x, inset, height)));
     }
     return grid;

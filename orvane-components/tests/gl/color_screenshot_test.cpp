@@ -193,4 +193,33 @@ TEST(ColorScreenshot, PlanesRampsAndTheCheckerboardPaintTheColoursTheyStandFor) 
     }
 }
 
+// The RGB plane is drawn as strips that meet at fractional pixels (224 / 64 = 3.5 px): along a row the
+// green channel, which changes only upward, holds still across every join, with no column letting the
+// stage show through.
+TEST(ColorScreenshot, TheRgbPlaneShowsNoSeamsBetweenItsStrips) {
+    constexpr ui::Size canvas{256, 192};
+    for (const std::string_view theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        ui::TestWindow t(canvas);
+        orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+        orvane::use_theme(ui::SharedString(theme), t.app());
+        t.app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
+        t.render([](ui::Window&, ui::App& app) {
+            return ui::div().size_full().bg(ActiveTheme::colors(app).background).p(ui::px(16)).child(
+                ColorArea("rgb", PickerColor::hsb(0, 1, 1))
+                    .size(224, 160)
+                    .x_channel(ColorChannel::Red)
+                    .y_channel(ColorChannel::Green));
+        });
+        t.draw();
+        const ui::Image image = ui::testing::render_offscreen(t, canvas);
+        ASSERT_FALSE(image.empty());
+        const ui::Bounds area = *t.bounds_of(ui::ElementId("rgb"));
+        const int y = static_cast<int>(area.origin.y + area.size.height / 2);
+        const float green = at(image, static_cast<int>(area.origin.x + area.size.width / 2), y).g;
+        for (int x = static_cast<int>(area.origin.x) + 20; x < static_cast<int>(area.right()) - 20; ++x)
+            EXPECT_NEAR(at(image, x, y).g, green, 2) << x;
+    }
+}
+
 }  // namespace
