@@ -143,6 +143,7 @@ ui::Div Accordion::trigger(AccordionItem& item, std::size_t index, const Frame& 
                       .flex_row()
                       .items_center()
                       .justify_between()
+                      .gap(ui::px(accordion::TRIGGER_GAP))
                       .p(ui::px(accordion::PADDING));
     if (frame.surface) {
         if (first) row.rounded_t(frame.radius);

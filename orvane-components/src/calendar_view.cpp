@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "orvane/components/calendar_names.hpp"
 #include "orvane/element_id.hpp"
@@ -169,6 +171,33 @@ std::vector<std::int32_t> year_window(const CalendarSystem& system, std::int32_t
     return years;
 }
 
+namespace {
+
+// Scrolling the nearest edge to a row can leave the row at the other edge cut across the top. The
+// offset then moves to the nearer row start that keeps `target` whole: the cut row's own, else the
+// next one's, which leaves the cut at the bottom, where rows run on out of view anyway.
+void start_on_a_whole_row(const ui::ScrollHandle& handle, std::size_t target) {
+    const ui::Bounds view = handle.bounds();
+    const std::optional<ui::Bounds> wanted = handle.bounds_for_item(target);
+    if (!wanted) return;
+    for (std::size_t i = 0; i < handle.child_count(); ++i) {
+        const std::optional<ui::Bounds> row = handle.bounds_for_item(i);
+        if (!row || row->bottom() <= view.top()) continue;
+        if (row->top() >= view.top()) return;
+        std::vector<float> shifts{view.top() - row->top()};
+        if (const auto next = handle.bounds_for_item(i + 1)) shifts.push_back(view.top() - next->top());
+        for (const float shift : shifts) {
+            if (wanted->top() + shift >= view.top() && wanted->bottom() + shift <= view.bottom()) {
+                handle.set_offset({handle.offset().x, handle.offset().y + shift});
+                return;
+            }
+        }
+        return;
+    }
+}
+
+}  // namespace
+
 ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view) {
     if (!view.reveal_row) return viewport;
     return std::move(viewport).on_children_prepainted(
@@ -176,6 +205,7 @@ ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view) {
                                                                                       ui::Window& window, ui::App&) {
             scroll->last_target = target;
             scroll->handle.scroll_to_item(target.second);
+            start_on_a_whole_row(scroll->handle, target.second);
             window.refresh();
         });
 }

@@ -418,7 +418,13 @@ ui::Div member_slot(ToggleButton member, std::size_t index, std::size_t count, s
     member.group_edge(GroupPlace{edge, cx.vertical});
 
     ui::Div slot = ui::div().relative();
-    if (cx.full_width) slot.flex_grow(1);
+    // A full-width row is shared equally: growing from a zero basis, not from each label's width.
+    if (cx.full_width) {
+        if (cx.vertical)
+            slot.flex_grow(1);
+        else
+            slot.flex_1();
+    }
     slot.child(std::move(member));
     if (cx.separator && index > 0) {
         slot.child(group_separator(cx.vertical, *cx.separator, cx.separator_radius));

@@ -1,6 +1,7 @@
 #include "orvane/components/tree_view.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <memory>
 #include <utility>
@@ -435,9 +436,15 @@ ui::AnyElement TreeView::render(ui::Window& window, ui::App& app) && {
     VirtualList list(element_id::scoped(id, "rows"), fr.list,
                      [frp](std::size_t i, ui::Window& w, ui::App& app) { return tree_view::tree_row(frp, i, w, app); });
     list = std::move(list).padding(LIST_PADDING_TOP, LIST_PADDING_X, LIST_PADDING_BOTTOM);
-    if (fr.f.max_h)
-        list = std::move(list).height(
-            std::min(*fr.f.max_h, ROW_SLOT * static_cast<float>(fr.rows.size()) + LIST_PADDING_TOP + LIST_PADDING_BOTTOM));
+    if (fr.f.max_h) {
+        // A capped list shows whole rows: one cut across at the edge of a frameless list reads as a fault,
+        // not as more to scroll to. A cap too low for one row is kept as given.
+        const float padding = LIST_PADDING_TOP + LIST_PADDING_BOTTOM;
+        const float fitting = std::floor((*fr.f.max_h - padding) / ROW_SLOT) * ROW_SLOT;
+        const float rows = ROW_SLOT * static_cast<float>(fr.rows.size());
+        list = std::move(list).height(fitting >= ROW_SLOT ? std::min(fitting, rows) + padding
+                                                          : std::min(*fr.f.max_h, rows + padding));
+    }
     return std::move(root).child(std::move(list));
 }
 

@@ -86,6 +86,18 @@ TEST_F(AccordionTest, UncontrolledSingleModeOpensOneAndReportsKeySetThenItemStat
     EXPECT_EQ(expanded("b"), false);
 }
 
+// An accordion that hugs its content keeps the trigger gap between the title and the 16 px chevron.
+TEST_F(AccordionTest, AShrinkWrappedTriggerKeepsTheGapBeforeItsIndicator) {
+    show([] { return ui::div().flex().flex_row().items_start().child(Accordion(abc()).id("acc")); });
+    std::optional<ui::Bounds> title;
+    for (const ui::Window::PaintedText& p : t.window().painted_texts())
+        if (p.text.view() == "Item a") title = p.bounds;
+    ASSERT_TRUE(title);
+    const ui::Bounds trigger = *t.bounds_of(row("a"));
+    EXPECT_GE(trigger.size.width,
+              title->size.width + 2 * orvane::accordion::PADDING + orvane::accordion::TRIGGER_GAP + 16 - 0.5f);
+}
+
 TEST_F(AccordionTest, MultipleModeKeepsOthersOpen) {
     show([] { return Accordion(abc()).id("acc").allows_multiple_expanded(true).default_expanded_keys({"a"}); });
     t.click(row("b"));

@@ -313,16 +313,33 @@ TEST_F(Calendars, ASteadyFrameCreatesNoFormatter) {
     EXPECT_EQ(orvane::calendar::formatters_created(), before);
 }
 
-TEST_F(Calendars, OpeningTheYearPickerRevealsTheActiveYear) {
-    w.show([this] { return make().default_value(d(2031, 3, 10)).year_picker(true); });
-    t.click(base() + "-heading0");
+// Opens the year picker over `value`: the active year shows whole, and so does the top row, which is
+// never left cut across the viewport's top edge.
+void expect_year_picker_reveals(calendar_test::CalendarHarness<CalendarState>& w, const ui::ElementId& id,
+                                const std::string& heading, const Date& value) {
+    ui::TestWindow& t = w.t;
+    t.click(heading);
     t.draw();
-    const auto viewport = t.bounds_of(scoped(id(), "year-viewport"));
-    const auto year = t.bounds_of(scoped(id(), "y2031"));
+    const auto viewport = t.bounds_of(scoped(id, "year-viewport"));
+    const auto year = t.bounds_of(scoped(id, ui::SharedString(fmt::format("y{}", value.year))));
     ASSERT_TRUE(viewport && year);
     EXPECT_GE(year->origin.y, viewport->origin.y);
     EXPECT_LE(year->origin.y + year->size.height, viewport->origin.y + viewport->size.height + 0.5f);
-    EXPECT_TRUE(w.slot_focused(scoped(id(), "year-focus")));
+    EXPECT_TRUE(w.slot_focused(scoped(id, "year-focus")));
+    for (int y = 1900; y < 2100; y += 3) {
+        const auto cell = t.bounds_of(scoped(id, ui::SharedString(fmt::format("y{}", y))));
+        if (cell && cell->bottom() > viewport->top() + 0.5f) EXPECT_GE(cell->top(), viewport->top() - 0.5f) << y;
+    }
+}
+
+TEST_F(Calendars, OpeningTheYearPickerRevealsTheActiveYear) {
+    w.show([this] { return make().default_value(d(2031, 3, 10)).year_picker(true); });
+    expect_year_picker_reveals(w, id(), base() + "-heading0", d(2031, 3, 10));
+}
+
+TEST_F(Calendars, OpeningTheYearPickerOverAFiveWeekMonthLeavesNoRowCutAtTheTop) {
+    w.show([this] { return make().default_value(d(2026, 12, 15)).year_picker(true); });
+    expect_year_picker_reveals(w, id(), base() + "-heading0", d(2026, 12, 15));
 }
 
 TEST(CalendarStrip, AFocusedDayOfTheSecondMonthScrollsIntoViewOnce) {

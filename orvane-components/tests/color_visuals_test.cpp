@@ -45,20 +45,34 @@ TEST(ColorVisuals, CheckerboardDocumentIsExactText) {
 }
 
 TEST(ColorVisuals, ShadowsOffsetsAndIndicatorColour) {
-    const auto all_hairlines = [](const std::vector<orvane::ColorShadow>& list) {
-        for (const auto& s : list)
-            if (s.shadow.color != ui::hsla(0, 0, 0, 0.1f)) return false;
-        return true;
+    // A dark theme lightens the hairlines and dims the checkerboard, so neither melts into its stage.
+    struct Look {
+        const char* theme;
+        ui::Hsla hairline;
+        std::uint32_t base, cells;
     };
-    EXPECT_EQ(orvane::color_inner_shadow().size(), 1u);
-    EXPECT_TRUE(orvane::color_inner_shadow()[0].inset);
-    ASSERT_EQ(orvane::color_thumb_shadows().size(), 2u);
-    EXPECT_FALSE(orvane::color_thumb_shadows()[0].inset);
-    EXPECT_EQ(orvane::color_track_shadows().size(), 4u);
-    EXPECT_EQ(orvane::color_track_shadows()[1].shadow.offset, (ui::Point{-1, 0}));
-    EXPECT_TRUE(all_hairlines(orvane::color_inner_shadow()) && all_hairlines(orvane::color_thumb_shadows()) &&
-                all_hairlines(orvane::color_track_shadows()));
-    EXPECT_EQ(orvane::outer_shadows(orvane::color_thumb_shadows()).size(), 1u);
+    orvane_test::Harness h;
+    for (const Look& look : {Look{"light", ui::hsla(0, 0, 0, 0.1f), orvane::CHECKER_LIGHT, orvane::CHECKER_DARK},
+                             Look{"dark", ui::hsla(0, 0, 1, 0.15f), orvane::CHECKER_DIM_BASE, orvane::CHECKER_DIM_CELLS}}) {
+        SCOPED_TRACE(look.theme);
+        (void)orvane::use_theme(ui::SharedString(std::string_view(look.theme)), h.app);
+        const auto all_hairlines = [&](const std::vector<orvane::ColorShadow>& list) {
+            for (const auto& s : list)
+                if (s.shadow.color != look.hairline) return false;
+            return true;
+        };
+        EXPECT_EQ(orvane::color_inner_shadow(h.app).size(), 1u);
+        EXPECT_TRUE(orvane::color_inner_shadow(h.app)[0].inset);
+        ASSERT_EQ(orvane::color_thumb_shadows(h.app).size(), 2u);
+        EXPECT_FALSE(orvane::color_thumb_shadows(h.app)[0].inset);
+        EXPECT_EQ(orvane::color_track_shadows(h.app).size(), 4u);
+        EXPECT_EQ(orvane::color_track_shadows(h.app)[1].shadow.offset, (ui::Point{-1, 0}));
+        EXPECT_TRUE(all_hairlines(orvane::color_inner_shadow(h.app)) && all_hairlines(orvane::color_thumb_shadows(h.app)) &&
+                    all_hairlines(orvane::color_track_shadows(h.app)));
+        EXPECT_EQ(orvane::outer_shadows(orvane::color_thumb_shadows(h.app)).size(), 1u);
+        EXPECT_EQ(orvane::checker_colors(h.app).base, ui::rgb(look.base));
+        EXPECT_EQ(orvane::checker_colors(h.app).cells, ui::rgb(look.cells));
+    }
 
     using orvane::Placement;
     struct Case {

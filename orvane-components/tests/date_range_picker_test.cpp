@@ -193,6 +193,34 @@ TEST_F(DateRangePickers, ARequiredEmptyEndBlocksAndTakesTheFocusAndADisabledPick
     }
 }
 
+// In a box narrower than both dates need, the group grows round them: each date whole and apart from
+// the other, the end date clear of the trigger, the trigger inside the group's padding.
+TEST_F(DateRangePickers, ANarrowBoxStillShowsBothWholeDatesInsideTheGroup) {
+    w.state.update(app, [](DateRangeState& r) {
+        r.start = d(2026, 11, 22);
+        r.end = d(2026, 12, 28);
+    });
+    w.show([this] { return ui::div().w(ui::px(256)).flex().flex_col().child(make()); });
+    const auto span = [&](bool end) {
+        ui::Bounds first = *t.bounds_of(seg(end, 0)), last = first;
+        for (std::size_t i = 1; i < 3; ++i) {
+            const ui::Bounds b = *t.bounds_of(seg(end, i));
+            if (b.left() < first.left()) first = b;
+            if (b.right() > last.right()) last = b;
+        }
+        return std::pair(first.left(), last.right());
+    };
+    const auto [start_left, start_right] = span(false);
+    const auto [end_left, end_right] = span(true);
+    const ui::Bounds group = *t.bounds_of(base());
+    const ui::Bounds trigger = *t.bounds_of(part("trigger"));
+    EXPECT_GE(start_left, group.left() + 12);
+    EXPECT_LT(start_right + 8, end_left);  // the separator lies between them
+    EXPECT_LE(end_right, trigger.left());
+    EXPECT_LE(trigger.right(), group.right() - 12);
+    EXPECT_GE(group.size.width, 256);
+}
+
 TEST_F(DateRangePickers, ContentModeStillMirrorsTheFormStates) {
     std::vector<orvane::DateRangePickerRenderState> seen;
     std::optional<orvane::FormData> submitted;

@@ -263,6 +263,27 @@ TEST_F(Selects, FitPanelWidthMeasuresOnceAndAgainWhenALabelOrTheFontChanges) {
     EXPECT_NE(third->size.width, second->size.width);
 }
 
+// Fixed-height rows with room to spare: the panel is every row whole plus its padding, and the last
+// row ends where the padding begins.
+TEST_F(Selects, AShortListOfFixedRowsShowsEveryRowWhole) {
+    items.clear();
+    for (int i = 0; i < 6; ++i)
+        items.emplace_back(ui::SharedString(fmt::format("k{}", i)), ui::SharedString(fmt::format("Option {}", i)));
+    configure = [](Select s) { return std::move(s).row_height(28).panel_padding(4); };
+    show_select();
+    t.click(trigger());
+    t.advance(300);
+    t.redraw();
+    const auto panel = t.bounds_for_selector("select-list-s-panel");
+    const auto last = t.bounds_of(option(5));
+    ASSERT_TRUE(panel && last);
+    const float border = panel->size.height - 6 * 28 - 2 * 4;  // the hairline, when the theme draws one
+    EXPECT_GE(border, 0);
+    EXPECT_LE(border, 2);
+    EXPECT_FLOAT_EQ(last->size.height, 28);
+    EXPECT_NEAR(last->bottom(), panel->bottom() - 4 - border / 2, 0.01f);
+}
+
 TEST_F(Selects, AThemeRowHeightVirtualisesEverySelect) {
     orvane::Theme theme = orvane::Theme::light();
     theme.components.select.defaults.row_height = 32.0f;

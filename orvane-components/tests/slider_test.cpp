@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "orvane/components/anim.hpp"
+#include "orvane/components/color_picker.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/slider.hpp"
@@ -330,6 +332,57 @@ TEST_F(Sliders, CapsTurnAccentWhereTheFillReachesAnEnd) {
         EXPECT_EQ(cap(true), c.start) << c.values.front();
         EXPECT_EQ(cap(false), c.end) << c.values.front();
     }
+}
+
+// The small track is a pill: where a cap rounds the end, the fill meets it square, so the bar does not
+// pinch at the cap's inner edge; its other end stays round under the thumb.
+TEST_F(Sliders, TheSmallFillMeetsItsCapSquare) {
+    for (const std::vector<float>& values : {std::vector<float>{40}, std::vector<float>{0, 60}}) {
+        show_slider([&](Slider s) {
+            s = std::move(s).size(orvane::SliderSize::Sm);
+            return values.size() > 1 ? std::move(s).values(values) : std::move(s).default_value(values[0]);
+        });
+        const ui::Hsla accent = colors().accent.color;
+        std::optional<ui::Quad> fill;
+        for (const ui::Quad& q : t.scene().quads())
+            if (q.background.color == accent && std::fabs(q.bounds.size.height - 8) < 0.01f &&
+                std::fabs(q.bounds.left() - (area().left() + 8)) < 0.01f)
+                fill = q;
+        ASSERT_TRUE(fill) << values.size();
+        EXPECT_EQ(fill->corner_radii.top_left, 0);
+        EXPECT_EQ(fill->corner_radii.bottom_left, 0);
+        EXPECT_GE(fill->corner_radii.top_right, 4);
+        EXPECT_GE(fill->corner_radii.bottom_right, 4);
+    }
+}
+
+// A vertical slider in a wide box keeps its read-out beside its name over the track, where a horizontal
+// one puts the read-out at the far end of the track; the colour slider shares the row.
+TEST_F(Sliders, AVerticalSliderKeepsItsReadOutBesideItsName) {
+    const auto text_bounds = [&](std::string_view text) {
+        for (const ui::Window::PaintedText& p : t.window().painted_texts())
+            if (p.text.view() == text) return p.bounds;
+        ADD_FAILURE() << text;
+        return ui::Bounds{};
+    };
+    show([] {
+        return ui::div()
+            .w(ui::px(320))
+            .flex()
+            .flex_col()
+            .gap(ui::px(16))
+            .child(Slider("v", 30).label("Volume").show_value(true).orientation(orvane::Orientation::Vertical))
+            .child(orvane::ColorSlider("c", orvane::PickerColor::hsb(0, 1, 1), orvane::ColorChannel::Alpha)
+                       .orientation(orvane::Orientation::Vertical))
+            .child(Slider("h", 30).label("Level").show_value(true));
+    });
+    EXPECT_FLOAT_EQ(text_bounds("30").left(), text_bounds("Volume").right() + 8);
+    EXPECT_FLOAT_EQ(text_bounds("100%").left(), text_bounds("Alpha").right() + 8);
+    const ui::Bounds track = *t.bounds_of(ui::ElementId("h"));
+    const auto readouts = std::ranges::count_if(t.window().painted_texts(), [&](const ui::Window::PaintedText& p) {
+        return p.text.view() == "30" && std::fabs(p.bounds.right() - track.right()) < 0.01f;
+    });
+    EXPECT_EQ(readouts, 1);
 }
 
 TEST_F(Sliders, MarksLineUpWithTheContentBoxAndSkipValuesOutOfRange) {

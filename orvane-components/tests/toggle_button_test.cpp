@@ -210,6 +210,18 @@ TEST_F(Toggles, GroupCornersJoinOnlyAtTheOuterEdges) {
     EXPECT_EQ(fill_quad("c")->corner_radii, (ui::Corners<float>{0, 18, 18, 0}));
 }
 
+// Labels of different lengths still get equal thirds of a full-width row.
+TEST_F(Toggles, AFullWidthGroupSharesItsRowEqually) {
+    show([] {
+        return ui::div().w(ui::px(600)).flex().flex_col().child(ToggleButtonGroup("g")
+                                                                    .full_width(true)
+                                                                    .child_toggle(ToggleButton("a").label("A"))
+                                                                    .child_toggle(ToggleButton("b").label("A much longer label"))
+                                                                    .child_toggle(ToggleButton("c").label("Mid label")));
+    });
+    for (const std::string_view member : {"a", "b", "c"}) EXPECT_NEAR(t.bounds_of(member)->size.width, 200, 0.5f) << member;
+}
+
 TEST_F(Toggles, AStandaloneToggleShrinksOnPressWhileGroupMembersDoNot) {
     struct Case {
         bool grouped;

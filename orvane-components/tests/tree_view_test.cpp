@@ -164,6 +164,20 @@ TEST_F(TreeViews, ItemsReportLevelPositionAndExpansion) {
     EXPECT_FALSE(node(row_id("lib"))->props.expanded.has_value());
 }
 
+// Under its cap a long tree shows as many whole rows as fit, never one cut across at the bottom; a
+// short one keeps its own height.
+TEST_F(TreeViews, ACappedTreeShowsWholeRows) {
+    std::vector<TreeItem> files;
+    for (int n = 0; n < 30; ++n) files.emplace_back(ui::SharedString("f" + std::to_string(n)), ui::SharedString("file"));
+    const float padding = 6;  // 4 above the rows, 2 below
+    for (const auto& [cap, rows] : {std::pair(260.0f, 7.0f), std::pair(250.0f, 7.0f), std::pair(100.0f, 2.0f)}) {
+        show([&, cap] { return ui::div().w(ui::px(300)).child(TreeView("tree", files).max_h(cap)); });
+        EXPECT_FLOAT_EQ(t.bounds_of(ui::ElementId("tree"))->size.height, rows * TreeView::ROW_SLOT + padding) << cap;
+    }
+    show_tree();
+    EXPECT_FLOAT_EQ(t.bounds_of(ui::ElementId("tree"))->size.height, 2 * TreeView::ROW_SLOT + padding);
+}
+
 TEST_F(TreeViews, ALargeTreeBuildsOnlyTheRowsInViewAndKeepsItsPlaceWhenAFolderOpens) {
     // 40 folders of 50 files, every folder but the last open: 2,040 rows.
     std::vector<TreeItem> folders;

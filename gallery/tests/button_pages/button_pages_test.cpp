@@ -256,6 +256,23 @@ TEST(ButtonPages, ASpecimenInAHiddenSectionCountsAsFoundOnTheFullPage) {
     EXPECT_FALSE(gallery::pages::specimen_found(g.app()));
 }
 
+// The full-width groups span the specimen stage and their members share it equally.
+TEST(ButtonPages, FullWidthGroupsShareTheStageEqually) {
+    const std::pair<Page, std::vector<std::string>> cases[] = {{Page::ButtonGroup, {"bgf-1", "bgf-2", "bgf-3"}},
+                                                               {Page::ToggleButton, {"tbf-1", "tbf-2", "tbf-3"}}};
+    for (const auto& [page, members] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        g.filter("full width");
+        float total = 0;
+        const float first = g.bounds(members.front()).size.width;
+        for (const std::string& m : members) {
+            EXPECT_NEAR(g.bounds(m).size.width, first, 1) << m;
+            total += g.bounds(m).size.width;
+        }
+        EXPECT_GT(total, 700) << members.front();
+    }
+}
+
 TEST(ButtonPage, PressCounterCountsEachPress) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
     g.filter("press handler");

@@ -423,6 +423,21 @@ TEST(CheckboxGroupPage, TheFiveSharedSpecimensMoveTogether) {
         EXPECT_EQ(checked_of(g, option_of(group, 2)), ui::Toggled::True) << group;
 }
 
+TEST(CheckboxGroupPage, ValidationAsksForAChannelOnlyWhileNoneIsPicked) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::CheckboxGroup);
+    g.filter("validation");
+    const auto asks = [&] {
+        g.t.advance(1000);  // the error panel opens or closes
+        return g.t.shows_text("Pick at least one channel");
+    };
+    EXPECT_FALSE(asks());  // "Email" starts picked
+    g.t.click(option_of("cbg-validate", 0));
+    ASSERT_TRUE(g.gallery().checkbox_group.empty());
+    EXPECT_TRUE(asks());
+    g.t.click(option_of("cbg-validate", 1));
+    EXPECT_FALSE(asks());
+}
+
 // ------------------------------------------------------------------------------------ Radio Group
 
 TEST(RadioGroupPage, AChoiceInTheHorizontalGroupShowsInTheVerticalAndTheDisabledOne) {

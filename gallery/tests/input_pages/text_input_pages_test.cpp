@@ -136,6 +136,19 @@ TEST(TextInputPages, PreviewOfOneVariantEmptiesTheOther) {
     EXPECT_FALSE(shows_field(g, "in-variant-primary"));
 }
 
+// A full-width field spans the specimen stage, where a plain one stops at its 320 px maximum.
+TEST(TextInputPages, FullWidthFieldsSpanTheStage) {
+    const std::pair<Page, std::string> cases[] = {
+        {Page::Input, "in-full"}, {Page::TextField, "tf-full"}, {Page::SearchField, "sf-full"}, {Page::TextArea, "ta-full"}};
+    for (const auto& [page, key] : cases) {
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        g.filter("full width");
+        const auto box = g.t.bounds_of(field(state(g, key)));
+        ASSERT_TRUE(box) << key;
+        EXPECT_GT(box->size.width, 700) << key;
+    }
+}
+
 TEST(TextInputPages, TypingIntoAControlledFieldReachesItsEchoOnTheNextFrame) {
     for (const auto& [page, key] : {std::pair{Page(Page::Input), "in-controlled"},
                                     std::pair{Page(Page::TextField), "tf-controlled"},

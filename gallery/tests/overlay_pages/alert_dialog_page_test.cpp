@@ -121,7 +121,9 @@ TEST_F(AlertDialogPage, UsageOpensFromItsButtonAndOnlyItsActionsCloseIt) {
         ASSERT_TRUE(g.gallery().alert_dialog_open);
         ASSERT_TRUE(open("ad-usage"));
         EXPECT_TRUE(g.names("Delete project permanently?"));
-        EXPECT_TRUE(g.t.shows_text("My Awesome Project"));
+        // One sentence, one paragraph: the project's name is emphasised inside it, not set apart.
+        EXPECT_TRUE(g.t.shows_text("This will permanently delete My Awesome Project and all of its data. "
+                                   "This action cannot be undone."));
         // The composed footer retires the built-in pair.
         EXPECT_FALSE(g.shows("alert-dialog-confirm"));
         g.t.press("escape");

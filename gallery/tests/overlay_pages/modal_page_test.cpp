@@ -3,6 +3,8 @@
 // and the palette button work the way a user drives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,48 @@ TEST_F(ModalPage, TheFormSendsClosedAndKeepsItsTextStatesAcrossAReopen) {
     g.t.click(ui::ElementId("md-form-open"));
     ASSERT_TRUE(open("md-form"));
     EXPECT_EQ(g.gallery().demo_inputs.at("md-form-name").entity_id(), name);
+}
+
+// The topmost solid fill painted exactly over `bounds`.
+ui::Hsla fill_over(HeadlessGallery& g, const ui::Bounds& bounds) {
+    ui::Hsla fill{};
+    for (const ui::Quad& q : g.t.scene().quads())
+        if (q.bounds == bounds && q.background.kind == ui::Background::Kind::Solid && q.background.color.a > 0)
+            fill = q.background.color;
+    return fill;
+}
+
+// A field on a dialog's panel keeps a fill of its own in both themes, so it never melts into the panel.
+TEST(DialogForms, FieldsStandOutFromThePanelTheySitOn) {
+    struct Case {
+        Page page;
+        std::string dialog;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {{Page::Modal, "md-form", {"md-form-name", "md-form-email"}},
+                          {Page::Drawer, "dr-form", {"dr-form-title", "dr-form-body"}}};
+    for (const bool dark : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.dialog + (dark ? " dark" : " light"));
+            HeadlessGallery g(gallery_test::env({}), dark ? orvane::Theme::dark() : orvane::Theme::light(), c.page);
+            g.filter("with form");
+            g.t.click(ui::ElementId(ui::SharedString(c.dialog + "-open")));
+            g.t.advance(300);
+            g.t.redraw();
+            const auto panel = g.t.bounds_of(dialog_part(c.dialog, "dialog"));
+            ASSERT_TRUE(panel);
+            const ui::Rgba under = fill_over(g, *panel).to_rgb();
+            ASSERT_GT(under.a, 0);
+            for (const std::string& field : c.fields) {
+                const auto box = g.t.bounds_of(ui::ElementId("input", g.gallery().demo_inputs.at(field).entity_id()));
+                ASSERT_TRUE(box) << field;
+                const ui::Rgba own = fill_over(g, *box).to_rgb();
+                ASSERT_GT(own.a, 0) << field;
+                const float apart = std::max({std::fabs(own.r - under.r), std::fabs(own.g - under.g), std::fabs(own.b - under.b)});
+                EXPECT_GT(apart, 8.0f / 255) << field;
+            }
+        }
+    }
 }
 
 // The page's list builds the dialog while it lays its rows out, so the dialog's focus question is asked

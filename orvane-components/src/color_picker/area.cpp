@@ -278,12 +278,19 @@ ui::Div color_area_channel_grid(const ColorAreaPlaneInput& in) {
                    .rounded_l(in.radius).bg(sampled_ramp(in, corner_sample, 0, height)));
     grid.child(ui::div().absolute().right(ui::px(0)).top(ui::px(0)).bottom(ui::px(0)).w(ui::px(base_width))
                    .rounded_r(in.radius).bg(sampled_ramp(in, 1 - corner_sample, 0, height)));
+    // The strips meet at fractional pixels, where each edge's antialiasing alone would let the layers
+    // beneath show through as a faint seam. An opaque strip therefore reaches under the next one, which
+    // covers it but for the edge it blends over it. A translucent one cannot: the overlap would darken.
+    const bool opaque =
+        in.value.alpha() >= 1 && in.x_channel != ColorChannel::Alpha && in.y_channel != ColorChannel::Alpha;
     const float strip = width / static_cast<float>(COLOR_AREA_SAMPLED_STRIPS);
     for (std::size_t k = 0; k < COLOR_AREA_SAMPLED_STRIPS; ++k) {
         const float left = static_cast<float>(k) * strip;
         const float x = static_cast<float>(k) / static_cast<float>(COLOR_AREA_SAMPLED_STRIPS - 1);
-        const float inset = corner_arc_inset(std::min(left, width - (left + strip)), r);
-        grid.child(ui::div().absolute().left(ui::px(left)).w(ui::px(strip)).top(ui::px(inset)).bottom(ui::px(inset))
+        // The arc is read at the strip's outer end, so a strip near a corner stays inside the rounding.
+        const float span = opaque && k + 1 < COLOR_AREA_SAMPLED_STRIPS ? 2 * strip : strip;
+        const float inset = corner_arc_inset(std::min(left, width - (left + span)), r);
+        grid.child(ui::div().absolute().left(ui::px(left)).w(ui::px(span)).top(ui::px(inset)).bottom(ui::px(inset))
                        .bg(sampled_ramp(in, x, inset, height)));
     }
     return grid;
@@ -495,15 +502,15 @@ namespace {
 
 using AreaFrame = detail::ColorAreaFrame;
 
-ui::Div border_overlay(float radius, ui::Hsla color, float width) {
-    return paint_inset_shadows(fill().rounded(radius).border(width).border_color(color), color_inner_shadow(), radius);
+ui::Div border_overlay(float radius, ui::Hsla color, float width, const ui::App& app) {
+    return paint_inset_shadows(fill().rounded(radius).border(width).border_color(color), color_inner_shadow(app), radius);
 }
 
 // The built-in thumb: a white-rimmed disc of the colour (its own alpha), with its depth shadows and,
 // when focus is visible, a concentric ring set off by the theme's gap.
 ui::Div thumb_visual(const PickerColor& value, bool ring, const ui::App& app) {
     constexpr float RADIUS = 12;
-    const std::vector<ColorShadow> shadows = color_thumb_shadows();
+    const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     ui::Div visual = ui::div()
                          .relative()
                          .flex_shrink_0()
@@ -562,7 +569,7 @@ ui::AnyElement ColorArea::render(ui::Window& window, ui::App& app) && {
     root.child(color_bounds_recorder(frame.bounds));
     root.child(color_area_layer_stack({frame.value, space, x_channel, y_channel, frame.radius, f_.width, f_.height},
                                       f_.show_dots));
-    root.child(border_overlay(frame.radius, border, layout.border_width));
+    root.child(border_overlay(frame.radius, border, layout.border_width, app));
     root.child(thumb_wrapper(frame, window, app));
     root.child(accessibility_node(slot("a11y-x"), x_channel, frame.value, space, Orientation::Horizontal, app));
     root.child(accessibility_node(slot("a11y-y"), y_channel, frame.value, space, Orientation::Vertical, app));

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "../builder_setter.hpp"
+#include "../slider/label_row.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -263,14 +264,14 @@ ui::Div ColorSlider::track(const SliderFrame& frame, ui::Window& window, ui::App
     ui::Div clip = fill().rounded(INSET).overflow_hidden();
     if (f_.channel == ColorChannel::Alpha) {
         // The track's own opacity reaches the checker image too, so its cells are never dimmed twice.
-        clip.bg(ui::rgb(CHECKER_LIGHT)).child(transparency_checker_cells(w, h, INSET, 1, app));
+        clip.bg(checker_colors(app).base).child(transparency_checker_cells(w, h, INSET, 1, app));
     }
     clip.child(ramp(frame));
 
     ui::Div track = ui::div().id(f_.id).relative().rounded(INSET).w(ui::px(w)).h(ui::px(h)).flex_shrink_0();
     track.child(color_bounds_recorder(frame.bounds))
         .child(std::move(clip))
-        .child(paint_inset_shadows(fill().rounded(INSET), color_track_shadows(), INSET))
+        .child(paint_inset_shadows(fill().rounded(INSET), color_track_shadows(app), INSET))
         .child(thumb_wrapper(frame, window, app));
 
     const ColorChannel channel = f_.channel;
@@ -358,7 +359,7 @@ ui::AnyElement ColorSlider::thumb_wrapper(const SliderFrame& frame, ui::Window& 
                           .border_color(ui::white())
                           .bg(fill_color);
     if (f_.thumb) surface.child(f_.thumb(state));
-    const std::vector<ColorShadow> shadows = color_thumb_shadows();
+    const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     surface = paint_inset_shadows(std::move(surface), shadows, COLOR_SLIDER_THUMB_PX);
     ui::Div visual = ui::div()
                          .size(ui::px(COLOR_SLIDER_THUMB_PX))
@@ -397,15 +398,9 @@ ui::Div ColorSlider::label_row(const SliderFrame& frame, ui::App& app) const {
     ui::AnyElement readout = f_.output ? f_.output(frame.value, ui::SharedString(frame.value_text))
                                        : ui::AnyElement(ui::div().text_color(colors.muted).child(
                                              ui::SharedString(frame.value_text)));
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .justify_between()
-        .w(ui::px(f_.length))
-        .text_size(14)
-        .line_height(ui::LineHeight::pixels(20))
-        .font_weight(ui::FontWeight::medium())
+    ui::Div row = slider::label_row(frame.vertical);
+    if (!frame.vertical) row.w(ui::px(f_.length));
+    return std::move(row)
         .child(ui::div().text_color(colors.foreground).child(f_.channel.localized_label(app)))
         .child(ui::div()
                    .font_features(util::tabular_font_features())

@@ -45,15 +45,15 @@ namespace {
 
 ui::Div fill_layer(float radius) { return ui::div().absolute().inset(ui::px(0)).rounded(radius); }
 
-// The layer stack, bottom to top: the light checker base, the dark cells when translucent, the colour,
+// The layer stack, bottom to top: the theme's checker base, its cells when translucent, the colour,
 // the inset hairline.
 ui::Div layer_stack(const PickerColor& color, const SwatchLook& look, ui::App& app) {
-    ui::Div stack = fill_layer(look.radius).size_full().overflow_hidden().bg(ui::rgb(CHECKER_LIGHT));
+    ui::Div stack = fill_layer(look.radius).size_full().overflow_hidden().bg(checker_colors(app).base);
     if (look.translucent)
         stack.child(
             transparency_checker_cells(look.inner, look.inner, look.radius, look.checker_opacity, app));
     stack.child(fill_layer(look.radius).bg(color.to_hsla()));
-    return paint_inset_shadows(std::move(stack), color_inner_shadow(), look.radius);
+    return paint_inset_shadows(std::move(stack), color_inner_shadow(app), look.radius);
 }
 
 }  // namespace

@@ -75,19 +75,24 @@ ui::AnyElement ColorFocusRingMotionFrame::render(ui::Div element, ui::BoxShadows
 
 namespace {
 
-ColorShadow hairline(ui::Point offset, float blur, float spread, bool inset) {
-    return {ui::BoxShadow{ui::hsla(0, 0, 0, 0.1f), offset, blur, spread}, inset};
+bool dark(const ui::App& app) { return ActiveTheme::appearance(app) == Appearance::Dark; }
+
+ColorShadow hairline(const ui::App& app, ui::Point offset, float blur, float spread, bool inset) {
+    const ui::Hsla color = dark(app) ? ui::hsla(0, 0, 1, 0.15f) : ui::hsla(0, 0, 0, 0.1f);
+    return {ui::BoxShadow{color, offset, blur, spread}, inset};
 }
 
 }  // namespace
 
-std::vector<ColorShadow> color_inner_shadow() { return {hairline({0, 0}, 1, 1, true)}; }
+std::vector<ColorShadow> color_inner_shadow(const ui::App& app) { return {hairline(app, {0, 0}, 1, 1, true)}; }
 
-std::vector<ColorShadow> color_thumb_shadows() { return {hairline({0, 0}, 1, 1, false), hairline({0, 0}, 1, 1, true)}; }
+std::vector<ColorShadow> color_thumb_shadows(const ui::App& app) {
+    return {hairline(app, {0, 0}, 1, 1, false), hairline(app, {0, 0}, 1, 1, true)};
+}
 
-std::vector<ColorShadow> color_track_shadows() {
-    return {hairline({1, 0}, 0, 0, true), hairline({-1, 0}, 0, 0, true), hairline({0, 1}, 0, 0, true),
-            hairline({0, -1}, 0, 0, true)};
+std::vector<ColorShadow> color_track_shadows(const ui::App& app) {
+    return {hairline(app, {1, 0}, 0, 0, true), hairline(app, {-1, 0}, 0, 0, true), hairline(app, {0, 1}, 0, 0, true),
+            hairline(app, {0, -1}, 0, 0, true)};
 }
 
 ui::BoxShadows outer_shadows(const std::vector<ColorShadow>& shadows) {
@@ -116,6 +121,11 @@ ui::Div paint_inset_shadows(ui::Div host, const std::vector<ColorShadow>& shadow
 }
 
 // ------------------------------------------------------------------------------------------ checkerboard
+
+CheckerColors checker_colors(const ui::App& app) {
+    if (dark(app)) return {ui::rgb(CHECKER_DIM_BASE), ui::rgb(CHECKER_DIM_CELLS)};
+    return {ui::rgb(CHECKER_LIGHT), ui::rgb(CHECKER_DARK)};
+}
 
 std::string transparency_checker_document(float width, float height, float radius) {
     const long columns = std::max(1L, static_cast<long>(std::ceil(width / CHECKER_CELL)));
@@ -178,10 +188,10 @@ const CheckerDocuments::Entry& checker_entry(float width, float height, float ra
 
 ui::AnyElement transparency_checker_cells(float width, float height, float radius, float opacity, ui::App& app) {
     const CheckerDocuments::Entry& entry = checker_entry(width, height, radius, app);
-    const ui::Hsla dark = ui::rgb(CHECKER_DARK);
+    const ui::Hsla cells = checker_colors(app).cells;
     return ui::svg()
         .bytes(entry.key, entry.bytes)
-        .color(ui::hsla(dark.h, dark.s, dark.l, ui::clamp_unit(opacity)))
+        .color(ui::hsla(cells.h, cells.s, cells.l, ui::clamp_unit(opacity)))
         .absolute()
         .top(ui::px(0))
         .left(ui::px(0))

@@ -229,11 +229,13 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     ui::Div box = a11y_named(ui::div().id(base).relative().flex().flex_row().items_center().gap(ui::px(2)),
                              a11y::Role::Group, a11y::Name::field(f_.label, f_.description, displayed));
     box.text_size(util::FIELD_TEXT)
+        .whitespace_nowrap()
         .line_height(ui::LineHeight::pixels(LINE_HEIGHT))
         .font_family(f_.font_family.value_or(ui::SharedString(util::MONO_FONT)))
         .text_color(colors.field.foreground);
     if (f_.bare) {
-        box.flex_grow().flex_shrink().min_w(ui::px(0));
+        // Never narrower than its segments: the host's box grows round them instead.
+        box.flex_grow().flex_shrink();
     } else {
         box.px(ui::px(f_.padding_x.value_or(PADDING_X)))
             .h(ui::px(f_.height.value_or(util::FIELD_HEIGHT)))

@@ -425,10 +425,11 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
                         .flex_row()
                         .items_center()
                         .gap(ui::px(4))
-                        .w_full()
+                        .min_w(ui::relative(1))
                         .h(ui::px(util::FIELD_HEIGHT))
                         .px(ui::px(GROUP_PADDING_X))
-                        .text_size(util::FIELD_TEXT);
+                        .text_size(util::FIELD_TEXT)
+                        .whitespace_nowrap();
     group = util::apply_field_chrome_overlay(std::move(group), FieldVariant::Primary, frame.shown_invalid(), focused, true,
                                              std::nullopt, app);
     if (interactive && !open) {
@@ -438,10 +439,12 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::maybe(f_.label));
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
 
+    // The group fills the root, or grows past it to show both whole dates where the root is narrower.
     ui::Div root = ui::div()
                        .relative()
                        .flex()
                        .flex_col()
+                       .items_start()
                        .w_full()
                        .max_w(ui::px(date_picker::PICKER_MAX_WIDTH))
                        .gap(ui::px(4))

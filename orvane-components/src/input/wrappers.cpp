@@ -34,6 +34,8 @@ ui::AnyElement TextField::render(ui::Window& window, ui::App& app) && {
 
 ui::AnyElement TextArea::render(ui::Window&, ui::App&) && {
     ui::Div column = ui::div().flex().flex_col().items_start().child(std::move(input_));
+    // The field inside can only fill what this column is given.
+    if (full_width_) column.w_full();
     if (min_w_) column.min_w(ui::px(*min_w_));
     return util::apply_sx(std::move(column), sx_slot());
 }

@@ -356,8 +356,17 @@ ui::AnyElement virtual_rows(const FramePtr& frp, float gutter, ui::App&) {
             return out;
         });
     list = std::move(list).track_scroll(fr.list_scroll);
-    list.h(ui::px(count * (h + gap))).min_h(ui::px(0)).flex_shrink(1);
-    if (count > 0) list.p(ui::px(gutter)).m(ui::px(-gutter)).mb(ui::px(-(gutter + gap)));
+    list.min_h(ui::px(0)).flex_shrink(1);
+    if (count > 0) {
+        // The gutter pads the rows inside the list's height and the negative margins take it back
+        // outside, so the panel holds every row whole above its own padding.
+        list.h(ui::px(static_cast<float>(count) * (h + gap) + 2 * gutter))
+            .p(ui::px(gutter))
+            .m(ui::px(-gutter))
+            .mb(ui::px(-(gutter + gap)));
+    } else {
+        list.h(ui::px(0));
+    }
     return list;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/text/text_elements.hpp"
 
 #include "frame.hpp"
+#include "label_row.hpp"
 
 namespace orvane {
 
@@ -154,8 +155,9 @@ ui::Div fill_bar(const Look& look, const FillExtent& e, bool single) {
     }
     if (look.sm) fill.rounded_full();
     SxCorners corners = look.corners;
-    if (single && look.explicit_corners) {
-        // The caps alone round the perimeter where they are painted.
+    // The caps alone round the perimeter where they are painted: a round fill end beside a cap would
+    // pinch the bar there.
+    if (look.sm || (single && look.explicit_corners)) {
         const auto zero = [&](Side side) {
             switch (side) {
                 case Side::Left: corners.top_left = corners.bottom_left = 0.0f; break;
@@ -353,13 +355,7 @@ void SliderRender::build_frame() {
 std::optional<ui::Div> SliderRender::label_row() {
     const bool readout = f_.show_value || f_.output;
     if (!f_.label && !readout) return std::nullopt;
-    ui::Div row = ui::div()
-                      .flex()
-                      .flex_row()
-                      .justify_between()
-                      .text_size(14.0f)
-                      .line_height(ui::LineHeight::pixels(20))
-                      .font_weight(ui::FontWeight::medium())
+    ui::Div row = slider::label_row(look_.vertical)
                       .text_color(look_.foreground)
                       .child(ui::Text(f_.label.value_or(ui::SharedString())));
     if (readout) {

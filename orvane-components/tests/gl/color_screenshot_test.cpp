@@ -1,6 +1,6 @@
 // The colour area and colour slider through the real GL path, light and dark: pixels of the HSB, HSL
 // and hue planes and of the hue ramp are the unsnapped colour each point stands for, within 2/255; the
-// hue ramp is flat over its 10 px ends; the alpha ramp lies over the checkerboard, and a disabled
+// hue ramp is flat over its 10 px ends; the alpha ramp lies over the theme's checkerboard, and a disabled
 // alpha slider dims its base and its cells once each. The whole sheet is compared with a reference
 // image per theme (ORVANE_UPDATE_REFERENCES=1 rewrites them; look before committing).
 
@@ -41,6 +41,7 @@ const PickerColor HUE_VALUE = PickerColor::hsb(355, 1, 0.8f);
 struct Sheet {
     ui::Image image;
     ui::Hsla background;
+    orvane::CheckerColors checker;
     float disabled_opacity = 0;
     std::function<ui::Bounds(const ui::ElementId&)> bounds;
 };
@@ -84,6 +85,7 @@ Sheet render_sheet(std::string_view theme) {
     t->app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
     Sheet s;
     s.background = ActiveTheme::colors(t->app()).background;
+    s.checker = orvane::checker_colors(t->app());
     s.disabled_opacity = ActiveTheme::layout(t->app()).disabled_opacity;
     t->render([](ui::Window&, ui::App& app) { return sheet(app); });
     t->draw();
@@ -168,8 +170,8 @@ TEST(ColorScreenshot, PlanesRampsAndTheCheckerboardPaintTheColoursTheyStandFor) 
         const int ax = static_cast<int>(alpha.origin.x + 5);
         const Rgb8 upper = at(s.image, ax, static_cast<int>(alpha.origin.y + 4));
         const Rgb8 lower = at(s.image, ax, static_cast<int>(alpha.origin.y + 12));
-        const Rgb8 base = levels(ui::rgb(orvane::CHECKER_LIGHT));
-        const Rgb8 odd = levels(ui::rgb(orvane::CHECKER_DARK));
+        const Rgb8 base = levels(s.checker.base);
+        const Rgb8 odd = levels(s.checker.cells);
         EXPECT_TRUE((within(upper, base, 2) && within(lower, odd, 2)) || (within(upper, odd, 2) && within(lower, base, 2)));
 
         // The disabled vertical slider's clear end (at the bottom): base and cells each dimmed once, the
@@ -188,6 +190,35 @@ TEST(ColorScreenshot, PlanesRampsAndTheCheckerboardPaintTheColoursTheyStandFor) 
             << within(first, dim_base, 2).message() << within(second, dim_odd, 2).message();
 
         ui::testing::expect_matches_reference(s.image, reference_dir() / (std::string("color_") + theme + ".png"));
+    }
+}
+
+// The RGB plane is drawn as strips that meet at fractional pixels (224 / 64 = 3.5 px): along a row the
+// green channel, which changes only upward, holds still across every join, with no column letting the
+// stage show through.
+TEST(ColorScreenshot, TheRgbPlaneShowsNoSeamsBetweenItsStrips) {
+    constexpr ui::Size canvas{256, 192};
+    for (const std::string_view theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        ui::TestWindow t(canvas);
+        orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+        orvane::use_theme(ui::SharedString(theme), t.app());
+        t.app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
+        t.render([](ui::Window&, ui::App& app) {
+            return ui::div().size_full().bg(ActiveTheme::colors(app).background).p(ui::px(16)).child(
+                ColorArea("rgb", PickerColor::hsb(0, 1, 1))
+                    .size(224, 160)
+                    .x_channel(ColorChannel::Red)
+                    .y_channel(ColorChannel::Green));
+        });
+        t.draw();
+        const ui::Image image = ui::testing::render_offscreen(t, canvas);
+        ASSERT_FALSE(image.empty());
+        const ui::Bounds area = *t.bounds_of(ui::ElementId("rgb"));
+        const int y = static_cast<int>(area.origin.y + area.size.height / 2);
+        const float green = at(image, static_cast<int>(area.origin.x + area.size.width / 2), y).g;
+        for (int x = static_cast<int>(area.origin.x) + 20; x < static_cast<int>(area.right()) - 20; ++x)
+            EXPECT_NEAR(at(image, x, y).g, green, 2) << x;
     }
 }
 

@@ -51,6 +51,8 @@ using KeyChange = ui::Callback<void(const ui::SharedString&, ui::Window&, ui::Ap
 namespace accordion {
 inline constexpr std::uint64_t PANEL_MS = 200;
 inline constexpr float PADDING = 16;
+// The least room between a trigger's title and its indicator, however narrow the accordion.
+inline constexpr float TRIGGER_GAP = 12;
 }  // namespace accordion
 
 // One entry: its fields are public, the setters read like the accordion's.

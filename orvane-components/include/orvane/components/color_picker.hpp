@@ -241,6 +241,10 @@ inline constexpr std::uint64_t COLOR_FOCUS_RING_TRANSITION_MS = 150;
 inline constexpr float CHECKER_CELL = 8.0f;
 inline constexpr std::uint32_t CHECKER_LIGHT = 0xEFEFEF;  // the base
 inline constexpr std::uint32_t CHECKER_DARK = 0xF7F7F7;   // the odd cells (the lighter grey, despite the name)
+// The board of a dark theme: against a dark stage the light greys read as one solid white, so there the
+// board is two darker greys, its odd cells again the lighter.
+inline constexpr std::uint32_t CHECKER_DIM_BASE = 0x3F3F46;
+inline constexpr std::uint32_t CHECKER_DIM_CELLS = 0x52525B;
 
 // The shape of swatches; labels "Circle" and "Square".
 ORVANE_ENUM(SwatchShape, Circle, Square);
@@ -278,17 +282,25 @@ struct ColorShadow {
     bool inset = false;
     friend constexpr bool operator==(const ColorShadow&, const ColorShadow&) = default;
 };
-[[nodiscard]] std::vector<ColorShadow> color_inner_shadow();
-[[nodiscard]] std::vector<ColorShadow> color_thumb_shadows();
-[[nodiscard]] std::vector<ColorShadow> color_track_shadows();
+// The depth hairlines are black at alpha 0.1 on a light theme; on a dark one, where black vanishes
+// against the stage, white at alpha 0.15.
+[[nodiscard]] std::vector<ColorShadow> color_inner_shadow(const ui::App& app);
+[[nodiscard]] std::vector<ColorShadow> color_thumb_shadows(const ui::App& app);
+[[nodiscard]] std::vector<ColorShadow> color_track_shadows(const ui::App& app);
 // The outer shadows of a list, for the element's own shadow list.
 [[nodiscard]] ui::BoxShadows outer_shadows(const std::vector<ColorShadow>& shadows);
 // The inset shadows of a list as absolutely placed overlays filling a positioned host at `radius`.
 [[nodiscard]] ui::Div paint_inset_shadows(ui::Div host, const std::vector<ColorShadow>& shadows, float radius);
 
+// The two greys of the transparency checkerboard under the active theme.
+struct CheckerColors {
+    ui::Hsla base;
+    ui::Hsla cells;
+};
+[[nodiscard]] CheckerColors checker_colors(const ui::App& app);
 // The SVG document of the odd checker cells of a w x h board clipped to corner radius r.
 [[nodiscard]] std::string transparency_checker_document(float width, float height, float radius);
-// The cells drawn in CHECKER_DARK at `opacity` (clamped), placed absolutely at the part's top left.
+// The cells drawn in the board's cell grey at `opacity` (clamped), placed absolutely at the part's top left.
 // The document is made once per (width, height, radius) and kept app-wide.
 [[nodiscard]] ui::AnyElement transparency_checker_cells(float width, float height, float radius, float opacity,
                                                         ui::App& app);

@@ -43,6 +43,7 @@ public:
     TextArea&& variant(FieldVariant variant) && { return forward(&Input::variant, variant); }
     TextArea&& full_width() && {
         input_.full_width();
+        full_width_ = true;
         return std::move(*this);
     }
     // Only the horizontal padding; the 8 px vertical padding stays.
@@ -90,6 +91,7 @@ private:
     }
     Input input_;
     std::optional<float> min_w_;
+    bool full_width_ = false;
 };
 
 }  // namespace orvane

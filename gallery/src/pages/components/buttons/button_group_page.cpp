@@ -268,7 +268,7 @@ ui::AnyElement button_group_page(ui::App& app) {
     sections.emplace_back(
         "Full Width",
         ORVANE_SPECIMEN(specimen_body("bgroup-full-width",
-                                      col(ui::div().w_full().child(o::ButtonGroup()
+                                      stretch_col(ui::div().w_full().child(o::ButtonGroup()
                                                                        .variant(o::Variant::Secondary)
                                                                        .full_width(true)
                                                                        .separators(true)

@@ -107,7 +107,7 @@ ui::AnyElement toggle_button_page(const Gallery& gallery, ui::Context<Gallery>& 
     sections.emplace_back(
         "Full Width",
         ORVANE_SPECIMEN(specimen_body("toggle-full-width",
-                                      col(ui::div().w_full().child(
+                                      stretch_col(ui::div().w_full().child(
                                           o::ToggleButtonGroup("toggle-full-width")
                                               .full_width(true)
                                               .separators(true)

@@ -112,7 +112,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                         .flex()
                                                         .items_center()
                                                         .justify_center()
-                                                        .child(ui::div().absolute().top(ui::px(-20)).text_size(11.0f).child(
+                                                        .child(ui::div().absolute().top(ui::px(22)).text_size(11.0f).child(
                                                             ui::Text(ui::SharedString(fmt::format("{:.0f}", v)))));
                                                 })))),
         "A range slider is built from its parts: a `Label`, an `Output`, and a `Track` whose `thumb` closure is handed "

@@ -118,7 +118,8 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
                     .label("Notifications")
                     .is_required(true)
                     .is_invalid(selected.empty())
-                    .error_message("Pick at least one channel")
+                    .when(selected.empty(),
+                          [](o::CheckboxGroup g) { return std::move(g).error_message("Pick at least one channel"); })
                     .value(selected)
                     .on_change(change(cx, [](Gallery& g, const o::KeySet& keys) { g.checkbox_group = keys; }))),
             app)));

@@ -111,7 +111,7 @@ ui::AnyElement input_group_page(Gallery& g, ui::Context<Gallery>& cx) {
         "Full Width",
         ORVANE_SPECIMEN(specimen_body(
             "ig-full-width",
-            col(o::InputGroup()
+            stretch_col(o::InputGroup()
                     .label("Website")
                     .full_width(true)
                     .prefix(o::InputAddon("https://"))

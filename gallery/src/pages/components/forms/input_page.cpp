@@ -64,7 +64,7 @@ ui::AnyElement input_page(Gallery& g, ui::App& app) {
         "Full Width",
         ORVANE_SPECIMEN(specimen_body(
             "in-full-width",
-            col(o::Input(g.demo_text("in-full", "", app)).label("Name").placeholder("Full width input").full_width()),
+            stretch_col(o::Input(g.demo_text("in-full", "", app)).label("Name").placeholder("Full width input").full_width()),
             app)));
     sections.emplace_back(
         "Input Types",

@@ -83,7 +83,7 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                         app)));
     sections.emplace_back("Full Width",
                           ORVANE_SPECIMEN(specimen_body("nf-full-width",
-                                                        col(o::NumberField(g.demo_number("nf-full", 3, 0, 99, 1, app))
+                                                        stretch_col(o::NumberField(g.demo_number("nf-full", 3, 0, 99, 1, app))
                                                                 .label("Quantity")
                                                                 .full_width(true)),
                                                         app)));

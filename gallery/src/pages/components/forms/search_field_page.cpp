@@ -103,7 +103,7 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                             .is_disabled(true)),
                               app)));
     sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("sf-full-width",
-                                                                      col(o::SearchField(g.demo_text("sf-full", "", app))
+                                                                      stretch_col(o::SearchField(g.demo_text("sf-full", "", app))
                                                                               .label("Search")
                                                                               .placeholder("Search...")
                                                                               .full_width()),

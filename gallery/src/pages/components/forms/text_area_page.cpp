@@ -66,7 +66,7 @@ ui::AnyElement text_area_page(Gallery& g, ui::App& app) {
                                                                               .rows(3))),
                                                         app)));
     sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("ta-full-width",
-                                                                      col(o::TextArea(g.demo_text("ta-full", "", app))
+                                                                      stretch_col(o::TextArea(g.demo_text("ta-full", "", app))
                                                                               .label("Notes")
                                                                               .placeholder("Full width textarea")
                                                                               .rows(3)

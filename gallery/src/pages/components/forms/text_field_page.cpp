@@ -69,7 +69,7 @@ ui::AnyElement text_field_page(Gallery& g, ui::App& app) {
                                                                       .is_disabled(true)),
                                                         app)));
     sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("tf-full-width",
-                                                                      col(o::TextField(g.demo_text("tf-full", "", app))
+                                                                      stretch_col(o::TextField(g.demo_text("tf-full", "", app))
                                                                               .label("Full name")
                                                                               .placeholder("John")
                                                                               .full_width()),

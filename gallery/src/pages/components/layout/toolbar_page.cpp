@@ -115,7 +115,7 @@ ui::AnyElement toolbar_page(const Gallery& g, ui::Context<Gallery>& cx) {
                                                                                  .variant(o::Variant::Tertiary)
                                                                                  .size(o::Size::Sm)))));
     sections.emplace_back("Horizontal",
-                          ORVANE_SPECIMEN(col(bar("h", false, o::Orientation::Horizontal).full_width(true))));
+                          ORVANE_SPECIMEN(stretch_col(bar("h", false, o::Orientation::Horizontal).full_width(true))));
     sections.emplace_back(
         "Sized Controls",
         ORVANE_SPECIMEN(col(o::Toolbar()

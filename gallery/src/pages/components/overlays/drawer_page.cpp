@@ -164,8 +164,13 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .flex()
                            .flex_col()
                            .gap(ui::px(12))
-                           .child(o::TextField(gallery.demo_text("dr-form-title", "", app)).label("Title"))
-                           .child(o::TextArea(gallery.demo_text("dr-form-body", "", app)).label("Description").rows(3)))
+                           .child(o::TextField(gallery.demo_text("dr-form-title", "", app))
+                                      .label("Title")
+                                      .variant(o::FieldVariant::Secondary))
+                           .child(o::TextArea(gallery.demo_text("dr-form-body", "", app))
+                                      .label("Description")
+                                      .rows(3)
+                                      .variant(o::FieldVariant::Secondary)))
                 .footer_child(o::Button("dr-form-save").label("Create").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("dr-form", false);
                 })))

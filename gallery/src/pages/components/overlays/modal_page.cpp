@@ -187,10 +187,13 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .flex()
                            .flex_col()
                            .gap(ui::px(12))
-                           .child(o::TextField(gallery.demo_text("md-form-name", "", app)).label("Name"))
+                           .child(o::TextField(gallery.demo_text("md-form-name", "", app))
+                                      .label("Name")
+                                      .variant(o::FieldVariant::Secondary))
                            .child(o::TextField(gallery.demo_text("md-form-email", "", app))
                                       .label("Email")
-                                      .input_type(o::InputType::Email)))
+                                      .input_type(o::InputType::Email)
+                                      .variant(o::FieldVariant::Secondary)))
                 .footer_child(o::Button("md-form-send").label("Send invite").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("md-form", false);
                 })))
