@@ -267,15 +267,16 @@ ui::AnyElement button_group_page(ui::App& app) {
                                       app)));
     sections.emplace_back(
         "Full Width",
-        ORVANE_SPECIMEN(specimen_body("bgroup-full-width",
-                                      stretch_col(ui::div().w_full().child(o::ButtonGroup()
-                                                                       .variant(o::Variant::Secondary)
-                                                                       .full_width(true)
-                                                                       .separators(true)
-                                                                       .button(o::Button("bgf-1").label("Cancel"))
-                                                                       .button(o::Button("bgf-2").label("Save draft"))
-                                                                       .button(o::Button("bgf-3").label("Publish")))),
-                                      app)));
+        ORVANE_SPECIMEN(specimen_body(
+            "bgroup-full-width",
+            stretch_col(ui::div().w_full().child(o::ButtonGroup()
+                                                     .variant(o::Variant::Secondary)
+                                                     .full_width(true)
+                                                     .separators(true)
+                                                     .button(o::Button("bgf-1").label("Cancel"))
+                                                     .button(o::Button("bgf-2").label("Save draft"))
+                                                     .button(o::Button("bgf-3").label("Publish")))),
+            app)));
     sections.emplace_back("Disabled State",
                           ORVANE_SPECIMEN(specimen_body("bgroup-disabled",
                                                         row(o::ButtonGroup()

@@ -106,15 +106,15 @@ ui::AnyElement toggle_button_page(const Gallery& gallery, ui::Context<Gallery>& 
                                           app))));
     sections.emplace_back(
         "Full Width",
-        ORVANE_SPECIMEN(specimen_body("toggle-full-width",
-                                      stretch_col(ui::div().w_full().child(
-                                          o::ToggleButtonGroup("toggle-full-width")
-                                              .full_width(true)
-                                              .separators(true)
-                                              .child_toggle(o::ToggleButton("tbf-1").label("Left"))
-                                              .child_toggle(o::ToggleButton("tbf-2").label("Center"))
-                                              .child_toggle(o::ToggleButton("tbf-3").label("Right")))),
-                                      app)));
+        ORVANE_SPECIMEN(specimen_body(
+            "toggle-full-width",
+            stretch_col(ui::div().w_full().child(o::ToggleButtonGroup("toggle-full-width")
+                                                     .full_width(true)
+                                                     .separators(true)
+                                                     .child_toggle(o::ToggleButton("tbf-1").label("Left"))
+                                                     .child_toggle(o::ToggleButton("tbf-2").label("Center"))
+                                                     .child_toggle(o::ToggleButton("tbf-3").label("Right")))),
+            app)));
     sections.emplace_back(
         "Disabled",
         ORVANE_SPECIMEN(specimen_body(

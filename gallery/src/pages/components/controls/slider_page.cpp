@@ -96,26 +96,31 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "A disabled slider keeps its value readable but answers no drag, wheel, or keys.");
     sections.emplace_back(
         "Range Slider Anatomy",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-anatomy", 25)
-                                                .default_values({25, 75})
-                                                .label("Price range")
-                                                .show_value(true)
-                                                .thumb([](std::size_t index, float v) -> ui::AnyElement {
-                                                    return ui::div()
-                                                        .id(ui::ElementId("sl-anatomy-thumb", index))
-                                                        .w(ui::px(18))
-                                                        .h(ui::px(18))
-                                                        .rounded_full()
-                                                        .border(2)
-                                                        .border_color(ui::white())
-                                                        .bg(ui::rgb(0x0085F5))
-                                                        .flex()
-                                                        .items_center()
-                                                        .justify_center()
-                                                        .child(ui::div().absolute().top(ui::px(22)).text_size(11.0f).child(
-                                                            ui::Text(ui::SharedString(fmt::format("{:.0f}", v)))));
-                                                })))),
-        "A range slider is built from its parts: a `Label`, an `Output`, and a `Track` whose `thumb` closure is handed "
+        ORVANE_SPECIMEN(col(fixed_demo(
+            320, Slider("sl-anatomy", 25)
+                     .default_values({25, 75})
+                     .label("Price range")
+                     .show_value(true)
+                     .thumb([](std::size_t index, float v) -> ui::AnyElement {
+                         return ui::div()
+                             .id(ui::ElementId("sl-anatomy-thumb", index))
+                             .w(ui::px(18))
+                             .h(ui::px(18))
+                             .rounded_full()
+                             .border(2)
+                             .border_color(ui::white())
+                             .bg(ui::rgb(0x0085F5))
+                             .flex()
+                             .items_center()
+                             .justify_center()
+                             .child(ui::div()
+                                        .absolute()
+                                        .top(ui::px(22))
+                                        .text_size(11.0f)
+                                        .child(ui::Text(ui::SharedString(fmt::format("{:.0f}", v)))));
+                     })))),
+        "A range slider is built from its parts: a `Label`, an `Output`, and a `Track` whose `thumb` closure "
+        "is handed "
         "the state so it can draw one thumb per value.");
     sections.emplace_back(
         "Vertical",

@@ -65,9 +65,10 @@ ui::AnyElement date_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Disabled State",
         ORVANE_SPECIMEN(specimen_body(
             "df-dis", field_col(o::DateField(text("df-dis", "2025-12-25")).label("Date").is_disabled(true)), app)));
-    sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body(
-                                            "df-full", stretch_col(o::DateField(text("df-full")).label("Date").full_width(true)),
-                                            app)));
+    sections.emplace_back(
+        "Full Width",
+        ORVANE_SPECIMEN(specimen_body(
+            "df-full", stretch_col(o::DateField(text("df-full")).label("Date").full_width(true)), app)));
     sections.emplace_back("Validation", ORVANE_SPECIMEN(specimen_body("df-invalid",
                                                                       field_col(o::DateField(text("df-invalid"))
                                                                                     .label("Date")

@@ -119,9 +119,12 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
                     .is_required(true)
                     .is_invalid(selected.empty())
                     .when(selected.empty(),
-                          [](o::CheckboxGroup g) { return std::move(g).error_message("Pick at least one channel"); })
+                          [](o::CheckboxGroup g) {
+                              return std::move(g).error_message("Pick at least one channel");
+                          })
                     .value(selected)
-                    .on_change(change(cx, [](Gallery& g, const o::KeySet& keys) { g.checkbox_group = keys; }))),
+                    .on_change(
+                        change(cx, [](Gallery& g, const o::KeySet& keys) { g.checkbox_group = keys; }))),
             app)));
     sections.emplace_back(
         "Features and Add-ons Example",

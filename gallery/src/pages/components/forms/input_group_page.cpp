@@ -112,10 +112,10 @@ ui::AnyElement input_group_page(Gallery& g, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "ig-full-width",
             stretch_col(o::InputGroup()
-                    .label("Website")
-                    .full_width(true)
-                    .prefix(o::InputAddon("https://"))
-                    .input(o::Input(g.demo_text("ig-full", "", app)).placeholder("me@example.com"))),
+                            .label("Website")
+                            .full_width(true)
+                            .prefix(o::InputAddon("https://"))
+                            .input(o::Input(g.demo_text("ig-full", "", app)).placeholder("me@example.com"))),
             app)));
     sections.emplace_back(
         "Text Prefix",

@@ -60,12 +60,13 @@ ui::AnyElement input_page(Gallery& g, ui::App& app) {
                                   .variant(o::FieldVariant::Secondary)
                                   .description("The lower-emphasis variant, for use on a surface"))),
             app)));
-    sections.emplace_back(
-        "Full Width",
-        ORVANE_SPECIMEN(specimen_body(
-            "in-full-width",
-            stretch_col(o::Input(g.demo_text("in-full", "", app)).label("Name").placeholder("Full width input").full_width()),
-            app)));
+    sections.emplace_back("Full Width",
+                          ORVANE_SPECIMEN(specimen_body("in-full-width",
+                                                        stretch_col(o::Input(g.demo_text("in-full", "", app))
+                                                                        .label("Name")
+                                                                        .placeholder("Full width input")
+                                                                        .full_width()),
+                                                        app)));
     sections.emplace_back(
         "Input Types",
         ORVANE_SPECIMEN(specimen_body(

@@ -81,12 +81,13 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                                 .label("Quantity")
                                                                 .is_disabled(true)),
                                                         app)));
-    sections.emplace_back("Full Width",
-                          ORVANE_SPECIMEN(specimen_body("nf-full-width",
-                                                        stretch_col(o::NumberField(g.demo_number("nf-full", 3, 0, 99, 1, app))
-                                                                .label("Quantity")
-                                                                .full_width(true)),
-                                                        app)));
+    sections.emplace_back(
+        "Full Width",
+        ORVANE_SPECIMEN(specimen_body("nf-full-width",
+                                      stretch_col(o::NumberField(g.demo_number("nf-full", 3, 0, 99, 1, app))
+                                                      .label("Quantity")
+                                                      .full_width(true)),
+                                      app)));
     sections.emplace_back("Validation",
                           ORVANE_SPECIMEN(specimen_body("nf-validation",
                                                         col(o::NumberField(g.demo_number("nf-invalid", 0, 0, 99, 1, app))

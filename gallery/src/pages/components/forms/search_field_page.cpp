@@ -102,12 +102,13 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                             .placeholder("Search...")
                                             .is_disabled(true)),
                               app)));
-    sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("sf-full-width",
-                                                                      stretch_col(o::SearchField(g.demo_text("sf-full", "", app))
-                                                                              .label("Search")
-                                                                              .placeholder("Search...")
-                                                                              .full_width()),
-                                                                      app)));
+    sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body(
+                                            "sf-full-width",
+                                            stretch_col(o::SearchField(g.demo_text("sf-full", "", app))
+                                                            .label("Search")
+                                                            .placeholder("Search...")
+                                                            .full_width()),
+                                            app)));
     sections.emplace_back(
         "Validation",
         ORVANE_SPECIMEN(specimen_body("sf-validation",

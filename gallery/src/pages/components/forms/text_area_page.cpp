@@ -65,13 +65,14 @@ ui::AnyElement text_area_page(Gallery& g, ui::App& app) {
                                                                               .variant(o::FieldVariant::Secondary)
                                                                               .rows(3))),
                                                         app)));
-    sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("ta-full-width",
-                                                                      stretch_col(o::TextArea(g.demo_text("ta-full", "", app))
-                                                                              .label("Notes")
-                                                                              .placeholder("Full width textarea")
-                                                                              .rows(3)
-                                                                              .full_width()),
-                                                                      app)));
+    sections.emplace_back(
+        "Full Width", ORVANE_SPECIMEN(specimen_body("ta-full-width",
+                                                    stretch_col(o::TextArea(g.demo_text("ta-full", "", app))
+                                                                    .label("Notes")
+                                                                    .placeholder("Full width textarea")
+                                                                    .rows(3)
+                                                                    .full_width()),
+                                                    app)));
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(

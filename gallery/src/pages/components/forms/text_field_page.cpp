@@ -68,12 +68,13 @@ ui::AnyElement text_field_page(Gallery& g, ui::App& app) {
                                                                       .placeholder("Auto-generated")
                                                                       .is_disabled(true)),
                                                         app)));
-    sections.emplace_back("Full Width", ORVANE_SPECIMEN(specimen_body("tf-full-width",
-                                                                      stretch_col(o::TextField(g.demo_text("tf-full", "", app))
-                                                                              .label("Full name")
-                                                                              .placeholder("John")
-                                                                              .full_width()),
-                                                                      app)));
+    sections.emplace_back(
+        "Full Width", ORVANE_SPECIMEN(specimen_body("tf-full-width",
+                                                    stretch_col(o::TextField(g.demo_text("tf-full", "", app))
+                                                                    .label("Full name")
+                                                                    .placeholder("John")
+                                                                    .full_width()),
+                                                    app)));
     sections.emplace_back(
         "Validation",
         ORVANE_SPECIMEN(specimen_body(

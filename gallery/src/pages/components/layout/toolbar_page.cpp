@@ -114,8 +114,9 @@ ui::AnyElement toolbar_page(const Gallery& g, ui::Context<Gallery>& cx) {
                                                                                  .label("Reset")
                                                                                  .variant(o::Variant::Tertiary)
                                                                                  .size(o::Size::Sm)))));
-    sections.emplace_back("Horizontal",
-                          ORVANE_SPECIMEN(stretch_col(bar("h", false, o::Orientation::Horizontal).full_width(true))));
+    sections.emplace_back(
+        "Horizontal",
+        ORVANE_SPECIMEN(stretch_col(bar("h", false, o::Orientation::Horizontal).full_width(true))));
     sections.emplace_back(
         "Sized Controls",
         ORVANE_SPECIMEN(col(o::Toolbar()

@@ -65,18 +65,22 @@ ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .size(o::AlertDialogSize::Sm)
                            .is_open(alert_dialog_open)
                            .child(o::AlertDialogCloseTrigger())
-                           .child(ui::StyledText("This will permanently delete My Awesome Project and all of its data. "
-                                                 "This action cannot be undone.")
+                           .child(ui::StyledText(
+                                      "This will permanently delete My Awesome Project and all of its data. "
+                                      "This action cannot be undone.")
                                       .highlight(29, 47, {.font_weight = ui::FontWeight::semibold()}))
-                           .footer_child(o::Button("ad-usage-cancel")
-                                             .label("Cancel")
-                                             .variant(o::Variant::Tertiary)
-                                             .on_press(change(cx, [](Gallery& g) { g.alert_dialog_open = false; })))
-                           .footer_child(o::Button("ad-usage-confirm")
-                                             .label("Delete Project")
-                                             .variant(o::Variant::Danger)
-                                             .on_press(change(cx, [](Gallery& g) { g.alert_dialog_open = false; })))
-                           .on_open_change(change(cx, [](Gallery& g, bool open) { g.alert_dialog_open = open; }))))));
+                           .footer_child(
+                               o::Button("ad-usage-cancel")
+                                   .label("Cancel")
+                                   .variant(o::Variant::Tertiary)
+                                   .on_press(change(cx, [](Gallery& g) { g.alert_dialog_open = false; })))
+                           .footer_child(
+                               o::Button("ad-usage-confirm")
+                                   .label("Delete Project")
+                                   .variant(o::Variant::Danger)
+                                   .on_press(change(cx, [](Gallery& g) { g.alert_dialog_open = false; })))
+                           .on_open_change(
+                               change(cx, [](Gallery& g, bool open) { g.alert_dialog_open = open; }))))));
     sections.emplace_back(
         "Statuses",
         ORVANE_SPECIMEN(stretch_col(els(

@@ -171,9 +171,10 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                       .label("Description")
                                       .rows(3)
                                       .variant(o::FieldVariant::Secondary)))
-                .footer_child(o::Button("dr-form-save").label("Create").on_press(change(cx, [](Gallery& g) {
-                    g.set_demo_flag("dr-form", false);
-                })))
+                .footer_child(
+                    o::Button("dr-form-save")
+                        .label("Create")
+                        .on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dr-form", false); })))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-form", open); })),
             cx))));
     sections.emplace_back(

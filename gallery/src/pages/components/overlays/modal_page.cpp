@@ -194,9 +194,10 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                       .label("Email")
                                       .input_type(o::InputType::Email)
                                       .variant(o::FieldVariant::Secondary)))
-                .footer_child(o::Button("md-form-send").label("Send invite").on_press(change(cx, [](Gallery& g) {
-                    g.set_demo_flag("md-form", false);
-                })))
+                .footer_child(
+                    o::Button("md-form-send")
+                        .label("Send invite")
+                        .on_press(change(cx, [](Gallery& g) { g.set_demo_flag("md-form", false); })))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-form", open); })),
             cx))));
     sections.emplace_back(
