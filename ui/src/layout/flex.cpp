@@ -231,8 +231,8 @@ private:
         const float gap = std::max(0.0f, e_.edge(e_.cold(s_).column_gap(), UNKNOWN));
         // Percentages of a definite height resolve while the width is found.
         const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
-        // A row sums its items held to their flex base sizes (in a wrapping one each at least zero); a
-        // wrapping row is at least as wide as its widest item, a column as its widest item.
+        // A row sums its items held to their flex base sizes (negative ones too: only the total is
+        // floored); a wrapping row is at least as wide as its widest item, a column as its widest item.
         const bool summed = row_ && !(wrap_ && kind == AvailableKind::MinContent);
         float sum = 0, largest = 0;
         std::size_t count = 0;
@@ -240,8 +240,7 @@ private:
             if (!in_flow(c)) continue;
             const Inputs base = contribution_inputs(c, inner_h);
             if (summed) {
-                const float w = main_contribution(c, kind, base);
-                sum += wrap_ ? std::max(0.0f, w) : w;
+                sum += main_contribution(c, kind, base);
             }
             if (!summed || (wrap_ && kind == AvailableKind::MaxContent)) {
                 const AvailableKind widest = row_ && wrap_ ? AvailableKind::MinContent : kind;
