@@ -63,17 +63,20 @@ float aligned_offset(SelfAlign a, float free) noexcept {
     return a == SelfAlign::Center ? free / 2 : a == SelfAlign::End ? free : 0.0f;
 }
 
-// Where the margin box of `outer` size starts between two set insets.
-float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer) noexcept {
+// Where the margin box of `outer` size starts between two set insets; `scrolls`: the containing block is
+// a scroll container.
+float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer,
+                     bool scrolls) noexcept {
     // The inset-modified containing block; a negative one shrinks to nothing at its start.
     const float lo = cb_origin + start;
     const float room = std::max(0.0f, cb - start - end);
     float pos = lo + aligned_offset(self, room - outer);
     if (self != SelfAlign::Normal && outer > room) {
         // An overflowing box stays within the containing block and that space where it can, its start
-        // edge first.
+        // edge first. A scroll container can scroll to what overflows its end edge, so only the start
+        // edge holds it there.
         const float limit_lo = std::min(lo, cb_origin), limit_hi = std::max(lo + room, cb_origin + cb);
-        if (pos + outer > limit_hi) pos = limit_hi - outer;
+        if (!scrolls && pos + outer > limit_hi) pos = limit_hi - outer;
         if (pos < limit_lo) pos = limit_lo;
     }
     return pos;
@@ -209,11 +212,14 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         }
     }
 
+    const NodeStyle& cbs = nodes[container].style;
+    const bool scrolls = cbs.overflow_x != Overflow::Visible || cbs.overflow_y != Overflow::Visible;
     std::array<float, 2> pos{};
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
         if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
-            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a)) +
+            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a),
+                                    scrolls) +
                      r.margin[ms[a]];
         } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
