@@ -55,7 +55,8 @@ struct Inputs {
     std::uint8_t unclamped = 0;
     std::uint8_t unsized = 0;
     // The known height is the size the box was given, not a definite one: percentages of its children
-    // treat it as indefinite (a content-sized flex item that is not stretched).
+    // treat it as indefinite (a flex item whose height neither its own size nor stretching nor a
+    // definite flex basis fixes).
     bool indefinite_height = false;
     // A size question whose answer will most likely be the box's final height at this width (a flex
     // item's content height in a column being laid out): answered by laying the subtree out, so that the
@@ -541,7 +542,7 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
         const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
         if (known(in.known[a])) {
             o.size[a] = std::max(in.known[a], r.pb(a));
-            o.definite[a] = a == 0 || !in.indefinite_height || known(styled) || ratio_of_width(s, in, pref[1]);
+            o.definite[a] = a == 0 || !in.indefinite_height || ratio_of_width(s, in, pref[1]);
         } else if (known(styled)) {
             o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
             o.definite[a] = true;

@@ -354,23 +354,24 @@ private:
     }
 
     // The inputs of an item's layout. Percentages inside it see a size it is given as definite only where
-    // CSS makes it so: a main size after flexing in a container of definite main size, a stretched
-    // cross size.
+    // CSS makes it so: a cross size it sets or is stretched to, a main size after flexing in a container
+    // of definite main size.
     [[nodiscard]] Inputs item_inputs(const FlexItem& it) const {
         Inputs ci;
         ci.parent = percent_;
-        if (row_) {
-            ci.indefinite_height = !stretched(it);
-        } else {
-            // Browsers also count a main size flexed from a definite basis as definite, one through the
-            // ratio of a definite width included.
-            const NodeStyle& cs = e_.nodes[it.node].style;
-            const Unit basis = cs.flex_basis().unit;
-            const bool ratio_basis = cs.aspect_ratio > 0.0f && basis == Unit::Auto && cs.height().is_auto() &&
-                                     (known(it.size_cross) || it.stretch_definite);
-            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem && !ratio_basis;
-        }
+        if (row_) ci.indefinite_height = !stretched(it) && !known(it.size_cross);
+        else ci.indefinite_height = !known(percent_[M]) && !definite_basis(it);
         return ci;
+    }
+
+    // Whether browsers count an item's main size after flexing as definite in a container whose main size
+    // is not: when its flex basis (or, for an auto one, its main size) resolves, and always with an
+    // aspect ratio. A percentage basis of such a container is the content's, whatever the item's own
+    // size.
+    [[nodiscard]] bool definite_basis(const FlexItem& it) const {
+        const NodeStyle& cs = e_.nodes[it.node].style;
+        const Length basis = cs.flex_basis();
+        return cs.aspect_ratio > 0.0f || (basis.is_auto() ? known(it.size_main) : known(e_.size(basis, percent_[M])));
     }
 
     // The automatic minimum size: the content's min-content size, capped by a specified size.
