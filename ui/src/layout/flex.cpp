@@ -507,10 +507,26 @@ private:
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
     }
 
+    // Where lines break when the main size is not known yet (a column's height): at the container's max
+    // size. Measured for its content's size (a flex base size, an automatic minimum), it still breaks
+    // them at its own size or max size, though percentages there do not resolve, and its size is then its
+    // longest line.
+    [[nodiscard]] float line_limit() const {
+        if (known(inner_[M])) return inner_[M];
+        float outer = hi_[M];
+        if ((in_.unclamped | in_.unsized) & (1u << M)) {
+            std::array<float, 2> parent = in_.parent;
+            parent[M] = UNKNOWN;
+            const SizeLimits lim = e_.size_limits(s_, M, parent, r_);
+            const float styled = e_.size(M == 0 ? s_.width() : s_.height(), UNKNOWN);
+            outer = known(styled) ? clamp_min_max(styled, lim.lo, lim.hi) : lim.hi;
+        }
+        return outer < INF ? std::max(0.0f, outer - r_.pb(M)) : INF;
+    }
+
     // Collect the items into flex lines.
     void collect_lines() {
-        const float limit =
-            known(inner_[M]) ? inner_[M] : (hi_[M] < INF ? std::max(0.0f, hi_[M] - r_.pb(M)) : INF);
+        const float limit = wrap_ ? line_limit() : INF;
         FlexLine line{0, 0};
         float used = 0;
         for (std::uint32_t i = 0; i < items_.size(); ++i) {
