@@ -593,9 +593,8 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
                              s.align_content != AlignContent::Normal;
     if (!independent && r.padding[0] == 0 && r.border[0] == 0 && r.padding[2] == 0 && r.border[2] == 0 &&
-        !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && sz[1] <= 0.0f) {
-        const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
-        out.collapses_through = free_height && limits(1).hi == INF;
+        !known(in.known[1]) && !(size(s.height(), in.parent[1]) > 0.0f) && sz[1] <= 0.0f) {
+        out.collapses_through = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
     }
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {0.0f + r.padding[1], (offset > 0 ? 0.0f + offset : 0.0f) + r.padding[2]};
