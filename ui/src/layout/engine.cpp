@@ -251,9 +251,13 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
 
 Output Impl::layout_node(NodeId n, const Inputs& in, int depth) {
     const Node& node = nodes[n];
-    if (node.measured() && node.child_count == 0) return layout_leaf(n, in);
-    if (node.style.display == Display::Flex) return layout_flex(n, in, depth);
-    return layout_block(n, in, depth);
+    Output out = node.measured() && node.child_count == 0      ? layout_leaf(n, in)
+                 : node.style.display == Display::Flex ? layout_flex(n, in, depth)
+                                                       : layout_block(n, in, depth);
+    // A scroll container's baseline stays within its border box, wherever its content puts it.
+    if ((node.style.overflow_x != Overflow::Visible || node.style.overflow_y != Overflow::Visible) && known(out.baseline))
+        out.baseline = std::clamp(out.baseline, 0.0f, out.size[1]);
+    return out;
 }
 
 Output Impl::compute_performed(NodeId n, const Inputs& in, const std::array<std::uint32_t, 8>& key, int depth) {

@@ -597,12 +597,9 @@ private:
         ci.avail[M] = AvailableSpace::definite(it.target_main);
         ci.avail[C] = cross_space(margin_cross);
         const Output co = e_.compute(it.node, ci, depth_ + 1);
-        // Items without a baseline are aligned by their border-box bottom edge; a scroll container's baseline
-        // stays within its border box. The ascent is measured from the cross-start margin edge, the bottom
-        // one in wrap-reverse.
-        const NodeStyle& cs = e_.nodes[it.node].style;
-        const bool scrolls = cs.overflow_x != Overflow::Visible || cs.overflow_y != Overflow::Visible;
-        const float from_top = !known(co.baseline) ? co.size[1] : scrolls ? std::clamp(co.baseline, 0.0f, co.size[1]) : co.baseline;
+        // Items without a baseline are aligned by their border-box bottom edge. The ascent is measured from
+        // the cross-start margin edge, the bottom one in wrap-reverse.
+        const float from_top = !known(co.baseline) ? co.size[1] : co.baseline;
         it.baseline = it.margin[2] + (wrap_reverse_ ? co.size[1] - from_top : from_top);
         return co.size[C];
     }
