@@ -465,11 +465,6 @@ private:
         else if (it.stretch_definite)
             cross_definite = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
-        // Without a definite cross size, an auto main size (and basis) is the ratio's of the cross one,
-        // so the cross axis's max size holds it through the ratio too (as browsers do).
-        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis().is_auto() && !known(cross_definite) &&
-            it.max_cross < INF)
-            it.max_main = std::max(std::min(it.max_main, it.max_cross * ratio), it.min_main);
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
         // A percentage basis of an indefinite container is the content's, whatever the item's own size.
@@ -492,6 +487,11 @@ private:
             ci.speculate = perform_ && M == 1 && known(cross_definite);
             base = e_.compute(c, ci, depth_ + 1).size[M];
             content_base = true;
+            // Without a definite cross size, the content's size of an auto main size is the ratio's of the
+            // cross one, so the cross axis's min and max sizes hold it through the ratio too (as browsers
+            // do; the flexed size is not held).
+            if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis().is_auto())
+                base = clamp_min_max(base, std::max(it.min_cross * ratio, it.pb_main), std::max(it.max_cross * ratio, it.pb_main));
         }
         it.flex_base = base;
 
