@@ -523,9 +523,10 @@ struct Impl {
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
 
-// A given height that is just the aspect ratio of a given width is as definite as the width.
-inline bool ratio_of_width(const NodeStyle& s, const Inputs& in, Length height) noexcept {
-    return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
+// A given height that is just the aspect ratio of a given width is as definite as the width, when the
+// box's own height does not resolve (auto, or a percentage of an indefinite height).
+inline bool ratio_of_width(const NodeStyle& s, const Inputs& in, float styled_height) noexcept {
+    return s.aspect_ratio > 0.0f && !known(styled_height) && known(in.known[0]) &&
            std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
 }
 
@@ -542,7 +543,7 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
         const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
         if (known(in.known[a])) {
             o.size[a] = std::max(in.known[a], r.pb(a));
-            o.definite[a] = a == 0 || !in.indefinite_height || ratio_of_width(s, in, pref[1]);
+            o.definite[a] = a == 0 || !in.indefinite_height || ratio_of_width(s, in, styled);
         } else if (known(styled)) {
             o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
             o.definite[a] = true;
