@@ -65,6 +65,15 @@ JustifyContent as_justify(AlignContent a) noexcept {
 
 float outer_main(const FlexItem& it, float main) noexcept { return main + it.margin[0] + it.margin[1]; }
 
+// An item's automatic minimum through its aspect ratio (`scale`: main size per cross size): the cross
+// axis's minimum (padding and border included) bounds it too, and so does its maximum where `capped`
+// (browsers leave that out in a row whose item's height is definite).
+float through_ratio(float content_min, float scale, SizeLimits cross, bool capped) noexcept {
+    const float lo = cross.lo * scale;
+    content_min = std::max(content_min, lo);
+    return capped ? std::min(content_min, std::max(cross.hi * scale, lo)) : content_min;
+}
+
 // Resolve the flexible lengths of one line: grow or shrink every unfrozen item by its share of the free
 // space, clamp, freeze the violators, and repeat until every item is frozen. Sums are kept in double
 // and violations below a thousandth of a pixel ignored, so rounding never costs another pass over a
@@ -293,7 +302,12 @@ private:
             Inputs ci = given;
             ci.avail[0] = AvailableSpace::min_content();
             ci.unsized = ci.unclamped = 1u;
-            float auto_min = std::min(e_.compute(c, ci, depth_ + 1).size[0], hi);
+            float auto_min = e_.compute(c, ci, depth_ + 1).size[0];
+            if (cs.aspect_ratio > 0.0f) {
+                const SizeLimits cross = e_.size_limits(cs, 1, given.parent, cr, false);
+                auto_min = through_ratio(auto_min, cs.aspect_ratio, cross, !known(given.known[1]));
+            }
+            auto_min = std::min(auto_min, hi);
             const float specified = e_.size(cs.width(), UNKNOWN);
             if (known(specified)) auto_min = std::min(auto_min, specified);
             lo = std::max(lo, auto_min);
@@ -390,14 +404,8 @@ private:
         }
         const NodeStyle& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
-            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too, and
-            // so does its maximum, but in a row only while the item's height is not definite (as browsers
-            // do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            const float lo = it.min_cross * scale;
-            content_min = std::max(content_min, lo);
-            if (!row_ || !known(it.auto_min_cross_known))
-                content_min = std::min(content_min, std::max(it.max_cross * scale, lo));
+            content_min = through_ratio(content_min, scale, {it.min_cross, it.max_cross}, !row_ || !known(it.auto_min_cross_known));
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
