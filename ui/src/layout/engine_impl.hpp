@@ -505,9 +505,10 @@ struct Impl {
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
         if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height(), in.parent[1]))) return false;
-        // Nor does a height set to something that did not resolve (a percentage of an indefinite height);
-        // a width that did not resolve (a percentage of the width being found) is auto there.
-        if (!content && axis == 1 && !s.height().is_auto()) return false;
+        // Nor does a height set to something that did not resolve (a percentage of an indefinite height),
+        // even when the content's height is asked; a width that did not resolve (a percentage of the width
+        // being found) is auto there.
+        if (axis == 1 && !s.height().is_auto() && !known(size(s.height(), in.parent[1]))) return false;
         return (min.is_auto() || content) && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
