@@ -211,18 +211,23 @@ private:
 
     // From the items to sized lines and a sized container.
     void lay_out_lines() {
+        break_lines();
+        determine_main_size();
+        for (const FlexLine& line : lines_) resolve_line(line);
+        determine_hypothetical_cross_sizes();
+        determine_line_cross_sizes();
+        determine_cross_size();
+    }
+
+    // From the items to lines of their hypothetical main sizes.
+    void break_lines() {
         inner_ = {known(sz_[0]) ? std::max(0.0f, sz_[0] - r_.pb(0)) : UNKNOWN,
                   known(sz_[1]) ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN};
         percent_ = {inner_[0], definite_height_ ? inner_[1] : UNKNOWN};
         gap_main_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).column_gap() : e_.cold(s_).row_gap(), percent_[M]));
+        gap_cross_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).row_gap() : e_.cold(s_).column_gap(), percent_[C]));
         collect_items();
         collect_lines();
-        determine_main_size();
-        for (const FlexLine& line : lines_) resolve_line(line);
-        determine_hypothetical_cross_sizes();
-        gap_cross_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).row_gap() : e_.cold(s_).column_gap(), percent_[C]));
-        determine_line_cross_sizes();
-        determine_cross_size();
     }
 
     [[nodiscard]] bool in_flow(NodeId c) const {
@@ -315,16 +320,25 @@ private:
         return clamp_min_max(w, lo, std::max(hi, lo)) + margins;
     }
 
-    // The max-content width of a wrapping column: its lines' total, found by laying them out at an unknown
-    // width. The container's state is left as it was.
+    // The max-content width of a wrapping column: its lines' total, each line as wide as its widest item's
+    // max-content contribution (not its width at the height it flexes to, as browsers do). The container's
+    // state is left as it was.
     float column_lines_width() {
-        const std::array<float, 2> size = sz_;
-        lay_out_lines();
-        const float w = std::max(0.0f, total_line_cross()) + r_.pb(0);
-        sz_ = size;
+        break_lines();
+        const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
+        float total = gap_cross_ * static_cast<float>(lines_.size() - 1);
+        for (const FlexLine& line : lines_) {
+            float widest = 0;
+            for (std::uint32_t i = line.begin; i < line.end; ++i) {
+                const NodeId c = items_[i].node;
+                widest = std::max(widest, e_.intrinsic_contribution(c, 0, AvailableKind::MaxContent, depth_,
+                                                                    contribution_inputs(c, inner_h)));
+            }
+            total += widest;
+        }
         items_.clear();
         lines_.clear();
-        return w;
+        return std::max(0.0f, total) + r_.pb(0);
     }
 
     // The width is settled first: given, styled, or shrink-to-fit from the items' contributions (a
