@@ -498,13 +498,14 @@ struct Impl {
                                          bool transfer = true) const;
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
-    // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
-    // size alone; it does from the box's own height.)
+    // (A width does not grow from a height a flex container gave an item of auto height, as browsers
+    // leave such an item's cross size alone; it does from the box's own height, or one given to a box
+    // whose height is set.)
     [[nodiscard]] bool ratio_size_grows(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
         const Length min = axis == 0 ? s.min_width() : s.min_height();
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
-        if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height(), in.parent[1]))) return false;
+        if (axis == 0 && !content && known(in.known[1]) && s.height().is_auto()) return false;
         // Nor does a height set to something that did not resolve (a percentage of an indefinite height),
         // even when the content's height is asked; a width that did not resolve (a percentage of the width
         // being found) is auto there.
