@@ -510,7 +510,7 @@ struct Impl {
         // even when the content's height is asked; a width that did not resolve (a percentage of the width
         // being found) is auto there.
         if (axis == 1 && !s.height().is_auto() && !known(size(s.height(), in.parent[1]))) return false;
-        return (min.is_auto() || content) && overflow == Overflow::Visible;
+        return min.is_auto() && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
         if (in.unclamped & (1u << axis)) return INF;

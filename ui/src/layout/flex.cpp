@@ -489,7 +489,9 @@ private:
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
-        // A percentage basis of an indefinite container is the content's, whatever the item's own size.
+        // A percentage basis of an indefinite container is the content's, whatever the item's own size;
+        // the content's size is asked without the item's own size (nor a ratio size definite for the
+        // percentages inside).
         const Length basis = cs.flex_basis().is_auto() ? pref[M] : cs.flex_basis();
         float base = e_.size(basis, percent_[M]);
         bool content_base = false;
@@ -499,7 +501,7 @@ private:
             base = std::max(cross_definite * ratio, it.pb_main);
         } else {
             Inputs ci = item_inputs(it);
-            if (cs.flex_basis().unit == Unit::Percent) ci.unsized = static_cast<std::uint8_t>(1u << M);
+            ci.unsized = static_cast<std::uint8_t>(1u << M);
             ci.known[C] = cross_definite;
             ci.avail[C] = cross_space(margin_cross);
             const bool min_content = !known(inner_[M]) && in_.avail[M].kind == AvailableKind::MinContent;
