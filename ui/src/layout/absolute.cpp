@@ -159,7 +159,10 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         // Insets that cross leave no room, which the margins then shrink or grow.
         const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
-        const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a]));
+        // A size through the ratio of the other axis's set size wins over the insets, unless stretch is
+        // asked for by name.
+        const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a])) &&
+                                      self[a] != SelfAlign::Stretch;
         if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other &&
             !fits_content(self[a])) {
             const SizeLimits lim = size_limits(s, a, cb, r);
