@@ -152,6 +152,10 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     // Without insets in an axis, the box has the room from where it would have been to the far side.
     const StaticOrigin& origin = static_origin[child];
     const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0], parent_offset.y + origin.y - cb_origin[1]};
+    // Whether the insets stretch the box along an axis (both set, its size auto, not aligned to its content).
+    const auto between_insets = [&](int a) {
+        return known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !fits_content(self[a]);
+    };
     for (int a = 0; a < 2; ++a) {
         const float used = known(start[a]) || known(end[a])
                                ? (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f)
@@ -159,28 +163,39 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         // Insets that cross leave no room, which the margins then shrink or grow.
         const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
-        // A size through the ratio of the other axis's set size wins over the insets, unless stretch is
-        // asked for by name.
-        const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a])) &&
-                                      self[a] != SelfAlign::Stretch;
-        if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other &&
-            !fits_content(self[a])) {
+        // A size through the aspect ratio wins over the insets unless stretch is asked for by name: the
+        // ratio of the other axis's set size, or of its size between the insets where that axis is the
+        // width or asks for stretch by name.
+        const int b = 1 - a;
+        const bool ratio_from_other =
+            s.aspect_ratio > 0.0f && self[a] != SelfAlign::Stretch &&
+            (known(size(pref[b], cb[b])) || (between_insets(b) && (a == 1 || self[b] == SelfAlign::Stretch)));
+        if (between_insets(a) && !ratio_from_other) {
             const SizeLimits lim = size_limits(s, a, cb, r);
             in.known[a] = clamp_min_max(std::max(0.0f, space), lim.lo, lim.hi);
         }
     }
-    // With an aspect ratio and both sizes set, browsers still hold the width at least at the content's
-    // min-content width (its automatic minimum).
-    if (s.aspect_ratio > 0.0f && s.min_width().is_auto() && s.overflow_x == Overflow::Visible &&
-        known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]))) {
-        Inputs ci = in;
-        ci.known = {UNKNOWN, UNKNOWN};
-        ci.run = RunMode::ComputeSize;
-        ci.avail[0] = AvailableSpace::min_content();
-        ci.unsized = 3u;  // the content's alone, not the ratio of the height
-        const float content = compute(child, ci, depth + 1).size[0];
-        const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width(), cb[0]));
-        if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width(), cb[0]), r.pb(0)));
+    // With an aspect ratio, browsers hold a width at least at the content's min-content width (its
+    // automatic minimum) when both sizes are set, and when the width is the ratio of a height stretched
+    // between the insets (the height then follows the width).
+    if (s.aspect_ratio > 0.0f && s.min_width().is_auto() && s.overflow_x == Overflow::Visible) {
+        const bool both_set = known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]));
+        const bool stretched_height = known(in.known[1]) && !known(in.known[0]) && !known(size(pref[0], cb[0]));
+        if (both_set || stretched_height) {
+            Inputs ci = in;
+            ci.known = {UNKNOWN, UNKNOWN};
+            ci.run = RunMode::ComputeSize;
+            ci.avail[0] = AvailableSpace::min_content();
+            ci.unsized = 3u;  // the content's alone, not the ratio of the height
+            ci.unclamped = 1u;
+            const float content = compute(child, ci, depth + 1).size[0];
+            const float most = std::max(max_size(s.max_width(), cb[0]), r.pb(0));
+            const float width = both_set ? size(pref[0], cb[0]) : in.known[1] * s.aspect_ratio;
+            if (content > clamp_min_max(width, r.pb(0), most)) {
+                in.known[0] = std::min(content, most);
+                if (stretched_height) in.known[1] = UNKNOWN;
+            }
+        }
     }
     // Most absolute boxes are empty: sized straight from the box resolved here.
     const Node& cn = nodes[child];
