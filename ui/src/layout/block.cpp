@@ -178,8 +178,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         extent[1] += offset;
     }
     // An empty box's margins collapse through it; the parent joins both sets, placing the box by the top one.
-    out.collapses_through = collapse_top && r.padding[2] == 0 && r.border[2] == 0 && zero_height && free_height && leading &&
-                            sz[1] <= 0.0f;
+    out.collapses_through = collapse_top && r.padding[2] == 0 && r.border[2] == 0 && zero_height && free_height &&
+                            leading && sz[1] <= 0.0f;
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {extent[0] + r.padding[1], extent[1] + r.padding[2]};
     return out;

@@ -255,8 +255,8 @@ Output Impl::layout_node(NodeId n, const Inputs& in, int depth) {
                  : node.style.display == Display::Flex ? layout_flex(n, in, depth)
                                                        : layout_block(n, in, depth);
     // A scroll container's baseline stays within its border box, wherever its content puts it.
-    if ((node.style.overflow_x != Overflow::Visible || node.style.overflow_y != Overflow::Visible) && known(out.baseline))
-        out.baseline = std::clamp(out.baseline, 0.0f, out.size[1]);
+    const bool scrolls = node.style.overflow_x != Overflow::Visible || node.style.overflow_y != Overflow::Visible;
+    if (scrolls && known(out.baseline)) out.baseline = std::clamp(out.baseline, 0.0f, out.size[1]);
     return out;
 }
 

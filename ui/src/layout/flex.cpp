@@ -399,7 +399,8 @@ private:
     [[nodiscard]] bool definite_basis(const FlexItem& it) const {
         const NodeStyle& cs = e_.nodes[it.node].style;
         const Length basis = cs.flex_basis();
-        return cs.aspect_ratio > 0.0f || (basis.is_auto() ? known(it.size_main) : known(e_.size(basis, percent_[M])));
+        if (cs.aspect_ratio > 0.0f) return true;
+        return basis.is_auto() ? known(it.size_main) : known(e_.size(basis, percent_[M]));
     }
 
     // The automatic minimum size: the content's min-content size, capped by a specified size.
@@ -419,7 +420,8 @@ private:
         const NodeStyle& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            content_min = through_ratio(content_min, scale, {it.min_cross, it.max_cross}, !row_ || !known(it.auto_min_cross_known));
+            const bool capped = !row_ || !known(it.auto_min_cross_known);
+            content_min = through_ratio(content_min, scale, {it.min_cross, it.max_cross}, capped);
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -515,7 +517,8 @@ private:
             // cross one, so the cross axis's min and max sizes hold it through the ratio too (as browsers
             // do; the flexed size is not held).
             if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis().is_auto())
-                base = clamp_min_max(base, std::max(it.min_cross * ratio, it.pb_main), std::max(it.max_cross * ratio, it.pb_main));
+                base = clamp_min_max(base, std::max(it.min_cross * ratio, it.pb_main),
+                                     std::max(it.max_cross * ratio, it.pb_main));
         }
         it.flex_base = base;
 
