@@ -329,6 +329,13 @@ inline float content_offset(AlignContent a, float free) noexcept {
     return 0;
 }
 
+// A flex column that wraps: its lines break at its height, so a given height changes its layout even
+// where nothing inside resolves a percentage against it.
+inline bool wrapping_column(const NodeStyle& s) noexcept {
+    return s.display == Display::Flex && s.flex_wrap != FlexWrap::NoWrap &&
+           (s.flex_direction == FlexDirection::Column || s.flex_direction == FlexDirection::ColumnReverse);
+}
+
 // Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
 // Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
 // available height is kept, and only for a measured leaf.
@@ -347,7 +354,8 @@ inline Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
                                 (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
         in.avail[1] = AvailableSpace::max_content();
     }
-    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
+    if (!known(in.known[1]) || !(node.percent_height_below || wrapping_column(node.style)))
+        in.indefinite_height = false;
     if (leaf || node.style.display != Display::Block) in.block_flow = false;
     return in;
 }

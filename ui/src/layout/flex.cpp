@@ -538,8 +538,9 @@ private:
     // size. Measured for its content's size (a flex base size, an automatic minimum), it still breaks
     // them at its own size or max size, though percentages there do not resolve, and its size is then its
     // longest line.
-    [[nodiscard]] float line_limit() const {
-        if (known(inner_[M])) return inner_[M];
+    [[nodiscard]] float line_limit() const { return known(inner_[M]) ? inner_[M] : open_line_limit(); }
+
+    [[nodiscard]] float open_line_limit() const {
         float outer = hi_[M];
         if ((in_.unclamped | in_.unsized) & (1u << M)) {
             std::array<float, 2> parent = in_.parent;
@@ -551,9 +552,21 @@ private:
         return outer < INF ? std::max(0.0f, outer - r_.pb(M)) : INF;
     }
 
-    // Collect the items into flex lines.
+    // Collect the items into flex lines. A column given a height that is not definite keeps the lines it
+    // breaks without it when they come to that height (it is the height they chose, as for a row's item
+    // sized to its content); negative margins can make them differ.
     void collect_lines() {
-        const float limit = wrap_ ? line_limit() : INF;
+        if (wrap_ && !row_ && in_.indefinite_height && known(inner_[M])) {
+            collect_lines(open_line_limit());
+            float largest = 0;
+            for (const FlexLine& line : lines_) largest = std::max(largest, line.hypothetical);
+            if (clamp_min_max(largest + r_.pb(M), lo_[M], hi_[M]) == sz_[M]) return;
+            lines_.clear();
+        }
+        collect_lines(wrap_ ? line_limit() : INF);
+    }
+
+    void collect_lines(float limit) {
         FlexLine line{0, 0};
         float used = 0;
         for (std::uint32_t i = 0; i < items_.size(); ++i) {
