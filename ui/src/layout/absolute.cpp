@@ -176,10 +176,12 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         }
     }
     // With an aspect ratio, browsers hold a width at least at the content's min-content width (its
-    // automatic minimum) when both sizes are set, and when the width is the ratio of a height stretched
-    // between the insets (the height then follows the width, unless stretch is asked for by name).
+    // automatic minimum) when both sizes are set or the height is between the insets, and when the width
+    // is the ratio of a height stretched between the insets (the height then follows the width, unless
+    // stretch is asked for by name).
     if (s.aspect_ratio > 0.0f && s.min_width().is_auto() && s.overflow_x == Overflow::Visible) {
-        const bool both_set = known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]));
+        const bool both_set =
+            known(size(pref[0], cb[0])) && (known(size(pref[1], cb[1])) || between_insets(1));
         const bool stretched_height = known(in.known[1]) && !known(in.known[0]) && !known(size(pref[0], cb[0]));
         if (both_set || stretched_height) {
             Inputs ci = in;
