@@ -199,6 +199,13 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
             }
         }
     }
+    // A width through the ratio of a height between the insets stays so while the height still grows to
+    // hold the content (its automatic minimum): given that width, the height is the ratio's, grown.
+    if (s.aspect_ratio > 0.0f && self[1] != SelfAlign::Stretch && between_insets(1) && known(in.known[1]) &&
+        !known(in.known[0]) && !known(size(pref[0], cb[0]))) {
+        const SizeLimits lim = size_limits(s, 0, cb, r);
+        in.known = {clamp_min_max(in.known[1] * s.aspect_ratio, lim.lo, lim.hi), UNKNOWN};
+    }
     // Most absolute boxes are empty: sized straight from the box resolved here.
     const Node& cn = nodes[child];
     const bool empty = cn.child_count == 0 && !cn.measured() && !(s.aspect_ratio > 0.0f) && depth + 1 <= MAX_DEPTH;
