@@ -626,6 +626,11 @@ private:
     }
 
     float hypothetical_cross_size(FlexItem& it) {
+        return cross_size_in(it, cross_space(it.margin[2] + it.margin[3]));
+    }
+
+    // An item's cross size sized into `space` (a content-sized one fits it there).
+    float cross_size_in(FlexItem& it, AvailableSpace space) {
         const float margin_cross = it.margin[2] + it.margin[3];
         const bool need_baseline = row_ && it.align == AlignItems::Baseline;
         if (it.stretch_definite && !need_baseline) return clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
@@ -635,7 +640,7 @@ private:
         if (known(it.size_cross)) ci.known[C] = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
         else if (it.stretch_definite) ci.known[C] = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         ci.avail[M] = AvailableSpace::definite(it.target_main);
-        ci.avail[C] = cross_space(margin_cross);
+        ci.avail[C] = space;
         const Output co = e_.compute(it.node, ci, depth_ + 1);
         // Items without a baseline are aligned by their border-box bottom edge. The ascent is measured from
         // the cross-start margin edge, the bottom one in wrap-reverse.
@@ -713,7 +718,12 @@ private:
             FlexItem& it = items_[i];
             used += outer_main(it, it.target_main);
             auto_margins += int(it.margin_auto[0]) + int(it.margin_auto[1]);
-            if (stretched(it)) it.cross = clamp_min_max(line.cross - it.margin[2] - it.margin[3], it.min_cross, it.max_cross);
+            const float room = line.cross - it.margin[2] - it.margin[3];
+            if (stretched(it)) it.cross = clamp_min_max(room, it.min_cross, it.max_cross);
+            else if (refits(it, room)) {
+                it.cross = cross_size_in(it, AvailableSpace::definite(room));
+                it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
+            }
         }
         float free = inner_[M] - used;
         if (free > 0 && auto_margins > 0) {
@@ -734,6 +744,13 @@ private:
             pos += it.target_main + it.margin[1] + gap_main_ + d.between;
             it.offset_cross = line.offset + cross_offset(it, line) + it.margin[2];
         }
+    }
+
+    // A wrapping column's item sized to its content fits it into its line, which its wider items may
+    // make wider than the container.
+    [[nodiscard]] bool refits(const FlexItem& it, float room) const {
+        return !row_ && wrap_ && known(inner_[C]) && room > inner_[C] - it.margin[2] - it.margin[3] &&
+               it.cross < room && !known(it.size_cross) && !it.stretch_definite;
     }
 
     [[nodiscard]] static float cross_offset(const FlexItem& it, const FlexLine& line) {
