@@ -619,18 +619,14 @@ private:
     // Determine the hypothetical cross size of each item, laying it out at its used main size.
     void determine_hypothetical_cross_sizes() {
         for (FlexItem& it : items_) {
-            it.cross = it.own_cross = hypothetical_cross_size(it);
+            it.cross = it.own_cross = hypothetical_cross_size(it, cross_space(it.margin[2] + it.margin[3]));
             // Across a column, baselines are the border boxes' left edges, measured from the cross start.
             if (!row_) it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
         }
     }
 
-    float hypothetical_cross_size(FlexItem& it) {
-        return cross_size_in(it, cross_space(it.margin[2] + it.margin[3]));
-    }
-
     // An item's cross size sized into `space` (a content-sized one fits it there).
-    float cross_size_in(FlexItem& it, AvailableSpace space) {
+    float hypothetical_cross_size(FlexItem& it, AvailableSpace space) {
         const float margin_cross = it.margin[2] + it.margin[3];
         const bool need_baseline = row_ && it.align == AlignItems::Baseline;
         if (it.stretch_definite && !need_baseline) return clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
@@ -714,16 +710,13 @@ private:
     void align_line(const FlexLine& line) {
         float used = line.end > line.begin ? gap_main_ * static_cast<float>(line.end - line.begin - 1) : 0.0f;
         int auto_margins = 0;
+        const bool wider_than_container = !row_ && wrap_ && line.cross > inner_[C];
         for (std::uint32_t i = line.begin; i < line.end; ++i) {
             FlexItem& it = items_[i];
             used += outer_main(it, it.target_main);
             auto_margins += int(it.margin_auto[0]) + int(it.margin_auto[1]);
-            const float room = line.cross - it.margin[2] - it.margin[3];
-            if (stretched(it)) it.cross = clamp_min_max(room, it.min_cross, it.max_cross);
-            else if (refits(it, room)) {
-                it.cross = cross_size_in(it, AvailableSpace::definite(room));
-                it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
-            }
+            if (stretched(it)) it.cross = clamp_min_max(line.cross - it.margin[2] - it.margin[3], it.min_cross, it.max_cross);
+            else if (wider_than_container) refit_cross(it, line.cross - it.margin[2] - it.margin[3]);
         }
         float free = inner_[M] - used;
         if (free > 0 && auto_margins > 0) {
@@ -748,9 +741,10 @@ private:
 
     // A wrapping column's item sized to its content fits it into its line, which its wider items may
     // make wider than the container.
-    [[nodiscard]] bool refits(const FlexItem& it, float room) const {
-        return !row_ && wrap_ && known(inner_[C]) && room > inner_[C] - it.margin[2] - it.margin[3] &&
-               it.cross < room && !known(it.size_cross) && !it.stretch_definite;
+    void refit_cross(FlexItem& it, float room) {
+        if (known(it.size_cross) || it.stretch_definite || it.cross >= room) return;
+        it.cross = hypothetical_cross_size(it, AvailableSpace::definite(room));
+        it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
     }
 
     [[nodiscard]] static float cross_offset(const FlexItem& it, const FlexLine& line) {
