@@ -63,17 +63,20 @@ float aligned_offset(SelfAlign a, float free) noexcept {
     return a == SelfAlign::Center ? free / 2 : a == SelfAlign::End ? free : 0.0f;
 }
 
-// Where the margin box of `outer` size starts between two set insets.
-float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer) noexcept {
+// Where the margin box of `outer` size starts between two set insets; `scrolls`: the containing block is
+// a scroll container.
+float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer,
+                     bool scrolls) noexcept {
     // The inset-modified containing block; a negative one shrinks to nothing at its start.
     const float lo = cb_origin + start;
     const float room = std::max(0.0f, cb - start - end);
     float pos = lo + aligned_offset(self, room - outer);
     if (self != SelfAlign::Normal && outer > room) {
         // An overflowing box stays within the containing block and that space where it can, its start
-        // edge first.
+        // edge first. A scroll container can scroll to what overflows its end edge, so only the start
+        // edge holds it there.
         const float limit_lo = std::min(lo, cb_origin), limit_hi = std::max(lo + room, cb_origin + cb);
-        if (pos + outer > limit_hi) pos = limit_hi - outer;
+        if (!scrolls && pos + outer > limit_hi) pos = limit_hi - outer;
         if (pos < limit_lo) pos = limit_lo;
     }
     return pos;
@@ -149,6 +152,10 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     // Without insets in an axis, the box has the room from where it would have been to the far side.
     const StaticOrigin& origin = static_origin[child];
     const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0], parent_offset.y + origin.y - cb_origin[1]};
+    // Whether the insets stretch the box along an axis (both set, its size auto, not aligned to its content).
+    const auto between_insets = [&](int a) {
+        return known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !fits_content(self[a]);
+    };
     for (int a = 0; a < 2; ++a) {
         const float used = known(start[a]) || known(end[a])
                                ? (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f)
@@ -156,25 +163,48 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         // Insets that cross leave no room, which the margins then shrink or grow.
         const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
-        const bool ratio_from_other = s.aspect_ratio > 0.0f && known(size(pref[1 - a], cb[1 - a]));
-        if (known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !ratio_from_other &&
-            !fits_content(self[a])) {
+        // A size through the aspect ratio wins over the insets unless stretch is asked for by name: the
+        // ratio of the other axis's set size, or of its size between the insets where that axis is the
+        // width or asks for stretch by name.
+        const int b = 1 - a;
+        const bool ratio_from_other =
+            s.aspect_ratio > 0.0f && self[a] != SelfAlign::Stretch &&
+            (known(size(pref[b], cb[b])) || (between_insets(b) && (a == 1 || self[b] == SelfAlign::Stretch)));
+        if (between_insets(a) && !ratio_from_other) {
             const SizeLimits lim = size_limits(s, a, cb, r);
             in.known[a] = clamp_min_max(std::max(0.0f, space), lim.lo, lim.hi);
         }
     }
-    // With an aspect ratio and both sizes set, browsers still hold the width at least at the content's
-    // min-content width (its automatic minimum).
-    if (s.aspect_ratio > 0.0f && s.min_width().is_auto() && s.overflow_x == Overflow::Visible &&
-        known(size(pref[0], cb[0])) && known(size(pref[1], cb[1]))) {
-        Inputs ci = in;
-        ci.known = {UNKNOWN, UNKNOWN};
-        ci.run = RunMode::ComputeSize;
-        ci.avail[0] = AvailableSpace::min_content();
-        ci.unsized = 3u;  // the content's alone, not the ratio of the height
-        const float content = compute(child, ci, depth + 1).size[0];
-        const float styled = clamp_min_max(size(pref[0], cb[0]), r.pb(0), max_size(s.max_width(), cb[0]));
-        if (content > styled) in.known[0] = std::min(content, std::max(max_size(s.max_width(), cb[0]), r.pb(0)));
+    // With an aspect ratio, browsers hold a width at least at the content's min-content width (its
+    // automatic minimum) when both sizes are set or the height is between the insets, and when the width
+    // is the ratio of a height stretched between the insets (the height then follows the width, unless
+    // stretch is asked for by name).
+    if (s.aspect_ratio > 0.0f && s.min_width().is_auto() && s.overflow_x == Overflow::Visible) {
+        const bool both_set =
+            known(size(pref[0], cb[0])) && (known(size(pref[1], cb[1])) || between_insets(1));
+        const bool stretched_height = known(in.known[1]) && !known(in.known[0]) && !known(size(pref[0], cb[0]));
+        if (both_set || stretched_height) {
+            Inputs ci = in;
+            ci.known = {UNKNOWN, UNKNOWN};
+            ci.run = RunMode::ComputeSize;
+            ci.avail[0] = AvailableSpace::min_content();
+            ci.unsized = 3u;  // the content's alone, not the ratio of the height
+            ci.unclamped = 1u;
+            const float content = compute(child, ci, depth + 1).size[0];
+            const float most = std::max(max_size(s.max_width(), cb[0]), r.pb(0));
+            const float width = both_set ? size(pref[0], cb[0]) : in.known[1] * s.aspect_ratio;
+            if (content > clamp_min_max(width, r.pb(0), most)) {
+                in.known[0] = std::min(content, most);
+                if (stretched_height && self[1] != SelfAlign::Stretch) in.known[1] = UNKNOWN;
+            }
+        }
+    }
+    // A width through the ratio of a height between the insets stays so while the height still grows to
+    // hold the content (its automatic minimum): given that width, the height is the ratio's, grown.
+    if (s.aspect_ratio > 0.0f && self[1] != SelfAlign::Stretch && between_insets(1) && known(in.known[1]) &&
+        !known(in.known[0]) && !known(size(pref[0], cb[0]))) {
+        const SizeLimits lim = size_limits(s, 0, cb, r);
+        in.known = {clamp_min_max(in.known[1] * s.aspect_ratio, lim.lo, lim.hi), UNKNOWN};
     }
     // Most absolute boxes are empty: sized straight from the box resolved here.
     const Node& cn = nodes[child];
@@ -209,11 +239,14 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         }
     }
 
+    const NodeStyle& cbs = nodes[container].style;
+    const bool scrolls = cbs.overflow_x != Overflow::Visible || cbs.overflow_y != Overflow::Visible;
     std::array<float, 2> pos{};
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
         if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
-            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a)) +
+            pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a),
+                                    scrolls) +
                      r.margin[ms[a]];
         } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];

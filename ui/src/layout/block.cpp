@@ -67,6 +67,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     const bool auto_height = !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && !height_from_ratio;
     const bool collapse_bottom = !independent && r.padding[2] == 0 && r.border[2] == 0 && auto_height;
     const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
+    // Margins collapse through an empty box of zero height as through one of auto height.
+    const bool zero_height = !known(in.known[1]) && !height_from_ratio && !(size(s.height(), in.parent[1]) > 0.0f);
 
     Output out;
     out.top_margin = CollapsibleMargin::of(r.margin[0]);
@@ -176,7 +178,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         extent[1] += offset;
     }
     // An empty box's margins collapse through it; the parent joins both sets, placing the box by the top one.
-    out.collapses_through = collapse_top && collapse_bottom && free_height && hi[1] == INF && leading && sz[1] <= 0.0f;
+    out.collapses_through = collapse_top && r.padding[2] == 0 && r.border[2] == 0 && zero_height && free_height &&
+                            leading && sz[1] <= 0.0f;
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {extent[0] + r.padding[1], extent[1] + r.padding[2]};
     return out;

@@ -209,9 +209,11 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     // Sizing a box at the height it chose itself for this width gives what that query gave, and laying it
     // out so gives the layout that query's did. (Not so for a block whose margins may collapse through
     // its bottom, which depends on the height being auto, nor where a definite height changes something:
-    // an aspect ratio, a percentage height below.)
+    // an aspect ratio, a percentage height below, where a wrapping column breaks its lines.)
     const bool leaf = node.measured() && node.child_count == 0;
-    const bool height_matters = node.style.aspect_ratio > 0.0f || (node.percent_height_below && !in.indefinite_height);
+    const bool wraps_column = wrapping_column(node.style);
+    const bool height_matters = node.style.aspect_ratio > 0.0f ||
+                                ((node.percent_height_below || wraps_column) && !in.indefinite_height);
     if (!leaf && !in.block_flow && !height_matters && known(in.known[1])) {
         Inputs natural = in;
         natural.known[1] = UNKNOWN;
@@ -232,10 +234,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
     }
     // Likewise at the width its max-content sizing chose: once the width is settled, a container lays its
     // children out from its inner size alone. (Not a wrapping column, whose width comes from its lines.)
-    const bool wrapping_column = node.style.display == Display::Flex && node.style.flex_wrap != FlexWrap::NoWrap &&
-                                 (node.style.flex_direction == FlexDirection::Column ||
-                                  node.style.flex_direction == FlexDirection::ColumnReverse);
-    if (!perform && !leaf && !in.block_flow && !wrapping_column && known(in.known[0])) {
+    if (!perform && !leaf && !in.block_flow && !wraps_column && known(in.known[0])) {
         Inputs natural = in;
         natural.known[0] = UNKNOWN;
         natural.avail[0] = AvailableSpace::max_content();
@@ -251,9 +250,13 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
 
 Output Impl::layout_node(NodeId n, const Inputs& in, int depth) {
     const Node& node = nodes[n];
-    if (node.measured() && node.child_count == 0) return layout_leaf(n, in);
-    if (node.style.display == Display::Flex) return layout_flex(n, in, depth);
-    return layout_block(n, in, depth);
+    Output out = node.measured() && node.child_count == 0      ? layout_leaf(n, in)
+                 : node.style.display == Display::Flex ? layout_flex(n, in, depth)
+                                                       : layout_block(n, in, depth);
+    // A scroll container's baseline stays within its border box, wherever its content puts it.
+    const bool scrolls = node.style.overflow_x != Overflow::Visible || node.style.overflow_y != Overflow::Visible;
+    if (scrolls && known(out.baseline)) out.baseline = std::clamp(out.baseline, 0.0f, out.size[1]);
+    return out;
 }
 
 Output Impl::compute_performed(NodeId n, const Inputs& in, const std::array<std::uint32_t, 8>& key, int depth) {

@@ -55,7 +55,8 @@ struct Inputs {
     std::uint8_t unclamped = 0;
     std::uint8_t unsized = 0;
     // The known height is the size the box was given, not a definite one: percentages of its children
-    // treat it as indefinite (a content-sized flex item that is not stretched).
+    // treat it as indefinite (a flex item whose height neither its own size nor stretching nor a
+    // definite flex basis fixes).
     bool indefinite_height = false;
     // A size question whose answer will most likely be the box's final height at this width (a flex
     // item's content height in a column being laid out): answered by laying the subtree out, so that the
@@ -328,6 +329,13 @@ inline float content_offset(AlignContent a, float free) noexcept {
     return 0;
 }
 
+// A flex column that wraps: its lines break at its height, so a given height changes its layout even
+// where nothing inside resolves a percentage against it.
+inline bool wrapping_column(const NodeStyle& s) noexcept {
+    return s.display == Display::Flex && s.flex_wrap != FlexWrap::NoWrap &&
+           (s.flex_direction == FlexDirection::Column || s.flex_direction == FlexDirection::ColumnReverse);
+}
+
 // Drops from the inputs what cannot change this node's result, so that equal questions get equal keys.
 // Heights have no min-content/max-content distinction here (boxes are horizontal), so only a definite
 // available height is kept, and only for a measured leaf.
@@ -346,7 +354,8 @@ inline Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
                                 (!leaf && in.avail[1].kind == AvailableKind::Definite))) {
         in.avail[1] = AvailableSpace::max_content();
     }
-    if (!known(in.known[1]) || !node.percent_height_below) in.indefinite_height = false;
+    if (!known(in.known[1]) || !(node.percent_height_below || wrapping_column(node.style)))
+        in.indefinite_height = false;
     if (leaf || node.style.display != Display::Block) in.block_flow = false;
     return in;
 }
@@ -497,16 +506,19 @@ struct Impl {
                                          bool transfer = true) const;
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
-    // (A width does not grow from a height a flex container gave, as browsers leave a flex item's cross
-    // size alone; it does from the box's own height.)
+    // (A width does not grow from a height a flex container gave an item of auto height, as browsers
+    // leave such an item's cross size alone; it does from the box's own height, or one given to a box
+    // whose height is set.)
     [[nodiscard]] bool ratio_size_grows(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
         const Length min = axis == 0 ? s.min_width() : s.min_height();
         const Overflow overflow = axis == 0 ? s.overflow_x : s.overflow_y;
         const bool content = in.unsized & (1u << axis);
-        if (axis == 0 && !content && known(in.known[1]) && !known(size(s.height(), in.parent[1]))) return false;
-        // Nor does a size set to something that did not resolve (a percentage of an indefinite size).
-        if (!content && !(axis == 0 ? s.width() : s.height()).is_auto()) return false;
-        return (min.is_auto() || content) && overflow == Overflow::Visible;
+        if (axis == 0 && !content && known(in.known[1]) && s.height().is_auto()) return false;
+        // Nor does a height set to something that did not resolve (a percentage of an indefinite height),
+        // even when the content's height is asked; a width that did not resolve (a percentage of the width
+        // being found) is auto there.
+        if (axis == 1 && !s.height().is_auto() && !known(size(s.height(), in.parent[1]))) return false;
+        return min.is_auto() && overflow == Overflow::Visible;
     }
     [[nodiscard]] float own_max(const NodeStyle& s, const Inputs& in, int axis) const noexcept {
         if (in.unclamped & (1u << axis)) return INF;
@@ -522,9 +534,10 @@ struct Impl {
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
 
-// A given height that is just the aspect ratio of a given width is as definite as the width.
-inline bool ratio_of_width(const NodeStyle& s, const Inputs& in, Length height) noexcept {
-    return s.aspect_ratio > 0.0f && height.is_auto() && known(in.known[0]) &&
+// A given height that is just the aspect ratio of a given width is as definite as the width, when the
+// box's own height does not resolve (auto, or a percentage of an indefinite height).
+inline bool ratio_of_width(const NodeStyle& s, const Inputs& in, float styled_height) noexcept {
+    return s.aspect_ratio > 0.0f && !known(styled_height) && known(in.known[0]) &&
            std::abs(in.known[1] - in.known[0] / s.aspect_ratio) < 0.01f;
 }
 
@@ -541,7 +554,7 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
         const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
         if (known(in.known[a])) {
             o.size[a] = std::max(in.known[a], r.pb(a));
-            o.definite[a] = a == 0 || !in.indefinite_height || known(styled) || ratio_of_width(s, in, pref[1]);
+            o.definite[a] = a == 0 || !in.indefinite_height || ratio_of_width(s, in, styled);
         } else if (known(styled)) {
             o.size[a] = clamp_min_max(styled, o.lo[a], o.hi[a]);
             o.definite[a] = true;
@@ -592,9 +605,8 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
     const bool independent = !in.block_flow || s.overflow_x != Overflow::Visible || s.overflow_y != Overflow::Visible ||
                              s.align_content != AlignContent::Normal;
     if (!independent && r.padding[0] == 0 && r.border[0] == 0 && r.padding[2] == 0 && r.border[2] == 0 &&
-        !known(in.known[1]) && !known(size(s.height(), in.parent[1])) && sz[1] <= 0.0f) {
-        const bool free_height = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
-        out.collapses_through = free_height && limits(1).hi == INF;
+        !known(in.known[1]) && !(size(s.height(), in.parent[1]) > 0.0f) && sz[1] <= 0.0f) {
+        out.collapses_through = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
     }
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
     out.content = {0.0f + r.padding[1], (offset > 0 ? 0.0f + offset : 0.0f) + r.padding[2]};

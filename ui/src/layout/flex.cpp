@@ -65,6 +65,15 @@ JustifyContent as_justify(AlignContent a) noexcept {
 
 float outer_main(const FlexItem& it, float main) noexcept { return main + it.margin[0] + it.margin[1]; }
 
+// An item's automatic minimum through its aspect ratio (`scale`: main size per cross size): the cross
+// axis's minimum (padding and border included) bounds it too, and so does its maximum where `capped`
+// (browsers leave that out in a row whose item's height is definite).
+float through_ratio(float content_min, float scale, SizeLimits cross, bool capped) noexcept {
+    const float lo = cross.lo * scale;
+    content_min = std::max(content_min, lo);
+    return capped ? std::min(content_min, std::max(cross.hi * scale, lo)) : content_min;
+}
+
 // Resolve the flexible lengths of one line: grow or shrink every unfrozen item by its share of the free
 // space, clamp, freeze the violators, and repeat until every item is frozen. Sums are kept in double
 // and violations below a thousandth of a pixel ignored, so rounding never costs another pass over a
@@ -202,18 +211,23 @@ private:
 
     // From the items to sized lines and a sized container.
     void lay_out_lines() {
+        break_lines();
+        determine_main_size();
+        for (const FlexLine& line : lines_) resolve_line(line);
+        determine_hypothetical_cross_sizes();
+        determine_line_cross_sizes();
+        determine_cross_size();
+    }
+
+    // From the items to lines of their hypothetical main sizes.
+    void break_lines() {
         inner_ = {known(sz_[0]) ? std::max(0.0f, sz_[0] - r_.pb(0)) : UNKNOWN,
                   known(sz_[1]) ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN};
         percent_ = {inner_[0], definite_height_ ? inner_[1] : UNKNOWN};
         gap_main_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).column_gap() : e_.cold(s_).row_gap(), percent_[M]));
+        gap_cross_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).row_gap() : e_.cold(s_).column_gap(), percent_[C]));
         collect_items();
         collect_lines();
-        determine_main_size();
-        for (const FlexLine& line : lines_) resolve_line(line);
-        determine_hypothetical_cross_sizes();
-        gap_cross_ = std::max(0.0f, e_.edge(row_ ? e_.cold(s_).row_gap() : e_.cold(s_).column_gap(), percent_[C]));
-        determine_line_cross_sizes();
-        determine_cross_size();
     }
 
     [[nodiscard]] bool in_flow(NodeId c) const {
@@ -231,8 +245,8 @@ private:
         const float gap = std::max(0.0f, e_.edge(e_.cold(s_).column_gap(), UNKNOWN));
         // Percentages of a definite height resolve while the width is found.
         const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
-        // A row sums its items held to their flex base sizes (in a wrapping one each at least zero); a
-        // wrapping row is at least as wide as its widest item, a column as its widest item.
+        // A row sums its items held to their flex base sizes (negative ones too: only the total is
+        // floored); a wrapping row is at least as wide as its widest item, a column as its widest item.
         const bool summed = row_ && !(wrap_ && kind == AvailableKind::MinContent);
         float sum = 0, largest = 0;
         std::size_t count = 0;
@@ -240,8 +254,7 @@ private:
             if (!in_flow(c)) continue;
             const Inputs base = contribution_inputs(c, inner_h);
             if (summed) {
-                const float w = main_contribution(c, kind, base);
-                sum += wrap_ ? std::max(0.0f, w) : w;
+                sum += main_contribution(c, kind, base);
             }
             if (!summed || (wrap_ && kind == AvailableKind::MaxContent)) {
                 const AvailableKind widest = row_ && wrap_ ? AvailableKind::MinContent : kind;
@@ -294,7 +307,12 @@ private:
             Inputs ci = given;
             ci.avail[0] = AvailableSpace::min_content();
             ci.unsized = ci.unclamped = 1u;
-            float auto_min = std::min(e_.compute(c, ci, depth_ + 1).size[0], hi);
+            float auto_min = e_.compute(c, ci, depth_ + 1).size[0];
+            if (cs.aspect_ratio > 0.0f) {
+                const SizeLimits cross = e_.size_limits(cs, 1, given.parent, cr, false);
+                auto_min = through_ratio(auto_min, cs.aspect_ratio, cross, !known(given.known[1]));
+            }
+            auto_min = std::min(auto_min, hi);
             const float specified = e_.size(cs.width(), UNKNOWN);
             if (known(specified)) auto_min = std::min(auto_min, specified);
             lo = std::max(lo, auto_min);
@@ -302,16 +320,25 @@ private:
         return clamp_min_max(w, lo, std::max(hi, lo)) + margins;
     }
 
-    // The max-content width of a wrapping column: its lines' total, found by laying them out at an unknown
-    // width. The container's state is left as it was.
+    // The max-content width of a wrapping column: its lines' total, each line as wide as its widest item's
+    // max-content contribution (not its width at the height it flexes to, as browsers do). The container's
+    // state is left as it was.
     float column_lines_width() {
-        const std::array<float, 2> size = sz_;
-        lay_out_lines();
-        const float w = std::max(0.0f, total_line_cross()) + r_.pb(0);
-        sz_ = size;
+        break_lines();
+        const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
+        float total = gap_cross_ * static_cast<float>(lines_.size() - 1);
+        for (const FlexLine& line : lines_) {
+            float widest = 0;
+            for (std::uint32_t i = line.begin; i < line.end; ++i) {
+                const NodeId c = items_[i].node;
+                widest = std::max(widest, e_.intrinsic_contribution(c, 0, AvailableKind::MaxContent, depth_,
+                                                                    contribution_inputs(c, inner_h)));
+            }
+            total += widest;
+        }
         items_.clear();
         lines_.clear();
-        return w;
+        return std::max(0.0f, total) + r_.pb(0);
     }
 
     // The width is settled first: given, styled, or shrink-to-fit from the items' contributions (a
@@ -355,23 +382,25 @@ private:
     }
 
     // The inputs of an item's layout. Percentages inside it see a size it is given as definite only where
-    // CSS makes it so: a main size after flexing in a container of definite main size, a stretched
-    // cross size.
+    // CSS makes it so: a cross size it sets or is stretched to, a main size after flexing in a container
+    // of definite main size.
     [[nodiscard]] Inputs item_inputs(const FlexItem& it) const {
         Inputs ci;
         ci.parent = percent_;
-        if (row_) {
-            ci.indefinite_height = !stretched(it);
-        } else {
-            // Browsers also count a main size flexed from a definite basis as definite, one through the
-            // ratio of a definite width included.
-            const NodeStyle& cs = e_.nodes[it.node].style;
-            const Unit basis = cs.flex_basis().unit;
-            const bool ratio_basis = cs.aspect_ratio > 0.0f && basis == Unit::Auto && cs.height().is_auto() &&
-                                     (known(it.size_cross) || it.stretch_definite);
-            ci.indefinite_height = !known(percent_[M]) && basis != Unit::Px && basis != Unit::Rem && !ratio_basis;
-        }
+        if (row_) ci.indefinite_height = !stretched(it) && !known(it.size_cross);
+        else ci.indefinite_height = !known(percent_[M]) && !definite_basis(it);
         return ci;
+    }
+
+    // Whether browsers count an item's main size after flexing as definite in a container whose main size
+    // is not: when its flex basis (or, for an auto one, its main size) resolves, and always with an
+    // aspect ratio. A percentage basis of such a container is the content's, whatever the item's own
+    // size.
+    [[nodiscard]] bool definite_basis(const FlexItem& it) const {
+        const NodeStyle& cs = e_.nodes[it.node].style;
+        const Length basis = cs.flex_basis();
+        if (cs.aspect_ratio > 0.0f) return true;
+        return basis.is_auto() ? known(it.size_main) : known(e_.size(basis, percent_[M]));
     }
 
     // The automatic minimum size: the content's min-content size, capped by a specified size.
@@ -390,14 +419,9 @@ private:
         }
         const NodeStyle& cs = item.style;
         if (cs.aspect_ratio > 0.0f) {
-            // Through the ratio, the cross axis's minimum (padding and border included) bounds it too, and
-            // so does its maximum, but in a row only while the item's height is not definite (as browsers
-            // do).
             const float scale = row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio;
-            const float lo = it.min_cross * scale;
-            content_min = std::max(content_min, lo);
-            if (!row_ || !known(it.auto_min_cross_known))
-                content_min = std::min(content_min, std::max(it.max_cross * scale, lo));
+            const bool capped = !row_ || !known(it.auto_min_cross_known);
+            content_min = through_ratio(content_min, scale, {it.min_cross, it.max_cross}, capped);
         }
         content_min = std::min(content_min, it.max_main);
         const float auto_min = known(it.size_main) ? std::min(it.size_main, content_min) : content_min;
@@ -465,14 +489,11 @@ private:
         else if (it.stretch_definite)
             cross_definite = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         const float ratio = cs.aspect_ratio > 0.0f ? (row_ ? cs.aspect_ratio : 1.0f / cs.aspect_ratio) : 0.0f;
-        // Without a definite cross size, an auto main size (and basis) is the ratio's of the cross one,
-        // so the cross axis's max size holds it through the ratio too (as browsers do).
-        if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis().is_auto() && !known(cross_definite) &&
-            it.max_cross < INF)
-            it.max_main = std::max(std::min(it.max_main, it.max_cross * ratio), it.min_main);
 
         // Determine the flex base size: a definite basis, one through the aspect ratio, or the content's.
-        // A percentage basis of an indefinite container is the content's, whatever the item's own size.
+        // A percentage basis of an indefinite container is the content's, whatever the item's own size;
+        // the content's size is asked without the item's own size (nor a ratio size definite for the
+        // percentages inside).
         const Length basis = cs.flex_basis().is_auto() ? pref[M] : cs.flex_basis();
         float base = e_.size(basis, percent_[M]);
         bool content_base = false;
@@ -482,7 +503,7 @@ private:
             base = std::max(cross_definite * ratio, it.pb_main);
         } else {
             Inputs ci = item_inputs(it);
-            if (cs.flex_basis().unit == Unit::Percent) ci.unsized = static_cast<std::uint8_t>(1u << M);
+            ci.unsized = static_cast<std::uint8_t>(1u << M);
             ci.known[C] = cross_definite;
             ci.avail[C] = cross_space(margin_cross);
             const bool min_content = !known(inner_[M]) && in_.avail[M].kind == AvailableKind::MinContent;
@@ -492,6 +513,12 @@ private:
             ci.speculate = perform_ && M == 1 && known(cross_definite);
             base = e_.compute(c, ci, depth_ + 1).size[M];
             content_base = true;
+            // Without a definite cross size, the content's size of an auto main size is the ratio's of the
+            // cross one, so the cross axis's min and max sizes hold it through the ratio too (as browsers
+            // do; the flexed size is not held).
+            if (ratio > 0.0f && pref[M].is_auto() && cs.flex_basis().is_auto())
+                base = clamp_min_max(base, std::max(it.min_cross * ratio, it.pb_main),
+                                     std::max(it.max_cross * ratio, it.pb_main));
         }
         it.flex_base = base;
 
@@ -507,10 +534,39 @@ private:
         it.hypothetical_main = clamp_min_max(it.flex_base, it.min_main, it.max_main);
     }
 
-    // Collect the items into flex lines.
+    // Where lines break when the main size is not known yet (a column's height): at the container's max
+    // size. Measured for its content's size (a flex base size, an automatic minimum), it still breaks
+    // them at its own size or max size, though percentages there do not resolve, and its size is then its
+    // longest line.
+    [[nodiscard]] float line_limit() const { return known(inner_[M]) ? inner_[M] : open_line_limit(); }
+
+    [[nodiscard]] float open_line_limit() const {
+        float outer = hi_[M];
+        if ((in_.unclamped | in_.unsized) & (1u << M)) {
+            std::array<float, 2> parent = in_.parent;
+            parent[M] = UNKNOWN;
+            const SizeLimits lim = e_.size_limits(s_, M, parent, r_);
+            const float styled = e_.size(M == 0 ? s_.width() : s_.height(), UNKNOWN);
+            outer = known(styled) ? clamp_min_max(styled, lim.lo, lim.hi) : lim.hi;
+        }
+        return outer < INF ? std::max(0.0f, outer - r_.pb(M)) : INF;
+    }
+
+    // Collect the items into flex lines. A column given a height that is not definite keeps the lines it
+    // breaks without it when they come to that height (it is the height they chose, as for a row's item
+    // sized to its content); negative margins can make them differ.
     void collect_lines() {
-        const float limit =
-            known(inner_[M]) ? inner_[M] : (hi_[M] < INF ? std::max(0.0f, hi_[M] - r_.pb(M)) : INF);
+        if (wrap_ && !row_ && in_.indefinite_height && known(inner_[M])) {
+            collect_lines(open_line_limit());
+            float largest = 0;
+            for (const FlexLine& line : lines_) largest = std::max(largest, line.hypothetical);
+            if (clamp_min_max(largest + r_.pb(M), lo_[M], hi_[M]) == sz_[M]) return;
+            lines_.clear();
+        }
+        collect_lines(wrap_ ? line_limit() : INF);
+    }
+
+    void collect_lines(float limit) {
         FlexLine line{0, 0};
         float used = 0;
         for (std::uint32_t i = 0; i < items_.size(); ++i) {
@@ -563,13 +619,14 @@ private:
     // Determine the hypothetical cross size of each item, laying it out at its used main size.
     void determine_hypothetical_cross_sizes() {
         for (FlexItem& it : items_) {
-            it.cross = it.own_cross = hypothetical_cross_size(it);
+            it.cross = it.own_cross = hypothetical_cross_size(it, cross_space(it.margin[2] + it.margin[3]));
             // Across a column, baselines are the border boxes' left edges, measured from the cross start.
             if (!row_) it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
         }
     }
 
-    float hypothetical_cross_size(FlexItem& it) {
+    // An item's cross size sized into `space` (a content-sized one fits it there).
+    float hypothetical_cross_size(FlexItem& it, AvailableSpace space) {
         const float margin_cross = it.margin[2] + it.margin[3];
         const bool need_baseline = row_ && it.align == AlignItems::Baseline;
         if (it.stretch_definite && !need_baseline) return clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
@@ -579,14 +636,11 @@ private:
         if (known(it.size_cross)) ci.known[C] = clamp_min_max(it.size_cross, it.min_cross, it.max_cross);
         else if (it.stretch_definite) ci.known[C] = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         ci.avail[M] = AvailableSpace::definite(it.target_main);
-        ci.avail[C] = cross_space(margin_cross);
+        ci.avail[C] = space;
         const Output co = e_.compute(it.node, ci, depth_ + 1);
-        // Items without a baseline are aligned by their border-box bottom edge; a scroll container's baseline
-        // stays within its border box. The ascent is measured from the cross-start margin edge, the bottom
-        // one in wrap-reverse.
-        const NodeStyle& cs = e_.nodes[it.node].style;
-        const bool scrolls = cs.overflow_x != Overflow::Visible || cs.overflow_y != Overflow::Visible;
-        const float from_top = !known(co.baseline) ? co.size[1] : scrolls ? std::clamp(co.baseline, 0.0f, co.size[1]) : co.baseline;
+        // Items without a baseline are aligned by their border-box bottom edge. The ascent is measured from
+        // the cross-start margin edge, the bottom one in wrap-reverse.
+        const float from_top = !known(co.baseline) ? co.size[1] : co.baseline;
         it.baseline = it.margin[2] + (wrap_reverse_ ? co.size[1] - from_top : from_top);
         return co.size[C];
     }
@@ -656,11 +710,13 @@ private:
     void align_line(const FlexLine& line) {
         float used = line.end > line.begin ? gap_main_ * static_cast<float>(line.end - line.begin - 1) : 0.0f;
         int auto_margins = 0;
+        const bool wider_than_container = !row_ && wrap_ && line.cross > inner_[C];
         for (std::uint32_t i = line.begin; i < line.end; ++i) {
             FlexItem& it = items_[i];
             used += outer_main(it, it.target_main);
             auto_margins += int(it.margin_auto[0]) + int(it.margin_auto[1]);
             if (stretched(it)) it.cross = clamp_min_max(line.cross - it.margin[2] - it.margin[3], it.min_cross, it.max_cross);
+            else if (wider_than_container) refit_cross(it, line.cross - it.margin[2] - it.margin[3]);
         }
         float free = inner_[M] - used;
         if (free > 0 && auto_margins > 0) {
@@ -681,6 +737,14 @@ private:
             pos += it.target_main + it.margin[1] + gap_main_ + d.between;
             it.offset_cross = line.offset + cross_offset(it, line) + it.margin[2];
         }
+    }
+
+    // A wrapping column's item sized to its content fits it into its line, which its wider items may
+    // make wider than the container.
+    void refit_cross(FlexItem& it, float room) {
+        if (known(it.size_cross) || it.stretch_definite || it.cross >= room) return;
+        it.cross = hypothetical_cross_size(it, AvailableSpace::definite(room));
+        it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
     }
 
     [[nodiscard]] static float cross_offset(const FlexItem& it, const FlexLine& line) {
