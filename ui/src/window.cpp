@@ -103,7 +103,11 @@ void Window::draw() {
     clicks_.clear();
     hover_listeners_.clear();
     pressables_.clear();
+    std::swap(previous_scene_, scene_);
     scene_.clear();
+    follows_previous_ = frame_ > 1 && previous_viewport_ == viewport_ && previous_scale_ == scale_;
+    previous_viewport_ = viewport_;
+    previous_scale_ = scale_;
     access_tree_.clear();
     engine_.clear();
     engine_.set_rem_size(rem_size_);
@@ -187,6 +191,11 @@ void Window::draw() {
         if (Window* w = app.window(id)) fn(*w, app);
     });
     app_->flush_effects();
+}
+
+std::optional<Bounds> Window::changed_area() const {
+    if (!follows_previous_) return std::nullopt;
+    return ui::changed_area(previous_scene_, scene_);
 }
 
 void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
@@ -446,6 +455,7 @@ void Window::on_frame() {
         draw();
     } else if (frame_ > 0 && !closing_) {
         // Nothing changed, yet the platform asks: an exposed or newly shown window lost its pixels.
+        follows_previous_ = false;
         if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     }
 }

@@ -89,6 +89,10 @@ public:
     // Builds, lays out, prepaints and paints a frame into scene().
     void draw();
     [[nodiscard]] const Scene& scene() const noexcept { return scene_; }
+    // Where this frame paints otherwise than the frame before it (so a presenter that kept that one's
+    // pixels repaints only there); none when the whole window is to be painted: the first frame, a
+    // new size or scale, and a frame shown again because the platform lost the window's pixels.
+    [[nodiscard]] std::optional<Bounds> changed_area() const;
     // Frames drawn so far.
     [[nodiscard]] std::uint64_t frame_count() const noexcept { return frame_; }
 
@@ -435,6 +439,10 @@ private:
     FrameArena arena_;
     layout::Engine engine_;
     Scene scene_;
+    Scene previous_scene_;
+    bool follows_previous_ = false;  // scene_ was drawn over previous_scene_ at the same size and scale
+    Size previous_viewport_{0, 0};
+    float previous_scale_ = 0;
     std::vector<ElementId> id_path_;
     std::vector<TextStyle> text_styles_;
     std::vector<ContentMask> masks_;
