@@ -58,6 +58,16 @@ void Window::request_animation_frame() {
     if (platform_) platform_->request_frame();
 }
 
+void Window::request_frame_at(double at_ms) {
+    if (at_ms <= app_->now_ms()) return request_animation_frame();
+    if (frame_timer_ && !frame_timer_->cancelled && frame_timer_at_ <= at_ms) return;
+    if (frame_timer_) frame_timer_->cancelled = true;
+    frame_timer_at_ = at_ms;
+    frame_timer_ = app_->executor().add_timer(at_ms, [app = app_, id = id_] {
+        if (Window* w = app->window(id)) w->refresh();
+    });
+}
+
 void Window::begin_animation_tick() {
     if (animation_requested_) {
         animation_requested_ = false;

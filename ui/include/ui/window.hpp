@@ -81,6 +81,9 @@ public:
     void refresh();
     // Asks for a frame at the next display refresh (animations call this every frame).
     void request_animation_frame();
+    // Asks for a frame at `at_ms` on the app's clock (an animation that changes only at some instants
+    // sleeps until the next one). The soonest such wish stands; one already due asks at once.
+    void request_frame_at(double at_ms);
     // Runs fn after the next frame is drawn, and asks for that frame.
     void after_next_frame(std::function<void(Window&, App&)> fn);
     // Runs fn after the current update or dispatch; dropped if the window closes first.
@@ -432,6 +435,8 @@ private:
     bool dirty_ = true;
     bool closing_ = false;
     bool animation_requested_ = false;  // a frame at the next tick of the display or the clock
+    std::shared_ptr<Executor::TimerEntry> frame_timer_;  // a frame asked for at a later instant
+    double frame_timer_at_ = 0;
     bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
     bool drawing_ = false;
     std::uint64_t frame_ = 0;
