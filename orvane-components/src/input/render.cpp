@@ -146,6 +146,24 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
     return input::multiline_body(body, app);
 }
 
+// Keeps the single-line row's bounds for the pointer and the input method. Only a new width changes
+// what the row draws, so only that asks for another frame (a page scrolling the field along does not).
+ui::AnyElement row_probe(const ui::Handle<std::optional<ui::Bounds>>& row) {
+    return ui::canvas(
+               [row](ui::Bounds bounds, ui::Window&, ui::App& app) {
+                   const std::optional<ui::Bounds> last = row.read(app);
+                   if (last == bounds) return;
+                   const bool resized = !last || last->size.width != bounds.size.width;
+                   row.update(app, [&](std::optional<ui::Bounds>& stored, ui::Context<std::optional<ui::Bounds>>& cx) {
+                       stored = bounds;
+                       if (resized) cx.notify();
+                   });
+               },
+               [](ui::Bounds, ui::Window&, ui::App&) {})
+        .absolute()
+        .inset(ui::px(0));
+}
+
 // The part of a single-line value this frame draws and where: the caret kept in view while focused
 // (the row scrolling on while a drag is held past an edge), the start otherwise. The row keeps what
 // it drew for the pointer and the input method, and where it scrolled to for the next frame.
@@ -369,8 +387,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         row.flex_col().items_start().w_full();
     } else {
         slice = single_line_slice(pointer, base, focused, window, app);
-        row.flex_row().items_center().child(
-            util::measure_probe(pointer.row, [](ui::Bounds b) { return std::optional<ui::Bounds>(b); }, true));
+        row.flex_row().items_center().child(row_probe(pointer.row));
         if (focused && pointer.dragging.read(app)) row.child(input_field::drag_listener(pointer));
     }
     row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,
