@@ -428,6 +428,19 @@ TEST_F(Fields, ADragHeldPastAnEdgeScrollsTheRowThatWayUntilReleased) {
     EXPECT_EQ(s(state).cursor(), stopped);
 }
 
+TEST_F(Fields, APageScrollingTheFieldAlongDrawsNoFurtherFrame) {
+    set(state, std::string(80, 'w'), 0, 0);
+    show([&]() -> ui::AnyElement {
+        return ui::div().id("page").w(ui::px(400)).h(ui::px(200)).overflow_y_scroll().child(
+            ui::div().pt(ui::px(100)).h(ui::px(1000)).child(Input(state)));
+    });
+    const ui::Bounds resting = *t.bounds_of(field_id(state));
+    const std::uint64_t frames = t.window().frame_count();
+    t.scroll(resting.center(), {0, -40});
+    EXPECT_NE(t.bounds_of(field_id(state))->top(), resting.top());
+    EXPECT_EQ(t.window().frame_count() - frames, 1u) << "the frame that shows the scroll, and no other";
+}
+
 TEST_F(Fields, ALongValueIsDrawnOnlyAroundWhatShows) {
     std::string words;
     for (int i = 0; i < 20000; ++i) words += "word ";
