@@ -464,8 +464,10 @@ void Window::on_frame() {
     if (dirty_) {
         draw();
     } else if (frame_ > 0 && !closing_) {
-        // Nothing changed, yet the platform asks: an exposed or newly shown window lost its pixels.
-        follows_previous_ = false;
+        // Nothing changed, yet the platform asks (a window that lost its pixels, or a frame asked for
+        // that a draw already answered): the same frame again, which differs nowhere from the one
+        // presented; a surface that lost its pixels knows that itself.
+        previous_scene_ = scene_;
         if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     }
 }

@@ -92,9 +92,9 @@ public:
     // Builds, lays out, prepaints and paints a frame into scene().
     void draw();
     [[nodiscard]] const Scene& scene() const noexcept { return scene_; }
-    // Where this frame paints otherwise than the frame before it (so a presenter that kept that one's
-    // pixels repaints only there); none when the whole window is to be painted: the first frame, a
-    // new size or scale, and a frame shown again because the platform lost the window's pixels.
+    // Where this frame paints otherwise than the one presented before it (so a presenter that kept
+    // those pixels repaints only there; empty for the same frame shown again); none when the whole
+    // window is to be painted: the first frame, and a new size or scale.
     [[nodiscard]] std::optional<Bounds> changed_area() const;
     // Frames drawn so far.
     [[nodiscard]] std::uint64_t frame_count() const noexcept { return frame_; }
