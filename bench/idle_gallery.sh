@@ -3,9 +3,11 @@
 # samples its CPU time (all threads), the main thread's wake-ups (voluntary context switches) and its
 # resident memory over a few seconds. With --huge, a 100 MB request file and a 100 MB theme document
 # are left in place, to show that neither is read while idle (each gets its one error); with
-# --themes N, N small theme documents sit in the theme directory.
+# --themes N, N small theme documents sit in the theme directory. With --focused-field, motion is on
+# and the Text Field page's Usage field is clicked (through the control channel) before sampling, so
+# what is measured is a focused field with its caret blinking.
 #
-#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--binary PATH] [page title...]
+#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--focused-field] [--binary PATH] [page title...]
 #
 # Default pages: the Introduction page and every built component page. Use a virtual display and
 # software GL the way the tests do:
@@ -15,6 +17,9 @@ set -euo pipefail
 seconds=10
 huge=0
 themes=0
+focused=0
+# The middle of the Usage field's box on the Text Field page in a 1280x820 window.
+field_at="698,533"
 binary="$(dirname "$0")/../build/dev/gallery/orvane-gallery"
 pages=()
 while (($#)); do
@@ -22,10 +27,16 @@ while (($#)); do
         --seconds) seconds="$2"; shift 2 ;;
         --huge) huge=1; shift ;;
         --themes) themes="$2"; shift 2 ;;
+        --focused-field) focused=1; shift ;;
         --binary) binary="$2"; shift 2 ;;
         *) pages+=("$1"); shift ;;
     esac
 done
+motion=()
+if ((focused)); then
+    motion=(ORVANE_REDUCE_MOTION=0)
+    ((${#pages[@]})) || pages=("Text Field")
+fi
 ((${#pages[@]})) || pages=("Introduction" "Button" "Button Group" "Close Button" "Toggle Button")
 [[ -n "${DISPLAY:-}" ]] || { echo "no DISPLAY: start Xvfb first" >&2; exit 1; }
 [[ -x "$binary" ]] || { echo "no gallery at $binary: build it first" >&2; exit 1; }
@@ -48,13 +59,27 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
 
+# Clicks the field and waits (at most 10 s) for the gallery's answer.
+focus_field() {
+    printf 'seq=focus\ninput=click:%s\n' "$field_at" >"$work/control.writing"
+    mv "$work/control.writing" "$work/control.req"
+    for ((n = 0; n < 100; n++)); do
+        [[ "$(cat "$work/control.ack" 2>/dev/null)" == focus ]] && return 0
+        sleep 0.1
+    done
+    echo "  the click was not answered" >&2
+}
+
 printf '%-16s %8s %12s %9s %s\n' "page" "cpu %" "wake-ups/s" "rss MiB" "stderr lines"
 for page in "${pages[@]}"; do
-    ORVANE_PAGE="$page" ORVANE_CONTROL="$work/control.req" ORVANE_THEME_DIR="$work/themes" \
-        ORVANE_WINDOW_SIZE=1280x820 ORVANE_UNFOCUSED=1 \
-        "$binary" 2>"$work/stderr" &
+    env ORVANE_PAGE="$page" ORVANE_CONTROL="$work/control.req" ORVANE_THEME_DIR="$work/themes" \
+        ORVANE_WINDOW_SIZE=1280x820 ORVANE_UNFOCUSED=1 "${motion[@]}" "$binary" 2>"$work/stderr" &
     pid=$!
     sleep 3  # start-up, the first frames and the first polls
+    if ((focused)); then
+        focus_field
+        sleep 1
+    fi
     c0=$(cpu_ticks "$pid"); w0=$(wakeups "$pid")
     sleep "$seconds"
     c1=$(cpu_ticks "$pid"); w1=$(wakeups "$pid"); rss=$(rss_kib "$pid")

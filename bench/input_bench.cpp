@@ -1,6 +1,7 @@
 // The text model under long values: a 100,000-char paste through the input-method handler, one
-// keystroke at the end of a 100 KB value, and the frame cost of a multi-line body of 2,000
-// paragraphs (against the same text drawn as plain text leaves as the baseline).
+// keystroke at the end of a 100 KB value, a keystroke typed into a focused single-line field (with
+// the frame that shows it) at the end of values from 1 KB to 1 MB, and the frame cost of a multi-line
+// body of 2,000 paragraphs (against the same text drawn as plain text leaves as the baseline).
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,36 @@ void BM_KeystrokeAtTheEndOf100KB(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_KeystrokeAtTheEndOf100KB)->Unit(benchmark::kMicrosecond);
+
+// A focused single-line field holding `range(0)` bytes of prose with the caret at its end; each
+// iteration is one keystroke as a user makes it, through the window (key press and committed text),
+// and the frame that shows it. The value grows by a char each time, so no frame finds its text shaped
+// already; every 64 keystrokes (untimed) it is put back.
+void BM_SingleLineKeystroke(benchmark::State& bench) {
+    ui::TestWindow t({800, 200});
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+    const std::string value = prose(static_cast<std::size_t>(bench.range(0)), false);
+    const ui::Handle<InputState> state = t.app().make<InputState>(InputState::with_value(t.app(), value));
+    t.render([state](ui::Window&, ui::App&) -> ui::AnyElement { return orvane::Input(state); });
+    t.draw();
+    t.window().focus(state.read(t.app()).focus_handle());
+    t.draw();
+    const std::string keys = "qwertyuiopasdfghjklzxcvbnm";
+    std::size_t typed = 0;
+    for (auto _ : bench) {
+        t.type_text(keys.substr(typed % keys.size(), 1));
+        if (++typed % 64 == 0) {
+            bench.PauseTiming();
+            state.update(t.app(), [&](InputState& s, ui::Context<InputState>& cx) {
+                s.set_value(value);
+                cx.notify();
+            });
+            t.draw();
+            bench.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_SingleLineKeystroke)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 // Args: paragraphs, body (0: the same paragraphs as plain text leaves).
 void BM_BodyFrame(benchmark::State& bench) {

@@ -1,4 +1,8 @@
 #include "orvane/components/anim.hpp"
+
+#include <algorithm>
+#include <array>
+
 #include "edge_margin.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
@@ -128,17 +132,29 @@ ui::Div reversible_zoom(ui::Div element, const ui::ElementId& base_id, const Zoo
 
 // ------------------------------------------------------------------------------------------ caret
 
+namespace {
+
+// The blink fades out over the first fifth of its period and back in from half to seven tenths; each
+// fade is drawn in quarter steps, at the progress where the straight fade crosses the middle of a
+// step, so only eight frames a second show anything new.
+constexpr std::array<float, 8> CARET_STEPS{0.025f, 0.075f, 0.125f, 0.175f, 0.525f, 0.575f, 0.625f, 0.675f};
+
+}  // namespace
+
 float caret_opacity(float t) noexcept {
-    if (t < 0.2f) return 1 - t / 0.2f;
-    if (t < 0.5f) return 0;
-    if (t < 0.7f) return (t - 0.5f) / 0.2f;
-    return 1;
+    const auto steps = static_cast<float>(std::upper_bound(CARET_STEPS.begin(), CARET_STEPS.end(), t) - CARET_STEPS.begin());
+    return steps <= 4 ? 1 - steps / 4 : (steps - 4) / 4;
+}
+
+float caret_next_change(float t) noexcept {
+    const auto next = std::upper_bound(CARET_STEPS.begin(), CARET_STEPS.end(), t);
+    return next != CARET_STEPS.end() ? *next : 1 + CARET_STEPS.front();
 }
 
 ui::AnyElement caret_blink(ui::Div caret, ui::ElementId id, ui::App& app) {
     if (ActiveTheme::reduce_motion(app)) return caret;
     return ui::animate(std::move(caret), std::move(id),
-                       ui::Animation{std::chrono::milliseconds(1000), ui::linear, true},
+                       ui::Animation{std::chrono::milliseconds(1000), ui::linear, true, caret_next_change},
                        [](ui::Div d, float t) { return std::move(d).opacity(caret_opacity(t)); });
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "orvane/color_math.hpp"
 #include "orvane/components/anim.hpp"
@@ -368,6 +369,33 @@ TEST_F(AnimTest, TheCaretFadesOutHidesFadesInAndShowsEachSecond) {
         ASSERT_EQ(t.scene().quads().size(), 1u);
         EXPECT_NEAR(t.scene().quads()[0].background.color.a, reduced ? 1 : 0.5f, 1e-3);
     }
+}
+
+TEST_F(AnimTest, ABlinkingCaretAsksForAFrameOnlyWhenItsOpacityChangesAndRepaintsOnlyItself) {
+    reduce(false);
+    t.render([](Window&, App& app) -> AnyElement {
+        return ui::div().size_full().p(ui::px(20)).child(
+            anim::caret_blink(ui::div().id("bar").w(ui::px(2)).h(ui::px(16)).bg(ui::rgb(0xffffff)), "blink", app));
+    });
+    t.redraw();
+    const auto bar = *t.bounds_of("bar");
+    const std::uint64_t first = t.window().frame_count();
+    std::vector<float> drawn;
+    for (int ms = 0; ms < 1000; ms += 16) {  // a display refreshing sixty times a second
+        const std::uint64_t before = t.window().frame_count();
+        t.advance(16);
+        if (t.window().frame_count() == before) continue;
+        // Fully faded out, it paints nothing at all.
+        drawn.push_back(t.scene().quads().empty() ? 0 : t.scene().quads()[0].background.color.a);
+        const auto changed = t.window().changed_area();
+        ASSERT_TRUE(changed);
+        EXPECT_LE(changed->left(), bar.left());
+        EXPECT_GE(changed->right(), bar.right());
+        EXPECT_LT(changed->size.width, bar.size.width + 4);
+        EXPECT_LT(changed->size.height, bar.size.height + 4);
+    }
+    EXPECT_EQ(t.window().frame_count() - first, 8u);
+    EXPECT_EQ(drawn, (std::vector<float>{0.75f, 0.5f, 0.25f, 0, 0.25f, 0.5f, 0.75f, 1}));
 }
 
 TEST_F(AnimTest, AChevronTurnsAndTurnsBackFromItsPaintedAngle) {

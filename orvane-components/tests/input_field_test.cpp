@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "../src/input/field.hpp"
+#include "../src/input/row.hpp"
 #include "../src/library_key.hpp"
 #include "harness.hpp"
 #include "orvane/components/button.hpp"
@@ -32,6 +34,8 @@ using ui::App;
 using ui::SharedString;
 using ui::Window;
 
+using orvane::input_field::CARET_WIDTH;
+using orvane::input_field::SCROLL_MARGIN;
 using State = ui::Handle<InputState>;
 using Log = std::vector<std::string>;
 
@@ -66,22 +70,24 @@ struct Fields : orvane_test::ComponentTest {
     orvane::TextCallback logging(std::string prefix) {
         return [this, prefix](const SharedString& v, Window&, App&) { log.push_back(prefix + std::string(v.view())); };
     }
-    // The point of char `index` on the single-line field's row (the caret stops of the drawn text).
-    ui::Point at_char(const State& st, std::size_t index) {
-        const auto box = t.bounds_of(field_id(st));
-        const auto origin = t.window().keyed_state<std::optional<float>>(part(st, "text-origin"), [] {
-            return std::optional<float>();
-        });
-        const std::string shown = orvane::input::displayed_value(s(st), false);
-        float x = *origin.read(app);
-        if (index > 0) {
-            const auto font = ui::text_font(ui::TextStyle{});
-            const auto line = ui::text_system(app).shape_line(
-                std::string_view(shown).substr(0, orvane::input::char_to_byte(shown, index)), font, 14);
-            x += line->width;
-        }
-        return {x, box->center().y};
+    // The single-line row as last laid out, and what it drew there.
+    ui::Bounds row(const State& st) {
+        return t.window().keyed_state<std::optional<ui::Bounds>>(part(st, "row"), [] {
+            return std::optional<ui::Bounds>();
+        }).read(app).value_or(ui::Bounds{});
     }
+    orvane::input_field::RowSlice slice(const State& st) {
+        return t.window().keyed_state<orvane::input_field::RowSlice>(part(st, "slice"), [] {
+            return orvane::input_field::RowSlice{};
+        }).read(app);
+    }
+    // The window x of char `index`'s caret stop on the single-line row as drawn.
+    float x_of(const State& st, std::size_t index) {
+        return row(st).left() + orvane::input_field::row_x_of(slice(st), index, ui::text_font(ui::TextStyle{}), 14,
+                                                               ui::text_system(app));
+    }
+    // The point of char `index` on the single-line field's row (the caret stops of the drawn text).
+    ui::Point at_char(const State& st, std::size_t index) { return {x_of(st, index), row(st).center().y}; }
     std::optional<SharedString> description() {
         const ui::AccessNode* n = node(field_id(state));
         return n ? n->props.description : std::nullopt;
@@ -321,6 +327,140 @@ TEST_F(Fields, ADragSelectsOnlyWhenItBeganInTheField) {
     t.mouse_up(at_char(state, 9));
 }
 
+// ---- a single-line row scrolls to its caret
+
+TEST_F(Fields, TypingPastTheRightEdgeKeepsTheCaretInTheBoxAndHomeScrollsBack) {
+    struct Case {
+        const char* name;
+        InputType type;
+        const char* unit;  // typed again and again
+        bool rtl;
+    };
+    for (const Case& c : {Case{"text", InputType::Text, "w", false}, Case{"password", InputType::Password, "w", false},
+                          Case{"right to left", InputType::Text, "\xD7\xA9", true}}) {
+        SCOPED_TRACE(c.name);
+        const State st = make("");
+        show([&] { return Input(st).input_type(c.type); });
+        focus(st);
+        const ui::Bounds box = row(st);
+        const auto caret = [&] { return t.bounds_of(part(st, "caret")).value_or(ui::Bounds{}); };
+        const auto inside = [&](float x) { return x >= box.left() && x <= box.right(); };
+        // The input method places its candidate window where the caret is drawn.
+        const auto candidate_x = [&] {
+            const auto handler = t.window().input_handler();
+            const auto range = handler->selected_text_range(false, t.window(), app)->range;
+            return handler->bounds_for_range(range, t.window(), app).value_or(ui::Bounds{}).left();
+        };
+        for (std::size_t typed = 1; typed <= 80; ++typed) {
+            t.type_text(c.unit);
+            ASSERT_TRUE(inside(caret().left()) && inside(caret().right())) << typed;
+            ASSERT_NEAR(candidate_x(), caret().left(), 0.5f) << typed;
+        }
+        // Both ends never fit: the text's start (right to left: its end) went out at the right.
+        EXPECT_FALSE(inside(x_of(st, c.rtl ? 0 : 80)) && inside(x_of(st, c.rtl ? 80 : 0)));
+        if (!c.rtl) {
+            EXPECT_NEAR(caret().left(), box.right() - SCROLL_MARGIN - CARET_WIDTH, 0.5f);
+        }
+        // Moving back inside the box scrolls nothing.
+        const float scrolled = slice(st).left;
+        t.press("left");
+        t.press("left");
+        EXPECT_EQ(slice(st).left, scrolled);
+
+        t.press("home");
+        EXPECT_TRUE(inside(caret().left()) && inside(caret().right()));
+        EXPECT_TRUE(inside(x_of(st, 0)));
+        EXPECT_NEAR(candidate_x(), caret().left(), 0.5f);
+        t.press("end");
+        EXPECT_TRUE(inside(caret().left()) && inside(caret().right()));
+        // A value that becomes shorter than the box scrolls back to its start.
+        t.press("ctrl-a");
+        t.type_text(c.unit);
+        EXPECT_EQ(slice(st).left, 0);
+        EXPECT_EQ(slice(st).first, 0u);
+    }
+}
+
+TEST_F(Fields, AnUnfocusedFieldShowsTheStartAndTheCaretComesIntoViewWithTheFocus) {
+    set(state, std::string(80, 'w'), 80, 80);
+    show([&] { return Input(state); });
+    EXPECT_EQ(x_of(state, 0), row(state).left());
+    focus(state);
+    EXPECT_NEAR(x_of(state, 80), row(state).right() - SCROLL_MARGIN - CARET_WIDTH, 0.5f);
+    t.window().blur();
+    t.draw();
+    EXPECT_EQ(x_of(state, 0), row(state).left());
+}
+
+TEST_F(Fields, ADragHeldPastAnEdgeScrollsTheRowThatWayUntilReleased) {
+    set(state, std::string(200, 'w'), 0, 0);
+    show([&] { return Input(state); });
+    const ui::Bounds box = row(state);
+    t.mouse_down(at_char(state, 2));
+    t.mouse_move({box.right() + 30, box.center().y});
+    // The caret stops at the edge and the row scrolls on while the button is held there.
+    std::size_t reached = s(state).cursor();
+    float left = slice(state).left;
+    EXPECT_LE(x_of(state, reached), box.right());
+    for (int step = 0; step < 10; ++step) {
+        t.advance(50);
+        EXPECT_GT(s(state).cursor(), reached) << step;
+        EXPECT_LT(slice(state).left, left) << step;
+        EXPECT_LE(x_of(state, s(state).cursor()), box.right()) << step;
+        EXPECT_GE(x_of(state, s(state).cursor()), box.left()) << step;
+        reached = s(state).cursor();
+        left = slice(state).left;
+    }
+    EXPECT_EQ(s(state).anchor(), 2u);
+    // Back inside, the scrolling stops; released, it never starts again.
+    t.mouse_move({box.center().x, box.center().y});
+    left = slice(state).left;
+    t.advance(200);
+    EXPECT_EQ(slice(state).left, left);
+    t.mouse_move({box.left() - 30, box.center().y});
+    t.advance(200);
+    EXPECT_GT(slice(state).left, left);
+    t.mouse_up({box.left() - 30, box.center().y});
+    left = slice(state).left;
+    const std::size_t stopped = s(state).cursor();
+    t.advance(200);
+    EXPECT_EQ(slice(state).left, left);
+    EXPECT_EQ(s(state).cursor(), stopped);
+}
+
+TEST_F(Fields, APageScrollingTheFieldAlongDrawsNoFurtherFrame) {
+    set(state, std::string(80, 'w'), 0, 0);
+    show([&]() -> ui::AnyElement {
+        return ui::div().id("page").w(ui::px(400)).h(ui::px(200)).overflow_y_scroll().child(
+            ui::div().pt(ui::px(100)).h(ui::px(1000)).child(Input(state)));
+    });
+    const ui::Bounds resting = *t.bounds_of(field_id(state));
+    const std::uint64_t frames = t.window().frame_count();
+    t.scroll(resting.center(), {0, -40});
+    EXPECT_NE(t.bounds_of(field_id(state))->top(), resting.top());
+    EXPECT_EQ(t.window().frame_count() - frames, 1u) << "the frame that shows the scroll, and no other";
+}
+
+TEST_F(Fields, ALongValueIsDrawnOnlyAroundWhatShows) {
+    std::string words;
+    for (int i = 0; i < 20000; ++i) words += "word ";
+    set(state, words, 0, 0);
+    show([&] { return Input(state); });
+    focus(state);
+    EXPECT_LT(slice(state).text.size(), 4096u);
+    t.press("end");
+    const std::size_t end = s(state).char_count();
+    EXPECT_LT(slice(state).text.size(), 4096u);
+    EXPECT_NEAR(t.bounds_of(part(state, "caret"))->left(), row(state).right() - SCROLL_MARGIN - CARET_WIDTH, 0.5f);
+    // Typing there keeps the caret where it is; a click lands on the char drawn under it.
+    t.type_text("xy");
+    EXPECT_TRUE(value(state).ends_with("word xy"));
+    t.click_at(at_char(state, end - 3));
+    EXPECT_EQ(s(state).cursor(), end - 3);
+    t.press("home");
+    EXPECT_EQ(x_of(state, 0), row(state).left());
+}
+
 // ---- the clear button
 
 TEST_F(Fields, TheClearButtonEmptiesKeepsTheFocusAndReportsChangeThenClear) {
@@ -548,9 +688,7 @@ TEST_F(Fields, ThePlaceholderKeepsItsXAndTheCaretStandsAtItsLeftEdge) {
     EXPECT_EQ(placeholder_x(), resting);
     const auto caret = t.bounds_of(part(state, "caret"));
     ASSERT_TRUE(caret);
-    EXPECT_NEAR(caret->left(), *t.window().keyed_state<std::optional<float>>(part(state, "text-origin"), [] {
-        return std::optional<float>();
-    }).read(app), 0.01);
+    EXPECT_NEAR(caret->left(), row(state).left(), 0.01);
 }
 
 TEST_F(Fields, APasswordDrawsOneBulletPerChar) {

@@ -184,10 +184,12 @@ TEST_F(Handler, BoundsOfARangeFollowTheDrawnGlyphsAtTheFieldsSize) {
         options.text_size = size;
         for (const bool masked : {false, true}) {
             options.input_type = masked ? InputType::Password : InputType::Text;
+            // The field hands over its row as drawn: all of this short value, unscrolled.
+            const std::string shown = masked ? "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2" : "iii";
+            options.row_text = shown;
             t.redraw();
             const auto bounds = handler().bounds_for_range({1, 3}, t.window(), app);
             ASSERT_TRUE(bounds);
-            const std::string shown = masked ? "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2" : "iii";
             const auto line = text.shape_line(shown, options.font, size);
             EXPECT_NEAR(bounds->left(), frame.left() + line->x_for_index(masked ? 3 : 1), 0.01) << size;
             EXPECT_NEAR(bounds->size.width, line->x_for_index(shown.size()) - line->x_for_index(masked ? 3 : 1), 0.01);
@@ -200,6 +202,7 @@ TEST_F(Handler, BoundsOfARangeFollowTheDrawnGlyphsAtTheFieldsSize) {
     // Single-line: the char under a point.
     options.input_type = InputType::Text;
     options.text_size = 14;
+    options.row_text = "iii";
     t.redraw();
     const auto line = text.shape_line("iii", options.font, 14);
     EXPECT_EQ(handler().character_index_for_point({frame.left() + line->x_for_index(2) + 0.5f, frame.top() + 5},

@@ -58,6 +58,16 @@ void Window::request_animation_frame() {
     if (platform_) platform_->request_frame();
 }
 
+void Window::request_frame_at(double at_ms) {
+    if (at_ms <= app_->now_ms()) return request_animation_frame();
+    if (frame_timer_ && !frame_timer_->cancelled && frame_timer_at_ <= at_ms) return;
+    if (frame_timer_) frame_timer_->cancelled = true;
+    frame_timer_at_ = at_ms;
+    frame_timer_ = app_->executor().add_timer(at_ms, [app = app_, id = id_] {
+        if (Window* w = app->window(id)) w->refresh();
+    });
+}
+
 void Window::begin_animation_tick() {
     if (animation_requested_) {
         animation_requested_ = false;
@@ -103,7 +113,11 @@ void Window::draw() {
     clicks_.clear();
     hover_listeners_.clear();
     pressables_.clear();
+    std::swap(previous_scene_, scene_);
     scene_.clear();
+    follows_previous_ = frame_ > 1 && previous_viewport_ == viewport_ && previous_scale_ == scale_;
+    previous_viewport_ = viewport_;
+    previous_scale_ = scale_;
     access_tree_.clear();
     engine_.clear();
     engine_.set_rem_size(rem_size_);
@@ -193,6 +207,11 @@ void Window::draw() {
         if (Window* w = app.window(id)) fn(*w, app);
     });
     app_->flush_effects();
+}
+
+std::optional<Bounds> Window::changed_area() const {
+    if (!follows_previous_) return std::nullopt;
+    return ui::changed_area(previous_scene_, scene_);
 }
 
 void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
@@ -451,7 +470,10 @@ void Window::on_frame() {
     if (dirty_) {
         draw();
     } else if (frame_ > 0 && !closing_) {
-        // Nothing changed, yet the platform asks: an exposed or newly shown window lost its pixels.
+        // Nothing changed, yet the platform asks (a window that lost its pixels, or a frame asked for
+        // that a draw already answered): the same frame again, which differs nowhere from the one
+        // presented; a surface that lost its pixels knows that itself.
+        previous_scene_ = scene_;
         if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     }
 }

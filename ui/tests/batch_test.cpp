@@ -118,6 +118,37 @@ struct IdleHandler final : PlatformWindowHandler {
     bool on_close_requested() override { return true; }
 };
 
+TEST(ChangedArea, CoversWhatDiffersBetweenTheScenesAndNothingElse) {
+    const auto scene = [](std::initializer_list<Quad> quads) {
+        Scene s;
+        for (const Quad& q : quads) s.push(q);
+        return s;
+    };
+    Quad recoloured = quad_at(40, 0);
+    recoloured.background = Background::solid(rgb(0xff0000));
+    Quad clipped_away = quad_at(40, 0);
+    clipped_away.clip = everywhere.intersect({{0, 0}, {30, 30}});
+    Quad clipped_recoloured = recoloured;
+    clipped_recoloured.clip = clipped_away.clip;
+    struct Case {
+        const char* what;
+        Scene before, after;
+        Bounds changed;  // a pixel past each primitive's bounds, within the clip (from y 0)
+    };
+    const Case cases[] = {
+        {"the same", scene({quad_at(0, 0), quad_at(40, 0)}), scene({quad_at(0, 0), quad_at(40, 0)}), {}},
+        {"one recoloured", scene({quad_at(0, 0), quad_at(40, 0), quad_at(80, 0)}),
+         scene({quad_at(0, 0), recoloured, quad_at(80, 0)}), {{39, 0}, {12, 11}}},
+        {"one moved", scene({quad_at(0, 0), quad_at(40, 0)}), scene({quad_at(0, 0), quad_at(45, 20)}),
+         {{39, 0}, {17, 31}}},
+        {"one added between", scene({quad_at(0, 0), quad_at(80, 0)}),
+         scene({quad_at(0, 0), quad_at(40, 0), quad_at(80, 0)}), {{39, 0}, {12, 11}}},
+        {"one gone", scene({quad_at(0, 0), quad_at(40, 0)}), scene({quad_at(0, 0)}), {{39, 0}, {12, 11}}},
+        {"a change nobody sees", scene({clipped_away}), scene({clipped_recoloured}), {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(changed_area(c.before, c.after), c.changed) << c.what;
+}
+
 TEST(Present, AWindowWithoutARenderSurfaceReportsUnsupported) {
     HeadlessPlatform platform;
     IdleHandler handler;

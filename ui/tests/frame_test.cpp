@@ -431,6 +431,24 @@ TEST(Frame, PrepaintWritesThatChangeStateScheduleExactlyOneMoreFrame) {
     EXPECT_FALSE(t.window().needs_frame());
 }
 
+TEST(Frame, TheChangedAreaIsWhereThisFramePaintsOtherwiseThanTheLast) {
+    ui::TestWindow t({200, 100});
+    ui::Hsla fill = ui::rgb(0x112233);
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().size_full().bg(ui::white()).child(div().id("spot").absolute().left(px(20)).top(px(10)).size(px(8)).bg(fill));
+    });
+    t.draw();
+    EXPECT_FALSE(t.window().changed_area()) << "the first frame paints everything";
+    t.redraw();
+    EXPECT_EQ(t.window().changed_area(), Bounds{}) << "nothing changed";
+    fill = ui::rgb(0x445566);
+    t.redraw();
+    EXPECT_EQ(t.window().changed_area(), t.bounds_of("spot")->inset(-1));
+    t.resize({220, 100});
+    t.draw();
+    EXPECT_FALSE(t.window().changed_area()) << "a new size paints everything";
+}
+
 TEST(Frame, ElementsComeFromTheFrameArena) {
     ui::TestWindow t;
     t.render([](Window&, App&) -> AnyElement {

@@ -59,6 +59,23 @@ TEST(TextElement, SizesToItsContentInARowAndReportsItsBaseline) {
     EXPECT_EQ(label->size.height, 20);
 }
 
+TEST(TextElement, ARunKeepsItsTrailingSpaces) {
+    ui::TestWindow t({800, 200});
+    t.render([](Window&, App&) -> AnyElement {
+        auto row = [](const char* id) { return div().id(ui::ElementId(std::string_view(id))).flex().flex_row().text_size(14); };
+        return div()
+            .flex_col()
+            .items_start()
+            .child(row("runs").child(ui::Text("a ")).child(ui::Text("b")))
+            .child(row("one").child(ui::Text("a b")))
+            .child(row("spaced").child(ui::Text("a  ")))
+            .child(row("bare").child(ui::Text("a")));
+    });
+    t.draw();
+    EXPECT_NEAR(t.bounds_of("runs")->size.width, t.bounds_of("one")->size.width, 0.5f);
+    EXPECT_GT(t.bounds_of("spaced")->size.width, t.bounds_of("bare")->size.width + 4);
+}
+
 TEST(TextElement, AHoveredAncestorRestylesTheColourAndTheDecorations) {
     ui::TestWindow t({200, 100});
     t.render([](Window&, App&) -> AnyElement {

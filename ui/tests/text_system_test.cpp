@@ -203,6 +203,23 @@ TEST_F(TextSystemTest, WrapsAtSpacesAtAWidth) {
     EXPECT_EQ(hard->lines[2].line.end, 4u);
 }
 
+TEST_F(TextSystemTest, OnlyALineBreakTrimsTrailingSpaces) {
+    const float a = text.line_width("a", ui_font, 14), b_space = text.line_width("b ", ui_font, 14);
+    // The end of the text keeps its spaces, with or without a width to wrap at.
+    EXPECT_NEAR(text.layout("b ", ui_font, 14, {})->width, b_space, 0.001f);
+    EXPECT_NEAR(text.layout("b ", ui_font, 14, {100.0f, 20, TextAlign::Left})->width, b_space, 0.001f);
+    // A soft break and a hard one trim the line they end.
+    const auto soft = text.layout("a b ", ui_font, 14, {b_space + 0.5f, 20, TextAlign::Left});
+    ASSERT_EQ(soft->lines.size(), 2u);
+    EXPECT_NEAR(soft->lines[0].width, a, 0.001f);
+    EXPECT_NEAR(soft->lines[1].width, b_space, 0.001f);
+    EXPECT_NEAR(text.layout("a \nb", ui_font, 14, {})->lines[0].width, a, 0.001f);
+    // Past the wrap width the spaces hang: the line is as wide as the width, never wider.
+    const auto hanging = text.layout("b    ", ui_font, 14, {b_space, 20, TextAlign::Left});
+    EXPECT_EQ(hanging->lines.size(), 1u);
+    EXPECT_NEAR(hanging->width, b_space, 0.001f);
+}
+
 TEST_F(TextSystemTest, ZeroWidthSpacesAreBreakOpportunitiesButWordsNeverBreak) {
     const std::string zw = "\xE2\x80\x8B";
     const std::string token = "long" + zw + "token" + zw + "here";

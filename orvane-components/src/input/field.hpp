@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "orvane/components/input.hpp"
+#include "row.hpp"
 #include "ui/element.hpp"
 #include "ui/text/font.hpp"
 
@@ -32,13 +33,23 @@ struct Keys {
     TextCallback edit;  // clears routed messages, refreshes the stored validity, reports on_change
 };
 
+// Where the pointer of a drag held in a single-line field was last seen (window x), and when the row
+// last scrolled towards it while it stayed past an edge.
+struct DragPoint {
+    float x = 0;
+    double stepped_at = 0;
+    friend bool operator==(const DragPoint&, const DragPoint&) = default;
+};
+
 // What the pointer listeners work with.
 struct Pointer {
     ui::Handle<InputState> state;
     ui::FocusHandle focus;
-    ui::Handle<std::optional<float>> text_origin;  // the single-line text's left edge, last frame
-    util::BoundsListCell paragraphs;               // the multi-line paragraphs, last frame
-    ui::Handle<bool> dragging;                     // a press in this field is held
+    ui::Handle<std::optional<ui::Bounds>> row;  // the single-line row, last frame
+    ui::Handle<RowSlice> slice;                  // what that row drew, and where
+    util::BoundsListCell paragraphs;             // the multi-line paragraphs, last frame
+    ui::Handle<bool> dragging;                   // a press in this field is held
+    ui::Handle<std::optional<DragPoint>> drag_point;
     ui::text::Font font;
     bool masks = false;
     bool multiline = false;
@@ -49,8 +60,16 @@ struct Pointer {
 void on_key_down(const Keys& keys, ui::KeyDownEvent const& event, ui::Window& window, ui::App& app);
 
 // A press places the caret (two clicks select a word, three everything) and starts a drag that
-// selects while the button is held over the box and ends on a release anywhere.
+// selects while the button is held and ends on a release anywhere. A multi-line field follows the
+// pointer over its box; a single-line one follows it anywhere, its caret stopping at the row's edges
+// (from where the row scrolls on, see `auto_scroll`).
 [[nodiscard]] ui::Div with_pointer(ui::Div box, const Pointer& pointer);
+// The window-wide pointer moves a single-line field follows while a drag in it is held.
+[[nodiscard]] ui::AnyElement drag_listener(const Pointer& pointer);
+// While a drag in a single-line field is held past one of the row's edges, one step of scrolling that
+// way (the farther past, the faster) with the caret following the edge: `scroll` moves with the
+// text, the caret is written to the state, and another frame is asked for.
+void auto_scroll(const Pointer& pointer, std::optional<RowScroll>& scroll, ui::Window& window, ui::App& app);
 
 // The clear button of a clearable field: takes no focus of its own and keeps it in the field.
 struct Clear {

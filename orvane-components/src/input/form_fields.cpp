@@ -10,7 +10,7 @@
 namespace orvane {
 
 FormField FormField::text(const ui::Handle<InputState>& state) {
-    FormField field([state](ui::App& app) { return FormValue::text(ui::SharedString(state.read(app).value())); });
+    FormField field([state](ui::App& app) { return FormValue::text(state.read(app).shared_value()); });
     input::attach_text_hooks(field, [state](ui::App&) { return state; });
     field.state_id = state.entity_id();
     return field;

@@ -2,6 +2,8 @@
 // through the platform handler. The listeners edit the state with its own operations, notify it, and
 // report accepted edits through the field's edit callback.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,7 @@
 #include "library_key.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/measure.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::input_field {
@@ -164,11 +167,11 @@ void on_key_down(const Keys& k, const ui::KeyDownEvent& event, ui::Window& windo
     if (outcome.text_changed) {
         if (command) window.stop_propagation();
         k.state.update(app, [](InputState& s) { s.unmark(); });
-        if (k.edit) k.edit(ui::SharedString(k.state.read(app).value()), window, app);
+        if (k.edit) k.edit(k.state.read(app).shared_value(), window, app);
     }
     if (outcome.escape_cleared && k.on_clear) k.on_clear(window, app);
     if (outcome.submit && k.on_submit) {
-        k.on_submit(ui::SharedString(k.state.read(app).value()), window, app);
+        k.on_submit(k.state.read(app).shared_value(), window, app);
         window.stop_propagation();
     }
 }
@@ -177,15 +180,28 @@ void on_key_down(const Keys& k, const ui::KeyDownEvent& event, ui::Window& windo
 
 namespace {
 
-// The char under a window point in the text as drawn; none before the field was laid out.
+// Past an edge, the row scrolls this fast plus this much more per pixel past it (pixels a second).
+constexpr float SCROLL_SPEED = 40;
+constexpr float SCROLL_SPEED_PER_PIXEL = 10;
+constexpr float SCROLL_REACH_CAP = 100;
+// The longest time one step makes up for (a frame that came late).
+constexpr double SCROLL_STEP_CAP_MS = 50;
+
+// The row's range for the caret: the margins inside its edges.
+float caret_lo(const ui::Bounds&) { return SCROLL_MARGIN; }
+float caret_hi(const ui::Bounds& row) { return std::max(SCROLL_MARGIN, row.size.width - SCROLL_MARGIN - CARET_WIDTH); }
+
+// The char under a window point in the text as drawn; none before the field was laid out. A
+// single-line row answers for a point past its ends with the char at that end of what shows.
 std::optional<std::size_t> hit(const Pointer& p, ui::Point at, ui::Window& window, ui::App& app) {
-    const std::string shown = input::displayed_value(p.state.read(app), p.masks);
     if (p.multiline) {
+        const std::string shown = input::displayed_value(p.state.read(app), p.masks);
         return input::char_at_point(shown, at, *p.paragraphs, p.font, p.text_size, LINE_HEIGHT, window);
     }
-    const std::optional<float> origin = p.text_origin.read(app);
-    if (!origin) return std::nullopt;
-    return input::char_at_x(shown, at.x - *origin, p.font, p.text_size, window);
+    const std::optional<ui::Bounds> row = p.row.read(app);
+    if (!row) return std::nullopt;
+    const float x = std::clamp(at.x - row->left(), 0.0f, row->size.width);
+    return row_char_at(p.slice.read(app), x, p.font, p.text_size, ui::text_system(app));
 }
 
 void press(const Pointer& p, const ui::MouseDownEvent& event, ui::Window& window, ui::App& app) {
@@ -193,6 +209,7 @@ void press(const Pointer& p, const ui::MouseDownEvent& event, ui::Window& window
     const auto at = hit(p, event.position, window, app);
     if (!at) return;
     util::write_if_changed(p.dragging, true, false, app);
+    util::write_if_changed(p.drag_point, std::optional<DragPoint>(), false, app);
     edit_state(p.state, app, [&](InputState& s) {
         s.unmark();
         if (event.click_count >= 3 || (event.click_count == 2 && p.masks)) return s.select_all();
@@ -203,31 +220,88 @@ void press(const Pointer& p, const ui::MouseDownEvent& event, ui::Window& window
     });
 }
 
+// Moves the selection's moving end to `at`, keeping its anchor (where the press put the caret).
+void extend_to(const Pointer& p, std::size_t at, ui::App& app) {
+    p.state.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
+        const std::size_t anchor = s.anchor().value_or(s.cursor());
+        if (s.anchor() == anchor && s.cursor() == at && !s.marked()) return;
+        s.unmark();
+        s.select(anchor, at);
+        cx.notify();
+    });
+}
+
 void drag(const Pointer& p, const ui::MouseMoveEvent& event, ui::Window& window, ui::App& app) {
     if (event.pressed_button != ui::MouseButton::Left || !p.dragging.read(app)) return;
     const auto at = hit(p, event.position, window, app);
     if (!at) return;
-    p.state.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
-        const std::size_t anchor = s.anchor().value_or(s.cursor());
-        if (s.anchor() == anchor && s.cursor() == *at && !s.marked()) return;
-        s.unmark();
-        s.select(anchor, *at);
-        cx.notify();
-    });
+    if (!p.multiline) {
+        // A point past an edge starts the row scrolling that way (see auto_scroll) from now on.
+        const auto last = p.drag_point.read(app);
+        util::write_if_changed(p.drag_point, std::optional<DragPoint>(DragPoint{event.position.x,
+                                                                               last ? last->stepped_at : app.now_ms()}),
+                               true, app);
+    }
+    extend_to(p, *at, app);
 }
 
 }  // namespace
 
 ui::Div with_pointer(ui::Div box, const Pointer& pointer) {
-    auto release = [dragging = pointer.dragging](const ui::MouseUpEvent&, ui::Window&, ui::App& app) {
+    auto release = [dragging = pointer.dragging, point = pointer.drag_point](const ui::MouseUpEvent&, ui::Window&,
+                                                                             ui::App& app) {
         util::write_if_changed(dragging, false, false, app);
+        util::write_if_changed(point, std::optional<DragPoint>(), true, app);
     };
-    return std::move(box)
-        .on_mouse_down(ui::MouseButton::Left,
-                       [pointer](const ui::MouseDownEvent& e, ui::Window& w, ui::App& app) { press(pointer, e, w, app); })
-        .on_mouse_move([pointer](const ui::MouseMoveEvent& e, ui::Window& w, ui::App& app) { drag(pointer, e, w, app); })
-        .capture_any_mouse_up(release)
-        .on_mouse_up_out(ui::MouseButton::Left, release);
+    box.on_mouse_down(ui::MouseButton::Left,
+                      [pointer](const ui::MouseDownEvent& e, ui::Window& w, ui::App& app) { press(pointer, e, w, app); });
+    if (pointer.multiline) {
+        box.on_mouse_move([pointer](const ui::MouseMoveEvent& e, ui::Window& w, ui::App& app) { drag(pointer, e, w, app); });
+    }
+    return std::move(box).capture_any_mouse_up(release).on_mouse_up_out(ui::MouseButton::Left, release);
+}
+
+ui::AnyElement drag_listener(const Pointer& pointer) {
+    return util::window_pointer_listeners(
+        [pointer](const ui::MouseMoveEvent& e, ui::Window& w, ui::App& app) { drag(pointer, e, w, app); }, {});
+}
+
+void auto_scroll(const Pointer& p, std::optional<RowScroll>& scroll, ui::Window& window, ui::App& app) {
+    const std::optional<DragPoint> point = p.drag_point.read(app);
+    const std::optional<ui::Bounds> row = p.row.read(app);
+    if (!point || !row || !scroll || !p.dragging.read(app)) return;
+    const float past = point->x < row->left() ? point->x - row->left() : std::max(0.0f, point->x - row->right());
+    if (past == 0) return;
+    window.request_animation_frame();
+    const double now = app.now_ms();
+    const double elapsed = std::clamp(now - point->stepped_at, 0.0, SCROLL_STEP_CAP_MS);
+    // A frame drawn again at the same instant (the caret moved) scrolls no further.
+    if (elapsed <= 0) return;
+    const float speed = SCROLL_SPEED + SCROLL_SPEED_PER_PIXEL * std::min(std::fabs(past), SCROLL_REACH_CAP);
+    const float step = (past > 0 ? -1.0f : 1.0f) * speed * static_cast<float>(elapsed / 1000);
+    // The text moves by the step; the caret goes to the char at that edge whose stop still lies
+    // inside the margins (the nearest one may lie just past them, and the row would then scroll to it
+    // at once, and from there to the next).
+    RowSlice moved = p.slice.read(app);
+    moved.left += step;
+    scroll->x += step;
+    auto& text = ui::text_system(app);
+    const float lo = caret_lo(*row), hi = caret_hi(*row);
+    const float edge = past > 0 ? hi : lo;
+    std::size_t caret = row_char_at(moved, edge, p.font, p.text_size, text);
+    const auto inside = [&](std::size_t index) {
+        const float x = row_x_of(moved, index, p.font, p.text_size, text);
+        return x >= lo - 0.5f && x <= hi + 0.5f;
+    };
+    if (!inside(caret)) {
+        if (caret > 0 && inside(caret - 1)) {
+            --caret;
+        } else if (caret < p.state.read(app).char_count() && inside(caret + 1)) {
+            ++caret;
+        }
+    }
+    extend_to(p, caret, app);
+    util::write_if_changed(p.drag_point, std::optional<DragPoint>(DragPoint{point->x, now}), false, app);
 }
 
 }  // namespace orvane::input_field

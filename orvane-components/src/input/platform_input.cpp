@@ -5,6 +5,7 @@
 
 #include "library_key.hpp"
 #include "orvane/components/input.hpp"
+#include "row.hpp"
 #include "ui/text/text_system.hpp"
 #include "ui/text/unicode.hpp"
 #include "ui/text/text_elements.hpp"
@@ -17,11 +18,11 @@ namespace {
 // The line height the field's text rows use, whatever the text size.
 constexpr float LINE_HEIGHT = 20;
 
-ui::Utf16Range to_utf16(std::string_view value, CharRange range) {
-    return {input::char_to_utf16(value, range.start), input::char_to_utf16(value, range.end)};
-}
-
 }  // namespace
+
+ui::Utf16Range PlatformTextInput::to_utf16(const InputState& s, CharRange range) {
+    return {s.utf16_of(range.start), s.utf16_of(range.end)};
+}
 
 PlatformTextInput::PlatformTextInput(ui::Handle<InputState> state, Options options)
     : state_(std::move(state)), o_(std::move(options)) {}
@@ -29,23 +30,23 @@ PlatformTextInput::PlatformTextInput(ui::Handle<InputState> state, Options optio
 std::optional<ui::Utf16Selection> PlatformTextInput::selected_text_range(bool, ui::Window&, ui::App& app) {
     const InputState& s = state_.read(app);
     const CharRange range = s.selection().value_or(CharRange{s.cursor(), s.cursor()});
-    return ui::Utf16Selection{to_utf16(s.value(), range), s.is_reversed()};
+    return ui::Utf16Selection{to_utf16(s, range), s.is_reversed()};
 }
 
 std::optional<ui::Utf16Range> PlatformTextInput::marked_text_range(ui::Window&, ui::App& app) {
     const InputState& s = state_.read(app);
     if (!s.marked()) return std::nullopt;
-    return to_utf16(s.value(), *s.marked());
+    return to_utf16(s, *s.marked());
 }
 
 std::optional<std::string> PlatformTextInput::text_for_range(ui::Utf16Range range,
                                                              std::optional<ui::Utf16Range>& adjusted, ui::Window&,
                                                              ui::App& app) {
-    const std::string_view value = state_.read(app).value();
-    const CharRange chars{input::utf16_to_char(value, range.start), input::utf16_to_char(value, range.end)};
-    adjusted = to_utf16(value, chars);
+    const InputState& s = state_.read(app);
+    const CharRange chars{s.char_of_utf16(range.start), s.char_of_utf16(range.end)};
+    adjusted = to_utf16(s, chars);
     if (chars.end <= chars.start) return std::string();
-    return input::slice_selection(value, chars);
+    return input::slice_selection(s.value(), chars);
 }
 
 void PlatformTextInput::replace_text_in_range(std::optional<ui::Utf16Range> range, std::string_view text,
@@ -66,7 +67,7 @@ void PlatformTextInput::replace(std::optional<ui::Utf16Range> range, std::string
         if (s.is_read_only(key) || !s.is_successful(key)) return false;
         CharRange target{s.cursor(), s.cursor()};
         if (range) {
-            target = {input::utf16_to_char(s.value(), range->start), input::utf16_to_char(s.value(), range->end)};
+            target = {s.char_of_utf16(range->start), s.char_of_utf16(range->end)};
             if (target.end < target.start) std::swap(target.start, target.end);
         } else if (s.marked()) {
             target = *s.marked();
@@ -98,7 +99,7 @@ void PlatformTextInput::replace(std::optional<ui::Utf16Range> range, std::string
         ctx.notify();
         return changed;
     });
-    if (changed && o_.on_edit) o_.on_edit(ui::SharedString(state_.read(app).value()), window, app);
+    if (changed && o_.on_edit) o_.on_edit(state_.read(app).shared_value(), window, app);
 }
 
 void PlatformTextInput::unmark_text(ui::Window&, ui::App& app) {
@@ -110,65 +111,69 @@ void PlatformTextInput::unmark_text(ui::Window&, ui::App& app) {
 
 void PlatformTextInput::set_selected_text_range(ui::Utf16Range range, ui::Window&, ui::App& app) {
     state_.update(app, [&](InputState& s, ui::Context<InputState>& ctx) {
-        s.select(input::utf16_to_char(s.value(), range.start), input::utf16_to_char(s.value(), range.end));
+        s.select(s.char_of_utf16(range.start), s.char_of_utf16(range.end));
         ctx.notify();
     });
 }
 
 std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range range, ui::Window&, ui::App& app) {
     const InputState& s = state_.read(app);
-    const std::size_t start = input::utf16_to_char(s.value(), range.start);
-    const std::size_t end = input::utf16_to_char(s.value(), range.end);
-    const std::string shown = input::displayed_value(s, o_.input_type.masks());
-    std::string_view line = shown;
-    std::size_t offset = start;
-    ui::Bounds frame = o_.bounds;
-    if (o_.multiline) {
-        // The paragraph holding the start, and the start's offset in it.
-        const std::size_t prefix = input::char_to_byte(shown, start);
-        const std::string_view before = line.substr(0, prefix);
-        const std::size_t paragraph = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-        const std::size_t newline = before.rfind('\n');
-        const std::size_t from = newline == std::string_view::npos ? 0 : newline + 1;
-        offset = ui::text::char_count(before.substr(from));
-        const std::size_t to = line.find('\n', prefix);
-        line = line.substr(from, (to == std::string_view::npos ? line.size() : to) - from);
-        if (!o_.paragraphs || paragraph >= o_.paragraphs->size()) return std::nullopt;
-        frame = (*o_.paragraphs)[paragraph];
+    const std::size_t start = s.char_of_utf16(range.start);
+    const std::size_t end = s.char_of_utf16(range.end);
+    if (!o_.multiline) {
+        // On the row as drawn, scrolled (a range reaching past what shows is cut at its edge), the
+        // line centred in it.
+        const input_field::RowSlice slice{o_.row_first, o_.row_text, o_.row_left};
+        auto& system = ui::text_system(app);
+        const float left = input_field::row_x_of(slice, start, o_.font, o_.text_size, system);
+        const float right = input_field::row_x_of(slice, std::max(start, end), o_.font, o_.text_size, system);
+        const float top = o_.bounds.top() + (o_.bounds.size.height - LINE_HEIGHT) / 2;
+        return ui::Bounds{{o_.bounds.left() + left, top}, {std::max(right - left, 1.0f), LINE_HEIGHT}};
     }
+    const std::string shown = input::displayed_value(s, o_.input_type.masks());
+    // The paragraph holding the start, and the start's offset in it.
+    const std::size_t prefix = input::char_to_byte(shown, start);
+    const std::string_view before = std::string_view(shown).substr(0, prefix);
+    const std::size_t paragraph = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    const std::size_t newline = before.rfind('\n');
+    const std::size_t from = newline == std::string_view::npos ? 0 : newline + 1;
+    const std::size_t offset = ui::text::char_count(before.substr(from));
+    const std::size_t to = std::string_view(shown).find('\n', prefix);
+    const std::string_view line = std::string_view(shown).substr(from, (to == std::string_view::npos ? shown.size() : to) - from);
+    if (!o_.paragraphs || paragraph >= o_.paragraphs->size()) return std::nullopt;
+    const ui::Bounds frame = (*o_.paragraphs)[paragraph];
     ui::text::WrapOptions wrap;
     wrap.line_height = LINE_HEIGHT;
-    if (o_.multiline) wrap.width = std::max(frame.size.width, 1.0f);
+    wrap.width = std::max(frame.size.width, 1.0f);
     const auto laid = ui::text_system(app).layout(line, o_.font, o_.text_size, wrap);
     if (!laid || laid->lines.empty()) return std::nullopt;
     const std::size_t length = end > start ? end - start : 0;
     const ui::Point left = laid->position_for_index(input::char_to_byte(line, offset));
     const ui::Point right = laid->position_for_index(input::char_to_byte(line, offset + length));
-    const float top = o_.multiline ? frame.top() : frame.top() + (frame.size.height - LINE_HEIGHT) / 2;
     const float width = left.y == right.y ? std::max(right.x - left.x, 1.0f) : 1.0f;
-    return ui::Bounds{{frame.left() + left.x, top + left.y}, {width, LINE_HEIGHT}};
+    return ui::Bounds{{frame.left() + left.x, frame.top() + left.y}, {width, LINE_HEIGHT}};
 }
 
 std::optional<std::size_t> PlatformTextInput::character_index_for_point(ui::Point point, ui::Window& window,
                                                                         ui::App& app) {
     const InputState& s = state_.read(app);
-    const std::string shown = input::displayed_value(s, o_.input_type.masks());
     std::optional<std::size_t> index;
     if (o_.multiline) {
         if (!o_.paragraphs) return std::nullopt;
+        const std::string shown = input::displayed_value(s, o_.input_type.masks());
         index = input::char_at_point(shown, point, *o_.paragraphs, o_.font, o_.text_size, LINE_HEIGHT, window);
     } else {
-        index = input::char_at_x(shown, point.x - o_.bounds.left(), o_.font, o_.text_size, window);
+        const input_field::RowSlice slice{o_.row_first, o_.row_text, o_.row_left};
+        index = input_field::row_char_at(slice, point.x - o_.bounds.left(), o_.font, o_.text_size,
+                                         ui::text_system(app));
     }
     if (!index) return std::nullopt;
-    return input::char_to_utf16(s.value(), *index);
+    return s.utf16_of(*index);
 }
 
 std::optional<ui::Bounds> PlatformTextInput::element_bounds(ui::Window&, ui::App&) { return o_.bounds; }
 
-std::size_t PlatformTextInput::text_length_utf16(ui::Window&, ui::App& app) {
-    return ui::text::utf16_length(state_.read(app).value());
-}
+std::size_t PlatformTextInput::text_length_utf16(ui::Window&, ui::App& app) { return state_.read(app).utf16_count_; }
 
 bool PlatformTextInput::accepts_text_input(ui::Window&, ui::App& app) {
     const LibraryKey key = library_key();

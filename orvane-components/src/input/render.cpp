@@ -8,6 +8,7 @@
 
 #include "field.hpp"
 #include "field_hover.hpp"
+#include "row.hpp"
 #include "library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -23,12 +24,16 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/editable_text.hpp"
+#include "ui/text/utf8.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
 
 using input_field::LINE_HEIGHT;
+using input_field::RowLayout;
+using input_field::RowScroll;
+using input_field::RowSlice;
 
 namespace {
 
@@ -87,7 +92,8 @@ ui::Div placeholder_line(const ui::SharedString& text, ui::Hsla color) {
 // What the text row shows.
 struct RowContent {
     const InputState& state;
-    std::string_view shown;  // bullets for a masking type
+    std::string_view shown;  // multi-line: the text as drawn (bullets for a masking type)
+    const RowSlice* slice = nullptr;  // single-line: the part of it drawn, and where
     bool focused = false;
     bool multiline = false;
     std::optional<ui::SharedString> placeholder;
@@ -98,9 +104,27 @@ struct RowContent {
     util::BoundsListCell paragraphs;
 };
 
+// One line drawn from one layout, so no glyph moves with the caret or the selection, shifted by the
+// row's scroll; the clip reaches one pixel left of the row for the highlight's margin.
+ui::Div single_line(const RowContent& r, ui::App& app) {
+    const RowSlice& slice = *r.slice;
+    const std::size_t last = slice.first + ui::text::char_count(slice.text);
+    const auto byte_of = [&](std::size_t index) {
+        return input::char_to_byte(slice.text, std::clamp(index, slice.first, last) - slice.first);
+    };
+    ui::EditableText line = ui::EditableText(ui::SharedString(slice.text)).wrap(false).flex_none().ml(ui::px(slice.left));
+    if (const auto selection = r.state.selection()) {
+        line.selection(byte_of(selection->start), byte_of(selection->end),
+                       ui::SelectionHighlight{with_alpha(r.accent, SELECTION_ALPHA), 4.0f, 1.0f});
+    } else if (r.focused) {
+        line.caret(byte_of(r.state.cursor()), caret(r.caret_id, r.text_size, r.accent, app));
+    }
+    return ui::div().flex().items_center().flex_1().min_w(ui::px(0)).overflow_hidden().ml(ui::px(-1)).pl(ui::px(1)).child(
+        std::move(line));
+}
+
 ui::AnyElement row_content(const RowContent& r, ui::App& app) {
-    const bool empty_for_display = r.shown.empty() && !r.state.marked();
-    const ui::Hsla selection_bg = with_alpha(r.accent, SELECTION_ALPHA);
+    const bool empty_for_display = r.state.is_empty() && !r.state.marked();
     if (empty_for_display && r.placeholder && r.focused) {
         // The caret stands at the placeholder's left edge; the placeholder keeps its x.
         return placeholder_line(*r.placeholder, r.placeholder_color)
@@ -109,31 +133,54 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
                 caret(r.caret_id, r.text_size, r.accent, app)));
     }
     if (empty_for_display && r.placeholder) return placeholder_line(*r.placeholder, r.placeholder_color);
-    if (r.multiline) {
-        MultilineBody body{r.shown,
-                           r.state.cursor(),
-                           r.state.selection(),
-                           r.focused,
-                           r.caret_id,
-                           input_field::CARET_SCALE * r.text_size,
-                           r.accent,
-                           selection_bg,
-                           r.paragraphs};
-        return input::multiline_body(body, app);
-    }
-    // One line drawn from one layout, so no glyph moves with the caret or the selection; the clip
-    // reaches one pixel left of the text for the highlight's margin.
-    ui::EditableText line = ui::EditableText(ui::SharedString(r.shown)).wrap(false).flex_none();
-    if (const auto selection = r.state.selection()) {
-        line.selection(input::char_to_byte(r.shown, selection->start),
-                       input::char_to_byte(r.shown, selection->end),
-                       ui::SelectionHighlight{selection_bg, 4.0f, 1.0f});
-    } else if (r.focused) {
-        line.caret(input::char_to_byte(r.shown, r.state.cursor()),
-                   caret(r.caret_id, r.text_size, r.accent, app));
-    }
-    return ui::div().flex().items_center().flex_1().min_w(ui::px(0)).overflow_hidden().ml(ui::px(-1)).pl(ui::px(1)).child(
-        std::move(line));
+    if (!r.multiline) return single_line(r, app);
+    MultilineBody body{r.shown,
+                       r.state.cursor(),
+                       r.state.selection(),
+                       r.focused,
+                       r.caret_id,
+                       input_field::CARET_SCALE * r.text_size,
+                       r.accent,
+                       with_alpha(r.accent, SELECTION_ALPHA),
+                       r.paragraphs};
+    return input::multiline_body(body, app);
+}
+
+// Keeps the single-line row's bounds for the pointer and the input method. Only a new width changes
+// what the row draws, so only that asks for another frame (a page scrolling the field along does not).
+ui::AnyElement row_probe(const ui::Handle<std::optional<ui::Bounds>>& row) {
+    return ui::canvas(
+               [row](ui::Bounds bounds, ui::Window&, ui::App& app) {
+                   const std::optional<ui::Bounds> last = row.read(app);
+                   if (last == bounds) return;
+                   const bool resized = !last || last->size.width != bounds.size.width;
+                   row.update(app, [&](std::optional<ui::Bounds>& stored, ui::Context<std::optional<ui::Bounds>>& cx) {
+                       stored = bounds;
+                       if (resized) cx.notify();
+                   });
+               },
+               [](ui::Bounds, ui::Window&, ui::App&) {})
+        .absolute()
+        .inset(ui::px(0));
+}
+
+// The part of a single-line value this frame draws and where: the caret kept in view while focused
+// (the row scrolling on while a drag is held past an edge), the start otherwise. The row keeps what
+// it drew for the pointer and the input method, and where it scrolled to for the next frame.
+RowSlice single_line_slice(const input_field::Pointer& p, const ui::ElementId& base, bool focused, ui::Window& window,
+                           ui::App& app) {
+    const auto scroll_slot = util::state_slot<std::optional<RowScroll>>(window, base, "scroll", std::nullopt);
+    std::optional<RowScroll> previous = focused ? scroll_slot.read(app) : std::nullopt;
+    if (focused) input_field::auto_scroll(p, previous, window, app);
+    const std::optional<ui::Bounds> row = p.row.read(app);
+    const InputState& s = p.state.read(app);
+    RowLayout laid = input_field::lay_out_row(
+        {s, p.masks, focused ? s.cursor() : 0, previous,
+         row ? std::optional<float>(row->size.width) : std::nullopt, p.font, p.text_size},
+        ui::text_system(app));
+    util::write_if_changed(scroll_slot, std::optional<RowScroll>(laid.scroll), false, app);
+    util::write_if_changed(p.slice, laid.slice, false, app);
+    return std::move(laid.slice);
 }
 
 // The column around a standalone box: label row, box, then the message or the description.
@@ -202,7 +249,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
                      [key](InputState& s, bool on) { s.set_read_only(on, key); });
 
     // ---- validity: the live one a form reads, the pending one a commit shows
-    const ui::SharedString text(state.read(app).value());
+    const ui::SharedString text = state.read(app).shared_value();
     Messages server = state.read(app).routed_errors();
     server.insert(server.end(), f_.validation_errors.begin(), f_.validation_errors.end());
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(text.view()) : std::nullopt;
@@ -218,7 +265,6 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     // ---- focus, the font the listeners measure with, the commit on blur
     const ui::FocusHandle focus = state.read(app).focus_handle();
     if (f_.auto_focus) util::focus_once(window, app, slot_id("autofocus"), focus);
-    const auto text_origin = util::optional_length_slot(window, base, "text-origin");
     const util::BoundsListCell paragraphs =
         window.keyed_state<util::BoundsListCell>(slot_id("paragraphs"), [] {
             return std::make_shared<std::vector<ui::Bounds>>();
@@ -268,7 +314,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     ui::Div box = a11y_named(ui::div().id(base).relative().flex().flex_row().gap(ui::px(BOX_GAP)), role, name);
     // A password publishes no value.
     if (!masks) {
-        box = a11y_text(std::move(box), text.view(), f_.placeholder);
+        box = a11y_text(std::move(box), text, f_.placeholder);
     } else if (f_.placeholder) {
         box.accessibility().placeholder = f_.placeholder;
     }
@@ -315,28 +361,46 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         if (on_change) on_change(value, w, app);
     };
 
+    const input_field::Pointer pointer{state,
+                                       focus,
+                                       util::state_slot<std::optional<ui::Bounds>>(window, base, "row", std::nullopt),
+                                       util::state_slot<RowSlice>(window, base, "slice", {}),
+                                       paragraphs,
+                                       util::flag_slot(window, base, "drag"),
+                                       util::state_slot<std::optional<input_field::DragPoint>>(window, base,
+                                                                                               "drag-point", std::nullopt),
+                                       font,
+                                       masks,
+                                       f_.multiline,
+                                       text_size};
     if (enabled) {
         box.cursor(ui::CursorStyle::IBeam).track_focus(focus).key_context("Input");
-        box = input_field::with_pointer(
-            std::move(box), {state, focus, text_origin, paragraphs,
-                             util::flag_slot(window, base, "drag"), font, masks, f_.multiline, text_size});
+        box = input_field::with_pointer(std::move(box), pointer);
     }
 
     // ---- the text row
-    const std::string shown = input::displayed_value(state.read(app), masks);
     ui::Div row = ui::div().relative().flex().flex_grow().flex_shrink().min_w(ui::px(0));
+    std::string shown;
+    std::optional<RowSlice> slice;
     if (f_.multiline) {
+        shown = input::displayed_value(state.read(app), masks);
         row.flex_col().items_start().w_full();
     } else {
-        row.flex_row().items_center().child(util::inline_probe(
-            text_origin, [](ui::Bounds b) { return std::optional<float>(b.left()); }, false));
+        slice = single_line_slice(pointer, base, focused, window, app);
+        row.flex_row().items_center().child(row_probe(pointer.row));
+        if (focused && pointer.dragging.read(app)) row.child(input_field::drag_listener(pointer));
     }
-    row.child(row_content({state.read(app), shown, focused, f_.multiline, f_.placeholder, placeholder_color,
-                           slot_id("caret"), text_size, colors.accent.color, paragraphs},
+    row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,
+                           placeholder_color, slot_id("caret"), text_size, colors.accent.color, paragraphs},
                           app));
     if (enabled) {
-        PlatformTextInput::Options options{edit,      f_.input_type, f_.max_length, f_.multiline, {},
-                                           font,      text_size,     paragraphs};
+        PlatformTextInput::Options options{edit, f_.input_type, f_.max_length, f_.multiline, {}, font, text_size,
+                                           paragraphs};
+        if (slice) {
+            options.row_first = slice->first;
+            options.row_text = slice->text;
+            options.row_left = slice->left;
+        }
         row.child(
             ui::canvas(
                 [](ui::Bounds, ui::Window&, ui::App&) {},

@@ -153,9 +153,16 @@ InputState InputState::with_value(ui::App& app, std::string_view value) {
     return state;
 }
 
+ui::SharedString InputState::shared_value() const {
+    if (!shared_) shared_ = ui::SharedString(value_);
+    return *shared_;
+}
+
 void InputState::set_value(std::string_view value) {
     value_ = ui::text::sanitize_utf8(value);
+    shared_.reset();
     char_count_ = input::byte_to_char(value_, value_.size());
+    utf16_count_ = ui::text::utf16_length(value_);
     cursor_ = char_count_;
     anchor_.reset();
     marked_.reset();
@@ -174,7 +181,10 @@ void InputState::splice(std::size_t start, std::size_t end, std::string_view tex
     const std::size_t to =
         end == char_count_ ? value_.size() : from + input::char_to_byte(std::string_view(value_).substr(from), end - start);
     const std::size_t added = input::byte_to_char(text, text.size());
+    utf16_count_ = utf16_count_ - ui::text::utf16_length(std::string_view(value_).substr(from, to - from)) +
+                   ui::text::utf16_length(text);
     value_.replace(from, to - from, text);
+    shared_.reset();
     char_count_ = char_count_ - (end - start) + added;
     cursor_ = start + added;
     anchor_.reset();
@@ -190,6 +200,26 @@ std::size_t InputState::byte_of(std::size_t position) const noexcept {
         byte = ui::text::utf8_char_start(value_, byte - 1);
     }
     return byte;
+}
+
+std::size_t InputState::utf16_of(std::size_t position) const noexcept {
+    position = std::min(position, char_count_);
+    const std::string_view value = value_;
+    const std::size_t byte = byte_of(position);
+    if (position < char_count_ / 2) return ui::text::utf16_length(value.substr(0, byte));
+    return utf16_count_ - ui::text::utf16_length(value.substr(byte));
+}
+
+std::size_t InputState::char_of_utf16(std::size_t units) const noexcept {
+    if (units < utf16_count_ / 2) return input::utf16_to_char(value_, units);
+    // Back from the end over every char whose units do not all fit.
+    std::size_t chars = char_count_, total = utf16_count_, byte = value_.size();
+    while (total > units && byte > 0) {
+        byte = ui::text::utf8_char_start(value_, byte - 1);
+        total -= ui::text::decode_utf8(value_, byte).ch > 0xFFFF ? 2 : 1;
+        --chars;
+    }
+    return chars;
 }
 
 void InputState::set_marked(std::optional<CharRange> marked) noexcept {

@@ -101,9 +101,9 @@ InputValidity validate_value(std::string_view value, InputType type, std::option
 void refresh_stored_validity(const ui::Handle<InputState>& state, bool is_invalid, const Messages& validation_errors,
                              const TextValidator& validate, const std::optional<ui::SharedString>& error_message,
                              bool native_valid, ui::App& app, LibraryKey key) {
-    const std::string value(state.read(app).value());
+    const ui::SharedString value = state.read(app).shared_value();
     std::optional<ui::SharedString> message;
-    if (validate) message = (*validate)(std::string_view(value));
+    if (validate) message = (*validate)(value.view());
     Validity validity = validation::resolve(is_invalid, validation_errors, message, error_message);
     if (!native_valid) validity.is_invalid = true;
     if (validity == state.read(app).validity(key)) return;

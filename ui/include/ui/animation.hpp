@@ -3,11 +3,13 @@
 // every frame the animator gets the element and the eased progress and returns the element styled
 // for that frame. The clock of an animation is keyed by its id below the current element id path: a
 // new id starts a new clock at progress 0, the same id lets it run on. While an animation runs and
-// its element paints visibly (inside the clip, not faded out) it asks for another frame; scrolled out
+// its element paints visibly (inside the clip, not faded out) it asks for another frame (at the next
+// refresh, or at the instant its look next changes when it names those instants); scrolled out
 // of view or clipped away it asks for none, and its clock runs on for when it shows again. A one-shot
 // animation then holds progress 1, a repeating one starts over.
 // Reduced motion is not decided here: callers skip animating when their policy says so.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <type_traits>
@@ -29,18 +31,25 @@ struct Animation {
     // Maps linear progress in 0..1 to eased progress.
     std::function<float(float)> easing = linear;
     bool repeat = false;
+    // For a look that changes only at some instants (a fade drawn in a few steps): the linear
+    // progress after `t` at which it next changes, counted from the start of the current cycle (past
+    // 1 for a change in the next one). Frames are then asked for at those instants only; unset, at
+    // every display refresh.
+    std::function<float(float t)> next_change;
 };
 
 namespace detail {
 struct AnimationProgress {
     float t = 1;
     bool running = false;  // it needs further frames
+    double next_frame_ms = 0;  // when the next is due on the app's clock; 0: at the next refresh
 };
 // The linear progress of the animation keyed `id` below the current id path, starting its clock on
 // first use.
 AnimationProgress animation_progress(Window& window, App& app, const ElementId& id, const Animation& animation);
-// Asks the window for another frame when an element painted at `bounds` now would show.
-void request_frame_if_visible(Window& window, Bounds bounds);
+// Asks the window for another frame, at `at_ms` (0: the next refresh), when an element painted at
+// `bounds` now would show.
+void request_frame_if_visible(Window& window, Bounds bounds, double at_ms = 0);
 }  // namespace detail
 
 // An element with one or more animations applied in order (each animator sees the element the
@@ -67,10 +76,18 @@ public:
     layout::NodeId request_layout(Window& window, App& app) override {
         E element = std::move(element_);
         running_ = false;
+        next_frame_ms_ = 0;
         for (Entry& entry : animations_) {
-            const auto [t, running] = detail::animation_progress(window, app, entry.id, entry.animation);
-            running_ = running_ || running;
-            const float eased = entry.animation.easing ? entry.animation.easing(t) : t;
+            const detail::AnimationProgress progress =
+                detail::animation_progress(window, app, entry.id, entry.animation);
+            if (progress.running) {
+                // The soonest wish wins, and one for every refresh (0) is the soonest of all.
+                const bool every = (running_ && next_frame_ms_ == 0) || progress.next_frame_ms == 0;
+                next_frame_ms_ = every ? 0 : running_ ? std::min(next_frame_ms_, progress.next_frame_ms)
+                                                      : progress.next_frame_ms;
+                running_ = true;
+            }
+            const float eased = entry.animation.easing ? entry.animation.easing(progress.t) : progress.t;
             element = entry.animator(std::move(element), eased);
         }
         rendered_ = AnyElement(std::move(element));
@@ -78,7 +95,7 @@ public:
     }
     void prepaint(Bounds bounds, Window& window, App& app) override { rendered_.prepaint_at(bounds, window, app); }
     void paint(Bounds bounds, Window& window, App& app) override {
-        if (running_) detail::request_frame_if_visible(window, bounds);
+        if (running_) detail::request_frame_if_visible(window, bounds, next_frame_ms_);
         rendered_.paint(window, app);
     }
     void* find(const void* tag) noexcept override {
@@ -97,6 +114,7 @@ private:
     std::pmr::vector<Entry> animations_{FrameArena::current()};
     AnyElement rendered_;
     bool running_ = false;
+    double next_frame_ms_ = 0;
 };
 
 template <class E, class F>

@@ -68,6 +68,7 @@ struct Quad {
     Hsla border_color;
     Edges<float> border_widths;
     Corners<float> corner_radii;  // clamped to half the shorter side when painted
+    friend bool operator==(const Quad&, const Quad&) = default;
 };
 
 // A gaussian box shadow; `bounds` already include the offset and the spread.
@@ -77,6 +78,7 @@ struct Shadow {
     Corners<float> corner_radii;
     Hsla color;
     float blur_radius = 0;
+    friend bool operator==(const Shadow&, const Shadow&) = default;
 };
 
 struct MonochromeSprite {
@@ -85,6 +87,7 @@ struct MonochromeSprite {
     Hsla color;
     AtlasTile tile;
     float rotation = 0;  // radians, about the centre
+    friend bool operator==(const MonochromeSprite&, const MonochromeSprite&) = default;
 };
 
 struct PolychromeSprite {
@@ -94,6 +97,7 @@ struct PolychromeSprite {
     AtlasTile tile;
     float opacity = 1;
     bool grayscale = false;
+    friend bool operator==(const PolychromeSprite&, const PolychromeSprite&) = default;
 };
 
 struct Underline {
@@ -103,6 +107,7 @@ struct Underline {
     Hsla color;
     bool wavy = false;
     ContentMask clip;
+    friend bool operator==(const Underline&, const Underline&) = default;
 };
 
 // A vector path in window coordinates: contours of straight segments, filled (non-zero) or
@@ -112,6 +117,7 @@ struct Path {
         std::uint32_t first = 0;  // index into points
         std::uint32_t count = 0;
         bool closed = false;
+        friend bool operator==(const Contour&, const Contour&) = default;
     };
     std::vector<Point> points;
     std::vector<Contour> contours;
@@ -119,6 +125,7 @@ struct Path {
     ContentMask clip;
     Hsla color;
     float stroke_width = 0;  // 0: fill
+    friend bool operator==(const Path&, const Path&) = default;
 };
 
 enum class PrimitiveKind : std::uint8_t { Quad, Shadow, MonochromeSprite, PolychromeSprite, Underline, Path };
@@ -156,5 +163,18 @@ private:
     std::vector<Underline> underlines_;
     std::vector<Path> paths_;
 };
+
+// The area a primitive may touch, before clipping (logical pixels, with room for anti-aliasing).
+[[nodiscard]] Bounds reach(const Quad& q) noexcept;
+[[nodiscard]] Bounds reach(const Shadow& s) noexcept;
+[[nodiscard]] Bounds reach(const MonochromeSprite& s) noexcept;
+[[nodiscard]] Bounds reach(const PolychromeSprite& s) noexcept;
+[[nodiscard]] Bounds reach(const Underline& u) noexcept;
+[[nodiscard]] Bounds reach(const Path& p) noexcept;
+
+// Where `after` paints otherwise than `before` (window coordinates): the union of the areas the
+// primitives in either differ in would touch, within their clips, once the primitives both scenes
+// begin and end with alike are set aside. Empty when they paint the same.
+[[nodiscard]] Bounds changed_area(const Scene& before, const Scene& after);
 
 }  // namespace ui

@@ -87,6 +87,9 @@ public:
     void refresh();
     // Asks for a frame at the next display refresh (animations call this every frame).
     void request_animation_frame();
+    // Asks for a frame at `at_ms` on the app's clock (an animation that changes only at some instants
+    // sleeps until the next one). The soonest such wish stands; one already due asks at once.
+    void request_frame_at(double at_ms);
     // Runs fn after the next frame is drawn, and asks for that frame.
     void after_next_frame(std::function<void(Window&, App&)> fn);
     // Runs fn after the current update or dispatch; dropped if the window closes first.
@@ -95,6 +98,10 @@ public:
     // Builds, lays out, prepaints and paints a frame into scene().
     void draw();
     [[nodiscard]] const Scene& scene() const noexcept { return scene_; }
+    // Where this frame paints otherwise than the one presented before it (so a presenter that kept
+    // those pixels repaints only there; empty for the same frame shown again); none when the whole
+    // window is to be painted: the first frame, and a new size or scale.
+    [[nodiscard]] std::optional<Bounds> changed_area() const;
     // Frames drawn so far.
     [[nodiscard]] std::uint64_t frame_count() const noexcept { return frame_; }
 
@@ -495,6 +502,8 @@ private:
     bool dirty_ = true;
     bool closing_ = false;
     bool animation_requested_ = false;  // a frame at the next tick of the display or the clock
+    std::shared_ptr<Executor::TimerEntry> frame_timer_;  // a frame asked for at a later instant
+    double frame_timer_at_ = 0;
     bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
     bool drawing_ = false;
     std::uint64_t frame_ = 0;
@@ -502,6 +511,10 @@ private:
     FrameArena arena_;
     layout::Engine engine_;
     Scene scene_;
+    Scene previous_scene_;
+    bool follows_previous_ = false;  // scene_ was drawn over previous_scene_ at the same size and scale
+    Size previous_viewport_{0, 0};
+    float previous_scale_ = 0;
     std::vector<ElementId> id_path_;
     std::vector<TextStyle> text_styles_;
     std::vector<ContentMask> masks_;

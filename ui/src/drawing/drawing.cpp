@@ -260,7 +260,7 @@ void Img::paint(Bounds bounds, Window& window, App& app) {
 void present_frame(Window& window, App& app) {
     PlatformWindow& platform = window.platform_window();
     if (!platform.native_surface()) return;
-    auto drawn = present(platform, window.scene(), sprite_atlases(app));
+    auto drawn = present(platform, window.scene(), sprite_atlases(app), white(), window.changed_area());
     std::string& last = app.default_global<SpriteGlobal>().last_present_error;
     if (drawn) {
         last.clear();

@@ -8,23 +8,6 @@
 namespace ui {
 namespace {
 
-// The area a primitive may touch, before clipping (logical pixels, with room for anti-aliasing).
-Bounds reach(const Quad& q) { return q.bounds.inset(-1); }
-Bounds reach(const Shadow& s) { return s.bounds.inset(-(1.5f * sanitize_length(s.blur_radius) + 1)); }
-Bounds reach(const MonochromeSprite& s) {
-    if (s.rotation == 0) return s.bounds.inset(-1);
-    const float r = std::hypot(s.bounds.size.width, s.bounds.size.height) / 2 + 1;
-    const Point c = s.bounds.center();
-    return {{c.x - r, c.y - r}, {2 * r, 2 * r}};
-}
-Bounds reach(const PolychromeSprite& s) { return s.bounds.inset(-1); }
-Bounds reach(const Underline& u) {
-    const float t = sanitize_length(u.thickness);
-    const float h = u.wavy ? 3 * t : t;
-    return Bounds{u.origin, {u.width, h}}.inset(-1);
-}
-Bounds reach(const Path& p) { return p.bounds.inset(-(sanitize_length(p.stroke_width) * 2 + 1)); }
-
 bool visible(const Quad& q) {
     const auto& w = q.border_widths;
     const bool border = q.border_color.a > 0 && (w.top > 0 || w.right > 0 || w.bottom > 0 || w.left > 0);
@@ -67,10 +50,10 @@ struct Item {
 };
 
 template <class T>
-std::optional<Bounds> visible_area(const T& primitive) {
+std::optional<Bounds> visible_area(const T& primitive, const std::optional<Bounds>& within) {
     if (!visible(primitive)) return std::nullopt;
     const Bounds area = reach(primitive).intersect(primitive.clip.bounds);
-    if (area.empty()) return std::nullopt;
+    if (area.empty() || (within && !area.intersects(*within))) return std::nullopt;
     return area;
 }
 
@@ -172,11 +155,11 @@ private:
 // Each primitive gets a depth: one more than the deepest earlier primitive it overlaps that needs
 // another draw call, or equal to it when they share a call. Drawing by depth, then by key, keeps
 // every overlapping pair in paint order while primitives that do not overlap share draw calls.
-std::vector<DrawBatch> plan_batches(const Scene& scene) {
+std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> within) {
     std::vector<Item> items;
     items.reserve(scene.order().size());
     auto add = [&](const auto& primitive, Key key, std::uint32_t index) {
-        if (auto area = visible_area(primitive)) items.push_back({Box(*area), key.packed(), index});
+        if (auto area = visible_area(primitive, within)) items.push_back({Box(*area), key.packed(), index});
     };
     for (const Scene::Entry& entry : scene.order()) {
         const std::uint32_t i = entry.index;

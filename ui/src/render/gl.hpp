@@ -17,6 +17,7 @@ namespace ui::gl {
     X(PFNGLCLEARPROC, Clear)                                                                             \
     X(PFNGLENABLEPROC, Enable)                                                                           \
     X(PFNGLDISABLEPROC, Disable)                                                                         \
+    X(PFNGLSCISSORPROC, Scissor)                                                                         \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                                                                     \
     X(PFNGLCREATESHADERPROC, CreateShader)                                                               \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                               \

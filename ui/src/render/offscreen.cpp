@@ -71,7 +71,8 @@ std::expected<std::unique_ptr<OffscreenRenderer>, RenderError> OffscreenRenderer
 }
 
 std::expected<RenderStats, RenderError> OffscreenRenderer::draw(const Scene& scene, const SpriteAtlases& atlases,
-                                                                Size size, float scale, Hsla clear) {
+                                                                Size size, float scale, Hsla clear,
+                                                                std::optional<Bounds> only) {
     Impl& r = *impl_;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
     const float fw = std::round(sanitize_length(size.width) * scale);
@@ -86,7 +87,7 @@ std::expected<RenderStats, RenderError> OffscreenRenderer::draw(const Scene& sce
     if (auto bound = r.framebuffer->bind(static_cast<int>(fw), static_cast<int>(fh)); !bound) {
         return std::unexpected(bound.error());
     }
-    auto stats = r.renderer->draw(scene, atlases, static_cast<int>(fw), static_cast<int>(fh), scale, clear);
+    auto stats = r.renderer->draw(scene, atlases, static_cast<int>(fw), static_cast<int>(fh), scale, clear, only);
     if (!stats) return std::unexpected(stats.error());
     r.stats = *stats;
     r.gl.Finish();
@@ -94,8 +95,9 @@ std::expected<RenderStats, RenderError> OffscreenRenderer::draw(const Scene& sce
 }
 
 std::expected<Image, RenderError> OffscreenRenderer::render(const Scene& scene, const SpriteAtlases& atlases,
-                                                            Size size, float scale, Hsla clear) {
-    auto drawn = draw(scene, atlases, size, scale, clear);
+                                                            Size size, float scale, Hsla clear,
+                                                            std::optional<Bounds> only) {
+    auto drawn = draw(scene, atlases, size, scale, clear, only);
     if (!drawn) return std::unexpected(drawn.error());
     return impl_->framebuffer->read();
 }

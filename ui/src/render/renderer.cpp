@@ -588,6 +588,15 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
+DeviceRect device_rect(const Bounds& area, float scale, int device_width, int device_height) noexcept {
+    const auto to = [&](float v, bool up, int limit) {
+        const float d = up ? std::ceil(v * scale) : std::floor(v * scale);
+        return std::isfinite(d) ? static_cast<int>(std::clamp(d, 0.0f, static_cast<float>(limit))) : 0;
+    };
+    return {to(area.left(), false, device_width), to(area.top(), false, device_height),
+            to(area.right(), true, device_width), to(area.bottom(), true, device_height)};
+}
+
 void Renderer::prepare() {
     Impl& r = *impl_;
     auto& gl = r.gl;
@@ -628,7 +637,7 @@ void Renderer::prepare() {
 
 std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const SpriteAtlases& atlases,
                                                        int device_width, int device_height, float scale,
-                                                       Hsla clear) {
+                                                       Hsla clear, std::optional<Bounds> only) {
     Impl& r = *impl_;
     auto& gl = r.gl;
     const auto lost = [&] {
@@ -643,16 +652,31 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     if (device_width <= 0 || device_height <= 0) return stats;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
 
-    std::vector<DrawBatch> batches = plan_batches(scene);
+    // A partial frame: the area in whole device pixels, and what in logical pixels touches it.
+    std::optional<DeviceRect> scissor;
+    if (only) {
+        scissor = device_rect(*only, scale, device_width, device_height);
+        if (scissor->empty()) return stats;
+        only = Bounds::from_corners({static_cast<float>(scissor->left) / scale, static_cast<float>(scissor->top) / scale},
+                                    {static_cast<float>(scissor->right) / scale, static_cast<float>(scissor->bottom) / scale});
+    }
+    std::vector<DrawBatch> batches = plan_batches(scene, only);
     const std::optional<Backdrop> backdrop = find_backdrop(scene, scale, device_width, device_height);
     if (backdrop) drop_hidden(batches, *backdrop);
 
     gl.Viewport(0, 0, device_width, device_height);
+    if (scissor) {
+        gl.Enable(GL_SCISSOR_TEST);
+        // GL counts rows from the bottom.
+        gl.Scissor(scissor->left, device_height - scissor->bottom, scissor->right - scissor->left,
+                   scissor->bottom - scissor->top);
+    } else {
+        gl.Disable(GL_SCISSOR_TEST);
+    }
     const auto c = premultiplied(backdrop ? backdrop->color : clear);
     gl.ClearColor(c[0], c[1], c[2], c[3]);
     gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.Disable(GL_DEPTH_TEST);
-    gl.Disable(GL_SCISSOR_TEST);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
@@ -761,6 +785,7 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     }
     gl.BindVertexArray(0);
     gl.UseProgram(0);
+    gl.Disable(GL_SCISSOR_TEST);
     if (gl.GetError() == context_lost_error ||
         (gl.GetGraphicsResetStatus && gl.GetGraphicsResetStatus() != GL_NO_ERROR)) {
         return lost();
@@ -774,10 +799,10 @@ RenderError no_surface() { return {RenderError::Kind::Unsupported, "the window h
 }  // namespace
 
 std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
-                                                const SpriteAtlases& atlases, Hsla clear) {
+                                                const SpriteAtlases& atlases, Hsla clear, std::optional<Bounds> changed) {
     RenderSurface* surface = surface_of(window);
     if (!surface) return std::unexpected(no_surface());
-    return surface->present(scene, atlases, clear);
+    return surface->present(scene, atlases, clear, changed);
 }
 
 std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,

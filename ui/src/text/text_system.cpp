@@ -396,6 +396,12 @@ std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view te
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
+    // Only a line break trims trailing spaces: at the text's own end they are measured like any char
+    // (so a run ending in a space keeps it before the next run), hanging past a wrap width they fit
+    // within trimmed.
+    if (WrappedLine& last = out->lines.back(); last.line.width > last.width) {
+        last.width = std::isnan(width) ? last.line.width : std::max(last.width, std::min(last.line.width, width));
+    }
     for (const WrappedLine& l : out->lines) out->width = std::max(out->width, l.width);
     const float box = std::isnan(width) ? out->width : width;
     float y = 0;

@@ -172,6 +172,27 @@ TEST(Renderer, RoundedClipsApplyInFramesBetweenFramesWithoutThem) {
     }
 }
 
+TEST(Renderer, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
+    for (float scale : {1.0f, 1.5f}) {
+        Scene before, after;
+        for (Scene* s : {&before, &after}) {
+            s->push(solid_quad({{0, 0}, {60, 40}}, 0xeeeeee));
+            s->push(solid_quad({{4, 4}, {20, 10}}, 0x00ff00));
+        }
+        before.push(solid_quad({{30.5f, 20.25f}, {1.5f, 12}}, 0xff0000));
+        after.push(solid_quad({{30.5f, 20.25f}, {1.5f, 12}}, 0x0000ff, 0.5f));
+        const Bounds changed = changed_area(before, after);
+        EXPECT_TRUE(changed.intersects({{30.5f, 20.25f}, {1.5f, 12}})) << scale;
+        EXPECT_LT(changed.size.width, 6) << scale;
+        (void)render(before, {60, 40}, scale);
+        auto* r = offscreen();
+        ASSERT_TRUE(r);
+        const auto partial = r->render(after, {}, {60, 40}, scale, white(), changed);
+        ASSERT_TRUE(partial);
+        EXPECT_EQ(partial->pixels, render(after, {60, 40}, scale).pixels) << scale;
+    }
+}
+
 TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
     struct Case {
         const char* what;

@@ -110,9 +110,9 @@ template <Accessible E>
 
 // The value text, and the placeholder when one is given (else the earlier placeholder stays).
 template <Accessible E>
-[[nodiscard]] E a11y_text(E element, std::string_view value, std::optional<ui::SharedString> placeholder = std::nullopt) {
+[[nodiscard]] E a11y_text(E element, ui::SharedString value, std::optional<ui::SharedString> placeholder = std::nullopt) {
     auto& props = element.accessibility();
-    props.value = ui::SharedString(value);
+    props.value = std::move(value);
     if (placeholder) props.placeholder = std::move(placeholder);
     return element;
 }

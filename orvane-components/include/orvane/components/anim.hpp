@@ -308,8 +308,11 @@ using orvane::ZoomBox;
 inline constexpr std::uint64_t YEAR_PICKER_INDICATOR_MS = 150;
 inline constexpr float YEAR_PICKER_INDICATOR_ANGLE = std::numbers::pi_v<float> / 2;
 
-// The caret's opacity at linear cycle progress t: fade out, hidden, fade in, shown.
+// The caret's drawn opacity at linear cycle progress t: fade out, hidden, fade in, shown, each fade
+// in four steps.
 [[nodiscard]] float caret_opacity(float t) noexcept;
+// The progress after t at which that opacity next changes (past 1: in the next cycle).
+[[nodiscard]] float caret_next_change(float t) noexcept;
 [[nodiscard]] ui::AnyElement caret_blink(ui::Div caret, ui::ElementId id, ui::App& app);
 
 // Builds the indicator's icon turned by an angle in radians.

@@ -89,6 +89,8 @@ public:
 
     // ---- the text and its positions (char indices)
     [[nodiscard]] std::string_view value() const noexcept { return value_; }
+    // The text as a shared string, copied once per change however often it is asked for.
+    [[nodiscard]] ui::SharedString shared_value() const;
     [[nodiscard]] std::size_t char_count() const noexcept { return char_count_; }
     [[nodiscard]] bool is_empty() const noexcept { return value_.empty(); }
     // Replaces the text (each invalid UTF-8 byte becomes U+FFFD); drops the selection and any
@@ -147,6 +149,8 @@ public:
     [[nodiscard]] const Messages& routed_errors() const noexcept { return routed_.routed_errors; }
 
     // ---- written by the library's fields and forms only
+    // The byte offset of char `position` (clamped), walked to from the nearer end of the text.
+    [[nodiscard]] std::size_t byte_of(std::size_t position, LibraryKey) const noexcept { return byte_of(position); }
     [[nodiscard]] const Validity& validity(LibraryKey) const noexcept { return validity_; }
     // Callers write only a value that differs, so a render never loops through notification.
     void set_validity(Validity validity, LibraryKey) { validity_ = std::move(validity); }
@@ -177,10 +181,16 @@ private:
     // Replaces chars [start, end) with valid UTF-8 text; the caret follows it, the anchor is cleared.
     void splice(std::size_t start, std::size_t end, std::string_view text);
     [[nodiscard]] std::size_t byte_of(std::size_t position) const noexcept;
+    // UTF-16 units before char `position` (clamped); the chars whose units all fit in `units` (one
+    // inside a surrogate pair rounds down). Each is counted from the nearer end of the text.
+    [[nodiscard]] std::size_t utf16_of(std::size_t position) const noexcept;
+    [[nodiscard]] std::size_t char_of_utf16(std::size_t units) const noexcept;
     void set_marked(std::optional<CharRange> marked) noexcept;
 
     std::string value_;
     std::size_t char_count_ = 0;
+    std::size_t utf16_count_ = 0;
+    mutable std::optional<ui::SharedString> shared_;  // made on demand, dropped by every change
     std::size_t cursor_ = 0;
     std::optional<std::size_t> anchor_;
     std::optional<CharRange> marked_;
@@ -282,6 +292,11 @@ public:
         ui::text::Font font;
         float text_size = 14;  // the size the field draws its text at
         util::BoundsListCell paragraphs;  // the multi-line body's paragraph bounds
+        // The single-line row as drawn this frame: `row_text` is the shown text from char `row_first`
+        // on, its line starting `row_left` pixels right of the left edge of `bounds` (scrolled).
+        std::size_t row_first = 0;
+        std::string row_text;
+        float row_left = 0;
     };
     PlatformTextInput(ui::Handle<InputState> state, Options options);
 
@@ -310,6 +325,7 @@ private:
     };
     void replace(std::optional<ui::Utf16Range> range, std::string_view text, std::optional<Marking> marking,
                  ui::Window& window, ui::App& app);
+    static ui::Utf16Range to_utf16(const InputState& s, CharRange range);
 
     ui::Handle<InputState> state_;
     Options o_;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,18 @@ struct DrawBatch {
 
 // Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
 // paint order, and so share a draw call, as long as every pair that overlaps keeps its order.
-// Primitives clipped away entirely, or transparent, are dropped.
+// Primitives clipped away entirely, or transparent, are dropped, and so are those that touch nothing
+// of `within` when it is given.
 // Paths are listed as PathMask batches with page 0; the renderer rasterises them per frame.
-std::vector<DrawBatch> plan_batches(const Scene& scene);
+std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> within = std::nullopt);
+
+// An area of logical pixels rounded out to whole device pixels and cut to a target of `device_width`
+// by `device_height`; rows counted from the top.
+struct DeviceRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    [[nodiscard]] bool empty() const noexcept { return right <= left || bottom <= top; }
+};
+[[nodiscard]] DeviceRect device_rect(const Bounds& area, float scale, int device_width, int device_height) noexcept;
 
 using GlProcLoader = void* (*)(const char* name);
 
@@ -64,11 +74,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // Draws into the currently bound framebuffer of `device_width` x `device_height` pixels; scene
-    // coordinates are logical pixels, multiplied by `scale`. Clears to `clear` first. A lost context
-    // is reported (and every later call fails the same way) instead of drawing.
+    // coordinates are logical pixels, multiplied by `scale`. Clears to `clear` first. With `only`,
+    // just that area (logical pixels, rounded out to whole device pixels) is cleared and drawn, and
+    // the rest of the framebuffer keeps what it held. A lost context is reported (and every later
+    // call fails the same way) instead of drawing.
     std::expected<RenderStats, RenderError> draw(const Scene& scene, const SpriteAtlases& atlases,
                                                  int device_width, int device_height, float scale,
-                                                 Hsla clear = transparent_black());
+                                                 Hsla clear = transparent_black(),
+                                                 std::optional<Bounds> only = std::nullopt);
 
     // Has the driver build the programs a first frame mostly draws with (quads, shadows, glyphs) for the
     // framebuffer bound now, drawing nothing: a software rasteriser otherwise builds them during the
@@ -89,8 +102,10 @@ private:
 class RenderSurface {
 public:
     virtual ~RenderSurface() = default;
+    // `changed`: where the scene differs from the one presented before (Window::changed_area); a
+    // surface that kept that frame's pixels draws and shows only there. None: all of it.
     virtual std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases,
-                                                            Hsla clear) = 0;
+                                                            Hsla clear, std::optional<Bounds> changed) = 0;
     virtual std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases,
                                                       Hsla clear) = 0;
 };
@@ -100,7 +115,8 @@ class PlatformWindow;
 // Draws a frame through the window's render surface, or captures it into an image. A window without
 // one (the headless test platform) reports Unsupported.
 std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
-                                                const SpriteAtlases& atlases, Hsla clear = white());
+                                                const SpriteAtlases& atlases, Hsla clear = white(),
+                                                std::optional<Bounds> changed = std::nullopt);
 std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,
                                           Hsla clear = white());
 
@@ -114,12 +130,15 @@ public:
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
-    // Draws into the hidden framebuffer and waits for the GPU to finish, without reading back.
+    // Draws into the hidden framebuffer and waits for the GPU to finish, without reading back. With
+    // `only`, just that area is drawn, over what the last drawing of the same size left.
     std::expected<RenderStats, RenderError> draw(const Scene& scene, const SpriteAtlases& atlases, Size size,
-                                                 float scale, Hsla clear = white());
+                                                 float scale, Hsla clear = white(),
+                                                 std::optional<Bounds> only = std::nullopt);
     // `size` is in logical pixels; the image is size * scale device pixels (rounded), straight alpha.
     std::expected<Image, RenderError> render(const Scene& scene, const SpriteAtlases& atlases, Size size,
-                                             float scale, Hsla clear = white());
+                                             float scale, Hsla clear = white(),
+                                             std::optional<Bounds> only = std::nullopt);
     [[nodiscard]] const RenderStats& last_stats() const noexcept;
 
 private:

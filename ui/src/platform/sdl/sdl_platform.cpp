@@ -9,12 +9,15 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/x11_move.hpp"
+#include "platform/sdl/x11_present.hpp"
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
 #include "ui/render/renderer.hpp"
@@ -176,7 +179,8 @@ public:
     }
     void close() override;
 
-    std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
+    std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
+                                                    std::optional<Bounds> changed) override;
     std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
 
     // Creates the GL context and has the renderer build its programs on a worker thread while the
@@ -206,6 +210,13 @@ private:
     gl::Functions gl_;
     std::unique_ptr<Renderer> renderer_;
     std::optional<gl::Framebuffer> capture_target_;
+    // With a software rasteriser a swap is itself a copy of the back buffer to the window: there the
+    // window presents by copying only what changed, never exchanging buffers, so the back buffer
+    // always holds the frame on screen (of `kept_` device pixels) for the next to draw over.
+    std::optional<detail::SubBufferPresenter> sub_buffer_;
+    std::optional<std::pair<int, int>> kept_;
+    bool sub_buffer_checked_ = false;
+    bool exposed_ = false;  // the window's pixels on screen were lost since the last present
     std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined
 };
 
@@ -313,7 +324,10 @@ void SdlWindow::handle(const SDL_WindowEvent& e) {
         break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED: request_frame(); break;
+    case SDL_WINDOWEVENT_RESTORED:
+        exposed_ = true;
+        request_frame();
+        break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = kind_ == WindowKind::Normal;  // popups never count as active
         break;
@@ -402,11 +416,22 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
         renderer_ = std::move(*renderer);
     }
     if (!capture_target_) capture_target_.emplace(gl_);
+    if (!sub_buffer_checked_) {
+        sub_buffer_checked_ = true;
+        const auto* name = reinterpret_cast<const char*>(gl_.GetString(GL_RENDERER));
+        const std::string_view renderer = name ? name : "";
+        const bool software = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos ||
+                              renderer.find("swrast") != renderer.npos;
+        if (software) sub_buffer_ = detail::SubBufferPresenter::for_window(window_);
+    }
     return {};
 }
 
 void SdlWindow::drop_context(bool lost) {
     finish_gl_setup();
+    kept_.reset();
+    sub_buffer_.reset();
+    sub_buffer_checked_ = false;
     if (!context_) return;
     if (window_ && !lost) SDL_GL_MakeCurrent(window_, context_);
     if (capture_target_ && (lost || (renderer_ && renderer_->context_lost()))) capture_target_->abandon();
@@ -416,13 +441,27 @@ void SdlWindow::drop_context(bool lost) {
     context_ = nullptr;
 }
 
-std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) {
+std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
+                                                           std::optional<Bounds> changed) {
     if (auto ready = ensure_context(); !ready) return std::unexpected(ready.error());
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    const auto kept = std::exchange(kept_, std::nullopt);
     if (dw <= 0 || dh <= 0) return RenderStats{};  // minimised or zero-sized: nothing to draw
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    auto stats = renderer_->draw(scene, atlases, dw, dh, scale_factor(), clear);
+    // Only what changed, over the frame the back buffer kept; nothing at all when nothing did.
+    const bool partial = sub_buffer_ && changed && kept == std::pair(dw, dh);
+    const DeviceRect whole{0, 0, dw, dh};
+    const DeviceRect area = partial ? device_rect(*changed, scale_factor(), dw, dh) : whole;
+    // A window that lost its pixels on screen gets all of the back buffer again.
+    const DeviceRect shown = std::exchange(exposed_, false) ? whole : area;
+    if (partial && area.empty()) {
+        if (!shown.empty()) sub_buffer_->present(0, 0, dw, dh);
+        kept_ = kept;
+        return RenderStats{};
+    }
+    auto stats = renderer_->draw(scene, atlases, dw, dh, scale_factor(), clear,
+                                 partial ? changed : std::nullopt);
     if (!stats) {
         // A new context (and fresh textures) on the next frame.
         if (stats.error().kind == RenderError::Kind::ContextLost) {
@@ -431,7 +470,12 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         }
         return stats;
     }
-    SDL_GL_SwapWindow(window_);
+    if (sub_buffer_) {
+        sub_buffer_->present(shown.left, dh - shown.bottom, shown.right - shown.left, shown.bottom - shown.top);
+        kept_ = std::pair(dw, dh);
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
     return stats;
 }
 

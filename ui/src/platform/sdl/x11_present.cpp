@@ -1,0 +1,45 @@
+#include "platform/sdl/x11_present.hpp"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstring>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xlib.h>
+#endif
+
+namespace ui::detail {
+
+std::optional<SubBufferPresenter> SubBufferPresenter::for_window(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    // Looked up through SDL, so nothing links against GLX itself.
+    using Extensions = const char* (*)(Display*, int);
+    using CurrentContext = void* (*)();
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    // A window whose context SDL made through EGL has no GLX context current: it swaps as before.
+    if (!current || !current()) return std::nullopt;
+    Display* display = info.info.x11.display;
+    const char* offered = extensions ? extensions(display, DefaultScreen(display)) : nullptr;
+    if (!copy || !offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer")) return std::nullopt;
+    SubBufferPresenter presenter;
+    presenter.display_ = display;
+    presenter.drawable_ = info.info.x11.window;  // SDL's GL contexts draw to the window itself
+    presenter.copy_ = copy;
+    return presenter;
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
+void SubBufferPresenter::present(int x, int y, int width, int height) const {
+    copy_(display_, drawable_, x, y, width, height);
+}
+
+}  // namespace ui::detail
