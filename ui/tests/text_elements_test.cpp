@@ -88,6 +88,38 @@ TEST(TextElement, EmptyTextTakesNoSpace) {
     EXPECT_TRUE(scene.monochrome_sprites().empty());
 }
 
+TEST(TextElement, BreakWordsKeepsALongWordInsideItsBoxButNotBelowItsMinContent) {
+    constexpr std::string_view WORD = "default_selected_keys_of_the_group";
+    ui::TestWindow t({400, 300});
+    t.render([&](Window&, App&) -> AnyElement {
+        auto cell = [&](std::string_view id) {
+            return div().id(ui::ElementId(ui::SharedString(id))).flex_grow(1).flex_basis(ui::relative(0)).break_words();
+        };
+        return div()
+            .w(px(120))
+            .flex()
+            .flex_col()
+            .text_size(14)
+            .line_height(ui::LineHeight::pixels(20))
+            .child(div().flex().child(cell("shrinks").min_w(px(0)).child(ui::Text(ui::SharedString(WORD)))))
+            .child(div().flex().child(cell("min-content").child(ui::Text(ui::SharedString(WORD)))))
+            .child(div().id("plain").child(ui::Text(ui::SharedString(WORD))));
+    });
+    const ui::Scene& scene = t.draw();
+    // A box that may shrink holds the word on several lines; one whose minimum is its content keeps
+    // the word on one line and grows, as does text without the option.
+    const auto shrinks = t.bounds_of("shrinks"), min_content = t.bounds_of("min-content"), plain = t.bounds_of("plain");
+    ASSERT_TRUE(shrinks && min_content && plain);
+    EXPECT_EQ(shrinks->size.width, 120);
+    EXPECT_GT(shrinks->size.height, 20);
+    EXPECT_GT(min_content->size.width, 120);
+    EXPECT_EQ(min_content->size.height, 20);
+    EXPECT_EQ(plain->size.height, 20);
+    for (const auto& s : scene.monochrome_sprites()) {
+        if (s.bounds.top() < shrinks->bottom()) EXPECT_LE(s.bounds.right(), shrinks->right() + 0.5f);
+    }
+}
+
 TEST(TextElement, TruncateShowsOneLineEndingInAnEllipsis) {
     ui::TestWindow t({400, 300});
     t.render([](Window&, App&) -> AnyElement {

@@ -153,6 +153,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     line_height_ = sanitize_length(style.line_height_px(rem));
     color_ = style.color;
     wrap_ = style.white_space == WhiteSpace::Normal;
+    break_words_ = style.overflow_wrap == OverflowWrap::BreakWord;
     ellipsis_ = style.text_overflow == TextOverflow::Ellipsis;
     line_clamp_ = style.line_clamp;
     align_ = style.text_align;
@@ -164,7 +165,8 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     // The measurements depend on nothing else, so the engine keeps them from frame to frame while the
     // key stays the same.
     const std::uint64_t key = measure_key(text_.view(), runs_, font_size_, line_height_, align_,
-                                          static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1,
+                                          static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1 |
+                                              static_cast<std::uint64_t>(break_words_) << 2,
                                           line_clamp_ ? *line_clamp_ + 1ull : 0ull);
     return window.layout_engine().add_leaf(Style().to_layout(), &TextLeaf::measure, this, key);
 }
@@ -176,7 +178,13 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     text::WrapOptions options;
     options.line_height = t.line_height_;
     options.align = t.align_;
-    if (t.wrap_) options.width = text::wrap_width(input);
+    if (t.wrap_) {
+        options.width = text::wrap_width(input);
+        // Words stay whole for min-content, so a breakable word never makes its box narrower.
+        const bool min_content =
+            std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
+        options.break_words = t.break_words_ && !min_content;
+    }
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options);
     std::size_t lines = laid->lines.size();
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);
@@ -197,6 +205,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
     options.line_height = line_height_;
     options.align = align_;
     if (wrap_) options.width = width;
+    options.break_words = wrap_ && break_words_;
     layout_ = system_->layout(text_.view(), runs_, font_size_, options);
     visible_lines_ = layout_->lines.size();
     const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;

@@ -1,8 +1,9 @@
 #pragma once
 // Text elements. `Text` draws a string in the text style inherited from its ancestors; `StyledText`
-// adds highlight ranges (a byte range with a colour and a font style). Both are measured layout
-// leaves: they wrap at the width the layout offers (or not at all under `whitespace_nowrap`),
-// truncate with "…" under `truncate` or `line_clamp`, and paint glyph sprites.
+// adds highlight ranges (a byte range with a colour and a font style).
+// Both are measured layout leaves: they wrap at the width the layout offers (or not at all under
+// `whitespace_nowrap`; inside too-wide words under `break_words`), truncate with "…" under `truncate`
+// or `line_clamp`, and paint glyph sprites.
 
 #include <memory>
 #include <memory_resource>
@@ -61,6 +62,7 @@ private:
     float line_height_ = 0;
     Hsla color_;
     bool wrap_ = true;
+    bool break_words_ = false;
     bool ellipsis_ = false;
     std::optional<std::uint32_t> line_clamp_;
     text::TextAlign align_ = text::TextAlign::Left;
