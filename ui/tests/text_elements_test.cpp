@@ -185,6 +185,51 @@ TEST(StyledTextElement, HighlightsColourAndSlantTheirRanges) {
     EXPECT_NE(texts.line_width("marked", upright, 14), texts.line_width("marked", italic, 14));
 }
 
+TEST(StyledTextElement, AFamilyAndABackgroundDrawARangeAsInlineCode) {
+    const std::string s = "call iiii here";  // "iiii" (bytes 5 to 9) is far wider in a monospace face
+    const ui::HighlightStyle code{.font_family = ui::SharedString::from_static(ui::text::MONO_FONT),
+                                  .background = ui::HighlightBackground{blue, 4, 2}};
+    auto show = [&](ui::TestWindow& t, float width, bool marked) -> const ui::Scene& {
+        t.render([&, width, marked](Window&, App&) -> AnyElement {
+            auto text = ui::StyledText(s);
+            if (marked) text.highlight(5, 9, code);
+            return div().w(px(width)).text_size(14).line_height(ui::LineHeight::pixels(20)).child(
+                div().id("text").flex().child(std::move(text)));
+        });
+        return t.draw();
+    };
+    ui::TestWindow t({400, 100});
+    const ui::Scene& plain = show(t, 300, false);
+    const float plain_right = right_edge(plain);
+    ASSERT_TRUE(plain.quads().empty());
+    const ui::Scene& scene = show(t, 300, true);
+    EXPECT_GT(right_edge(scene), plain_right + 10);
+    // One rounded box, as tall as the font and centred in the 20 px line, around the four glyphs.
+    ASSERT_EQ(scene.quads().size(), 1u);
+    const ui::Quad& box = scene.quads()[0];
+    EXPECT_EQ(box.background.color, blue);
+    EXPECT_EQ(box.corner_radii, ui::Corners<float>::all(4));
+    EXPECT_GT(box.bounds.size.height, 12);
+    EXPECT_LT(box.bounds.size.height, 20);
+    EXPECT_NEAR(box.bounds.top() + box.bounds.size.height / 2, 10, 1);
+    const auto& glyphs = scene.monochrome_sprites();
+    ASSERT_EQ(glyphs.size(), 12u);
+    for (std::size_t i = 4; i < 8; ++i) {
+        EXPECT_GE(glyphs[i].bounds.left(), box.bounds.left()) << i;
+        EXPECT_LE(glyphs[i].bounds.right(), box.bounds.right() + 0.5f) << i;
+    }
+    EXPECT_LE(glyphs[3].bounds.right(), box.bounds.left() + 2);
+    EXPECT_GE(glyphs[8].bounds.left(), box.bounds.right() - 2);
+    // A range that wraps gets a box on each of its lines.
+    const ui::Scene& split = [&]() -> const ui::Scene& {
+        t.render([&](Window&, App&) -> AnyElement {
+            return div().w(px(20)).text_size(14).child(ui::StyledText("a bb cc d").highlight(2, 7, code));
+        });
+        return t.draw();
+    }();
+    EXPECT_EQ(split.quads().size(), 2u);
+}
+
 TEST(StyledTextElement, BadRangesAreClampedToTheTextAndItsChars) {
     ui::TestWindow t({400, 100});
     const std::string s = "\xC3\xA9t\xC3\xA9";  // été

@@ -69,6 +69,7 @@ void TextLeaf::build_runs(const text::Font& base) {
     const std::string_view s = text_.view();
     runs_.clear();
     spans_.clear();
+    backgrounds_.clear();
     struct Event {
         std::size_t at;
         bool opens;
@@ -81,6 +82,7 @@ void TextLeaf::build_runs(const text::Font& base) {
         if (a >= b) continue;
         events.push_back({a, true, i});
         events.push_back({b, false, i});
+        if (highlights_[i].style.background) backgrounds_.push_back({a, b, *highlights_[i].style.background});
     }
     std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.at < y.at; });
     std::pmr::set<std::size_t> active(FrameArena::current());
@@ -96,10 +98,14 @@ void TextLeaf::build_runs(const text::Font& base) {
         const std::size_t next = e < events.size() ? events[e].at : s.size();
         text::Font font = base;
         std::optional<Hsla> color;
-        bool has_style = false, has_weight = false;
+        bool has_style = false, has_weight = false, has_family = false;
         for (auto it = active.rbegin(); it != active.rend(); ++it) {
             const HighlightStyle& h = highlights_[*it].style;
             if (!color && h.color) color = h.color;
+            if (!has_family && h.font_family) {
+                font.family = *h.font_family;
+                has_family = true;
+            }
             if (!has_style && h.font_style) {
                 font.style = *h.font_style;
                 has_style = true;
@@ -268,8 +274,28 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
             q.background = Background::solid(*background_);
             window.paint_quad(q);
         }
+        if (!backgrounds_.empty()) paint_range_backgrounds(*line, shift, top, layout_->line_height, window);
         const float baseline = (layout_->line_height - (line->ascent + line->descent)) / 2 + line->ascent;
         paint_line(*line, shift, {top.x, top.y + baseline}, line_width, window);
+    }
+}
+
+// `line` covers bytes from `shift` on; its stops are relative to that.
+void TextLeaf::paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_height,
+                                       Window& window) {
+    const std::size_t first = shift + line.start, last = shift + line.end;
+    const float height = line.ascent + line.descent;
+    for (const RangeBackground& r : backgrounds_) {
+        const std::size_t a = std::max(r.start, first), b = std::min(r.end, last);
+        if (a >= b) continue;
+        float x0 = line.x_for_index(a - shift), x1 = line.x_for_index(b - shift);
+        if (x1 < x0) std::swap(x0, x1);
+        Quad q;
+        q.bounds = {{top.x + x0 - r.look.bleed, top.y + (line_height - height) / 2},
+                    {x1 - x0 + 2 * r.look.bleed, height}};
+        q.background = Background::solid(r.look.color);
+        q.corner_radii = Corners<float>::all(r.look.corner_radius);
+        window.paint_quad(q);
     }
 }
 
