@@ -220,14 +220,16 @@ TEST(StyledTextElement, AFamilyAndABackgroundDrawARangeAsInlineCode) {
     }
     EXPECT_LE(glyphs[3].bounds.right(), box.bounds.left() + 2);
     EXPECT_GE(glyphs[8].bounds.left(), box.bounds.right() - 2);
-    // A range that wraps gets a box on each of its lines.
+    // A range that wraps gets a box on each of its lines, ending before the space that ends a line.
     const ui::Scene& split = [&]() -> const ui::Scene& {
         t.render([&](Window&, App&) -> AnyElement {
             return div().w(px(20)).text_size(14).child(ui::StyledText("a bb cc d").highlight(2, 7, code));
         });
         return t.draw();
     }();
-    EXPECT_EQ(split.quads().size(), 2u);
+    ASSERT_EQ(split.quads().size(), 2u);
+    const float bb_right = split.monochrome_sprites().at(2).bounds.right();
+    EXPECT_LE(split.quads()[0].bounds.right(), bb_right + 2 + 1);
 }
 
 TEST(StyledTextElement, BadRangesAreClampedToTheTextAndItsChars) {

@@ -274,15 +274,16 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
             q.background = Background::solid(*background_);
             window.paint_quad(q);
         }
-        if (!backgrounds_.empty()) paint_range_backgrounds(*line, shift, top, layout_->line_height, window);
+        if (!backgrounds_.empty()) paint_range_backgrounds(*line, shift, top, line_width, layout_->line_height, window);
         const float baseline = (layout_->line_height - (line->ascent + line->descent)) / 2 + line->ascent;
         paint_line(*line, shift, {top.x, top.y + baseline}, line_width, window);
     }
 }
 
-// `line` covers bytes from `shift` on; its stops are relative to that.
-void TextLeaf::paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_height,
-                                       Window& window) {
+// `line` covers bytes from `shift` on; its stops are relative to that. A box ends where the line's
+// trailing white space starts.
+void TextLeaf::paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_width,
+                                       float line_height, Window& window) {
     const std::size_t first = shift + line.start, last = shift + line.end;
     const float height = line.ascent + line.descent;
     for (const RangeBackground& r : backgrounds_) {
@@ -290,6 +291,8 @@ void TextLeaf::paint_range_backgrounds(const text::ShapedLine& line, std::size_t
         if (a >= b) continue;
         float x0 = line.x_for_index(a - shift), x1 = line.x_for_index(b - shift);
         if (x1 < x0) std::swap(x0, x1);
+        x1 = std::min(x1, line_width);
+        if (x1 <= x0) continue;
         Quad q;
         q.bounds = {{top.x + x0 - r.look.bleed, top.y + (line_height - height) / 2},
                     {x1 - x0 + 2 * r.look.bleed, height}};

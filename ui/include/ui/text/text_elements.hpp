@@ -63,8 +63,8 @@ private:
     static layout::MeasureOutput measure(void* self, const layout::MeasureInput& input);
     void build_runs(const text::Font& base);
     void paint_line(const text::ShapedLine& line, std::size_t shift, Point origin, float line_width, Window& window);
-    void paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_height,
-                                 Window& window);
+    void paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_width,
+                                 float line_height, Window& window);
 
     // Resolved at request_layout from the inherited style.
     text::TextSystem* system_ = nullptr;
