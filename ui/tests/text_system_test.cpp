@@ -229,6 +229,7 @@ TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringIden
              Case{"abcdefghij", 4, "abcd"},                    // no joint: as many characters as fit
              Case{"selected_keys_here", 10, "selected_"},      // after "_", not "selected_k"
              Case{"Button::group_edge(GroupPlace)", 12, "Button::"},  // after "::", never between its colons
+             Case{"ToggleButton::is_selected", 18, "ToggleButton::"},  // after "::" rather than "is_"
              Case{"group_edge(GroupPlace)", 14, "group_edge"},  // before "(", the last joint that fits
              Case{"std::vector<int>", 13, "std::vector"},       // before "<"
              Case{"a,b,c,d,e", 4, "a,b,"},                     // after ","

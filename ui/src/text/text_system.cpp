@@ -275,13 +275,15 @@ struct TextSystem::Impl {
 
 namespace {
 
-// Whether a word broken because it is too wide for its line is best broken before byte `at`: after
-// "_", ",", ".", "/" or a (last) ":", or before "(", "<" or "[".
-bool preferred_word_break(std::string_view text, std::size_t at) {
-    if (at == 0 || at >= text.size()) return false;
+// How good a place byte `at` is to break a word too wide for its line: 2 between the parts of an
+// expression, after a (last) ":" or ",", or before "(", "<" or "[", which keeps a name whole
+// ("Button::" / "is_selected"); 1 inside a name, after "_", "." or "/"; 0 elsewhere.
+int word_break_rank(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return 0;
     const char prev = text[at - 1], next = text[at];
-    if (prev == ':') return next != ':';
-    return prev == '_' || prev == ',' || prev == '.' || prev == '/' || next == '(' || next == '<' || next == '[';
+    if (prev == ':') return next != ':' ? 2 : 0;
+    if (prev == ',' || next == '(' || next == '<' || next == '[') return 2;
+    return prev == '_' || prev == '.' || prev == '/' ? 1 : 0;
 }
 
 }  // namespace
@@ -366,15 +368,21 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
     };
 
     constexpr std::size_t none = std::string_view::npos;
-    // Where a word of [a, b) too wide for a line breaks: after the longest head that fits, at its
-    // last preferred place if it has one, and after one grapheme at least so that every line advances.
+    // Where a word of [a, b) too wide for a line breaks: after the longest head that fits, at the
+    // last of its best-ranked joints if it has one, and after one grapheme at least so that every line
+    // advances.
     auto word_break = [&](std::size_t a, std::size_t b) {
         const std::size_t first = stop_at(a);
         std::size_t cut = none, preferred = none;
+        int preferred_rank = 0;
         for (std::size_t i = first + 1; i < stops.size() && stops[i].start < b; ++i) {
             if (cut != none && before[i] - before[first] > width + 0.01f) break;
             cut = stops[i].start;
-            if (before[i] - before[first] <= width + 0.01f && preferred_word_break(text, cut)) preferred = cut;
+            if (before[i] - before[first] > width + 0.01f) continue;
+            if (const int rank = word_break_rank(text, cut); rank > 0 && rank >= preferred_rank) {
+                preferred = cut;
+                preferred_rank = rank;
+            }
         }
         if (preferred != none) return preferred;
         return cut != none ? cut : b;

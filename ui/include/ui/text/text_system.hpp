@@ -44,7 +44,7 @@ struct WrapOptions {
     float line_height = 0;       // 0 or less: the font's normal line height
     TextAlign align = TextAlign::Left;
     // A word wider than the width breaks between graphemes instead of overflowing, preferring a
-    // place after "_", ":", ",", "." or "/" or before "(", "<" or "[" (identifiers, paths).
+    // place after "::" or "," or before "(", "<" or "[", then after "_", "." or "/" (identifiers, paths).
     bool break_words = false;
     friend bool operator==(const WrapOptions&, const WrapOptions&) = default;
 };
