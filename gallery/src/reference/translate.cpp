@@ -474,7 +474,11 @@ std::string utility_token_pass(std::string_view text) {
         const bool accepted = arbitrary || is_utility_token(token) ||
                               (prefixed && !token.empty() && std::ranges::all_of(token, token_char));
         if (accepted) {
-            out += "(upstream CSS)";
+            constexpr std::string_view MARK = "(upstream CSS)";
+            std::string_view before = out;
+            if (before.ends_with(' ')) before.remove_suffix(1);
+            if (before.ends_with(MARK)) out.resize(before.size());  // a run of utilities reads as one mark
+            else out += MARK;
             i = end;
         } else {
             out += text[i++];

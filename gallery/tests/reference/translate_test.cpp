@@ -76,6 +76,9 @@ TEST(TranslateProse, WebConstructsBecomePlainWords) {
         // A utility with an arbitrary value is one utility, value and all.
         {"active:scale-[0.97]", "(upstream CSS)"},
         {"w-[200px] rounded", "(upstream CSS) rounded"},
+        // A run of utilities is one mark; utilities apart stay apart.
+        {"h-8 px-3 text-sm", "(upstream CSS)"},
+        {"h-8 / h-10", "(upstream CSS) / (upstream CSS)"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(translate_reference_text(c.input), c.expected) << c.input;
 }
