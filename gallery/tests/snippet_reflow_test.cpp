@@ -65,10 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
             "  second_function(third_function(\"a string that is long enough to overflow the line\"), "
             "inner_arg,\n"
             "    another_inner_argument_here, and_more))"},
-        Case{"line_comment_ends_the_line",
+        // Written over two lines: the first is kept, the second, too wide, breaks inside the bracket
+        // the first opened.
+        Case{"an_over_wide_line_breaks_inside_the_bracket_opened_above",
              "o::row(o::Button(\"a\").label(\"A\"), // first\no::Button(\"b\").label(\"" +
                  std::string(100, 'B') + "\"))",
-             "o::row(o::Button(\"a\").label(\"A\"), // first\n  o::Button(\"b\")\n  .label(\"" +
+             "o::row(o::Button(\"a\").label(\"A\"), // first\no::Button(\"b\")\n  .label(\"" +
                  std::string(100, 'B') + "\"))"},
         Case{"directive_keeps_its_line_and_comment",
              "#include <orvane/prelude.hpp> // Button, Size\no::row(o::Button(\"save\").label(\"Save\"), "
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
              "#include <orvane/prelude.hpp> // Button, Size\n"
              "o::row(o::Button(\"save\").label(\"Save\"), o::Button(\"open\").label(\"Open\"), "
              "o::Button(\"close\")\n"
-             "  .label(\"Close\"), o::Button(\"more\"))"},
+             "    .label(\"Close\"), o::Button(\"more\"))"},
         Case{"columns_count_characters_not_bytes",
              "f(\"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
                  std::string(70, 'x') + "\", b, c)",
@@ -85,12 +87,48 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(70, 'x') + "\", b, c)"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(Reflow, LongLineInMultiLineTextTriggersRelayout) {
-    const std::string long_line = "f(" + std::string(60, 'a') + ", " + std::string(60, 'b') + ")";
-    EXPECT_EQ(reflow_code("x;\n" + long_line),
-              "x; f(" + std::string(60, 'a') + ",\n  " + std::string(60, 'b') + ")");
-    const std::string line_120 = "f(" + std::string(117, 'a') + ")";
-    EXPECT_EQ(reflow_code("x;\n" + line_120), "x;\n" + line_120);
+TEST(Reflow, AWrittenTextKeepsItsLinesAndLaysOutOnlyThoseWiderThanTheBlock) {
+    const std::string line_100 = "f(" + std::string(97, 'a') + ")";
+    EXPECT_EQ(reflow_code("x;\n" + line_100 + "\n  y( z );"), "x;\n" + line_100 + "\n  y( z );");
+    // A wider line is laid out alone, from its own indentation, its continuation deeper than it.
+    const std::string long_line = "  f(" + std::string(60, 'a') + ", " + std::string(60, 'b') + ");";
+    EXPECT_EQ(reflow_code("x;\n" + long_line + "\ny;"),
+              "x;\n  f(" + std::string(60, 'a') + ",\n      " + std::string(60, 'b') + ");\ny;");
+    // A line inside a bracket opened above breaks at that depth.
+    const std::string inner = "    o::Button(\"b\").label(\"" + std::string(90, 'B') + "\")";
+    EXPECT_EQ(
+        reflow_code("o::row(o::Button(\"a\"),\n" + inner + ")"),
+        "o::row(o::Button(\"a\"),\n    o::Button(\"b\")\n      .label(\"" + std::string(90, 'B') + "\"))");
+}
+
+TEST(Reflow, ACommentWiderThanTheBlockWrapsItsWords) {
+    struct Case {
+        std::string input, output;
+    };
+    const std::string code = "    .radius(6)" + std::string(30, ' ');  // the comment starts at column 44
+    const std::string words = "the field radius follows the base radius at one and a half times its size";
+    const std::string long_code = "    auto v = f(" + std::string(78, 'x') + ");";  // 95 columns
+    const std::string types = "ButtonStyle, ComponentTheme, ComponentThemes, SelectStyle, SliderStyle, Theme";
+    for (const Case& c : {
+             // A trailing comment wraps under itself, at its own column.
+             Case{"b\n" + code + "// " + words,
+                  "b\n" + code + "// the field radius follows the base radius at one and a\n" +
+                      std::string(44, ' ') + "// half times its size"},
+             // One that cannot start where it stands moves above its code.
+             Case{"b\n" + long_code + "  // " + words, "b\n    // " + words + "\n" + long_code},
+             // A directive keeps its line; its comment wraps the same way.
+             Case{"#include <orvane/theme/theme.hpp>        // " + types + "\nx;",
+                  "#include <orvane/theme/theme.hpp>        // ButtonStyle, ComponentTheme, "
+                  "ComponentThemes,\n" +
+                      std::string(41, ' ') + "// SelectStyle, SliderStyle, Theme\nx;"},
+             // A comment line wraps at its indentation.
+             Case{"x;\n    // " + words + " " + words,
+                  "x;\n    // " + words +
+                      " the field radius\n    // follows the base radius at one and a half "
+                      "times its size"},
+         }) {
+        EXPECT_EQ(reflow_code(c.input), c.output) << c.input;
+    }
 }
 
 TEST(Reflow, TokensAndSpacing) {

@@ -1,5 +1,6 @@
 // Random texts over the characters that drive the scanners (quotes, comment and raw-string openers,
-// brackets, separators): every tool ends, stays in bounds, and the reflow only moves white space.
+// brackets, separators): every tool ends, stays in bounds, and the reflow only moves white space (and
+// opens each line it adds to a wrapped line comment with "//").
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,20 @@ std::string without_blanks(std::string_view s) {
     return out;
 }
 
+std::size_t count_of(std::string_view s, std::string_view part) {
+    std::size_t n = 0;
+    for (std::size_t at = s.find(part); at != std::string_view::npos; at = s.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+// The text without white space and without the "//" a wrapped comment repeats.
+std::string without_blanks_or_comment_marks(std::string_view s) {
+    std::string out = without_blanks(s);
+    for (std::size_t at = out.find("//"); at != std::string::npos; at = out.find("//", at)) out.erase(at, 2);
+    return out;
+}
+
 TEST(SnippetRobustness, RandomTextsKeepTheInvariants) {
     constexpr std::string_view ALPHABET = "\"'/*\n#R(u8a1.<>B \\e+=,{}[]:;-&x";
     std::mt19937 rng(12345);
@@ -38,7 +53,9 @@ TEST(SnippetRobustness, RandomTextsKeepTheInvariants) {
         }
         ASSERT_LE(last_end, text.size()) << text;
 
-        ASSERT_EQ(without_blanks(reflow_code(text)), without_blanks(text)) << text;
+        const std::string reflowed = reflow_code(text);
+        ASSERT_EQ(without_blanks_or_comment_marks(reflowed), without_blanks_or_comment_marks(text)) << text;
+        ASSERT_GE(count_of(without_blanks(reflowed), "//"), count_of(without_blanks(text), "//")) << text;
 
         const std::string checked = check_snippet(text);
         ASSERT_TRUE(checked == text || checked == SNIPPET_NOTICE) << text;

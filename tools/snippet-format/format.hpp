@@ -8,9 +8,10 @@
 
 namespace gallery {
 
-// `source` (a whole C++ file) formatted in the project's style: 4-space indent, 110 columns, pointers
-// and references to the left. Nothing when the formatting library cannot be loaded or gives up.
-std::optional<std::string> format_cpp_source(std::string_view source);
+// `source` (a whole C++ file) formatted in the project's style (4-space indent, pointers and references
+// to the left) in lines of at most `columns`. Nothing when the formatting library cannot be loaded or
+// gives up.
+std::optional<std::string> format_cpp_source(std::string_view source, unsigned columns);
 
 // Loads the formatting library if that has not been tried yet; true when it is usable.
 bool cpp_formatter_available();
@@ -19,9 +20,16 @@ bool cpp_formatter_available();
 
 namespace snippet_format {
 
-// The snippet pretty-printed in the project's style as the body of a function, or `reflow_code(text)`
+// The snippet pretty-printed in the project's style as the body of a function, in lines no wider than
+// a code block (REFLOW_WIDTH columns) where the code allows, or `reflow_code(text)`
 // when it cannot be: unbalanced brackets, an unterminated literal or comment, or a formatter that is
 // missing or gives up.
 std::string format_snippet(std::string_view text);
+
+// Every block whose "{" ends a line and whose "}" starts one is indented from the line that opens it:
+// the formatter lines a lambda up with an operand it follows ("els(x | transform([](T v) {"), which
+// pushes its body and its "}" right of that line; the block moves back so its "}" lines up with the
+// opening line, the body one level in.
+std::string indent_blocks_from_their_line(std::string_view text);
 
 }  // namespace snippet_format

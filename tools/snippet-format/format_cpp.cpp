@@ -51,11 +51,11 @@ struct Formatter {
     cf::FormatStyle style;
 };
 
-// The project's style, the same as the repository's formatting settings.
+// The project's style, the same as the repository's formatting settings but for the line width,
+// which each call gives.
 cf::FormatStyle project_style(GetStyleFn google_style) {
     cf::FormatStyle style = google_style(cf::FormatStyle::LK_Cpp);
     style.IndentWidth = 4;
-    style.ColumnLimit = 110;
     style.AccessModifierOffset = -4;
     style.AllowShortFunctionsOnASingleLine = cf::FormatStyle::SFS_Inline;
     style.AllowShortLambdasOnASingleLine = cf::FormatStyle::SLS_All;
@@ -93,13 +93,15 @@ bool cpp_formatter_available() {
     return formatter().has_value();
 }
 
-std::optional<std::string> format_cpp_source(std::string_view source) {
+std::optional<std::string> format_cpp_source(std::string_view source, unsigned columns) {
     const std::optional<Formatter>& f = formatter();
     if (!f) return std::nullopt;
     const llvm::StringRef code(source.data(), source.size());
     const ct::Range whole(0, static_cast<unsigned>(source.size()));
+    cf::FormatStyle style = f->style;
+    style.ColumnLimit = columns;
     cf::FormattingAttemptStatus status;
-    const ct::Replacements replacements = f->reformat(f->style, code, whole, "<snippet>", &status);
+    const ct::Replacements replacements = f->reformat(style, code, whole, "<snippet>", &status);
     if (!status.FormatComplete) return std::nullopt;
     llvm::Expected<std::string> formatted = f->apply(code, replacements);
     if (!formatted) return std::nullopt;  // the error is dropped unread (no ABI-breaking checks)

@@ -105,6 +105,38 @@ TEST(TextElement, EmptyTextTakesNoSpace) {
     EXPECT_TRUE(scene.monochrome_sprites().empty());
 }
 
+TEST(TextElement, BreakWordsKeepsALongWordInsideItsBoxButNotBelowItsMinContent) {
+    constexpr std::string_view WORD = "default_selected_keys_of_the_group";
+    ui::TestWindow t({400, 300});
+    t.render([&](Window&, App&) -> AnyElement {
+        auto cell = [&](std::string_view id) {
+            return div().id(ui::ElementId(ui::SharedString(id))).flex_grow(1).flex_basis(ui::relative(0)).break_words();
+        };
+        return div()
+            .w(px(120))
+            .flex()
+            .flex_col()
+            .text_size(14)
+            .line_height(ui::LineHeight::pixels(20))
+            .child(div().flex().child(cell("shrinks").min_w(px(0)).child(ui::Text(ui::SharedString(WORD)))))
+            .child(div().flex().child(cell("min-content").child(ui::Text(ui::SharedString(WORD)))))
+            .child(div().id("plain").child(ui::Text(ui::SharedString(WORD))));
+    });
+    const ui::Scene& scene = t.draw();
+    // A box that may shrink holds the word on several lines; one whose minimum is its content keeps
+    // the word on one line and grows, as does text without the option.
+    const auto shrinks = t.bounds_of("shrinks"), min_content = t.bounds_of("min-content"), plain = t.bounds_of("plain");
+    ASSERT_TRUE(shrinks && min_content && plain);
+    EXPECT_EQ(shrinks->size.width, 120);
+    EXPECT_GT(shrinks->size.height, 20);
+    EXPECT_GT(min_content->size.width, 120);
+    EXPECT_EQ(min_content->size.height, 20);
+    EXPECT_EQ(plain->size.height, 20);
+    for (const auto& s : scene.monochrome_sprites()) {
+        if (s.bounds.top() < shrinks->bottom()) EXPECT_LE(s.bounds.right(), shrinks->right() + 0.5f);
+    }
+}
+
 TEST(TextElement, TruncateShowsOneLineEndingInAnEllipsis) {
     ui::TestWindow t({400, 300});
     t.render([](Window&, App&) -> AnyElement {
@@ -168,6 +200,53 @@ TEST(StyledTextElement, HighlightsColourAndSlantTheirRanges) {
     const ui::text::Font upright{"Inter"};
     const ui::text::Font italic{"Inter", {}, ui::text::FontStyle::Italic};
     EXPECT_NE(texts.line_width("marked", upright, 14), texts.line_width("marked", italic, 14));
+}
+
+TEST(StyledTextElement, AFamilyAndABackgroundDrawARangeAsInlineCode) {
+    const std::string s = "call iiii here";  // "iiii" (bytes 5 to 9) is far wider in a monospace face
+    const ui::HighlightStyle code{.font_family = ui::SharedString::from_static(ui::text::MONO_FONT),
+                                  .background = ui::HighlightBackground{blue, 4, 2}};
+    auto show = [&](ui::TestWindow& t, float width, bool marked) -> const ui::Scene& {
+        t.render([&, width, marked](Window&, App&) -> AnyElement {
+            auto text = ui::StyledText(s);
+            if (marked) text.highlight(5, 9, code);
+            return div().w(px(width)).text_size(14).line_height(ui::LineHeight::pixels(20)).child(
+                div().id("text").flex().child(std::move(text)));
+        });
+        return t.draw();
+    };
+    ui::TestWindow t({400, 100});
+    const ui::Scene& plain = show(t, 300, false);
+    const float plain_right = right_edge(plain);
+    ASSERT_TRUE(plain.quads().empty());
+    const ui::Scene& scene = show(t, 300, true);
+    EXPECT_GT(right_edge(scene), plain_right + 10);
+    // One rounded box, as tall as the font and centred in the 20 px line, around the four glyphs.
+    ASSERT_EQ(scene.quads().size(), 1u);
+    const ui::Quad& box = scene.quads()[0];
+    EXPECT_EQ(box.background.color, blue);
+    EXPECT_EQ(box.corner_radii, ui::Corners<float>::all(4));
+    EXPECT_GT(box.bounds.size.height, 12);
+    EXPECT_LT(box.bounds.size.height, 20);
+    EXPECT_NEAR(box.bounds.top() + box.bounds.size.height / 2, 10, 1);
+    const auto& glyphs = scene.monochrome_sprites();
+    ASSERT_EQ(glyphs.size(), 12u);
+    for (std::size_t i = 4; i < 8; ++i) {
+        EXPECT_GE(glyphs[i].bounds.left(), box.bounds.left()) << i;
+        EXPECT_LE(glyphs[i].bounds.right(), box.bounds.right() + 0.5f) << i;
+    }
+    EXPECT_LE(glyphs[3].bounds.right(), box.bounds.left() + 2);
+    EXPECT_GE(glyphs[8].bounds.left(), box.bounds.right() - 2);
+    // A range that wraps gets a box on each of its lines, ending before the space that ends a line.
+    const ui::Scene& split = [&]() -> const ui::Scene& {
+        t.render([&](Window&, App&) -> AnyElement {
+            return div().w(px(20)).text_size(14).child(ui::StyledText("a bb cc d").highlight(2, 7, code));
+        });
+        return t.draw();
+    }();
+    ASSERT_EQ(split.quads().size(), 2u);
+    const float bb_right = split.monochrome_sprites().at(2).bounds.right();
+    EXPECT_LE(split.quads()[0].bounds.right(), bb_right + 2 + 1);
 }
 
 TEST(StyledTextElement, BadRangesAreClampedToTheTextAndItsChars) {

@@ -234,6 +234,46 @@ TEST_F(TextSystemTest, ZeroWidthSpacesAreBreakOpportunitiesButWordsNeverBreak) {
     EXPECT_EQ(overflow->width, overflow->lines[1].width);
 }
 
+TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringIdentifierJoints) {
+    const Font mono = text.mono_font();
+    const float cell = text.line_width("a", mono, 14);  // every character of the monospace face
+    struct Case {
+        std::string text;
+        float columns;           // the width, in characters
+        std::string first_line;  // what the first line holds
+    };
+    for (const Case& c : {
+             Case{"abcdefghij", 4, "abcd"},                    // no joint: as many characters as fit
+             Case{"selected_keys_here", 10, "selected_"},      // after "_", not "selected_k"
+             Case{"Button::group_edge(GroupPlace)", 12, "Button::"},  // after "::", never between its colons
+             Case{"ToggleButton::is_selected", 18, "ToggleButton::"},  // after "::" rather than "is_"
+             Case{"group_edge(GroupPlace)", 14, "group_edge"},  // before "(", the last joint that fits
+             Case{"std::vector<int>", 13, "std::vector"},       // before "<"
+             Case{"a,b,c,d,e", 4, "a,b,"},                     // after ","
+             Case{"aa bbbbbbbb", 9, "aa "},                    // a word that fits its own line moves whole
+             Case{"ab", 0.5f, "a"},                            // narrower than a character: one per line
+         }) {
+        const WrapOptions options{(c.columns + 0.2f) * cell, 20, TextAlign::Left, true};
+        const auto wrapped = text.layout(c.text, mono, 14, options);
+        ASSERT_GE(wrapped->lines.size(), 2u) << c.text;
+        const ShapedLine& first = wrapped->lines[0].line;
+        EXPECT_EQ(c.text.substr(first.start, first.end - first.start), c.first_line) << c.text;
+        std::string joined;  // the lines cover the text in order, every line within the width
+        for (const WrappedLine& l : wrapped->lines) {
+            EXPECT_EQ(l.line.start, joined.size()) << c.text;
+            joined += c.text.substr(l.line.start, l.line.end - l.line.start);
+            if (c.columns >= 1) {
+                EXPECT_LE(l.width, options.width.value_or(0) + 0.01f) << c.text;
+            }
+        }
+        EXPECT_EQ(joined, c.text);
+        // Without the option the same word overflows its line.
+        if (c.first_line.ends_with(' ')) continue;
+        const auto whole = text.layout(c.text, mono, 14, {options.width, 20, TextAlign::Left});
+        EXPECT_GT(whole->width, *options.width) << c.text;
+    }
+}
+
 TEST_F(TextSystemTest, DegenerateWidthsNeverCrash) {
     for (float w : {0.0f, -10.0f, NAN, INFINITY, -INFINITY, 1e-9f}) {
         const auto wrapped = text.layout(PANGRAM, ui_font, 14, {w, 0, TextAlign::Center});

@@ -1,8 +1,9 @@
 #pragma once
-// Re-lays C++ text that is stored as one long line so a code block can show it: a well-formed multi-line
-// text is left alone; otherwise the whole text becomes a stream of tokens laid into lines of at most
-// REFLOW_WIDTH columns, breaking after commas and before member calls inside brackets, continuation
-// lines indented by the bracket depth.
+// Makes C++ text fit a code block of REFLOW_WIDTH columns. Text stored as one long line becomes a stream
+// of tokens laid into lines, breaking after commas and before member calls inside brackets, continuation
+// lines indented by the bracket depth. Text written over several lines is shown as written: only a line
+// wider than the block is laid out, alone, from its own indentation, and a trailing comment that does
+// not fit wraps under itself (or moves above its code when even its first word cannot fit there).
 
 #include <cstddef>
 #include <string>
@@ -24,9 +25,8 @@ struct CodeToken {
     bool spaced_in_source = false;  // white space preceded it in the input
 };
 
+// The columns of the narrowest code block at the full page width.
 inline constexpr std::size_t REFLOW_WIDTH = 100;
-// A multi-line text is re-laid only when one of its lines has at least this many characters.
-inline constexpr std::size_t REFLOW_TRIGGER = 121;
 
 std::string reflow_code(std::string_view text);
 

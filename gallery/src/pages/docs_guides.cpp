@@ -8,6 +8,7 @@
 #include "orvane/prelude.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/docs.hpp"
+#include "pages/prose.hpp"
 #include "pages/samples.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/drawing/drawing.hpp"
@@ -58,7 +59,7 @@ ui::AnyElement route_card(std::string_view title, std::string_view route, ui::Ap
                    .text_size(14)
                    .line_height(ui::LineHeight::pixels(23))
                    .text_color(colors.foreground)
-                   .child(guide_text(route)));
+                   .child(prose_text(route, app)));
 }
 
 std::vector<DocSection> styling_sections(ui::App& app) {

@@ -51,8 +51,11 @@ ui::Div body_row(const orvane::ThemeColors& c) {
         .line_height(ui::LineHeight::pixels(20));
 }
 
-// An equal share of the row that wraps its text inside its quarter.
-ui::Div share_cell() { return ui::div().flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)); }
+// An equal share of the row that wraps its text inside its quarter; an identifier too long for it
+// breaks inside (at "::", "_", "(", "," or "<" where it can), so no text reaches the next column.
+ui::Div share_cell() {
+    return ui::div().flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)).break_words();
+}
 
 ui::Div text_cell(ui::Div cell, std::string_view text) { return std::move(cell).child(ui::Text(ui::SharedString(text))); }
 
@@ -93,6 +96,7 @@ ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orv
                            .w(ui::px(BUILDER_WIDTHS[i]))
                            .flex_shrink(0)
                            .pr(ui::px(BUILDER_BODY_PAD_R[i]))
+                           .break_words()
                            .text_color(i == 3 ? c.muted : c.foreground);
         if (i < 3) cell.font_family(mono());
         out.child(text_cell(std::move(cell), texts[i]));

@@ -17,6 +17,7 @@
 #include "orvane/theme/provider.hpp"
 #include "pages/code_block.hpp"
 #include "pages/dot_grid.hpp"
+#include "pages/prose.hpp"
 #include "pages/reference.hpp"
 #include "pages/specimens.hpp"
 #include "ui/arena.hpp"
@@ -89,7 +90,7 @@ ui::Div page_header(std::string_view title, std::string_view description, std::s
                                .text_size(15.5f)
                                .line_height(ui::LineHeight::pixels(26))
                                .text_color(orvane::ActiveTheme::colors(app).muted)
-                               .child(text(description)));
+                               .child(prose_text(description, app)));
     if (!import_line.empty()) page.child(code_block(import_line));
     return page;
 }
@@ -104,7 +105,7 @@ ui::AnyElement para(std::string_view s, ui::App& app) {
         .line_height(ui::LineHeight::pixels(24))
         .text_color(orvane::ActiveTheme::colors(app).foreground)
         .max_w(ui::px(720))
-        .child(text(s));
+        .child(prose_text(s, app));
 }
 
 ui::AnyElement muted_para(std::string_view s, ui::App& app) {
@@ -112,7 +113,7 @@ ui::AnyElement muted_para(std::string_view s, ui::App& app) {
         .text_size(14)
         .line_height(ui::LineHeight::pixels(20))
         .text_color(orvane::ActiveTheme::colors(app).muted)
-        .child(text(s));
+        .child(prose_text(s, app));
 }
 
 bool section_wanted(std::string_view title, ui::App& app) { return control::section_filter(app).want(title); }

@@ -62,7 +62,8 @@ struct DocSection {
 [[nodiscard]] ui::Div page_header(std::string_view title, std::string_view description, std::string_view import_line,
                                   ui::App& app);
 [[nodiscard]] ui::AnyElement section_heading(std::string_view title);
-// Body text, at most 720 px wide.
+// Body text, at most 720 px wide. Like every paragraph of the pages (the header's description too),
+// its backquoted spans show as inline code and `*word*` as emphasis (`prose_text`).
 [[nodiscard]] ui::AnyElement para(std::string_view text, ui::App& app);
 // Smaller text in the muted colour.
 [[nodiscard]] ui::AnyElement muted_para(std::string_view text, ui::App& app);

@@ -24,10 +24,13 @@ std::string native_props(std::string_view owner, std::string_view props) {
 
 ReferenceRow prop_row(const PropReference& prop) {
     const std::string status(status_text(prop.status));
-    return {native_props(prop.owner, prop.prop), translate_type(prop.upstream_type),
-            prop.status == ReferenceStatus::WebOnly ? status : translate_phrases(prop.builder) + " · " + status,
-            "Default: " + translate_reference_text(prop.default_value) + " — " +
-                translate_reference_text(prop.description)};
+    // A prop without a default reads "none", not a dash beside the dash before the description.
+    std::string default_value = translate_reference_text(prop.default_value);
+    if (default_value.empty() || default_value == "—") default_value = "none";
+    return {
+        native_props(prop.owner, prop.prop), translate_type(prop.upstream_type),
+        prop.status == ReferenceStatus::WebOnly ? status : translate_phrases(prop.builder) + " · " + status,
+        "Default: " + default_value + " — " + translate_reference_text(prop.description)};
 }
 
 ReferenceRow part_row(const PartReference& part) {
@@ -42,8 +45,11 @@ ReferenceRow state_row(const StateReference& state) {
 }
 
 ReferenceRow style_row(const StyleReference& style) {
-    return {translate_reference_text(style.target) + " — " + translate_reference_text(style.utilities),
-            translate_phrases(style.mapping), std::string(status_text(style.status)),
+    // A target without utilities is shown alone, not followed by a dash beside a dash.
+    std::string target = translate_reference_text(style.target);
+    const std::string utilities = translate_reference_text(style.utilities);
+    if (!utilities.empty() && utilities != "—") target += " — " + utilities;
+    return {std::move(target), translate_phrases(style.mapping), std::string(status_text(style.status)),
             translate_reference_text(style.description)};
 }
 

@@ -314,6 +314,11 @@ std::string attribute_selector_pass(std::string_view text) {
         if (open == std::string_view::npos) break;
         const std::size_t close = text.find(']', open + 1);
         if (close == std::string_view::npos) break;
+        if (open > 0 && text[open - 1] == '-') {  // a utility's arbitrary value ("scale-[0.97]"): no selector
+            out.append(text.substr(i, close + 1 - i));
+            i = close + 1;
+            continue;
+        }
         out.append(text.substr(i, open - i));
         if (!out.empty() && is_alnum(out.back())) out += ' ';
         const std::string_view inside = trim(text.substr(open + 1, close - open - 1));
@@ -342,9 +347,12 @@ std::string attribute_selector_pass(std::string_view text) {
 
 std::string class_name_pass(std::string_view text) {
     std::string out;
+    std::size_t class_end = std::string_view::npos;  // where the last class name replaced ended
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        const bool start_ok = i == 0 || !(text[i - 1] == ')' || is_alnum(text[i - 1]));
+        // A class directly after another (".a.b", both on one element) starts where that one ended.
+        const bool compound = i == class_end;
+        const bool start_ok = i == 0 || compound || !(text[i - 1] == ')' || is_alnum(text[i - 1]));
         if (c == '.' && start_ok && i + 1 < text.size() && is_lower(text[i + 1])) {
             std::size_t end = i + 1;
             while (end < text.size() && (is_alnum(text[end]) || text[end] == '-' || text[end] == '_')) ++end;
@@ -353,8 +361,23 @@ std::string class_name_pass(std::string_view text) {
                 ++i;
                 continue;
             }
-            out += humanize_identifier(text.substr(i + 1, end - i - 1));
+            if (compound) out += ' ';
+            const std::string_view name = text.substr(i + 1, end - i - 1);
+            out += humanize_identifier(name);
+            // A modified class ("a--sm") may name sibling modifiers alone after it: ".a--sm / --lg".
+            constexpr std::string_view SIBLING = " / --";
+            const bool modified = name.find("--") != std::string_view::npos;
+            while (modified && text.substr(end).starts_with(SIBLING) && end + SIBLING.size() < text.size() &&
+                   is_lower(text[end + SIBLING.size()])) {
+                const std::size_t from = end + SIBLING.size();
+                std::size_t stop = from;
+                while (stop < text.size() && (is_alnum(text[stop]) || text[stop] == '-')) ++stop;
+                out += " / ";
+                out += humanize_identifier(text.substr(from, stop - from));
+                end = stop;
+            }
             i = end;
+            class_end = end;
             continue;
         }
         out += c;
@@ -438,11 +461,24 @@ std::string utility_token_pass(std::string_view text) {
             else if ((c == '.' || c == '/') && end + 1 < text.size() && is_digit(text[end + 1])) ++end;
             else break;
         }
+        // An arbitrary value in brackets after a stem ("scale-[0.97]", "w-[200px]") makes it a utility.
+        bool arbitrary = false;
+        if (end > at + 1 && text[end - 1] == '-' && end < text.size() && text[end] == '[') {
+            const std::size_t close = text.find(']', end);
+            if (close != std::string_view::npos) {
+                end = close + 1;
+                arbitrary = true;
+            }
+        }
         const std::string_view token = text.substr(at, end - at);
-        const bool accepted = is_utility_token(token) ||
+        const bool accepted = arbitrary || is_utility_token(token) ||
                               (prefixed && !token.empty() && std::ranges::all_of(token, token_char));
         if (accepted) {
-            out += "(upstream CSS)";
+            constexpr std::string_view MARK = "(upstream CSS)";
+            std::string_view before = out;
+            if (before.ends_with(' ')) before.remove_suffix(1);
+            if (before.ends_with(MARK)) out.resize(before.size());  // a run of utilities reads as one mark
+            else out += MARK;
             i = end;
         } else {
             out += text[i++];

@@ -1,21 +1,26 @@
 // The getting-started guides in the headless gallery: the Highlights count follows the catalogue and
 // the README gives the same number, the Theming swatches follow a theme switch on the next frame, the
 // violet preview stays violet under every theme without registering a theme, and every guide sample is
-// the compiled file.
+// the compiled file, shown as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "../shell/shell_fixture.hpp"
+#include "highlight/code_block_model.hpp"
+#include "highlight/reflow.hpp"
 #include "orvane/color_math.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/docs.hpp"
 #include "pages/samples.hpp"
 #include "pages/scaffold.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace {
 
@@ -89,6 +94,42 @@ TEST(GettingStarted, EachGuideShowsItsCompiledSample) {
         g.filter(c.section);
         EXPECT_TRUE(shows_text_holding(g, c.line));
     }
+}
+
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t lf = std::min(text.find('\n', start), text.size());
+        out.push_back(text.substr(start, lf - start));
+        start = lf + 1;
+    }
+    return out;
+}
+
+TEST(GettingStarted, EverySampleIsShownLineForLineAsWrittenAndFitsItsBlock) {
+    for (const char* name : {"installation", "theming_tokens", "dark_mode_switch", "customization_theme",
+                             "icons_usage", "styling_variants", "styling_states", "styling_render_closures",
+                             "styling_wrapper", "principles_semantic_intent", "principles_composition",
+                             "principles_progressive", "principles_predictable", "principles_type_safety",
+                             "principles_separation", "principles_customization"}) {
+        SCOPED_TRACE(name);
+        const std::string_view written = gallery::pages::guide_sample(name);
+        const std::string shown = gallery::code_body(written).shown;
+        // Every written line that fits the block is shown as it is, in order; no shown line is wider.
+        const std::vector<std::string_view> shown_lines = lines_of(shown);
+        auto at = shown_lines.begin();
+        for (const std::string_view line : lines_of(written)) {
+            if (ui::text::char_count(line) > gallery::REFLOW_WIDTH) continue;
+            at = std::find(at, shown_lines.end(), line);
+            ASSERT_NE(at, shown_lines.end()) << "not shown as written: " << line;
+        }
+        for (const std::string_view line : shown_lines)
+            EXPECT_LE(ui::text::char_count(line), gallery::REFLOW_WIDTH) << line;
+    }
+    // The page shows the Customization sample's statements on their own lines, as the file has them.
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Customization);
+    g.filter("builder");
+    EXPECT_TRUE(shows_text_holding(g, "\nnamespace o = orvane;\n\no::Button violet_theme(ui::App& cx) {\n"));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The API reference sections at the end of a component page, and the embedded module texts they read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "catalogue.hpp"
 #include "control/globals.hpp"
 #include "pages/reference.hpp"
 #include "pages/scaffold.hpp"
@@ -135,3 +138,62 @@ TEST_F(Reference, TheDerivedPathListsTheModulesBuilders) {
     // A line without a module yields nothing.
     EXPECT_TRUE(titles_for("#include <orvane/other.hpp> // Skeleton").empty());
 }
+
+namespace {
+
+// Every glyph of the four pinned tables of a page, drawn `width` px wide: none lies in the gap between
+// two columns (or past the last), and no two overlap, so no cell's text reaches into another's.
+void expect_cell_text_inside_cells(gallery::Page page, float width) {
+    SCOPED_TRACE(std::string(page.title()) + " at " + std::to_string(width) + " px");
+    PageWindow w({width + 40, 16000});
+    gallery::control::set_section_filter(w.t.app(), "");
+    w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+        // Only tables: a page without states shows a note there, one text across the whole width.
+        const auto& records = component_references();
+        const auto record = std::ranges::find(records, page.import_line(),
+                                              &gallery::reference::ComponentReference::import_line);
+        const bool states = record != records.end() && !record->states.empty();
+        ui::Div column = ui::div().w(ui::px(width)).flex().flex_col().gap(ui::px(20));
+        for (ReferenceSection& s : reference_sections(page.import_line(), {}, app)) {
+            if (s.title != "States" || states) column.child(s.body(app));
+        }
+        return column;
+    });
+    // A row: a 1 px frame, 14 px of padding, four equal columns 12 px apart.
+    constexpr float FRAME = 1, PAD = 14, GAP = 12, SLACK = 1;
+    const float column = (width - 2 * FRAME - 2 * PAD - 3 * GAP) / 4;
+    const auto& glyphs = w.t.scene().monochrome_sprites();
+    ASSERT_GT(glyphs.size(), 500u);
+    for (const auto& g : glyphs) {
+        for (int gap = 0; gap < 4; ++gap) {
+            const float left =
+                FRAME + PAD + column * static_cast<float>(gap + 1) + GAP * static_cast<float>(gap);
+            const float right = gap < 3 ? left + GAP : width;
+            ASSERT_FALSE(g.bounds.right() > left + SLACK && g.bounds.left() < right - SLACK)
+                << "a glyph at x " << g.bounds.left() << ", y " << g.bounds.top() << " lies past column "
+                << gap + 1;
+        }
+    }
+    std::vector<ui::Bounds> boxes;
+    for (const auto& g : glyphs) boxes.push_back(g.bounds);
+    std::ranges::sort(boxes, {}, [](const ui::Bounds& b) { return std::pair(b.top(), b.left()); });
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size() && boxes[j].top() < boxes[i].bottom(); ++j) {
+            const float overlap_x =
+                std::min(boxes[i].right(), boxes[j].right()) - std::max(boxes[i].left(), boxes[j].left());
+            const float overlap_y =
+                std::min(boxes[i].bottom(), boxes[j].bottom()) - std::max(boxes[i].top(), boxes[j].top());
+            ASSERT_FALSE(overlap_x > 2 && overlap_y > 2)
+                << "glyphs overlap at " << boxes[i].left() << ", " << boxes[i].top();
+        }
+    }
+}
+
+TEST(ReferenceTables, CellTextStaysInsideItsCellAtEveryWidth) {
+    for (const gallery::Page page :
+         {gallery::Page::ToggleButton, gallery::Page::ButtonGroup, gallery::Page::CloseButton}) {
+        for (const float width : {860.0f, 520.0f}) expect_cell_text_inside_cells(page, width);
+    }
+}
+
+}  // namespace

@@ -182,8 +182,12 @@ TEST(ReferenceKeys, TheTableHoldsEveryRecordAndRow) {
 TEST(ReferenceDisplay, RowsAndHeader) {
     PropReference prop{"Dropdown", "isOpen", "boolean", "—", "Sets the open state of the menu (controlled).",
                        "Dropdown", "is_open(bool)", ReferenceStatus::Implemented, false};
-    EXPECT_EQ(prop_row(prop), (ReferenceRow{"Dropdown::is_open", "bool", "is_open(bool) · Implemented",
-                                            "Default: — — Sets the open state of the menu (controlled)."}));
+    EXPECT_EQ(prop_row(prop),
+              (ReferenceRow{"Dropdown::is_open", "bool", "is_open(bool) · Implemented",
+                            "Default: none — Sets the open state of the menu (controlled)."}));
+    prop.default_value = "false";
+    EXPECT_EQ(prop_row(prop)[3], "Default: false — Sets the open state of the menu (controlled).");
+    prop.default_value = "—";
     prop.prop = "className / render";
     prop.owner = "ListBox";
     EXPECT_EQ(prop_row(prop)[0], "ListBox::style_class / render");
@@ -193,6 +197,8 @@ TEST(ReferenceDisplay, RowsAndHeader) {
     EXPECT_EQ(state_row(state)[2], "— · Web-only — not callable from the ui framework");
     StyleReference style{".dropdown", "flex flex-col gap-1", "", "Dropdown root", ReferenceStatus::Implemented};
     EXPECT_EQ(style_row(style)[0], "dropdown — flex flex-col (upstream CSS)");
+    style.utilities = "—";
+    EXPECT_EQ(style_row(style)[0], "dropdown");
     PartReference part{"Dropdown.Trigger", "dropdown-trigger", "", "Dropdown", ReferenceStatus::Partial};
     EXPECT_EQ(part_row(part), (ReferenceRow{"Dropdown · dropdown trigger", "dropdown trigger", "Partial", ""}));
 

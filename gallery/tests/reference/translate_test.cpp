@@ -58,7 +58,8 @@ TEST(TranslateProse, WebConstructsBecomePlainWords) {
         {"[data-focus=true]", "focus"},
         {"[data-orientation=\"vertical\"]", "orientation vertical"},
         {"flex flex-col gap-1", "flex flex-col (upstream CSS)"},
-        {"inline-block; outline-none; cursor-interactive", "inline-block; (upstream CSS); cursor-interactive"},
+        {"inline-block; outline-none; cursor-interactive",
+         "inline-block; (upstream CSS); cursor-interactive"},
         {"var(--radius-2xl)", "var(the upstream token radius 2xl)"},
         {"on the <abbr> element", "on the upstream element element"},
         {"Iterable<Key> of items", "Iterable<Key> of items"},
@@ -66,6 +67,18 @@ TEST(TranslateProse, WebConstructsBecomePlainWords) {
         {"isOpen: bool", "isOpen: bool"},
         {"a href crumb", "the link URL crumb"},
         {"::placeholder", "placeholder"},
+        // Two classes of one element, joined: each is spelled out.
+        {".toggle-button--icon-only.toggle-button--sm", "toggle button icon only toggle button sm"},
+        // Sibling modifiers after a modified class are that class's, not tokens; tokens stay tokens.
+        {".badge--sm / --md / --lg", "badge sm / md / lg"},
+        {"--ease-smooth / --ease-out-quart",
+         "the upstream token ease smooth / the upstream token ease out quart"},
+        // A utility with an arbitrary value is one utility, value and all.
+        {"active:scale-[0.97]", "(upstream CSS)"},
+        {"w-[200px] rounded", "(upstream CSS) rounded"},
+        // A run of utilities is one mark; utilities apart stay apart.
+        {"h-8 px-3 text-sm", "(upstream CSS)"},
+        {"h-8 / h-10", "(upstream CSS) / (upstream CSS)"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(translate_reference_text(c.input), c.expected) << c.input;
 }

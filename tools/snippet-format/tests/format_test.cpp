@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"spacing_is_normalised", R"(o::Button( "x" ) .label("Y")  .is_disabled( true ))",
              R"(o::Button("x").label("Y").is_disabled(true))"},
         Case{
-            "row_of_buttons_breaks_at_110_columns",
+            "row_of_buttons_breaks_at_the_block_width",
             R"--(o::row(o::Button("save").label("Save").variant(o::Variant::Primary), o::Button("cancel").label("Cancel").variant(o::Variant::Secondary), o::Button("delete").label("Delete").variant(o::Variant::Danger).on_press([](auto&, auto&, auto&) { /* ... */ })))--",
             "o::row(o::Button(\"save\").label(\"Save\").variant(o::Variant::Primary),\n"
             "       o::Button(\"cancel\").label(\"Cancel\").variant(o::Variant::Secondary),\n"
@@ -50,7 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
              "auto b = o::Button(\"x\");\nb = std::move(b).label(\"y\");"},
         Case{"comments_are_kept", "o::Button(\"x\")  // the primary action",
              "o::Button(\"x\")  // the primary action"},
-        Case{"notice_stays_one_comment_line", std::string(SNIPPET_NOTICE), std::string(SNIPPET_NOTICE)}),
+        Case{"notice_stays_one_comment_line", std::string(SNIPPET_NOTICE), std::string(SNIPPET_NOTICE)},
+        Case{
+            "a_lambda_after_an_operand_indents_from_its_line",
+            R"--(row(els(o::Size::ALL | std::views::transform([&](o::Size s) { const std::string key = fmt::format("btn-s-{}", s.name()); std::optional<o::Button> button; if (specimen_wanted(key, app)) button.emplace(o::Button(el_id(key)).label(s.label()).size(s)); return button; }))))--",
+            "row(els(o::Size::ALL | std::views::transform([&](o::Size s) {\n"
+            "    const std::string key = fmt::format(\"btn-s-{}\", s.name());\n"
+            "    std::optional<o::Button> button;\n"
+            "    if (specimen_wanted(key, app))\n"
+            "        button.emplace(o::Button(el_id(key)).label(s.label()).size(s));\n"
+            "    return button;\n"
+            "})))"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
@@ -61,6 +71,28 @@ TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
         EXPECT_EQ(format_snippet(text), reflow_code(text)) << text;
     }
     EXPECT_EQ(format_snippet(long_args), "o::row(" + std::string(70, 'a') + ",\n  " + std::string(70, 'b'));
+}
+
+TEST(IndentBlocksFromTheirLine, PullsABlockBackToTheLineThatOpensIt) {
+    struct {
+        std::string_view text, expected;
+    } const cases[] = {
+        // The body one level in from the opening line, the "}" under it.
+        {"f(a | g([] {\n        x();\n    }))", "f(a | g([] {\n    x();\n}))"},
+        // Nested: the outer block moves first, then the inner one from where it landed.
+        {"f(a | g([] {\n          h(b | k([] {\n                  y();\n              }));\n      }))",
+         "f(a | g([] {\n    h(b | k([] {\n        y();\n    }));\n}))"},
+        // Already one level in, a block on one line, or a "}" that does not start its line: unchanged.
+        {"f([] {\n    x();\n});", "f([] {\n    x();\n});"},
+        {"f([] { x(); });", "f([] { x(); });"},
+        {"f(a, [] {\n        x(); })", "f(a, [] {\n        x(); })"},
+        // A body line with less indentation than the shift keeps the whole block where it is.
+        {"f(a | g([] {\n  x();\n      }))", "f(a | g([] {\n  x();\n      }))"},
+        // Braces inside literals and comments are no blocks.
+        {"s = \"{\";\n    t = \"}\"; // }", "s = \"{\";\n    t = \"}\"; // }"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snippet_format::indent_blocks_from_their_line(c.text), c.expected) << c.text;
 }
 
 TEST(IsBalancedSnippet, BracketsLiteralsAndComments) {

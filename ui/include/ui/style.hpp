@@ -312,6 +312,9 @@ struct FontFeature {
 };
 
 enum class WhiteSpace : std::uint8_t { Normal, Nowrap };
+// `BreakWord`: a word wider than its line breaks inside rather than overflowing (min-content sizes
+// still keep words whole).
+enum class OverflowWrap : std::uint8_t { Normal, BreakWord };
 enum class TextOverflow : std::uint8_t { Clip, Ellipsis };
 
 struct UnderlineStyle {
@@ -346,6 +349,7 @@ struct LineHeight {
     X(Hsla, color, black())                                            \
     X(std::vector<FontFeature>, font_features, {})                     \
     X(WhiteSpace, white_space, WhiteSpace::Normal)                     \
+    X(OverflowWrap, overflow_wrap, OverflowWrap::Normal)               \
     X(std::optional<TextOverflow>, text_overflow, std::nullopt)        \
     X(std::optional<std::uint32_t>, line_clamp, std::nullopt)          \
     X(TextAlign, text_align, TextAlign::Left)                          \
@@ -680,6 +684,8 @@ public:
     UI_SETTER(D, font_features(std::vector<FontFeature> f), txt().font_features = std::move(f))
     UI_SETTER(D, whitespace_nowrap(), txt().white_space = WhiteSpace::Nowrap)
     UI_SETTER(D, whitespace_normal(), txt().white_space = WhiteSpace::Normal)
+    // Words too wide for the box break inside instead of overflowing it.
+    UI_SETTER(D, break_words(), txt().overflow_wrap = OverflowWrap::BreakWord)
     // One line, cut with "…".
     UI_SETTER(D, truncate(), txt().white_space = WhiteSpace::Nowrap; txt().text_overflow = TextOverflow::Ellipsis)
     UI_SETTER(D, line_clamp(std::uint32_t lines), txt().line_clamp = lines; txt().text_overflow = TextOverflow::Ellipsis)

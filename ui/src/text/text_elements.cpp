@@ -69,6 +69,7 @@ void TextLeaf::build_runs(const text::Font& base) {
     const std::string_view s = text_.view();
     runs_.clear();
     spans_.clear();
+    backgrounds_.clear();
     struct Event {
         std::size_t at;
         bool opens;
@@ -81,6 +82,7 @@ void TextLeaf::build_runs(const text::Font& base) {
         if (a >= b) continue;
         events.push_back({a, true, i});
         events.push_back({b, false, i});
+        if (highlights_[i].style.background) backgrounds_.push_back({a, b, *highlights_[i].style.background});
     }
     std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.at < y.at; });
     std::pmr::set<std::size_t> active(FrameArena::current());
@@ -96,10 +98,14 @@ void TextLeaf::build_runs(const text::Font& base) {
         const std::size_t next = e < events.size() ? events[e].at : s.size();
         text::Font font = base;
         std::optional<Hsla> color;
-        bool has_style = false, has_weight = false;
+        bool has_style = false, has_weight = false, has_family = false;
         for (auto it = active.rbegin(); it != active.rend(); ++it) {
             const HighlightStyle& h = highlights_[*it].style;
             if (!color && h.color) color = h.color;
+            if (!has_family && h.font_family) {
+                font.family = *h.font_family;
+                has_family = true;
+            }
             if (!has_style && h.font_style) {
                 font.style = *h.font_style;
                 has_style = true;
@@ -153,6 +159,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     line_height_ = sanitize_length(style.line_height_px(rem));
     color_ = style.color;
     wrap_ = style.white_space == WhiteSpace::Normal;
+    break_words_ = style.overflow_wrap == OverflowWrap::BreakWord;
     ellipsis_ = style.text_overflow == TextOverflow::Ellipsis;
     line_clamp_ = style.line_clamp;
     align_ = style.text_align;
@@ -164,7 +171,8 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     // The measurements depend on nothing else, so the engine keeps them from frame to frame while the
     // key stays the same.
     const std::uint64_t key = measure_key(text_.view(), runs_, font_size_, line_height_, align_,
-                                          static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1,
+                                          static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1 |
+                                              static_cast<std::uint64_t>(break_words_) << 2,
                                           line_clamp_ ? *line_clamp_ + 1ull : 0ull);
     return window.layout_engine().add_leaf(Style().to_layout(), &TextLeaf::measure, this, key);
 }
@@ -176,7 +184,13 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     text::WrapOptions options;
     options.line_height = t.line_height_;
     options.align = t.align_;
-    if (t.wrap_) options.width = text::wrap_width(input);
+    if (t.wrap_) {
+        options.width = text::wrap_width(input);
+        // Words stay whole for min-content, so a breakable word never makes its box narrower.
+        const bool min_content =
+            std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
+        options.break_words = t.break_words_ && !min_content;
+    }
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options);
     std::size_t lines = laid->lines.size();
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);
@@ -197,6 +211,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
     options.line_height = line_height_;
     options.align = align_;
     if (wrap_) options.width = width;
+    options.break_words = wrap_ && break_words_;
     layout_ = system_->layout(text_.view(), runs_, font_size_, options);
     visible_lines_ = layout_->lines.size();
     const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;
@@ -259,8 +274,31 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
             q.background = Background::solid(*background_);
             window.paint_quad(q);
         }
+        if (!backgrounds_.empty()) paint_range_backgrounds(*line, shift, top, line_width, layout_->line_height, window);
         const float baseline = (layout_->line_height - (line->ascent + line->descent)) / 2 + line->ascent;
         paint_line(*line, shift, {top.x, top.y + baseline}, line_width, window);
+    }
+}
+
+// `line` covers bytes from `shift` on; its stops are relative to that. A box ends where the line's
+// trailing white space starts.
+void TextLeaf::paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_width,
+                                       float line_height, Window& window) {
+    const std::size_t first = shift + line.start, last = shift + line.end;
+    const float height = line.ascent + line.descent;
+    for (const RangeBackground& r : backgrounds_) {
+        const std::size_t a = std::max(r.start, first), b = std::min(r.end, last);
+        if (a >= b) continue;
+        float x0 = line.x_for_index(a - shift), x1 = line.x_for_index(b - shift);
+        if (x1 < x0) std::swap(x0, x1);
+        x1 = std::min(x1, line_width);
+        if (x1 <= x0) continue;
+        Quad q;
+        q.bounds = {{top.x + x0 - r.look.bleed, top.y + (line_height - height) / 2},
+                    {x1 - x0 + 2 * r.look.bleed, height}};
+        q.background = Background::solid(r.look.color);
+        q.corner_radii = Corners<float>::all(r.look.corner_radius);
+        window.paint_quad(q);
     }
 }
 

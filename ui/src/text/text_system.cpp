@@ -30,7 +30,7 @@ struct KeyView {
     std::span<const RunRef> runs;
     float size = 0;
     float a = 0, b = 0;  // lines: the truncation width; layouts: the wrap width and the line height
-    std::uint8_t flags = 0;  // lines: the Kind; layouts: the alignment
+    std::uint8_t flags = 0;  // lines: the Kind; layouts: the alignment, and 0x10 under break_words
     std::string_view extra;  // the ellipsis of a truncated line
 };
 
@@ -266,11 +266,27 @@ struct TextSystem::Impl {
     std::shared_ptr<const WrappedText> wrapped(std::string_view text, std::span<const RunRef> runs, float size,
                                                const WrapOptions& options);
     void wrap_paragraph(std::string_view text, std::size_t start, std::size_t end,
-                        std::span<const ResolvedRun> runs, float size, float width, WrappedText& out);
+                        std::span<const ResolvedRun> runs, float size, float width, bool break_words,
+                        WrappedText& out);
     float trimmed_width(std::string_view text, const ShapedLine& line) const;
     const GlyphEntry& rasterize(const GlyphKey& key);
     GlyphEntry rasterize_color(FT_Face ft, std::uint32_t& current_size, const GlyphKey& key);
 };
+
+namespace {
+
+// How good a place byte `at` is to break a word too wide for its line: 2 between the parts of an
+// expression, after a (last) ":" or ",", or before "(", "<" or "[", which keeps a name whole
+// ("Button::" / "is_selected"); 1 inside a name, after "_", "." or "/"; 0 elsewhere.
+int word_break_rank(std::string_view text, std::size_t at) {
+    if (at == 0 || at >= text.size()) return 0;
+    const char prev = text[at - 1], next = text[at];
+    if (prev == ':') return next != ':' ? 2 : 0;
+    if (prev == ',' || next == '(' || next == '<' || next == '[') return 2;
+    return prev == '_' || prev == '.' || prev == '/' ? 1 : 0;
+}
+
+}  // namespace
 
 float TextSystem::Impl::trimmed_width(std::string_view text, const ShapedLine& l) const {
     float trailing = 0;
@@ -283,7 +299,8 @@ float TextSystem::Impl::trimmed_width(std::string_view text, const ShapedLine& l
 }
 
 void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, std::size_t end,
-                                      std::span<const ResolvedRun> runs, float size, float width, WrappedText& out) {
+                                      std::span<const ResolvedRun> runs, float size, float width, bool break_words,
+                                      WrappedText& out) {
     auto emit = [&](ShapedLine&& l) {
         WrappedLine w;
         w.width = trimmed_width(text, l);
@@ -350,9 +367,29 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         return l;
     };
 
+    constexpr std::size_t none = std::string_view::npos;
+    // Where a word of [a, b) too wide for a line breaks: after the longest head that fits, at the
+    // last of its best-ranked joints if it has one, and after one grapheme at least so that every line
+    // advances.
+    auto word_break = [&](std::size_t a, std::size_t b) {
+        const std::size_t first = stop_at(a);
+        std::size_t cut = none, preferred = none;
+        int preferred_rank = 0;
+        for (std::size_t i = first + 1; i < stops.size() && stops[i].start < b; ++i) {
+            if (cut != none && before[i] - before[first] > width + 0.01f) break;
+            cut = stops[i].start;
+            if (before[i] - before[first] > width + 0.01f) continue;
+            if (const int rank = word_break_rank(text, cut); rank > 0 && rank >= preferred_rank) {
+                preferred = cut;
+                preferred_rank = rank;
+            }
+        }
+        if (preferred != none) return preferred;
+        return cut != none ? cut : b;
+    };
+
     std::vector<std::size_t> breaks = line_break_opportunities(text.substr(start, end - start));
     std::size_t line_start = start;
-    constexpr std::size_t none = std::string_view::npos;
     std::size_t fit = none;  // the last opportunity that fitted on this line
     for (std::size_t k = 0; k < breaks.size();) {
         const std::size_t at = breaks[k] + start;
@@ -361,9 +398,10 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
             ++k;
             continue;
         }
-        // `at` overflows: end the line at the last opportunity that fitted, or right here when even
-        // the first word is too wide (a word is never broken).
-        const std::size_t cut = fit != none ? fit : at;
+        // `at` overflows: end the line at the last opportunity that fitted or, when even the first
+        // word is too wide, inside it under `break_words` and after it otherwise.
+        std::size_t cut = fit;
+        if (cut == none) cut = break_words ? word_break(line_start, at) : at;
         if (cut >= end) break;
         emit(make_line(line_start, cut));
         line_start = cut;
@@ -380,7 +418,9 @@ std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view te
     // An infinite or NaN width means no wrapping; a negative one wraps at every opportunity.
     if (options.width && std::isfinite(*options.width)) width = std::max(0.0f, *options.width);
     const float line_height_option = std::isfinite(options.line_height) ? options.line_height : 0.0f;
-    const KeyView view{text, runs, size, width, line_height_option, static_cast<std::uint8_t>(options.align), {}};
+    const auto flags =
+        static_cast<std::uint8_t>(static_cast<unsigned>(options.align) | (options.break_words ? 0x10u : 0u));
+    const KeyView view{text, runs, size, width, line_height_option, flags, {}};
     const std::size_t h = hash_key(view);
     if (auto hit = layouts.find(h, view, frame)) return hit;
 
@@ -392,7 +432,7 @@ std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view te
     for (std::size_t start = 0;;) {
         const std::size_t nl = text.find('\n', start);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        wrap_paragraph(text, start, end, resolved, size, width, *out);
+        wrap_paragraph(text, start, end, resolved, size, width, options.break_words, *out);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

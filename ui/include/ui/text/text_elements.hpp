@@ -1,8 +1,9 @@
 #pragma once
 // Text elements. `Text` draws a string in the text style inherited from its ancestors; `StyledText`
-// adds highlight ranges (a byte range with a colour and a font style). Both are measured layout
-// leaves: they wrap at the width the layout offers (or not at all under `whitespace_nowrap`),
-// truncate with "…" under `truncate` or `line_clamp`, and paint glyph sprites.
+// adds highlight ranges (a byte range with a colour, a font style, weight or family, and a background).
+// Both are measured layout leaves: they wrap at the width the layout offers (or not at all under
+// `whitespace_nowrap`; inside too-wide words under `break_words`), truncate with "…" under `truncate`
+// or `line_clamp`, and paint glyph sprites.
 
 #include <memory>
 #include <memory_resource>
@@ -14,10 +15,21 @@
 
 namespace ui {
 
+// A filled box behind a highlighted range (inline code, say), painted on each line under the range's
+// glyphs as tall as the font; it is paint only and moves no glyph.
+struct HighlightBackground {
+    Hsla color;
+    float corner_radius = 0;
+    float bleed = 0;  // how far the box reaches past the range's ends
+    friend bool operator==(const HighlightBackground&, const HighlightBackground&) = default;
+};
+
 struct HighlightStyle {
     std::optional<Hsla> color;
     std::optional<text::FontStyle> font_style;  // Italic or Oblique slants the range
     std::optional<FontWeight> font_weight;
+    std::optional<SharedString> font_family;  // the range shaped in another family
+    std::optional<HighlightBackground> background;
     friend bool operator==(const HighlightStyle&, const HighlightStyle&) = default;
 };
 
@@ -51,16 +63,24 @@ private:
     static layout::MeasureOutput measure(void* self, const layout::MeasureInput& input);
     void build_runs(const text::Font& base);
     void paint_line(const text::ShapedLine& line, std::size_t shift, Point origin, float line_width, Window& window);
+    void paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_width,
+                                 float line_height, Window& window);
 
     // Resolved at request_layout from the inherited style.
     text::TextSystem* system_ = nullptr;
     // From the frame arena: a page of text builds without touching the heap.
     std::pmr::vector<text::FontRun> runs_{FrameArena::current()};
     std::pmr::vector<text::ColorSpan> spans_{FrameArena::current()};
+    struct RangeBackground {
+        std::size_t start, end;
+        HighlightBackground look;
+    };
+    std::pmr::vector<RangeBackground> backgrounds_{FrameArena::current()};
     float font_size_ = 14;
     float line_height_ = 0;
     Hsla color_;
     bool wrap_ = true;
+    bool break_words_ = false;
     bool ellipsis_ = false;
     std::optional<std::uint32_t> line_clamp_;
     text::TextAlign align_ = text::TextAlign::Left;

@@ -43,6 +43,9 @@ struct WrapOptions {
     std::optional<float> width;  // none: no wrapping (hard breaks still apply)
     float line_height = 0;       // 0 or less: the font's normal line height
     TextAlign align = TextAlign::Left;
+    // A word wider than the width breaks between graphemes instead of overflowing, preferring a
+    // place after "::" or "," or before "(", "<" or "[", then after "_", "." or "/" (identifiers, paths).
+    bool break_words = false;
     friend bool operator==(const WrapOptions&, const WrapOptions&) = default;
 };
 
@@ -99,7 +102,8 @@ public:
     std::shared_ptr<const ShapedLine> truncate_line(std::string_view text, const Font& font, float font_size,
                                                     float max_width, std::string_view ellipsis = "\u2026");
 
-    // A paragraph wrapped at line-break opportunities (never inside a word), newlines breaking.
+    // A paragraph wrapped at line-break opportunities (inside a word only under `break_words`),
+    // newlines breaking.
     std::shared_ptr<const WrappedText> layout(std::string_view text, const Font& font, float font_size,
                                               const WrapOptions& options);
     std::shared_ptr<const WrappedText> layout(std::string_view text, std::span<const FontRun> runs,
