@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
 set(orvane_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
-install(TARGETS ui orvane_core orvane_theme orvane_components orvane EXPORT OrvaneTargets
+install(TARGETS ui orvane_core orvane_theme orvane_icons orvane_components orvane EXPORT OrvaneTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 foreach(dir ui orvane-core orvane-theme orvane-components orvane)
