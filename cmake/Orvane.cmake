@@ -31,9 +31,10 @@ if(ORVANE_SANITIZE)
 endif()
 
 # A unity batch makes its sources one translation unit: a class a source defines around a type of its
-# own anonymous namespace then looks, to GCC, like one defined in a header.
+# own anonymous namespace then looks, to GCC, like one defined in a header (clang has no such warning).
 if(ORVANE_UNITY_BUILD)
-    target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+    target_compile_options(orvane_build_flags INTERFACE
+                           $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
 endif()
 
 # orvane_unity_batches(<dir>): puts the sources of every unity-built target under <dir> into batches by
