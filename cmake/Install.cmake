@@ -6,7 +6,7 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(orvane_exported ui orvane_core orvane_theme orvane_components orvane)
+set(orvane_exported ui orvane_core orvane_theme orvane_icons orvane_components orvane)
 # The public headers are C++23: a program linking any of the libraries is compiled as C++23 at least,
 # whatever standard it asks for itself.
 foreach(target ${orvane_exported})

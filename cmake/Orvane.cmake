@@ -4,12 +4,13 @@ set(ORVANE_WARNINGS -Wall -Wextra -Wpedantic -Wswitch-enum -Werror=switch -Wno-m
 
 add_library(orvane_build_flags INTERFACE)
 target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${ORVANE_WARNINGS}>)
-# Debug info stays in one .dwo file per object instead of being copied into each of the tree's many test
-# and benchmark executables (about 200 MB of DWARF apiece), which keeps a full build within a small disk.
-# The name indexes split DWARF adds are as large again: clang leaves them out on -gno-pubnames, GCC 12
-# emits them regardless, so the linker also compresses the debug sections executables keep.
-target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-gsplit-dwarf -gno-pubnames>)
-target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
+# Full debug info stays in one .dwo file per object instead of being copied into each of the tree's many
+# test and benchmark executables (about 200 MB of DWARF apiece), which keeps a full build within a small
+# disk. The name indexes split DWARF adds are as large again: clang leaves them out on -gno-pubnames,
+# GCC 12 emits them regardless, so the linker also compresses the debug sections executables keep. The
+# dev preset's line tables (-g1) are small enough to stay in the objects.
+target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf -gno-pubnames>)
+target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
 # One section per function in the optimised build of the code the gallery links, so its link order
 # (gallery/link_order.txt) can gather the code a page runs into few pages instead of touching one in
 # every object. Linked privately: tests and benchmarks compile as before.
@@ -29,12 +30,75 @@ if(ORVANE_SANITIZE)
     target_link_options(orvane_build_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# orvane_library(<target> <dir> [DEPS ...] [PRIVATE_DEPS ...])
-# A layer library from <dir>/include (dir relative to the top of the tree) and every source under <dir>/src.
+# A unity batch makes its sources one translation unit: a class a source defines around a type of its
+# own anonymous namespace then looks, to GCC, like one defined in a header (clang has no such warning).
+if(ORVANE_UNITY_BUILD)
+    target_compile_options(orvane_build_flags INTERFACE
+                           $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
+endif()
+
+# orvane_unity_batches(<dir>): puts the sources of every unity-built target under <dir> into batches by
+# a hash of each source's path, so a source added or removed changes only its own batch and a merge
+# cannot regroup the others. A target has the largest power of two of batches that leaves about six
+# sources to each; that count changes only when the target's size doubles or halves. Sources that
+# cannot share a batch (two that give one file-local name different meanings, which GCC reports as a
+# redefinition in a Unity/unity_*.cxx file) are listed in ORVANE_UNITY_ALONE and compiled on their own.
+function(orvane_unity_batches dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+        get_target_property(unity ${target} UNITY_BUILD)
+        if(NOT unity)
+            continue()
+        endif()
+        get_target_property(base ${target} SOURCE_DIR)
+        get_target_property(sources ${target} SOURCES)
+        set(members)
+        foreach(source ${sources})
+            if(NOT source MATCHES "\\.(cpp|cxx|cc)$")
+                continue()
+            endif()
+            get_filename_component(path ${source} ABSOLUTE BASE_DIR ${base})
+            file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
+            if(rel IN_LIST ORVANE_UNITY_ALONE)
+                set_property(SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+            else()
+                list(APPEND members ${path})
+            endif()
+        endforeach()
+        list(LENGTH members count)
+        set(batches 1)
+        math(EXPR limit "${count} / 6")
+        while(batches LESS_EQUAL limit)
+            math(EXPR batches "${batches} * 2")
+        endwhile()
+        if(batches GREATER 1)
+            math(EXPR batches "${batches} / 2")
+        endif()
+        foreach(path ${members})
+            file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
+            string(SHA1 hash "${rel}")
+            string(SUBSTRING ${hash} 0 7 hash)
+            math(EXPR batch "0x${hash} % ${batches}")
+            set_property(SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP batch${batch})
+        endforeach()
+        set_property(TARGET ${target} PROPERTY UNITY_BUILD_MODE GROUP)
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir ${subdirs})
+        orvane_unity_batches(${subdir})
+    endforeach()
+endfunction()
+
+# orvane_library(<target> <dir> [DEPS ...] [PRIVATE_DEPS ...] [EXCLUDE <source>...])
+# A layer library from <dir>/include (dir relative to the top of the tree) and every source under <dir>/src
+# but those EXCLUDE names (relative to <dir>/src), which another library of the layer builds.
 function(orvane_library target dir)
-    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
     set(dir ${PROJECT_SOURCE_DIR}/${dir})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/src/*.cpp ${dir}/src/*.c ${dir}/src/*.S)
+    foreach(source ${ARG_EXCLUDE})
+        list(REMOVE_ITEM sources ${dir}/src/${source})
+    endforeach()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${dir}/include> PRIVATE ${dir}/src)
     # The tree's warnings and debug-info settings are for this build; an installed package leaves

@@ -8,13 +8,13 @@
 namespace gallery {
 namespace {
 
-struct Case {
+struct ReflowCase {
     const char* name;
     std::string input;
     std::string output;
 };
 
-class ReflowTable : public testing::TestWithParam<Case> {};
+class ReflowTable : public testing::TestWithParam<ReflowCase> {};
 
 TEST_P(ReflowTable, LaysOutAt100Columns) {
     EXPECT_EQ(reflow_code(GetParam().input), GetParam().output);
@@ -23,42 +23,42 @@ TEST_P(ReflowTable, LaysOutAt100Columns) {
 INSTANTIATE_TEST_SUITE_P(
     Cpp, ReflowTable,
     testing::Values(
-        Case{"empty", "  \n\t ", ""},
-        Case{"unicode_white_space_is_trimmed", "\u3000\u00A0f( a )\u2003 \n", "f(a)"},
-        Case{"non_ascii_before_trailing_space_is_kept", "f(\"\u00E9\")\u00A0", "f(\"\u00E9\")"},
-        Case{"short_multi_line_text_is_kept_but_trimmed", "\n  o::row(\n    a,\n    b)\n\n",
+        ReflowCase{"empty", "  \n\t ", ""},
+        ReflowCase{"unicode_white_space_is_trimmed", "\u3000\u00A0f( a )\u2003 \n", "f(a)"},
+        ReflowCase{"non_ascii_before_trailing_space_is_kept", "f(\"\u00E9\")\u00A0", "f(\"\u00E9\")"},
+        ReflowCase{"short_multi_line_text_is_kept_but_trimmed", "\n  o::row(\n    a,\n    b)\n\n",
              "o::row(\n    a,\n    b)"},
-        Case{"one_line_is_respaced", R"--(o::Button( "x" ).label("Save")  .variant(o::Variant::Primary))--",
+        ReflowCase{"one_line_is_respaced", R"--(o::Button( "x" ).label("Save")  .variant(o::Variant::Primary))--",
              R"--(o::Button("x").label("Save").variant(o::Variant::Primary))--"},
-        Case{"template_references_and_lambdas_keep_their_spacing",
+        ReflowCase{"template_references_and_lambdas_keep_their_spacing",
              "std::optional<Button>  b = f(a ,b)[0]; g([](auto&, auto&) { /* ... */ });",
              "std::optional<Button> b = f(a, b)[0]; g([](auto&, auto&) { /* ... */ });"},
-        Case{"arrows_and_scopes",
+        ReflowCase{"arrows_and_scopes",
              "auto f = [](int x) -> int { return ::g(x); }; p->x = std :: vector<int>::size_type();",
              "auto f = [](int x) -> int { return ::g(x); }; p->x = std::vector<int>::size_type();"},
-        Case{"keywords_keep_a_space_before_parens", "if(x&&!y){return -1;}", "if (x&&!y){return -1;}"},
-        Case{"literals_are_single_tokens",
+        ReflowCase{"keywords_keep_a_space_before_parens", "if(x&&!y){return -1;}", "if (x&&!y){return -1;}"},
+        ReflowCase{"literals_are_single_tokens",
              R"--(auto n = 1'000'000 + 0x1Fu; char c = 'x'; auto s = R"d(a,  b)d"; x = a < b ? -c : *d;)--",
              R"--(auto n = 1'000'000 + 0x1Fu; char c = 'x'; auto s = R"d(a,  b)d"; x = a < b ? -c : *d;)--"},
-        Case{
+        ReflowCase{
             "long_call_breaks_after_last_comma_that_fits",
             R"--(o::row(o::Button("one").label("First"), o::Button("two").label("Second"), o::Button("three").label("Third")))--",
             "o::row(o::Button(\"one\").label(\"First\"), o::Button(\"two\").label(\"Second\"), "
             "o::Button(\"three\")\n"
             "  .label(\"Third\"))"},
-        Case{
+        ReflowCase{
             "chain_inside_brackets_breaks_before_a_dot",
             R"--(o::col(o::Text("a rather long caption for this specimen"), o::row(o::Button("b").label("Bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"), o::Button("c").label("Cc"), o::Button("d").label("Dd"), o::Button("e"))))--",
             "o::col(o::Text(\"a rather long caption for this specimen\"), o::row(o::Button(\"b\")\n"
             "    .label(\"Bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb\"), o::Button(\"c\").label(\"Cc\"), "
             "o::Button(\"d\")\n"
             "    .label(\"Dd\"), o::Button(\"e\")))"},
-        Case{
+        ReflowCase{
             "chain_at_depth_zero_is_never_broken",
             R"--(o::Button("save").label("Save").variant(o::Variant::Primary).size(o::Size::Sm).is_disabled(false).on_press(nullptr))--",
             R"--(o::Button("save").label("Save").variant(o::Variant::Primary).size(o::Size::Sm).is_disabled(false).on_press(nullptr))--"},
         // Brackets opened after a break point are counted once: the second break indents by the real depth.
-        Case{
+        ReflowCase{
             "break_point_remembers_its_depth",
             R"--(first_function(argument_one, second_function(third_function("a string that is long enough to overflow the line"), inner_arg, another_inner_argument_here, and_more)))--",
             "first_function(argument_one,\n"
@@ -67,12 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
             "    another_inner_argument_here, and_more))"},
         // Written over two lines: the first is kept, the second, too wide, breaks inside the bracket
         // the first opened.
-        Case{"an_over_wide_line_breaks_inside_the_bracket_opened_above",
+        ReflowCase{"an_over_wide_line_breaks_inside_the_bracket_opened_above",
              "o::row(o::Button(\"a\").label(\"A\"), // first\no::Button(\"b\").label(\"" +
                  std::string(100, 'B') + "\"))",
              "o::row(o::Button(\"a\").label(\"A\"), // first\no::Button(\"b\")\n  .label(\"" +
                  std::string(100, 'B') + "\"))"},
-        Case{"directive_keeps_its_line_and_comment",
+        ReflowCase{"directive_keeps_its_line_and_comment",
              "#include <orvane/prelude.hpp> // Button, Size\no::row(o::Button(\"save\").label(\"Save\"), "
              "o::Button(\"open\").label(\"Open\"), o::Button(\"close\").label(\"Close\"), "
              "o::Button(\"more\"))",
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
              "o::row(o::Button(\"save\").label(\"Save\"), o::Button(\"open\").label(\"Open\"), "
              "o::Button(\"close\")\n"
              "    .label(\"Close\"), o::Button(\"more\"))"},
-        Case{"columns_count_characters_not_bytes",
+        ReflowCase{"columns_count_characters_not_bytes",
              "f(\"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
                  std::string(70, 'x') + "\", b, c)",
              "f(\"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9" +
                  std::string(70, 'x') + "\", b, c)"}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReflowCase>& info) { return std::string(info.param.name); });
 
 TEST(Reflow, AWrittenTextKeepsItsLinesAndLaysOutOnlyThoseWiderThanTheBlock) {
     const std::string line_100 = "f(" + std::string(97, 'a') + ")";

@@ -1,4 +1,6 @@
-#pragma once
+// No include guard: a source #undefs the macros at its end, so the next source that includes this (in
+// the same unity batch) must get them again.
+//
 // Defines a consuming builder setter that stores its argument in the builder's field record `f_`:
 //   ORVANE_BUILDER_SETTER(Checkbox, is_disabled, bool, is_disabled)
 // A builder that is also configured in place (`input.name(n);` on a named builder) declares the `&`

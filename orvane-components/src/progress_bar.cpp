@@ -20,7 +20,7 @@ namespace orvane {
 
 namespace {
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float BAR_EPSILON = std::numeric_limits<float>::epsilon();
 // The indeterminate segment's share of the track, and where the fill stands while it sweeps.
 constexpr float SEGMENT = 0.4f;
 
@@ -33,7 +33,7 @@ float clamp_into_range(float value, float min, float max) noexcept {
 
 float fraction_of(float value, float min, float max) noexcept {
     const float span = max - min;
-    if (std::fabs(span) < EPSILON) return 0;
+    if (std::fabs(span) < BAR_EPSILON) return 0;
     const float fraction = (value - min) / span;
     if (!std::isfinite(fraction)) return 0;
     return fraction < 0 ? 0 : fraction > 1 ? 1 : fraction;
@@ -71,13 +71,13 @@ std::optional<ui::SharedString> progress_value_text(bool indeterminate,
 
 bool ProgressBarMotion::retarget(float to, bool animate) {
     bool changed = false;
-    if (std::fabs(target - to) > EPSILON) {
+    if (std::fabs(target - to) > BAR_EPSILON) {
         target = to;
         generation += 1;
         from = *width;
         changed = true;
     }
-    if (!animate && std::fabs(*width - to) > EPSILON) {
+    if (!animate && std::fabs(*width - to) > BAR_EPSILON) {
         from = to;
         *width = to;
         changed = true;
@@ -111,7 +111,7 @@ ProgressBarMotionFrame progress_bar_motion(const ui::ElementId& id, float target
                                   motion.from,
                                   target,
                                   motion.width,
-                                  animate && motion.generation != 0 && std::fabs(*motion.width - target) > EPSILON};
+                                  animate && motion.generation != 0 && std::fabs(*motion.width - target) > BAR_EPSILON};
 }
 
 // ------------------------------------------------------------------------------------------ builder

@@ -68,7 +68,7 @@ ScrollShadow&& ScrollShadow::unbounded_h() && {
 
 namespace {
 
-enum class Edge : bool { Start, End };
+enum class FadeEdge : bool { Start, End };
 
 // The flex box that scrolls along the axis and clips the rest; restricted to its own axis, so the
 // other axis goes on to the scrollers around it.
@@ -89,9 +89,9 @@ ui::Div scroll_container(const ui::ElementId& id, const ui::ScrollHandle& scroll
 
 // A fade pinned to one edge: opaque background at the edge, clear towards the middle. Fading to the
 // background's own colour at alpha 0 (not to transparent black) keeps the middle from greying.
-ui::Div fade(const ui::ElementId& id, Edge edge, bool horizontal, float size, float offset, ui::Hsla background) {
+ui::Div fade(const ui::ElementId& id, FadeEdge edge, bool horizontal, float size, float offset, ui::Hsla background) {
     const ui::Hsla clear = with_alpha(background, 0);
-    const bool start = edge == Edge::Start;
+    const bool start = edge == FadeEdge::Start;
     const ui::Background fill = ui::Background::linear_gradient(horizontal ? 90 : 180, start ? background : clear, 0,
                                                                 start ? clear : background, 1);
     ui::Div box = ui::div().id(element_id::scoped(id, ui::SharedString(std::string_view(start ? "fade-start" : "fade-end")))).absolute().bg(fill);
@@ -156,9 +156,9 @@ ui::AnyElement ScrollShadow::render(ui::Window& window, ui::App& app) && {
                 : f_.visibility;
         const ui::Hsla background = ActiveTheme::colors(app).background;
         if (resolved.shows_start(f_.orientation))
-            root.child(fade(f_.id, Edge::Start, horizontal, f_.size, f_.offset, background));
+            root.child(fade(f_.id, FadeEdge::Start, horizontal, f_.size, f_.offset, background));
         if (resolved.shows_end(f_.orientation))
-            root.child(fade(f_.id, Edge::End, horizontal, f_.size, f_.offset, background));
+            root.child(fade(f_.id, FadeEdge::End, horizontal, f_.size, f_.offset, background));
         if (bar) root.child(std::move(*bar));
         if (f_.visibility == ScrollShadowVisibility::Auto)
             root.child(report_probe(reported, scroll, f_.orientation, f_.offset, std::move(f_.on_visibility_change)));

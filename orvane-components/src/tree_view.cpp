@@ -32,7 +32,7 @@ constexpr float ROW_GAP = 4;
 constexpr float INDENT = 16;
 constexpr float TOGGLE = 16;
 constexpr float CHEVRON = 12;
-constexpr float ICON = 16;
+constexpr float TREE_ICON = 16;
 constexpr float LIST_PADDING_TOP = 4, LIST_PADDING_X = 4, LIST_PADDING_BOTTOM = 2;
 
 void flatten_into(std::vector<TreeRow>& rows, const std::vector<TreeItem>& items, std::optional<std::size_t> parent,
@@ -340,7 +340,7 @@ ui::AnyElement tree_row(const std::shared_ptr<const Frame>& frp, std::size_t i, 
         if (!selected) row.hover([c = fr.colors.default_.color](auto s) { return std::move(s).bg(c); });
     }
     row.child(toggle_box(frp, i, disabled));
-    if (r.icon) row.child(ui::Svg().path(*r.icon).color(text).size(ui::px(ICON)).flex_shrink_0());
+    if (r.icon) row.child(ui::Svg().path(*r.icon).color(text).size(ui::px(TREE_ICON)).flex_shrink_0());
     row.child(ui::div().flex_1().min_w(ui::px(0)).truncate().child(ui::Text(r.label)));
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(focused, app), true, fr.radius, {}, app);
     if (!disabled)

@@ -32,7 +32,7 @@ std::string joined(const orvane::MenuKeys& keys) {
     return out;
 }
 
-ui::ElementId row_id(const ui::ElementId& menu, std::size_t i) { return eid::indexed(menu, "item", i); }
+ui::ElementId menu_row_id(const ui::ElementId& menu, std::size_t i) { return eid::indexed(menu, "item", i); }
 ui::ElementId child_id(const ui::ElementId& menu, std::string_view key) {
     return eid::scoped(eid::scoped(eid::scoped(menu, "sub"), ui::SharedString(key)), "menu");
 }
@@ -65,12 +65,12 @@ struct Menus : orvane_test::ComponentTest {
     // The key of the row holding the cursor in menu `menu`, or "none".
     std::string cursor(const ui::ElementId& menu, const std::vector<MenuItem>& rows) {
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (const ui::AccessNode* n = node(row_id(menu, i)); n && n->props.active_descendant)
+            if (const ui::AccessNode* n = node(menu_row_id(menu, i)); n && n->props.active_descendant)
                 return std::string(rows[i].item()->key.view());
         return "none";
     }
     std::string cursor() { return cursor(id, items); }
-    bool open() { return t.bounds_of(row_id(id, 0)).has_value(); }
+    bool open() { return t.bounds_of(menu_row_id(id, 0)).has_value(); }
 };
 
 TEST(MenuItems, RowSettersLeaveCaptionsAndDividersUnchanged) {
@@ -192,7 +192,7 @@ TEST_F(Menus, SingleSelectionReportsInOrder) {
 
 TEST_F(Menus, AClickClosesWithRefocusAndEnterWithout) {
     show_menu();
-    t.click(row_id(id, 2));
+    t.click(menu_row_id(id, 2));
     EXPECT_EQ(log, (std::vector<std::string>{"action:blueberry", "dismiss:true"}));
     log.clear();
     id = "again";
@@ -209,7 +209,7 @@ TEST_F(Menus, AnInteractiveRowLeavesEnterSpaceAndClicksToItsContent) {
     t.press("end");
     t.press("enter");
     t.press("space");
-    t.click(row_id(id, 1));
+    t.click(menu_row_id(id, 1));
     EXPECT_TRUE(log.empty());
     EXPECT_TRUE(open());
 }
@@ -230,7 +230,7 @@ TEST_F(Menus, AMenuWithoutADismissalCallbackIgnoresEscapeAndOutsidePresses) {
     show([] { return Menu("plain", fruit()); });
     t.press("escape");
     t.click_at({700, 500});
-    EXPECT_TRUE(t.bounds_of(row_id("plain", 0)).has_value());
+    EXPECT_TRUE(t.bounds_of(menu_row_id("plain", 0)).has_value());
 }
 
 TEST_F(Menus, AllRowsDisabledStillLetsEscapeCloseAHostedMenu) {
@@ -250,7 +250,7 @@ TEST_F(Menus, AStandaloneMenuTakesTheStockMetrics) {
     items = {MenuItem("a", "A")};
     show_menu();
     const auto panel = t.bounds_of(eid::scoped(id, "list"));
-    const auto row = t.bounds_of(row_id(id, 0));
+    const auto row = t.bounds_of(menu_row_id(id, 0));
     ASSERT_TRUE(panel && row);
     EXPECT_FLOAT_EQ(panel->size.width, 220);
     EXPECT_GE(row->size.height, 36);
@@ -263,12 +263,12 @@ TEST_F(Menus, SelectedRowsAreMarkedAndDescribedForAssistiveTechnology) {
         return std::move(m).selection_mode(SelectionMode::Single).selected_keys(std::vector<std::string>{"a"});
     };
     show_menu();
-    const ui::AccessNode* a = node(row_id(id, 0));
+    const ui::AccessNode* a = node(menu_row_id(id, 0));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->props.role, ui::Role::MenuItemRadio);
     EXPECT_EQ(a->props.description, ui::SharedString("First Ctrl A"));
-    EXPECT_EQ(checked(row_id(id, 0)), ui::Toggled::True);
-    EXPECT_EQ(checked(row_id(id, 1)), ui::Toggled::False);
+    EXPECT_EQ(checked(menu_row_id(id, 0)), ui::Toggled::True);
+    EXPECT_EQ(checked(menu_row_id(id, 1)), ui::Toggled::False);
 }
 
 TEST_F(Menus, AnInsetSeparatorKeepsItsInsetWhateverTheWidth) {
@@ -278,7 +278,7 @@ TEST_F(Menus, AnInsetSeparatorKeepsItsInsetWhateverTheWidth) {
     };
     show_menu();
     const orvane::ThemeColors& c = colors();
-    const auto row = t.bounds_of(row_id(id, 0));
+    const auto row = t.bounds_of(menu_row_id(id, 0));
     ASSERT_TRUE(row);
     bool found = false;
     for (const ui::Quad& q : fills())
@@ -300,21 +300,21 @@ struct Submenus : Menus {
                                                    MenuItem("w", "W")})};
     }
     ui::ElementId share() { return child_id(id, "share"); }
-    bool child_open(const ui::ElementId& child) { return t.bounds_of(row_id(child, 0)).has_value(); }
+    bool child_open(const ui::ElementId& child) { return t.bounds_of(menu_row_id(child, 0)).has_value(); }
 };
 
 TEST_F(Submenus, HoverOpensAChildWithoutFocusAndAnotherRowReplacesIt) {
     show_menu();
-    hover(row_id(id, 1));
+    hover(menu_row_id(id, 1));
     t.draw();
     EXPECT_TRUE(child_open(share()));
     EXPECT_FALSE(part_focused(share()));
     EXPECT_EQ(cursor(share(), {MenuItem("sms", "SMS"), MenuItem("mail", "Mail")}), "none");
-    hover(row_id(id, 2));
+    hover(menu_row_id(id, 2));
     t.draw();
     EXPECT_FALSE(child_open(share()));
     EXPECT_TRUE(child_open(child_id(id, "more")));
-    hover(row_id(id, 0));
+    hover(menu_row_id(id, 0));
     t.draw();
     EXPECT_TRUE(child_open(child_id(id, "more")));  // a plain row leaves it open
 }
@@ -375,7 +375,7 @@ TEST_F(Submenus, DisabledKeysReachTheChildren) {
 TEST_F(Submenus, APressInTheGapBesideAShorterChildClosesTheMenu) {
     items = {MenuItem("share", "Share").submenu({MenuItem("sms", "SMS")}), MenuItem("a", "A"), MenuItem("b", "B")};
     show_menu();
-    hover(row_id(id, 0));
+    hover(menu_row_id(id, 0));
     t.draw();
     const auto child = t.bounds_of(eid::scoped(share(), "list"));
     const auto panel = t.bounds_of(eid::scoped(id, "list"));
@@ -391,11 +391,11 @@ TEST_F(Submenus, AChildNearTheRightEdgeOpensOnTheLeft) {
     show([this] {
         return ui::div().w_full().flex().justify_end().child(Menu(id, items).on_dismiss([](bool, ui::Window&, ui::App&) {}));
     });
-    hover(row_id(id, 1));
+    hover(menu_row_id(id, 1));
     t.draw();
     t.draw();
     const auto child = t.bounds_of(eid::scoped(share(), "list"));
-    const auto row = t.bounds_of(row_id(id, 1));
+    const auto row = t.bounds_of(menu_row_id(id, 1));
     ASSERT_TRUE(child && row);
     EXPECT_LT(child->origin.x + child->size.width, row->origin.x);
 }
@@ -404,12 +404,12 @@ TEST_F(Submenus, AChildNearTheRightEdgeOpensOnTheLeft) {
 
 TEST_F(Menus, TheEntryZoomsThePaddingAndAReducedExitDrawsNothing) {
     show_menu();
-    const auto first = t.bounds_of(row_id(id, 0));
+    const auto first = t.bounds_of(menu_row_id(id, 0));
     const auto panel = t.bounds_of(eid::scoped(id, "list"));
     ASSERT_TRUE(first && panel);
     EXPECT_NEAR(first->origin.y - panel->origin.y, 4 * 0.9f, 0.01);  // the padding starts at 0.9
     t.advance(200);
-    EXPECT_NEAR(t.bounds_of(row_id(id, 0))->origin.y - t.bounds_of(eid::scoped(id, "list"))->origin.y, 4, 0.01);
+    EXPECT_NEAR(t.bounds_of(menu_row_id(id, 0))->origin.y - t.bounds_of(eid::scoped(id, "list"))->origin.y, 4, 0.01);
 
     orvane::set_reduce_motion(true, app);
     configure = [](Menu m) { return std::move(m).exiting(true); };

@@ -50,7 +50,7 @@ TEST(TableChordGates, HomeAndEndRespondAndExtendPerPlatform) {
     }
 }
 
-struct Keys : orvane_test::ComponentTest {
+struct TableKeyboard : orvane_test::ComponentTest {
     std::vector<std::size_t> clicks;
     std::vector<K> selections;
 
@@ -82,7 +82,7 @@ struct Keys : orvane_test::ComponentTest {
     }
 };
 
-TEST_F(Keys, ArrowsHomeAndEndSkipDisabledRowsAndNeverWrap) {
+TEST_F(TableKeyboard, ArrowsHomeAndEndSkipDisabledRowsAndNeverWrap) {
     show([this] {
         return rows(Table({"Name"}).on_row_click(record_click()).disabled_keys({"r1", "r3"}), {"r1", "r2", "r3", "r4", "r5"});
     });
@@ -102,7 +102,7 @@ TEST_F(Keys, ArrowsHomeAndEndSkipDisabledRowsAndNeverWrap) {
     EXPECT_EQ(cursor(), 4u);
 }
 
-TEST_F(Keys, UpWithoutACursorGoesToTheLastRow) {
+TEST_F(TableKeyboard, UpWithoutACursorGoesToTheLastRow) {
     show([this] { return rows(Table({"Name"}).on_row_click(record_click()), {"a", "b", "c"}); });
     focus_body();
     EXPECT_EQ(cursor(), std::nullopt);  // Enter without a cursor does nothing
@@ -110,7 +110,7 @@ TEST_F(Keys, UpWithoutACursorGoesToTheLastRow) {
     EXPECT_EQ(cursor(), 2u);
 }
 
-TEST_F(Keys, TypeAheadSearchesFromTheCursorAndStartsOverAfterASecond) {
+TEST_F(TableKeyboard, TypeAheadSearchesFromTheCursorAndStartsOverAfterASecond) {
     show([this] { return rows(Table({"Name"}).on_row_click(record_click()), {"Alpha", "Beta", "Bravo"}); });
     focus_body();
     t.press("down");
@@ -130,7 +130,7 @@ TEST_F(Keys, TypeAheadSearchesFromTheCursorAndStartsOverAfterASecond) {
     EXPECT_EQ(cursor(), 0u);  // a fresh "a", round from Beta
 }
 
-TEST_F(Keys, TypeAheadTakesPunctuationLikeAnyOtherCharacter) {
+TEST_F(TableKeyboard, TypeAheadTakesPunctuationLikeAnyOtherCharacter) {
     show([this] { return rows(Table({"Name"}).on_row_click(record_click()), {"Kilo", "k.d. Lang", "Echo"}); });
     focus_body();
     t.type_text("k");
@@ -142,7 +142,7 @@ TEST_F(Keys, TypeAheadTakesPunctuationLikeAnyOtherCharacter) {
     EXPECT_EQ(cursor(), 2u);
 }
 
-TEST_F(Keys, ASpaceJoinsAnActiveQueryInsteadOfActivating) {
+TEST_F(TableKeyboard, ASpaceJoinsAnActiveQueryInsteadOfActivating) {
     show([this] {
         return rows(Table({"Name"}).selection_mode(SelectionMode::Multiple).selected_keys(K{}).on_selection_change(record_selection()),
                     {"New Jersey", "New York"});
@@ -156,7 +156,7 @@ TEST_F(Keys, ASpaceJoinsAnActiveQueryInsteadOfActivating) {
     EXPECT_EQ(selections.back(), (K{"New York"}));
 }
 
-TEST_F(Keys, EscapeClearsUnlessEmptySelectionsAreDisallowed) {
+TEST_F(TableKeyboard, EscapeClearsUnlessEmptySelectionsAreDisallowed) {
     for (const bool disallow : {false, true}) {
         selections.clear();
         show([this, disallow] {
@@ -177,7 +177,7 @@ TEST_F(Keys, EscapeClearsUnlessEmptySelectionsAreDisallowed) {
     }
 }
 
-TEST_F(Keys, SelectAllTakesEveryEnabledKeyOnBothPlatformFamilies) {
+TEST_F(TableKeyboard, SelectAllTakesEveryEnabledKeyOnBothPlatformFamilies) {
     for (const bool mac : {false, true}) {
         app.set_is_macos_for_tests(mac);
         selections.clear();
@@ -200,7 +200,7 @@ TEST_F(Keys, SelectAllTakesEveryEnabledKeyOnBothPlatformFamilies) {
     }
 }
 
-TEST_F(Keys, ShiftArrowsExtendFromTheAnchorAndShrinkBack) {
+TEST_F(TableKeyboard, ShiftArrowsExtendFromTheAnchorAndShrinkBack) {
     show([this] {
         return rows(Table({"Name"}).selection_mode(SelectionMode::Multiple).on_row_click(record_click()),
                     {"r1", "r2", "r3", "r4", "r5"});
@@ -216,7 +216,7 @@ TEST_F(Keys, ShiftArrowsExtendFromTheAnchorAndShrinkBack) {
     EXPECT_FALSE(selected(2));
 }
 
-TEST_F(Keys, ReplaceSelectsTheFocusedRowUnlessControlHolds) {
+TEST_F(TableKeyboard, ReplaceSelectsTheFocusedRowUnlessControlHolds) {
     show([] {
         return rows(Table({"Name"}).selection_mode(SelectionMode::Multiple).selection_behavior(SelectionBehavior::Replace),
                     {"a", "b", "c"});
@@ -232,7 +232,7 @@ TEST_F(Keys, ReplaceSelectsTheFocusedRowUnlessControlHolds) {
     EXPECT_FALSE(selected(2));
 }
 
-TEST_F(Keys, PageUpHandsFocusToTheHeaderAndDownBringsItBack) {
+TEST_F(TableKeyboard, PageUpHandsFocusToTheHeaderAndDownBringsItBack) {
     show([this] {
         return rows(Table({})
                         .column(TableColumn("Name").allows_sorting(true))
@@ -252,7 +252,7 @@ TEST_F(Keys, PageUpHandsFocusToTheHeaderAndDownBringsItBack) {
     EXPECT_EQ(cursor(), 2u);
 }
 
-TEST_F(Keys, AUniformVirtualBodyPagesByItsViewport) {
+TEST_F(TableKeyboard, AUniformVirtualBodyPagesByItsViewport) {
     for (const auto& [height, step] : {std::pair{200.0f, 4u}, std::pair{210.0f, 5u}}) {
         clicks.clear();
         show([this, height] {
@@ -294,7 +294,7 @@ Table tree_table(K& expanded, std::vector<K>& reports, OnRowClick click, bool pa
     return std::move(table).tree_row(std::move(leaf)).tree_row(std::move(parent));
 }
 
-TEST_F(Keys, RightOpensLeftClosesAndClimbsToTheParent) {
+TEST_F(TableKeyboard, RightOpensLeftClosesAndClimbsToTheParent) {
     K expanded;
     std::vector<K> reports;
     show([&] { return tree_table(expanded, reports, record_click(), true); });
@@ -314,7 +314,7 @@ TEST_F(Keys, RightOpensLeftClosesAndClimbsToTheParent) {
     EXPECT_EQ(reports.back(), K{});
 }
 
-TEST_F(Keys, AChevronPressPutsTheCursorOnItsRow) {
+TEST_F(TableKeyboard, AChevronPressPutsTheCursorOnItsRow) {
     K expanded;
     std::vector<K> reports;
     show([&] { return tree_table(expanded, reports, record_click(), false); });

@@ -23,7 +23,7 @@ std::string doc(std::string_view extra) {
     return s;
 }
 
-std::string error_of(std::string_view text) {
+std::string document_error_of(std::string_view text) {
     auto r = read_theme_document(text);
     if (r) return "<ok>";
     return r.error().to_string();
@@ -73,7 +73,7 @@ TEST(ThemeDocumentRead, StructuralErrorsNameTheKeyAndPosition) {
         {"{\n  \"id\": \"x\",\n  \"base\": \"Dark\"\n}",
          "unknown variant `Dark`, expected `light` or `dark` at line 3 column 16"},
     };
-    for (const auto& c : cases) EXPECT_EQ(error_of(c.text), "theme document: " + c.message) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(document_error_of(c.text), "theme document: " + c.message) << c.text;
 }
 
 TEST(ThemeDocumentRead, ValueErrors) {
@@ -127,7 +127,7 @@ TEST(ThemeDocumentRead, ValueErrors) {
         {doc(R"("radius":1e400)"), "number out of range at line 1 column 39"},
         {doc(R"("id2":"a\"b\n")"), "unknown field `id2`, expected " + all_keys + " at line 1 column 30"},
     };
-    for (const auto& c : cases) EXPECT_EQ(error_of(c.text), "theme document: " + c.message) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(document_error_of(c.text), "theme document: " + c.message) << c.text;
 }
 
 TEST(ThemeDocumentRead, SyntaxErrors) {
@@ -170,7 +170,7 @@ TEST(ThemeDocumentRead, SyntaxErrors) {
         {R"(["t","light",null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,])",
          "trailing comma at line 1 column 164"},
     };
-    for (const auto& c : cases) EXPECT_EQ(error_of(c.text), "theme document: " + c.message) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(document_error_of(c.text), "theme document: " + c.message) << c.text;
 }
 
 TEST(ThemeDocumentRead, ReadsEveryKeyInBothForms) {

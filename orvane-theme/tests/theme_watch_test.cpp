@@ -17,7 +17,7 @@ using orvane::ThemeProvider;
 using orvane_test::TempDir;
 using orvane_test::theme_text;
 
-ui::Hsla color(std::string_view text) {
+ui::Hsla watched_color(std::string_view text) {
     return *orvane::parse_theme_color("x", text);
 }
 
@@ -86,7 +86,7 @@ TEST_F(ThemeWatch, FollowsAddsEditsBreakagesFixesAndRemovals) {
     EXPECT_TRUE(reports.take().empty());  // not before the period ends
     poll();
     EXPECT_EQ(reports.take(), std::vector<std::string>{"alpha |"});
-    EXPECT_EQ(provider().active().colors.background, color("#202020"));  // the active theme follows its file
+    EXPECT_EQ(provider().active().colors.background, watched_color("#202020"));  // the active theme follows its file
 
     dir.write("a.json", theme_text("alpha", "#202020"));  // saved again, same text
     poll();
@@ -99,14 +99,14 @@ TEST_F(ThemeWatch, FollowsAddsEditsBreakagesFixesAndRemovals) {
                   "| " + path("a.json") +
                   ": theme document: background value \"#20202\" is not a colour (hex is #RGB, "
                   "#RGBA, #RRGGBB or #RRGGBBAA)"});
-    EXPECT_EQ(provider().active().colors.background, color("#202020"));  // the previous version stays
+    EXPECT_EQ(provider().active().colors.background, watched_color("#202020"));  // the previous version stays
     poll();
     EXPECT_TRUE(reports.take().empty());  // a broken text is reported once
 
     dir.write("a.json", theme_text("alpha", "#303030"));
     poll();
     EXPECT_EQ(reports.take(), std::vector<std::string>{"alpha |"});
-    EXPECT_EQ(provider().active().colors.background, color("#303030"));
+    EXPECT_EQ(provider().active().colors.background, watched_color("#303030"));
 
     dir.write("c.json", "{\"id\":\"gamma\",\"base\":\"dark\",\"muted\":\"\xFF\"}");  // unreadable as text
     poll();

@@ -10,7 +10,7 @@ using ui::div;
 using ui::Div;
 using ui::px;
 
-const ui::Hsla red = ui::rgb(0xff0000);
+const ui::Hsla bg_red = ui::rgb(0xff0000);
 
 void expect_same_box_style(const ui::PartialStyle& a, const ui::PartialStyle& b) {
 #define UI_FIELD(type, name, init) EXPECT_EQ(a.name, b.name) << #name;
@@ -19,13 +19,13 @@ void expect_same_box_style(const ui::PartialStyle& a, const ui::PartialStyle& b)
 }
 
 TEST(StyleSetters, ANamedBuilderTakesTheSettersInPlace) {
-    Div chained = div().w(px(120)).gap(px(8)).p(px(4)).m_auto().rounded(8).bg(red).flex_col().hidden();
+    Div chained = div().w(px(120)).gap(px(8)).p(px(4)).m_auto().rounded(8).bg(bg_red).flex_col().hidden();
     Div named = div();
     named.w(120).gap(8);  // bare numbers are pixels
     named.p(4).m_auto();
     named.when(true, [](Div d) { return std::move(d).rounded(8); });
     named.when(false, [](Div d) { return std::move(d).w(1); });
-    named.when_some(std::optional<ui::Hsla>(red), [](Div d, ui::Hsla c) { return std::move(d).bg(c); });
+    named.when_some(std::optional<ui::Hsla>(bg_red), [](Div d, ui::Hsla c) { return std::move(d).bg(c); });
     named.flex_col().hidden();
     expect_same_box_style(named.style_refinement(), chained.style_refinement());
 }

@@ -14,8 +14,8 @@ using ui::div;
 using ui::px;
 using ui::Window;
 
-const ui::Hsla red = ui::rgb(0xff0000);
-const ui::Hsla blue = ui::rgb(0x0000ff);
+const ui::Hsla text_red = ui::rgb(0xff0000);
+const ui::Hsla text_blue = ui::rgb(0x0000ff);
 const std::string PANGRAM = "The quick brown fox jumps over the lazy dog";
 
 float right_edge(const ui::Scene& scene) {
@@ -28,7 +28,7 @@ TEST(TextElement, WrapsInItsBoxAndPaintsGlyphsInTheInheritedStyle) {
     ui::TestWindow t({400, 300});
     t.render([](Window&, App&) -> AnyElement {
         return div()
-            .text_color(red)
+            .text_color(text_red)
             .text_size(14)
             .line_height(ui::LineHeight::pixels(20))
             .child(div().id("box").w(px(100)).child(ui::Text(PANGRAM)));
@@ -38,7 +38,7 @@ TEST(TextElement, WrapsInItsBoxAndPaintsGlyphsInTheInheritedStyle) {
     EXPECT_EQ(t.bounds_of("box")->size.height, 80);
     const std::size_t inked = std::count_if(PANGRAM.begin(), PANGRAM.end(), [](char c) { return c != ' '; });
     ASSERT_EQ(scene.monochrome_sprites().size(), inked);
-    for (const auto& s : scene.monochrome_sprites()) EXPECT_EQ(s.color, red);
+    for (const auto& s : scene.monochrome_sprites()) EXPECT_EQ(s.color, text_red);
     EXPECT_LE(right_edge(scene), 101);
     float bottom = 0;
     for (const auto& s : scene.monochrome_sprites()) bottom = std::max(bottom, s.bounds.bottom());
@@ -82,19 +82,19 @@ TEST(TextElement, AHoveredAncestorRestylesTheColourAndTheDecorations) {
         return div()
             .id("link")
             .w(px(120))
-            .text_color(blue)
-            .hover([](auto s) { return std::move(s).text_color(red).underline({1.5f, blue, false}); })
+            .text_color(text_blue)
+            .hover([](auto s) { return std::move(s).text_color(text_red).underline({1.5f, text_blue, false}); })
             .child(ui::Text("Hover"));
     });
     const ui::Scene& rest = t.draw();
     EXPECT_TRUE(rest.underlines().empty());
-    EXPECT_EQ(rest.monochrome_sprites().at(0).color, blue);
+    EXPECT_EQ(rest.monochrome_sprites().at(0).color, text_blue);
     t.mouse_move({10, 10});
     const ui::Scene& hovered = t.scene();
     ASSERT_EQ(hovered.underlines().size(), 1u);
     EXPECT_FLOAT_EQ(hovered.underlines()[0].thickness, 1.5f);
-    EXPECT_EQ(hovered.underlines()[0].color, blue);
-    EXPECT_EQ(hovered.monochrome_sprites().at(0).color, red);
+    EXPECT_EQ(hovered.underlines()[0].color, text_blue);
+    EXPECT_EQ(hovered.monochrome_sprites().at(0).color, text_red);
 }
 
 TEST(TextElement, EmptyTextTakesNoSpace) {
@@ -186,14 +186,14 @@ TEST(StyledTextElement, HighlightsColourAndSlantTheirRanges) {
     ui::TestWindow t({400, 100});
     const std::string s = "plain marked plain";
     t.render([&](Window&, App&) -> AnyElement {
-        return div().text_color(red).child(ui::StyledText(s).highlight(
-            6, 12, ui::HighlightStyle{blue, ui::text::FontStyle::Oblique, std::nullopt}));
+        return div().text_color(text_red).child(ui::StyledText(s).highlight(
+            6, 12, ui::HighlightStyle{text_blue, ui::text::FontStyle::Oblique, std::nullopt}));
     });
     const ui::Scene& scene = t.draw();
     ASSERT_EQ(scene.monochrome_sprites().size(), 16u);
     for (std::size_t i = 0; i < 16; ++i) {
         const bool marked = i >= 5 && i < 11;
-        EXPECT_EQ(scene.monochrome_sprites()[i].color, marked ? blue : red) << i;
+        EXPECT_EQ(scene.monochrome_sprites()[i].color, marked ? text_blue : text_red) << i;
     }
     // Inter has an italic face: the marked run is shaped in it, so its width differs from upright.
     ui::text::TextSystem& texts = ui::text_system(t.app());
@@ -254,29 +254,29 @@ TEST(StyledTextElement, BadRangesAreClampedToTheTextAndItsChars) {
     const std::string s = "\xC3\xA9t\xC3\xA9";  // été
     t.render([&](Window&, App&) -> AnyElement {
         return ui::StyledText(s)
-            .highlight(1, 4, ui::HighlightStyle{blue, std::nullopt, std::nullopt})  // mid-char ends
-            .highlight(3, 999, ui::HighlightStyle{red, std::nullopt, std::nullopt})
-            .highlight(5, 2, ui::HighlightStyle{blue, std::nullopt, std::nullopt});  // reversed: ignored
+            .highlight(1, 4, ui::HighlightStyle{text_blue, std::nullopt, std::nullopt})  // mid-char ends
+            .highlight(3, 999, ui::HighlightStyle{text_red, std::nullopt, std::nullopt})
+            .highlight(5, 2, ui::HighlightStyle{text_blue, std::nullopt, std::nullopt});  // reversed: ignored
     });
     const ui::Scene& scene = t.draw();
     ASSERT_EQ(scene.monochrome_sprites().size(), 3u);
-    EXPECT_EQ(scene.monochrome_sprites()[0].color, blue);  // 1 snaps back to 0
-    EXPECT_EQ(scene.monochrome_sprites()[1].color, blue);
-    EXPECT_EQ(scene.monochrome_sprites()[2].color, red);
+    EXPECT_EQ(scene.monochrome_sprites()[0].color, text_blue);  // 1 snaps back to 0
+    EXPECT_EQ(scene.monochrome_sprites()[1].color, text_blue);
+    EXPECT_EQ(scene.monochrome_sprites()[2].color, text_red);
 }
 
 TEST(StyledTextElement, OverlappingHighlightsLetTheLaterOneWinPerAttribute) {
     ui::TestWindow t({400, 100});
     t.render([&](Window&, App&) -> AnyElement {
-        return div().text_color(red).child(
+        return div().text_color(text_red).child(
             ui::StyledText("abcdefgh")
-                .highlight(0, 6, ui::HighlightStyle{blue, std::nullopt, std::nullopt})
-                .highlight(2, 4, ui::HighlightStyle{red, std::nullopt, std::nullopt})
+                .highlight(0, 6, ui::HighlightStyle{text_blue, std::nullopt, std::nullopt})
+                .highlight(2, 4, ui::HighlightStyle{text_red, std::nullopt, std::nullopt})
                 .highlight(3, 7, ui::HighlightStyle{std::nullopt, ui::text::FontStyle::Italic, std::nullopt}));
     });
     const ui::Scene& scene = t.draw();
     ASSERT_EQ(scene.monochrome_sprites().size(), 8u);
-    const ui::Hsla expected[] = {blue, blue, red, red, blue, blue, red, red};
+    const ui::Hsla expected[] = {text_blue, text_blue, text_red, text_red, text_blue, text_blue, text_red, text_red};
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(scene.monochrome_sprites()[i].color, expected[i]) << i;
 }
 
@@ -284,14 +284,14 @@ TEST(StyledTextElement, ManyHighlightsAsFromASyntaxHighlighter) {
     ui::TestWindow t({8000, 100});
     std::string s(600, 'x');
     std::vector<ui::Highlight> highlights;
-    for (std::size_t i = 0; i < s.size(); i += 2) highlights.push_back({i, i + 1, {blue, std::nullopt, std::nullopt}});
+    for (std::size_t i = 0; i < s.size(); i += 2) highlights.push_back({i, i + 1, {text_blue, std::nullopt, std::nullopt}});
     t.render([&](Window&, App&) -> AnyElement {
-        return div().text_color(red).whitespace_nowrap().child(ui::StyledText(s).with_highlights(highlights));
+        return div().text_color(text_red).whitespace_nowrap().child(ui::StyledText(s).with_highlights(highlights));
     });
     const ui::Scene& scene = t.draw();
     ASSERT_EQ(scene.monochrome_sprites().size(), s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        ASSERT_EQ(scene.monochrome_sprites()[i].color, i % 2 == 0 ? blue : red) << i;
+        ASSERT_EQ(scene.monochrome_sprites()[i].color, i % 2 == 0 ? text_blue : text_red) << i;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace gallery::control {
 namespace {
 
-constexpr std::string_view BOM = "\xEF\xBB\xBF";
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 
 std::unexpected<std::string> fail(std::string_view what, std::string_view detail = {}) {
     std::string message(what);
@@ -129,7 +129,7 @@ std::expected<InputStep, std::string> parse_input_step(std::string_view token) {
 }
 
 std::expected<ControlRequest, std::string> parse_request(std::string_view text) {
-    while (text.starts_with(BOM)) text.remove_prefix(BOM.size());
+    while (text.starts_with(UTF8_BOM)) text.remove_prefix(UTF8_BOM.size());
 
     ControlRequest request;
     std::vector<std::string_view> seen;

@@ -13,11 +13,11 @@
 namespace gallery::reference {
 namespace {
 
-bool is_ident(char c) {
+bool ident_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-std::string_view trim(std::string_view s) {
+std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
@@ -25,7 +25,7 @@ std::string_view trim(std::string_view s) {
 
 std::string leading_identifier(std::string_view s) {
     std::size_t n = 0;
-    while (n < s.size() && is_ident(s[n])) ++n;
+    while (n < s.size() && ident_char(s[n])) ++n;
     return std::string(s.substr(0, n));
 }
 
@@ -47,19 +47,19 @@ std::set<std::string> type_names(std::string_view text) {
     while (from < text.size()) {
         std::size_t end = text.find('\n', from);
         if (end == std::string_view::npos) end = text.size();
-        std::string_view t = trim(text.substr(from, end - from));
+        std::string_view t = trimmed(text.substr(from, end - from));
         from = end + 1;
         for (std::string_view kw : {"class ", "struct ", "enum class ", "using ", "ORVANE_ENUM(", "ORVANE_ENUM_EXT("}) {
             if (!t.starts_with(kw)) continue;
-            std::string_view rest = trim(t.substr(kw.size()));
+            std::string_view rest = trimmed(t.substr(kw.size()));
             while (rest.starts_with("[[")) {
                 const std::size_t close = rest.find("]]");
                 if (close == std::string_view::npos) break;
-                rest = trim(rest.substr(close + 2));
+                rest = trimmed(rest.substr(close + 2));
             }
             const std::string name = leading_identifier(rest);
             if (name.empty()) break;
-            const std::string_view after = trim(rest.substr(name.size()));
+            const std::string_view after = trimmed(rest.substr(name.size()));
             const bool forward = (kw == "class " || kw == "struct ") && after.starts_with(";");
             const bool alias = kw == "using " && !after.starts_with("=");
             if (!forward && !alias) names.insert(name);
@@ -143,7 +143,7 @@ struct HeaderIndex {
         const std::string call = std::string(name) + "(";
         return std::ranges::any_of(files, [&](const HeaderFile* f) {
             for (std::size_t at = f->text.find(call); at != std::string::npos; at = f->text.find(call, at + 1)) {
-                if (at == 0 || !is_ident(f->text[at - 1])) return true;
+                if (at == 0 || !ident_char(f->text[at - 1])) return true;
             }
             return false;
         });
@@ -227,7 +227,7 @@ private:
             const std::size_t comment = page.import_line.find("//");
             if (open == std::string::npos || close == std::string::npos || comment == std::string::npos) continue;
             const std::string path = page.import_line.substr(open + 1, close - open - 1);
-            const std::vector<std::string> names = split_on(trim(page.import_line.substr(comment + 2)), ", ");
+            const std::vector<std::string> names = split_on(trimmed(page.import_line.substr(comment + 2)), ", ");
             // A page whose header, its own component (the type named like its title) or every type of it
             // is still to come documents a component not built yet.
             const auto declared = [&](const std::string& name) { return index_.header_declares(path, name); };
@@ -345,10 +345,10 @@ private:
 
     void check_written_builder(const ComponentReference& r, const std::string& row, const PropReference& p,
                                const HeaderIndex::Type& type) {
-        const std::string_view b = trim(p.builder);
+        const std::string_view b = trimmed(p.builder);
         if (b.empty() || b == "—") return;
         std::size_t n = 0;
-        while (n < b.size() && (is_ident(b[n]) || b[n] == ':')) ++n;
+        while (n < b.size() && (ident_char(b[n]) || b[n] == ':')) ++n;
         const std::string_view callee = b.substr(0, n);
         const bool call = n < b.size() && b[n] == '(';
         if (callee.empty() || (!call && n != b.size())) return;  // a mechanism in words

@@ -184,12 +184,12 @@ bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_alnum(char c) { return is_letter(c) || is_digit(c); }
 bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
-bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool upper_char(char c) { return c >= 'A' && c <= 'Z'; }
+bool space_char(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && is_space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && is_space(s.back())) s.remove_suffix(1);
+std::string_view stripped(std::string_view s) {
+    while (!s.empty() && space_char(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space_char(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -255,12 +255,12 @@ std::string rewrite_arrows(std::string_view text) {
             continue;
         }
         out.append(text.substr(0, open)).append("Fn(");
-        std::string_view args = trim(text.substr(open + 1, arrow - open - 1));
+        std::string_view args = stripped(text.substr(open + 1, arrow - open - 1));
         if (args.ends_with(")")) args.remove_suffix(1);
         out.append(args).append(") -> ");
         const std::size_t close = text.find(')', arrow + 2);
         const std::size_t result_end = close == std::string_view::npos ? text.size() : close;
-        out.append(trim(text.substr(arrow + 2, result_end - arrow - 2)));
+        out.append(stripped(text.substr(arrow + 2, result_end - arrow - 2)));
         text.remove_prefix(result_end);
     }
 }
@@ -321,13 +321,13 @@ std::string attribute_selector_pass(std::string_view text) {
         }
         out.append(text.substr(i, open - i));
         if (!out.empty() && is_alnum(out.back())) out += ' ';
-        const std::string_view inside = trim(text.substr(open + 1, close - open - 1));
+        const std::string_view inside = stripped(text.substr(open + 1, close - open - 1));
         const std::size_t eq = inside.find('=');
         std::string_view name = inside.substr(0, eq);
         std::string_view value;
         const bool has_value = eq != std::string_view::npos;
         if (has_value) {
-            value = trim(inside.substr(eq + 1));
+            value = stripped(inside.substr(eq + 1));
             while (!value.empty() && value.front() == '"') value.remove_prefix(1);
             while (!value.empty() && value.back() == '"') value.remove_suffix(1);
             while (!value.empty() && value.front() == '\'') value.remove_prefix(1);
@@ -507,7 +507,7 @@ std::string code_span(std::string_view span) {
     if (span.size() >= 4 && (span.ends_with(".tsx") || span.ends_with(".css"))) return "the pinned upstream source";
     if (span.starts_with(".")) return humanize_identifier(span);
     if (contains(span, "__")) return humanize_identifier(span);
-    if (span.size() >= 3 && span.starts_with("is") && is_upper(span[2])) return humanize_identifier(span);
+    if (span.size() >= 3 && span.starts_with("is") && upper_char(span[2])) return humanize_identifier(span);
     if (contains(span, ":") || contains(span, "[") || contains(span, "]")) return "(upstream CSS)";
     if (!contains(span, "{") && !contains(span, "}") && !contains(span, "=") && !span.starts_with("--")) {
         if (contains(span, "var(") || contains(span, ".") || contains(span, "-")) return "(upstream CSS)";
@@ -554,7 +554,7 @@ std::string fix_articles(std::string_view input) {
             out += text[i++];
             continue;
         }
-        const bool capital = is_upper(text[i]);
+        const bool capital = upper_char(text[i]);
         const std::size_t word = i + article_len + 1;
         std::size_t run_end = word;
         while (run_end < text.size() && is_lower(text[run_end])) ++run_end;
@@ -642,9 +642,9 @@ bool is_utility_token(std::string_view word) {
 }
 
 bool is_element_name(std::string_view inside) {
-    inside = trim(inside);
+    inside = stripped(inside);
     if (inside.starts_with("/")) inside.remove_prefix(1);
-    while (!inside.empty() && is_space(inside.front())) inside.remove_prefix(1);
+    while (!inside.empty() && space_char(inside.front())) inside.remove_prefix(1);
     if (inside.empty()) return false;
     std::size_t n = 0;
     while (n < inside.size() &&
@@ -653,7 +653,7 @@ bool is_element_name(std::string_view inside) {
     if (n == 0) return false;
     const std::string_view run = inside.substr(0, n);
     if (n == 1) return run == "a" || run == "p";
-    if (is_upper(run.front())) return true;
+    if (upper_char(run.front())) return true;
     return std::ranges::find(ELEMENT_TAGS, run) != ELEMENT_TAGS.end();
 }
 
@@ -686,7 +686,7 @@ std::string translate_reference_text(std::string_view text) {
         out += code_span(rest.substr(open + 1, close - open - 1));
         rest.remove_prefix(close + 1);
     }
-    return std::string(trim(fix_articles(out)));
+    return std::string(stripped(fix_articles(out)));
 }
 
 std::string translate_prose(std::string_view text) {
@@ -742,7 +742,7 @@ std::string snake_case(std::string_view text) {
     for (char c : text) {
         if (c == ' ' || c == '-') {
             if (out.empty() || out.back() != '_') out += '_';
-        } else if (is_upper(c)) {
+        } else if (upper_char(c)) {
             if (!out.empty() && out.back() != '_') out += '_';
             out += static_cast<char>(c - 'A' + 'a');
         } else {

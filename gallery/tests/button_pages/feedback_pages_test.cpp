@@ -25,7 +25,7 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
-struct PageCase {
+struct FeedbackCase {
     Page page;
     std::vector<std::string> sections;
     // Specimen key -> an element its specimen holds (an id'd box: a bar, a meter, a ring or a spinner),
@@ -33,10 +33,10 @@ struct PageCase {
     std::vector<std::pair<std::string, std::optional<ui::ElementId>>> specimens;
 };
 
-std::vector<PageCase> page_cases() {
-    std::vector<PageCase> cases;
+std::vector<FeedbackCase> feedback_cases() {
+    std::vector<FeedbackCase> cases;
 
-    PageCase meter{Page::Meter,
+    FeedbackCase meter{Page::Meter,
                    {"Usage", "Sizes", "Colors", "Without Label", "Custom Value Scale", "Styling Overrides"},
                    {{"meter-main", ui::ElementId("meter-usage")},
                     {"meter-no-label", ui::ElementId("meter-no-label")},
@@ -48,7 +48,7 @@ std::vector<PageCase> page_cases() {
         meter.specimens.emplace_back(fmt::format("meter-color-{}", c.name()), ui::ElementId("meter-color", c.index()));
     cases.push_back(std::move(meter));
 
-    PageCase bar{Page::ProgressBar,
+    FeedbackCase bar{Page::ProgressBar,
                  {"Usage", "Sizes", "Colors", "Without Label", "Indeterminate", "Custom Value Scale", "Styling Overrides"},
                  {{"progress-main", ui::ElementId("progress-usage")},
                   {"progress-size-Sm", ui::ElementId("progress-size-sm")},
@@ -62,7 +62,7 @@ std::vector<PageCase> page_cases() {
         bar.specimens.emplace_back(fmt::format("progress-color-{}", c.name()), ui::ElementId("progress-color", c.index()));
     cases.push_back(std::move(bar));
 
-    PageCase circle{Page::ProgressCircle,
+    FeedbackCase circle{Page::ProgressCircle,
                     {"Usage", "Sizes", "Colors", "Indeterminate", "With Label", "Custom SVG Props", "Value Transition"},
                     {{"progress-circle-main", std::nullopt},
                      {"progress-circle-indeterminate", std::nullopt},
@@ -88,7 +88,7 @@ std::vector<PageCase> page_cases() {
                       {"skeleton-animation-None", std::nullopt},
                       {"skeleton-loading", std::nullopt}}});
 
-    PageCase spinner{Page::Spinner,
+    FeedbackCase spinner{Page::Spinner,
                      {"Usage", "Colors", "Sizes", "Speed", "Pixel Sizes", "Custom Glyph"},
                      {{"spinner-main", ui::ElementId("sp-usage")},
                       {"spinner-speed-Slow", ui::ElementId("sp-slow")},
@@ -108,7 +108,7 @@ std::vector<PageCase> page_cases() {
 }
 
 TEST(FeedbackPages, EverySectionAnswersItsTitleAsSectionFilter) {
-    for (const PageCase& c : page_cases()) gallery_test::expect_sections_answer_filters(c.page, c.sections);
+    for (const FeedbackCase& c : feedback_cases()) gallery_test::expect_sections_answer_filters(c.page, c.sections);
 }
 
 // Whether the frame paints anything in the skeleton tint or draws a path (a ring's arc or caps).
@@ -122,7 +122,7 @@ bool paints_a_specimen(HeadlessGallery& g) {
 }
 
 TEST(FeedbackPages, EverySpecimenKeyAnswersAPreview) {
-    for (const PageCase& c : page_cases()) {
+    for (const FeedbackCase& c : feedback_cases()) {
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
         for (const auto& [key, id] : c.specimens) {
             g.filter("", key, true);

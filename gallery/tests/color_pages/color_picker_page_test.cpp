@@ -21,10 +21,10 @@ using gallery::Page;
 using gallery_test::HeadlessGallery;
 using orvane::PickerColor;
 
-const std::vector<std::string> SECTIONS = {"Usage", "Controlled", "With Swatches", "With Fields", "With Sliders",
+const std::vector<std::string> PICKER_PAGE_SECTIONS = {"Usage", "Controlled", "With Swatches", "With Fields", "With Sliders",
                                            "Open / Placement"};
 // Specimen key -> an element it holds.
-const std::vector<std::pair<std::string, ui::ElementId>> SPECIMENS = {
+const std::vector<std::pair<std::string, ui::ElementId>> PICKER_PAGE_SPECIMENS = {
     {"cp-main", orvane::element_id::scoped(ui::ElementId("cp-main"), "trigger")},
     {"cp-controlled", orvane::element_id::scoped(ui::ElementId("cp-controlled"), "trigger")},
     {"cp-swatches", orvane::element_id::indexed(ui::ElementId("cp-presets"), "swatch", 0)},
@@ -37,9 +37,9 @@ ui::ElementId part(std::string_view picker, std::string_view name) {
 }
 
 TEST(ColorPickerPage, EverySectionAndSpecimenAnswers) {
-    gallery_test::expect_sections_answer_filters(Page::ColorPicker, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::ColorPicker, PICKER_PAGE_SECTIONS);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ColorPicker);
-    for (const auto& [key, id] : SPECIMENS) {
+    for (const auto& [key, id] : PICKER_PAGE_SPECIMENS) {
         g.filter("", key, true);
         EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << key;
         EXPECT_TRUE(g.t.bounds_of(id)) << key;

@@ -21,10 +21,10 @@ using gallery::Page;
 using gallery_test::HeadlessGallery;
 using orvane::PickerColor;
 
-const std::vector<std::string> SECTIONS = {"Usage",         "Disabled",     "Vertical",        "Controlled", "HSL Channels",
+const std::vector<std::string> SLIDER_SECTIONS = {"Usage",         "Disabled",     "Vertical",        "Controlled", "HSL Channels",
                                            "Alpha Channel", "RGB Channels", "Render Function", "Channels"};
 // Specimen key -> a slider it holds.
-const std::vector<std::pair<std::string, std::string>> SPECIMENS = {
+const std::vector<std::pair<std::string, std::string>> SLIDER_SPECIMENS = {
     {"cs-main", "cs-usage"},      {"cs-disabled", "cs-disabled"},       {"cs-vertical", "cs-vertical"},
     {"cs-controlled", "cs-controlled"}, {"cs-hsl", "cs-hsl-Lightness"}, {"cs-alpha", "cs-alpha"},
     {"cs-rgb", "cs-rgb-Blue"},    {"cs-render", "cs-render-state"},     {"cs-channels", "cs-Brightness"}};
@@ -34,9 +34,9 @@ ui::ElementId thumb(std::string_view slider) {
 }
 
 TEST(ColorSliderPage, EverySectionAndSpecimenAnswers) {
-    gallery_test::expect_sections_answer_filters(Page::ColorSlider, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::ColorSlider, SLIDER_SECTIONS);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ColorSlider);
-    for (const auto& [key, slider] : SPECIMENS) {
+    for (const auto& [key, slider] : SLIDER_SPECIMENS) {
         g.filter("", key, true);
         EXPECT_TRUE(gallery::pages::specimen_found(g.app())) << key;
         EXPECT_TRUE(g.t.bounds_of(HeadlessGallery::element(slider))) << key;

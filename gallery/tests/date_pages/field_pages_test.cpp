@@ -17,7 +17,7 @@
 namespace {
 
 // The fields' locale defaults are computed once per process: pin them before anything reads them.
-const bool locale_pinned = [] {
+const bool field_locale_pinned = [] {
     setenv("LC_ALL", "en_US.UTF-8", 1);
     return true;
 }();

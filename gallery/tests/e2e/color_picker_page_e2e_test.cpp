@@ -49,7 +49,7 @@ Rgb ColorPickerProcess::settled_dark(ui::Point p) {
     return got;
 }
 
-std::string xy(ui::Point p) { return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y)); }
+std::string picker_xy(ui::Point p) { return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y)); }
 
 TEST_F(ColorPickerProcess, ThePageOpensLightAndDarkAndEverySpecimenAnswers) {
     for (const bool dark : {false, true}) {
@@ -81,7 +81,7 @@ TEST_F(ColorPickerProcess, TheHeldOpenPanelSurvivesEscapeAndATriggerPress) {
     EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     ASSERT_TRUE(send("input=key:escape wait:200\n").acknowledged);
     EXPECT_TRUE(dark(settled_dark(black_corner(area))));
-    ASSERT_TRUE(send("input=click:" + xy(trigger.center()) + " wait:200\n").acknowledged);
+    ASSERT_TRUE(send("input=click:" + picker_xy(trigger.center()) + " wait:200\n").acknowledged);
     EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     save_screen("cp-open-after-escape-light");
     ASSERT_TRUE(send("preview=gallery\n").acknowledged);
@@ -91,7 +91,7 @@ TEST_F(ColorPickerProcess, AClickOpensTheUsagePanelAndEscapeClosesIt) {
     const ui::Bounds trigger = previewed("cp-main", part("cp-main", "trigger"));
     const ui::Bounds area = previewed("cp-main", part("cp-main", "area"), true);
     ASSERT_TRUE(send("page=Color Picker\nreset=1\ntheme=light\nsection=\npreview=component\nspecimen=cp-main\n").acknowledged);
-    ASSERT_TRUE(send("input=click:" + xy(trigger.center()) + " wait:300\n").acknowledged);
+    ASSERT_TRUE(send("input=click:" + picker_xy(trigger.center()) + " wait:300\n").acknowledged);
     EXPECT_TRUE(dark(settled_dark(black_corner(area))));
     save_screen("cp-main-open-light");
     ASSERT_TRUE(send("input=key:escape wait:300\n").acknowledged);

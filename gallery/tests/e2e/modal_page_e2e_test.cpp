@@ -27,7 +27,7 @@ struct ModalPageProcess : gallery_test::GalleryProcessTest {
 };
 
 // A point of the scrim clear of every panel: the window's bottom-left corner.
-constexpr ui::Point SCRIM{12, 800};
+constexpr ui::Point MODAL_SCRIM{12, 800};
 
 TEST_F(ModalPageProcess, TheUsageModalOpensFromItsButtonInLightAndDark) {
     for (const bool dark : {false, true}) {
@@ -35,13 +35,13 @@ TEST_F(ModalPageProcess, TheUsageModalOpensFromItsButtonInLightAndDark) {
         const std::string theme = dark ? "theme=dark\n" : "theme=light\n";
         const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
         ASSERT_TRUE(send("page=Modal\nreset=1\nsection=usage\n" + theme).acknowledged);
-        const Rgb page = steady_pixel(SCRIM);
+        const Rgb page = steady_pixel(MODAL_SCRIM);
         ASSERT_TRUE(send("section=usage\n" + theme + click_on("md-open", "usage") + "\n").acknowledged);
         const Rgb dimmed = scrim_over(c.backdrop, page);
-        EXPECT_TRUE(near(settled_pixel(SCRIM, dimmed), dimmed)) << pixel(SCRIM);
+        EXPECT_TRUE(near(settled_pixel(MODAL_SCRIM, dimmed), dimmed)) << pixel(MODAL_SCRIM);
         save_screen(dark ? "modal-usage-dark" : "modal-usage-light");
         ASSERT_TRUE(send("section=usage\n" + theme + "input=key:escape wait:200\n").acknowledged);
-        EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+        EXPECT_TRUE(near(steady_pixel(MODAL_SCRIM), page)) << pixel(MODAL_SCRIM);
     }
 }
 
@@ -94,25 +94,25 @@ TEST_F(ModalPageProcess, TheBlurScrimIsTheOpaqueOneAtSixTenthsOfItsAlpha) {
     ui::Hsla blur = c.backdrop;
     blur.a *= 0.6f;
     ASSERT_TRUE(send("page=Modal\nreset=1\ntheme=light\nsection=custom backdrop\n").acknowledged);
-    const Rgb page = steady_pixel(SCRIM);
+    const Rgb page = steady_pixel(MODAL_SCRIM);
     ASSERT_TRUE(send("section=custom backdrop\n" + click_on("md-bd-custom-open", "custom backdrop") + "\n").acknowledged);
     const Rgb blurred = scrim_over(blur, page);
-    EXPECT_TRUE(near(settled_pixel(SCRIM, blurred), blurred)) << pixel(SCRIM) << " want " << blurred;
-    EXPECT_FALSE(near(pixel(SCRIM), scrim_over(c.backdrop, page)));
+    EXPECT_TRUE(near(settled_pixel(MODAL_SCRIM, blurred), blurred)) << pixel(MODAL_SCRIM) << " want " << blurred;
+    EXPECT_FALSE(near(pixel(MODAL_SCRIM), scrim_over(c.backdrop, page)));
     save_screen("modal-blur-light");
 }
 
 TEST_F(ModalPageProcess, OverlaysOpensEveryKeyedModalAndThePaletteButtonOpensThePalette) {
     ASSERT_TRUE(send("page=Modal\nreset=1\ntheme=light\nsection=command palette\n").acknowledged);
-    const Rgb page = steady_pixel(SCRIM);
+    const Rgb page = steady_pixel(MODAL_SCRIM);
     ASSERT_TRUE(send("page=Modal\noverlays=1\nsection=backdrop variants\n").acknowledged);
-    EXPECT_FALSE(near(steady_pixel(SCRIM), page));
+    EXPECT_FALSE(near(steady_pixel(MODAL_SCRIM), page));
     save_screen("modal-overlays-light");
     ASSERT_TRUE(send("page=Modal\nreset=1\nsection=command palette\n").acknowledged);
-    EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+    EXPECT_TRUE(near(steady_pixel(MODAL_SCRIM), page)) << pixel(MODAL_SCRIM);
     ASSERT_TRUE(send("section=command palette\n" + click_on("md-command-palette-open", "command palette") + " wait:300\n")
                     .acknowledged);
-    EXPECT_FALSE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+    EXPECT_FALSE(near(steady_pixel(MODAL_SCRIM), page)) << pixel(MODAL_SCRIM);
     save_screen("modal-command-palette-light");
     EXPECT_TRUE(send("input=key:escape\n").acknowledged);
 }

@@ -18,7 +18,7 @@ using orvane::element_id::indexed;
 
 using NavigationPagesProcess = gallery_test::GalleryProcessTest;
 
-std::string centre(ui::Bounds b) {
+std::string nav_centre(ui::Bounds b) {
     return std::to_string(static_cast<int>(b.origin.x + b.size.width / 2)) + "," +
            std::to_string(static_cast<int>(b.origin.y + b.size.height / 2));
 }
@@ -47,7 +47,7 @@ TEST_F(NavigationPagesProcess, PickingPageFiveMovesTheActiveCell) {
     const auto probe = [](ui::Bounds b) { return ui::Point{b.origin.x + 4, b.origin.y + b.size.height / 2}; };
     ASSERT_TRUE(send("page=Pagination\nreset=1\ntheme=light\nsection=custom icons\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(probe(one), active), active)) << pixel(probe(one));
-    ASSERT_TRUE(send("page=Pagination\nsection=custom icons\ninput=click:" + centre(five) + " move:5,810 wait:200\n")
+    ASSERT_TRUE(send("page=Pagination\nsection=custom icons\ninput=click:" + nav_centre(five) + " move:5,810 wait:200\n")
                     .acknowledged);
     EXPECT_TRUE(near(settled_pixel(probe(five), active), active)) << pixel(probe(five)) << " want " << active;
     EXPECT_FALSE(near(pixel(probe(one)), active)) << pixel(probe(one));

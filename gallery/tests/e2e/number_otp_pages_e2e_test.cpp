@@ -8,15 +8,12 @@
 
 namespace {
 
+using gallery_test::centre_of;
 using gallery_test::near;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
 
 using NumberOtpProcess = gallery_test::GalleryProcessTest;
-
-std::string centre_of(const ui::Bounds& b) {
-    return std::to_string(int(b.origin.x + b.size.width / 2)) + "," + std::to_string(int(b.origin.y + b.size.height / 2));
-}
 
 TEST_F(NumberOtpProcess, EachPageAnswersASectionAndAPreviewedSpecimen) {
     for (const auto& [page, section, specimen] : {std::tuple{"Number Field", "controlled", "nf-step-values"},

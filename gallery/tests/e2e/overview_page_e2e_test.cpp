@@ -13,7 +13,7 @@ using gallery_test::near;
 using gallery_test::Rgb;
 using gallery_test::to_rgb;
 
-std::string xy(ui::Point p) {
+std::string overview_xy(ui::Point p) {
     return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
@@ -48,7 +48,7 @@ TEST_F(OverviewPageProcess, CardsOpenTheirPagesByClickEnterAndSpace) {
           Case{"Close Button", "key:tab key:space", "vertical"}}) {
         SCOPED_TRACE(c.pressed + (" then " + c.then));
         ASSERT_TRUE(send("page=All Components\nreset=1\n").acknowledged);
-        const std::string at = xy(card(c.pressed).center());
+        const std::string at = overview_xy(card(c.pressed).center());
         // A press focuses the card; lifted elsewhere it is no click.
         const std::string steps = c.then.empty() ? "click:" + at : "down:" + at + " up:1,1 " + c.then;
         ASSERT_TRUE(send("input=" + steps + " wait:100\n").acknowledged);

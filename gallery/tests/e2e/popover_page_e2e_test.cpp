@@ -16,9 +16,7 @@ using gallery_test::to_rgb;
 
 using PopoverPageProcess = gallery_test::GalleryProcessTest;
 
-std::string centre_of(const ui::Bounds& b) {
-    return std::to_string(int(b.origin.x + b.size.width / 2)) + "," + std::to_string(int(b.origin.y + b.size.height / 2));
-}
+using gallery_test::centre_of;
 
 ui::ElementId panel_of(std::string_view popover) {
     return orvane::element_id::scoped(ui::ElementId(popover), "dialog");

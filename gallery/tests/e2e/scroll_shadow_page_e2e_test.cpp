@@ -16,7 +16,7 @@ using gallery_test::to_rgb;
 
 using ScrollShadowPageProcess = gallery_test::GalleryProcessTest;
 
-std::string at(ui::Point p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); }
+std::string point_text(ui::Point p) { return std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)); }
 
 TEST_F(ScrollShadowPageProcess, TheListScrollsAndItsIdleThumbHides) {
     const ui::Bounds list = layout_of(gallery::Page::ScrollShadow, ui::ElementId("ss-main"), "vertical");
@@ -26,7 +26,7 @@ TEST_F(ScrollShadowPageProcess, TheListScrollsAndItsIdleThumbHides) {
 
     ASSERT_TRUE(send("page=Scroll Shadow\nreset=1\ntheme=light\nsection=vertical\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(thumb, background), background)) << pixel(thumb);
-    ASSERT_TRUE(send("input=move:" + at(list.center()) + " scroll:" + at(list.center()) + ",-2000\n").acknowledged);
+    ASSERT_TRUE(send("input=move:" + point_text(list.center()) + " scroll:" + point_text(list.center()) + ",-2000\n").acknowledged);
     Rgb shown = pixel(thumb);
     for (int i = 0; i < 50 && near(shown, background); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

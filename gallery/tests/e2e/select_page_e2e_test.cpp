@@ -26,7 +26,7 @@ using select_page::trigger;
 
 using SelectPageProcess = gallery_test::GalleryProcessTest;
 
-std::string centre(ui::Bounds b) {
+std::string select_centre(ui::Bounds b) {
     return fmt::format("{},{}", static_cast<int>(b.origin.x + b.size.width / 2), static_cast<int>(b.origin.y + b.size.height / 2));
 }
 
@@ -113,7 +113,7 @@ TEST_F(SelectPageScreen, GoPickedInAVariantChangesTheTriggersThatShareTheLanguag
         ASSERT_TRUE(send("page=Select\nsection=" + title + "\n").acknowledged);
         before.push_back(region(where.back()));
     }
-    ASSERT_TRUE(send("page=Select\nsection=variants\ninput=click:" + centre(primary) + " wait:200 click:" + centre(go) +
+    ASSERT_TRUE(send("page=Select\nsection=variants\ninput=click:" + select_centre(primary) + " wait:200 click:" + select_centre(go) +
                      " move:5,810 wait:200\n")
                     .acknowledged);
     save_screen("select-variants-go-light");

@@ -15,7 +15,7 @@ namespace {
 using TablePageProcess = gallery_test::GalleryProcessTest;
 using orvane::element_id::indexed;
 
-std::string at(ui::Point p) { return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y)); }
+std::string point_at(ui::Point p) { return fmt::format("{},{}", static_cast<int>(p.x), static_cast<int>(p.y)); }
 
 TEST_F(TablePageProcess, TheTablePageAnswersItsSectionsAndSpecimens) {
     for (const std::string section :
@@ -45,7 +45,7 @@ TEST_F(TablePageProcess, TheTablePageInLightAndDark) {
         ASSERT_TRUE(send("preview=gallery\n").acknowledged);
         // The first row selected by a press, the second under the pointer.
         ASSERT_TRUE(send("page=Table\nreset=1\nsection=row hover\n" + theme).acknowledged);
-        ASSERT_TRUE(send("input=click:" + at(first) + " move:" + at(second) + "\n").acknowledged);
+        ASSERT_TRUE(send("input=click:" + point_at(first) + " move:" + point_at(second) + "\n").acknowledged);
         save_screen("table-row-hover" + suffix);
     }
     EXPECT_TRUE(send("theme=light\n").acknowledged);
@@ -69,22 +69,22 @@ TEST_F(TablePageProcess, HeadersDragResizeAndPageThroughInputSteps) {
         const std::string theme = dark ? "theme=dark\n" : "theme=light\n";
         const std::string suffix = dark ? "-dark" : "-light";
         ASSERT_TRUE(send("page=Table\nreset=1\nsection=column reordering\n" + theme).acknowledged);
-        ASSERT_TRUE(send("input=down:" + at(name) + " drag:" + at({name.x + 20, name.y}) + " drag:" + at(status) + " up:" +
-                         at(status) + "\n")
+        ASSERT_TRUE(send("input=down:" + point_at(name) + " drag:" + point_at({name.x + 20, name.y}) + " drag:" + point_at(status) + " up:" +
+                         point_at(status) + "\n")
                         .acknowledged);
         save_screen("table-column-reorder" + suffix);  // "Order: Role, Status, Name"
 
         ASSERT_TRUE(send("page=Table\nreset=1\nsection=column resizing\n" + theme).acknowledged);
-        ASSERT_TRUE(send("input=down:" + at(handle) + " drag:" + at({handle.x + 40.4f, handle.y}) + "\n").acknowledged);
+        ASSERT_TRUE(send("input=down:" + point_at(handle) + " drag:" + point_at({handle.x + 40.4f, handle.y}) + "\n").acknowledged);
         save_screen("table-column-resizing-held" + suffix);  // "Resizing. Name: 260px"
-        ASSERT_TRUE(send("input=drag:" + at({handle.x - 400, handle.y}) + " up:" + at({handle.x - 400, handle.y}) + "\n")
+        ASSERT_TRUE(send("input=drag:" + point_at({handle.x - 400, handle.y}) + " up:" + point_at({handle.x - 400, handle.y}) + "\n")
                         .acknowledged);
         save_screen("table-column-resizing-saved" + suffix);  // "Saved. Name: 120px"
 
-        ASSERT_TRUE(send("page=Table\nreset=1\nsection=pagination\n" + theme + "input=click:" + at(page_two) + "\n").acknowledged);
+        ASSERT_TRUE(send("page=Table\nreset=1\nsection=pagination\n" + theme + "input=click:" + point_at(page_two) + "\n").acknowledged);
         save_screen("table-pagination" + suffix);  // "3 to 4 of 6 results"
 
-        ASSERT_TRUE(send("page=Table\nreset=1\nsection=expandable rows\n" + theme + "input=click:" + at(documents) + "\n")
+        ASSERT_TRUE(send("page=Table\nreset=1\nsection=expandable rows\n" + theme + "input=click:" + point_at(documents) + "\n")
                         .acknowledged);
         save_screen("table-expandable-rows" + suffix);
     }

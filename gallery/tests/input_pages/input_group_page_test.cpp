@@ -66,7 +66,7 @@ ui::Handle<orvane::InputState> text(HeadlessGallery& g, const std::string& key) 
 }
 
 ui::ElementId group_box(const ui::Handle<orvane::InputState>& s) { return {"input-group", s.entity_id()}; }
-ui::ElementId field(const ui::Handle<orvane::InputState>& s) { return {"input", s.entity_id()}; }
+ui::ElementId group_field(const ui::Handle<orvane::InputState>& s) { return {"input", s.entity_id()}; }
 
 TEST(InputGroupPage, EverySectionAnswersItsTitleAsSectionFilter) {
     gallery_test::expect_sections_answer_filters(Page::InputGroup, TITLES);
@@ -107,19 +107,19 @@ TEST(InputGroupPage, ThePasswordToggleUnmasksAndMasksAndKeepsTheText) {
     const ui::ElementId toggle("ig-pw-toggle");
     // Masked at first: a password field publishes no value.
     EXPECT_TRUE(g.names("Show password") && !g.names("Hide password"));
-    EXPECT_FALSE(g.t.access_node(field(pw))->props.value.has_value());
+    EXPECT_FALSE(g.t.access_node(group_field(pw))->props.value.has_value());
 
     g.t.click(toggle);
     EXPECT_TRUE(g.gallery().demo_flag("ig-reveal", false));
     EXPECT_TRUE(g.names("Hide password") && !g.names("Show password"));
-    EXPECT_EQ(g.t.access_node(field(pw))->props.value, ui::SharedString("plaintive elk"));
+    EXPECT_EQ(g.t.access_node(group_field(pw))->props.value, ui::SharedString("plaintive elk"));
     // A press on the group outside its field hands the focus to the field.
     EXPECT_TRUE(pw.read(g.app()).focus_handle().is_focused(g.t.window()));
 
     g.t.type_text("!");
     g.t.click(toggle);
     EXPECT_TRUE(g.names("Show password") && !g.names("Hide password"));
-    EXPECT_FALSE(g.t.access_node(field(pw))->props.value.has_value());
+    EXPECT_FALSE(g.t.access_node(group_field(pw))->props.value.has_value());
     EXPECT_EQ(pw.read(g.app()).value(), "plaintive elk!");
 }
 
@@ -128,7 +128,7 @@ TEST(InputGroupPage, TheFixedCompositionsHoldWhateverTheFieldsHold) {
     // The Validation group stays invalid with a well-formed address.
     g.filter("validation");
     const auto invalid = text(g, "ig-invalid");
-    g.t.click(field(invalid));
+    g.t.click(group_field(invalid));
     g.t.press("ctrl-a");
     g.t.type_text("https://example.com");
     EXPECT_TRUE(g.t.shows_text("Enter a valid URL"));
@@ -157,7 +157,7 @@ TEST(InputGroupPage, EditsSurvivePageSwitchesAndAResetRestoresTheSeeds) {
     g.t.click(ui::ElementId("ig-pw-toggle"));
     g.filter("loading state");
     const auto loading = text(g, "ig-loading");
-    g.t.click(field(loading));
+    g.t.click(group_field(loading));
     g.t.press("ctrl-a");
     g.t.type_text("taken");
     (void)g.apply("seq=1\npage=Input\n");

@@ -16,9 +16,9 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
-const std::vector<std::string> SECTIONS = {"Usage",           "Placement", "Non-Dismissable",   "Scrollable Content",
+const std::vector<std::string> DRAWER_SECTIONS = {"Usage",           "Placement", "Non-Dismissable",   "Scrollable Content",
                                            "Controlled State", "With Form", "Navigation Drawer", "Backdrop Variants"};
-const std::vector<std::string> KEYED = {"dr-left",       "dr-right", "dr-top", "dr-bottom",    "dr-no-dismiss",
+const std::vector<std::string> DRAWER_KEYED = {"dr-left",       "dr-right", "dr-top", "dr-bottom",    "dr-no-dismiss",
                                         "dr-scroll",     "dr-controlled", "dr-form", "dr-nav", "dr-bd-opaque",
                                         "dr-bd-blur",    "dr-bd-transparent"};
 
@@ -35,7 +35,7 @@ struct DrawerPage : gallery_test::DialogPageTest {
 };
 
 TEST(DrawerPageFilters, EveryTitleAndKeyAnswers) {
-    gallery_test::expect_sections_answer_filters(Page::Drawer, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::Drawer, DRAWER_SECTIONS);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Drawer);
     g.filter("", "dr-top", true);
     EXPECT_TRUE(g.shows("dr-top-open"));
@@ -62,7 +62,7 @@ TEST(DrawerPageOverlays, OpenOverlaysOpensEveryKeyedDrawerAndUsageFollowsItsOwnF
     HeadlessGallery g(gallery_test::env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Drawer);
     g.t.resize({1280, 6000});
     g.t.redraw();
-    for (const std::string& drawer : KEYED) EXPECT_TRUE(g.t.bounds_of(dialog_part(drawer, "dialog")).has_value()) << drawer;
+    for (const std::string& drawer : DRAWER_KEYED) EXPECT_TRUE(g.t.bounds_of(dialog_part(drawer, "dialog")).has_value()) << drawer;
     for (const char* title : {"From the Left", "From the Top", "Backdrop: Blur", "Menu", "New issue"})
         EXPECT_TRUE(g.names(title)) << title;
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: open"));
@@ -101,7 +101,7 @@ TEST_F(DrawerPage, UsageOpensFromTheRightAndEveryPathClosesIt) {
 }
 
 // Which paths close which drawer: (section, key, footer button or "", corner, escape, outside).
-struct PathCase {
+struct DrawerPathCase {
     const char* section;
     const char* key;
     const char* footer;
@@ -109,13 +109,13 @@ struct PathCase {
 };
 
 TEST_F(DrawerPage, EachDrawerClosesByItsOwnPathsOnly) {
-    const PathCase cases[] = {
+    const DrawerPathCase cases[] = {
         {"non-dismissable", "dr-no-dismiss", "dr-no-dismiss-ok", false, false, false},
         {"with form", "dr-form", "dr-form-save", true, true, true},
         {"navigation", "dr-nav", "", true, true, true},
         {"backdrop variants", "dr-bd-transparent", "", true, true, true},
     };
-    for (const PathCase& c : cases) {
+    for (const DrawerPathCase& c : cases) {
         SCOPED_TRACE(c.key);
         show(c.section);
         const std::string key = c.key;

@@ -18,11 +18,11 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
-const std::vector<std::string> SECTIONS = {"Usage",          "Sizes",           "Placement",        "Scroll Behavior",
+const std::vector<std::string> MODAL_SECTIONS = {"Usage",          "Sizes",           "Placement",        "Scroll Behavior",
                                            "Controlled State", "With Form",     "Custom Trigger",   "Backdrop Variants",
                                            "Custom Backdrop", "Dismiss Behavior", "Close Methods", "Custom Animations",
                                            "Command Palette"};
-const std::vector<std::string> KEYED = {
+const std::vector<std::string> MODAL_KEYED = {
     "md-size-xs",   "md-size-sm",      "md-size-md",    "md-size-lg",       "md-size-cover",    "md-size-full",
     "md-place-auto", "md-place-center", "md-place-top",  "md-place-bottom", "md-scroll-inside", "md-scroll-outside",
     "md-controlled", "md-form",        "md-custom",     "md-bd-opaque",     "md-bd-blur",       "md-bd-transparent",
@@ -36,7 +36,7 @@ struct ModalPage : gallery_test::DialogPageTest {
 };
 
 TEST(ModalPageFilters, EveryTitleAndKeyAnswers) {
-    gallery_test::expect_sections_answer_filters(Page::Modal, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::Modal, MODAL_SECTIONS);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Modal);
     // A row key previews its column with only its own trigger in it.
     g.filter("", "md-size-lg", true);
@@ -70,7 +70,7 @@ TEST(ModalPageOverlays, OpenOverlaysOpensEveryKeyedModal) {
     HeadlessGallery g(gallery_test::env({{"ORVANE_OPEN_OVERLAYS", "1"}}), orvane::Theme::light(), Page::Modal);
     g.t.resize({1280, 9000});  // every section in view: the page lays out only those near it
     g.t.redraw();
-    for (const std::string& modal : KEYED) EXPECT_TRUE(g.t.bounds_of(dialog_part(modal, "dialog")).has_value()) << modal;
+    for (const std::string& modal : MODAL_KEYED) EXPECT_TRUE(g.t.bounds_of(dialog_part(modal, "dialog")).has_value()) << modal;
     EXPECT_TRUE(g.names("Size: Cover"));
     EXPECT_TRUE(g.names("Backdrop: Transparent"));
     EXPECT_TRUE(g.names("Maya Lindqvist"));
@@ -103,7 +103,7 @@ TEST_F(ModalPage, UsageOpensFromItsButtonAndEveryPathClosesIt) {
 }
 
 // Which paths close which modal: (section, key, footer button or "", corner, escape, outside).
-struct PathCase {
+struct ModalPathCase {
     const char* section;
     const char* key;
     const char* footer;
@@ -111,13 +111,13 @@ struct PathCase {
 };
 
 TEST_F(ModalPage, EachModalClosesByItsOwnPathsOnly) {
-    const PathCase cases[] = {
+    const ModalPathCase cases[] = {
         {"dismiss", "md-no-dismiss", "md-no-dismiss-ok", true, false, false},
         {"close methods", "md-close", "md-close-ok", false, true, true},
         {"custom backdrop", "md-bd-custom", "", true, true, true},
         {"backdrop variants", "md-bd-transparent", "", true, true, true},
     };
-    for (const PathCase& c : cases) {
+    for (const ModalPathCase& c : cases) {
         SCOPED_TRACE(c.key);
         show(c.section);
         const std::string key = c.key;

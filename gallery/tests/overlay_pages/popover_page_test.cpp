@@ -18,7 +18,7 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
-const std::vector<std::string> SECTIONS = {"Usage", "With Arrow", "Interactive Content", "Placement",
+const std::vector<std::string> POPOVER_SECTIONS = {"Usage", "With Arrow", "Interactive Content", "Placement",
                                            "Render Function", "Custom Styles"};
 const std::vector<std::string> POPOVERS = {"popover",     "po-arrow",     "po-arrow-custom", "po-interactive",
                                            "po-pl-top",   "po-pl-bottom", "po-pl-left",      "po-pl-right",
@@ -35,7 +35,7 @@ struct PopoverPage : ::testing::Test {
 };
 
 TEST(PopoverPageFilters, EveryTitleAndPlacementKeyAnswersAndNothingElseIsASpecimen) {
-    gallery_test::expect_sections_answer_filters(Page::Popover, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::Popover, POPOVER_SECTIONS);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Popover);
     // "po-pl-left" previews the Placement row with only its own specimen in it.
     g.filter("", "po-pl-left", true);

@@ -17,7 +17,7 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
-const std::vector<std::string> SECTIONS = {"Usage",          "Placements",        "Snap Points", "Snap Points (Sequential)",
+const std::vector<std::string> SHEET_SECTIONS = {"Usage",          "Placements",        "Snap Points", "Snap Points (Sequential)",
                                            "Snap Points (Custom Fade)", "Backdrop Variants", "Non-Dismissable",
                                            "Scrollable Content", "With Form", "Detached", "Controlled State",
                                            "Handle Only", "Nested Sheets", "Professions Picker"};
@@ -47,7 +47,7 @@ struct SheetPage : ::testing::Test {
 };
 
 TEST(SheetPageFilters, EveryTitleAndKeyAnswers) {
-    gallery_test::expect_sections_answer_filters(Page::Sheet, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::Sheet, SHEET_SECTIONS);
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Sheet);
     EXPECT_TRUE(g.gallery().demo_inputs.contains("sheet-profession-search"));
     // A key previews its own sheet alone, also a row of a table section.

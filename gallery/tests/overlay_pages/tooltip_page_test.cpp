@@ -16,7 +16,7 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
-const std::vector<std::string> SECTIONS = {"Usage",        "Placement", "With Arrow", "Custom Triggers",
+const std::vector<std::string> TOOLTIP_SECTIONS = {"Usage",        "Placement", "With Arrow", "Custom Triggers",
                                            "Rich Content", "Long Content", "Delay",   "Hover Card",
                                            "Presenter Boundary"};
 
@@ -40,7 +40,7 @@ struct TooltipPage : ::testing::Test {
 };
 
 TEST_F(TooltipPage, EverySectionAnswersItsTitleAsSectionFilter) {
-    gallery_test::expect_sections_answer_filters(Page::Tooltip, SECTIONS);
+    gallery_test::expect_sections_answer_filters(Page::Tooltip, TOOLTIP_SECTIONS);
 }
 
 TEST_F(TooltipPage, EverySpecimenKeyAnswersAPreview) {

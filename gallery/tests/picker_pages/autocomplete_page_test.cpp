@@ -21,7 +21,7 @@ using gallery::Page;
 using gallery_test::HeadlessGallery;
 
 // Specimen key -> the demo key of an autocomplete it holds ("@ac" for the Gallery's own entity).
-const std::vector<std::pair<std::string, std::string>> SPECIMENS = {
+const std::vector<std::pair<std::string, std::string>> AUTOCOMPLETE_SPECIMENS = {
     {"ac-main", "@ac"},
     {"ac-variant-Primary", "ac-primary"},
     {"ac-variant-Secondary", "ac-secondary"},
@@ -74,7 +74,7 @@ TEST(AutocompletePage, EverySectionAnswersItsTitleAsSectionFilter) {
 
 TEST(AutocompletePage, EverySpecimenKeyAnswersAPreview) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Autocomplete);
-    for (const auto& [key, demo] : SPECIMENS) {
+    for (const auto& [key, demo] : AUTOCOMPLETE_SPECIMENS) {
         g.filter("", key, true);
         EXPECT_TRUE(g.t.bounds_of(part(search_state(g, demo), "trigger")).has_value()) << key;
     }

@@ -20,7 +20,7 @@ using gallery::Page;
 using gallery_test::HeadlessGallery;
 
 // Specimen key -> the demo key of a combo box it holds.
-const std::vector<std::pair<std::string, std::string>> SPECIMENS = {
+const std::vector<std::pair<std::string, std::string>> COMBO_SPECIMENS = {
     {"cb-main", "cb-usage"},
     {"cb-full-width", "cb-full"},
     {"cb-description", "cb-desc"},
@@ -63,7 +63,7 @@ ui::Handle<orvane::InputState> text_state(HeadlessGallery& g, const std::string&
 ui::ElementId field(const ui::Handle<orvane::InputState>& s) {
     return orvane::element_id::scoped(orvane::combo_box::base_id(s.entity_id()), "field");
 }
-ui::ElementId row(const ui::Handle<orvane::InputState>& s, std::string_view key) {
+ui::ElementId combo_row(const ui::Handle<orvane::InputState>& s, std::string_view key) {
     return orvane::element_id::scoped(orvane::element_id::scoped(orvane::combo_box::base_id(s.entity_id()), "item"), key);
 }
 ui::ElementId input(const ui::Handle<orvane::InputState>& s) { return {"input", s.entity_id()}; }
@@ -81,7 +81,7 @@ TEST(ComboBoxPage, EverySectionAnswersItsTitleAsSectionFilter) {
 
 TEST(ComboBoxPage, EverySpecimenKeyAnswersAPreviewAndAStateKeyDoesNot) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
-    for (const auto& [key, demo] : SPECIMENS) {
+    for (const auto& [key, demo] : COMBO_SPECIMENS) {
         g.filter("", key, true);
         EXPECT_TRUE(g.t.bounds_of(field(text_state(g, demo))).has_value()) << key;
     }
@@ -98,7 +98,7 @@ TEST(ComboBoxPage, PickingPythonEchoesItsKey) {
     const auto state = text_state(g, "cb-controlled");
     g.t.click(input(state));
     g.t.draw();
-    g.t.click(row(state, "python"));
+    g.t.click(combo_row(state, "python"));
     g.t.draw();
     EXPECT_TRUE(g.t.shows_text("Picked: python"));
     EXPECT_EQ(state.read(g.app()).value(), "Python");
@@ -143,11 +143,11 @@ TEST(ComboBoxPage, TheVirtualListReachesItsLastUser) {
     const auto state = text_state(g, "cb-virtual");
     g.t.click(input(state));
     g.t.draw();
-    EXPECT_TRUE(g.t.bounds_of(row(state, "user-0")).has_value());
-    EXPECT_FALSE(g.t.bounds_of(row(state, "user-999")).has_value());  // only the rows in view are built
+    EXPECT_TRUE(g.t.bounds_of(combo_row(state, "user-0")).has_value());
+    EXPECT_FALSE(g.t.bounds_of(combo_row(state, "user-999")).has_value());  // only the rows in view are built
     g.t.press("end");
     g.t.draw();
-    EXPECT_TRUE(g.t.bounds_of(row(state, "user-999")).has_value());
+    EXPECT_TRUE(g.t.bounds_of(combo_row(state, "user-999")).has_value());
 }
 
 TEST(ComboBoxPage, TheListedLanguageCheck) {

@@ -22,7 +22,7 @@ namespace orvane::list_box {
 namespace {
 
 constexpr float OPTION_MIN_HEIGHT = 36;
-constexpr float PADDING_X = 8;
+constexpr float ROW_PADDING_X = 8;
 constexpr float PADDING_Y = 6;
 constexpr float ROW_GAP = 12;
 constexpr float LINE_HEIGHT = 20;
@@ -156,7 +156,7 @@ ui::AnyElement option_row(const std::shared_ptr<const Frame>& frp, const ListBox
     const OptionFacts facts = option_facts(fr, o, index);
     const ui::ElementId row_id = element_id::indexed(fr.f.id, "item", index);
     const util::InteractionHandle slot = util::interaction(element_id::scoped(row_id, "interaction"), window, app);
-    const float padding_x = fr.f.row_padding_x.value_or(PADDING_X);
+    const float padding_x = fr.f.row_padding_x.value_or(ROW_PADDING_X);
     const ui::Hsla colour = text_colour(fr, facts);
 
     ui::Div row = ui::div()

@@ -13,7 +13,7 @@ namespace {
 
 // Comparisons written out so NaN falls through to a bound instead of poisoning min/max.
 float at_least(float v, float floor) noexcept { return v >= floor ? v : floor; }
-float clamp_to(float v, float lo, float hi) noexcept {
+float clamp_between(float v, float lo, float hi) noexcept {
     if (!(v >= lo)) return lo;
     if (v > hi) return hi;
     return v;
@@ -51,7 +51,7 @@ TooltipPlacement flip_tooltip_placement(TooltipPlacement placement) noexcept {
 }
 
 float snap_axis_inside(float value, float min_bound, float max_bound, float scale) noexcept {
-    const float clamped = clamp_to(value, min_bound, max_bound);
+    const float clamped = clamp_between(value, min_bound, max_bound);
     if (!std::isfinite(scale) || scale <= 0) return clamped;
     float min_px = std::ceil(min_bound * scale);
     float max_px = std::floor(max_bound * scale);
@@ -59,7 +59,7 @@ float snap_axis_inside(float value, float min_bound, float max_bound, float scal
     if (min_px / scale < min_bound) min_px += 1;
     if (max_px / scale > max_bound) max_px -= 1;
     if (!(min_px <= max_px)) return clamped;
-    return clamp_to(std::round(clamped * scale), min_px, max_px) / scale;
+    return clamp_between(std::round(clamped * scale), min_px, max_px) / scale;
 }
 
 TooltipPopupPlacement resolve_tooltip_popup_placement(const ui::Bounds& trigger, ui::Size tip,

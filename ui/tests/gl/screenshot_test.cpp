@@ -20,10 +20,10 @@ namespace {
 using testing::channel_distance;
 using testing::FixtureAssets;
 
-const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+const ContentMask unclipped{{{0, 0}, {1e6f, 1e6f}}};
 constexpr Size canvas{200, 180};
 
-Quad box(Bounds b, Background bg, float radius, ContentMask clip = everywhere) {
+Quad box(Bounds b, Background bg, float radius, ContentMask clip = unclipped) {
     Quad q;
     q.bounds = b;
     q.clip = clip;
@@ -45,7 +45,7 @@ struct Sample {
         // A card with a soft shadow under it.
         Shadow shadow;
         shadow.bounds = {{16, 20}, {60, 40}};
-        shadow.clip = everywhere;
+        shadow.clip = unclipped;
         shadow.corner_radii = Corners<float>::all(8);
         shadow.color = rgba(0x00000060);
         shadow.blur_radius = 10;
@@ -57,8 +57,8 @@ struct Sample {
 
         // A tinted icon, and the same icon turned a quarter.
         if (auto tile = svgs.mask("badge.svg", {16, 16}, scale)) {
-            paint_svg(scene, {{24, 24}, {16, 16}}, *tile, rgb(0x2563eb), 0, everywhere);
-            paint_svg(scene, {{48, 24}, {16, 16}}, *tile, rgb(0xdc2626), std::numbers::pi_v<float> / 2, everywhere);
+            paint_svg(scene, {{24, 24}, {16, 16}}, *tile, rgb(0x2563eb), 0, unclipped);
+            paint_svg(scene, {{48, 24}, {16, 16}}, *tile, rgb(0xdc2626), std::numbers::pi_v<float> / 2, unclipped);
         }
 
         // A gradient with uneven corners and a thick border on one side.
@@ -72,7 +72,7 @@ struct Sample {
         // An image with rounded corners.
         const ImageState image = images.get("tile.png");
         if (image.status == ImageLoad::Status::Loaded) {
-            scene.push(PolychromeSprite{{{88, 68}, {32, 32}}, everywhere, Corners<float>::all(6), image.sprite.tile, 1, false});
+            scene.push(PolychromeSprite{{{88, 68}, {32, 32}}, unclipped, Corners<float>::all(6), image.sprite.tile, 1, false});
         }
 
         // A container clipping its child at its own bounds.
@@ -88,29 +88,29 @@ struct Sample {
         triangle.points = {{150, 70}, {190, 70}, {170, 100}};
         triangle.contours = {{0, 3, true}};
         triangle.bounds = Bounds::from_corners({150, 70}, {190, 100});
-        triangle.clip = everywhere;
+        triangle.clip = unclipped;
         triangle.color = rgb(0x0d9488);
         scene.push(std::move(triangle));
         Path zigzag;
         zigzag.points = {{150, 130}, {160, 110}, {170, 130}, {180, 110}, {190, 130}};
         zigzag.contours = {{0, 5, false}};
         zigzag.bounds = Bounds::from_corners({150, 110}, {190, 130});
-        zigzag.clip = everywhere;
+        zigzag.clip = unclipped;
         zigzag.color = rgb(0x1f2937);
         zigzag.stroke_width = 2;
         scene.push(std::move(zigzag));
 
         // A straight and a wavy underline.
-        scene.push(Underline{{88, 112}, 50, 1, rgb(0x111827), false, everywhere});
-        scene.push(Underline{{88, 122}, 50, 1, rgb(0xdc2626), true, everywhere});
+        scene.push(Underline{{88, 112}, 50, 1, rgb(0x111827), false, unclipped});
+        scene.push(Underline{{88, 122}, 50, 1, rgb(0xdc2626), true, unclipped});
 
         // Text in the UI family with tabular figures, and in the monospace family.
         text::Font figures = texts.ui_font();
         figures.features = text::FontFeatures{{"tnum", 1}};
         const auto total = texts.shape_line("Total 1,111.00", figures, 14);
-        texts.paint_line(scene, *total, {16, 152}, rgb(0x111827), everywhere, scale);
+        texts.paint_line(scene, *total, {16, 152}, rgb(0x111827), unclipped, scale);
         const auto code = texts.shape_line("let x = 42;", texts.mono_font(), 12);
-        texts.paint_line(scene, *code, {16, 170}, rgb(0x7c3aed), everywhere, scale);
+        texts.paint_line(scene, *code, {16, 170}, rgb(0x7c3aed), unclipped, scale);
         return scene;
     }
 };

@@ -13,7 +13,7 @@ namespace {
 
 using ui::px;
 
-ui::SharedString mono() {
+ui::SharedString mono_family() {
     return ui::SharedString::from_static(ui::text::MONO_FONT);
 }
 
@@ -68,7 +68,7 @@ ui::AnyElement segments(const std::array<std::string_view, 3>& texts, const Ink&
                       .py(px(8))
                       .rounded(8)
                       .bg(ink.c.field.background)
-                      .font_family(mono())
+                      .font_family(mono_family())
                       .text_size(10)
                       .child(text(t)));
     return row;
@@ -220,7 +220,7 @@ ui::AnyElement colors(Page page, const Ink& ink) {
             .bg(c.field.background)
             .border(1)
             .border_color(c.border)
-            .font_family(mono())
+            .font_family(mono_family())
             .text_size(11)
             .child(text("#0085F5"));
     }

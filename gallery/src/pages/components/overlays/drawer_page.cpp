@@ -28,12 +28,12 @@ namespace {
 namespace o = orvane;
 
 // A plain block holding one text.
-ui::Div text_block(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
+ui::Div body_text(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
 
 // The twenty release notes of the long drawer.
 ui::Div twenty_changes() {
     return ui::div().flex().flex_col().gap(ui::px(8)).children(els(
-        std::views::iota(1, 21) | std::views::transform([](int n) { return text_block(fmt::format("Change {} of twenty.", n)); })));
+        std::views::iota(1, 21) | std::views::transform([](int n) { return body_text(fmt::format("Change {} of twenty.", n)); })));
 }
 
 std::string_view backdrop_key(o::Backdrop backdrop) {
@@ -74,7 +74,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .is_open(drawer_open)
                            .title("Drawer Title")
                            .placement(o::DrawerPlacement::Right)
-                           .child(text_block("A panel anchored to the right edge of the window, over a scrim that "
+                           .child(body_text("A panel anchored to the right edge of the window, over a scrim that "
                                              "covers the page. It slides in from its edge, and a pull back toward "
                                              "that edge closes it."))
                            .footer_child(o::Button("dr-cancel").label("Cancel").variant(o::Variant::Secondary).on_press(
@@ -100,7 +100,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("From the {}", placement.label()))
                                         .is_dismissible(true)
                                         .child(o::DrawerCloseTrigger())
-                                        .child(text_block("The panel slides in along its edge."))
+                                        .child(body_text("The panel slides in along its edge."))
                                         .when(grab, [](o::Drawer d) { return std::move(d).child(o::DrawerHandle()); })
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
@@ -115,7 +115,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .title("Finish first")
                 .is_dismissible(false)
                 .is_keyboard_dismiss_disabled(true)
-                .child(text_block("The backdrop and Escape are both inert."))
+                .child(body_text("The backdrop and Escape are both inert."))
                 .footer_child(o::Button("dr-no-dismiss-ok").label("Done").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("dr-no-dismiss", false);
                 })))
@@ -147,7 +147,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .title("Controlled")
                              .is_dismissible(true)
                              .child(o::DrawerCloseTrigger())
-                             .child(text_block("Closing reports through onOpenChange."))
+                             .child(body_text("Closing reports through onOpenChange."))
                              .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-controlled", open); })),
                          cx))));
     sections.emplace_back(
@@ -207,7 +207,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                     .title(fmt::format("Backdrop: {}", backdrop.label()))
                                     .is_dismissible(true)
                                     .child(o::DrawerCloseTrigger())
-                                    .child(text_block("The scrim behind the panel."))
+                                    .child(body_text("The scrim behind the panel."))
                                     .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                 cx);
         })))));

@@ -29,12 +29,12 @@ namespace {
 namespace o = orvane;
 
 // A plain block holding one text.
-ui::Div text_block(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
+ui::Div panel_text(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
 
 // The twelve paragraphs the scroll rows hold.
 ui::Div twelve_paragraphs() {
     return ui::div().flex().flex_col().gap(ui::px(8)).children(els(
-        std::views::iota(1, 13) | std::views::transform([](int n) { return text_block(fmt::format("Paragraph {} of twelve.", n)); })));
+        std::views::iota(1, 13) | std::views::transform([](int n) { return panel_text(fmt::format("Paragraph {} of twelve.", n)); })));
 }
 
 std::string_view backdrop_key(o::Backdrop backdrop) {
@@ -89,7 +89,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                        .title("Welcome to Velora")
                                        .is_dismissible(true)
                                        .child(o::ModalCloseTrigger())
-                                       .child(text_block("A panel over the page that holds the focus until it "
+                                       .child(panel_text("A panel over the page that holds the focus until it "
                                                          "closes, then gives it back."))
                                        .footer_child(o::Button("md-ok").label("Continue").full_width(true).on_press(
                                            change(cx, [](Gallery& g) { g.modal_open = false; })))
@@ -114,7 +114,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("Size: {}", size.label()))
                                         .is_dismissible(true)
                                         .child(o::ModalCloseTrigger())
-                                        .child(text_block("Every size shares one panel style."))
+                                        .child(panel_text("Every size shares one panel style."))
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
             })))));
@@ -135,7 +135,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("Placement: {}", placement.label()))
                                         .is_dismissible(true)
                                         .child(o::ModalCloseTrigger())
-                                        .child(text_block("The panel keeps its own size."))
+                                        .child(panel_text("The panel keeps its own size."))
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
             })))));
@@ -170,7 +170,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .radius(12)
                              .is_dismissible(true)
                              .child(o::ModalCloseTrigger())
-                             .child(text_block("Closing reports through onOpenChange."))
+                             .child(panel_text("Closing reports through onOpenChange."))
                              .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-controlled", open); })),
                          cx))));
     sections.emplace_back(
@@ -217,7 +217,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .title(DEMO_PERSON)
                            .is_dismissible(true)
                            .child(o::ModalCloseTrigger())
-                           .child(text_block("Any element can open a modal."))
+                           .child(panel_text("Any element can open a modal."))
                            .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-custom", open); }))))));
     sections.emplace_back(
         "Backdrop Variants",
@@ -231,7 +231,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                     .title(fmt::format("Backdrop: {}", backdrop.label()))
                                     .is_dismissible(true)
                                     .child(o::ModalCloseTrigger())
-                                    .child(text_block("The scrim behind the panel."))
+                                    .child(panel_text("The scrim behind the panel."))
                                     .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                 cx);
         })))));
@@ -246,7 +246,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .title("Blurred")
                 .is_dismissible(true)
                 .child(o::ModalCloseTrigger())
-                .child(text_block("The page behind is blurred."))
+                .child(panel_text("The page behind is blurred."))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-bd-custom", open); })),
             cx))),
         "`Backdrop::Blur` is the strongest variant the token set has; anything past it is the caller's own scrim.");
@@ -261,7 +261,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .is_dismissible(false)
                 .is_keyboard_dismiss_disabled(true)
                 .child(o::ModalCloseTrigger())
-                .child(text_block("The backdrop and Escape are both inert; the composed X and the button still close."))
+                .child(panel_text("The backdrop and Escape are both inert; the composed X and the button still close."))
                 .footer_child(o::Button("md-no-dismiss-ok").label("Got it").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("md-no-dismiss", false);
                 })))
@@ -278,7 +278,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .is_open(close_open)
                 .title("Close me")
                 .is_dismissible(true)
-                .child(text_block("The corner slot is bare; the footer button closes."))
+                .child(panel_text("The corner slot is bare; the footer button closes."))
                 .footer_child(o::Button("md-close-ok").label("Close").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("md-close", false);
                 })))
@@ -297,7 +297,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .title("Animated")
                 .is_dismissible(true)
                 .child(o::ModalCloseTrigger())
-                .child(text_block("Close and reopen to see it again."))
+                .child(panel_text("Close and reopen to see it again."))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-anim", open); })),
             cx))),
         "The motion is the one the theme declares: the panel shrinks in from 105% over 250ms on `ease-out-quad` and "
