@@ -293,7 +293,9 @@ public:
     // Tab order is tree order (ties of tab index keep it), and a list counts as all its rows: a stop in
     // a row it has not built is reached through the list (TabStep::Pending).
     TabStep focus_next() { return move_focus({}); }
-    TabStep focus_prev() { return move_focus({.forward = false}); }
+    TabStep focus_prev() {
+        return move_focus(TabRule{.forward = false, .wrap = true, .within = {}, .outside = {}});
+    }
     // A Tab step by `rule`, from the focused element.
     TabStep move_focus(const TabRule& rule);
     // Whether `ancestor`'s element contains `descendant`'s (or is it) in the last frame.
@@ -427,7 +429,10 @@ public:
 
     // ---- scroll containers (prepaint): keyboard focus is scrolled into view through them
     void push_scroller(detail::ScrollState& state);
-    void push_scroller(detail::ListStateData& state) { scrollers_.push_back({current_scroller(), nullptr, &state, {}}); enter_scroller(); }
+    void push_scroller(detail::ListStateData& state) {
+        scrollers_.push_back({current_scroller(), nullptr, &state, {}});
+        enter_scroller();
+    }
     void pop_scroller() {
         if (!scroller_stack_.empty()) scroller_stack_.pop_back();
     }
