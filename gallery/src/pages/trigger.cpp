@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/text_elements.hpp"
@@ -42,7 +43,8 @@ struct Trigger {
             .on_click(std::move(on_press))
             .child(ui::Text(std::move(label)));
         if (trailing) box.child(std::move(*trailing));
-        return box;
+        // Tab walks every code block's Copy and Expand buttons: each shows where the focus is.
+        return orvane::util::ring_if_focused(std::move(box), focus, false, {}, window, app);
     }
 };
 

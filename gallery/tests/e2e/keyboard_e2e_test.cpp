@@ -1,6 +1,7 @@
 // The real program driven by Tab alone: the Button page scrolls so that the focused control, deep in
 // its later sections, is on screen with its focus ring, light and dark.
 #include <string>
+#include <vector>
 
 #include "gallery_process.hpp"  // last: it brings in the X headers
 
@@ -22,21 +23,37 @@ TEST_F(KeyboardProcess, TabAloneScrollsTheButtonPageToTheFocusedControl) {
         ASSERT_TRUE(send("input=" + steps + "\n").acknowledged);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         save_screen(dark ? "keyboard-tab-dark" : "keyboard-tab-light");
-        // The focus ring shows inside the page's content area, right of the sidebar.
+        // The focus ring shows inside the page's content area, right of the sidebar. The focus colour is
+        // the accent buttons are filled with, so the ring is what a press on the page's blank margin
+        // takes away (the pointer turns focus rings off) and the page keeps its scroll.
         const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
         const Rgb ring = to_rgb(c.focus);
         constexpr int LEFT = 240, TOP = 110, W = 1030, H = 700;
-        XImage* image = XGetImage(display_, DefaultRootWindow(display_), LEFT, TOP, W, H, AllPlanes, ZPixmap);
-        ASSERT_NE(image, nullptr);
-        int ring_pixels = 0;
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) {
-                const unsigned long v = XGetPixel(image, x, y);
-                const Rgb p{static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>(v & 0xff)};
-                if (near(p, ring)) ++ring_pixels;
+        const auto grab = [&] {
+            XImage* image = XGetImage(display_, DefaultRootWindow(display_), LEFT, TOP, W, H, AllPlanes, ZPixmap);
+            std::vector<Rgb> pixels;
+            if (!image) return pixels;
+            pixels.reserve(static_cast<std::size_t>(W) * H);
+            for (int y = 0; y < H; ++y) {
+                for (int x = 0; x < W; ++x) {
+                    const unsigned long v = XGetPixel(image, x, y);
+                    pixels.push_back({static_cast<int>((v >> 16) & 0xff), static_cast<int>((v >> 8) & 0xff),
+                                      static_cast<int>(v & 0xff)});
+                }
             }
+            XDestroyImage(image);
+            return pixels;
+        };
+        const std::vector<Rgb> focused = grab();
+        ASSERT_TRUE(send("input=click:1240,500\n").acknowledged);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::vector<Rgb> pressed = grab();
+        ASSERT_EQ(focused.size(), pressed.size());
+        ASSERT_FALSE(focused.empty());
+        int ring_pixels = 0;
+        for (std::size_t i = 0; i < focused.size(); ++i) {
+            if (near(focused[i], ring) && !near(pressed[i], ring)) ++ring_pixels;
         }
-        XDestroyImage(image);
         EXPECT_GT(ring_pixels, 40) << "no focus ring on screen";
     }
 }
