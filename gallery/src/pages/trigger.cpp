@@ -44,7 +44,8 @@ struct Trigger {
             .child(ui::Text(std::move(label)));
         if (trailing) box.child(std::move(*trailing));
         // Tab walks every code block's Copy and Expand buttons: each shows where the focus is.
-        return orvane::util::ring_if_focused(std::move(box), focus, false, {}, window, app);
+        // An overlay ring: the button has no fill of its own to cover a shadow ring's inside.
+        return orvane::util::ring_overlay_if_focused(std::move(box).relative(), focus, false, 6, {}, window, app);
     }
 };
 
