@@ -107,7 +107,8 @@ function(orvane_library target dir)
                           PRIVATE ${ARG_PRIVATE_DEPS} $<BUILD_INTERFACE:orvane_function_sections>)
 endfunction()
 
-# orvane_tests(<target> <glob...> DEPS ...): one GoogleTest executable registered with CTest.
+# orvane_tests(<target> <glob...> DEPS ...): one GoogleTest executable registered with CTest, one test per
+# suite: a test process loads every shared library first, which costs more than most suites' tests.
 # LABELS marks suites that need a display or GL, so scripts/test can run them under Xvfb.
 function(orvane_tests target)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
@@ -116,14 +117,26 @@ function(orvane_tests target)
         return()
     endif()
     add_executable(${target} ${sources})
-    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main orvane_build_flags)
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} orvane_test_main GTest::gtest GTest::gmock orvane_build_flags)
     # Tests find their fixtures through the source tree's absolute path, whatever the working directory.
     target_compile_definitions(${target} PRIVATE ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    include(GoogleTest)
-    # Tests on the shared X display take turns: windows mapped by one would steal focus from another.
-    set(lock)
+    # A test on an X display has the display to itself (windows mapped by another test would steal its
+    # focus): it takes one of the "displays" scripts/test describes to ctest. Display tests mostly wait
+    # on the program they drive, so scripts/test lets twice as many tests run as there are cores and
+    # counts every other test as two.
     if("display" IN_LIST ARG_LABELS)
-        set(lock RESOURCE_LOCK x_display)
+        set(properties RESOURCE_GROUPS displays:1)
+    else()
+        set(properties PROCESSORS 2)
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "${ARG_LABELS}" ${lock})
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT "\
+set(EXE [==[$<TARGET_FILE:${target}>]==])
+set(SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
+set(WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(LABELS [==[${ARG_LABELS}]==])
+set(PROPERTIES [==[${properties}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake]==])
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -1,0 +1,39 @@
+// The main of every test executable. Beyond running the tests it does what ctest needs of a process
+// that runs one suite (cmake/Orvane.cmake registers a test per suite):
+// - a suite whose every test skipped exits with SKIPPED, which ctest counts as skipped, not passed;
+// - a test given one of scripts/test's X displays by ctest's resource allocation points DISPLAY at
+//   it before anything opens a display, for itself and for every program it starts.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The exit status ctest's SKIP_RETURN_CODE names.
+constexpr int SKIPPED = 77;
+
+// ctest describes the display it allotted as CTEST_RESOURCE_GROUP_0_DISPLAYS="id:91,slots:1", the id
+// being the display number scripts/test gave its resource.
+void use_allotted_display() {
+    const char* group = std::getenv("CTEST_RESOURCE_GROUP_0_DISPLAYS");
+    if (!group) return;
+    std::string_view id(group);
+    if (!id.starts_with("id:")) return;
+    id.remove_prefix(3);
+    id = id.substr(0, id.find(','));
+    ::setenv("DISPLAY", (":" + std::string(id)).c_str(), 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    use_allotted_display();
+    testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    const testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    if (result == 0 && run.successful_test_count() == 0 && run.skipped_test_count() > 0) return SKIPPED;
+    return result;
+}
