@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <list>
 #include <unordered_map>
 #include "ui/text/unicode.hpp"
 
@@ -99,14 +98,20 @@ std::size_t bytes_of(const WrappedText& t) noexcept {
 template <class V>
 class Cache {
 public:
+    Cache() = default;
+    Cache(const Cache&) = delete;
+    Cache& operator=(const Cache&) = delete;
+
     std::shared_ptr<const V> find(std::size_t hash, const KeyView& view, std::uint64_t frame) {
-        auto [first, last] = index_.equal_range(hash);
+        auto [first, last] = map_.equal_range(hash);
         for (auto it = first; it != last; ++it) {
-            if (matches(it->second->key, view)) {
-                it->second->last_used = frame;
-                order_.splice(order_.begin(), order_, it->second);
+            Entry& e = it->second;
+            if (matches(e.key, view)) {
+                e.last_used = frame;
+                unlink(e);
+                push_front(e);
                 ++hits;
-                return it->second->value;
+                return e.value;
             }
         }
         ++misses;
@@ -115,38 +120,55 @@ public:
     void insert(std::size_t hash, const KeyView& view, std::shared_ptr<const V> value, std::uint64_t frame) {
         const std::size_t bytes = sizeof(Entry) + view.text.size() + view.extra.size() +
                                   view.runs.size() * sizeof(FontRun) + bytes_of(*value);
-        order_.push_front(Entry{own(view), std::move(value), frame, hash, bytes});
-        index_.emplace(hash, order_.begin());
+        Entry& e = map_.emplace(hash, Entry{own(view), std::move(value), frame, hash, bytes})->second;
+        push_front(e);
         bytes_ += bytes;
     }
     // Drops the least recently used entries while over `budget` bytes, keeping those used in `frame`.
     void trim(std::size_t budget, std::uint64_t frame) {
-        while (bytes_ > budget && !order_.empty() && order_.back().last_used != frame) {
-            const Entry& e = order_.back();
-            auto [first, last] = index_.equal_range(e.hash);
+        while (bytes_ > budget && oldest_ && oldest_->last_used != frame) {
+            Entry& e = *oldest_;
+            unlink(e);
+            bytes_ -= e.bytes;
+            auto [first, last] = map_.equal_range(e.hash);
             for (auto it = first; it != last; ++it) {
-                if (&*it->second == &e) {
-                    index_.erase(it);
+                if (&it->second == &e) {
+                    map_.erase(it);
                     break;
                 }
             }
-            bytes_ -= e.bytes;
-            order_.pop_back();
         }
     }
-    [[nodiscard]] std::size_t size() const noexcept { return order_.size(); }
+    [[nodiscard]] std::size_t size() const noexcept { return map_.size(); }
     [[nodiscard]] std::size_t bytes() const noexcept { return bytes_; }
     std::size_t hits = 0, misses = 0;
 
 private:
+    // Entries live in the map's nodes, which never move; the recency order links them in place.
     struct Entry {
         Key key;
         std::shared_ptr<const V> value;
         std::uint64_t last_used = 0;
         std::size_t hash = 0, bytes = 0;
+        Entry* newer = nullptr;
+        Entry* older = nullptr;
     };
-    std::list<Entry> order_;  // most recently used first
-    std::unordered_multimap<std::size_t, typename std::list<Entry>::iterator> index_;
+    void push_front(Entry& e) noexcept {
+        e.newer = nullptr;
+        e.older = newest_;
+        if (newest_) newest_->newer = &e;
+        newest_ = &e;
+        if (!oldest_) oldest_ = &e;
+    }
+    void unlink(Entry& e) noexcept {
+        (e.newer ? e.newer->older : newest_) = e.older;
+        (e.older ? e.older->newer : oldest_) = e.newer;
+        e.newer = e.older = nullptr;
+    }
+
+    std::unordered_multimap<std::size_t, Entry> map_;
+    Entry* newest_ = nullptr;
+    Entry* oldest_ = nullptr;
     std::size_t bytes_ = 0;
 };
 
