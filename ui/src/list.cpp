@@ -65,8 +65,10 @@ struct Scope {
 // row that holds the focus noted so the list keeps building it.
 class RowTabFrame {
 public:
-    RowTabFrame(Window& window, const std::shared_ptr<detail::RowTab>& tab, std::size_t count)
-        : window_(window), tab_(tab), count_(count), rows_(FrameArena::current()) {
+    // `stopless`, when given, learns which built rows held no stop.
+    RowTabFrame(Window& window, const std::shared_ptr<detail::RowTab>& tab, std::size_t count,
+                std::vector<bool>* stopless = nullptr)
+        : window_(window), tab_(tab), stopless_(stopless), count_(count), rows_(FrameArena::current()) {
         if (tab_->rows_hold_stops) window_.mark_list_rows(tab_, true);
     }
 
@@ -88,7 +90,10 @@ public:
         tab_->focused_row.reset();
         for (const Built& r : rows_) {
             if (window_.focus_among(r.from, r.to)) tab_->focused_row = r.index;
-            if (!tab_->rows_hold_stops && window_.tab_stop_among(r.from, r.to, false)) {
+            if (!stopless_ && tab_->rows_hold_stops) continue;
+            const bool stops = window_.tab_stop_among(r.from, r.to, false).has_value();
+            if (stopless_ && r.index < stopless_->size()) (*stopless_)[r.index] = !stops;
+            if (!tab_->rows_hold_stops && stops) {
                 tab_->rows_hold_stops = true;
                 window_.refresh();  // a frame whose records carry the list's marks
             }
@@ -144,6 +149,7 @@ private:
 
     Window& window_;
     const std::shared_ptr<detail::RowTab>& tab_;
+    std::vector<bool>* stopless_;
     std::size_t count_, next_ = 0;
     std::pmr::vector<Built> rows_;
 };
@@ -354,7 +360,21 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     }
     const std::shared_ptr<detail::RowTab>& tab = s.tab;
     if (tab->request && window.focused_id().value_or(0) != tab->request->origin) tab->request.reset();
-    if (tab->request) reveal_row(std::min(tab->request->row, count - 1), view, height);
+    // A Tab step shows the first row from its own on that may hold a stop, and builds the rows it
+    // passes on the way in the same frame, so it settles there without a frame per row.
+    std::optional<std::pair<std::size_t, std::size_t>> walk;
+    if (tab->request) {
+        const bool forward = tab->request->rule.forward;
+        const std::size_t from = std::min(tab->request->row, count - 1);
+        std::size_t to = from;
+        constexpr std::size_t MAX_PASSED = 16;  // bounds what one frame builds for the step
+        for (std::size_t n = 0; n < MAX_PASSED && to < s.stopless.size() && s.stopless[to]; ++n) {
+            if (forward ? to + 1 == count : to == 0) break;
+            to = forward ? to + 1 : to - 1;
+        }
+        reveal_row(to, view, height);
+        walk = std::minmax(from, to);
+    }
     // Fill the viewport; when the rows end above its bottom, move up so the last row ends there.
     float bottom = -top.offset_in_item;
     std::size_t end = top.item_ix;
@@ -386,11 +406,18 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     end = start;
     while (end < count && y < view + overdraw) y += height(end++);
 
-    // The row holding the focus stays built out of view, so the focus and its keys stay with it; it
-    // sits where the measured rows between put it.
-    constexpr std::size_t NONE = static_cast<std::size_t>(-1);
-    std::size_t kept = tab->focused_row.value_or(NONE);
-    if (kept >= count || (kept >= start && kept < end)) kept = NONE;
+    // Built out of view as well: the row holding the focus, so the focus and its keys stay with it, and
+    // the rows a Tab step passes. They sit where the measured rows between put them.
+    std::pmr::vector<std::size_t> outside(FrameArena::current());
+    if (const std::size_t kept = tab->focused_row.value_or(count); kept < count && (kept < start || kept >= end))
+        outside.push_back(kept);
+    if (walk) {
+        for (std::size_t ix = walk->first; ix <= walk->second; ++ix)
+            if (ix < start || ix >= end) outside.push_back(ix);
+    }
+    std::ranges::sort(outside);
+    outside.erase(std::ranges::unique(outside).begin(), outside.end());
+    for (const std::size_t ix : outside) height(ix);
     const auto take = [&](std::size_t ix, float row_y) {
         height(ix);
         const auto it = std::find_if(built.begin(), built.end(), [&](const Row& r) { return r.index == ix; });
@@ -402,17 +429,19 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         for (std::size_t ix = from; ix < to; ++ix) sum += s.heights[ix].value_or(0);
         return sum;
     };
-    if (kept < start) take(kept, above - measured(kept, start));
+    for (const std::size_t ix : outside)
+        if (ix < start) take(ix, above - measured(ix, start));
     y = above;
     for (std::size_t ix = start; ix < end; ++ix) {
         take(ix, y);
         y += rows_.back().height;
     }
-    if (kept != NONE && kept >= end) take(kept, y + measured(end, kept));
+    for (const std::size_t ix : outside)
+        if (ix >= end) take(ix, y + measured(end, ix));
 
     window.push_content_mask(clip_);
     window.push_scroller(s);
-    RowTabFrame rows_tab(window, tab, count);
+    RowTabFrame rows_tab(window, tab, count, &s.stopless);
     for (Row& row : rows_) {
         rows_tab.row(row.index);
         row.element.prepaint(Point{content.origin.x, content.origin.y + row.y}, window, app);
@@ -423,21 +452,24 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
 }
 
 // Scrolls the least that shows row `index` whole (its top when it is taller than the viewport), so a
-// Tab step finds it built; rows are built to measure only between the view and the row.
+// Tab step finds it built. Whether the row is within reach takes the heights rows had when last
+// built: a jump away builds none of the rows it leaves.
 template <class Height>
 void List::reveal_row(std::size_t index, float view, Height& height) {
     ListOffset& top = state_.state().top;
     const float overdraw = state_.state().overdraw;
+    const auto& heights = state_.state().heights;
+    const auto reach = [&](std::size_t ix) { return heights[ix] ? *heights[ix] : height(ix); };
     // The row's top relative to the viewport's, when it lies within reach of the view.
     std::optional<float> row_top;
     float y = -top.offset_in_item;
     if (index >= top.item_ix) {
         std::size_t ix = top.item_ix;
-        while (ix < index && y <= view + overdraw) y += height(ix++);
+        while (ix < index && y <= view + overdraw) y += reach(ix++);
         if (ix == index) row_top = y;
     } else {
         std::size_t ix = top.item_ix;
-        while (ix > index && y >= -view - overdraw) y -= height(--ix);
+        while (ix > index && y >= -view - overdraw) y -= reach(--ix);
         if (ix == index) row_top = y;
     }
     const float h = height(index);

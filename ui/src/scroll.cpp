@@ -114,6 +114,7 @@ bool UniformListScrollHandle::is_scrolled_to_end() const {
 
 ListState::ListState(std::size_t item_count, float overdraw) : state_(std::make_shared<detail::ListStateData>()) {
     state_->heights.assign(item_count, std::nullopt);
+    state_->stopless.assign(item_count, false);
     state_->overdraw = sanitize_length(overdraw);
 }
 
@@ -122,6 +123,7 @@ float ListState::overdraw() const noexcept { return state_->overdraw; }
 
 void ListState::reset(std::size_t item_count) const {
     state_->heights.assign(item_count, std::nullopt);
+    state_->stopless.assign(item_count, false);
     state_->top = {};
     state_->tab->reset();
     detail::request_frame(state_->window);
@@ -133,6 +135,9 @@ void ListState::splice(std::size_t start, std::size_t end, std::size_t count) co
     start = std::min(start, end);
     heights.erase(heights.begin() + static_cast<std::ptrdiff_t>(start), heights.begin() + static_cast<std::ptrdiff_t>(end));
     heights.insert(heights.begin() + static_cast<std::ptrdiff_t>(start), count, std::nullopt);
+    auto& stopless = state_->stopless;
+    stopless.erase(stopless.begin() + static_cast<std::ptrdiff_t>(start), stopless.begin() + static_cast<std::ptrdiff_t>(end));
+    stopless.insert(stopless.begin() + static_cast<std::ptrdiff_t>(start), count, false);
     ListOffset& top = state_->top;
     if (top.item_ix >= end) {
         top.item_ix = top.item_ix - (end - start) + count;

@@ -172,6 +172,33 @@ TEST_P(TabThroughList, RowsThatNeverHoldAStopStayOutOfTheTabOrder) {
     EXPECT_TRUE(p.row_in_view(0));
 }
 
+// Rows seen without a stop are built together with the row past them, so the step settles in the
+// frame that builds them; they are still looked at, so a row that gained a stop since keeps it.
+TEST(TabThroughVariableList, PassesRowsLastBuiltWithoutAStopInOneFrameButStillLooksAtThem) {
+    Page p(Kind::Variable);
+    for (std::size_t i = 5; i < ROWS; ++i) p.rows[i].tab_stop(false);
+    const auto shift_tab_from_after = [&] {
+        p.after.focus(p.t.window());
+        p.t.draw();
+        const std::uint64_t frames = p.t.window().frame_count();
+        p.tab(true);
+        return p.t.window().frame_count() - frames;
+    };
+    const std::uint64_t unseen = shift_tab_from_after();
+    EXPECT_EQ(p.focused(), "row 4");
+    EXPECT_TRUE(p.row_in_view(4));
+    // The rows in between were built on the way: the same step now takes the frame that builds and
+    // focuses, and the one that shows the focus.
+    EXPECT_EQ(shift_tab_from_after(), 2u);
+    EXPECT_LT(2u, unseen);
+    EXPECT_EQ(p.focused(), "row 4");
+    EXPECT_TRUE(p.row_in_view(4));
+    p.rows[12].tab_stop(true);
+    shift_tab_from_after();
+    EXPECT_EQ(p.focused(), "row 12");
+    EXPECT_TRUE(p.row_in_view(12));
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, TabThroughList, ::testing::Values(Kind::Variable, Kind::Uniform),
                          [](const auto& info) { return info.param == Kind::Variable ? "Variable" : "Uniform"; });
 

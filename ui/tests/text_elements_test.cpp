@@ -295,7 +295,7 @@ TEST(StyledTextElement, ManyHighlightsAsFromASyntaxHighlighter) {
     }
 }
 
-TEST(TextElement, CachesLiveAcrossFramesAndGoWhenTextStopsRendering) {
+TEST(TextElement, CachesLiveAcrossFramesAndOutliveTheTextWithinTheBudget) {
     ui::TestWindow t({400, 100});
     bool show = true;
     t.render([&](Window&, App&) -> AnyElement {
@@ -309,9 +309,17 @@ TEST(TextElement, CachesLiveAcrossFramesAndGoWhenTextStopsRendering) {
     t.redraw();
     EXPECT_EQ(texts.stats().layout_misses, misses);
     EXPECT_GT(texts.stats().layouts, 0u);
+    // Text that stops rendering stays cached, so showing it again shapes nothing...
     show = false;
     t.redraw();
     t.redraw();
+    t.redraw();
+    show = true;
+    t.redraw();
+    EXPECT_EQ(texts.stats().layout_misses, misses);
+    // ...until the budget wants the room.
+    show = false;
+    texts.set_cache_budget(0);
     t.redraw();
     EXPECT_EQ(texts.stats().layouts, 0u);
     EXPECT_EQ(texts.stats().lines, 0u);

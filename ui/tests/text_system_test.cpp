@@ -371,11 +371,16 @@ TEST_F(TextSystemTest, MeasureAnswersTheLayoutEngine) {
     EXPECT_NEAR(max.first_baseline, (20 - m.ascent - m.descent) / 2 + m.ascent, 0.001f);
 }
 
-TEST_F(TextSystemTest, CachesAcrossFramesAndEvictsUnusedEntries) {
+TEST_F(TextSystemTest, CachesAcrossFramesAndDropsTheLeastRecentlyUsedPastItsBudget) {
     text.begin_frame();
     const auto a = text.shape_line("cached", ui_font, 14);
     const auto w = text.layout("cached text", ui_font, 14, {50.0f, 0, TextAlign::Left});
     text.end_frame();
+    // Unused frames keep what fits the budget: text scrolled away and back is not shaped again.
+    for (int i = 0; i < 3; ++i) {
+        text.begin_frame();
+        text.end_frame();
+    }
     text.begin_frame();
     EXPECT_EQ(text.shape_line("cached", ui_font, 14), a);
     EXPECT_EQ(text.layout("cached text", ui_font, 14, {50.0f, 0, TextAlign::Left}), w);
@@ -386,15 +391,44 @@ TEST_F(TextSystemTest, CachesAcrossFramesAndEvictsUnusedEntries) {
     EXPECT_NE(text.shape_line("cached", tabular, 14), a);
     EXPECT_NE(text.layout("cached text", ui_font, 14, {60.0f, 0, TextAlign::Left}), w);
     text.end_frame();
-    // Two frames without use drop an entry.
-    const std::size_t before = text.stats().lines;
+
+    // No budget: the next frame drops everything it did not use.
+    text.set_cache_budget(0);
     text.begin_frame();
     text.end_frame();
-    text.begin_frame();
-    text.end_frame();
-    EXPECT_LT(text.stats().lines, before);
     EXPECT_EQ(text.stats().lines, 0u);
     EXPECT_EQ(text.stats().layouts, 0u);
+    EXPECT_EQ(text.stats().cached_bytes, 0u);
+    text.set_cache_budget(TextSystem::DEFAULT_CACHE_BUDGET);
+
+    // Over budget, the least recently used go first: "beta" was shaped after "alpha" but used before it.
+    text.begin_frame();
+    const auto alpha = text.shape_line("alpha", ui_font, 14);
+    text.end_frame();
+    text.begin_frame();
+    const auto beta = text.shape_line("beta", ui_font, 14);
+    text.end_frame();
+    text.begin_frame();
+    (void)text.shape_line("alpha", ui_font, 14);
+    text.end_frame();
+    text.set_cache_budget(text.stats().cached_bytes - 1);
+    text.begin_frame();
+    text.end_frame();
+    EXPECT_EQ(text.stats().lines, 1u);
+    const std::size_t misses = text.stats().line_misses;
+    text.begin_frame();
+    EXPECT_EQ(text.shape_line("alpha", ui_font, 14), alpha);
+    EXPECT_EQ(text.stats().line_misses, misses);
+    EXPECT_EQ(text.shape_line("beta", ui_font, 14)->width, beta->width);
+    EXPECT_EQ(text.stats().line_misses, misses + 1);
+    text.end_frame();
+
+    // What the frame used stays even past the budget.
+    text.set_cache_budget(0);
+    text.begin_frame();
+    EXPECT_EQ(text.shape_line("alpha", ui_font, 14), alpha);
+    text.end_frame();
+    EXPECT_EQ(text.stats().lines, 1u);
     // The caller's copy survives eviction.
     EXPECT_GT(a->width, 0);
 }

@@ -200,6 +200,10 @@ struct UniformListScrollState {
 
 struct ListStateData {
     std::vector<std::optional<float>> heights;
+    // Per row, whether it held no tab stop when last built: a Tab step bound across such rows builds
+    // them together with the row it expects to stop in, in one frame. A guess only: the step still
+    // looks at every row it passes.
+    std::vector<bool> stopless;
     float overdraw = 0;
     ListOffset top;
     Bounds viewport;

@@ -80,38 +80,96 @@ Key own(const KeyView& v) {
     return k;
 }
 
+// Heap bytes a cached value holds, for the cache's budget.
+std::size_t glyph_bytes(const ShapedLine& l) noexcept {
+    return l.glyphs.capacity() * sizeof(ShapedGlyph) + l.stops.capacity() * sizeof(CaretStop);
+}
+std::size_t bytes_of(const ShapedLine& l) noexcept { return sizeof(ShapedLine) + glyph_bytes(l); }
+std::size_t bytes_of(const WrappedText& t) noexcept {
+    std::size_t n = sizeof(WrappedText) + t.lines.capacity() * sizeof(WrappedLine);
+    for (const WrappedLine& l : t.lines) n += glyph_bytes(l.line);
+    return n;
+}
+
+// Results kept across frames, least recently used first to go once they outgrow the budget: text
+// scrolled away and back, or a list row rebuilt after a while, finds its shaping done. Only end_frame
+// trims, and never what the current frame used, so a lookup stays O(1) and a frame never re-shapes
+// what it shaped itself.
 template <class V>
 class Cache {
 public:
+    Cache() = default;
+    Cache(const Cache&) = delete;
+    Cache& operator=(const Cache&) = delete;
+
     std::shared_ptr<const V> find(std::size_t hash, const KeyView& view, std::uint64_t frame) {
         auto [first, last] = map_.equal_range(hash);
         for (auto it = first; it != last; ++it) {
-            if (matches(it->second.key, view)) {
-                it->second.last_used = frame;
+            Entry& e = it->second;
+            if (matches(e.key, view)) {
+                e.last_used = frame;
+                unlink(e);
+                push_front(e);
                 ++hits;
-                return it->second.value;
+                return e.value;
             }
         }
         ++misses;
         return nullptr;
     }
     void insert(std::size_t hash, const KeyView& view, std::shared_ptr<const V> value, std::uint64_t frame) {
-        map_.emplace(hash, Entry{own(view), std::move(value), frame});
+        const std::size_t bytes = sizeof(Entry) + view.text.size() + view.extra.size() +
+                                  view.runs.size() * sizeof(FontRun) + bytes_of(*value);
+        Entry& e = map_.emplace(hash, Entry{own(view), std::move(value), frame, hash, bytes})->second;
+        push_front(e);
+        bytes_ += bytes;
     }
-    // Drops what was not used in this frame or the one before.
-    void evict(std::uint64_t frame) {
-        std::erase_if(map_, [&](const auto& kv) { return kv.second.last_used + 1 < frame; });
+    // Drops the least recently used entries while over `budget` bytes, keeping those used in `frame`.
+    void trim(std::size_t budget, std::uint64_t frame) {
+        while (bytes_ > budget && oldest_ && oldest_->last_used != frame) {
+            Entry& e = *oldest_;
+            unlink(e);
+            bytes_ -= e.bytes;
+            auto [first, last] = map_.equal_range(e.hash);
+            for (auto it = first; it != last; ++it) {
+                if (&it->second == &e) {
+                    map_.erase(it);
+                    break;
+                }
+            }
+        }
     }
     [[nodiscard]] std::size_t size() const noexcept { return map_.size(); }
+    [[nodiscard]] std::size_t bytes() const noexcept { return bytes_; }
     std::size_t hits = 0, misses = 0;
 
 private:
+    // Entries live in the map's nodes, which never move; the recency order links them in place.
     struct Entry {
         Key key;
         std::shared_ptr<const V> value;
         std::uint64_t last_used = 0;
+        std::size_t hash = 0, bytes = 0;
+        Entry* newer = nullptr;
+        Entry* older = nullptr;
     };
+    void push_front(Entry& e) noexcept {
+        e.newer = nullptr;
+        e.older = newest_;
+        if (newest_) newest_->newer = &e;
+        newest_ = &e;
+        if (!oldest_) oldest_ = &e;
+    }
+    void unlink(Entry& e) noexcept {
+        (e.newer ? e.newer->older : newest_) = e.older;
+        (e.older ? e.older->newer : oldest_) = e.newer;
+        e.newer = e.older = nullptr;
+    }
+
     std::unordered_multimap<std::size_t, Entry> map_;
+    Entry* newest_ = nullptr;
+    Entry* oldest_ = nullptr;
+    std::size_t bytes_ = 0;
 };
 
 struct GlyphKey {
@@ -203,6 +261,7 @@ struct TextSystem::Impl {
     detail::Shaper shaper;
     Font default_font;
     std::uint64_t frame = 0;
+    std::size_t cache_budget = DEFAULT_CACHE_BUDGET;
     Cache<ShapedLine> lines;
     Cache<WrappedText> layouts;
     GlyphTable glyphs;
@@ -759,9 +818,14 @@ void TextSystem::paint_layout(Scene& scene, const WrappedText& text, Point origi
 void TextSystem::begin_frame() { ++impl_->frame; }
 
 void TextSystem::end_frame() {
-    impl_->lines.evict(impl_->frame);
-    impl_->layouts.evict(impl_->frame);
+    // Lines and layouts share the budget: a line's entry usually backs a layout's lines.
+    const std::size_t layouts = impl_->layouts.bytes();
+    impl_->lines.trim(impl_->cache_budget > layouts ? impl_->cache_budget - layouts : 0, impl_->frame);
+    impl_->layouts.trim(impl_->cache_budget > impl_->lines.bytes() ? impl_->cache_budget - impl_->lines.bytes() : 0,
+                        impl_->frame);
 }
+
+void TextSystem::set_cache_budget(std::size_t bytes) noexcept { impl_->cache_budget = bytes; }
 
 void TextSystem::forget_glyph_tiles() { impl_->glyphs.clear(); }
 
@@ -776,7 +840,8 @@ FaceInfo TextSystem::face_info(FaceId face) const {
 
 CacheStats TextSystem::stats() const noexcept {
     return {impl_->lines.size(), impl_->layouts.size(), impl_->glyphs.size(), impl_->lines.hits,
-            impl_->lines.misses, impl_->layouts.hits, impl_->layouts.misses};
+            impl_->lines.misses, impl_->layouts.hits, impl_->layouts.misses,
+            impl_->lines.bytes() + impl_->layouts.bytes()};
 }
 
 Atlas& TextSystem::atlas() noexcept { return impl_->atlas; }

@@ -2,9 +2,9 @@
 // The text system: finds faces, shapes and wraps text, caches the results across frames and
 // rasterises glyphs into the monochrome atlas. One per app, used on the main thread only.
 //
-// Shaped lines and wrapped layouts are cached by text, fonts, size and wrapping options; an entry
-// not used during the current or the previous frame is dropped at end_frame(). Returned layouts are
-// shared and immutable, so a caller may keep one as long as it likes.
+// Shaped lines and wrapped layouts are cached by text, fonts, size and wrapping options, across
+// frames: past a byte budget, end_frame() drops the least recently used entries (never those the
+// frame used). Returned layouts are shared and immutable, so a caller may keep one as long as it likes.
 
 #include <cstddef>
 #include <memory>
@@ -71,6 +71,7 @@ struct FaceInfo {
 struct CacheStats {
     std::size_t lines = 0, layouts = 0, glyphs = 0;
     std::size_t line_hits = 0, line_misses = 0, layout_hits = 0, layout_misses = 0;
+    std::size_t cached_bytes = 0;  // lines and layouts, as the budget counts them
 };
 
 class TextSystem {
@@ -129,6 +130,9 @@ public:
     // Frame bracket for cache eviction.
     void begin_frame();
     void end_frame();
+    // Bytes of shaped lines and layouts kept across frames (a few pages' worth of text by default).
+    static constexpr std::size_t DEFAULT_CACHE_BUDGET = std::size_t{16} << 20;
+    void set_cache_budget(std::size_t bytes) noexcept;
     // Drops every cached glyph tile; call when the atlas was cleared.
     void forget_glyph_tiles();
 
