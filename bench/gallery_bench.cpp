@@ -1,5 +1,6 @@
 // The gallery shell: one frame (build + layout + prepaint + paint) of the shell around a page, in
-// steady state, through the headless window; and start-up, from nothing to the first frame presented
+// steady state, through the headless window, at the page's top and at its slowest place; a Tab into
+// a section not built yet; and start-up, from nothing to the first frame presented
 // on the display, through the desktop platform, per page and for a minimal SDL2 + GL program that
 // only clears and presents one frame: the gallery's start-up overhead is the difference (skipped
 // without a display).
@@ -8,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -51,6 +53,55 @@ BENCHMARK(BM_ShellFrame)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
     })
+    ->Unit(benchmark::kMicrosecond);
+
+// The dearest steady frame anywhere on the page: the page is walked from top to end 400 px at a time,
+// and at each place, once it is built, the fastest of three frames is timed; an iteration's time is
+// the slowest place's. Every page.
+void BM_ShellFrameWorstPlace(benchmark::State& state) {
+    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
+    ui::TestWindow t({1280, 820});
+    ui::App& app = t.app();
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+    gallery::control::set_preview_mode(app, false);
+    auto g = app.make<gallery::Gallery>(app, no_environment());
+    (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
+    t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
+    t.draw();
+    const ui::ListState list = gallery::pages::page_list_state(t.window(), app);
+    std::size_t worst_row = 0;
+    for (auto _ : state) {
+        list.scroll_to({0, 0});
+        double worst = 0;
+        for (int place = 0; place < 1000; ++place) {
+            t.redraw();
+            double fastest = 1e9;
+            for (int i = 0; i < 3; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(&t.redraw());
+                fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            if (fastest > worst) {
+                worst = fastest;
+                worst_row = list.logical_scroll_top().item_ix;
+            }
+            const ui::ListOffset before = list.logical_scroll_top();
+            list.scroll_by(400);
+            t.redraw();
+            if (list.logical_scroll_top() == before) break;
+        }
+        state.SetIterationTime(worst);
+    }
+    state.SetLabel(std::string(page.title()) + ", slowest at row " + std::to_string(worst_row) + " of " +
+                   std::to_string(list.item_count()));
+}
+BENCHMARK(BM_ShellFrameWorstPlace)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
+    })
+    ->UseManualTime()
+    ->Iterations(3)
     ->Unit(benchmark::kMicrosecond);
 
 // Shift+Tab from the window's first stop (the repository link) while the page shows its top: the step
