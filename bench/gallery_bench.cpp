@@ -32,21 +32,34 @@ gallery::EnvLookup no_environment() {
     return [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
 }
 
+enum class Motion { Full, Reduced };
+
+// A window of the gallery's default size showing the shell, light, on the page `range(0)` names (a
+// Page value), after its first frame.
+struct Shell {
+    Shell(const benchmark::State& state, Motion motion)
+        : page(gallery::Page::ALL[static_cast<std::size_t>(state.range(0))]), t({1280, 820}) {
+        ui::App& app = t.app();
+        app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+        if (motion == Motion::Reduced) app.set_reduced_motion(true);
+        orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
+        gallery::control::set_preview_mode(app, false);
+        auto g = app.make<gallery::Gallery>(app, no_environment());
+        (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
+        t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
+        t.draw();
+    }
+    gallery::Page page;
+    ui::TestWindow t;
+};
+
 // The shell on the page `range(0)` names (a Page value), one forced frame per iteration: every page.
 void BM_ShellFrame(benchmark::State& state) {
-    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
-    ui::TestWindow t({1280, 820});
-    ui::App& app = t.app();
-    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-    orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-    gallery::control::set_preview_mode(app, false);
-    auto g = app.make<gallery::Gallery>(app, no_environment());
-    (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
-    t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
-    t.draw();
+    Shell shell(state, Motion::Full);
+    ui::TestWindow& t = shell.t;
     t.redraw();  // warm: text shaped, icons rasterised
     for (auto _ : state) benchmark::DoNotOptimize(&t.redraw());
-    state.SetLabel(std::string(page.title()));
+    state.SetLabel(std::string(shell.page.title()));
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShellFrame)
@@ -59,16 +72,10 @@ BENCHMARK(BM_ShellFrame)
 // and at each place, once it is built, the fastest of three frames is timed; an iteration's time is
 // the slowest place's. Every page.
 void BM_ShellFrameWorstPlace(benchmark::State& state) {
-    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
-    ui::TestWindow t({1280, 820});
+    Shell shell(state, Motion::Full);
+    const gallery::Page page = shell.page;
+    ui::TestWindow& t = shell.t;
     ui::App& app = t.app();
-    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-    orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-    gallery::control::set_preview_mode(app, false);
-    auto g = app.make<gallery::Gallery>(app, no_environment());
-    (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
-    t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
-    t.draw();
     const ui::ListState list = gallery::pages::page_list_state(t.window(), app);
     std::size_t worst_row = 0;
     for (auto _ : state) {
@@ -108,17 +115,10 @@ BENCHMARK(BM_ShellFrameWorstPlace)
 // wraps to the page's last control, in a section not built yet, which the page builds, focuses and
 // scrolls into view. Timed with the frames that show it, on every page (the longest matters).
 void BM_TabIntoUnbuiltSection(benchmark::State& state) {
-    const gallery::Page page = gallery::Page::ALL[static_cast<std::size_t>(state.range(0))];
-    ui::TestWindow t({1280, 820});
+    Shell shell(state, Motion::Reduced);
+    const gallery::Page page = shell.page;
+    ui::TestWindow& t = shell.t;
     ui::App& app = t.app();
-    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
-    app.set_reduced_motion(true);
-    orvane::ThemeProvider::init_with(orvane::Theme::light(), app);
-    gallery::control::set_preview_mode(app, false);
-    auto g = app.make<gallery::Gallery>(app, no_environment());
-    (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
-    t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
-    t.draw();
     const ui::ListState list = gallery::pages::page_list_state(t.window(), app);
     for (auto _ : state) {
         state.PauseTiming();
