@@ -132,6 +132,7 @@ function(orvane_tests target)
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT "\
 set(EXE [==[$<TARGET_FILE:${target}>]==])
+set(INCLUDE_FILE [==[${include_file}]==])
 set(SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
 set(WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(LABELS [==[${ARG_LABELS}]==])

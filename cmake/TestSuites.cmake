@@ -1,6 +1,7 @@
 # Run by ctest before it runs the tests (the include file orvane_tests writes): lists the GoogleTest
-# suites of an executable and registers one test per suite, caching the list until the executable
-# changes. Expects EXE, SUITES_FILE, WORKING_DIR, LABELS and PROPERTIES (a list of name/value pairs).
+# suites of an executable and registers one test per suite, caching the list until the executable or
+# its registration changes. Expects EXE, INCLUDE_FILE, SUITES_FILE, WORKING_DIR, LABELS and PROPERTIES (a list of
+# name/value pairs).
 
 if(NOT EXISTS "${EXE}")
     # Not built: a test that fails and says so, rather than silently fewer tests.
@@ -9,7 +10,15 @@ if(NOT EXISTS "${EXE}")
     return()
 endif()
 
-if(NOT EXISTS "${SUITES_FILE}" OR "${EXE}" IS_NEWER_THAN "${SUITES_FILE}")
+# The list is remade when the executable, or what registers it (a test's properties, this script),
+# changed since.
+set(stale FALSE)
+foreach(input "${EXE}" "${INCLUDE_FILE}" "${CMAKE_CURRENT_LIST_FILE}")
+    if(NOT EXISTS "${SUITES_FILE}" OR "${input}" IS_NEWER_THAN "${SUITES_FILE}")
+        set(stale TRUE)
+    endif()
+endforeach()
+if(stale)
     execute_process(COMMAND "${EXE}" --gtest_list_tests
                     WORKING_DIRECTORY "${WORKING_DIR}"
                     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
