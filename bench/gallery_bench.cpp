@@ -32,6 +32,11 @@ gallery::EnvLookup no_environment() {
     return [](std::string_view) -> std::optional<std::string> { return std::nullopt; };
 }
 
+// Registers a benchmark once per page, its argument the page's index.
+void every_page(benchmark::internal::Benchmark* b) {
+    for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
+}
+
 enum class Motion { Full, Reduced };
 
 // A window of the gallery's default size showing the shell, light, on the page `range(0)` names (a
@@ -63,9 +68,7 @@ void BM_ShellFrame(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ShellFrame)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
-    })
+    ->Apply(every_page)
     ->Unit(benchmark::kMicrosecond);
 
 // The dearest steady frame anywhere on the page: the page is walked from top to end 400 px at a time,
@@ -104,9 +107,7 @@ void BM_ShellFrameWorstPlace(benchmark::State& state) {
                    std::to_string(list.item_count()));
 }
 BENCHMARK(BM_ShellFrameWorstPlace)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
-    })
+    ->Apply(every_page)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMicrosecond);
@@ -167,9 +168,7 @@ void BM_StartupToFirstPresentedFrame(benchmark::State& state) {
     state.SetLabel(std::string(page.title()));
 }
 BENCHMARK(BM_StartupToFirstPresentedFrame)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const gallery::Page page : gallery::Page::all()) b->Arg(page.index());
-    })
+    ->Apply(every_page)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 # Run by ctest before it runs the tests (the include file orvane_tests writes): lists the GoogleTest
 # suites of an executable and registers one test per suite, caching the list until the executable or
-# its registration changes. Expects EXE, INCLUDE_FILE, SUITES_FILE, WORKING_DIR, LABELS and PROPERTIES (a list of
-# name/value pairs).
+# its registration changes. Expects EXE, INCLUDE_FILE, SUITES_FILE, WORKING_DIR, LABELS and
+# PROPERTIES (a list of name/value pairs).
 
 if(NOT EXISTS "${EXE}")
     # Not built: a test that fails and says so, rather than silently fewer tests.
