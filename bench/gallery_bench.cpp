@@ -1,9 +1,9 @@
 // The gallery shell: one frame (build + layout + prepaint + paint) of the shell around a page, in
 // steady state, through the headless window, at the page's top and at its slowest place; a Tab into
-// a section not built yet; and start-up, from nothing to the first frame presented
-// on the display, through the desktop platform, per page and for a minimal SDL2 + GL program that
-// only clears and presents one frame: the gallery's start-up overhead is the difference (skipped
-// without a display).
+// a section not built yet, and every Tab through a page; and start-up, from nothing to the first
+// frame presented on the display, through the desktop platform, per page and for a minimal SDL2 + GL
+// program that only clears and presents one frame: the gallery's start-up overhead is the difference
+// (skipped without a display).
 
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/assets.hpp"
 #include "app/gallery.hpp"
@@ -136,6 +137,65 @@ BENCHMARK(BM_TabIntoUnbuiltSection)
             if (!page.import_line().empty()) b->Arg(page.index());
     })
     ->Unit(benchmark::kMicrosecond);
+
+// Tab from the page's first control to its last, one press at a time, each timed with the frames that
+// show it. An iteration's time is the slowest press; the counters give the median, the slowest press
+// whose stop lay in a row the list had not built (beyond the viewport and its overdraw) and how many
+// did, and the frames a press draws.
+void BM_TabWalk(benchmark::State& state) {
+    Shell shell(state, Motion::Reduced);
+    ui::TestWindow& t = shell.t;
+    const ui::ListState list = gallery::pages::page_list_state(t.window(), t.app());
+    const ui::detail::RowTab& tab = *list.state().tab;
+    // Whether the list builds `row` at its current position: within the overdraw of the viewport.
+    const auto built = [&](std::size_t row) {
+        const ui::ListOffset top = list.logical_scroll_top();
+        float y = -top.offset_in_item;
+        for (std::size_t i = std::min(row, top.item_ix); i < std::max(row, top.item_ix); ++i)
+            y += (row >= top.item_ix ? 1.0f : -1.0f) * list.item_height(i).value_or(0);
+        const float h = list.item_height(row).value_or(0), view = list.viewport_bounds().size.height;
+        return y < view + list.overdraw() && y + h > -list.overdraw();
+    };
+    std::uint64_t frames = 0;
+    t.app().set_frame_presenter([&](ui::Window&, ui::App&) { ++frames; });
+    std::vector<double> presses, crossings;
+    std::uint64_t walk_frames = 0;
+    std::size_t slowest_row = 0;
+    for (auto _ : state) {
+        list.scroll_to({0, 0});
+        t.click(ui::ElementId("gh-link"));
+        for (int i = 0; i < 400 && !tab.focused_row; ++i) t.press("tab");
+        double slowest = 0;
+        std::size_t row = 0;
+        for (int i = 0; i < 2000 && tab.focused_row && *tab.focused_row >= row; ++i) {
+            row = *tab.focused_row;
+            std::size_t last_built = row;
+            while (last_built + 1 < list.item_count() && built(last_built + 1)) ++last_built;
+            const std::uint64_t before = frames;
+            const auto start = std::chrono::steady_clock::now();
+            t.press("tab");
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            walk_frames += frames - before;
+            presses.push_back(took);
+            if (took > slowest) {
+                slowest = took;
+                slowest_row = tab.focused_row.value_or(row);
+            }
+            if (tab.focused_row && *tab.focused_row > last_built) crossings.push_back(took);
+        }
+        state.SetIterationTime(slowest);
+    }
+    std::ranges::sort(presses);
+    std::ranges::sort(crossings);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["median_us"] = presses.empty() ? 0 : presses[presses.size() / 2] * 1e6;
+    state.counters["frames_per_tab"] = presses.empty() ? 0 : static_cast<double>(walk_frames) / static_cast<double>(presses.size());
+    state.counters["unbuilt"] = static_cast<double>(crossings.size()) / n;
+    state.counters["unbuilt_max_us"] = crossings.empty() ? 0 : crossings.back() * 1e6;
+    state.SetLabel(std::string(shell.page.title()) + ", " + std::to_string(presses.size() / state.iterations()) +
+                   " stops, slowest into row " + std::to_string(slowest_row));
+}
+BENCHMARK(BM_TabWalk)->Apply(every_page)->UseManualTime()->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 // Platform, app, theme, window and the first frame on screen: what the program does before a user
 // sees anything (process start and library loading excluded).

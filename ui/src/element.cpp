@@ -142,7 +142,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (clips) window.push_content_mask(clip_bounds(bounds, overflow_x, overflow_y));
 
     const Point offset = scroll_ ? measure_scroll(bounds, overflow_x, overflow_y, window) : Point{};
-    if (scroll_) window.push_scroller(scroll_->state());
+    if (scroll_) window.push_scroller(*scroll_);
     for (auto& child : children_) child.prepaint(bounds.origin + offset, window, app);
     if (scroll_) window.pop_scroller();
     if (extras_ && extras_->on_children_prepainted) {

@@ -640,17 +640,30 @@ void Window::finish_tab_past() {
               static_cast<std::uint8_t>(request->hops + 1));
 }
 
-void Window::push_scroller(detail::ScrollState& state) {
-    scrollers_.push_back({current_scroller(), &state, nullptr, state.offset});
+void Window::push_scroller(const ScrollHandle& handle) {
+    detail::ScrollState& state = *handle.state_;
+    scrollers_.push_back({current_scroller(), &state, nullptr, state.offset, handle.state_});
     enter_scroller();
 }
 
-void Window::reveal_focused() {
-    if (!std::exchange(reveal_focus_, false) || !focused_) return;
+void Window::push_scroller(const ListState& list) {
+    scrollers_.push_back({current_scroller(), nullptr, list.state_.get(), {}, list.state_});
+    enter_scroller();
+}
+
+bool Window::reveal_focused(bool last_frame) {
+    if (!reveal_focus_ || !focused_) return false;
+    // After prepaint the request is spent whatever happens; before, the frame still checks.
+    if (!last_frame) reveal_focus_ = false;
     const auto record = std::ranges::find_if(focusables_, [&](const FocusRecord& r) {
         return r.mark == NO_MARK && r.handle.id() == *focused_;
     });
-    if (record == focusables_.end()) return;
+    if (record == focusables_.end()) return false;
+    // Between frames a container's owner may have let its state go: then the frame reveals it.
+    if (last_frame) {
+        for (std::uint32_t s = record->scroller; s != NO_SCROLLER; s = scrollers_[s].parent)
+            if (scrollers_[s].alive.expired()) return false;
+    }
     // Innermost container first; each moves the target by what it scrolled before the next looks.
     Bounds target = record->bounds.inset(-FOCUS_REVEAL_MARGIN);
     bool moved = false;
@@ -676,7 +689,7 @@ void Window::reveal_focused() {
         target = target.offset(shift);
         moved = moved || shift != Point{};
     }
-    if (moved) refresh();
+    return moved;
 }
 
 Subscription Window::on_focus_out(const FocusHandle& handle, Callback<void(Window&, App&)> fn) {

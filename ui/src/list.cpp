@@ -262,7 +262,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     first_.reset();
 
     window.push_content_mask(clip_);
-    window.push_scroller(s);
+    window.push_scroller(handle_->scroll_handle());
     RowTabFrame rows_tab(window, tab, count_);
     const Point origin{clip_.origin.x + e.padding.left, clip_.origin.y + e.padding.top + s.offset.y};
     for (Row& row : rows_) {
@@ -440,7 +440,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         if (ix >= end) take(ix, y + measured(end, ix));
 
     window.push_content_mask(clip_);
-    window.push_scroller(s);
+    window.push_scroller(state_);
     RowTabFrame rows_tab(window, tab, count, &s.stopless);
     for (Row& row : rows_) {
         rows_tab.row(row.index);

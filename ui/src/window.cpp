@@ -88,6 +88,9 @@ void Window::defer(std::function<void(Window&, App&)> fn) {
 
 void Window::draw() {
     if (closing_ || drawing_) return;
+    // Keyboard focus moved since the last frame: scrolled to from where it was drawn, so this frame
+    // shows it in view and with its ring at once.
+    reveal_focused(true);
     drawing_ = true;
     dirty_ = false;
     ++frame_;
@@ -166,7 +169,7 @@ void Window::draw() {
         }
         hit_test();
         finish_tab_past();
-        reveal_focused();
+        if (reveal_focused(false)) refresh();
 
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);

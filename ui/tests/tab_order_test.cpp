@@ -229,9 +229,12 @@ TEST(FocusReveal, KeyboardFocusScrollsEveryContainerAroundItButPointerFocusDoesN
     ASSERT_TRUE(stops[1].is_focused(t.window()));
     EXPECT_EQ(outer.offset().y, 0);
     EXPECT_EQ(inner.offset().y, 0);
-    // Focus moved by a key handler: stop 4 (240..300 in the inner content) comes into both views.
+    // Focus moved by a key handler: stop 4 (240..300 in the inner content) comes into both views, in
+    // the one frame that shows the focus.
     stops[4].focus(t.window());
+    const std::uint64_t frames = t.window().frame_count();
     t.draw();
+    EXPECT_EQ(t.window().frame_count() - frames, 1u);
     const ui::Bounds at = *t.bounds_of(ElementId("stop", 4));
     const ui::Bounds in = inner.bounds(), out = outer.bounds();
     EXPECT_GE(at.top() - Window::FOCUS_REVEAL_MARGIN, in.top());
@@ -240,6 +243,27 @@ TEST(FocusReveal, KeyboardFocusScrollsEveryContainerAroundItButPointerFocusDoesN
     EXPECT_LE(at.bottom() + Window::FOCUS_REVEAL_MARGIN, out.bottom());
     EXPECT_LT(inner.offset().y, 0);
     EXPECT_LT(outer.offset().y, 0);
+}
+
+// Keyboard focus is scrolled to from where the last frame drew it; a scroller whose state was let go
+// since is not touched, and the frame that follows shows the focus all the same.
+TEST(FocusReveal, AScrollerLetGoBetweenFramesIsLeftAlone) {
+    ui::TestWindow t({300, 300});
+    auto handle = std::make_optional<ui::ScrollHandle>();
+    ui::FocusHandle stop = t.app().focus_handle();
+    const auto content = [&] { return div().id("stop").h(px(60)).flex_shrink_0().track_focus(stop); };
+    t.render([&](Window&, App&) {
+        auto box = div().id("box").h(px(100)).flex_col().overflow_y_scroll().child(div().h(px(400)).flex_shrink_0());
+        if (handle) box.track_scroll(*handle);
+        return std::move(box).child(content());
+    });
+    t.draw();
+    stop.focus(t.window());
+    handle.reset();
+    t.draw();
+    EXPECT_TRUE(stop.is_focused(t.window()));
+    const ui::Bounds at = *t.bounds_of(ElementId("stop"));
+    EXPECT_LE(at.bottom(), 100 + Window::FOCUS_REVEAL_MARGIN + 0.5f);
 }
 
 // Three groups of two stops: a trap keeps Tab inside its group, leaving a group skips its other stops,

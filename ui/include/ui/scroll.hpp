@@ -61,6 +61,7 @@ public:
     [[nodiscard]] detail::ScrollState& state() const noexcept { return *state_; }
 
 private:
+    friend class Window;  // keeps a weak reference to tell whether the state outlived a frame
     std::shared_ptr<detail::ScrollState> state_;
 };
 
@@ -149,6 +150,7 @@ public:
     [[nodiscard]] detail::ListStateData& state() const noexcept { return *state_; }
 
 private:
+    friend class Window;
     std::shared_ptr<detail::ListStateData> state_;
 };
 

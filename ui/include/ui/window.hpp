@@ -34,6 +34,8 @@ struct RowTab;
 struct ScrollState;
 struct ListStateData;
 }  // namespace detail
+class ScrollHandle;
+class ListState;
 
 class Window final : public PlatformWindowHandler {
 public:
@@ -406,6 +408,7 @@ private:
         detail::ScrollState* scroll;  // a scrolling box or uniform list
         detail::ListStateData* list;  // or a variable-height list
         Point offset;                 // the scroll offset its children were prepainted at
+        std::weak_ptr<const void> alive;  // the state's owner, looked at when used after its frame
     };
 public:
     // Records a focusable element of this frame (prepaint).
@@ -428,11 +431,8 @@ public:
     void continue_tab_past(const std::shared_ptr<detail::RowTab>& list);
 
     // ---- scroll containers (prepaint): keyboard focus is scrolled into view through them
-    void push_scroller(detail::ScrollState& state);
-    void push_scroller(detail::ListStateData& state) {
-        scrollers_.push_back({current_scroller(), nullptr, &state, {}});
-        enter_scroller();
-    }
+    void push_scroller(const ScrollHandle& handle);
+    void push_scroller(const ListState& list);
     void pop_scroller() {
         if (!scroller_stack_.empty()) scroller_stack_.pop_back();
     }
@@ -484,7 +484,10 @@ private:
     void finish_tab_past();
     // Scrolls the focused element into view after a focus change that was not the pointer's (after
     // prepaint), through every scroll container around it, innermost first.
-    void reveal_focused();
+    // Scrolls the focused element into view through the containers around it; `last_frame` takes its
+    // place from the frame before (at the start of a frame, so a keyboard focus change is shown
+    // scrolled in the frame that draws it), else from this frame's prepaint.
+    bool reveal_focused(bool last_frame);
     void update_cursor();
     // Tells the platform where the focused text selection is, for the candidate window, and drops
     // the platform's composition when the focused handler no longer holds it.
