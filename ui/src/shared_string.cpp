@@ -22,7 +22,7 @@ SharedString::SharedString(std::string_view text) {
 }
 
 void SharedString::release() noexcept {
-    if (rep_ && rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    if (rep_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         rep_->~Rep();
         std::free(rep_);
     }

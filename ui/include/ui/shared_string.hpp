@@ -58,7 +58,10 @@ public:
         swap(moved);
         return *this;
     }
-    ~SharedString() { release(); }
+    // Inline so that dropping a literal or moved-from string costs no call.
+    ~SharedString() {
+        if (rep_) release();
+    }
 
     void swap(SharedString& other) noexcept {
         std::swap(data_, other.data_);
@@ -92,7 +95,7 @@ private:
     void retain() const noexcept {
         if (rep_) rep_->refs.fetch_add(1, std::memory_order_relaxed);
     }
-    void release() noexcept;
+    void release() noexcept;  // drops a shared block (rep_ non-null)
 
     const char* data_ = "";
     std::uint32_t size_ = 0;
