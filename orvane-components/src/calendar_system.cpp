@@ -154,6 +154,22 @@ SystemDate CalendarSystem::from_gregorian(const Date& date) const {
     const SystemDate unchanged{date.year, date.month, date.day};
     if (!impl_ || date.month >= 256 || date.day >= 256 || !is_iso_date(date)) return unchanged;
     const std::int64_t days = calendar::days_from_civil(date);
+    const auto in_year = [days](std::int32_t year, const YearTable& table) -> SystemDate {
+        const auto next = std::upper_bound(table.starts.begin(), table.starts.end(), days);
+        const auto month = static_cast<std::uint32_t>(next - table.starts.begin());
+        return {year, month, static_cast<std::uint32_t>(days - *(next - 1) + 1)};
+    };
+    // Every cell of a month grid asks in turn, and a year's table spans the whole year, so the last
+    // year found answers most asks without the calendar computing fields.
+    struct LastYear {
+        std::uint64_t uid = 0;
+        std::int32_t year = 0;
+        YearTable table;
+    };
+    thread_local LastYear last;
+    if (last.uid == impl_->uid && days >= last.table.starts.front() && days < last.table.starts.back()) {
+        return in_year(last.year, last.table);
+    }
     icu::Calendar& cal = *working_calendar(*impl_);
     UErrorCode status = U_ZERO_ERROR;
     cal.setTime(static_cast<double>(days) * MS_PER_DAY, status);
@@ -162,9 +178,10 @@ SystemDate CalendarSystem::from_gregorian(const Date& date) const {
     const auto year = static_cast<std::int32_t>(std::int64_t{ext} - impl_->related_offset);
     const YearTable* table = year_table(*impl_, year);
     if (!table || days < table->starts.front() || days >= table->starts.back()) return unchanged;
-    const auto next = std::upper_bound(table->starts.begin(), table->starts.end(), days);
-    const auto month = static_cast<std::uint32_t>(next - table->starts.begin());
-    return {year, month, static_cast<std::uint32_t>(days - *(next - 1) + 1)};
+    last.uid = impl_->uid;
+    last.year = year;
+    last.table.starts.assign(table->starts.begin(), table->starts.end());
+    return in_year(year, *table);
 }
 
 std::uint32_t CalendarSystem::days_in_month(std::int32_t year, std::uint32_t month) const {

@@ -96,6 +96,20 @@ TEST(CalendarSystems, CyclicCalendarsCountTheRelatedGregorianYear) {
     }
 }
 
+TEST(CalendarSystems, DayByDayConversionsRoundTripAcrossYearsAndSystems) {
+    // Two systems asked in turn, day by day over three years, as neighbouring month grids ask.
+    const CalendarSystem systems[] = {system_of("hi-IN-u-ca-indian"), system_of("en-US-u-ca-hebrew")};
+    const std::int64_t first = orvane::calendar::days_from_civil(d(2024, 1, 1));
+    for (std::int64_t n = first; n < first + 3 * 366; ++n) {
+        const orvane::Date date = orvane::calendar::civil_from_days(n);
+        for (const CalendarSystem& system : systems) {
+            const SystemDate s = system.from_gregorian(date);
+            EXPECT_EQ(system.to_gregorian(s.year, s.month, s.day), date)
+                << system.kind() << " " << orvane::calendar::format_iso(date);
+        }
+    }
+}
+
 TEST(CalendarSystems, LibraryRefusalsFallBack) {
     const CalendarSystem indian = system_of("hi-IN-u-ca-indian");
     EXPECT_EQ(indian.from_gregorian(d(2026, 2, 30)), (SystemDate{2026, 2, 30}));  // not an ISO date
