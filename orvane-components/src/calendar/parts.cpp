@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -290,7 +291,19 @@ ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth mont
 
 namespace {
 
-ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& window, ui::App& app) {
+// What a year cell's click needs, kept once per grid: every cell's handler shares it.
+struct YearPick {
+    std::int32_t active_year;
+    ViewRecord record;
+    CalendarSystem system;
+    std::optional<ui::Handle<bool>> own;
+    OnOpenChange on_open;
+    OnFocusChange on_focus;
+    ui::FocusHandle trigger;
+};
+
+ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearPick>& pick, std::int32_t year,
+                         ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const float r = util::control_radius(app);
     const bool active = year == chrome.picker.active;
@@ -322,23 +335,20 @@ ui::AnyElement year_cell(const Chrome& chrome, std::int32_t year, ui::Window& wi
         cell.track_focus(chrome.slots.year_focus);
         cell = util::ring_overlay_if_focused(std::move(cell), chrome.slots.year_focus, false, r, {}, window, app);
     }
-    const ui::FocusHandle trigger = chrome.headings[chrome.active_heading];
-    return std::move(cell).on_click([year, active_year = chrome.picker.active, record = chrome.record,
-                                     system = *chrome.system, own = chrome.picker.own, on_open = chrome.on_open_change,
-                                     on_focus = chrome.on_focus_change,
-                                     trigger](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-        const Date anchor = record.anchor(a);
-        const Date next = system.add_years(anchor, year - system.from_gregorian(anchor).year);
-        record.set_anchor(next, a);
-        if (year != active_year && on_focus) on_focus(next, w, a);
-        if (own) {
-            own->update(a, [](bool& v, ui::Context<bool>& cx) {
+    return std::move(cell).on_click([year, pick](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+        const YearPick& p = *pick;
+        const Date anchor = p.record.anchor(a);
+        const Date next = p.system.add_years(anchor, year - p.system.from_gregorian(anchor).year);
+        p.record.set_anchor(next, a);
+        if (year != p.active_year && p.on_focus) p.on_focus(next, w, a);
+        if (p.own) {
+            p.own->update(a, [](bool& v, ui::Context<bool>& cx) {
                 v = false;
                 cx.notify();
             });
         }
-        if (on_open) on_open(false, w, a);
-        trigger.focus(w);
+        if (p.on_open) p.on_open(false, w, a);
+        p.trigger.focus(w);
     });
 }
 
@@ -356,11 +366,16 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                        .overflow_y_scroll()
                        .track_scroll(view.scroll->handle);
     grid = a11y_(std::move(grid), a11y::Role::Grid);
+    const auto pick = chrome.live() ? std::make_shared<const YearPick>(YearPick{
+                                          chrome.picker.active, chrome.record, *chrome.system, chrome.picker.own,
+                                          chrome.on_open_change, chrome.on_focus_change,
+                                          chrome.headings[chrome.active_heading]})
+                                    : nullptr;
     for (std::size_t i = 0; i < view.years.size(); i += 3) {
         ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(4));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
-                row.child(year_cell(chrome, view.years[j], window, app));
+                row.child(year_cell(chrome, pick, view.years[j], window, app));
             } else {
                 row.child(ui::div().flex_1().min_w(ui::px(0)).px(ui::px(10)));
             }
@@ -483,9 +498,12 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
 }
 
 ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
-    const std::string text = fmt::format("{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
-    if (!selected) return ui::SharedString(text);
-    return i18n::ui_string_with(UiString::DateSelected, text, app);
+    // Formatted on the stack: every cell of every frame names itself.
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
+    const std::string_view view(text.data(), text.size());
+    if (!selected) return ui::SharedString(view);
+    return i18n::ui_string_with(UiString::DateSelected, view, app);
 }
 
 Widths widths(VisibleDuration duration, std::size_t columns) {
