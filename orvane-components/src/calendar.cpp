@@ -159,7 +159,7 @@ ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outsid
     return anim::pressed_with_background(std::move(circle), box, press, window, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::string name, ui::Window& window,
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::Window& window,
                         ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
@@ -200,7 +200,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, std::st
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::Window& window, ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t, std::string name) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::SharedString name) {
         return day_cell(fr, date, outside, std::move(name), window, app);
     };
     const float blank_height = month ? fr.cell : 36;

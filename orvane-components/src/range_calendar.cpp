@@ -243,7 +243,7 @@ ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const Ro
     return circle;
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, std::string name,
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::SharedString name,
                         ui::Window& window, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
@@ -286,7 +286,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::Window& window, ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t column, std::string name) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::SharedString name) {
         return day_cell(fr, date, outside, CellSlot{column}, std::move(name), window, app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.

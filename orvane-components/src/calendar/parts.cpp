@@ -420,10 +420,16 @@ std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstr
     return out;
 }
 
-std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
-    if (!slot.outside) return fmt::format("{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
-    return fmt::format("{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year, slot.month, day_tag,
-                       slot.day);
+ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
+    // Formatted on the stack and copied once into the name every cell of every frame carries.
+    fmt::memory_buffer name;
+    if (!slot.outside) {
+        fmt::format_to(std::back_inserter(name), "{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
+    } else {
+        fmt::format_to(std::back_inserter(name), "{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year,
+                       slot.month, day_tag, slot.day);
+    }
+    return ui::SharedString(std::string_view(name.data(), name.size()));
 }
 
 ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
@@ -436,7 +442,7 @@ ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
     return ui::SharedString(fmt::format("{}", day));
 }
 
-ui::Div day_circle(std::string name, float cell, ui::AnyElement content, const Date& date, bool selected,
+ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
                    const ui::App& app) {
     ui::Div circle = ui::div()
                          .id(ui::ElementId(std::move(name)))
@@ -489,7 +495,7 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             line.child(row[c] ? cell(*row[c], false, c,
-                                     fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))
+                                     ui::SharedString(fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))))
                               : blank());
         }
         grid.child(std::move(line));

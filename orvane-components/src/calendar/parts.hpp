@@ -162,7 +162,7 @@ using MonthRow = std::array<MonthSlot, 7>;
 [[nodiscard]] std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstraints& constraints,
                                                 YearMonth month);
 // "{base}-{y}-{m}-{tag}{day}" or "{base}-{y}-{m}-outside-{y'}-{m'}-{tag}{day}".
-[[nodiscard]] std::string slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot,
+[[nodiscard]] ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot,
                                     std::string_view day_tag);
 
 // The day label of a cell: the day of the month in the grid's calendar system, in decimal.
@@ -170,7 +170,7 @@ using MonthRow = std::array<MonthSlot, 7>;
 
 // The day button of a cell before its look: a circle of the cell size named for the date, holding the
 // label (or the caller's content).
-[[nodiscard]] ui::Div day_circle(std::string name, float cell, ui::AnyElement content, const Date& date, bool selected,
+[[nodiscard]] ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
                                  const ui::App& app);
 // The 3 px dot under a marked day.
 [[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
@@ -214,7 +214,7 @@ struct Layout {
 // The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name)
 // or, where there is no day, by `blank`. `grid` is the styled grid box; the month grid is named
 // "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
-using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, std::string name)>;
+using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::SharedString name)>;
 using BlankMaker = std::function<ui::AnyElement()>;
 [[nodiscard]] ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                                         std::string_view day_tag, ui::Div grid, const CellMaker& cell,
