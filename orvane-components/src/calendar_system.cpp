@@ -5,6 +5,7 @@
 #include <unicode/timezone.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <unordered_map>
@@ -120,6 +121,15 @@ std::uint64_t next_uid() {
 }  // namespace
 
 std::optional<CalendarSystem> CalendarSystem::for_locale(std::string_view tag) {
+    // A calendar given a locale asks on every render: one system per tag keeps the library's calendar
+    // and the month tables built for it (both keyed by the system) from being made again each time.
+    thread_local std::unordered_map<std::string, std::optional<CalendarSystem>> kept;
+    if (const auto it = kept.find(std::string(tag)); it != kept.end()) return it->second;
+    if (kept.size() >= 64) kept.clear();
+    return kept.emplace(std::string(tag), resolve(tag)).first->second;
+}
+
+std::optional<CalendarSystem> CalendarSystem::resolve(std::string_view tag) {
     const std::optional<icu::Locale> locale = icu_locale::parse(tag);
     if (!locale) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
@@ -160,15 +170,19 @@ SystemDate CalendarSystem::from_gregorian(const Date& date) const {
         return {year, month, static_cast<std::uint32_t>(days - *(next - 1) + 1)};
     };
     // Every cell of a month grid asks in turn, and a year's table spans the whole year, so the last
-    // year found answers most asks without the calendar computing fields.
-    struct LastYear {
+    // years found (a page shows several systems at once) answer most asks without the calendar
+    // computing fields.
+    struct RecentYear {
         std::uint64_t uid = 0;
         std::int32_t year = 0;
         YearTable table;
     };
-    thread_local LastYear last;
-    if (last.uid == impl_->uid && days >= last.table.starts.front() && days < last.table.starts.back()) {
-        return in_year(last.year, last.table);
+    thread_local std::array<RecentYear, 4> recent;
+    thread_local std::size_t oldest = 0;
+    for (const RecentYear& r : recent) {
+        if (r.uid == impl_->uid && days >= r.table.starts.front() && days < r.table.starts.back()) {
+            return in_year(r.year, r.table);
+        }
     }
     icu::Calendar& cal = *working_calendar(*impl_);
     UErrorCode status = U_ZERO_ERROR;
@@ -178,9 +192,11 @@ SystemDate CalendarSystem::from_gregorian(const Date& date) const {
     const auto year = static_cast<std::int32_t>(std::int64_t{ext} - impl_->related_offset);
     const YearTable* table = year_table(*impl_, year);
     if (!table || days < table->starts.front() || days >= table->starts.back()) return unchanged;
-    last.uid = impl_->uid;
-    last.year = year;
-    last.table.starts.assign(table->starts.begin(), table->starts.end());
+    RecentYear& slot = recent[oldest];
+    oldest = (oldest + 1) % recent.size();
+    slot.uid = impl_->uid;
+    slot.year = year;
+    slot.table.starts.assign(table->starts.begin(), table->starts.end());
     return in_year(year, *table);
 }
 

@@ -32,7 +32,8 @@ struct SystemDate {
 class CalendarSystem {
 public:
     // None when the tag is not a well-formed BCP 47 tag; a tag whose calendar cannot be resolved gives
-    // the Gregorian system, keeping the tag for headings.
+    // the Gregorian system, keeping the tag for headings. Kept per thread by tag: a tag asked again
+    // gives the same system.
     [[nodiscard]] static std::optional<CalendarSystem> for_locale(std::string_view tag);
 
     // The tag exactly as it was given.
@@ -58,6 +59,7 @@ public:
 
 private:
     CalendarSystem(std::string tag, std::shared_ptr<const Impl> impl) : tag_(std::move(tag)), impl_(std::move(impl)) {}
+    static std::optional<CalendarSystem> resolve(std::string_view tag);
 
     std::string tag_;
     std::shared_ptr<const Impl> impl_;  // immutable, shared by copies; null for Gregorian
