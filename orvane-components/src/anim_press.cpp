@@ -67,6 +67,8 @@ ui::Div press_slot(const ui::ElementId& id, ui::AnyElement skin, const std::opti
 // pressed geometry, which changes layout, is decided here from the element the skin will be: its id
 // below the press slot (and the content-fit wrapper).
 bool held_by_pointer(const ui::ElementId& id, const PressBox& box, ui::Window& window) {
+    // Most frames hold nothing down: no ids to build and push for each pressable.
+    if (!window.anything_pressed()) return false;
     const ui::ElementId slot = element_id::scoped(id, "press-slot");
     const bool fitted = !box.width && box.shrink_x;
     const ui::ElementId fit = element_id::scoped(id, "content-fit");

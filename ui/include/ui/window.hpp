@@ -273,6 +273,8 @@ public:
     [[nodiscard]] std::uint64_t element_identity(bool has_id, HitboxId hitbox);
     // Whether the pointer was pressed on the element with this identity and is still held.
     [[nodiscard]] bool is_pressed(std::uint64_t identity) const;
+    // Whether the held button holds anything down (no identity is pressed otherwise).
+    [[nodiscard]] bool anything_pressed() const noexcept { return !pressed_.empty(); }
     void mark_pressable(HitboxId hitbox, std::uint64_t identity);
 
     // ---- dispatch control, for listeners
