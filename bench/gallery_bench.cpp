@@ -55,6 +55,8 @@ struct Shell {
         t.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
         t.draw();
     }
+    // The page's list of sections, its scroll position and rows.
+    [[nodiscard]] ui::ListState list() { return gallery::pages::page_list_state(t.window(), t.app()); }
     gallery::Page page;
     ui::TestWindow t;
 };
@@ -77,10 +79,8 @@ BENCHMARK(BM_ShellFrame)
 // the slowest place's. Every page.
 void BM_ShellFrameWorstPlace(benchmark::State& state) {
     Shell shell(state, Motion::Full);
-    const gallery::Page page = shell.page;
     ui::TestWindow& t = shell.t;
-    ui::App& app = t.app();
-    const ui::ListState list = gallery::pages::page_list_state(t.window(), app);
+    const ui::ListState list = shell.list();
     std::size_t worst_row = 0;
     for (auto _ : state) {
         list.scroll_to({0, 0});
@@ -104,7 +104,7 @@ void BM_ShellFrameWorstPlace(benchmark::State& state) {
         }
         state.SetIterationTime(worst);
     }
-    state.SetLabel(std::string(page.title()) + ", slowest at row " + std::to_string(worst_row) + " of " +
+    state.SetLabel(std::string(shell.page.title()) + ", slowest at row " + std::to_string(worst_row) + " of " +
                    std::to_string(list.item_count()));
 }
 BENCHMARK(BM_ShellFrameWorstPlace)
@@ -118,10 +118,8 @@ BENCHMARK(BM_ShellFrameWorstPlace)
 // scrolls into view. Timed with the frames that show it, on every page (the longest matters).
 void BM_TabIntoUnbuiltSection(benchmark::State& state) {
     Shell shell(state, Motion::Reduced);
-    const gallery::Page page = shell.page;
     ui::TestWindow& t = shell.t;
-    ui::App& app = t.app();
-    const ui::ListState list = gallery::pages::page_list_state(t.window(), app);
+    const ui::ListState list = shell.list();
     for (auto _ : state) {
         state.PauseTiming();
         list.scroll_to({0, 0});
@@ -129,7 +127,7 @@ void BM_TabIntoUnbuiltSection(benchmark::State& state) {
         state.ResumeTiming();
         t.press("shift-tab");
     }
-    state.SetLabel(std::string(page.title()) + ", " + std::to_string(list.item_count()) + " rows");
+    state.SetLabel(std::string(shell.page.title()) + ", " + std::to_string(list.item_count()) + " rows");
 }
 BENCHMARK(BM_TabIntoUnbuiltSection)
     ->Apply([](benchmark::internal::Benchmark* b) {
@@ -145,7 +143,7 @@ BENCHMARK(BM_TabIntoUnbuiltSection)
 void BM_TabWalk(benchmark::State& state) {
     Shell shell(state, Motion::Reduced);
     ui::TestWindow& t = shell.t;
-    const ui::ListState list = gallery::pages::page_list_state(t.window(), t.app());
+    const ui::ListState list = shell.list();
     const ui::detail::RowTab& tab = *list.state().tab;
     // Whether the list builds `row` at its current position: within the overdraw of the viewport.
     const auto built = [&](std::size_t row) {
