@@ -8,6 +8,8 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -123,8 +125,13 @@ std::uint64_t next_uid() {
 std::optional<CalendarSystem> CalendarSystem::for_locale(std::string_view tag) {
     // A calendar given a locale asks on every render: one system per tag keeps the library's calendar
     // and the month tables built for it (both keyed by the system) from being made again each time.
-    thread_local std::unordered_map<std::string, std::optional<CalendarSystem>> kept;
-    if (const auto it = kept.find(std::string(tag)); it != kept.end()) return it->second;
+    // Looked up by the view itself: a tag longer than a short string would otherwise allocate per ask.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const noexcept { return std::hash<std::string_view>{}(t); }
+    };
+    thread_local std::unordered_map<std::string, std::optional<CalendarSystem>, TagHash, std::equal_to<>> kept;
+    if (const auto it = kept.find(tag); it != kept.end()) return it->second;
     if (kept.size() >= 64) kept.clear();
     return kept.emplace(std::string(tag), resolve(tag)).first->second;
 }

@@ -484,11 +484,10 @@ private:
     [[nodiscard]] bool record_within(std::uint32_t node, FocusId scope) const;
     // Goes on with a step a list handed on (after prepaint).
     void finish_tab_past();
-    // Scrolls the focused element into view after a focus change that was not the pointer's (after
-    // prepaint), through every scroll container around it, innermost first.
-    // Scrolls the focused element into view through the containers around it; `last_frame` takes its
-    // place from the frame before (at the start of a frame, so a keyboard focus change is shown
-    // scrolled in the frame that draws it), else from this frame's prepaint.
+    // Scrolls the focused element into view after a focus change that was not the pointer's, through
+    // every scroll container around it, innermost first; true when something scrolled. `last_frame`
+    // takes its place from the frame before (at the start of a frame, so the frame that shows the
+    // focus shows it scrolled to), else from this frame's prepaint.
     bool reveal_focused(bool last_frame);
     void update_cursor();
     // Tells the platform where the focused text selection is, for the candidate window, and drops
