@@ -3,27 +3,60 @@
 # whatever else the machine runs, unlike wall time). Collects only inside the headless window's
 # redraw, so set-up is left out; prints one line per page: index, title, instructions per frame.
 #
-#   bench/frame_instructions.sh [--binary PATH] [page index...]
+# With --tab-jump, counts the frames of one warm Shift+Tab from the header into the page's unbuilt
+# end (BM_TabIntoUnbuiltSection) instead: one line per page with the instructions of each frame.
+#
+#   bench/frame_instructions.sh [--binary PATH] [--tab-jump] [page index...]
 #
 # Default binary: the Release build's gallery_bench; default pages: every page.
 set -euo pipefail
 
 binary="$(dirname "$0")/../build/release/bench/gallery_bench"
+bench=BM_ShellFrame
 pages=()
 while (($#)); do
     case "$1" in
         --binary) binary="$2"; shift 2 ;;
+        --tab-jump) bench=BM_TabIntoUnbuiltSection; shift ;;
         *) pages+=("$1"); shift ;;
     esac
 done
 [[ -x "$binary" ]] || { echo "no benchmark at $binary: build it first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
 if ((${#pages[@]} == 0)); then
-    mapfile -t pages < <("$binary" --benchmark_list_tests=true | sed -n 's|^BM_ShellFrame/||p')
+    mapfile -t pages < <("$binary" --benchmark_list_tests=true | sed -n "s|^$bench/||p")
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+total_of() { sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$1"; }
+
+if [[ $bench == BM_TabIntoUnbuiltSection ]]; then
+    printf '%-6s %-28s %s\n' page title 'instructions per frame of the timed press'
+    for page in "${pages[@]}"; do
+        rm -f "$work"/callgrind*
+        # One timed iteration after the benchmark's warm press. Each frame starts a dump, so the timed
+        # press's frames are the last dumps (the final one written at exit), back to the small dump
+        # that holds its key handling alone.
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" --collect-atstart=no \
+            --toggle-collect='ui::TestWindow::press*' --dump-before='ui::Window::draw()' \
+            "$binary" --benchmark_filter="^$bench/$page\$" --benchmark_min_time=0.000001 \
+            --benchmark_format=json >"$work/json" 2>/dev/null ||
+            { echo "page $page: the run failed" >&2; continue; }
+        label=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["benchmarks"][0]["label"])' "$work/json")
+        mapfile -t dumps < <(cd "$work" && ls callgrind.* | sort -t. -k2 -n)
+        counts=()
+        for f in "${dumps[@]}" callgrind; do counts+=("$(total_of "$work/$f")"); done
+        frames=()
+        for ((i = ${#counts[@]} - 1; i >= 0; --i)); do
+            ((counts[i] < 100000)) && break
+            frames=("${counts[i]}" "${frames[@]}")
+        done
+        printf '%-6s %-28s %s\n' "$page" "$label" "${frames[*]}"
+    done
+    exit 0
+fi
+
 printf '%-6s %-28s %14s\n' page title instructions/frame
 for page in "${pages[@]}"; do
     # A minimum time this short makes one round of one iteration: the benchmark's warm-up redraw and
@@ -34,6 +67,6 @@ for page in "${pages[@]}"; do
         --benchmark_format=json >"$work/json" 2>/dev/null ||
         { echo "page $page: the run failed" >&2; continue; }
     read -r iterations label < <(python3 -c 'import json,sys; b=json.load(open(sys.argv[1]))["benchmarks"][0]; print(b["iterations"], b["label"])' "$work/json")
-    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$work/callgrind")
+    total=$(total_of "$work/callgrind")
     printf '%-6s %-28s %14d\n' "$page" "$label" $((total / (iterations + 1)))
 done
