@@ -37,9 +37,23 @@ Bounds shrink(Bounds b, const Edges<float>& e) {
             {std::max(0.0f, b.size.width - e.left - e.right), std::max(0.0f, b.size.height - e.top - e.bottom)}};
 }
 
-// Lays a row out as its own root at the list's width and returns its height.
-float lay_out_row(AnyElement& row, float width, Window& window, App& app) {
+// The layout engine's key for a list's row: the same from frame to frame, so the row keeps its cached
+// layout when what was laid out before it changed (a focus ring moving in the header, say).
+std::uint64_t row_key(const void* list, std::size_t index) {
+    return (reinterpret_cast<std::uintptr_t>(list) * 0x9E3779B97F4A7C15ull) ^ ((index + 1) * 0xC2B2AE3D27D4EB4Full);
+}
+
+// Requests a row's layout under its key.
+layout::NodeId request_row_layout(AnyElement& row, std::uint64_t key, Window& window, App& app) {
+    window.layout_engine().begin_keyed(key);
     const layout::NodeId node = row.request_layout(window, app);
+    window.layout_engine().end_keyed();
+    return node;
+}
+
+// Lays a row out as its own root at the list's width and returns its height.
+float lay_out_row(AnyElement& row, float width, std::uint64_t key, Window& window, App& app) {
+    const layout::NodeId node = request_row_layout(row, key, window, app);
     window.layout_engine().compute(node, layout::AvailableSpace::definite(width), layout::AvailableSpace::max_content());
     return sanitize_length(window.layout_box(node).size.height);
 }
@@ -177,7 +191,7 @@ layout::NodeId UniformList::request_layout(Window& window, App& app) {
                 // Rows take the width they had last frame; the window's before the first layout.
                 const auto& sizes = handle_->state().sizes;
                 const float width = sizes && sizes->item.width > 0 ? sizes->item.width : window.viewport_size().width;
-                item_height_ = lay_out_row(first_, width, window, app);
+                item_height_ = lay_out_row(first_, width, row_key(&handle_->state(), 0), window, app);
             }
         }
     }
@@ -270,7 +284,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
         // Row 0 was laid out to measure the row height; the others are laid out here.
         const layout::NodeId node = row.index == 0 && row.element.layout_node() != layout::NO_NODE
                                         ? row.element.layout_node()
-                                        : row.element.request_layout(window, app);
+                                        : request_row_layout(row.element, row_key(&handle_->state(), row.index), window, app);
         window.layout_engine().compute(node, layout::AvailableSpace::definite(content_width),
                                        layout::AvailableSpace::definite(h));
         row.element.prepaint(Point{origin.x, origin.y + static_cast<float>(row.index) * h}, window, app);
@@ -303,7 +317,7 @@ layout::NodeId List::request_layout(Window& window, App&) {
 
 List::Row List::build_row(std::size_t index, float width, Window& window, App& app) {
     AnyElement element = render_ ? render_(index, window, app) : AnyElement();
-    const float height = lay_out_row(element, width, window, app);
+    const float height = lay_out_row(element, width, row_key(&state_.state(), index), window, app);
     state_.state().heights[index] = height;
     return {index, std::move(element), height, 0};
 }

@@ -715,6 +715,72 @@ TEST(Layout, ATreeThatShrinksAndGrowsLaysOutAsAFreshEngineDoes) {
     }
 }
 
+TEST(Layout, KeyedRowsLayOutAsAFreshEngineDoesAndKeepTheirResultsWhenNodesBeforeThemGo) {
+    // A list's rows, each laid out as its own root under its key, after a header whose node count
+    // changes from tree to tree. Rows move to lower ids when the header shrinks (taken over by key), to
+    // higher ones when it grows (by id), and come, go or change their text.
+    struct Row {
+        std::uint64_t key;
+        std::uint64_t text;  // the leaf's content key
+    };
+    struct Frame {
+        int header;  // nodes in the header
+        std::vector<Row> rows;
+        bool rows_measured_again;  // whether a row's text is measured again in this tree
+    };
+    const std::vector<Row> rows{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    const Frame frames[] = {
+        {6, rows, true},
+        {3, rows, false},                                 // the header shrank: every row by key
+        {3, rows, false},                                 // nothing changed: every row by id
+        {0, {{2, 2}, {3, 3}, {4, 4}}, false},             // the first row went too
+        {0, {{2, 2}, {3, 9}, {4, 4}}, true},              // a row's text changed
+        {8, {{1, 1}, {2, 2}, {3, 9}, {4, 4}}, true},      // grown: the rows are matched by id
+        {0, {{1, 1}, {4, 4}, {2, 2}, {3, 9}}, false},     // reordered behind a shrunk header
+    };
+    MeasureLog log;
+    const auto build = [&log](Engine& e, const Frame& f) {
+        e.clear();
+        std::vector<NodeId> header;
+        for (int i = 0; i < f.header; ++i) header.push_back(e.add_node(sized(float(10 + i), 4), {}));
+        Style bar = flex_row();
+        e.compute(e.add_node(bar, header), AvailableSpace::definite(300), AvailableSpace::definite(40));
+        for (const Row& r : f.rows) {
+            e.begin_keyed(r.key);
+            // A row holding a list lays that list's first row out as a keyed root of its own first.
+            e.begin_keyed(r.key + 100);
+            const NodeId inner = e.add_node(flex_row(), std::vector<NodeId>{e.add_node(sized(8, float(r.key)), {})});
+            e.end_keyed();
+            e.compute(inner, AvailableSpace::definite(50), AvailableSpace::max_content());
+            const NodeId text = e.add_leaf(Style{}, measure_text, &log, r.text);
+            Style marker = sized(6, 6);
+            marker.position = Position::Absolute;
+            marker.inset.right = Length::px(2);
+            const NodeId dot = e.add_node(marker, {});
+            const NodeId icon = e.add_node(sized(float(12 + r.key), 12), {});
+            Style row = flex_row();
+            row.position = Position::Relative;
+            row.padding = ui::Edges<Length>::all(Length::px(float(r.key)));
+            row.flex_wrap = FlexWrap::Wrap;
+            const NodeId root = e.add_node(row, std::vector<NodeId>{icon, text, dot});
+            e.end_keyed();
+            e.compute(root, AvailableSpace::definite(90), AvailableSpace::max_content());
+        }
+    };
+    Engine kept;
+    for (std::size_t k = 0; k < std::size(frames); ++k) {
+        const int measured = log.calls;
+        build(kept, frames[k]);
+        EXPECT_EQ(log.calls > measured, frames[k].rows_measured_again) << "frame " << k;
+        Engine fresh;
+        build(fresh, frames[k]);
+        ASSERT_EQ(kept.node_count(), fresh.node_count());
+        for (NodeId n = 0; n < fresh.node_count(); ++n) {
+            ASSERT_TRUE(same_box(kept.box(n), fresh.box(n))) << "frame " << k << " node " << n;
+        }
+    }
+}
+
 TEST(Layout, RebuildingAWarmTreeAllocatesNothing) {
     Engine e;
     std::vector<NodeId> kids;

@@ -337,7 +337,7 @@ bool Impl::reuse_previous(NodeId id, OldNode& old) {
     }
     for (std::uint32_t k = 0; k < node.child_count; ++k) {
         const NodeId c = child_ids[node.first_child + k];
-        if (c != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return false;
+        if (matched[c] != previous_child_ids[old.first_child + k] || !(links[c].up & UP_REUSED)) return false;
     }
     node.reused = true;
     links[id].up |= UP_REUSED;
@@ -379,8 +379,16 @@ void Engine::clear() {
     auto& e = *impl_;
     // The last tree's nodes that this one did not write over lend nothing more (the others gave their
     // results up as they were written over); this tree lends to the next.
-    for (std::size_t n = e.count; n < e.previous_count; ++n) e.release_chain(e.nodes[n].cache);
+    for (std::size_t n = e.count; n < e.previous_count; ++n)
+        if (e.taken[n] != e.frame) e.release_chain(e.nodes[n].cache);
     e.previous_count = std::exchange(e.count, 0);
+    if (e.taken.size() < e.previous_count) e.taken.resize(e.previous_count, 0);
+    std::swap(e.previous_keyed, e.keyed);
+    e.keyed.clear();
+    std::ranges::sort(e.previous_keyed);
+    e.shift = 0;
+    e.outer_shifts.clear();
+    e.matched.clear();
     std::swap(e.previous_child_ids, e.child_ids);
     std::swap(e.previous_colds, e.colds);
     std::swap(e.previous_leaves, e.leaves);
@@ -397,8 +405,25 @@ void Engine::set_rem_size(float px) {
     impl_->rem = v;
     impl_->drop_caches();
     impl_->previous_count = impl_->count;  // the rest was built with the old rem size
+    if (impl_->taken.size() < impl_->previous_count) impl_->taken.resize(impl_->previous_count, 0);
     for (detail::Link& l : impl_->links) l.up &= static_cast<std::uint8_t>(~detail::UP_REUSED);
     for (std::size_t n = 0; n < impl_->count; ++n) impl_->nodes[n].reused = false;
+}
+
+void Engine::begin_keyed(std::uint64_t key) {
+    auto& e = *impl_;
+    e.keyed.emplace_back(key, static_cast<NodeId>(e.count));
+    e.outer_shifts.push_back(e.shift);
+    e.shift = 0;
+    const auto it = std::ranges::lower_bound(e.previous_keyed, key, {}, &std::pair<std::uint64_t, NodeId>::first);
+    if (it != e.previous_keyed.end() && it->first == key && it->second >= e.count) e.shift = it->second - e.count;
+}
+
+void Engine::end_keyed() {
+    auto& e = *impl_;
+    if (e.outer_shifts.empty()) return;
+    e.shift = e.outer_shifts.back();
+    e.outer_shifts.pop_back();
 }
 
 NodeId Engine::add_node(const Style& style, std::span<const NodeId> children) {
@@ -423,14 +448,23 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     }
     if (id + PREFETCH_ADD < e.boxes.size()) __builtin_prefetch(e.boxes.data() + id + PREFETCH_ADD, 1);
     detail::Node& node = id < e.nodes.size() ? e.nodes[id] : e.nodes.emplace_back();
-    // The last tree's node here, kept before it is written over.
-    const bool has_old = id < e.previous_count;
+    // The last tree's node this one is compared with (the one at its id, or `shift` on in a keyed
+    // subtree), kept before it is written over; one at this id that nothing takes gives its results up.
+    const std::size_t old_id = id + e.shift;
+    const bool has_old = old_id < e.previous_count && e.taken[old_id] != e.frame;
     NodeStyle old_style;
     OldNode old;
-    if (has_old) {
-        std::memcpy(&old_style, &node.style, sizeof(NodeStyle));
-        old = {node, node.first_child, node.child_count, node.cache, node.leaf};
+    if (e.shift != 0 && id < e.previous_count && e.taken[id] != e.frame) {
+        e.taken[id] = e.frame;
+        e.release_chain(node.cache);
     }
+    if (has_old) {
+        const detail::Node& then = e.nodes[old_id];
+        std::memcpy(&old_style, &then.style, sizeof(NodeStyle));
+        old = {then, then.first_child, then.child_count, then.cache, then.leaf};
+        if (e.shift != 0) e.taken[old_id] = e.frame;
+    }
+    e.matched.push_back(has_old ? static_cast<NodeId>(old_id) : NO_NODE);
     NodeStyle& st = node.style;
     auto& l = st.lengths;
     l.units = 0;
@@ -534,8 +568,14 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         e.boxes.emplace_back();
         e.static_origin.emplace_back();
         e.flow_content.emplace_back();
-    } else if (!node.reused) {
+    }
+    if (!node.reused) {
         e.boxes[id] = LayoutBox{};
+    } else if (old_id != id) {
+        // The subtree's results come along from where it was laid out.
+        e.boxes[id] = e.boxes[old_id];
+        e.static_origin[id] = e.static_origin[old_id];
+        e.flow_content[id] = e.flow_content[old_id];
     }
     return id;
 }

@@ -381,6 +381,18 @@ struct Impl {
     std::vector<NodeId> previous_child_ids;
     std::vector<ColdStyle> previous_colds;
     std::vector<Leaf> previous_leaves;
+    // Keyed subtrees (Engine::begin_keyed): each key with the id its subtree began at, for this tree and
+    // (sorted by key) the last one. A node added while one is open is compared with the last tree's node
+    // `shift` ids on, which is never below its own id: the last tree's nodes below the id being added
+    // have been written over. A subtree nested in another (a list inside a list's row) takes the outer
+    // one's shift up again where it ends.
+    std::vector<std::pair<std::uint64_t, NodeId>> keyed, previous_keyed;
+    std::size_t shift = 0;
+    std::vector<std::size_t> outer_shifts;  // of the keyed subtrees this one is nested in
+    // Per id of the last tree: the tree (`frame`) in which a node at a lower id took it over, so it is
+    // neither taken twice nor its results released.
+    std::vector<std::uint32_t> taken;
+    std::vector<NodeId> matched;  // per node of this tree: the last tree's node it was compared with
     // Where an absolute child would have gone in its parent's flow: the content-box origin (for a block
     // parent, the flow position at the child) and the content-box size, from the parent's layout.
     struct StaticOrigin {

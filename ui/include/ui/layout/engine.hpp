@@ -141,6 +141,14 @@ public:
     // The rem size in px for Unit::Rem (16 by default).
     void set_rem_size(float px);
 
+    // Names the nodes added from here until end_keyed(), a subtree the caller lays out as its own root
+    // (a list's row), by a key that stays the same from tree to tree. They are matched with the last
+    // tree's nodes under that key, so the subtree keeps its cached layouts when nodes added before it
+    // came or went. (Matched when it sits at the same or a lower id than before: a keyed subtree that
+    // moved to higher ids is matched by id, as any other node.) Keyed subtrees may nest.
+    void begin_keyed(std::uint64_t key);
+    void end_keyed();
+
     // Adds a box with these children (each added before and given to exactly one parent).
     NodeId add_node(const Style& style, std::span<const NodeId> children);
     // Adds a leaf whose content size comes from `measure(context, ...)`. A leaf whose answers depend only
