@@ -384,6 +384,9 @@ TEST_F(TextSystemTest, CachesAcrossFramesAndDropsTheLeastRecentlyUsedPastItsBudg
     text.begin_frame();
     EXPECT_EQ(text.shape_line("cached", ui_font, 14), a);
     EXPECT_EQ(text.layout("cached text", ui_font, 14, {50.0f, 0, TextAlign::Left}), w);
+    // A caller that hashed the text and its runs once (a text leaf) finds the same entry.
+    const std::vector<FontRun> runs{{11, ui_font}};
+    EXPECT_EQ(text.layout("cached text", runs, 14, {50.0f, 0, TextAlign::Left}, text.content_hash("cached text", runs)), w);
     // Different size, features or width are different entries.
     Font tabular = ui_font;
     tabular.features = FontFeatures::tabular_numbers();

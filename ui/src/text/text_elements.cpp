@@ -129,18 +129,12 @@ void TextLeaf::build_runs(const text::Font& base) {
 
 namespace {
 
-// What a text leaf's measurements depend on, as a non-zero key.
-std::uint64_t measure_key(std::string_view text, std::span<const text::FontRun> runs, float font_size,
-                          float line_height, text::TextAlign align, std::uint64_t flags, std::uint64_t clamp) noexcept {
+// What a text leaf's measurements depend on, as a non-zero key: its text and runs (their content hash)
+// and how it is set.
+std::uint64_t measure_key(std::size_t content, float font_size, float line_height, text::TextAlign align,
+                          std::uint64_t flags, std::uint64_t clamp) noexcept {
     const auto mix = [](std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
-    std::uint64_t h = hash_bytes(text);
-    for (const text::FontRun& r : runs) {
-        h = mix(h, r.length);
-        h = mix(h, hash_bytes(r.font.family.view()));
-        h = mix(h, std::hash<float>{}(r.font.weight.value));
-        h = mix(h, static_cast<std::uint64_t>(r.font.style));
-        h = mix(h, r.font.features.hash());
-    }
+    std::uint64_t h = content;
     h = mix(h, std::hash<float>{}(font_size));
     h = mix(h, std::hash<float>{}(line_height));
     h = mix(h, static_cast<std::uint64_t>(align));
@@ -170,7 +164,8 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     build_runs(text_font(style));
     // The measurements depend on nothing else, so the engine keeps them from frame to frame while the
     // key stays the same.
-    const std::uint64_t key = measure_key(text_.view(), runs_, font_size_, line_height_, align_,
+    content_hash_ = system_->content_hash(text_.view(), runs_);
+    const std::uint64_t key = measure_key(content_hash_, font_size_, line_height_, align_,
                                           static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1 |
                                               static_cast<std::uint64_t>(break_words_) << 2,
                                           line_clamp_ ? *line_clamp_ + 1ull : 0ull);
@@ -191,7 +186,7 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
             std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
         options.break_words = t.break_words_ && !min_content;
     }
-    const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options);
+    const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options, t.content_hash_);
     std::size_t lines = laid->lines.size();
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);
     layout::MeasureOutput out;
@@ -212,7 +207,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
     options.align = align_;
     if (wrap_) options.width = width;
     options.break_words = wrap_ && break_words_;
-    layout_ = system_->layout(text_.view(), runs_, font_size_, options);
+    layout_ = system_->layout(text_.view(), runs_, font_size_, options, content_hash_);
     visible_lines_ = layout_->lines.size();
     const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;
     if (clamped) visible_lines_ = *line_clamp_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include "ui/text/unicode.hpp"
 
@@ -44,21 +45,29 @@ struct Key {
 
 std::size_t mix(std::size_t h, std::size_t v) noexcept { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
 
-std::size_t hash_key(const KeyView& k) noexcept {
-    std::size_t h = hash_bytes(k.text);
-    for (const RunRef& r : k.runs) {
+// A key's text and runs: all of it that takes time to hash, and the same for every width a text is
+// laid out at.
+std::size_t hash_content(std::string_view text, std::span<const RunRef> runs) noexcept {
+    std::size_t h = hash_bytes(text);
+    for (const RunRef& r : runs) {
         h = mix(h, r.length);
         h = mix(h, hash_bytes(r.font->family.view()));
         h = mix(h, std::hash<float>{}(r.font->weight.value));
         h = mix(h, static_cast<std::size_t>(r.font->style));
         h = mix(h, r.font->features.hash());
     }
-    h = mix(h, std::hash<float>{}(k.size));
+    return h;
+}
+
+std::size_t hash_key(const KeyView& k, std::size_t content) noexcept {
+    std::size_t h = mix(content, std::hash<float>{}(k.size));
     h = mix(h, std::hash<float>{}(k.a));
     h = mix(h, std::hash<float>{}(k.b));
     h = mix(h, k.flags);
     return mix(h, hash_bytes(k.extra));
 }
+
+std::size_t hash_key(const KeyView& k) noexcept { return hash_key(k, hash_content(k.text, k.runs)); }
 
 bool same_float(float x, float y) noexcept { return x == y || (std::isnan(x) && std::isnan(y)); }
 
@@ -322,8 +331,10 @@ struct TextSystem::Impl {
 
     std::shared_ptr<const ShapedLine> truncated(std::string_view text, std::span<const RunRef> runs, float size,
                                                 float max_width, std::string_view ellipsis);
+    // `content`: the text's and runs' hash when the caller has it (hash_content).
     std::shared_ptr<const WrappedText> wrapped(std::string_view text, std::span<const RunRef> runs, float size,
-                                               const WrapOptions& options);
+                                               const WrapOptions& options,
+                                               std::optional<std::size_t> content = std::nullopt);
     void wrap_paragraph(std::string_view text, std::size_t start, std::size_t end,
                         std::span<const ResolvedRun> runs, float size, float width, bool break_words,
                         WrappedText& out);
@@ -471,7 +482,8 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
 }
 
 std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view text, std::span<const RunRef> runs,
-                                                             float size, const WrapOptions& options) {
+                                                             float size, const WrapOptions& options,
+                                                             std::optional<std::size_t> content) {
     size = sane_size(size);
     float width = std::numeric_limits<float>::quiet_NaN();
     // An infinite or NaN width means no wrapping; a negative one wraps at every opportunity.
@@ -480,7 +492,7 @@ std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view te
     const auto flags =
         static_cast<std::uint8_t>(static_cast<unsigned>(options.align) | (options.break_words ? 0x10u : 0u));
     const KeyView view{text, runs, size, width, line_height_option, flags, {}};
-    const std::size_t h = hash_key(view);
+    const std::size_t h = hash_key(view, content ? *content : hash_content(text, runs));
     if (auto hit = layouts.find(h, view, frame)) return hit;
 
     const auto resolved = resolve(runs);
@@ -726,6 +738,16 @@ std::shared_ptr<const WrappedText> TextSystem::layout(std::string_view text, con
 std::shared_ptr<const WrappedText> TextSystem::layout(std::string_view text, std::span<const FontRun> runs,
                                                       float font_size, const WrapOptions& options) {
     return impl_->wrapped(text, impl_->refs_for(text, runs), font_size, options);
+}
+
+std::size_t TextSystem::content_hash(std::string_view text, std::span<const FontRun> runs) {
+    return hash_content(text, impl_->refs_for(text, runs));
+}
+
+std::shared_ptr<const WrappedText> TextSystem::layout(std::string_view text, std::span<const FontRun> runs,
+                                                      float font_size, const WrapOptions& options,
+                                                      std::size_t content_hash) {
+    return impl_->wrapped(text, impl_->refs_for(text, runs), font_size, options, content_hash);
 }
 
 std::optional<float> wrap_width(const layout::MeasureInput& input) noexcept {

@@ -78,6 +78,7 @@ private:
     std::pmr::vector<RangeBackground> backgrounds_{FrameArena::current()};
     float font_size_ = 14;
     float line_height_ = 0;
+    std::size_t content_hash_ = 0;  // the text's and runs' (TextSystem::content_hash), hashed once a frame
     Hsla color_;
     bool wrap_ = true;
     bool break_words_ = false;

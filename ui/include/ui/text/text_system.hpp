@@ -109,6 +109,13 @@ public:
                                               const WrapOptions& options);
     std::shared_ptr<const WrappedText> layout(std::string_view text, std::span<const FontRun> runs,
                                               float font_size, const WrapOptions& options);
+    // What every layout of a text with these runs starts its lookup from. A caller laying one text out at
+    // several widths (a text leaf, for each question of the layout engine) hashes it once, with this.
+    [[nodiscard]] std::size_t content_hash(std::string_view text, std::span<const FontRun> runs);
+    // As above, with the text's content_hash.
+    std::shared_ptr<const WrappedText> layout(std::string_view text, std::span<const FontRun> runs,
+                                              float font_size, const WrapOptions& options,
+                                              std::size_t content_hash);
 
     // Answers a layout engine's measure request for a text leaf: wraps at the known or available
     // width, at every opportunity for min-content, and not at all for max-content.
