@@ -79,16 +79,18 @@ struct Scope {
 // row that holds the focus noted so the list keeps building it.
 class RowTabFrame {
 public:
-    // `stopless`, when given, learns which built rows held no stop.
+    // `stopless`, when given, learns which built rows held no stop. `plain`, when set, names rows that
+    // hold no stop whatever they show: they are left out of the unbuilt rows and passed unbuilt.
     RowTabFrame(Window& window, const std::shared_ptr<detail::RowTab>& tab, std::size_t count,
-                std::vector<bool>* stopless = nullptr)
-        : window_(window), tab_(tab), stopless_(stopless), count_(count), rows_(FrameArena::current()) {
+                std::vector<bool>* stopless = nullptr, const RowPredicate* plain = nullptr)
+        : window_(window), tab_(tab), stopless_(stopless), plain_(plain && *plain ? plain : nullptr), count_(count),
+          rows_(FrameArena::current()) {
         if (tab_->rows_hold_stops) window_.mark_list_rows(tab_, true);
     }
 
     // Before prepainting row `index`; rows come in ascending order.
     void row(std::size_t index) {
-        if (tab_->rows_hold_stops && index > next_) window_.mark_unbuilt_rows(tab_, next_, index - 1);
+        if (tab_->rows_hold_stops && index > next_) mark_unbuilt(next_, index - 1);
         rows_.push_back({index, window_.focus_record_count(), 0});
         next_ = index + 1;
     }
@@ -98,7 +100,7 @@ public:
         const std::size_t end = window_.focus_record_count();
         for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].to = i + 1 < rows_.size() ? rows_[i + 1].from : end;
         if (tab_->rows_hold_stops) {
-            if (next_ < count_) window_.mark_unbuilt_rows(tab_, next_, count_ - 1);
+            if (next_ < count_) mark_unbuilt(next_, count_ - 1);
             window_.mark_list_rows(tab_, false);
         }
         tab_->focused_row.reset();
@@ -125,6 +127,21 @@ private:
         return it == rows_.end() ? nullptr : &*it;
     }
 
+    // Marks rows first..last unbuilt, but for the plain ones among them.
+    void mark_unbuilt(std::size_t first, std::size_t last) {
+        if (!plain_) {
+            window_.mark_unbuilt_rows(tab_, first, last);
+            return;
+        }
+        for (std::size_t ix = first; ix <= last; ++ix) {
+            if ((*plain_)(ix)) continue;
+            std::size_t run = ix;
+            while (run < last && !(*plain_)(run + 1)) ++run;
+            window_.mark_unbuilt_rows(tab_, ix, run);
+            ix = run;
+        }
+    }
+
     // Looks for the request's stop from its row on, across the rows built; focuses it, asks for the
     // next frame to build further rows, or hands the step on past the list when the rows run out.
     void settle_request() {
@@ -139,9 +156,9 @@ private:
         bool looked = false;
         while (k < count_) {
             const Built* row = built(k);
-            if (!row) break;
+            if (!row && !(plain_ && (*plain_)(k))) break;
             looked = true;
-            if (const auto stop = window_.tab_stop_among(row->from, row->to, !forward)) {
+            if (const auto stop = row ? window_.tab_stop_among(row->from, row->to, !forward) : std::nullopt) {
                 request.reset();
                 window_.focus(*stop);
                 return;
@@ -164,6 +181,7 @@ private:
     Window& window_;
     const std::shared_ptr<detail::RowTab>& tab_;
     std::vector<bool>* stopless_;
+    const RowPredicate* plain_;
     std::size_t count_, next_ = 0;
     std::pmr::vector<Built> rows_;
 };
@@ -375,15 +393,18 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     const std::shared_ptr<detail::RowTab>& tab = s.tab;
     if (tab->request && window.focused_id().value_or(0) != tab->request->origin) tab->request.reset();
     // A Tab step shows the first row from its own on that may hold a stop, and builds the rows it
-    // passes on the way in the same frame, so it settles there without a frame per row.
+    // passes on the way in the same frame, so it settles there without a frame per row. Plain rows
+    // cannot hold one: passed without being built.
+    const auto plain = [&](std::size_t ix) { return plain_rows_ && plain_rows_(ix); };
     std::optional<std::pair<std::size_t, std::size_t>> walk;
     if (tab->request) {
         const bool forward = tab->request->rule.forward;
         const std::size_t from = std::min(tab->request->row, count - 1);
         std::size_t to = from;
         constexpr std::size_t MAX_PASSED = 16;  // bounds what one frame builds for the step
-        for (std::size_t n = 0; n < MAX_PASSED && to < s.stopless.size() && s.stopless[to]; ++n) {
+        for (std::size_t n = 0; n < MAX_PASSED && to < s.stopless.size() && (s.stopless[to] || plain(to));) {
             if (forward ? to + 1 == count : to == 0) break;
+            if (!plain(to)) ++n;
             to = forward ? to + 1 : to - 1;
         }
         reveal_row(to, view, height);
@@ -427,7 +448,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         outside.push_back(kept);
     if (walk) {
         for (std::size_t ix = walk->first; ix <= walk->second; ++ix)
-            if (ix < start || ix >= end) outside.push_back(ix);
+            if ((ix < start || ix >= end) && !plain(ix)) outside.push_back(ix);
     }
     std::ranges::sort(outside);
     outside.erase(std::ranges::unique(outside).begin(), outside.end());
@@ -455,7 +476,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
 
     window.push_content_mask(clip_);
     window.push_scroller(state_);
-    RowTabFrame rows_tab(window, tab, count, &s.stopless);
+    RowTabFrame rows_tab(window, tab, count, &s.stopless, &plain_rows_);
     for (Row& row : rows_) {
         rows_tab.row(row.index);
         row.element.prepaint(Point{content.origin.x, content.origin.y + row.y}, window, app);

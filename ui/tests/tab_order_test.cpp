@@ -2,6 +2,7 @@
 // is built, a focused row outlives its scrolling out of view, and keyboard focus is scrolled into view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,7 @@ struct Page {
     }
 
     AnyElement row(std::size_t i) {
+        ++builds[i];
         return div().h(px(ROW)).child(
             div().id(ElementId("row", i)).h(px(40)).track_focus(rows[i]).on_key_down(
                 [this, i](const ui::KeyDownEvent& e, Window&, App&) {
@@ -61,6 +63,7 @@ struct Page {
                 .flex_shrink_0();
         }
         return ui::list(variable, [this](std::size_t i, Window&, App&) { return row(i); })
+            .plain_rows(plain)
             .id("list")
             .h(px(VIEW))
             .flex_shrink_0();
@@ -106,6 +109,8 @@ struct Page {
     ui::ListState variable{ROWS, 0};
     ui::UniformListScrollHandle uniform;
     std::vector<std::size_t> keys;
+    std::vector<int> builds = std::vector<int>(ROWS, 0);
+    ui::RowPredicate plain;  // the variable list's rows known to hold no stop
 };
 
 class TabThroughList : public ::testing::TestWithParam<Kind> {};
@@ -197,6 +202,30 @@ TEST(TabThroughVariableList, PassesRowsLastBuiltWithoutAStopInOneFrameButStillLo
     shift_tab_from_after();
     EXPECT_EQ(p.focused(), "row 12");
     EXPECT_TRUE(p.row_in_view(12));
+}
+
+// Rows the caller declares plain are passed without being built, both ways, and take no frame of
+// their own.
+TEST(TabThroughVariableList, PassesPlainRowsWithoutBuildingThem) {
+    Page p(Kind::Variable);
+    for (std::size_t i = 5; i < ROWS; ++i) p.rows[i].tab_stop(false);
+    p.plain = [](std::size_t i) { return i >= 5; };
+    p.variable.scroll_to({ROWS - 6, 0});
+    p.after.focus(p.t.window());
+    p.t.draw();
+    std::ranges::fill(p.builds, 0);
+    std::uint64_t frames = p.t.window().frame_count();
+    p.tab(true);
+    EXPECT_EQ(p.focused(), "row 4");
+    EXPECT_TRUE(p.row_in_view(4));
+    EXPECT_EQ(p.t.window().frame_count() - frames, 2u);  // the frame that builds and focuses, the one that shows it
+    // Rows 4 to 9 fill the viewport; Tab goes on past the plain rows below them without building one.
+    std::ranges::fill(p.builds, 0);
+    frames = p.t.window().frame_count();
+    p.tab();
+    EXPECT_EQ(p.focused(), "after");
+    EXPECT_EQ(p.t.window().frame_count() - frames, 1u);
+    for (std::size_t i = 10; i < ROWS; ++i) EXPECT_EQ(p.builds[i], 0) << "row " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, TabThroughList, ::testing::Values(Kind::Variable, Kind::Uniform),

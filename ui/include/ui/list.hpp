@@ -67,6 +67,7 @@ private:
 }
 
 using ItemRenderer = Callback<AnyElement(std::size_t, Window&, App&)>;
+using RowPredicate = Callback<bool(std::size_t)>;
 
 class [[nodiscard]] List final : public Element, public StyleSetters<List> {
 public:
@@ -74,6 +75,9 @@ public:
 
     UI_SETTER(List, id(ElementId id), id_ = std::move(id))
     UI_SETTER(List, debug_selector(SharedString selector), debug_selector_ = std::move(selector))
+    // Rows that hold no tab stop whatever they show (text alone, say): a Tab step passes them without
+    // building them. Asked of every unbuilt row each frame, so keep it cheap.
+    UI_SETTER(List, plain_rows(RowPredicate holds_no_stop), plain_rows_ = std::move(holds_no_stop))
     [[nodiscard]] PartialStyle& style_refinement() noexcept { return style_; }
 
     [[nodiscard]] ElementKind kind() const noexcept override { return ElementKind::List; }
@@ -95,6 +99,7 @@ private:
 
     ListState state_;
     ItemRenderer render_;
+    RowPredicate plain_rows_;
     std::optional<ElementId> id_;
     SharedString debug_selector_;
     PartialStyle style_;
