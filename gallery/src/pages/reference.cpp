@@ -53,24 +53,24 @@ bool any_reference_title_wanted(ui::App& app) {
 std::vector<ReferenceSection> pinned_sections(std::size_t index) {
     const reference::ReferenceDisplay& d = reference_display(index);  // lives until the process ends
     std::vector<ReferenceSection> out;
-    out.push_back({API, [&d](ui::App& app) {
+    out.push_back({API, table_pieces(d.props.size()), [&d](ui::App& app, std::size_t piece) {
                        return reference_table({"C++ owner / prop", "Value type (translated)", "Builder / status",
                                                "Default / behavior"},
-                                              d.props, app);
+                                              d.props, app, nullptr, piece);
                    }});
-    out.push_back({PARTS, [&d](ui::App& app) {
+    out.push_back({PARTS, table_pieces(d.parts.size()), [&d](ui::App& app, std::size_t piece) {
                        return reference_table({"C++ owner / part", "v3 slot (translated)", "Status", "Description"},
-                                              d.parts, app);
+                                              d.parts, app, nullptr, piece);
                    }});
-    out.push_back({STATES, [&d](ui::App& app) {
+    out.push_back({STATES, table_pieces(d.states.size()), [&d](ui::App& app, std::size_t piece) {
                        return d.states.empty() ? reference_note(NO_STATES, app)
                                                : reference_table({"State", "v3 evidence (translated)",
                                                                   "C++ implementation", "Description"},
-                                                                 d.states, app);
+                                                                 d.states, app, nullptr, piece);
                    }});
-    out.push_back({STYLING, [&d](ui::App& app) {
+    out.push_back({STYLING, table_pieces(d.styles.size() + 1), [&d](ui::App& app, std::size_t piece) {
                        return reference_table({"v3 styling target (pinned)", "C++ implementation", "Status", "Behavior"},
-                                              d.styles, app, &d.header);
+                                              d.styles, app, &d.header, piece);
                    }});
     return out;
 }
@@ -202,17 +202,32 @@ std::vector<ReferenceSection> derived_reference_sections(std::string_view import
     // The cache keeps its entries until the process ends.
     const std::vector<BuilderEntry>& entries = derived_builder_entries(import_line, sections);
     if (entries.empty()) return {};
+    // Like the entries, the filtered lists live until the process ends.
+    using Kinds = std::pair<std::vector<BuilderEntry>, std::vector<BuilderEntry>>;  // appearance, composition
+    static std::map<const std::vector<BuilderEntry>*, Kinds> kinds;
+    auto [it, added] = kinds.try_emplace(&entries);
+    if (added) {
+        it->second = {filtered(entries, reference::is_appearance_builder),
+                      filtered(entries, reference::is_composition_builder)};
+    }
+    const auto& [appearance, composition] = it->second;
+    const auto table_or_note = [](const std::vector<BuilderEntry>& list, std::string_view note) {
+        return [&list, note](ui::App& app, std::size_t piece) {
+            return list.empty() ? reference_note(note, app) : builder_table(list, app, piece);
+        };
+    };
     std::vector<ReferenceSection> out;
-    out.push_back({STYLING, [&entries](ui::App& app) {
-                       const auto appearance = filtered(entries, reference::is_appearance_builder);
-                       return appearance.empty() ? reference_note(NO_APPEARANCE, app) : builder_table(appearance, app);
-                   }});
-    out.push_back({API, [&entries](ui::App& app) { return builder_table(entries, app); }});
-    out.push_back({COMPOSITION, [&entries](ui::App& app) {
-                       const auto composition = filtered(entries, reference::is_composition_builder);
-                       return composition.empty() ? reference_note(NO_COMPOSITION, app) : builder_table(composition, app);
-                   }});
+    out.push_back({STYLING, table_pieces(appearance.size()), table_or_note(appearance, NO_APPEARANCE)});
+    out.push_back({API, table_pieces(entries.size()), table_or_note(entries, {})});
+    out.push_back({COMPOSITION, table_pieces(composition.size()), table_or_note(composition, NO_COMPOSITION)});
     return out;
+}
+
+ui::AnyElement ReferenceSection::body(ui::App& app) const {
+    if (pieces == 1) return piece(app, 0);
+    ui::Div column = ui::div().w_full().flex().flex_col();
+    for (std::size_t i = 0; i < pieces; ++i) column.child(piece(app, i));
+    return column;
 }
 
 std::vector<ReferenceSection> reference_sections(std::string_view import_line, const std::vector<DemoSection>& sections,

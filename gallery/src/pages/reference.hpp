@@ -18,10 +18,15 @@
 namespace gallery::pages {
 
 // A reference section's body is built only when its row is: the tables are the biggest part of most
-// pages, and a page builds its sections every frame whether they are in view or not.
+// pages, and a page builds its sections every frame whether they are in view or not. A long table
+// comes in pieces, each a row of the page's list, so only the part near the viewport is built.
 struct ReferenceSection {
     std::string_view title;
-    std::function<ui::AnyElement(ui::App&)> body;
+    std::size_t pieces = 1;
+    std::function<ui::AnyElement(ui::App&, std::size_t piece)> piece;
+
+    // The whole body: its pieces one under the other.
+    [[nodiscard]] ui::AnyElement body(ui::App& app) const;
 };
 
 // The text of a component module as the build embedded it (header, then sources), or nothing. The

@@ -19,8 +19,19 @@ constexpr ColumnTitles BUILDER_TITLES = {"Builder", "Signature", "Default", "Des
 
 ui::SharedString mono() { return ui::SharedString::from_static(ui::text::MONO_FONT); }
 
-ui::Div frame(const orvane::ThemeColors& c) {
-    return ui::div().w_full().flex().flex_col().rounded(RADIUS).border(1).border_color(c.border).overflow_hidden();
+// The frame around piece `piece` of `pieces`: the sides always, the top and its corners on the first,
+// the bottom and its corners on the last.
+ui::Div frame(const orvane::ThemeColors& c, std::size_t piece, std::size_t pieces) {
+    ui::Div f = ui::div().w_full().flex().flex_col().border_x(1).border_color(c.border).overflow_hidden();
+    if (piece == 0) f.border_t(1).rounded_t(RADIUS);
+    if (piece + 1 == pieces) f.border_b(1).rounded_b(RADIUS);
+    return f;
+}
+
+// The body rows [first, end) that piece `piece` of a table of `count` rows shows.
+std::pair<std::size_t, std::size_t> piece_rows(std::size_t count, std::size_t piece) {
+    const std::size_t first = std::min(count, piece * TABLE_PIECE_ROWS);
+    return {first, std::min(count, first + TABLE_PIECE_ROWS)};
 }
 
 ui::Div heading_row(const orvane::ThemeColors& c) {
@@ -76,14 +87,23 @@ ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orv
     return out;
 }
 
+std::size_t table_pieces(std::size_t body_rows) {
+    return std::max<std::size_t>(1, (body_rows + TABLE_PIECE_ROWS - 1) / TABLE_PIECE_ROWS);
+}
+
 ui::AnyElement reference_table(const ColumnTitles& titles, std::span<const reference::ReferenceRow> rows, ui::App& app,
-                               const reference::ReferenceRow* last_row) {
+                               const reference::ReferenceRow* last_row, std::size_t piece) {
     const orvane::ThemeColors& c = orvane::ActiveTheme::colors(app);
-    ui::Div heading = heading_row(c);
-    for (std::string_view title : titles) heading.child(cached_text_cell(share_cell(), title));
-    ui::Div table = frame(c).child(std::move(heading));
-    for (const reference::ReferenceRow& row : rows) table.child(reference_table_row(row, c));
-    if (last_row) table.child(reference_table_row(*last_row, c));
+    const std::size_t count = rows.size() + (last_row ? 1 : 0);
+    ui::Div table = frame(c, piece, table_pieces(count));
+    if (piece == 0) {
+        ui::Div heading = heading_row(c);
+        for (std::string_view title : titles) heading.child(cached_text_cell(share_cell(), title));
+        table.child(std::move(heading));
+    }
+    const auto [first, end] = piece_rows(count, piece);
+    for (std::size_t i = first; i < end; ++i)
+        table.child(reference_table_row(i < rows.size() ? rows[i] : *last_row, c));
     return table;
 }
 
@@ -104,13 +124,17 @@ ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orv
     return out;
 }
 
-ui::AnyElement builder_table(std::span<const reference::BuilderEntry> entries, ui::App& app) {
+ui::AnyElement builder_table(std::span<const reference::BuilderEntry> entries, ui::App& app, std::size_t piece) {
     const orvane::ThemeColors& c = orvane::ActiveTheme::colors(app);
-    ui::Div heading = heading_row(c);
-    for (std::size_t i = 0; i < 4; ++i)
-        heading.child(text_cell(ui::div().w(ui::px(BUILDER_WIDTHS[i])).flex_shrink(0), BUILDER_TITLES[i]));
-    ui::Div table = frame(c).child(std::move(heading));
-    for (const reference::BuilderEntry& entry : entries) table.child(builder_table_row(entry, c));
+    ui::Div table = frame(c, piece, table_pieces(entries.size()));
+    if (piece == 0) {
+        ui::Div heading = heading_row(c);
+        for (std::size_t i = 0; i < 4; ++i)
+            heading.child(text_cell(ui::div().w(ui::px(BUILDER_WIDTHS[i])).flex_shrink(0), BUILDER_TITLES[i]));
+        table.child(std::move(heading));
+    }
+    const auto [first, end] = piece_rows(entries.size(), piece);
+    for (std::size_t i = first; i < end; ++i) table.child(builder_table_row(entries[i], c));
     return table;
 }
 

@@ -167,21 +167,36 @@ enum class RowKind : std::uint8_t {
     Reference,  // an API reference table or note, as built
 };
 
-// One row of the page list after the header: a section's heading, optional note and body.
+// A section of the page: its heading, optional note and body, shown in one row of the page list after
+// the header, or in several for a long reference table.
 struct SectionRow {
     std::string_view title;
     std::optional<std::string_view> note;
     std::string_view code;  // a component section's snippet
     ui::AnyElement body;    // the specimen or guide body, built with the page
     RowKind kind = RowKind::Specimen;
-    std::function<ui::AnyElement(ui::App&)> reference;  // a reference section's body, built with its row
+    // A reference section's body, piece by piece, each built with its row.
+    std::function<ui::AnyElement(ui::App&, std::size_t)> reference;
+    std::size_t pieces = 1;
+};
+
+// A row of the page list after the header: a piece of a section (the first carries its heading).
+struct RowPiece {
+    std::uint32_t section, piece;
 };
 
 // What the page list's rows are built from; lives as long as the frame's list.
 struct PageRows {
-    explicit PageRows(std::pmr::memory_resource* arena) : sections(arena) {}
+    explicit PageRows(std::pmr::memory_resource* arena) : sections(arena), rows(arena) {}
     std::string_view title, description, import_line;
     std::pmr::vector<SectionRow> sections;
+    std::pmr::vector<RowPiece> rows;  // in order, once every section is added
+
+    void add(SectionRow section) {
+        const auto index = static_cast<std::uint32_t>(sections.size());
+        for (std::size_t p = 0; p < section.pieces; ++p) rows.push_back({index, static_cast<std::uint32_t>(p)});
+        sections.push_back(std::move(section));
+    }
 };
 
 // The list's scroll position, kept across frames while the same sections are shown; another page or
@@ -199,14 +214,14 @@ const PageScroll& page_scroll(ui::Window& window, ui::App& app) {
 
 using Shown = std::pmr::vector<std::size_t>;  // the indices of the shown sections, from the frame arena
 
-ui::ListState page_list_state(std::string_view title, const Shown& shown, ui::App& app) {
+ui::ListState page_list_state(std::string_view title, const Shown& shown, std::size_t rows, ui::App& app) {
     ui::Window* window = app.drawing_window();
-    if (!window) return ui::ListState(shown.size() + 1, PAGE_OVERDRAW);
+    if (!window) return ui::ListState(rows, PAGE_OVERDRAW);
     const PageScroll& scroll = page_scroll(*window, app);
-    if (scroll.title != title || !std::ranges::equal(scroll.shown, shown) || scroll.list.item_count() != shown.size() + 1) {
+    if (scroll.title != title || !std::ranges::equal(scroll.shown, shown) || scroll.list.item_count() != rows) {
         scroll.title.assign(title);
         scroll.shown.assign(shown.begin(), shown.end());
-        scroll.list.reset(shown.size() + 1);
+        scroll.list.reset(rows);
     }
     return scroll.list;
 }
@@ -225,15 +240,22 @@ ui::Div section_row(bool last) {
 }
 
 ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
-    const bool last = index == page.sections.size();
+    const bool last = index == page.rows.size();
     if (index == 0) {
         ui::Div header = page_header(page.title, page.description, page.import_line, app).pt(ui::px(CONTENT_PADDING_Y));
         if (last) header.pb(ui::px(CONTENT_PADDING_Y));
         return header;
     }
-    SectionRow& section = page.sections[index - 1];
+    const RowPiece at = page.rows[index - 1];
+    SectionRow& section = page.sections[at.section];
+    if (at.piece > 0) {
+        // A later piece of a table: straight under the one before, in the page column.
+        ui::Div row = ui::div().w(ui::px(PAGE_WIDTH)).max_w(ui::relative(1)).flex().flex_col();
+        if (last) row.pb(ui::px(CONTENT_PADDING_Y));
+        return std::move(row).child(section.reference(app, at.piece));
+    }
     ui::Div row = section_row(last).child(section_heading(section.title));
-    if (section.kind == RowKind::Reference) return std::move(row).child(section.reference(app));
+    if (section.kind == RowKind::Reference) return std::move(row).child(section.reference(app, 0));
     if (section.kind == RowKind::Guide) {
         return std::move(row).child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))
                                         .relative()
@@ -252,13 +274,18 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
 // the viewport are laid out and painted; the rest stay unbuilt (a component section's specimen is
 // built with the page all the same, and dropped).
 ui::AnyElement page_list(std::shared_ptr<PageRows> rows, const Shown& shown, ui::App& app) {
-    ui::ListState state = page_list_state(rows->title, shown, app);
+    ui::ListState state = page_list_state(rows->title, shown, rows->rows.size() + 1, app);
     // The page's top margin applies once any section follows the header.
     const bool any_section = !rows->sections.empty();
+    // The reference tables are text alone: a Tab step passes them without building them.
+    ui::RowPredicate plain = [page = rows](std::size_t index) {
+        return index > 0 && page->sections[page->rows[index - 1].section].kind == RowKind::Reference;
+    };
     return ui::list(std::move(state),
                     [rows = std::move(rows)](std::size_t index, ui::Window&, ui::App& app) -> ui::AnyElement {
                         return build_page_row(*rows, index, app);
                     })
+        .plain_rows(std::move(plain))
         .size_full()
         .mt(ui::px(any_section ? PAGE_TOP_MARGIN : 0))
         .px(ui::px(CONTENT_PADDING_X));
@@ -289,14 +316,14 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
         ui::AnyElement specimen = section.specimen();
         if (!section_wanted(section.title, app)) continue;
         shown.push_back(i);
-        rows->sections.push_back({section.title, section.note, section.code, std::move(specimen)});
+        rows->add({section.title, section.note, section.code, std::move(specimen)});
     }
     std::vector<ReferenceSection> references = reference_sections(import_line, sections, app);
     for (std::size_t i = 0; i < references.size(); ++i) {
         if (!section_wanted(references[i].title, app)) continue;
         shown.push_back(sections.size() + i);
-        rows->sections.push_back(
-            {references[i].title, std::nullopt, {}, {}, RowKind::Reference, std::move(references[i].body)});
+        rows->add({references[i].title, std::nullopt, {}, {}, RowKind::Reference, std::move(references[i].piece),
+                   references[i].pieces});
     }
     return page_list(std::move(rows), shown, app);
 }
@@ -309,7 +336,7 @@ ui::AnyElement docs_page(std::string_view title, std::string_view description, s
     for (std::size_t i = 0; i < sections.size(); ++i) {
         if (!section_wanted(sections[i].title, app)) continue;
         shown.push_back(i);
-        rows->sections.push_back({sections[i].title, std::nullopt, {}, sections[i].body(), RowKind::Guide});
+        rows->add({sections[i].title, std::nullopt, {}, sections[i].body(), RowKind::Guide});
     }
     return page_list(std::move(rows), shown, app);
 }

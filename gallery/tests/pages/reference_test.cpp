@@ -11,6 +11,7 @@
 #include "catalogue.hpp"
 #include "control/globals.hpp"
 #include "pages/reference.hpp"
+#include "pages/reference_tables.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "pages_fixture.hpp"
@@ -187,6 +188,43 @@ void expect_cell_text_inside_cells(gallery::Page page, float width) {
                 << "glyphs overlap at " << boxes[i].left() << ", " << boxes[i].top();
         }
     }
+}
+
+// A long table comes in pieces, each a row of the page's list; stacked they show the heading once and
+// every row once, in order, each below the one before.
+TEST(ReferenceTables, PiecesOfALongTableShowEveryRowOnceInOrder) {
+    const auto& records = component_references();
+    const auto record = std::ranges::find(records, gallery::Page(gallery::Page::ComboBox).import_line(),
+                                          &gallery::reference::ComponentReference::import_line);
+    ASSERT_NE(record, records.end());
+    const auto& display = reference_display(static_cast<std::size_t>(record - records.begin()));
+    ASSERT_GT(display.props.size(), 2 * TABLE_PIECE_ROWS);
+    PageWindow w({1000, 16000});
+    w.t.window().record_painted_text(true);
+    gallery::control::set_section_filter(w.t.app(), "");
+    std::size_t pieces = 0;
+    w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+        for (ReferenceSection& s : reference_sections(gallery::Page(gallery::Page::ComboBox).import_line(), {}, app)) {
+            if (s.title != "API Reference") continue;
+            pieces = s.pieces;
+            return ui::div().w(ui::px(900)).child(s.body(app));
+        }
+        return ui::div();
+    });
+    EXPECT_EQ(pieces, table_pieces(display.props.size()));
+    std::vector<std::string> expected = {"C++ owner / prop", "Value type (translated)", "Builder / status",
+                                         "Default / behavior"};
+    for (const auto& row : display.props) expected.insert(expected.end(), row.begin(), row.end());
+    std::vector<std::string> painted;
+    float top = 0;
+    for (const auto& text : w.t.window().painted_texts()) {
+        if (text.text.empty()) continue;
+        painted.push_back(text.text.str());
+        EXPECT_GE(text.bounds.top(), top) << painted.back();  // a row's cells share its top; rows go down
+        top = text.bounds.top();
+    }
+    std::erase(expected, "");
+    EXPECT_EQ(painted, expected);
 }
 
 TEST(ReferenceTables, CellTextStaysInsideItsCellAtEveryWidth) {
