@@ -569,7 +569,15 @@ TabStep Window::step_from(std::ptrdiff_t first, const TabRule& rule, FocusId ori
             return TabStep::Moved;
         }
         const TabMark& gap = tab_marks_[r.mark];
-        gap.list->request = detail::RowTab::Request{rule.forward ? gap.first : gap.last, rule, origin, hops};
+        const std::size_t row = rule.forward ? gap.first : gap.last;
+        gap.list->request = detail::RowTab::Request{row, rule, origin, hops};
+        // The stop the rows held when last built takes the focus now, so the frame that builds its row
+        // shows it. The list still looks at the rows on the way and moves the focus on if one has
+        // gained a stop, or if the row no longer holds this one.
+        if (const auto stop = gap.list->known_stop(row, rule.forward)) {
+            gap.list->request->origin = stop->id();
+            focus(*stop);
+        }
         refresh();
         return TabStep::Pending;
     }
@@ -683,8 +691,10 @@ bool Window::reveal_focused(bool last_frame) {
             } else if (target.bottom() > view.bottom()) {
                 shift.y = std::max(view.bottom() - target.bottom(), view.top() - target.top());
             }
+            const ListOffset before = state.top;
             state.top.offset_in_item -= shift.y;
             state.normalize();
+            if (state.top == before) shift.y = 0;  // at the list's start already
         }
         target = target.offset(shift);
         moved = moved || shift != Point{};

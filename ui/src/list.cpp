@@ -106,6 +106,13 @@ public:
         tab_->focused_row.reset();
         for (const Built& r : rows_) {
             if (window_.focus_among(r.from, r.to)) tab_->focused_row = r.index;
+            if (tab_->rows_hold_stops) {
+                if (tab_->stops.size() != count_) tab_->stops.resize(count_);
+                detail::RowTab::Stops& stops = tab_->stops[r.index];
+                stops.built = true;
+                stops.first = window_.tab_stop_among(r.from, r.to, false);
+                stops.last = window_.tab_stop_among(r.from, r.to, true);
+            }
             if (!stopless_ && tab_->rows_hold_stops) continue;
             const bool stops = window_.tab_stop_among(r.from, r.to, false).has_value();
             if (stopless_ && r.index < stopless_->size()) (*stopless_)[r.index] = !stops;
@@ -243,9 +250,13 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     s.children.clear();
     const std::shared_ptr<detail::RowTab>& tab = handle_->state().tab;
     auto& pending = handle_->state().pending;
-    // A Tab step bound for a row not built yet shows that row first.
+    // A Tab step bound for a row not built yet shows that row first, with the focus ring's gutter.
     if (tab->request && window.focused_id().value_or(0) != tab->request->origin) tab->request.reset();
-    if (tab->request && !pending) pending = {tab->request->row, ScrollStrategy::Nearest};
+    float gutter = 0;
+    if (tab->request && !pending) {
+        pending = {tab->request->row, ScrollStrategy::Nearest};
+        gutter = Window::FOCUS_REVEAL_MARGIN;
+    }
     if (pending && count_ > 0 && h > 0) {
         const std::size_t ix = std::min(pending->first, count_ - 1);
         const float top = e.padding.top + static_cast<float>(ix) * h, view = clip_.size.height;
@@ -253,8 +264,8 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
             case ScrollStrategy::Top: s.offset.y = -top; break;
             case ScrollStrategy::Center: s.offset.y = -(top + h / 2 - view / 2); break;
             case ScrollStrategy::Nearest:
-                if (top + s.offset.y < 0) s.offset.y = -top;
-                else if (top + h + s.offset.y > view) s.offset.y = view - top - h;
+                if (top - gutter + s.offset.y < 0) s.offset.y = gutter - top;
+                else if (top + h + gutter + s.offset.y > view) s.offset.y = view - top - h - gutter;
                 break;
         }
         pending.reset();
@@ -486,9 +497,10 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     window.pop_content_mask();
 }
 
-// Scrolls the least that shows row `index` whole (its top when it is taller than the viewport), so a
-// Tab step finds it built. Whether the row is within reach takes the heights rows had when last
-// built: a jump away builds none of the rows it leaves.
+// Scrolls the least that shows row `index` whole with the focus ring's gutter beyond it (its top when
+// it is taller than the viewport), so a Tab step finds it built and a stop at its edge in view with
+// its ring. Whether the row is within reach takes the heights rows had when last built: a jump away
+// builds none of the rows it leaves.
 template <class Height>
 void List::reveal_row(std::size_t index, float view, Height& height) {
     ListOffset& top = state_.state().top;
@@ -507,14 +519,14 @@ void List::reveal_row(std::size_t index, float view, Height& height) {
         while (ix > index && y >= -view - overdraw) y -= reach(--ix);
         if (ix == index) row_top = y;
     }
-    const float h = height(index);
-    if (row_top && *row_top >= 0 && *row_top + h <= view) return;
-    if (h >= view || (row_top && *row_top < 0) || (!row_top && index < top.item_ix)) {
-        top = {index, 0};
+    const float h = height(index), gutter = Window::FOCUS_REVEAL_MARGIN;
+    if (row_top && *row_top >= gutter && *row_top + h + gutter <= view) return;
+    if (h + 2 * gutter >= view || (row_top && *row_top < gutter) || (!row_top && index < top.item_ix)) {
+        top = index == 0 ? ListOffset{0, 0} : ListOffset{index - 1, std::max(0.0f, height(index - 1) - gutter)};
         return;
     }
-    // Below the view: the row's bottom at the view's bottom.
-    float above = h;
+    // Below the view: the gutter under the row at the view's bottom.
+    float above = h + gutter;
     std::size_t ix = index;
     while (ix > 0 && above < view) above += height(--ix);
     top = {ix, std::max(0.0f, above - view)};

@@ -110,6 +110,18 @@ bool UniformListScrollHandle::is_scrolled_to_end() const {
     return scroll_.offset().y <= -scroll_.max_offset().height + 0.5f;
 }
 
+// ------------------------------------------------------------------------------------------ RowTab
+
+std::optional<FocusHandle> detail::RowTab::known_stop(std::size_t row, bool forward) const {
+    for (std::size_t ix = row; ix < stops.size(); ix = forward ? ix + 1 : ix - 1) {
+        const Stops& s = stops[ix];
+        if (!s.built) break;
+        if (const auto& stop = forward ? s.first : s.last) return stop;
+        if (!forward && ix == 0) break;
+    }
+    return std::nullopt;
+}
+
 // ------------------------------------------------------------------------------------------ ListState
 
 ListState::ListState(std::size_t item_count, float overdraw) : state_(std::make_shared<detail::ListStateData>()) {
@@ -146,6 +158,7 @@ void ListState::splice(std::size_t start, std::size_t end, std::size_t count) co
     }
     detail::RowTab& tab = *state_->tab;
     tab.request.reset();
+    tab.stops.clear();
     if (auto& row = tab.focused_row; row && *row >= end) {
         *row = *row - (end - start) + count;
     } else if (row && *row >= start) {

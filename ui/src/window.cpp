@@ -225,9 +225,32 @@ void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
 
 void Window::expire_slots() {
     // Touched through keyed_state or an element with its id, or read through a handle this frame.
+    constexpr std::size_t MAX_RESTING = 256;
+    const std::type_index focus_type(typeid(FocusHandle));
     std::erase_if(slots_, [&](const auto& entry) {
-        return entry.second.last_frame != frame_ && !depends_on(entry.second.entity->id);
+        if (entry.second.last_frame == frame_ || depends_on(entry.second.entity->id)) return false;
+        if (entry.second.type == focus_type) {
+            if (resting_focus_.size() >= MAX_RESTING) {
+                // The longest resting goes.
+                resting_focus_.erase(std::ranges::min_element(resting_focus_, {}, [](const auto& e) {
+                    return e.second.last_frame;
+                }));
+            }
+            resting_focus_.insert_or_assign(entry.first, entry.second);
+        }
+        return true;
     });
+}
+
+Window::Slot* Window::revive_focus_slot(const ElementId& id) {
+    if (resting_focus_.empty()) return nullptr;
+    id_path_.push_back(id);
+    const SlotKeyView key{id_path_, GlobalElementId::hash_path(id_path_)};
+    const auto it = resting_focus_.find(key);
+    id_path_.pop_back();
+    if (it == resting_focus_.end()) return nullptr;
+    auto node = resting_focus_.extract(it);
+    return &slots_.insert(std::move(node)).position->second;
 }
 
 // ------------------------------------------------------------------------------------------ slots and ids

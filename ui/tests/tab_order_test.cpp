@@ -29,7 +29,8 @@ enum class Kind { Variable, Uniform };
 // stop below it, in a focused root where Tab and Shift+Tab move the focus as the library's focus root
 // does.
 struct Page {
-    explicit Page(Kind kind, bool rows_are_stops = true) : kind(kind) {
+    // `keyed`: each row keeps its stop as its own keyed state, as components do, instead of `rows`.
+    explicit Page(Kind kind, bool rows_are_stops = true, bool keyed = false) : kind(kind), keyed(keyed) {
         App& app = t.app();
         root = app.focus_handle().tab_stop(false);
         before = app.focus_handle();
@@ -43,8 +44,12 @@ struct Page {
 
     AnyElement row(std::size_t i) {
         ++builds[i];
+        Window& w = t.window();
+        const ui::FocusHandle stop =
+            keyed ? w.keyed_state<ui::FocusHandle>(ElementId("stop", i), [&] { return w.focus_handle(); }).read(t.app())
+                  : rows[i];
         return div().h(px(ROW)).child(
-            div().id(ElementId("row", i)).h(px(40)).track_focus(rows[i]).on_key_down(
+            div().id(ElementId("row", i)).h(px(40)).track_focus(stop).on_key_down(
                 [this, i](const ui::KeyDownEvent& e, Window&, App&) {
                     if (e.keystroke.key == "x") keys.push_back(i);
                 }));
@@ -103,6 +108,7 @@ struct Page {
     void tab(bool back = false) { t.press(back ? "shift-tab" : "tab"); }
 
     Kind kind;
+    bool keyed;
     ui::TestWindow t{{300, 400}};
     ui::FocusHandle root, before, after;
     std::vector<ui::FocusHandle> rows;
@@ -151,6 +157,25 @@ TEST_P(TabThroughList, EnteringFromOutsideLandsOnTheFirstRowGoingOnAndTheLastGoi
     EXPECT_TRUE(p.row_in_view(19));
 }
 
+// The window keeps a row's focus handle while the row is not built, so a step into a row built before
+// focuses its stop at the key: the one frame that builds the row shows it focused, in view.
+TEST_P(TabThroughList, AStepIntoARowBuiltBeforeTakesOneFrame) {
+    Page p(GetParam(), true, true);
+    p.t.scroll({100, 150}, {0, -700});  // rows 14 to 19 in view; rows 0 to 5 were built, now are not
+    p.before.focus(p.t.window());
+    p.t.draw();
+    const std::uint64_t frames = p.t.window().frame_count();
+    p.tab();
+    EXPECT_EQ(p.t.window().frame_count() - frames, 1u);
+    EXPECT_TRUE(p.row_in_view(0));
+    p.t.press("x");
+    EXPECT_EQ(p.keys, std::vector<std::size_t>{0});
+    // Going on reaches the next row whether or not it was built.
+    p.tab();
+    p.t.press("x");
+    EXPECT_EQ(p.keys, (std::vector<std::size_t>{0, 1}));
+}
+
 TEST_P(TabThroughList, AFocusedRowScrolledAwayKeepsFocusAndKeysAndTabGoesOnFromIt) {
     Page p(GetParam());
     p.tab();
@@ -192,9 +217,9 @@ TEST(TabThroughVariableList, PassesRowsLastBuiltWithoutAStopInOneFrameButStillLo
     const std::uint64_t unseen = shift_tab_from_after();
     EXPECT_EQ(p.focused(), "row 4");
     EXPECT_TRUE(p.row_in_view(4));
-    // The rows in between were built on the way: the same step now takes the frame that builds and
-    // focuses, and the one that shows the focus.
-    EXPECT_EQ(shift_tab_from_after(), 2u);
+    // The rows in between were built on the way: the same step now focuses row 4 at the key, and one
+    // frame builds the rows on the way, finds them still without a stop and shows the focus.
+    EXPECT_EQ(shift_tab_from_after(), 1u);
     EXPECT_LT(2u, unseen);
     EXPECT_EQ(p.focused(), "row 4");
     EXPECT_TRUE(p.row_in_view(4));
@@ -218,7 +243,7 @@ TEST(TabThroughVariableList, PassesPlainRowsWithoutBuildingThem) {
     p.tab(true);
     EXPECT_EQ(p.focused(), "row 4");
     EXPECT_TRUE(p.row_in_view(4));
-    EXPECT_EQ(p.t.window().frame_count() - frames, 2u);  // the frame that builds and focuses, the one that shows it
+    EXPECT_EQ(p.t.window().frame_count() - frames, 1u);  // row 4's stop, seen at the start, is focused at the key
     // Rows 4 to 9 fill the viewport; Tab goes on past the plain rows below them without building one.
     std::ranges::fill(p.builds, 0);
     frames = p.t.window().frame_count();

@@ -181,16 +181,30 @@ struct RowTab {
         FocusId origin;       // the focus when the step began: a later focus change voids the request
         std::uint8_t hops;    // lists passed without finding a stop (ends a search in a window without one)
     };
+    // What a row held when it was last built: its first and last stops, none when it held none.
+    struct Stops {
+        bool built = false;
+        std::optional<FocusHandle> first, last;
+    };
     std::optional<Request> request;
     std::optional<std::size_t> focused_row;
     // Whether any row built so far held a tab stop. Rows that never do (a list box's options, reached
     // by arrow keys) keep the unbuilt ones out of the tab order, so Tab does not walk them.
     bool rows_hold_stops = false;
+    // Per row; a step into rows not built can focus the stop they held at once, so the frame that
+    // builds the row shows it focused. The window keeps the handles of unbuilt rows for a while.
+    std::vector<Stops> stops;
+
+    // The stop a step entering the rows at `row` in the direction given finds if every row holds what it
+    // did when last built: rows built without a stop are passed; a row never built, or the list's end,
+    // ends the search with none.
+    [[nodiscard]] std::optional<FocusHandle> known_stop(std::size_t row, bool forward) const;
 
     void reset() noexcept {
         request.reset();
         focused_row.reset();
         rows_hold_stops = false;
+        stops.clear();
     }
 };
 

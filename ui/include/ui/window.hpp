@@ -498,6 +498,10 @@ private:
     Slot* find_slot(const ElementId& id);
     [[noreturn]] void slot_type_mismatch(const ElementId& id, std::string_view stored, std::string_view wanted) const;
     void expire_slots();
+    // Keyed focus handles whose element went (a list row scrolled out of building, say) rest here, a
+    // bounded number, and come back with their identity when the element does: a Tab step can focus a
+    // stop of a row not built yet, and the row finds it focused when it is built.
+    Slot* revive_focus_slot(const ElementId& id);
 
     App* app_;
     std::uint64_t id_;
@@ -531,6 +535,7 @@ private:
     std::vector<TextStyle> deferred_text_styles_;
     std::vector<EntityId> dependencies_;
     std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq> slots_;
+    std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq> resting_focus_;
     std::vector<ElementId> rendered_path_;
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
@@ -620,7 +625,11 @@ private:
 
 template <class T, class F>
 Handle<T> Window::keyed_state(const ElementId& id, F&& init) {
-    if (Slot* slot = find_slot(id)) {
+    Slot* slot = find_slot(id);
+    if constexpr (std::is_same_v<T, FocusHandle>) {
+        if (!slot) slot = revive_focus_slot(id);
+    }
+    if (slot) {
         if (slot->type != std::type_index(typeid(T)))
             slot_type_mismatch(id, slot->type_name, type_name<T>());
         slot->last_frame = frame_;
