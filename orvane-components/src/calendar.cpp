@@ -67,8 +67,8 @@ Pick pick_of(const Frame& fr) {
     return Pick{fr.f.state, fr.f.selection_mode, fr.anchor, fr.f.on_change, fr.f.on_change_all};
 }
 
-void seed(const Calendar::Fields& f, ui::Window& window, ui::App& app) {
-    util::seed_once(window, app, ui::ElementId("calendar-default", f.state.entity_id()), [&](ui::App& a) {
+void seed(const Calendar::Fields& f, ui::App& app) {
+    util::seed_once_for(app, ui::ElementId("calendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
         const auto select = [&](std::vector<Date> dates) {
             f.state.update(a, [&](CalendarState& s, ui::Context<CalendarState>& cx) {
                 s.selected = dates.empty() ? std::nullopt : std::optional(dates.back());
@@ -309,7 +309,7 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
     const Fields& f = f_;
     const CalendarCommon& c = s_;
     const CalendarSystem& system = c.system ? *c.system : calendar_system::system();
-    seed(f, window, app);
+    seed(f, app);
 
     const ThemeColors& colors = ActiveTheme::colors(app);
     Chrome chrome = calendar_parts::open_chrome(c, f.id, system, calendar_parts::view_record(f.state),

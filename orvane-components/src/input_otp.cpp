@@ -451,7 +451,7 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
         state.update(app, [&](OtpState& s) { s.set_successful(!f_.is_disabled, key); });
     }
     if (f_.value) {
-        util::seed_once(window, app, slot_id("default"), [&](ui::App& a) {
+        util::seed_once_for(app, slot_id("default"), state, [&](ui::App& a) {
             state.update(a, [&](OtpState& s, ui::Context<OtpState>& cx) {
                 s.set_code(f_.value->view());
                 cx.notify();

@@ -387,7 +387,7 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId stepper_base("num", state.entity_id());
     auto slot_id = [&](std::string_view name) { return element_id::scoped(base, ui::SharedString(name)); };
     if (const auto seed = f_.value ? f_.value : f_.default_value) {
-        util::seed_once(window, app, slot_id("default"), [&](ui::App& a) {
+        util::seed_once_for(app, slot_id("default"), state, [&](ui::App& a) {
             state.update(a, [&](NumberState& n, ui::Context<NumberState>& cx) {
                 n.set_value(*seed, cx);
                 cx.notify();

@@ -348,8 +348,8 @@ ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid gri
     });
 }
 
-void seed(const RangeCalendar::Fields& f, ui::Window& window, ui::App& app) {
-    util::seed_once(window, app, ui::ElementId("rangecalendar-default", f.state.entity_id()), [&](ui::App& a) {
+void seed(const RangeCalendar::Fields& f, ui::App& app) {
+    util::seed_once_for(app, ui::ElementId("rangecalendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
         std::optional<std::pair<std::optional<Date>, std::optional<Date>>> seeded = f.value;
         if (!seeded && f.default_value) seeded = std::pair{std::optional(f.default_value->first), std::optional(f.default_value->second)};
         if (!seeded) return;
@@ -425,7 +425,7 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
     const Fields& f = f_;
     const CalendarCommon& c = s_;
     const CalendarSystem& system = c.system ? *c.system : calendar_system::system();
-    seed(f, window, app);
+    seed(f, app);
 
     const ThemeColors& colors = ActiveTheme::colors(app);
     Chrome chrome = calendar_parts::open_chrome(c, f.id, system, calendar_parts::view_record(f.state),

@@ -428,6 +428,25 @@ TEST_F(Fields, ADragHeldPastAnEdgeScrollsTheRowThatWayUntilReleased) {
     EXPECT_EQ(s(state).cursor(), stopped);
 }
 
+// The default seeds the caller's state once: a field built again over the same state (a list row
+// scrolled back into view) keeps what was typed since; a new state is seeded.
+TEST_F(Fields, ADefaultSeedsItsStateOnceWhateverBuildsTheFieldAgain) {
+    bool shown = true;
+    show([&]() -> ui::AnyElement {
+        return shown ? ui::AnyElement(Input(state).default_value("hello")) : ui::AnyElement(ui::div());
+    });
+    EXPECT_EQ(value(state), "hello");
+    set(state, "typed", 5, 5);
+    for (const bool again : {false, true}) {
+        shown = again;
+        t.redraw();
+    }
+    EXPECT_EQ(value(state), "typed");
+    state = make("");
+    t.redraw();
+    EXPECT_EQ(value(state), "hello");
+}
+
 TEST_F(Fields, APageScrollingTheFieldAlongDrawsNoFurtherFrame) {
     set(state, std::string(80, 'w'), 0, 0);
     show([&]() -> ui::AnyElement {

@@ -150,7 +150,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     if (f_.value || f_.default_value) {
         const std::string seed = f_.value ? (*f_.value ? calendar::format_iso(**f_.value) : std::string())
                                           : calendar::format_iso(*f_.default_value);
-        util::seed_once(window, app, ui::ElementId("datefield-default", state.entity_id()), [&](ui::App& a) {
+        util::seed_once_for(app, ui::ElementId("datefield-default", state.entity_id()), state, [&](ui::App& a) {
             state.update(a, [&](InputState& s, ui::Context<InputState>& cx) {
                 s.set_value(seed);
                 cx.notify();

@@ -190,7 +190,7 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     // ---- seed, open flag, selection and the field's text
     if (f_.value || f_.default_value) {
         const std::optional<Date> seed = f_.value ? *f_.value : f_.default_value;
-        util::seed_once(window, app, ui::ElementId("datepicker-default", entity),
+        util::seed_once_for(app, ui::ElementId("datepicker-default", entity), f_.state,
                         [&](ui::App& a) { write_selection(f_.state, seed, a); });
     }
     auto [flag, own] = util::controlled<bool>(window, app, element_id::scoped(base, "open"), f_.is_open, f_.default_open);

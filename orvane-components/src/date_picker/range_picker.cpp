@@ -262,7 +262,7 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
     // ---- seed, open flag, the record and both fields' texts
     if (f_.value || f_.default_value) {
         const auto seed = f_.value ? *f_.value : std::pair(std::optional(f_.default_value->first), std::optional(f_.default_value->second));
-        util::seed_once(window, app, ui::ElementId("daterangepicker-default", entity),
+        util::seed_once_for(app, ui::ElementId("daterangepicker-default", entity), f_.state,
                         [&](ui::App& a) { write_range(f_.state, seed.first, seed.second, a); });
     }
     auto [flag, own] = util::controlled<bool>(window, app, element_id::scoped(base, "open"), f_.is_open, f_.default_open);

@@ -234,7 +234,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
                          [](InputState& s, ValidationBehavior b) { s.set_validation_behavior(b); });
     }
     if (const auto& seed = f_.value ? f_.value : f_.default_value) {
-        util::seed_once(window, app, slot_id("default"), [&](ui::App& app) {
+        util::seed_once_for(app, slot_id("default"), state, [&](ui::App& app) {
             state.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
                 s.set_value(seed->view());
                 cx.notify();

@@ -208,7 +208,7 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
 
     // ---- seed, sync, the form's first write
     if (!controlled && f_.default_value) {
-        util::seed_once(window, app, slot_id("default"), [&](ui::App& a) {
+        util::seed_once_for(app, slot_id("default"), state, [&](ui::App& a) {
             state.update(a, [&](TimeState& s, ui::Context<TimeState>& cx) {
                 s.set_uncontrolled_value(f_.default_value);
                 cx.notify();

@@ -30,4 +30,23 @@ std::pair<T, std::optional<ui::Handle<T>>> controlled(ui::Window& window, ui::Ap
 // lives. The slot is marked before the seed runs, so a seed that changes nothing still counts.
 void seed_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const std::function<void(ui::App&)>& seed);
 
+namespace detail {
+// Whether the seed under `id` ran for the entity `target`; if not, marks it as run, keeping what
+// `liveness()` gives to tell when the entity is gone and the mark can go.
+bool seed_taken(ui::App& app, const ui::ElementId& id, ui::EntityId target,
+                const std::function<std::function<bool()>()>& liveness);
+}  // namespace detail
+
+// Runs `seed(app)` once for the state `target` an element seeds under `id`. The mark lives as long as
+// the state, not the element: an element built again (a list row scrolled back into view, a page
+// shown again) does not seed over what changed in the state since.
+template <class T>
+void seed_once_for(ui::App& app, const ui::ElementId& id, const ui::Handle<T>& target,
+                   const std::function<void(ui::App&)>& seed) {
+    const auto liveness = [&target] {
+        return std::function<bool()>([weak = target.downgrade()] { return weak.upgrade().has_value(); });
+    };
+    if (!detail::seed_taken(app, id, target.entity_id(), liveness) && seed) seed(app);
+}
+
 }  // namespace orvane::util
