@@ -428,6 +428,22 @@ TEST_F(Fields, ADragHeldPastAnEdgeScrollsTheRowThatWayUntilReleased) {
     EXPECT_EQ(s(state).cursor(), stopped);
 }
 
+// A field that comes into view unfocused (a list row built as it scrolls in) learns its row's width in
+// its first frame; what it draws does not change with it, so it asks for no second frame. A value wider
+// than the row still does, in case the width changes what it shows.
+TEST_F(Fields, AFieldThatAppearsUnfocusedDrawsOneFrame) {
+    for (const std::size_t length : {5u, 400u}) {
+        set(state, std::string(length, 'w'), 0, 0);
+        bool shown = false;
+        show([&]() -> ui::AnyElement { return shown ? ui::AnyElement(Input(state)) : ui::AnyElement(ui::div()); });
+        shown = true;
+        const std::uint64_t frames = t.window().frame_count();
+        t.redraw();
+        if (length == 5) EXPECT_EQ(t.window().frame_count() - frames, 1u);
+        EXPECT_EQ(slice(state).first, 0u) << length;
+    }
+}
+
 // The default seeds the caller's state once: a field built again over the same state (a list row
 // scrolled back into view) keeps what was typed since; a new state is seeded.
 TEST_F(Fields, ADefaultSeedsItsStateOnceWhateverBuildsTheFieldAgain) {

@@ -4,6 +4,7 @@
 // box and message.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "field.hpp"
@@ -146,14 +147,20 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
     return input::multiline_body(body, app);
 }
 
-// Keeps the single-line row's bounds for the pointer and the input method. Only a new width changes
-// what the row draws, so only that asks for another frame (a page scrolling the field along does not).
-ui::AnyElement row_probe(const ui::Handle<std::optional<ui::Bounds>>& row) {
+// Whether the row would draw other than it did this frame at a new width.
+using RedrawsAt = std::function<bool(float width, ui::App&)>;
+
+// Keeps the single-line row's bounds for the pointer and the input method. Only a new width can change
+// what the row draws, so only that asks for another frame, and only when the row drawn this frame
+// differs at that width (a page scrolling the field along asks nothing; nor does a field that shows
+// its start, built with a row of no width yet, while its text fits).
+ui::AnyElement row_probe(const ui::Handle<std::optional<ui::Bounds>>& row, RedrawsAt redraws) {
     return ui::canvas(
-               [row](ui::Bounds bounds, ui::Window&, ui::App& app) {
+               [row, redraws = std::move(redraws)](ui::Bounds bounds, ui::Window&, ui::App& app) {
                    const std::optional<ui::Bounds> last = row.read(app);
                    if (last == bounds) return;
-                   const bool resized = !last || last->size.width != bounds.size.width;
+                   const bool resized =
+                       (!last || last->size.width != bounds.size.width) && redraws(bounds.size.width, app);
                    row.update(app, [&](std::optional<ui::Bounds>& stored, ui::Context<std::optional<ui::Bounds>>& cx) {
                        stored = bounds;
                        if (resized) cx.notify();
@@ -387,7 +394,17 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         row.flex_col().items_start().w_full();
     } else {
         slice = single_line_slice(pointer, base, focused, window, app);
-        row.flex_row().items_center().child(row_probe(pointer.row));
+        // A focused row keeps its caret in view, so any width may move it; an unfocused one shows its
+        // start, laid out again here at the new width to compare.
+        RedrawsAt redraws = [](float, ui::App&) { return true; };
+        if (!focused) {
+            redraws = [p = pointer, drawn = *slice](float width, ui::App& a) {
+                return input_field::lay_out_row({p.state.read(a), p.masks, 0, std::nullopt, width, p.font, p.text_size},
+                                                 ui::text_system(a))
+                           .slice != drawn;
+            };
+        }
+        row.flex_row().items_center().child(row_probe(pointer.row, std::move(redraws)));
         if (focused && pointer.dragging.read(app)) row.child(input_field::drag_listener(pointer));
     }
     row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,
