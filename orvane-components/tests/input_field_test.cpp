@@ -439,7 +439,9 @@ TEST_F(Fields, AFieldThatAppearsUnfocusedDrawsOneFrame) {
         shown = true;
         const std::uint64_t frames = t.window().frame_count();
         t.redraw();
-        if (length == 5) EXPECT_EQ(t.window().frame_count() - frames, 1u);
+        if (length == 5) {
+            EXPECT_EQ(t.window().frame_count() - frames, 1u);
+        }
         EXPECT_EQ(slice(state).first, 0u) << length;
     }
 }

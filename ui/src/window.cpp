@@ -244,13 +244,9 @@ void Window::expire_slots() {
 
 Window::Slot* Window::revive_focus_slot(const ElementId& id) {
     if (resting_focus_.empty()) return nullptr;
-    id_path_.push_back(id);
-    const SlotKeyView key{id_path_, GlobalElementId::hash_path(id_path_)};
-    const auto it = resting_focus_.find(key);
-    id_path_.pop_back();
+    const auto it = find_in(resting_focus_, id);
     if (it == resting_focus_.end()) return nullptr;
-    auto node = resting_focus_.extract(it);
-    return &slots_.insert(std::move(node)).position->second;
+    return &slots_.insert(resting_focus_.extract(it)).position->second;
 }
 
 // ------------------------------------------------------------------------------------------ slots and ids
@@ -264,12 +260,16 @@ GlobalElementId Window::global_id(const ElementId& id) const {
     return GlobalElementId(path);
 }
 
+Window::SlotMap::iterator Window::find_in(SlotMap& map, const ElementId& id) {
+    id_path_.push_back(id);
+    const auto it = map.find(SlotKeyView{id_path_, GlobalElementId::hash_path(id_path_)});
+    id_path_.pop_back();
+    return it;
+}
+
 Window::Slot* Window::find_slot(const ElementId& id) {
     if (slots_.empty()) return nullptr;
-    id_path_.push_back(id);
-    const SlotKeyView key{id_path_, GlobalElementId::hash_path(id_path_)};
-    const auto it = slots_.find(key);
-    id_path_.pop_back();
+    const auto it = find_in(slots_, id);
     return it == slots_.end() ? nullptr : &it->second;
 }
 

@@ -4,7 +4,6 @@
 // box and message.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "field.hpp"
@@ -147,20 +146,23 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
     return input::multiline_body(body, app);
 }
 
-// Whether the row would draw other than it did this frame at a new width.
-using RedrawsAt = std::function<bool(float width, ui::App&)>;
-
 // Keeps the single-line row's bounds for the pointer and the input method. Only a new width can change
-// what the row draws, so only that asks for another frame, and only when the row drawn this frame
-// differs at that width (a page scrolling the field along asks nothing; nor does a field that shows
-// its start, built with a row of no width yet, while its text fits).
-ui::AnyElement row_probe(const ui::Handle<std::optional<ui::Bounds>>& row, RedrawsAt redraws) {
+// what the row draws, so only that asks for another frame (a page scrolling the field along does not).
+// A focused row keeps its caret in view, so any width may move it; an unfocused one shows its start,
+// laid out again at the new width and compared with what it drew (a field built with a row of no
+// width yet asks nothing while its text fits).
+ui::AnyElement row_probe(const input_field::Pointer& p, bool focused) {
     return ui::canvas(
-               [row, redraws = std::move(redraws)](ui::Bounds bounds, ui::Window&, ui::App& app) {
+               [row = p.row, state = p.state, drawn = p.slice, font = p.font, masks = p.masks, size = p.text_size,
+                focused](ui::Bounds bounds, ui::Window&, ui::App& app) {
                    const std::optional<ui::Bounds> last = row.read(app);
                    if (last == bounds) return;
-                   const bool resized =
-                       (!last || last->size.width != bounds.size.width) && redraws(bounds.size.width, app);
+                   const auto redraws = [&](float width) {
+                       if (focused) return true;
+                       const input_field::RowInput in{state.read(app), masks, 0, std::nullopt, width, font, size};
+                       return input_field::lay_out_row(in, ui::text_system(app)).slice != drawn.read(app);
+                   };
+                   const bool resized = (!last || last->size.width != bounds.size.width) && redraws(bounds.size.width);
                    row.update(app, [&](std::optional<ui::Bounds>& stored, ui::Context<std::optional<ui::Bounds>>& cx) {
                        stored = bounds;
                        if (resized) cx.notify();
@@ -394,17 +396,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         row.flex_col().items_start().w_full();
     } else {
         slice = single_line_slice(pointer, base, focused, window, app);
-        // A focused row keeps its caret in view, so any width may move it; an unfocused one shows its
-        // start, laid out again here at the new width to compare.
-        RedrawsAt redraws = [](float, ui::App&) { return true; };
-        if (!focused) {
-            redraws = [p = pointer, drawn = *slice](float width, ui::App& a) {
-                return input_field::lay_out_row({p.state.read(a), p.masks, 0, std::nullopt, width, p.font, p.text_size},
-                                                 ui::text_system(a))
-                           .slice != drawn;
-            };
-        }
-        row.flex_row().items_center().child(row_probe(pointer.row, std::move(redraws)));
+        row.flex_row().items_center().child(row_probe(pointer, focused));
         if (focused && pointer.dragging.read(app)) row.child(input_field::drag_listener(pointer));
     }
     row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,

@@ -495,6 +495,9 @@ private:
     void update_input_method_area();
     void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
 
+    using SlotMap = std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq>;
+    // The entry of `map` for `id` under the current id path.
+    SlotMap::iterator find_in(SlotMap& map, const ElementId& id);
     Slot* find_slot(const ElementId& id);
     [[noreturn]] void slot_type_mismatch(const ElementId& id, std::string_view stored, std::string_view wanted) const;
     void expire_slots();
@@ -534,8 +537,8 @@ private:
     std::vector<float> opacities_;
     std::vector<TextStyle> deferred_text_styles_;
     std::vector<EntityId> dependencies_;
-    std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq> slots_;
-    std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq> resting_focus_;
+    SlotMap slots_;
+    SlotMap resting_focus_;
     std::vector<ElementId> rendered_path_;
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;

@@ -40,13 +40,12 @@ bool seed_taken(ui::App& app, const ui::ElementId& id, ui::EntityId target,
 // Runs `seed(app)` once for the state `target` an element seeds under `id`. The mark lives as long as
 // the state, not the element: an element built again (a list row scrolled back into view, a page
 // shown again) does not seed over what changed in the state since.
-template <class T>
-void seed_once_for(ui::App& app, const ui::ElementId& id, const ui::Handle<T>& target,
-                   const std::function<void(ui::App&)>& seed) {
+template <class T, class F>
+void seed_once_for(ui::App& app, const ui::ElementId& id, const ui::Handle<T>& target, F&& seed) {
     const auto liveness = [&target] {
         return std::function<bool()>([weak = target.downgrade()] { return weak.upgrade().has_value(); });
     };
-    if (!detail::seed_taken(app, id, target.entity_id(), liveness) && seed) seed(app);
+    if (!detail::seed_taken(app, id, target.entity_id(), liveness)) std::forward<F>(seed)(app);
 }
 
 }  // namespace orvane::util
