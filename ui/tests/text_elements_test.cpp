@@ -205,7 +205,7 @@ TEST(StyledTextElement, HighlightsColourAndSlantTheirRanges) {
 TEST(StyledTextElement, AFamilyAndABackgroundDrawARangeAsInlineCode) {
     const std::string s = "call iiii here";  // "iiii" (bytes 5 to 9) is far wider in a monospace face
     const ui::HighlightStyle code{.font_family = ui::SharedString::from_static(ui::text::MONO_FONT),
-                                  .background = ui::HighlightBackground{blue, 4, 2}};
+                                  .background = ui::HighlightBackground{text_blue, 4, 2}};
     auto show = [&](ui::TestWindow& t, float width, bool marked) -> const ui::Scene& {
         t.render([&, width, marked](Window&, App&) -> AnyElement {
             auto text = ui::StyledText(s);
@@ -224,7 +224,7 @@ TEST(StyledTextElement, AFamilyAndABackgroundDrawARangeAsInlineCode) {
     // One rounded box, as tall as the font and centred in the 20 px line, around the four glyphs.
     ASSERT_EQ(scene.quads().size(), 1u);
     const ui::Quad& box = scene.quads()[0];
-    EXPECT_EQ(box.background.color, blue);
+    EXPECT_EQ(box.background.color, text_blue);
     EXPECT_EQ(box.corner_radii, ui::Corners<float>::all(4));
     EXPECT_GT(box.bounds.size.height, 12);
     EXPECT_LT(box.bounds.size.height, 20);

@@ -59,15 +59,15 @@ TEST_F(ModalPageProcess, TheScrimKeepsTheSidebarAndTheWheelFromThePageInLightAnd
         const orvane::ThemeColors c = dark ? orvane::ThemeColors::dark() : orvane::ThemeColors::light();
         // At the page's top (an earlier pass leaves it scrolled), the pointer on the header.
         ASSERT_TRUE(send("page=Modal\nreset=1\n" + dismiss + "input=scroll:1000,650,3000 move:640,10\n").acknowledged);
-        const Rgb page = steady_pixel(SCRIM);
+        const Rgb page = steady_pixel(MODAL_SCRIM);
         const Rgb entry_page = steady_pixel(entry);
         ASSERT_TRUE(send(dismiss + click_on("md-no-dismiss-open", "dismiss behavior") + "\n").acknowledged);
         const Rgb dimmed = scrim_over(c.backdrop, page);
-        ASSERT_TRUE(near(settled_pixel(SCRIM, dimmed), dimmed)) << pixel(SCRIM);
+        ASSERT_TRUE(near(settled_pixel(MODAL_SCRIM, dimmed), dimmed)) << pixel(MODAL_SCRIM);
 
         // A click on a sidebar entry under the non-dismissible modal's scrim: the page and the modal stay.
         ASSERT_TRUE(send(dismiss + "input=click:" + centre_of(close_button) + " wait:400\n").acknowledged);
-        EXPECT_TRUE(near(steady_pixel(SCRIM), dimmed)) << pixel(SCRIM);
+        EXPECT_TRUE(near(steady_pixel(MODAL_SCRIM), dimmed)) << pixel(MODAL_SCRIM);
         // The pointer resting on another entry lights no hover fill under the scrim.
         ASSERT_TRUE(send(dismiss + "input=move:" + std::to_string(int(entry.x)) + "," + std::to_string(int(entry.y)) +
                          " wait:200\n")
@@ -82,7 +82,7 @@ TEST_F(ModalPageProcess, TheScrimKeepsTheSidebarAndTheWheelFromThePageInLightAnd
         ASSERT_TRUE(send(wheel).acknowledged);
         EXPECT_TRUE(same(strip(700, 120, 800), before));
         ASSERT_TRUE(send("page=Modal\nreset=1\n" + dismiss).acknowledged);
-        EXPECT_TRUE(near(steady_pixel(SCRIM), page)) << pixel(SCRIM);
+        EXPECT_TRUE(near(steady_pixel(MODAL_SCRIM), page)) << pixel(MODAL_SCRIM);
         const std::vector<Rgb> closed = strip(700, 120, 800);
         ASSERT_TRUE(send(wheel).acknowledged);
         EXPECT_FALSE(same(strip(700, 120, 800), closed));
