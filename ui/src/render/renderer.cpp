@@ -365,6 +365,8 @@ void append_mask(Instances& rows, const ContentMask& mask, float s) {
 // A box as painted: each edge moved to the nearest device pixel boundary, as a browser snaps boxes,
 // so a one-pixel rule or border laid out at a half pixel covers one row in its own colour instead of
 // two rows at half strength. An extent under a device pixel keeps its place and size on that axis.
+// Gradients stay where laid out: their colour at a point is the value the point stands for (a ramp
+// may be drawn as several strips).
 Bounds pixel_snapped(const Bounds& b, float s) {
     const auto snap = [s](float start, float length, float& out_start, float& out_length) {
         out_start = start;
@@ -381,10 +383,10 @@ Bounds pixel_snapped(const Bounds& b, float s) {
 }
 
 void append(Instances& rows, const Quad& q, float s) {
-    const Bounds bounds = pixel_snapped(q.bounds, s);
+    const bool gradient = q.background.kind == Background::Kind::LinearGradient;
+    const Bounds bounds = gradient ? q.bounds : pixel_snapped(q.bounds, s);
     rows.push_back(rect_row(bounds, s));
     rows.push_back(rect_row(q.clip.bounds, s));
-    const bool gradient = q.background.kind == Background::Kind::LinearGradient;
     rows.push_back(premultiplied(q.background.color));
     rows.push_back(premultiplied(gradient ? q.background.color2 : q.background.color));
     rows.push_back({gradient ? 1.0f : 0.0f, q.background.angle * degrees_to_radians, q.background.stop1, q.background.stop2});
