@@ -362,10 +362,31 @@ void append_mask(Instances& rows, const ContentMask& mask, float s) {
     }
 }
 
+// A box as painted: each edge moved to the nearest device pixel boundary, as a browser snaps boxes,
+// so a one-pixel rule or border laid out at a half pixel covers one row in its own colour instead of
+// two rows at half strength. An extent under a device pixel keeps its place and size on that axis.
+// Gradients stay where laid out: their colour at a point is the value the point stands for (a ramp
+// may be drawn as several strips).
+Bounds pixel_snapped(const Bounds& b, float s) {
+    const auto snap = [s](float start, float length, float& out_start, float& out_length) {
+        out_start = start;
+        out_length = length;
+        if (!(length * s >= 1)) return;
+        const float first = std::round(start * s), last = std::round((start + length) * s);
+        out_start = first / s;
+        out_length = (last - first) / s;
+    };
+    Bounds out;
+    snap(b.origin.x, b.size.width, out.origin.x, out.size.width);
+    snap(b.origin.y, b.size.height, out.origin.y, out.size.height);
+    return out;
+}
+
 void append(Instances& rows, const Quad& q, float s) {
-    rows.push_back(rect_row(q.bounds, s));
-    rows.push_back(rect_row(q.clip.bounds, s));
     const bool gradient = q.background.kind == Background::Kind::LinearGradient;
+    const Bounds bounds = gradient ? q.bounds : pixel_snapped(q.bounds, s);
+    rows.push_back(rect_row(bounds, s));
+    rows.push_back(rect_row(q.clip.bounds, s));
     rows.push_back(premultiplied(q.background.color));
     rows.push_back(premultiplied(gradient ? q.background.color2 : q.background.color));
     rows.push_back({gradient ? 1.0f : 0.0f, q.background.angle * degrees_to_radians, q.background.stop1, q.background.stop2});
@@ -373,7 +394,7 @@ void append(Instances& rows, const Quad& q, float s) {
     const auto& w = q.border_widths;
     rows.push_back({sanitize_length(w.top) * s, sanitize_length(w.right) * s, sanitize_length(w.bottom) * s,
                     sanitize_length(w.left) * s});
-    rows.push_back(radii_row(q.corner_radii, q.bounds, s));
+    rows.push_back(radii_row(q.corner_radii, bounds, s));
     append_mask(rows, q.clip, s);
 }
 
@@ -413,14 +434,16 @@ Bounds whole_pixels_within(const Bounds& b) {
 // painted over it decides every pixel: the rest of the extent goes out as up to four bands around it.
 void append(Instances& rows, const Shadow& sh, float s, const Bounds& hidden) {
     const float sigma = sanitize_length(sh.blur_radius) * s / 2;
-    const Bounds extent = scaled(sh.bounds, s).inset(-(3 * sigma + 1));
+    // Snapped like the box that casts it, so an unblurred ring keeps an even width around it.
+    const Bounds bounds = pixel_snapped(sh.bounds, s);
+    const Bounds extent = scaled(bounds, s).inset(-(3 * sigma + 1));
     const Bounds hole = whole_pixels_within(hidden.intersect(extent));
     auto band = [&](Point from, Point to) {
         const Bounds area = Bounds::from_corners(from, to);
         if (area.empty()) return;
-        rows.push_back(rect_row(sh.bounds, s));
+        rows.push_back(rect_row(bounds, s));
         rows.push_back(rect_row(sh.clip.bounds, s));
-        rows.push_back(radii_row(sh.corner_radii, sh.bounds, s));
+        rows.push_back(radii_row(sh.corner_radii, bounds, s));
         rows.push_back(premultiplied(sh.color));
         rows.push_back({sigma, 0, 0, 0});
         rows.push_back({area.origin.x, area.origin.y, area.size.width, area.size.height});

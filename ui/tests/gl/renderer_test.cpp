@@ -46,6 +46,25 @@ TEST(Renderer, FillsAQuadAtEachScaleWithCrispPixelAlignedEdges) {
     }
 }
 
+TEST(Renderer, AHairlineLaidOutBetweenPixelsPaintsWholePixelsInItsOwnColour) {
+    // A rule at a half pixel (centred content often lands there) and one a little off it.
+    for (float scale : {1.0f, 1.5f, 2.0f}) {
+        for (float top : {10.5f, 10.3f}) {
+            Scene scene;
+            scene.push(solid_quad({{5, top}, {30, 1}}, 0x212124, 4));
+            const Image image = render(scene, {40, 30}, scale);
+            const int x = static_cast<int>(20 * scale);
+            int painted = 0;
+            for (int y = 0; y < image.height; ++y) {
+                const std::uint32_t p = image.pixel(x, y);
+                EXPECT_TRUE(p == 0x212124ffu || p == 0xffffffffu) << scale << " " << top << " row " << y;
+                painted += p == 0x212124ffu;
+            }
+            EXPECT_GE(painted, 1) << scale << " " << top;
+        }
+    }
+}
+
 TEST(Renderer, ReportsMissingEntryPointsInsteadOfCrashing) {
     auto renderer = Renderer::create([](const char*) -> void* { return nullptr; });
     ASSERT_FALSE(renderer);
