@@ -129,7 +129,7 @@ ui::Div interactive_trigger(ui::Div trigger, const PickerOpenRef& state, const P
                       on_click(w, a);
                       state->propose(!state->open, w, a);
                   });
-    trigger = util::ring_overlay_if_focused(std::move(trigger), focus, false, 0, {}, window, app);
+    trigger = util::ring_overlay_if_focused(std::move(trigger), focus, true, 0, {}, window, app);
     return util::record_focus_bounds(std::move(trigger), focus, window, app);
 }
 
