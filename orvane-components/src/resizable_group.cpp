@@ -98,10 +98,11 @@ bool apply_sizes(const Group& g, std::span<const float> current, const PanelLayo
 
 // ---- state, read and repaired while rendering (no redraw, no callback)
 
-Group read_state(const ui::ElementId& id, std::span<const PanelSizing> sizing,
+Group read_state(const ui::ElementId& id, bool horizontal, std::span<const PanelSizing> sizing,
                  const std::optional<PanelLayout>& controlled, ui::Window& window, ui::App& app) {
     Group g;
     g.id = id;
+    g.horizontal = horizontal;  // before the limits: pixel limits convert along this axis
     g.n = sizing.size();
     g.bounds = window.keyed_state<std::optional<ui::Bounds>>(element_id::scoped(id, "bounds"),
                                                              [] { return std::optional<ui::Bounds>{}; });
@@ -299,8 +300,7 @@ ui::AnyElement ResizablePanelGroup::render(ui::Window& window, ui::App& app) && 
         sizing.push_back(p.sizing());
         pixel_limits = pixel_limits || p.sizing().min_size_px || p.sizing().max_size_px;
     }
-    auto state = std::make_shared<Group>(read_state(f_.id, sizing, f_.sizes, window, app));
-    state->horizontal = f_.orientation.is_horizontal();
+    auto state = std::make_shared<Group>(read_state(f_.id, f_.orientation.is_horizontal(), sizing, f_.sizes, window, app));
     state->step = f_.step;
     state->on_resize = f_.on_resize;
     state->on_resize_end = f_.on_resize_end;

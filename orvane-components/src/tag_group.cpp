@@ -233,10 +233,11 @@ ui::AnyElement remove_button(const std::shared_ptr<const Frame>& frp, const Tag&
                          .flex_shrink_0();
     target = a11y_named(std::move(target), a11y::Role::Button,
                         a11y::Name::labelled(i18n::ui_string(UiString::Remove, app)));
+    // Opened for every tag, disabled ones too, so each button keeps its handle while its tag renders.
+    const ui::FocusHandle focus = util::tab_stop_handle(
+        element_id::scoped(element_id::scoped(element_id::scoped(fr.f.id, "tag"), tag.key()), "remove-focus"), window,
+        app);
     if (enabled) {
-        const ui::FocusHandle focus = util::tab_stop_handle(
-            element_id::scoped(element_id::scoped(element_id::scoped(fr.f.id, "tag"), tag.key()), "remove-focus"),
-            window, app);
         const ui::Hsla hover = fr.f.remove_hover_bg.value_or(fr.colors.default_.hover());
         visual.group_hover("tag-remove", [hover](auto s) { return std::move(s).bg(hover); });
         visual = util::ring_overlay_if_focused(std::move(visual), focus, true, REMOVE_RING_RADIUS, {}, window, app);

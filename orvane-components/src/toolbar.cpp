@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "builder_setter.hpp"
+#include "library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
@@ -44,7 +45,7 @@ Toolbar&& Toolbar::label(ui::SharedString text) && {
 Toolbar&& Toolbar::separator() && {
     // The orientation is read now: a later `orientation` call leaves this divider as it is.
     const Orientation crossing = f_.orientation.is_horizontal() ? Orientation::Vertical : Orientation::Horizontal;
-    f_.children.emplace_back(ui::AnyElement(Separator().orientation(crossing).in_toolbar(true)));
+    f_.children.emplace_back(ui::AnyElement(Separator().orientation(crossing).in_toolbar(true, library_key())));
     return std::move(*this);
 }
 Toolbar&& Toolbar::children(std::vector<ui::AnyElement> elements) && {

@@ -12,9 +12,9 @@ std::uint64_t next_revision() noexcept {
 
 std::string Validity::joined() const {
     std::string text;
-    for (const auto& message : messages) {
-        if (!text.empty()) text += ' ';
-        text += message.view();
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        if (i > 0) text += ' ';  // between every two, an empty message too
+        text += messages[i].view();
     }
     return text;
 }

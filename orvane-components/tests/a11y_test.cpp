@@ -29,6 +29,8 @@ TEST(A11yName, FieldFoldsDescriptionAndDisplayedMessages) {
         {s("L"), std::nullopt, invalid_empty, std::nullopt},
         {s("L"), std::nullopt, invalid, s("M1 M2")},
         {std::nullopt, s("D"), Validity{}, s("D")},
+        {s("L"), std::nullopt, Validity{{"", "M2"}, true}, s(" M2")},  // an empty first message keeps its space
+        {s("L"), s("D"), Validity{{"", "M2"}, true}, s("D  M2")},
     };
     for (const Case& c : cases) {
         const a11y::Name name = a11y::Name::field(c.label, c.description, c.display);

@@ -154,6 +154,17 @@ TEST_F(DatePickers, KeysOnTheCalendarButtonAreTheButtonsAndItsSpaceOrEnterOpensO
     }
 }
 
+TEST_F(DatePickers, TheCalendarButtonReachedByTabWearsTheRingWithItsGap) {
+    w.show([this] { return make(); });
+    t.click(seg(0));
+    t.press("tab");
+    ASSERT_TRUE(trigger_focused());
+    const auto ring = w.ring_around(part("trigger"));
+    ASSERT_TRUE(ring);
+    EXPECT_FLOAT_EQ(ring->gap, 2);
+    EXPECT_TRUE(ring->band);
+}
+
 TEST_F(DatePickers, AnOutsidePressClosesWithoutReachingItsTargetWhateverTheButton) {
     show_with_button([this] { return make(); });
     for (ui::MouseButton button : {ui::MouseButton::Left, ui::MouseButton::Right}) {

@@ -117,6 +117,18 @@ TEST_F(DateRangePickers, EnterOnTheFocusedTriggerTogglesItThroughTheKeyboardClic
     EXPECT_TRUE(panel_shown());
 }
 
+TEST_F(DateRangePickers, TheFocusedCalendarButtonShowsTheGroupsRingAlone) {
+    w.show([this] { return make(); });
+    t.click(part("trigger"));
+    t.draw();
+    t.press("escape");
+    t.press("5");  // a key turns the keyboard's rings on
+    t.advance(300);
+    ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
+    EXPECT_FALSE(w.ring_around(part("trigger")));
+    EXPECT_TRUE(w.ring_around(base()));
+}
+
 TEST_F(DateRangePickers, TypedEndsAreStoredAsTypedAndReportedOneByOne) {
     w.show([this] { return make().max_value(d(2026, 6, 30)); });
     t.click(seg(false, 0));

@@ -2,7 +2,7 @@
 // The harness component tests share: a test window on the headless platform with the light theme and
 // the library's icons, content shown every frame inside the library's focus root, and readers for
 // what a user or assistive technology would find: accessibility nodes, where the focus is, and the
-// fills painted over a part found by its (scoped) element id.
+// fills and focus ring painted over and around a part found by its (scoped) element id.
 //
 //   struct Switches : orvane_test::ComponentTest {};
 //   TEST_F(Switches, ClickingTurnsItOn) {
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -141,6 +142,35 @@ public:
         for (const ui::Quad& q : t.scene().quads())
             if (!q.background.is_transparent()) out.push_back(q);
         return out;
+    }
+
+    // A focus ring hung around a part: how far it stands off the part, and whether the band between
+    // them is painted in the background colour.
+    struct Ring {
+        float gap = 0;
+        bool band = false;
+    };
+    // The focus ring whose glow surrounds the element on every side alike; none when no glow does.
+    // The glow reaches five pixels beyond the ring's holder, which reaches the gap beyond the part.
+    [[nodiscard]] std::optional<Ring> ring_around(const ui::ElementId& id) {
+        constexpr float GLOW = 5;
+        const auto bounds = t.bounds_of(id);
+        if (!bounds) return std::nullopt;
+        const auto near = [](const ui::Bounds& a, const ui::Bounds& b) {
+            return std::abs(a.left() - b.left()) < 0.01f && std::abs(a.top() - b.top()) < 0.01f &&
+                   std::abs(a.right() - b.right()) < 0.01f && std::abs(a.bottom() - b.bottom()) < 0.01f;
+        };
+        for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites()) {
+            const float gap = bounds->left() - glow.bounds.left() - GLOW;
+            if (gap < -0.01f || !near(glow.bounds, bounds->inset(-(GLOW + gap)))) continue;
+            Ring ring{gap < 0.01f ? 0 : gap, false};
+            for (const ui::Quad& q : t.scene().quads())
+                ring.band = ring.band || (ring.gap > 0 && near(q.bounds, bounds->inset(-ring.gap)) &&
+                                          q.border_color == colors().background &&
+                                          q.border_widths == ui::Edges<float>::all(ring.gap));
+            return ring;
+        }
+        return std::nullopt;
     }
 
 private:

@@ -536,9 +536,14 @@ TEST_F(Fields, TheClearButtonEmptiesKeepsTheFocusAndReportsChangeThenClear) {
     t.press("tab");  // past the clear button
     EXPECT_TRUE(focused("After"));
 
-    // Keys pressed while the button somehow holds the focus do nothing to the field.
+    // Keys pressed while the button somehow holds the focus do nothing to the field; after the Tabs
+    // above it wears its own ring, standing the gap off it.
     t.window().focus(s(state).clear_focus_handle());
     t.draw();
+    const auto ring = ring_around(part(state, "clear"));
+    ASSERT_TRUE(ring);
+    EXPECT_FLOAT_EQ(ring->gap, 2);
+    EXPECT_TRUE(ring->band);
     t.press("backspace");
     t.press("enter");
     EXPECT_EQ(value(state), "abc");

@@ -144,6 +144,17 @@ TEST_F(Menus, ACursorOnARowThatBecomesDisabledIsCleared) {
     EXPECT_EQ(cursor(), "none");
 }
 
+TEST_F(Menus, TheKeyboardCursorRowWearsTheRingWithItsGap) {
+    show_menu();
+    t.advance(200);  // past the entry zoom
+    EXPECT_FALSE(ring_around(menu_row_id(id, 0)));
+    t.press("down");
+    const auto ring = ring_around(menu_row_id(id, 0));
+    ASSERT_TRUE(ring);
+    EXPECT_FLOAT_EQ(ring->gap, 2);
+    EXPECT_TRUE(ring->band);
+}
+
 // ---- activation
 
 TEST_F(Menus, SpaceKeepsAMultipleMenuOpenAndEnterClosesIt) {

@@ -166,14 +166,12 @@ struct Group : orvane_test::ComponentTest {
     std::optional<PanelLayout> controlled;
     bool disabled = false;
     bool collapsible_first = false;
-    std::optional<float> first_min_px;
 
     // A 508 px wide horizontal group of two panels: 500 px to share after the handle.
     void show_group() {
         show([this] {
             ResizablePanel first = ResizablePanel().default_size(30);
             if (collapsible_first) first = std::move(first).min_size(20).collapsible(true);
-            if (first_min_px) first = std::move(first).min_size_px(*first_min_px);
             ResizablePanelGroup g = ResizablePanelGroup("g")
                                         .panel(std::move(first))
                                         .panel(ResizablePanel())
@@ -267,15 +265,33 @@ TEST_F(Group, AControlledGroupNeverWritesItsSlot) {
     EXPECT_NEAR(first_size(), 30, 0.01);
 }
 
-TEST_F(Group, APixelMinimumHoldsFromTheSecondFrame) {
-    first_min_px = 250;  // 50 % of the 500 px
-    show([this] {
-        return ui::div().w(ui::px(508)).h(ui::px(100)).child(
-            ResizablePanelGroup("g").panel(ResizablePanel().default_size(30).min_size_px(*first_min_px)).panel(ResizablePanel()));
-    });
-    // draw() settles, so the frame the bounds layer asked for has been drawn as well.
-    EXPECT_NEAR(first_width(), 250, 0.5);
-    EXPECT_NEAR(first_size(), 50, 0.01);
+TEST(ResizableGroup, APixelMinimumHoldsFromTheSecondFrameAlongTheGroupsAxis) {
+    // A 250 px minimum is half of the 500 px left after the handle on the group's own axis,
+    // whatever the length across it.
+    const struct {
+        Orientation orientation;
+        float width, height;
+    } cases[] = {
+        {Orientation::Horizontal, 508, 100},
+        {Orientation::Vertical, 100, 508},   // across shorter than the minimum
+        {Orientation::Vertical, 1008, 508},  // across twice the axis
+    };
+    for (const auto& c : cases) {
+        orvane_test::Harness h(orvane_test::Stage{.window = {1100, 600}});  // a fresh window: no layout kept from the last case
+        h.show([&] {
+            return ui::div().w(ui::px(c.width)).h(ui::px(c.height)).child(
+                ResizablePanelGroup("g")
+                    .orientation(c.orientation)
+                    .panel(ResizablePanel().default_size(30).min_size_px(250))
+                    .panel(ResizablePanel()));
+        });
+        // draw() settles, so the frame the bounds layer asked for has been drawn as well.
+        const auto group = h.t.bounds_of("g");
+        const auto handle = h.t.bounds_of(element_id::indexed(ui::ElementId("g"), "handle", 0));
+        ASSERT_TRUE(group && handle);
+        const float first = c.orientation.is_horizontal() ? handle->origin.x - group->origin.x : handle->origin.y - group->origin.y;
+        EXPECT_NEAR(first, 250, 0.5) << c.width << " x " << c.height;
+    }
 }
 
 TEST_F(Group, ADisabledGroupTakesNoFocusAndIgnoresPresses) {

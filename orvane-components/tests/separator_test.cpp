@@ -4,6 +4,7 @@
 #include "orvane/components/surface.hpp"
 #include "orvane/theme/theme.hpp"
 
+#include "../src/library_key.hpp"
 #include "harness.hpp"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(SeparatorTest, StrengthsFollowTheSurfacePairInBothThemes) {
 
 TEST_F(SeparatorTest, InAToolbarTheRuleIsHalfTheBarAndCentred) {
     show([] {
-        return ui::div().w(px(200)).flex_col().child(Separator().in_toolbar(true).id("slot"));
+        return ui::div().w(px(200)).flex_col().child(Separator().in_toolbar(true, orvane::library_key()).id("slot"));
     });
     const ui::Bounds slot = *t.bounds_of("slot");
     EXPECT_EQ(slot.size, (ui::Size{200, 1}));
@@ -72,7 +73,7 @@ TEST_F(SeparatorTest, InAToolbarTheRuleIsHalfTheBarAndCentred) {
 
     show([] {
         return ui::div().flex_row().h(px(36)).child(ui::div().w(px(20))).child(
-            Separator().orientation(Orientation::Vertical).in_toolbar(true).id("slot"));
+            Separator().orientation(Orientation::Vertical).in_toolbar(true, orvane::library_key()).id("slot"));
     });
     EXPECT_EQ(t.bounds_of("slot")->size, (ui::Size{1, 36}));
     EXPECT_EQ(fills().at(0).bounds, (ui::Bounds{{20, 9}, {1, 18}}));  // an 18 px tick in a 36 px bar

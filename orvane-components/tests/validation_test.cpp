@@ -27,6 +27,7 @@ TEST(Validation, ResolveComposesSourcesInOrder) {
     };
     for (const auto& c : cases) EXPECT_EQ(validation::resolve(c.flag, c.server, c.validate, c.error), c.expected);
     EXPECT_EQ((Validity{{"Too", "short."}, true}).joined(), "Too short.");
+    EXPECT_EQ((Validity{{"", "M2"}, true}).joined(), " M2");  // an empty message still takes its place
 }
 
 TEST(Validation, NativeShowsTheValidatorOnlyAfterACommit) {

@@ -12,6 +12,7 @@
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/interaction.hpp"
@@ -268,6 +269,7 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
         trigger = date_picker::interactive_trigger(
             std::move(trigger), frame.open, pressed, trigger_focus,
             [initiator](ui::Window&, ui::App& a) { initiator.update(a, [](std::uint32_t& i) { i = 1; }); }, window, app);
+        trigger = util::ring_overlay_if_focused(std::move(trigger), trigger_focus, true, 0, {}, window, app);
     }
     DateField field = DateField(frame.field)
                           .embedded(false)

@@ -10,7 +10,6 @@
 #include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/focus.hpp"
-#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"
@@ -129,7 +128,6 @@ ui::Div interactive_trigger(ui::Div trigger, const PickerOpenRef& state, const P
                       on_click(w, a);
                       state->propose(!state->open, w, a);
                   });
-    trigger = util::ring_overlay_if_focused(std::move(trigger), focus, false, 0, {}, window, app);
     return util::record_focus_bounds(std::move(trigger), focus, window, app);
 }
 

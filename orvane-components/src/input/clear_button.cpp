@@ -82,7 +82,7 @@ ui::AnyElement clear_button(Clear c, ui::Window& window, ui::App& app) {
             if (on_clear) on_clear(w, app);
         });
     button = a11y_(std::move(button), a11y::Role::Button);
-    return util::ring_overlay_if_focused(std::move(button), own_focus, false, radius, {}, window, app);
+    return util::ring_overlay_if_focused(std::move(button), own_focus, true, radius, {}, window, app);
 }
 
 }  // namespace orvane::input_field

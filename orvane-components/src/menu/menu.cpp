@@ -524,7 +524,7 @@ ui::AnyElement item_row(const PanelPtr& pp, std::size_t index, const MenuItem::I
     }
     if (s.selected) row.bg(p.colors.accent.color.fade(0.14f)).text_color(s.highlight_fg.value_or(p.colors.accent.color));
     if (s.highlighted && s.highlight_fg) row.bg(p.m.row_hover_bg).text_color(*s.highlight_fg);
-    row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.is_cursor, app), false, soft, {}, app);
+    row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.is_cursor, app), true, soft, {}, app);
 
     std::optional<ui::AnyElement> cell = indicator_cell(p, item, s);
     if (cell && !s.has_submenu) row.child(std::move(*cell));

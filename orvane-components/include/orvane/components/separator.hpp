@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "orvane/components/library.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -64,7 +65,7 @@ public:
     // The toolbar's rule: half the bar's cross size, centred, drawn as a transparent full-size slot
     // holding an absolutely placed mark (a percentage of a bar sized by its controls resolves against
     // nothing definite otherwise). Only the toolbar's own separators use it.
-    Separator&& in_toolbar(bool on) && {
+    Separator&& in_toolbar(bool on, LibraryKey) && {
         f_.in_toolbar = on;
         return std::move(*this);
     }
