@@ -192,8 +192,9 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const ui::FocusHandle focus = state.read(app).focus_handle();
     const bool focused_now = focus.is_focused(window);
     const bool within = focus.contains_focused(window);
-    if (const auto held = validation::left_focus<std::optional<Date>>(slot_id("left-focus"), within, date, window, app);
-        held && *held != date) {
+    // The text, not the date: a typed date that does not exist changes the text but parses to no date.
+    if (const auto held = validation::left_focus<std::string>(slot_id("left-focus"), within, text, window, app);
+        held && *held != text) {
         state.update(app, [key](InputState& s, ui::Context<InputState>& cx) {
             if (s.commit_display(key)) cx.notify();
         });

@@ -209,10 +209,10 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     const auto display_slot = util::validation_slot(window, base);
     display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, checked, parsed.message)); });
     const ui::FocusHandle field_focus = field.read(app).focus_handle();
-    if (const auto held = validation::left_focus<std::optional<Date>>(element_id::scoped(base, "left-focus"),
-                                                                     field_focus.contains_focused(window),
-                                                                     parsed.date, window, app);
-        held && *held != parsed.date) {
+    if (const auto held = validation::left_focus<std::string>(element_id::scoped(base, "left-focus"),
+                                                             field_focus.contains_focused(window), live_text, window,
+                                                             app);
+        held && *held != live_text) {
         display_slot.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& cx) {
             if (d.commit()) cx.notify();
         });

@@ -296,14 +296,14 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
     };
     RangeEnd s = end_frame(start_field, f_.start_form_state, "validation-start", parsed_start);
     RangeEnd e = end_frame(end_field, f_.end_form_state, "validation-end", parsed_end);
-    // Leaving an end with a changed date commits both: one end's change can change what the other shows.
+    // Leaving an end with changed text commits both: one end's change can change what the other shows.
+    // The text, not the date: a typed date that does not exist changes the text but parses to no date.
     bool left_changed = false;
-    for (const auto& [end_of, key, parsed] : {std::tuple(&s, "left-focus-start", &parsed_start),
-                                              std::tuple(&e, "left-focus-end", &parsed_end)}) {
-        const auto held = validation::left_focus<std::optional<Date>>(element_id::scoped(base, ui::SharedString(std::string_view(key))),
-                                                                      end_of->focus.contains_focused(window),
-                                                                      parsed->date, window, app);
-        left_changed = left_changed || (held && *held != parsed->date);
+    for (const auto& [end_of, key, text] : {std::tuple(&s, "left-focus-start", &start_text),
+                                            std::tuple(&e, "left-focus-end", &end_text)}) {
+        const auto held = validation::left_focus<std::string>(element_id::scoped(base, ui::SharedString(std::string_view(key))),
+                                                              end_of->focus.contains_focused(window), *text, window, app);
+        left_changed = left_changed || (held && *held != *text);
     }
     if (left_changed) {
         commit_display(s.display, app);
