@@ -239,6 +239,7 @@ TEST_F(DateFields, FormSubmitsBlocksAndResets) {
     t.draw();
     EXPECT_FALSE(submitted);
     EXPECT_TRUE(state.read(app).focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(t.shows_text("Fill in this field."));  // why it blocked
     (*reset)(t.window(), app);
     t.draw();
     EXPECT_EQ(text(), "2025-02-03");

@@ -14,6 +14,7 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
@@ -147,6 +148,10 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     if (f_.validation_behavior && state.read(app).validation_behavior() != *f_.validation_behavior) {
         state.update(app, [&](InputState& s) { s.set_validation_behavior(*f_.validation_behavior); });
     }
+    // A form registering this state as text learns from it that the field is required.
+    if (state.read(app).is_required(key) != f_.is_required) {
+        state.update(app, [&](InputState& s) { s.set_required(f_.is_required, key); });
+    }
     if (f_.value || f_.default_value) {
         const std::string seed = f_.value ? (*f_.value ? calendar::format_iso(**f_.value) : std::string())
                                           : calendar::format_iso(*f_.default_value);
@@ -187,7 +192,10 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> message = date_picker::constraint_message(text, date, f_.constraints);
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(date) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, message);
-    Validity pending = validation::resolve(false, {}, checked, message);
+    // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
+    const bool writable = !f_.is_read_only && !f_.is_disabled && !f_.embedded;
+    Validity pending =
+        validation::resolve(false, {}, form::check_or_missing(checked, f_.is_required && writable, text), message);
     state.update(app, [&](InputState& s) { s.set_pending(std::move(pending), key); });
     const ui::FocusHandle focus = state.read(app).focus_handle();
     const bool focused_now = focus.is_focused(window);

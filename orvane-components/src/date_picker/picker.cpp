@@ -14,6 +14,7 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
@@ -207,7 +208,11 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(parsed.date) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, parsed.message);
     const auto display_slot = util::validation_slot(window, base);
-    display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, checked, parsed.message)); });
+    // A commit (a submission, a blur after an edit) also says why an empty required picker blocks.
+    const bool writable = !f_.is_read_only && !f_.is_disabled;
+    const std::optional<ui::SharedString> pending =
+        form::check_or_missing(checked, f_.is_required && writable, live_text);
+    display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, pending, parsed.message)); });
     const ui::FocusHandle field_focus = field.read(app).focus_handle();
     if (const auto held = validation::left_focus<std::string>(element_id::scoped(base, "left-focus"),
                                                              field_focus.contains_focused(window), live_text, window,

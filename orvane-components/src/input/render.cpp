@@ -17,6 +17,7 @@
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/measure.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/state.hpp"
@@ -263,8 +264,13 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     server.insert(server.end(), f_.validation_errors.begin(), f_.validation_errors.end());
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(text.view()) : std::nullopt;
     const bool native_valid = validity(text.view()).is_valid();
+    write_if_differs(state, app, f_.is_required, [key](const InputState& s) { return s.is_required(key); },
+                     [key](InputState& s, bool on) { s.set_required(on, key); });
     Validity live = validation::resolve(f_.is_invalid, server, checked, f_.error_message);
-    Validity pending = validation::resolve(false, {}, checked, std::nullopt);
+    // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
+    const bool writable = !f_.is_read_only && !f_.is_disabled;
+    Validity pending =
+        validation::resolve(false, {}, form::check_or_missing(checked, f_.is_required && writable, text.view()), std::nullopt);
     if (!native_valid) live.is_invalid = pending.is_invalid = true;
     write_if_differs(state, app, live, [key](const InputState& s) { return s.validity(key); },
                      [key](InputState& s, const Validity& v) { s.set_validity(v, key); });
