@@ -120,6 +120,20 @@ TEST_F(ColorFields, AnUnfocusedFieldFollowsAColourChangedElsewhere) {
     EXPECT_EQ(text_of(state), "#11");
 }
 
+// In a parent that takes its width from its content the field keeps the width of its size: focus and
+// new text change nothing.
+TEST_F(ColorFields, AFieldSizedByItsParentsContentKeepsItsWidthWhileEdited) {
+    const auto state = text_state("#0085F5");
+    show([&] { return ui::div().flex().flex_row().child(ColorField("w", std::nullopt).state(state)); });
+    const float unfocused = t.bounds_of(input_box(state))->size.width;
+    focus_input(state);
+    replace_text("#11223380");
+    t.draw();
+    EXPECT_EQ(t.bounds_of(input_box(state))->size.width, unfocused);
+    t.press("tab");
+    EXPECT_EQ(t.bounds_of(input_box(state))->size.width, unfocused);
+}
+
 TEST_F(ColorFields, EnterCommitsTheDisplayAndStillReachesTheForm) {
     const auto state = text_state("#0080FF");
     int submitted = 0;

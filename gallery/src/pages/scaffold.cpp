@@ -99,6 +99,11 @@ ui::AnyElement section_heading(std::string_view title) {
     return ui::div().child(ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(text(title)));
 }
 
+ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
+    // No width of its own while the column measures its content; then the column's whole width.
+    return ui::div().w(ui::px(0)).min_w(ui::relative(1)).child(para(text, app));
+}
+
 ui::AnyElement para(std::string_view s, ui::App& app) {
     return ui::div()
         .text_size(14.5f)

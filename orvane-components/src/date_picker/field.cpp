@@ -344,12 +344,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         box = util::apply_sx(std::move(box), sx_slot());
         return chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box);
     }
-    ui::Div column = ui::div().flex().flex_col().gap(ui::px(4));
-    if (f_.full_width) {
-        column.w_full();
-    } else {
-        column.max_w(ui::px(MAX_WIDTH));
-    }
+    ui::Div column = util::field_width(ui::div().flex().flex_col().gap(ui::px(4)), f_.full_width, MAX_WIDTH);
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_invalid(invalid).is_disabled(f_.is_disabled));
     column.child(chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box));
     if (!displayed.messages.empty()) {

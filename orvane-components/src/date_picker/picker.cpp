@@ -8,13 +8,14 @@
 #include "../builder_setter.hpp"
 #include "../library_key.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/calendar.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
-#include "orvane/components/input.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/input.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
@@ -298,7 +299,8 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     ui::Div column = ui::div().flex().flex_col().w_full().gap(ui::px(4));
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
-    ui::Div root = ui::div().relative().w_full().max_w(ui::px(date_picker::PICKER_MAX_WIDTH)).track_focus(scope);
+    ui::Div root =
+        util::field_width(ui::div().relative(), false, date_picker::PICKER_MAX_WIDTH).track_focus(scope);
     root.child(std::move(column));
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 

@@ -440,14 +440,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
 
     // The group fills the root, or grows past it to show both whole dates where the root is narrower.
-    ui::Div root = ui::div()
-                       .relative()
-                       .flex()
-                       .flex_col()
-                       .items_start()
-                       .w_full()
-                       .max_w(ui::px(date_picker::PICKER_MAX_WIDTH))
-                       .gap(ui::px(4))
+    ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(4)), false,
+                                     date_picker::PICKER_MAX_WIDTH)
                        .track_focus(scope);
     if (f_.label) root.child(Label(*f_.label).is_required(f_.is_required).is_invalid(frame.shown_invalid()));
     root.child(PopoverTriggerMeasure(std::move(group), anchor));
