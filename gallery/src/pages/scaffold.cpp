@@ -311,6 +311,8 @@ ui::ListState page_list_state(ui::Window& window, ui::App& app) { return page_sc
 
 ui::AnyElement component_page(std::string_view title, std::string_view description, std::string_view import_line,
                               const std::vector<DemoSection>& sections, ui::App& app) {
+    // The reference sections come first, before anything of the page is built.
+    std::vector<ReferenceSection> references = reference_sections(import_line, sections, app);
     // Every specimen is built, so a requested one counts as found even in a section the filter hides;
     // the hidden ones are then dropped before their snippets are checked or formatted.
     auto rows = page_rows(title, description, import_line);
@@ -323,7 +325,6 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
         shown.push_back(i);
         rows->add({section.title, section.note, section.code, std::move(specimen)});
     }
-    std::vector<ReferenceSection> references = reference_sections(import_line, sections, app);
     for (std::size_t i = 0; i < references.size(); ++i) {
         if (!section_wanted(references[i].title, app)) continue;
         shown.push_back(sections.size() + i);

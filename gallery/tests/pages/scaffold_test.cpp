@@ -11,6 +11,9 @@
 #include "highlight/code_block_model.hpp"
 #include "highlight/prebuilt.hpp"
 #include "highlight/snippet.hpp"
+#include "orvane/components/button.hpp"
+#include "orvane/types.hpp"
+#include "ui/accessibility.hpp"
 #include "pages/code_block.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -323,6 +326,20 @@ TEST(CodeBlock, CopyWritesTheWholeTextAndToggleExpandsAndCollapses) {
     w.t.click(ui::ElementId("one-toggle"));
     EXPECT_EQ(w.name_of("one-toggle"), "Expand code");
     EXPECT_EQ(w.bounds("one-content").size.height, collapsed);
+}
+
+// The block's buttons are the library's small tertiary button: sized as one built beside them.
+TEST(CodeBlock, TheButtonsAreTheLibrarysSmallTertiaryButton) {
+    PageWindow w;
+    w.show([&](ui::Window&, ui::App&) {
+        return ui::div()
+            .w(ui::px(700))
+            .child(DocsCodeBlock("one", ui::SharedString("int x;"), true))
+            .child(ui::div().flex().child(
+                orvane::Button("ref").label("Expand code").variant(orvane::Variant::Tertiary).size(orvane::Size::Sm)));
+    });
+    EXPECT_EQ(w.bounds("one-toggle").size, w.bounds("ref").size);
+    EXPECT_EQ(w.t.access_node(ui::ElementId("one-copy"))->props.role, ui::Role::Button);
 }
 
 TEST(CodeBlock, BodyDrawsHighlightedCodeInTheFixedPalette) {
