@@ -37,6 +37,7 @@ constexpr float CARD_RADIUS = 14;
 constexpr float CARD_PADDING = 28;
 constexpr float STAGE_GAP = 16;
 constexpr float STAGE_MIN_HEIGHT = 260;
+constexpr float PARA_LINE_HEIGHT = 24;
 
 ui::Text text(std::string_view s) { return ui::Text(ui::SharedString(s)); }
 
@@ -100,14 +101,15 @@ ui::AnyElement section_heading(std::string_view title) {
 }
 
 ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
-    // No width of its own while the column measures its content; then the column's whole width.
-    return ui::div().w(ui::px(0)).min_w(ui::relative(1)).child(para(text, app));
+    // One line's room in the column, the text laid over it: the column's size never depends on it.
+    return ui::div().relative().w(ui::px(0)).h(ui::px(PARA_LINE_HEIGHT)).child(
+        ui::div().absolute().top(ui::px(0)).left(ui::px(0)).whitespace_nowrap().child(para(text, app)));
 }
 
 ui::AnyElement para(std::string_view s, ui::App& app) {
     return ui::div()
         .text_size(14.5f)
-        .line_height(ui::LineHeight::pixels(24))
+        .line_height(ui::LineHeight::pixels(PARA_LINE_HEIGHT))
         .text_color(orvane::ActiveTheme::colors(app).foreground)
         .max_w(ui::px(720))
         .child(prose_text(s, app));
