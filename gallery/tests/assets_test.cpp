@@ -22,6 +22,9 @@ TEST(GalleryAssets, OwnCopiesWinAndEverythingElseFallsThrough) {
     const auto png = assets.load("orvane/sample.png");
     ASSERT_TRUE(png);
     EXPECT_TRUE(text(png).starts_with("\x89PNG\r\n"));
+    // Colour-managed: the sRGB chunk as well as the gamma and chromaticity chunks, all before the data.
+    const std::string bytes = text(png);
+    for (const char* chunk : {"sRGB", "gAMA", "cHRM"}) EXPECT_LT(bytes.find(chunk), bytes.find("IDAT")) << chunk;
     EXPECT_FALSE(library.load("orvane/sample.png"));
     EXPECT_FALSE(assets.load("orvane/Sample.png"));
     EXPECT_EQ(text(assets.load("orvane/icons/lucide/star.svg")), text(library.load("orvane/icons/lucide/star.svg")));

@@ -1,6 +1,7 @@
 #include "orvane/components/field_chrome.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/theme/provider.hpp"
@@ -11,6 +12,13 @@
 namespace orvane::util {
 
 float field_radius(const ui::App& app) { return LayoutTheme::capped(ActiveTheme::layout(app).field_radius); }
+
+// The maximum as the preferred width: a percentage has nothing to resolve against while a parent
+// measures its content, so only there does the preferred width count; elsewhere the parent caps it.
+ui::Div field_width(ui::Div element, bool full_width, float max) {
+    if (full_width) return std::move(element).w_full();
+    return std::move(element).w(ui::px(max)).max_w(ui::relative(1));
+}
 
 std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring, const ui::App& app) {
     if (!focused || !show_focus_ring) return std::nullopt;

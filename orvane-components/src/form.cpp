@@ -202,6 +202,7 @@ std::optional<ui::SharedString> FormField::field_name(ui::App& app) const {
 }
 
 bool FormField::is_successful(ui::App& app) const { return successful_of ? successful_of(app) : true; }
+bool FormField::is_required(ui::App& app) const { return is_required_ || (required_of && required_of(app)); }
 bool FormField::is_invalid(ui::App& app) const { return invalid_of ? invalid_of(app) : false; }
 bool FormField::is_read_only(ui::App& app) const { return read_only_of ? read_only_of(app) : false; }
 
@@ -241,7 +242,7 @@ bool can_block(const FormField& field, ui::App& app) {
 }
 
 bool misses_required(const FormField& field, ui::App& app) {
-    return field.is_required() && field.read(app).is_empty();
+    return field.is_required(app) && field.read(app).is_empty();
 }
 
 bool has_error(const FormField& field, ui::App& app) {
@@ -257,6 +258,17 @@ std::vector<ui::SharedString> names_where(const std::vector<FormField>& fields, 
 }
 
 }  // namespace
+
+std::optional<ui::SharedString> missing_value(bool required, std::string_view text) {
+    if (!required || !FormValue::text(ui::SharedString(text)).is_empty()) return std::nullopt;
+    return ui::SharedString::from_static("Fill in this field.");
+}
+
+std::optional<ui::SharedString> check_or_missing(const std::optional<ui::SharedString>& checked, bool required,
+                                                 std::string_view text) {
+    if (checked && !checked->empty()) return checked;
+    return missing_value(required, text);
+}
 
 FormData collect_data(const std::vector<FormField>& fields, ui::App& app) {
     FormData data;

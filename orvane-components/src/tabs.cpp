@@ -156,7 +156,13 @@ void scroll_tab_into_view(const ui::ScrollHandle& scroll, const TabsGeometry& ge
     const bool horizontal = orientation.is_horizontal();
     ui::Point offset = scroll.offset();
     float& axis = horizontal ? offset.x : offset.y;
-    axis = offset_into_view(axis, axis_span(scroll.bounds(), horizontal), axis_span(*tab, horizontal));
+    // The tab must clear the edge fades and the arrows over them, not only the viewport's edge: keep
+    // a fade's width (less for a tab too wide for that) between it and each end. Near the list's ends
+    // the offset then runs past its range and is held at the end, where neither fade nor arrow shows.
+    auto [start, end] = axis_span(scroll.bounds(), horizontal);
+    const auto span = axis_span(*tab, horizontal);
+    const float clear = std::clamp(((end - start) - (span.second - span.first)) / 2, 0.0f, SCROLL_FADE);
+    axis = offset_into_view(axis, {start + clear, end - clear}, span);
     scroll.set_offset(offset);
 }
 

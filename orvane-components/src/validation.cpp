@@ -63,7 +63,8 @@ namespace validation {
 Validity resolve(bool is_invalid, const Messages& server_errors, const std::optional<ui::SharedString>& validate_result,
                  const std::optional<ui::SharedString>& error_message) {
     Validity validity{server_errors, false};
-    if (validate_result) validity.messages.push_back(*validate_result);
+    // A check that answers with an empty message has nothing to say against the value.
+    if (validate_result && !validate_result->empty()) validity.messages.push_back(*validate_result);
     if (validity.messages.empty() && error_message) {
         validity.messages.push_back(*error_message);
         validity.is_invalid = true;

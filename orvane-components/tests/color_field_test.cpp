@@ -104,6 +104,36 @@ TEST_F(ColorFields, AnEmptiedFieldStaysEmptyAndShowsTheLastValueAsPlaceholder) {
     EXPECT_EQ(field->read(app), orvane::FormValue::text("#0080FF"));
 }
 
+// A colour shared with other controls changes elsewhere: a field nobody is editing shows it, one being
+// edited keeps the user's text.
+TEST_F(ColorFields, AnUnfocusedFieldFollowsAColourChangedElsewhere) {
+    const auto state = text_state("#0085F5");
+    PickerColor shared = hex("#0085F5");
+    show([&] { return ColorField("follow", shared).state(state).on_change(record()); });
+    shared = hex("#F31260");
+    t.redraw();
+    EXPECT_EQ(text_of(state), "#F31260");
+    focus_input(state);
+    replace_text("#11");
+    shared = hex("#00FF00");
+    t.redraw();
+    EXPECT_EQ(text_of(state), "#11");
+}
+
+// In a parent that takes its width from its content the field keeps the width of its size: focus and
+// new text change nothing.
+TEST_F(ColorFields, AFieldSizedByItsParentsContentKeepsItsWidthWhileEdited) {
+    const auto state = text_state("#0085F5");
+    show([&] { return ui::div().flex().flex_row().child(ColorField("w", std::nullopt).state(state)); });
+    const float unfocused = t.bounds_of(input_box(state))->size.width;
+    focus_input(state);
+    replace_text("#11223380");
+    t.draw();
+    EXPECT_EQ(t.bounds_of(input_box(state))->size.width, unfocused);
+    t.press("tab");
+    EXPECT_EQ(t.bounds_of(input_box(state))->size.width, unfocused);
+}
+
 TEST_F(ColorFields, EnterCommitsTheDisplayAndStillReachesTheForm) {
     const auto state = text_state("#0080FF");
     int submitted = 0;

@@ -124,6 +124,40 @@ TEST_F(DateFields, ADateOutsideTheBoundsIsWrittenButReportedAsNone) {
     EXPECT_EQ(reports.back(), std::nullopt);
 }
 
+// While typing a day is held only to 31; once complete the date typed is kept when it exists, and one
+// that does not (31 April) is shown invalid rather than turned into another day. Both segment orders.
+TEST_F(DateFields, ATypedDateIsKeptOrShownInvalidNeverMovedToAnotherDay) {
+    struct Case {
+        const char* locale;
+        const char* start;
+        std::vector<std::string_view> keys;
+        const char* text;
+        std::optional<Date> reported;
+    } cases[] = {
+        {"en-US", "", {"0", "2", "2", "9", "2", "0", "2", "4"}, "2024-02-29", Date(2024, 2, 29)},
+        {"en-US", "", {"0", "4", "3", "1", "2", "0", "2", "5"}, "2025-04-31", std::nullopt},
+        {"en-GB", "2026-02-03", {"2", "9", "0", "2", "2", "0", "2", "4"}, "2024-02-29", Date(2024, 2, 29)},
+        {"en-GB", "", {"3", "1", "0", "4", "2", "0", "2", "5"}, "2025-04-31", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        state = app.make<InputState>(app);
+        reports.clear();
+        set(c.start);
+        show([&] { return DateField(state).locale(c.locale).on_change(record); });
+        t.click(seg(0));
+        for (std::string_view k : c.keys) t.press(k);
+        t.draw();
+        EXPECT_EQ(text(), c.text);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), c.reported);
+        t.window().blur();
+        t.draw();
+        t.draw();
+        EXPECT_EQ(t.shows_text("Enter a valid date."), !c.reported);
+    }
+}
+
 TEST_F(DateFields, ReadOnlyFieldsOnlyWalk) {
     set("2025-02-03");
     show([this] { return DateField(state).is_read_only(true).on_change(record); });
@@ -205,6 +239,7 @@ TEST_F(DateFields, FormSubmitsBlocksAndResets) {
     t.draw();
     EXPECT_FALSE(submitted);
     EXPECT_TRUE(state.read(app).focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(t.shows_text("Fill in this field."));  // why it blocked
     (*reset)(t.window(), app);
     t.draw();
     EXPECT_EQ(text(), "2025-02-03");

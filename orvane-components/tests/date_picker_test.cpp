@@ -251,6 +251,37 @@ TEST_F(DatePickers, TypedDatesMoveTheSelectionAndMonthButARefusedOneStaysInvalid
     }
 }
 
+// The embedded field keeps a typed date that exists and shows one that does not as invalid, never
+// selecting a neighbouring day; in both segment orders.
+TEST_F(DatePickers, ATypedDateIsSelectedAsTypedOrShownInvalid) {
+    struct Case {
+        const char* locale;
+        std::vector<std::string_view> keys;
+        std::optional<Date> selected;
+        const char* text;
+    } cases[] = {
+        {"en-US", {"0", "2", "2", "9", "2", "0", "2", "4"}, d(2024, 2, 29), "2024-02-29"},
+        {"en-US", {"0", "4", "3", "1", "2", "0", "2", "5"}, std::nullopt, "2025-04-31"},
+        {"en-GB", {"2", "9", "0", "2", "2", "0", "2", "4"}, d(2024, 2, 29), "2024-02-29"},
+        {"en-GB", {"3", "1", "0", "4", "2", "0", "2", "5"}, std::nullopt, "2025-04-31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.text);
+        w.state = app.make<CalendarState>(app);
+        w.show([this, &c] { return make().locale(c.locale); });
+        t.click(seg(0));
+        for (std::string_view k : c.keys) type({k});
+        EXPECT_EQ(text(), c.text);
+        EXPECT_EQ(w.read().selected, c.selected);
+        t.window().blur();
+        t.draw();
+        t.draw();
+        const ui::AccessNode* n = t.access_node(ui::ElementId("datefield", field().entity_id()));
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->props.description == std::optional<ui::SharedString>("Enter a valid date."), !c.selected);
+    }
+}
+
 TEST_F(DatePickers, ACallersWriteReachesTheFieldOnTheNextRender) {
     w.show([this] { return make(); });
     w.state.update(app, [](CalendarState& s, ui::Context<CalendarState>& cx) {

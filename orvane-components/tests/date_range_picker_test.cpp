@@ -145,6 +145,37 @@ TEST_F(DateRangePickers, TypedEndsAreStoredAsTypedAndReportedOneByOne) {
     EXPECT_TRUE(orvane::date_picker::date_range_picker_form_state(w.state.entity_id(), true)->is_invalid);
 }
 
+// Each end keeps a typed date that exists and shows one that does not as invalid; both orders.
+TEST_F(DateRangePickers, ATypedEndIsStoredAsTypedOrShownInvalid) {
+    for (const char* locale : {"en-US", "en-GB"}) {
+        SCOPED_TRACE(locale);
+        const bool us = std::string_view(locale) == "en-US";
+        w.state = app.make<DateRangeState>(app);
+        w.show([this, locale] { return make().locale(locale); });
+        t.click(seg(false, 0));
+        if (us) {
+            type({"0", "2", "2", "9", "2", "0", "2", "4"});
+        } else {
+            type({"2", "9", "0", "2", "2", "0", "2", "4"});
+        }
+        t.click(seg(true, 0));
+        if (us) {
+            type({"0", "4", "3", "1", "2", "0", "2", "5"});
+        } else {
+            type({"3", "1", "0", "4", "2", "0", "2", "5"});
+        }
+        EXPECT_EQ(text(false), "2024-02-29");
+        EXPECT_EQ(text(true), "2025-04-31");
+        EXPECT_EQ(range(), (Range{d(2024, 2, 29), std::nullopt}));
+        t.window().blur();
+        t.draw();
+        t.draw();
+        const ui::AccessNode* n = t.access_node(ui::ElementId("datefield", field(true).entity_id()));
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->props.description, std::optional<ui::SharedString>("Enter a valid date."));
+    }
+}
+
 TEST_F(DateRangePickers, FormsSubmitBothNamesAndAResetReturnsToTheFirstCompleteRange) {
     w.state.update(app, [](DateRangeState& r) {
         r.start = d(2026, 1, 5);

@@ -39,7 +39,8 @@ TEST(DateSegments, StepWrapsWithinTheSegment) {
     EXPECT_EQ(cycle_value(1, -1, 1, 12), 12);
 }
 
-TEST(DateSegments, TypedValuesAndBoundsStayRealDates) {
+// Typed values keep what the user typed (a day up to 31, whatever the month); bounds stay real dates.
+TEST(DateSegments, TypedValuesKeepTheTypedDayAndBoundsStayRealDates) {
     struct Case {
         Date result;
         Date expected;
@@ -48,8 +49,11 @@ TEST(DateSegments, TypedValuesAndBoundsStayRealDates) {
         {DateSegment(DateSegment::Month).with_value(Date(2025, 5, 5), 13), Date(2025, 12, 5)},
         {DateSegment(DateSegment::Month).with_value(Date(2025, 5, 5), 0), Date(2025, 1, 5)},
         {DateSegment(DateSegment::Day).with_value(Date(2025, 5, 5), 0), Date(2025, 5, 1)},
-        {DateSegment(DateSegment::Day).with_value(Date(2025, 4, 5), 31), Date(2025, 4, 30)},
-        {DateSegment(DateSegment::Year).with_value(Date(2024, 2, 29), 2023), Date(2023, 2, 28)},
+        {DateSegment(DateSegment::Day).with_value(Date(2025, 4, 5), 31), Date(2025, 4, 31)},  // no such day yet
+        {DateSegment(DateSegment::Day).with_value(Date(2025, 2, 5), 45), Date(2025, 2, 31)},  // held to 31
+        {DateSegment(DateSegment::Month).with_value(Date(2025, 1, 31), 4), Date(2025, 4, 31)},
+        {DateSegment(DateSegment::Year).with_value(Date(2024, 2, 29), 2023), Date(2023, 2, 29)},
+        {DateSegment(DateSegment::Day).bump(Date(2025, 4, 31), 1), Date(2025, 4, 1)},  // from the month's last
         {DateSegment(DateSegment::Year).with_value(Date(2024, 2, 29), 0), Date(0, 2, 29)},  // year 0 is a leap year
         {DateSegment(DateSegment::Day).bound(Date(2023, 2, 10), true), Date(2023, 2, 28)},
         {DateSegment(DateSegment::Day).bound(Date(2023, 2, 10), false), Date(2023, 2, 1)},

@@ -694,6 +694,53 @@ TEST_F(FieldsInAForm, ABlockedEnterMovesTheFocusOnReleaseAndResetRestoresTheDefa
     EXPECT_TRUE(submitted.empty());
 }
 
+// The field's own `is_required` reaches a form that registered its state: an empty required field
+// blocks and, once the submission commits its validation, says why. Each kind over a text state.
+TEST_F(FieldsInAForm, AnEmptyRequiredFieldBlocksTheFormAndSaysWhy) {
+    enum class Kind { Text, Search, Area };
+    for (const Kind kind : {Kind::Text, Kind::Search, Kind::Area}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const State name = make("");
+        const State other = make("x");
+        submitted.clear();
+        rejected.clear();
+        show([&]() -> AnyElement {
+            AnyElement required = kind == Kind::Text     ? AnyElement(TextField(name).name("name").is_required(true))
+                                  : kind == Kind::Search ? AnyElement(SearchField(name).name("name").is_required(true))
+                                                         : AnyElement(TextArea(name).name("name").is_required(true));
+            return reporting(orvane::Form()
+                                 .field(kind == Kind::Area ? orvane::FormField::text_area(name)
+                                                           : orvane::FormField::text(name))
+                                 .field(orvane::FormField::text(other)))
+                .children(std::move(required), TextField(other).name("other"));
+        });
+        focus(other);
+        t.press("enter");
+        t.draw();
+        EXPECT_TRUE(submitted.empty());
+        ASSERT_EQ(rejected.size(), 1u);
+        EXPECT_TRUE(t.shows_text("Fill in this field."));
+        focus(name);
+        t.type_text("Ada");
+        focus(other);
+        t.press("enter");
+        EXPECT_EQ(submitted.size(), 1u);
+    }
+}
+
+// A check answering with an empty message finds nothing wrong.
+TEST_F(FieldsInAForm, ACheckWithAnEmptyMessageLetsTheValueThrough) {
+    show([&]() -> AnyElement {
+        return reporting(orvane::Form().field(orvane::FormField::text(state)))
+            .child(TextField(state).name("v").validate([](std::string_view) { return SharedString(""); }));
+    });
+    focus(state);
+    t.type_text("a");
+    t.press("enter");
+    EXPECT_EQ(submitted.size(), 1u);
+    EXPECT_TRUE(rejected.empty());
+}
+
 // ---- rendering
 
 TEST_F(Fields, NoGlyphMovesWithTheCaretOrTheSelection) {

@@ -219,6 +219,21 @@ TEST_F(Selects, BackspaceOnTheClosedTriggerClears) {
     EXPECT_EQ(value_text(), "Select an item");
 }
 
+// In a parent that takes its width from its content the trigger keeps the width of its size whatever
+// it shows, so a multiple select does not change width as picks change.
+TEST_F(Selects, ATriggerSizedByItsParentsContentKeepsItsWidthAsPicksChange) {
+    Keys picked{"apple"};
+    show([&] {
+        return ui::div().flex().flex_row().child(
+            Select("s", items).selection_mode(SelectionMode::Multiple).selected_keys(picked));
+    });
+    const float one = t.bounds_of(trigger())->size.width;
+    picked = Keys{"apple", "blueberry", "cherry"};
+    t.redraw();
+    EXPECT_EQ(t.bounds_of(trigger())->size.width, one);
+    EXPECT_EQ(one, 320);
+}
+
 // ---- panel
 
 TEST_F(Selects, ThePanelFlipsAboveATriggerNearTheBottomAndCapsItsHeight) {

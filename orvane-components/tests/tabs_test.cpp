@@ -321,11 +321,36 @@ TEST_F(TabsTest, KeyboardFocusScrollsTheFocusedTabIntoView) {
     });
     t.draw();
     tab_to("Section 1");
-    t.press("end");
+    // Left from the first tab wraps to the last: the list scrolls to its very end, so neither the
+    // next arrow nor the end fade lies over it.
+    t.press("left");
+    t.draw();
     t.draw();
     const ui::Bounds viewport = *t.bounds_of(part("scroller"));
     const ui::Bounds last = *t.bounds_of(tab_id("t12"));
-    EXPECT_NEAR(last.origin.x + last.size.width, viewport.origin.x + viewport.size.width, 0.5f);
+    EXPECT_LE(last.right(), viewport.right() - 4 + 0.5f);
+    EXPECT_FALSE(t.bounds_of(part("scroll-next")));
+    EXPECT_FALSE(t.bounds_of(scoped(part("scroller"), "fade-end")));
+}
+
+TEST_F(TabsTest, AFocusedTabInTheMiddleClearsTheEdgeFades) {
+    show([&] {
+        std::vector<TabItem> items;
+        for (int n = 1; n <= 12; ++n)
+            items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
+        return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
+    });
+    t.draw();
+    tab_to("Section 1");
+    for (int n = 2; n <= 11; ++n) {
+        t.press("right");
+        t.draw();
+        t.draw();
+        const ui::Bounds viewport = *t.bounds_of(part("scroller"));
+        const ui::Bounds tab = *t.bounds_of(tab_id("t" + std::to_string(n)));
+        if (t.bounds_of(part("scroll-prev"))) EXPECT_GE(tab.origin.x, viewport.origin.x + 64 - 0.5f) << n;
+        if (t.bounds_of(part("scroll-next"))) EXPECT_LE(tab.right(), viewport.right() - 64 + 0.5f) << n;
+    }
 }
 
 TEST_F(TabsTest, AccessibilityNamesTabsByLabelAndThePanelByTheSelectedTab) {

@@ -166,6 +166,7 @@ TEST_F(TimeFields, FormSubmitsResetsAndRequires) {
     t.draw();
     EXPECT_FALSE(submitted);  // required and empty: blocked, focus back on the field
     EXPECT_TRUE(s().focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(t.shows_text("Fill in this field."));  // and why
     (*reset)(t.window(), app);
     t.draw();
     EXPECT_EQ(s().value, Time(13, 5));

@@ -24,6 +24,7 @@ TEST(Validation, ResolveComposesSourcesInOrder) {
         {false, {}, {}, "m", {{"m"}, true}},
         {true, {"a", "b"}, "v", "m", {{"a", "b", "v"}, true}},
         {false, {}, "v", "m", {{"v"}, true}},
+        {false, {}, "", {}, {{}, false}},  // a check's empty message is no message
     };
     for (const auto& c : cases) EXPECT_EQ(validation::resolve(c.flag, c.server, c.validate, c.error), c.expected);
     EXPECT_EQ((Validity{{"Too", "short."}, true}).joined(), "Too short.");

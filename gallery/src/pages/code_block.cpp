@@ -6,9 +6,10 @@
 
 #include "highlight/code_block_model.hpp"
 #include "highlight/text_memo.hpp"
+#include "orvane/components/button.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
-#include "pages/trigger.hpp"
+#include "orvane/types.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
@@ -55,6 +56,14 @@ const ShownCode& shown_code(std::string_view code) {
     });
 }
 
+// The block's Copy and expand buttons: the library's small tertiary button.
+orvane::Button block_button(const ui::ElementId& id, std::string_view label) {
+    return orvane::Button(id)
+        .label(ui::SharedString::from_static(label))
+        .variant(orvane::Variant::Tertiary)
+        .size(orvane::Size::Sm);
+}
+
 ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App& app) {
     auto copy = [code](const ui::ClickEvent&, ui::Window&, ui::App& app) { app.write_to_clipboard(code); };
     auto copy_icon = orvane::Icon(ui::SharedString::from_static(style::COPY_ICON))
@@ -73,8 +82,7 @@ ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App
         .text_color(ui::rgb(style::HEADER_TEXT))
         .child(ui::Text(ui::SharedString::from_static(style::LANGUAGE_LABEL)))
         .child(ui::div().ml(ui::auto_length()).child(
-            trigger_button(ids.copy, ui::SharedString::from_static(style::COPY_LABEL),
-                           std::move(copy), std::move(copy_icon))));
+            block_button(ids.copy, style::COPY_LABEL).child(std::move(copy_icon)).on_press(std::move(copy))));
 }
 
 ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped) {
@@ -112,8 +120,7 @@ ui::AnyElement footer(const InnerIds& ids, const ui::Handle<bool>& expanded_flag
         .border_t(1)
         .border_color(ui::rgb(style::BORDER))
         .text_color(ui::rgb(style::HEADER_TEXT))
-        .child(trigger_button(ids.toggle, ui::SharedString::from_static(toggle_label(expanded)),
-                              std::move(toggle)));
+        .child(block_button(ids.toggle, toggle_label(expanded)).on_press(std::move(toggle)));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ ui::Div stack(float gap) { return ui::div().flex().flex_col().gap(ui::px(gap)); 
 // ---- Introduction
 
 constexpr std::string_view INTRODUCTION =
-    "Orvane is a beautiful, fast and modern UI library for C++. Its components are native builders for the ui "
-    "framework, a GPU-accelerated element framework, and share one design language, theming tokens and "
+    "Orvane is a beautiful, fast and modern cross-platform UI library for C++. Its components are native builders "
+    "for the ui framework, a GPU-accelerated element framework, and share one design language, theming tokens and "
     "capabilities wherever the framework runs.";
 
 ui::AnyElement design_principles(ui::App& app) {

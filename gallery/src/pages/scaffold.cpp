@@ -37,6 +37,7 @@ constexpr float CARD_RADIUS = 14;
 constexpr float CARD_PADDING = 28;
 constexpr float STAGE_GAP = 16;
 constexpr float STAGE_MIN_HEIGHT = 260;
+constexpr float PARA_LINE_HEIGHT = 24;
 
 ui::Text text(std::string_view s) { return ui::Text(ui::SharedString(s)); }
 
@@ -99,10 +100,16 @@ ui::AnyElement section_heading(std::string_view title) {
     return ui::div().child(ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(text(title)));
 }
 
+ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
+    // One line's room in the column, the text laid over it: the column's size never depends on it.
+    return ui::div().relative().w(ui::px(0)).h(ui::px(PARA_LINE_HEIGHT)).child(
+        ui::div().absolute().top(ui::px(0)).left(ui::px(0)).whitespace_nowrap().child(para(text, app)));
+}
+
 ui::AnyElement para(std::string_view s, ui::App& app) {
     return ui::div()
         .text_size(14.5f)
-        .line_height(ui::LineHeight::pixels(24))
+        .line_height(ui::LineHeight::pixels(PARA_LINE_HEIGHT))
         .text_color(orvane::ActiveTheme::colors(app).foreground)
         .max_w(ui::px(720))
         .child(prose_text(s, app));
@@ -306,6 +313,8 @@ ui::ListState page_list_state(ui::Window& window, ui::App& app) { return page_sc
 
 ui::AnyElement component_page(std::string_view title, std::string_view description, std::string_view import_line,
                               const std::vector<DemoSection>& sections, ui::App& app) {
+    // The reference sections come first, before anything of the page is built.
+    std::vector<ReferenceSection> references = reference_sections(import_line, sections, app);
     // Every specimen is built, so a requested one counts as found even in a section the filter hides;
     // the hidden ones are then dropped before their snippets are checked or formatted.
     auto rows = page_rows(title, description, import_line);
@@ -318,7 +327,6 @@ ui::AnyElement component_page(std::string_view title, std::string_view descripti
         shown.push_back(i);
         rows->add({section.title, section.note, section.code, std::move(specimen)});
     }
-    std::vector<ReferenceSection> references = reference_sections(import_line, sections, app);
     for (std::size_t i = 0; i < references.size(); ++i) {
         if (!section_wanted(references[i].title, app)) continue;
         shown.push_back(sections.size() + i);

@@ -65,6 +65,9 @@ struct DocSection {
 // Body text, at most 720 px wide. Like every paragraph of the pages (the header's description too),
 // its backquoted spans show as inline code and `*word*` as emphasis (`prose_text`).
 [[nodiscard]] ui::AnyElement para(std::string_view text, ui::App& app);
+// A line reporting what a form did, under it in a column: it takes one line's room and no width, its
+// text running on to the right unwrapped, so a new outcome never resizes the column and moves the form.
+[[nodiscard]] ui::AnyElement outcome_line(std::string_view text, ui::App& app);
 // Smaller text in the muted colour.
 [[nodiscard]] ui::AnyElement muted_para(std::string_view text, ui::App& app);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +41,42 @@ ui::Handle<orvane::InputState> demo_state(HeadlessGallery& g, std::string_view k
 }
 
 ui::ElementId field(const ui::Handle<orvane::InputState>& s) { return {"input", s.entity_id()}; }
+
+// The topmost solid fill painted exactly over `bounds`.
+ui::Hsla fill_over(HeadlessGallery& g, const ui::Bounds& bounds) {
+    ui::Hsla fill{};
+    for (const ui::Quad& q : g.t.scene().quads())
+        if (q.bounds == bounds && q.background.kind == ui::Background::Kind::Solid && q.background.color.a > 0)
+            fill = q.background.color;
+    return fill;
+}
+
+// A field on a raised card or surface keeps a fill of its own in both themes, never the container's.
+TEST(LayoutPages, FormFieldsStandOutFromTheCardOrSurfaceTheySitOn) {
+    for (const bool dark : {false, true}) {
+        const orvane::Theme theme = dark ? orvane::Theme::dark() : orvane::Theme::light();
+        for (const Page page : {Page::Card, Page::Surface}) {
+            HeadlessGallery g(gallery_test::env({}), theme, page);
+            g.t.resize({1280, 6000});
+            g.filter(page == Page::Card ? "with form" : "form components");
+            const std::vector<ui::Handle<orvane::InputState>> fields =
+                page == Page::Card
+                    ? std::vector{demo_state(g, "card-email"), demo_state(g, "card-password")}
+                    : std::vector{g.gallery().input_name, g.gallery().input_bio};
+            const ui::Rgba under = theme.colors.surface.background.to_rgb();
+            for (const auto& state : fields) {
+                SCOPED_TRACE(std::string(page == Page::Card ? "card " : "surface ") + (dark ? "dark" : "light"));
+                const auto box = g.t.bounds_of(field(state));
+                ASSERT_TRUE(box);
+                const ui::Rgba own = fill_over(g, *box).to_rgb();
+                ASSERT_GT(own.a, 0);
+                const float apart =
+                    std::max({std::fabs(own.r - under.r), std::fabs(own.g - under.g), std::fabs(own.b - under.b)});
+                EXPECT_GT(apart, 8.0f / 255);
+            }
+        }
+    }
+}
 
 TEST(LayoutPages, EverySectionAnswersItsTitleAsSectionFilter) {
     gallery_test::expect_sections_answer_filters(Page::Card, CARD_SECTIONS);

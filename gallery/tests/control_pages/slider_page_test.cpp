@@ -76,7 +76,7 @@ TEST(SliderPageSections, FiltersPickTheirSections) {
 
 class SliderPage : public ::testing::Test {
 protected:
-    SliderPage() { g.t.resize({1280, 3000}); }
+    SliderPage() { g.t.resize({1280, 4000}); }
 
     std::optional<double> value_of(const std::string& id, std::size_t thumb = 0) {
         const ui::AccessNode* n = g.t.access_node(indexed(HeadlessGallery::element(id), "thumb", thumb));

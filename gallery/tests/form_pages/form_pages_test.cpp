@@ -555,6 +555,19 @@ TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNot
     EXPECT_TRUE(g.t.shows_text("terms=accepted"));
 }
 
+// The outcome line under the form wraps within the form's width: a submission never moves the switch.
+TEST_F(SwitchPage, ASubmissionsOutcomeNeverMovesTheForm) {
+    g.filter("form integration");
+    const ui::Bounds before = *g.t.bounds_of(ui::ElementId("sw-form"));
+    g.t.click(ui::ElementId("sw-form-submit"));
+    g.t.redraw();
+    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin, before.origin);
+    g.t.click(ui::ElementId("sw-form"));
+    g.t.click(ui::ElementId("sw-form-submit"));
+    g.t.redraw();
+    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin, before.origin);
+}
+
 // ------------------------------------------------------------------------------------ Fieldset
 
 TEST(FieldsetPageRules, NameAndBioCountCharacters) {

@@ -11,6 +11,8 @@
 #include "highlight/code_block_model.hpp"
 #include "highlight/prebuilt.hpp"
 #include "highlight/snippet.hpp"
+#include "orvane/components/button.hpp"
+#include "orvane/types.hpp"
 #include "pages/code_block.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -293,6 +295,16 @@ TEST(CodeBlock, PlainBlockIdsFollowTheCheckedText) {
     EXPECT_EQ(code_block("<div class=\"a\">x</div>").code(), gallery::check_snippet("<span>y</span>"));
 }
 
+// The label a block's button shows: the text painted inside its bounds.
+std::string label_of(PageWindow& w, const std::string& id) {
+    const ui::Bounds b = w.bounds(id);
+    for (const auto& painted : w.t.window().painted_texts())
+        if (b.contains(painted.bounds.origin) && painted.bounds.right() <= b.right() &&
+            painted.bounds.bottom() <= b.bottom())
+            return painted.text.str();
+    return "<none>";
+}
+
 TEST(CodeBlock, CopyWritesTheWholeTextAndToggleExpandsAndCollapses) {
     PageWindow w;
     const std::string code = numbered_lines(30);
@@ -305,8 +317,8 @@ TEST(CodeBlock, CopyWritesTheWholeTextAndToggleExpandsAndCollapses) {
     });
     const float collapsed = w.bounds("one-content").size.height;
     EXPECT_EQ(collapsed, 150);
-    EXPECT_EQ(w.name_of("one-toggle"), "Expand code");
-    EXPECT_EQ(w.name_of("two-toggle"), "Expand code");  // short code shows the footer too
+    EXPECT_EQ(label_of(w, "one-toggle"), "Expand code");
+    EXPECT_EQ(label_of(w, "two-toggle"), "Expand code");  // short code shows the footer too
     EXPECT_FALSE(w.shows(std::string(code_block("int plain;").id()) + "-toggle"));
 
     w.t.click(ui::ElementId("one-copy"));
@@ -316,13 +328,27 @@ TEST(CodeBlock, CopyWritesTheWholeTextAndToggleExpandsAndCollapses) {
     EXPECT_EQ(w.app().read_from_clipboard(), code);
 
     w.t.click(ui::ElementId("one-toggle"));
-    EXPECT_EQ(w.name_of("one-toggle"), "Collapse code");
+    EXPECT_EQ(label_of(w, "one-toggle"), "Collapse code");
     EXPECT_EQ(w.bounds("one-content").size.height, 30 * 21 + 28);
-    EXPECT_EQ(w.name_of("two-toggle"), "Expand code");  // each block has its own flag
+    EXPECT_EQ(label_of(w, "two-toggle"), "Expand code");  // each block has its own flag
 
     w.t.click(ui::ElementId("one-toggle"));
-    EXPECT_EQ(w.name_of("one-toggle"), "Expand code");
+    EXPECT_EQ(label_of(w, "one-toggle"), "Expand code");
     EXPECT_EQ(w.bounds("one-content").size.height, collapsed);
+}
+
+// The block's buttons are the library's small tertiary button: sized as one built beside them.
+TEST(CodeBlock, TheButtonsAreTheLibrarysSmallTertiaryButton) {
+    PageWindow w;
+    w.show([&](ui::Window&, ui::App&) {
+        return ui::div()
+            .w(ui::px(700))
+            .child(DocsCodeBlock("one", ui::SharedString("int x;"), true))
+            .child(ui::div().flex().child(
+                orvane::Button("ref").label("Expand code").variant(orvane::Variant::Tertiary).size(orvane::Size::Sm)));
+    });
+    EXPECT_EQ(w.bounds("one-toggle").size, w.bounds("ref").size);
+    EXPECT_EQ(label_of(w, "one-copy"), "Copy");
 }
 
 TEST(CodeBlock, BodyDrawsHighlightedCodeInTheFixedPalette) {
@@ -354,14 +380,14 @@ TEST(CodeBlock, ExpandedFlagIsDroppedWhenTheBlockIsNotDrawn) {
         return root;
     });
     w.t.click(ui::ElementId("blk-toggle"));
-    EXPECT_EQ(w.name_of("blk-toggle"), "Collapse code");
+    EXPECT_EQ(label_of(w, "blk-toggle"), "Collapse code");
     w.t.redraw();  // kept while drawn every frame
-    EXPECT_EQ(w.name_of("blk-toggle"), "Collapse code");
+    EXPECT_EQ(label_of(w, "blk-toggle"), "Collapse code");
     visible = false;
     w.t.redraw();
     visible = true;
     w.t.redraw();
-    EXPECT_EQ(w.name_of("blk-toggle"), "Expand code");
+    EXPECT_EQ(label_of(w, "blk-toggle"), "Expand code");
 }
 
 TEST(CodeBlock, WideLinesNeverWrapAndStayInsideTheBody) {

@@ -12,6 +12,7 @@
 #include "../picker/picker_panel.hpp"
 #include "auto_frame.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
@@ -450,12 +451,7 @@ ui::Div trigger_toggle(ui::Div trigger, const FramePtr& frp) {
 
 ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
     const Fields& f = fr.f;
-    ui::Div root = ui::div().relative();
-    if (f.full_width) {
-        root.w_full();
-    } else {
-        root.max_w(ui::px(320));
-    }
+    ui::Div root = util::field_width(ui::div().relative(), f.full_width, 320);
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(4)).w_full();
     if (f.label) column.child(Label(*f.label).is_required(f.is_required).is_disabled(f.is_disabled).is_invalid(fr.is_invalid));
     column.child(std::move(trigger));

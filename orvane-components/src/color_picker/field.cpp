@@ -365,6 +365,7 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
     const ui::Handle<InputState> state = *f_.state;
     const ui::FocusHandle focus = state.read(app).focus_handle();
     track_blur(frame, focus, window, app);
+    follow_value(frame, focus, window, app);
 
     Input input(state);
     input.variant(f_.variant)
@@ -414,6 +415,21 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
     ui::AnyElement element(std::move(input));
     if (f_.is_disabled || f_.is_read_only) return element;
     return wrap_events(std::move(element), frame, focus);
+}
+
+// Text a user is not editing shows the current value: a colour changed elsewhere (another control on
+// the same colour, the caller) replaces text that reads as another colour. Text being edited, emptied
+// text and text that does not parse (the blur revert's business) stay.
+void ColorField::follow_value(const Frame& frame, const ui::FocusHandle& focus, ui::Window& window,
+                              ui::App& app) const {
+    if (!frame.value || focus.is_focused(window)) return;
+    const auto focus_text = util::state_slot<std::optional<std::string>>(window, f_.id, "field-focus-text", std::nullopt);
+    if (focus_text.read(app)) return;  // a blur not yet handled
+    const std::string text(f_.state->read(app).value());
+    if (text.empty()) return;
+    const std::optional<PickerColor> shown = parse_color_field(*frame.value, f_.channel, f_.color_space, text);
+    if (!shown || color_field_display_text(shown, f_.channel, f_.color_space) == frame.display_text) return;
+    set_input_text(*f_.state, frame.display_text, app);
 }
 
 // Every render replaces the focus-out listener with one that reverts from this render's committed

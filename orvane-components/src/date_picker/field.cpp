@@ -14,6 +14,7 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
@@ -147,6 +148,10 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     if (f_.validation_behavior && state.read(app).validation_behavior() != *f_.validation_behavior) {
         state.update(app, [&](InputState& s) { s.set_validation_behavior(*f_.validation_behavior); });
     }
+    // A form registering this state as text learns from it that the field is required.
+    if (state.read(app).is_required(key) != f_.is_required) {
+        state.update(app, [&](InputState& s) { s.set_required(f_.is_required, key); });
+    }
     if (f_.value || f_.default_value) {
         const std::string seed = f_.value ? (*f_.value ? calendar::format_iso(**f_.value) : std::string())
                                           : calendar::format_iso(*f_.default_value);
@@ -187,13 +192,17 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> message = date_picker::constraint_message(text, date, f_.constraints);
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(date) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, message);
-    Validity pending = validation::resolve(false, {}, checked, message);
+    // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
+    const bool writable = !f_.is_read_only && !f_.is_disabled && !f_.embedded;
+    Validity pending =
+        validation::resolve(false, {}, form::check_or_missing(checked, f_.is_required && writable, text), message);
     state.update(app, [&](InputState& s) { s.set_pending(std::move(pending), key); });
     const ui::FocusHandle focus = state.read(app).focus_handle();
     const bool focused_now = focus.is_focused(window);
     const bool within = focus.contains_focused(window);
-    if (const auto held = validation::left_focus<std::optional<Date>>(slot_id("left-focus"), within, date, window, app);
-        held && *held != date) {
+    // The text, not the date: a typed date that does not exist changes the text but parses to no date.
+    if (const auto held = validation::left_focus<std::string>(slot_id("left-focus"), within, text, window, app);
+        held && *held != text) {
         state.update(app, [key](InputState& s, ui::Context<InputState>& cx) {
             if (s.commit_display(key)) cx.notify();
         });
@@ -335,12 +344,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         box = util::apply_sx(std::move(box), sx_slot());
         return chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box);
     }
-    ui::Div column = ui::div().flex().flex_col().gap(ui::px(4));
-    if (f_.full_width) {
-        column.w_full();
-    } else {
-        column.max_w(ui::px(MAX_WIDTH));
-    }
+    ui::Div column = util::field_width(ui::div().flex().flex_col().gap(ui::px(4)), f_.full_width, MAX_WIDTH);
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_invalid(invalid).is_disabled(f_.is_disabled));
     column.child(chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box));
     if (!displayed.messages.empty()) {

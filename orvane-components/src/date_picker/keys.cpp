@@ -27,7 +27,9 @@ void commit(const FieldEditing& e, Date date, std::optional<Time> time, ui::Wind
     });
     if (!e.on_change) return;
     const OnChange report = e.on_change;
-    const bool allowed = e.report_invalid_changes || e.constraints.allows(edited->date);
+    // A typed date that does not exist (31 April) is written as typed, so the field shows it invalid,
+    // and reported as no date: it is never turned into a neighbouring day.
+    const bool allowed = exists(edited->date) && (e.report_invalid_changes || e.constraints.allows(edited->date));
     report(allowed ? std::optional(edited->date) : std::nullopt, window, app);
 }
 

@@ -8,12 +8,14 @@
 #include "../builder_setter.hpp"
 #include "../library_key.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/calendar.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/state.hpp"
@@ -208,12 +210,16 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(parsed.date) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, parsed.message);
     const auto display_slot = util::validation_slot(window, base);
-    display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, checked, parsed.message)); });
+    // A commit (a submission, a blur after an edit) also says why an empty required picker blocks.
+    const bool writable = !f_.is_read_only && !f_.is_disabled;
+    const std::optional<ui::SharedString> pending =
+        form::check_or_missing(checked, f_.is_required && writable, live_text);
+    display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, pending, parsed.message)); });
     const ui::FocusHandle field_focus = field.read(app).focus_handle();
-    if (const auto held = validation::left_focus<std::optional<Date>>(element_id::scoped(base, "left-focus"),
-                                                                     field_focus.contains_focused(window),
-                                                                     parsed.date, window, app);
-        held && *held != parsed.date) {
+    if (const auto held = validation::left_focus<std::string>(element_id::scoped(base, "left-focus"),
+                                                             field_focus.contains_focused(window), live_text, window,
+                                                             app);
+        held && *held != live_text) {
         display_slot.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& cx) {
             if (d.commit()) cx.notify();
         });
@@ -295,7 +301,8 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     ui::Div column = ui::div().flex().flex_col().w_full().gap(ui::px(4));
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
-    ui::Div root = ui::div().relative().w_full().max_w(ui::px(date_picker::PICKER_MAX_WIDTH)).track_focus(scope);
+    ui::Div root =
+        util::field_width(ui::div().relative(), false, date_picker::PICKER_MAX_WIDTH).track_focus(scope);
     root.child(std::move(column));
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 

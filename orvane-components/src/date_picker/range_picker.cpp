@@ -296,14 +296,14 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
     };
     RangeEnd s = end_frame(start_field, f_.start_form_state, "validation-start", parsed_start);
     RangeEnd e = end_frame(end_field, f_.end_form_state, "validation-end", parsed_end);
-    // Leaving an end with a changed date commits both: one end's change can change what the other shows.
+    // Leaving an end with changed text commits both: one end's change can change what the other shows.
+    // The text, not the date: a typed date that does not exist changes the text but parses to no date.
     bool left_changed = false;
-    for (const auto& [end_of, key, parsed] : {std::tuple(&s, "left-focus-start", &parsed_start),
-                                              std::tuple(&e, "left-focus-end", &parsed_end)}) {
-        const auto held = validation::left_focus<std::optional<Date>>(element_id::scoped(base, ui::SharedString(std::string_view(key))),
-                                                                      end_of->focus.contains_focused(window),
-                                                                      parsed->date, window, app);
-        left_changed = left_changed || (held && *held != parsed->date);
+    for (const auto& [end_of, key, text] : {std::tuple(&s, "left-focus-start", &start_text),
+                                            std::tuple(&e, "left-focus-end", &end_text)}) {
+        const auto held = validation::left_focus<std::string>(element_id::scoped(base, ui::SharedString(std::string_view(key))),
+                                                              end_of->focus.contains_focused(window), *text, window, app);
+        left_changed = left_changed || (held && *held != *text);
     }
     if (left_changed) {
         commit_display(s.display, app);
@@ -440,14 +440,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
 
     // The group fills the root, or grows past it to show both whole dates where the root is narrower.
-    ui::Div root = ui::div()
-                       .relative()
-                       .flex()
-                       .flex_col()
-                       .items_start()
-                       .w_full()
-                       .max_w(ui::px(date_picker::PICKER_MAX_WIDTH))
-                       .gap(ui::px(4))
+    ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(4)), false,
+                                     date_picker::PICKER_MAX_WIDTH)
                        .track_focus(scope);
     if (f_.label) root.child(Label(*f_.label).is_required(f_.is_required).is_invalid(frame.shown_invalid()));
     root.child(PopoverTriggerMeasure(std::move(group), anchor));

@@ -18,6 +18,9 @@ using calendar::days_in_month;
 
 namespace {
 
+// A typed day is held only to what some month allows; the month it lands in is checked once complete.
+constexpr std::uint32_t MAX_DAY = 31;
+
 Date capped(std::int32_t year, std::uint32_t month, std::uint32_t day) {
     return Date(year, month, std::min(day, days_in_month(year, month)));
 }
@@ -73,12 +76,9 @@ ui::SharedString DateSegment::a11y_label(const ui::App& app) const {
 
 Date DateSegment::with_value(const Date& date, std::uint32_t value) const noexcept {
     switch (value_) {
-    case Month: return capped(date.year, std::clamp(value, 1u, 12u), date.day);
-    case Day: return Date(date.year, date.month, std::clamp(value, 1u, days_in_month(date.year, date.month)));
-    case Year: {
-        const auto year = static_cast<std::int32_t>(std::min<std::uint32_t>(value, INT32_MAX));
-        return capped(year, date.month, date.day);
-    }
+    case Month: return Date(date.year, std::clamp(value, 1u, 12u), date.day);
+    case Day: return Date(date.year, date.month, std::clamp(value, 1u, MAX_DAY));
+    case Year: return Date(static_cast<std::int32_t>(std::min<std::uint32_t>(value, INT32_MAX)), date.month, date.day);
     }
     return date;
 }
@@ -90,9 +90,10 @@ Date DateSegment::bump(const Date& date, std::int32_t delta) const noexcept {
         return capped(date.year, static_cast<std::uint32_t>(cycle_value(static_cast<std::int32_t>(date.month), delta, 1, 12)),
                       date.day);
     case Day: {
+        // A typed day past the month's end (31 April) steps from the month's last day.
         const auto days = static_cast<std::int32_t>(days_in_month(date.year, date.month));
-        return Date(date.year, date.month,
-                    static_cast<std::uint32_t>(cycle_value(static_cast<std::int32_t>(date.day), delta, 1, days)));
+        const auto day = std::min(static_cast<std::int32_t>(date.day), days);
+        return Date(date.year, date.month, static_cast<std::uint32_t>(cycle_value(day, delta, 1, days)));
     }
     case Year: return capped(cycle_value(date.year, delta, 1, 9999), date.month, date.day);
     }
@@ -197,6 +198,10 @@ std::optional<RegionalDateFormat> cached_date_format(std::string_view tag) {
 
 // ---- value texts
 
+bool exists(const Date& date) noexcept {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date.year, date.month);
+}
+
 std::optional<Date> parse_iso(std::string_view text) {
     text = trim(text);
     std::vector<std::string_view> parts;
@@ -211,7 +216,7 @@ std::optional<Date> parse_iso(std::string_view text) {
     const auto month = read_int<std::uint32_t>(parts[1]);
     const auto day = read_int<std::uint32_t>(parts[2]);
     if (!year || !month || !day) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day == 0 || *day > days_in_month(*year, *month)) return std::nullopt;
+    if (!exists(Date(*year, *month, *day))) return std::nullopt;
     return Date(*year, *month, *day);
 }
 

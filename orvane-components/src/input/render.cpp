@@ -11,11 +11,13 @@
 #include "row.hpp"
 #include "library_key.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/measure.hpp"
 #include "orvane/components/popover_placement.hpp"
@@ -199,12 +201,18 @@ struct Column {
     std::optional<ui::SharedString> description;
     const Validity& displayed;
     bool full_width = false;
+    bool multiline = false;
 };
 
 ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& base, ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div column = ui::div().flex().flex_col().gap(ui::px(COLUMN_GAP)).w_full();
-    if (!c.full_width) column.max_w(ui::px(MAX_WIDTH));
+    ui::Div column = ui::div().flex().flex_col().gap(ui::px(COLUMN_GAP));
+    if (c.multiline) {
+        column.w_full();
+        if (!c.full_width) column.max_w(ui::px(MAX_WIDTH));
+    } else {
+        column = util::field_width(std::move(column), c.full_width, MAX_WIDTH);
+    }
     if (c.label) {
         ui::Div row = ui::div()
                           .flex()
@@ -256,6 +264,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
                      [key](InputState& s, bool on) { s.set_successful(on, key); });
     write_if_differs(state, app, f_.is_read_only, [key](const InputState& s) { return s.is_read_only(key); },
                      [key](InputState& s, bool on) { s.set_read_only(on, key); });
+    write_if_differs(state, app, f_.is_required, [key](const InputState& s) { return s.is_required(key); },
+                     [key](InputState& s, bool on) { s.set_required(on, key); });
 
     // ---- validity: the live one a form reads, the pending one a commit shows
     const ui::SharedString text = state.read(app).shared_value();
@@ -264,7 +274,10 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(text.view()) : std::nullopt;
     const bool native_valid = validity(text.view()).is_valid();
     Validity live = validation::resolve(f_.is_invalid, server, checked, f_.error_message);
-    Validity pending = validation::resolve(false, {}, checked, std::nullopt);
+    // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
+    const bool writable = !f_.is_read_only && !f_.is_disabled;
+    Validity pending = validation::resolve(
+        false, {}, form::check_or_missing(checked, f_.is_required && writable, text.view()), std::nullopt);
     if (!native_valid) live.is_invalid = pending.is_invalid = true;
     write_if_differs(state, app, live, [key](const InputState& s) { return s.validity(key); },
                      [key](InputState& s, const Validity& v) { s.set_validity(v, key); });
@@ -452,8 +465,9 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     }
     if (in_group) return field;
 
-    ui::Div column = label_column(std::move(field), {f_.label, f_.is_required, f_.description, displayed, f_.full_width},
-                                  base, window, app);
+    ui::Div column = label_column(
+        std::move(field), {f_.label, f_.is_required, f_.description, displayed, f_.full_width, f_.multiline}, base,
+        window, app);
     return util::apply_sx(std::move(column), sx_slot());
 }
 

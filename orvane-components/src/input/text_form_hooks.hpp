@@ -1,6 +1,6 @@
 #pragma once
-// Private: the form hooks of a control whose name, behaviour, success, validity, read-only flag,
-// routed messages, commit-gated display and focus live on a single-line text state. `input_of` finds
+// Private: the form hooks of a control whose name, behaviour, success, validity, read-only and
+// required flags, routed messages, commit-gated display and focus live on a single-line text state. `input_of` finds
 // that state when the form asks (a number field keeps it inside its own state).
 
 #include "library_key.hpp"
@@ -18,6 +18,7 @@ void attach_text_hooks(FormField& field, InputOf input_of) {
     field.successful_of = [input_of, key](ui::App& app) { return input_of(app).read(app).is_successful(key); };
     field.invalid_of = [input_of, key](ui::App& app) { return input_of(app).read(app).validity(key).is_invalid; };
     field.read_only_of = [input_of, key](ui::App& app) { return input_of(app).read(app).is_read_only(key); };
+    field.required_of = [input_of, key](ui::App& app) { return input_of(app).read(app).is_required(key); };
     field.server_errors_of = [input_of](ui::App& app) { return input_of(app).read(app).routed_errors(); };
     // A record already delivered to this field is never delivered again, so an edit's hiding sticks.
     field.set_server_errors = [input_of, key](ui::App& app, const Messages& messages, std::uint64_t revision) {

@@ -10,6 +10,7 @@
 #include "../builder_setter.hpp"
 #include "../list_instant.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/field.hpp"
@@ -652,12 +653,7 @@ ui::Div trigger_a11y(ui::Div trigger, const Frame& fr, const ui::SharedString& v
 }
 
 ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
-    ui::Div root = ui::div().relative();
-    if (fr.f.full_width) {
-        root.w_full();
-    } else {
-        root.max_w(ui::px(ROOT_MAX_WIDTH));
-    }
+    ui::Div root = util::field_width(ui::div().relative(), fr.f.full_width, ROOT_MAX_WIDTH);
     if (!fr.f.label && !fr.f.description) return std::move(root).child(std::move(trigger));
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(4)).w_full();
     if (fr.f.label)

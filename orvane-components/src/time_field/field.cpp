@@ -12,6 +12,7 @@
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/interaction.hpp"
@@ -243,7 +244,10 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
     const std::optional<Time> committed = state.read(app).value;
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(committed) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, f_.error_message);
-    state.update(app, [&](TimeState& s) { s.validation_display().sync(validation::resolve(false, {}, checked, std::nullopt)); });
+    // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
+    const std::optional<ui::SharedString> pending =
+        form::check_or_missing(checked, f_.is_required && editable, committed ? "set" : "");
+    state.update(app, [&](TimeState& s) { s.validation_display().sync(validation::resolve(false, {}, pending, std::nullopt)); });
     const bool focused = focus.is_focused(window);
     const bool within = focus.contains_focused(window);
     if (const auto held = validation::left_focus<std::optional<Time>>(slot_id("left-focus"), within, committed, window, app);

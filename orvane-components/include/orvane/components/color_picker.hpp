@@ -887,6 +887,7 @@ private:
     [[nodiscard]] ui::AnyElement display(const Frame& frame, ui::Window& window, ui::App& app) &&;
     [[nodiscard]] ui::AnyElement editable(const Frame& frame, ui::Window& window, ui::App& app) &&;
     void track_blur(const Frame& frame, const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const;
+    void follow_value(const Frame& frame, const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const;
     [[nodiscard]] ui::AnyElement wrap_events(ui::AnyElement input, const Frame& frame, const ui::FocusHandle& focus) const;
 };
 

@@ -40,8 +40,9 @@ ORVANE_ENUM_EXT(DateSegment, (Month, Day, Year),
                     return value_ == Month ? 2 : value_ == Day ? 7 : 5;
                 }
                 [[nodiscard]] ui::SharedString a11y_label(const ui::App& app) const;
-                // The date with this segment set to a typed number, kept a real date (the year is not
-                // clamped; the day is capped by the month).
+                // The date with this segment set to a typed number: the month held to 1..12, the day to
+                // 1..31 (the most any month has), the year as typed. The other segments stay as they
+                // were typed, so the result may name no date (31 April) until the user mends it.
                 [[nodiscard]] Date with_value(const Date& date, std::uint32_t value) const noexcept;
                 // Stepped, wrapping within the segment (years 1..9999); the day is capped by the month.
                 [[nodiscard]] Date bump(const Date& date, std::int32_t delta) const noexcept;
@@ -230,6 +231,9 @@ struct RegionalDateFormat {
 [[nodiscard]] const RegionalDateFormat& system_date_format();
 // `for_locale` kept per thread by tag, so a field with its own locale reads the locale data once.
 [[nodiscard]] std::optional<RegionalDateFormat> cached_date_format(std::string_view tag);
+
+// Whether the three numbers name a day of the calendar (31 April does not).
+[[nodiscard]] bool exists(const Date& date) noexcept;
 
 // Value texts: the ISO date, widened by "T" and the time down to the granularity.
 [[nodiscard]] std::optional<Date> parse_iso(std::string_view text);

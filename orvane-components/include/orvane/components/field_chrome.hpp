@@ -57,6 +57,10 @@ struct FieldFocus {
 
 // The theme's field radius capped at 32 px.
 [[nodiscard]] float field_radius(const ui::App& app);
+// The width of a standalone single-line field or trigger: the parent's whole width when `full_width`,
+// else the parent's width up to `max`. A parent that takes its width from its content gets `max`, so a
+// field never takes the width of its current text, its message or its focus.
+[[nodiscard]] ui::Div field_width(ui::Div element, bool full_width, float max);
 // The ring colour of a focused field showing its ring: danger when invalid, else focus.
 [[nodiscard]] std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring,
                                                       const ui::App& app);

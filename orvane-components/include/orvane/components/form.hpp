@@ -165,6 +165,7 @@ public:
     FormField&& default_number(const ui::Handle<NumberState>& state, double value) &&;
 
     [[nodiscard]] const std::optional<ui::SharedString>& name() const noexcept { return name_; }
+    // The flag this registration was given; `is_required(app)` also asks the control.
     [[nodiscard]] bool is_required() const noexcept { return is_required_; }
     [[nodiscard]] ValidationBehavior validation_behavior() const noexcept { return behavior_; }
 
@@ -175,6 +176,9 @@ public:
     // never block and never take the focus.
     [[nodiscard]] std::optional<ui::SharedString> field_name(ui::App& app) const;
     [[nodiscard]] bool is_successful(ui::App& app) const;
+    // Required by the registration or by the control's own `is_required`, which its render keeps in
+    // its state.
+    [[nodiscard]] bool is_required(ui::App& app) const;
     [[nodiscard]] bool is_invalid(ui::App& app) const;
     [[nodiscard]] bool is_read_only(ui::App& app) const;
     [[nodiscard]] bool submits_on_enter(ui::Window& window, ui::App& app) const;
@@ -199,6 +203,7 @@ public:
     WindowHook focus;
     EnterReader submits_on_enter_of;
     Reader<bool> read_only_of;
+    Reader<bool> required_of;
     std::optional<ui::EntityId> state_id;  // the entity carrying the value, stable across frames
     bool empty_keys_submits_empty = false;
 
@@ -315,6 +320,13 @@ private:
 // ---- for groups and other components of the library: the form's steps over a list of registrations
 
 namespace form {
+
+// What a required field that holds nothing shows once a submission (or a blur after an edit) commits
+// its validation: the message when `required` and `text` is blank, none otherwise.
+[[nodiscard]] std::optional<ui::SharedString> missing_value(bool required, std::string_view text);
+// The field's own check wins over the missing-value message; a check's empty message counts as none.
+[[nodiscard]] std::optional<ui::SharedString> check_or_missing(const std::optional<ui::SharedString>& checked,
+                                                               bool required, std::string_view text);
 
 // Successful, named fields in registration order; an unchecked flag and an empty key list are left
 // out (unless the field submits empty keys as an empty text).

@@ -167,6 +167,8 @@ public:
     void set_successful(bool successful, LibraryKey) noexcept { is_successful_ = successful; }
     [[nodiscard]] bool is_read_only(LibraryKey) const noexcept { return is_read_only_; }
     void set_read_only(bool read_only, LibraryKey) noexcept { is_read_only_ = read_only; }
+    [[nodiscard]] bool is_required(LibraryKey) const noexcept { return is_required_; }
+    void set_required(bool required, LibraryKey) noexcept { is_required_ = required; }
     [[nodiscard]] std::uint64_t routed_revision(LibraryKey) const noexcept { return routed_.routed_revision; }
     // Messages and revision in one write (the caller compares the revision first).
     void set_routed(Messages messages, std::uint64_t revision, LibraryKey) {
@@ -201,6 +203,7 @@ private:
     Validity validity_;
     bool is_successful_ = true;
     bool is_read_only_ = false;
+    bool is_required_ = false;
     RoutedErrors routed_;
     ValidationDisplay validation_display_;
 };

@@ -260,7 +260,8 @@ namespace tabs {
 // The axis offset after scrolling the tab into view with the smallest change; the offset unchanged
 // when the tab is in view. `viewport` and `tab` are (start, end) along the axis.
 [[nodiscard]] float offset_into_view(float offset, std::pair<float, float> viewport, std::pair<float, float> tab);
-// Scrolls the scroller so the tab of `key` shows; nothing when it was never measured.
+// Scrolls the scroller so the tab of `key` shows clear of the edge fades and arrows; nothing when it
+// was never measured.
 void scroll_tab_into_view(const ui::ScrollHandle& scroll, const TabsGeometry& geometry, const ui::SharedString& key,
                           Orientation orientation);
 }  // namespace tabs

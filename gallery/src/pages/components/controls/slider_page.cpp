@@ -287,7 +287,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                .label("Save")
                                                .on_press([submit](const ui::ClickEvent&, Window& w, App& a) { submit(w, a); }));
                             }()),
-                            para(gallery.input_submitted.empty() ? std::string("Nothing submitted yet")
+                            outcome_line(gallery.input_submitted.empty() ? std::string("Nothing submitted yet")
                                                                  : "Submitted: " + gallery.input_submitted,
                                  app))),
         "`Slider.Thumb.name` names each end of a range. `form_fields` hands the pair to the `Form` \u2014 it is told "

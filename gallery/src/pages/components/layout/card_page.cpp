@@ -127,10 +127,12 @@ ui::AnyElement card_page(Gallery& g, ui::App& app) {
                                                       .child(o::TextField(g.demo_text("card-email", "", app))
                                                                  .label("Email")
                                                                  .input_type(o::InputType::Email)
+                                                                 .variant(o::FieldVariant::Secondary)
                                                                  .full_width())
                                                       .child(o::TextField(g.demo_text("card-password", "", app))
                                                                  .label("Password")
                                                                  .input_type(o::InputType::Password)
+                                                                 .variant(o::FieldVariant::Secondary)
                                                                  .full_width())))
                     .child(o::CardFooter().child(o::Button("card-signin").label("Sign in")))),
             app)));

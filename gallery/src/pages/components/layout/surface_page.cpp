@@ -64,7 +64,10 @@ ui::AnyElement surface_page(const Gallery& g, ui::App& app) {
                                                         .child(o::Input(g.input_name)
                                                                    .placeholder("Secondary input")
                                                                    .variant(o::FieldVariant::Secondary))
-                                                        .child(o::TextArea(g.input_bio).placeholder("Secondary text area").rows(3)))));
+                                                        .child(o::TextArea(g.input_bio)
+                                                                   .placeholder("Secondary text area")
+                                                                   .rows(3)
+                                                                   .variant(o::FieldVariant::Secondary)))));
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
 }

@@ -271,7 +271,7 @@ ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
                     return std::move(form).child(std::move(language)).child(o::Button("cb-form-submit").label("Save").on_press(
                         [submit](const ui::ClickEvent&, ui::Window& w, ui::App& app) { submit(w, app); }));
                 }(),
-                para(combo_submitted_echo(cb_submitted), app),
+                outcome_line(combo_submitted_echo(cb_submitted), app),
                 spec("allowsCustomValue submits the text",
                      o::ComboBox(g.demo_text("cb-form-custom", "", app), language_items())
                          .label("Language")
