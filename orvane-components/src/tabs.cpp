@@ -431,13 +431,16 @@ ui::Div Tabs::tab(TabItem& item, std::size_t index, const Frame& frame, ui::Wind
                       .text_size(frame.label_size)
                       .line_height(ui::LineHeight::pixels(frame.line_height))
                       .font_weight(ui::FontWeight::medium());
-    // The step's height is a floor, so a wrapped label stays inside its pill; an item's own height is
-    // exact. A tab never gets narrower than its longest word (its automatic minimum), so a label
-    // wraps only between words.
+    // The step's height is a floor, so a wrapped label stays inside its pill, as far from its top and
+    // bottom edges as one line is; an item's own height is exact. A tab never gets narrower than its
+    // longest word (its automatic minimum), so a label wraps only between words.
     if (item.fixed_height) {
         tab.h(ui::px(*item.fixed_height));
     } else {
-        tab.min_h(ui::px(frame.metrics.height));
+        // The bottom line a secondary tab draws until the indicator is measured fits the same height.
+        const float line = frame.secondary && !measured && !frame.vertical ? INDICATOR_LINE : 0;
+        tab.min_h(ui::px(frame.metrics.height))
+            .py(ui::px(std::max(0.0f, (frame.metrics.height - frame.line_height - line) / 2)));
     }
     if (item.fixed_width) {
         tab.w(ui::px(*item.fixed_width)).flex_shrink_0();

@@ -91,15 +91,17 @@ Typography Typography::paragraph(ParagraphSize size, ui::SharedString text) {
 
 namespace {
 
+// A centred or end-aligned block spans its container's width even where a flex column packs its items
+// to the start (a block would), so the alignment places the line against the column, not its own text.
 ui::Div aligned(ui::Div block, TextAlign align) {
     switch (align) {
         case TextAlign::Start:
         case TextAlign::Justify:
             return std::move(block).text_left();
         case TextAlign::Center:
-            return std::move(block).text_center();
+            return std::move(block).text_center().self_stretch();
         case TextAlign::End:
-            return std::move(block).text_right();
+            return std::move(block).text_right().self_stretch();
     }
     return block;
 }

@@ -141,6 +141,13 @@ TEST_F(Sliders, APressNearestADisabledThumbDoesNothingAtAll) {
     EXPECT_EQ(value_of(0), 20);
 }
 
+TEST_F(Sliders, AThumbDisabledAloneIsDimmedWhileTheOtherIsNot) {
+    show_slider([](Slider s) { return std::move(s).default_values({20, 80}).disabled_keys({0}); });
+    const float dim = orvane::ActiveTheme::layout(app).disabled_opacity;
+    EXPECT_NEAR(fill_of(indexed(id, "thumb", 0))->a, dim, 1e-4f);
+    EXPECT_FLOAT_EQ(fill_of(indexed(id, "thumb", 1))->a, 1);
+}
+
 TEST_F(Sliders, DraggingTheLowerThumbPastTheUpperStopsAtIt) {
     show_slider([](Slider s) { return std::move(s).default_values({20, 60}); });
     t.mouse_down(thumb_centre(0));

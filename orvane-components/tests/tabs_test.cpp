@@ -395,8 +395,10 @@ struct TabLabels : orvane_test::ComponentTest {
             if (painted.text.view() == label) return painted.bounds;
         return std::nullopt;
     }
-    // A label's box lies inside its tab, and the tab inside the list's visible part.
+    // A label's box lies inside its tab, clear of its top and bottom edges by at least the medium step's
+    // inset (its 20 px line in a 32 px tab), and the tab inside the list's visible part.
     void expect_inside(std::string_view tabs, std::string_view key, std::string_view label) {
+        constexpr float INSET = 6, SLACK = 0.5f;
         SCOPED_TRACE(std::string(tabs) + " " + std::string(label));
         const ui::Bounds tab = *t.bounds_of(tab_of(tabs, key));
         const ui::Bounds viewport = *t.bounds_of(scoped(ui::ElementId(ui::SharedString(tabs)), "scroller"));
@@ -404,8 +406,8 @@ struct TabLabels : orvane_test::ComponentTest {
         ASSERT_TRUE(box);
         EXPECT_GE(box->left(), tab.left());
         EXPECT_LE(box->right(), tab.right());
-        EXPECT_GE(box->top(), tab.top());
-        EXPECT_LE(box->bottom(), tab.bottom());
+        EXPECT_GE(box->top(), tab.top() + INSET - SLACK);
+        EXPECT_LE(box->bottom(), tab.bottom() - INSET + SLACK);
         EXPECT_GE(tab.left(), viewport.left());
         EXPECT_LE(tab.right(), viewport.right());
     }

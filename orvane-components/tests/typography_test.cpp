@@ -108,6 +108,26 @@ TEST_F(TypographyTest, AlignmentPlacesTheLineAndJustifySetsLikeStart) {
     EXPECT_GT(left_edge(TextAlign::End), left_edge(TextAlign::Center));
 }
 
+// In a column that packs its items to the start, as the gallery's `col` does, a centred or end-aligned
+// block still spans the column: its line sits against the column's width, set by a wider sibling.
+TEST_F(TypographyTest, AlignmentHoldsInAColumnThatPacksItsItemsToTheStart) {
+    const auto line = [&](TextAlign align) {
+        show([=] {
+            return ui::div()
+                .flex()
+                .flex_col()
+                .items_start()
+                .child(ui::div().id("wide").w(px(300)).h(px(4)))
+                .child(Typography("Mid").align(align));
+        });
+        const ui::Bounds glyph = t.scene().monochrome_sprites().at(0).bounds;
+        return glyph.left() - t.bounds_of("wide")->left();
+    };
+    EXPECT_LT(line(TextAlign::Start), 10);
+    EXPECT_NEAR(line(TextAlign::Center), 150, 20);
+    EXPECT_GT(line(TextAlign::End), 270);
+}
+
 TEST_F(TypographyTest, TheTextComesBeforeTheChildrenAndProseKeepsTheirSizes) {
     show([] {
         return Prose().child(Typography("Title").kind(TypographyType::H4).child(ui::div().id("after").h(px(4))));

@@ -234,7 +234,7 @@ TEST_F(TextSystemTest, ZeroWidthSpacesAreBreakOpportunitiesButWordsNeverBreak) {
     EXPECT_EQ(overflow->width, overflow->lines[1].width);
 }
 
-TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringIdentifierJoints) {
+TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringJointsThatKeepWordsWhole) {
     const Font mono = text.mono_font();
     const float cell = text.line_width("a", mono, 14);  // every character of the monospace face
     struct Case {
@@ -250,6 +250,10 @@ TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringIden
              Case{"group_edge(GroupPlace)", 14, "group_edge"},  // before "(", the last joint that fits
              Case{"std::vector<int>", 13, "std::vector"},       // before "<"
              Case{"a,b,c,d,e", 4, "a,b,"},                     // after ","
+             // After "=", so a word that fits a line stays whole: never "…=fal" and "se".
+             Case{"allowsMultipleExpanded=false", 26, "allowsMultipleExpanded="},
+             // A name wider than the line breaks where a capital starts a word.
+             Case{"allowsMultipleExpanded", 16, "allowsMultiple"},
              Case{"aa bbbbbbbb", 9, "aa "},                    // a word that fits its own line moves whole
              Case{"ab", 0.5f, "a"},                            // narrower than a character: one per line
          }) {

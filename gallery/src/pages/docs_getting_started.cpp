@@ -28,7 +28,7 @@ ui::Div stack(float gap) { return ui::div().flex().flex_col().gap(ui::px(gap)); 
 
 constexpr std::string_view INTRODUCTION =
     "Orvane is a beautiful, fast and modern cross-platform UI library for C++. Its components are native builders "
-    "for the ui framework, a GPU-accelerated element framework, and share one design language, theming tokens and "
+    "for the `ui` framework, a GPU-accelerated element framework, and share one design language, theming tokens and "
     "capabilities wherever the framework runs.";
 
 ui::AnyElement design_principles(ui::App& app) {
@@ -36,8 +36,8 @@ ui::AnyElement design_principles(ui::App& app) {
         .child(para("Beautiful — every component follows one design language: soft radii, semantic colors and subtle "
                     "shadows.",
                     app))
-        .child(para("Fast — components are plain data rendered through the ui framework's immediate-mode pipeline on "
-                    "the GPU, with no document object model and no layout thrash.",
+        .child(para("Fast — components are plain data rendered through the `ui` framework's immediate-mode "
+                    "pipeline on the GPU, with no document object model and no layout thrash.",
                     app))
         .child(para("Modern — a builder API of chained setters: "
                     "`o::Button(\"save\").variant(o::Variant::Primary).on_press(save)`.",
@@ -165,7 +165,7 @@ ui::AnyElement introduction_page(ui::App& app) {
 ui::AnyElement installation_page(ui::App& app) {
     static const std::string dependency = fmt::format("find_package(Orvane {} REQUIRED)", o::VERSION);
     const std::vector<DocSection> sections = {
-        {"Setup ui", [] { return sample_block("installation"); }},
+        {"Setup `ui`", [] { return sample_block("installation"); }},
         {"Application root",
          [&] {
              return para("`OrvaneAssets` embeds the icons used by the built-in component chrome. "
@@ -177,9 +177,10 @@ ui::AnyElement installation_page(ui::App& app) {
          }},
     };
     return docs_page("Installation",
-                     "One dependency installs everything: <orvane/orvane.hpp> brings in every component, the theme "
-                     "and the whole ui framework. The library needs C++23, which linking Orvane::orvane turns on, and "
-                     "GCC 12 or newer. Then register the library's embedded assets and initialise the theme provider.",
+                     "One dependency installs everything: <orvane/orvane.hpp> brings in every component, the "
+                     "theme and the whole `ui` framework. The library needs C++23, which linking "
+                     "Orvane::orvane turns on, and GCC 12 or newer. Then register the library's embedded "
+                     "assets and initialise the theme provider.",
                      dependency, sections, app);
 }
 

@@ -104,9 +104,9 @@ std::vector<DocSection> styling_sections(ui::App& app) {
                             "control radius; each component names its own.",
                             app),
                  route_card("Spacing and type",
-                            "Spacing and type: the ui framework's styling methods on the element you own (`px`, `gap`, "
-                            "`text_size`), or the component's `sx` slot for an override that wins. Inside a component, "
-                            "they are the component's business.",
+                            "Spacing and type: the `ui` framework's styling methods on the element you own "
+                            "(`px`, `gap`, `text_size`), or the component's `sx` slot for an override that "
+                            "wins. Inside a component, they are the component's business.",
                             app));
          }},
         {"State-based styling",
@@ -166,10 +166,11 @@ std::vector<DocSection> principle_sections(ui::App& app) {
         {"2. Accessibility as foundation",
          [&app] {
              return guide_stack(
-                 para("Keyboard and focus behaviour are designed into every interactive flow. The ui framework keeps "
-                      "an accessibility tree for each window, and the components fill it with roles, names, values "
-                      "and states (`aria_label` names a control); handing that tree to the desktop's assistive "
-                      "technology is not built yet, and the library says so rather than promise it.",
+                 para("Keyboard and focus behaviour are designed into every interactive flow. The `ui` "
+                      "framework keeps an accessibility tree for each window, and the components fill it "
+                      "with roles, names, values and states (`aria_label` names a control); handing that "
+                      "tree to the desktop's assistive technology is not built yet, and the library says so "
+                      "rather than promise it.",
                       app),
                  para("What every component does guarantee is the part that is behaviour: focus handling, keyboard "
                       "navigation, `Escape` to dismiss, arrow keys through a menu, typing into a date field segment.",
@@ -273,9 +274,9 @@ std::vector<DocSection> principle_sections(ui::App& app) {
 
 ui::AnyElement styling_page(ui::App& app) {
     return docs_page("Styling",
-                     "Orvane styles a component three ways: typed props for the documented variants, theme tokens for "
-                     "shared values, and render closures for state. The ui framework has no CSS classes; this page is "
-                     "where each styling route comes out.",
+                     "Orvane styles a component three ways: typed props for the documented variants, theme "
+                     "tokens for shared values, and render closures for state. The `ui` framework has no CSS "
+                     "classes; this page is where each styling route comes out.",
                      "", styling_sections(app), app);
 }
 

@@ -94,20 +94,31 @@ ParsedProse parse_prose(std::string_view text) {
     return out;
 }
 
-ui::AnyElement prose_text(std::string_view text, ui::App& app) {
-    if (text.find_first_of("`*") == NONE) return ui::Text(ui::SharedString(text));
-    const std::shared_ptr<const ShownProse> shown = shown_prose(text);
-    if (shown->spans.empty()) return ui::Text(shown->text);
+namespace {
+
+ui::AnyElement marked_text(const ShownProse& shown, ui::Hsla code_fill) {
+    if (shown.spans.empty()) return ui::Text(shown.text);
     const ui::HighlightStyle code{
         .font_family = ui::SharedString::from_static(ui::text::MONO_FONT),
-        .background = ui::HighlightBackground{orvane::ActiveTheme::colors(app).default_.color,
-                                              INLINE_CODE_RADIUS, INLINE_CODE_BLEED}};
+        .background = ui::HighlightBackground{code_fill, INLINE_CODE_RADIUS, INLINE_CODE_BLEED}};
     const ui::HighlightStyle emphasis{.font_style = ui::text::FontStyle::Italic};
     std::vector<ui::Highlight> highlights;
-    highlights.reserve(shown->spans.size());
-    for (const ProseSpan& s : shown->spans)
+    highlights.reserve(shown.spans.size());
+    for (const ProseSpan& s : shown.spans)
         highlights.push_back({s.start, s.end, s.mark == ProseMark::Code ? code : emphasis});
-    return ui::StyledText(shown->text).with_highlights(std::move(highlights));
+    return ui::StyledText(shown.text).with_highlights(std::move(highlights));
+}
+
+}  // namespace
+
+ui::AnyElement prose_text(std::string_view text, ui::App& app) {
+    if (text.find_first_of("`*") == NONE) return ui::Text(ui::SharedString(text));
+    return marked_text(*shown_prose(text), orvane::ActiveTheme::colors(app).default_.color);
+}
+
+ui::AnyElement lasting_prose_text(std::string_view text, ui::Hsla code_fill) {
+    if (text.find_first_of("`*") == NONE) return ui::Text(ui::SharedString::from_static(text));
+    return marked_text(*shown_prose(text), code_fill);
 }
 
 }  // namespace gallery::pages

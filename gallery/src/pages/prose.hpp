@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/color.hpp"
 #include "ui/element.hpp"
 
 namespace gallery::pages {
@@ -34,6 +35,9 @@ struct ParsedProse {
 // The text element of a paragraph: `text` with its marks drawn, in the inherited text style. Texts
 // are parsed once (the pages' texts are fixed; echoes of input reach a bounded cache).
 [[nodiscard]] ui::AnyElement prose_text(std::string_view text, ui::App& app);
+// The same for a text that lives until the process ends (a table cell of the reference cache): without
+// marks it is shown without a copy. `code_fill` tints its inline code.
+[[nodiscard]] ui::AnyElement lasting_prose_text(std::string_view text, ui::Hsla code_fill);
 
 // The look of inline code in prose: the tint's corner radius, and how far it reaches past the code's
 // first and last glyph.

@@ -1,6 +1,7 @@
 #include "pages/reference_tables.hpp"
 
 #include "orvane/theme/provider.hpp"
+#include "pages/prose.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -70,9 +71,10 @@ ui::Div share_cell() {
 
 ui::Div text_cell(ui::Div cell, std::string_view text) { return std::move(cell).child(ui::Text(ui::SharedString(text))); }
 
-// Display-cache rows live until the process ends, so their cells show the text without a copy.
-ui::Div cached_text_cell(ui::Div cell, std::string_view text) {
-    return std::move(cell).child(ui::Text(ui::SharedString::from_static(text)));
+// Display-cache rows live until the process ends, so their cells show the text without a copy; code
+// in backquotes is drawn as inline code.
+ui::Div cached_text_cell(ui::Div cell, std::string_view text, const orvane::ThemeColors& c) {
+    return std::move(cell).child(lasting_prose_text(text, c.default_.color));
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orv
     for (std::size_t i = 0; i < 4; ++i) {
         ui::Div cell = share_cell().text_color(i == 3 ? c.muted : c.foreground);
         if (i < 2) cell.font_family(mono());
-        out.child(cached_text_cell(std::move(cell), row[i]));
+        out.child(cached_text_cell(std::move(cell), row[i], c));
     }
     return out;
 }
@@ -98,7 +100,7 @@ ui::AnyElement reference_table(const ColumnTitles& titles, std::span<const refer
     ui::Div table = frame(c, piece, table_pieces(count));
     if (piece == 0) {
         ui::Div heading = heading_row(c);
-        for (std::string_view title : titles) heading.child(cached_text_cell(share_cell(), title));
+        for (std::string_view title : titles) heading.child(cached_text_cell(share_cell(), title, c));
         table.child(std::move(heading));
     }
     const auto [first, end] = piece_rows(count, piece);
@@ -108,20 +110,25 @@ ui::AnyElement reference_table(const ColumnTitles& titles, std::span<const refer
 }
 
 ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orvane::ThemeColors& c) {
-    const std::array<std::string, 4> texts = {entry.owner + "::" + entry.name, entry.signature, entry.default_,
-                                              entry.description.empty() ? std::string("—") : entry.description};
-    ui::Div out = body_row(c);
-    for (std::size_t i = 0; i < 4; ++i) {
-        ui::Div cell = ui::div()
-                           .w(ui::px(BUILDER_WIDTHS[i]))
-                           .flex_shrink(0)
-                           .pr(ui::px(BUILDER_BODY_PAD_R[i]))
-                           .break_words()
-                           .text_color(i == 3 ? c.muted : c.foreground);
-        if (i < 3) cell.font_family(mono());
-        out.child(text_cell(std::move(cell), texts[i]));
-    }
-    return out;
+    auto cell = [&](std::size_t i) {
+        ui::Div d = ui::div()
+                        .w(ui::px(BUILDER_WIDTHS[i]))
+                        .flex_shrink(0)
+                        .pr(ui::px(BUILDER_BODY_PAD_R[i]))
+                        .break_words()
+                        .text_color(i == 3 ? c.muted : c.foreground);
+        if (i < 3) d.font_family(mono());
+        return d;
+    };
+    // The entries live until the process ends (the derived lists' cache), so the description is shown
+    // like a display row's cell.
+    const std::string_view description =
+        entry.description.empty() ? std::string_view("—") : entry.description;
+    return body_row(c)
+        .child(text_cell(cell(0), entry.owner + "::" + entry.name))
+        .child(text_cell(cell(1), entry.signature))
+        .child(text_cell(cell(2), entry.default_))
+        .child(cached_text_cell(cell(3), description, c));
 }
 
 ui::AnyElement builder_table(std::span<const reference::BuilderEntry> entries, ui::App& app, std::size_t piece) {
@@ -147,7 +154,7 @@ ui::AnyElement reference_note(std::string_view text, ui::App& app) {
         .rounded(RADIUS)
         .border(1)
         .border_color(c.border)
-        .child(ui::div().text_size(13).text_color(c.muted).child(ui::Text(ui::SharedString(text))));
+        .child(ui::div().text_size(13).text_color(c.muted).child(prose_text(text, app)));
 }
 
 }  // namespace gallery::pages

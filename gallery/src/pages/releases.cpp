@@ -9,6 +9,7 @@
 #include "orvane/theme/provider.hpp"
 #include "orvane/version.hpp"
 #include "pages/docs.hpp"
+#include "pages/prose.hpp"
 #include "pages/scaffold.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -22,8 +23,8 @@ struct Highlight {
 };
 
 constexpr std::string_view SUMMARY =
-    "The current development line delivers the full Orvane component system as native C++ builders for the ui "
-    "framework, with shared theming tokens and live documentation.";
+    "The current development line delivers the full Orvane component system as native C++ builders for the "
+    "`ui` framework, with shared theming tokens and live documentation.";
 
 constexpr std::array<Highlight, 3> HIGHLIGHTS = {{
     {"Component atlas", "Browse the full library by category and jump directly into a live example."},
@@ -89,7 +90,7 @@ ui::AnyElement release_card(bool show_version, const orvane::ThemeColors& colors
                    .text_size(14)
                    .line_height(ui::LineHeight::pixels(23))
                    .text_color(colors.muted)
-                   .child(guide_text(SUMMARY)))
+                   .child(lasting_prose_text(SUMMARY, colors.default_.color)))
         .child(std::move(highlights));
 }
 

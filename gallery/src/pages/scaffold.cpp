@@ -96,8 +96,9 @@ ui::Div page_header(std::string_view title, std::string_view description, std::s
     return page;
 }
 
-ui::AnyElement section_heading(std::string_view title) {
-    return ui::div().child(ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(text(title)));
+ui::AnyElement section_heading(std::string_view title, ui::App& app) {
+    return ui::div().child(
+        ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(prose_text(title, app)));
 }
 
 ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
@@ -261,7 +262,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
         if (last) row.pb(ui::px(CONTENT_PADDING_Y));
         return std::move(row).child(section.reference(app, at.piece));
     }
-    ui::Div row = section_row(last).child(section_heading(section.title));
+    ui::Div row = section_row(last).child(section_heading(section.title, app));
     if (section.kind == RowKind::Reference) return std::move(row).child(section.reference(app, 0));
     if (section.kind == RowKind::Guide) {
         return std::move(row).child(card(orvane::ActiveTheme::colors(app), orvane::ActiveTheme::layout(app))

@@ -61,7 +61,8 @@ struct DocSection {
 // when `import_line` is not empty, its code block. Callers go on adding sections to it.
 [[nodiscard]] ui::Div page_header(std::string_view title, std::string_view description, std::string_view import_line,
                                   ui::App& app);
-[[nodiscard]] ui::AnyElement section_heading(std::string_view title);
+// A section's title; like the texts below, its backquoted spans show as inline code.
+[[nodiscard]] ui::AnyElement section_heading(std::string_view title, ui::App& app);
 // Body text, at most 720 px wide. Like every paragraph of the pages (the header's description too),
 // its backquoted spans show as inline code and `*word*` as emphasis (`prose_text`).
 [[nodiscard]] ui::AnyElement para(std::string_view text, ui::App& app);

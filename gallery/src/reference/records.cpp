@@ -55,7 +55,7 @@ std::string_view status_text(ReferenceStatus status) {
     switch (status) {
         case ReferenceStatus::Implemented: return "Implemented";
         case ReferenceStatus::Partial: return "Partial";
-        case ReferenceStatus::WebOnly: return "Web-only — not callable from the ui framework";
+        case ReferenceStatus::WebOnly: return "Web-only — not callable from the `ui` framework";
     }
     return "Implemented";
 }

@@ -739,11 +739,15 @@ bool has_web_evidence(std::string_view text) {
 
 std::string snake_case(std::string_view text) {
     std::string out;
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (c == ' ' || c == '-') {
             if (out.empty() || out.back() != '_') out += '_';
         } else if (upper_char(c)) {
-            if (!out.empty() && out.back() != '_') out += '_';
+            // A capital inside a run of capitals continues its word, unless a lower-case letter follows it.
+            const bool in_run = i > 0 && upper_char(text[i - 1]);
+            const bool starts_word = !in_run || (i + 1 < text.size() && is_lower(text[i + 1]));
+            if (starts_word && !out.empty() && out.back() != '_') out += '_';
             out += static_cast<char>(c - 'A' + 'a');
         } else {
             out += c;
@@ -762,11 +766,9 @@ std::string native_prop_name(std::string_view prop) {
 std::string translate_type(std::string_view type) {
     std::string text = replace_all(type, "keyof React.JSX.IntrinsicElements, ", "");
     text = replace_all(text, "React.", "");
+    // A pattern that ends a longer name ("CheckboxGroupRenderFunction", "FieldsetHTMLAttributes") keeps
+    // the rest of the name as a word of its own before the replacement.
     for (const Phrase& row : TYPE_TABLE) {
-        if (row.pattern != "RenderFunction") {
-            text = replace_all(text, row.pattern, row.replacement);
-            continue;
-        }
         std::string out;
         std::size_t from = 0;
         for (std::size_t at = text.find(row.pattern); at != std::string::npos; at = text.find(row.pattern, from)) {

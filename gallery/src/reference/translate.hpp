@@ -37,7 +37,9 @@ namespace gallery::reference {
 
 // ---- names and types
 
-// "isOpen" → "is_open"; a run of capitals splits letter by letter.
+// "isOpen" → "is_open"; a run of capitals is one word, its last capital starting the next word when a
+// lower-case letter follows ("UNSTABLE_portalContainer" → "unstable_portal_container", "HTMLFor" →
+// "html_for").
 [[nodiscard]] std::string snake_case(std::string_view text);
 // The native name of one upstream prop: "htmlFor" → "label_for", "className" → "style_class".
 [[nodiscard]] std::string native_prop_name(std::string_view prop);

@@ -10,6 +10,8 @@
 
 #include "catalogue.hpp"
 #include "control/globals.hpp"
+#include "orvane/theme/provider.hpp"
+#include "pages/prose.hpp"
 #include "pages/reference.hpp"
 #include "pages/reference_tables.hpp"
 #include "pages/scaffold.hpp"
@@ -214,7 +216,10 @@ TEST(ReferenceTables, PiecesOfALongTableShowEveryRowOnceInOrder) {
     EXPECT_EQ(pieces, table_pieces(display.props.size()));
     std::vector<std::string> expected = {"C++ owner / prop", "Value type (translated)", "Builder / status",
                                          "Default / behavior"};
-    for (const auto& row : display.props) expected.insert(expected.end(), row.begin(), row.end());
+    for (const auto& row : display.props) {
+        for (const std::string& cell : row)
+            expected.push_back(parse_prose(cell).text);  // code shown unquoted
+    }
     std::vector<std::string> painted;
     float top = 0;
     for (const auto& text : w.t.window().painted_texts()) {
@@ -225,6 +230,31 @@ TEST(ReferenceTables, PiecesOfALongTableShowEveryRowOnceInOrder) {
     }
     std::erase(expected, "");
     EXPECT_EQ(painted, expected);
+}
+
+// A cell draws code in backquotes as prose does: the marks dropped, the code on the inline-code tint.
+TEST(ReferenceTables, BackquotedCodeInACellIsDrawnAsInlineCode) {
+    static const gallery::reference::ReferenceRow row = {
+        "ListBox::selected_keys", "iterable of keys", "selected_keys(keys) · Implemented",
+        "Default: none — Here `selected_key(key)` sets one."};
+    for (const orvane::Theme& theme : {orvane::Theme::light(), orvane::Theme::dark()}) {
+        SCOPED_TRACE(theme.name.str());
+        PageWindow w({1000, 400});
+        (void)orvane::use_theme(theme.name, w.t.app());
+        w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+            return ui::div()
+                .w(ui::px(900))
+                .child(reference_table({"a", "b", "c", "d"}, std::span(&row, 1), app));
+        });
+        EXPECT_TRUE(w.t.shows_text("Default: none — Here selected_key(key) sets one."));
+        EXPECT_FALSE(w.t.shows_text(row[3]));
+        const ui::Hsla tint = theme.colors.default_.color;
+        const auto chips = std::ranges::count_if(w.t.scene().quads(), [&](const ui::Quad& q) {
+            return q.background.color == tint &&
+                   q.corner_radii == ui::Corners<float>::all(INLINE_CODE_RADIUS);
+        });
+        EXPECT_EQ(chips, 1);
+    }
 }
 
 TEST(ReferenceTables, CellTextStaysInsideItsCellAtEveryWidth) {

@@ -72,7 +72,7 @@ TEST(RecordCheck, FillsADerivedBuilderFromTheHeaders) {
     EXPECT_EQ(r.props[0].builder, "is_disabled(bool on)");
     EXPECT_EQ(r.props[0].status, ReferenceStatus::Implemented);
     EXPECT_EQ(prop_row(r.props[0])[2], "is_disabled(bool on) · Implemented");
-    EXPECT_EQ(prop_row(r.props[1])[2], "Web-only — not callable from the ui framework");
+    EXPECT_EQ(prop_row(r.props[1])[2], "Web-only — not callable from the `ui` framework");
 }
 
 TEST(RecordCheck, ARenamedBuilderFailsNamingRecordRowAndHeader) {
@@ -194,7 +194,7 @@ TEST(ReferenceDisplay, RowsAndHeader) {
     StateReference state{"Hovered", ".dropdown__trigger:hover / .menu-item[data-hovered]", "", "—",
                          ReferenceStatus::WebOnly};
     EXPECT_EQ(state_row(state)[1], "dropdown trigger hover / menu item hovered");
-    EXPECT_EQ(state_row(state)[2], "— · Web-only — not callable from the ui framework");
+    EXPECT_EQ(state_row(state)[2], "— · Web-only — not callable from the `ui` framework");
     StyleReference style{".dropdown", "flex flex-col gap-1", "", "Dropdown root", ReferenceStatus::Implemented};
     EXPECT_EQ(style_row(style)[0], "dropdown — flex flex-col (upstream CSS)");
     style.utilities = "—";

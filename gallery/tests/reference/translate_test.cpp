@@ -15,10 +15,12 @@ struct TextCase {
 TEST(TranslateType, KeepsItsNotationAndExamples) {
     const TextCase cases[] = {
         {"(isOpen: boolean) => void", "Fn(isOpen: bool) -> ()"},
-        {"ReactNode | ((values: SheetRenderProps) => ReactNode)", "AnyElement | (Fn(values: SheetState) -> AnyElement)"},
+        {"ReactNode | ((values: SheetRenderProps) => ReactNode)",
+         "AnyElement | (Fn(values: SheetState) -> AnyElement)"},
         {"DOMRenderFunction<keyof React.JSX.IntrinsicElements, undefined>", "render closure<undefined>"},
-        // The render-function row spaces itself off a preceding word.
+        // A row that ends a longer name spaces itself off the rest of the name.
         {"ReactNode | CheckboxGroupRenderFunction", "AnyElement | CheckboxGroup render closure"},
+        {"FieldsetHTMLAttributes", "Fieldset upstream attributes (not portable)"},
         {"Iterable<Key>", "iterable of keys"},
         // An arrow with no "(" before it is copied as it stands.
         {"a => b", "a => b"},
@@ -149,7 +151,11 @@ TEST(HumanizeIdentifier, Words) {
 TEST(Names, SnakeCaseAndNativeProps) {
     EXPECT_EQ(snake_case("defaultSelectedKeys"), "default_selected_keys");
     EXPECT_EQ(snake_case("aria-label"), "aria_label");
-    EXPECT_EQ(snake_case("URL"), "u_r_l");
+    // A run of capitals is one word; its last capital starts the next word before a lower-case letter.
+    EXPECT_EQ(snake_case("URL"), "url");
+    EXPECT_EQ(snake_case("UNSTABLE_portalContainer"), "unstable_portal_container");
+    EXPECT_EQ(snake_case("HTMLFor"), "html_for");
+    EXPECT_EQ(snake_case("isRTL"), "is_rtl");
     EXPECT_EQ(snake_case("-x-"), "_x");
     EXPECT_EQ(native_prop_name("htmlFor"), "label_for");
     EXPECT_EQ(native_prop_name("className"), "style_class");

@@ -409,7 +409,11 @@ ui::Div SliderRender::thumb(std::size_t i) {
     t = a11y_named(std::move(t), a11y::Role::Slider, name);
     t = a11y_orientation(std::move(t), f_.orientation);
     t = a11y_range(std::move(t), a11y::Range(lo, hi, value).step(f_.step).text(ui::SharedString(labels_[i])));
-    if (!fr.enabled[i]) return t;
+    // A thumb disabled alone is dimmed like a disabled slider, so it reads apart from the one that moves.
+    if (!fr.enabled[i]) {
+        if (!f_.is_disabled) t.opacity(look_.disabled_opacity);
+        return t;
+    }
     t = slider::attach_thumb_actions(std::move(t), frame_, i);
     const float span = f_.max - f_.min;
     if (std::isfinite(span) && span > 0) t = slider::attach_thumb_press(std::move(t), frame_, i);

@@ -345,15 +345,25 @@ struct TextSystem::Impl {
 
 namespace {
 
-// How good a place byte `at` is to break a word too wide for its line: 2 between the parts of an
-// expression, after a (last) ":" or ",", or before "(", "<" or "[", which keeps a name whole
-// ("Button::" / "is_selected"); 1 inside a name, after "_", "." or "/"; 0 elsewhere.
+// How good a place byte `at` is to break a word too wide for its line: 3 between the parts of an
+// expression, after a (last) ":", "," or "=", or before "(", "<" or "[", which keeps a name whole
+// ("Button::" / "is_selected", "flag=" / "false"); 2 at any other edge of a run of letters and digits
+// (after "_", "." or "/"), so no word is cut that fits a line of its own; 1 where a lower-case letter
+// meets a capital ("allows" / "Multiple"), for a name wider than its line; 0 elsewhere.
 int word_break_rank(std::string_view text, std::size_t at) {
     if (at == 0 || at >= text.size()) return 0;
     const char prev = text[at - 1], next = text[at];
-    if (prev == ':') return next != ':' ? 2 : 0;
-    if (prev == ',' || next == '(' || next == '<' || next == '[') return 2;
-    return prev == '_' || prev == '.' || prev == '/' ? 1 : 0;
+    if (prev == ':') return next != ':' ? 3 : 0;
+    if (prev == ',' || prev == '=' || next == '(' || next == '<' || next == '[') return 3;
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    // Letters, digits and the bytes of other scripts' characters make words.
+    const auto word = [&](char c) {
+        return lower(c) || upper(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
+    };
+    if (word(prev) != word(next)) return 2;
+    if (!word(prev)) return next == ':' ? 0 : 2;
+    return lower(prev) && upper(next) ? 1 : 0;
 }
 
 }  // namespace

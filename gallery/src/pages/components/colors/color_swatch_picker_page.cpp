@@ -116,8 +116,9 @@ ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gall
                                                                 .on_change(choose)
                                                                 .disabled_keys({2})),
                                                         app)),
-                          "`disabled_keys` dims one swatch — unclickable and out of the tab order — while the rest "
-                          "stay pickable: the difference from the whole-picker `is_disabled` above.");
+                          "`ColorSwatchPicker.Item.isDisabled` dims one swatch — unclickable and out of the "
+                          "tab order — while the rest stay pickable: the difference from the whole-picker "
+                          "`isDisabled` above.");
     sections.emplace_back("Item Render State",
                           ORVANE_SPECIMEN(specimen_body("csp-item-render",
                                                         col(o::ColorSwatchPicker("csp-item-content", palette())

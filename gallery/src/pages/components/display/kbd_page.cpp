@@ -124,8 +124,8 @@ ui::AnyElement kbd_page(ui::App& app) {
         "Styling Overrides",
         ORVANE_SPECIMEN(row(els(std::array{K::Left, K::Right, K::Up, K::Down, K::Home, K::End} |
                                 std::views::transform([](K key) { return ui::AnyElement(o::Kbd().radius(3).child(o::KbdAbbr(key))); })))),
-        "`radius(px)` replaces the `--radius-lg` corners; the arrow keys show it on the same symbols the Navigation "
-        "Keys section composes.");
+        "`radius(px)` replaces the `--radius-lg` corners; the arrow keys show it on the same symbols v3's "
+        "Navigation Keys composes.");
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
 }

@@ -271,8 +271,8 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                         .orientation(o::Orientation::Vertical))),
             app)),
         "The label slot releases its min-content width, so long labels wrap between words inside constrained "
-        "horizontal shares and vertical tab columns; no tab gets narrower than its longest word. The 32px height is "
-        "a floor: a wrapped tab grows, so its lines stay inside the pill.");
+        "horizontal shares and vertical tab columns; no tab gets narrower than its longest word. The 32 px "
+        "height is a floor: a wrapped tab grows, so its lines stay inside the pill.");
     sections.emplace_back(
         "Full Width",
         ORVANE_SPECIMEN(specimen_body(

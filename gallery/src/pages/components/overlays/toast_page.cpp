@@ -126,8 +126,8 @@ ui::AnyElement toast_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                             g.set_demo_flag("toast-expanded", !g.demo_flag("toast-expanded", false));
                         })))),
             app)),
-        "Hover or focus the stack to expand it. `is_expanded` keeps it open; timers still run unless the pointer or "
-        "focus is inside.");
+        "Hover or focus the stack to expand it. `isExpanded` keeps it open; timers still run unless the "
+        "pointer or focus is inside.");
     sections.emplace_back("Simple Toasts", ORVANE_SPECIMEN(row(o::Button("toast-simple")
                                                                    .label("Title only")
                                                                    .variant(o::Variant::Secondary)
@@ -227,9 +227,9 @@ ui::AnyElement toast_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                         "Creating event…", app);
                     g.track_toast_promise(std::move(task));
                 }))))),
-        "`Toast::promise` shows a loading toast while the work runs, then updates it in place. A value is success, "
-        "an error is danger, and the default dismiss clock starts at settle. `promise_task` lets the gallery own "
-        "the pending work and cancel it when resetting the demo.");
+        "`toast.promise` shows a loading toast while the work runs, then updates it in place. A value is "
+        "success, an error is danger, and the default dismiss clock starts at settle. `promise_task` lets "
+        "the gallery own the pending work and cancel it when resetting the demo.");
     sections.emplace_back(
         "Callbacks",
         ORVANE_SPECIMEN(col(para(fmt::format("Toasts closed so far: {}", toast_closed), app),
@@ -244,8 +244,8 @@ ui::AnyElement toast_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                             .on_close(bump_toast_closed)
                                             .push(std::nullopt, app);
                                     })))),
-        "`on_close` runs however the toast goes -- dismissed by hand or timed out -- so the count follows the toast, "
-        "not the button.");
+        "`onClose` runs however the toast goes -- dismissed by hand or timed out -- so the count follows the "
+        "toast, not the button.");
     sections.emplace_back("Custom Queues",
                           ORVANE_SPECIMEN(col(row(o::Button("toast-queue")
                                                       .label("Push four")
@@ -257,8 +257,8 @@ ui::AnyElement toast_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                                   .description("Three are visible at a time.")
                                                                   .push(3s, app);
                                                       })))),
-                          "`max_visible_toasts` caps visibility without dropping overflow: the ones past the cap "
-                          "wait their turn. Push four and watch one queue.");
+                          "`maxVisibleToasts` caps visibility without dropping overflow: the ones past the "
+                          "cap wait their turn. Push four and watch one queue.");
     sections.emplace_back("Setup", ORVANE_SPECIMEN(col(code_block(toast_setup()))),
                           "A toast needs a viewport somewhere in the tree. This gallery mounts one in its shell, "
                           "which is why every page can push.");

@@ -258,10 +258,11 @@ ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
                           .default_value(Keys{"usd"})
                           .value_content([ac_muted](o::SelectionValue value) { return currency_value(std::move(value), ac_muted); })),
             app)),
-        "`value_content` takes a render function that is handed the placeholder and selection state -- "
-        "`is_placeholder`, `selected_keys`, `selected_items` and `selected_text`. This one draws the chosen currency "
-        "as its symbol, code and muted name, and hands the default back while nothing is chosen. Each row keeps one "
-        "text run, its code and name together, the text the search filters on.");
+        "`Autocomplete.Value` takes a render function that is handed the placeholder and selection state "
+        "\u2014 `is_placeholder`, `selected_keys`, `selected_items` and `selected_text`. This one draws the "
+        "chosen currency as its symbol, code and muted name, and hands the default back while nothing is "
+        "chosen. The port's rows carry one text run, so each currency row shows its code and name together, "
+        "the text v3 filters on.");
     sections.emplace_back("In Surface",
                           ORVANE_SPECIMEN(specimen_body("ac-in-surface",
                                                         field_col(o::Surface().padding(24).child(
@@ -301,8 +302,8 @@ ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
                     .placeholder("Choose one")
                     .default_value(Keys{"long"}))),
             app)),
-        "Selected labels wrap in the value slot: the trigger grows vertically instead of clipping the label with an "
-        "ellipsis.");
+        "Selected labels follow Velora's wrap-break-word value slot: the trigger grows vertically instead of "
+        "clipping the label with an ellipsis.");
     sections.emplace_back("Box Customisation",
                           ORVANE_SPECIMEN(specimen_body("ac-box-customisation",
                                                         field_col(o::Autocomplete(g.demo_text("ac-custom-box", "", app), language_items())
@@ -328,9 +329,9 @@ ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                                       .trigger_hover_bg(o::ActiveTheme::colors(app).accent.soft())
                                                                       .clear_hover_bg(o::ActiveTheme::colors(app).danger.soft())),
                                                         app)),
-                          "`trigger_hover_bg` names the fill a hovered trigger fades to and `clear_hover_bg` the clear "
-                          "button's hover fill, in place of the field's and the default role's hover fills; hovering "
-                          "the clear button still suppresses the trigger's own hover.");
+                          "`trigger_hover_bg` names the fill a hovered trigger fades to and `clear_hover_bg` "
+                          "the clear button's hover fill, in place of `--field-hover` and `--default-hover`; "
+                          "hovering the clear button still suppresses the trigger's own hover.");
     sections.emplace_back("Styling Overrides",
                           ORVANE_SPECIMEN(specimen_body("ac-styling",
                                                         field_col(o::Autocomplete(g.demo_text("ac-styling", "", app), language_items())

@@ -236,7 +236,7 @@ ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
                     .on_selection_change(
                         change(cx, [](Gallery& g, const ui::SharedString&) { g.set_demo_flag("cb-filter-open", false); }))),
             app)),
-        "The filter here is `Filter::starts_with`, so it matches on the start of the name only.");
+        "`defaultFilter` here is `useFilter`'s `startsWith`, so it matches on the start of the name only.");
     sections.emplace_back(
         "Menu Trigger",
         ORVANE_SPECIMEN(specimen_body(
@@ -433,7 +433,8 @@ ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
                     .default_value(Keys{"long"})
                     .value_content([](o::SelectionValue value) { return std::move(value.default_children); }))),
             app)),
-        "The default value row wraps long words and grows for long selected labels.");
+        "The default `ComboBox.Value` render-prop content follows Velora's wrap-break-word contract and "
+        "grows for long selected labels.");
     sections.emplace_back("Basic Usage",
                           ORVANE_SPECIMEN(specimen_body("cb-basic-usage",
                                                         field_col(o::ComboBox(g.demo_text("cb-basic", "", app),
