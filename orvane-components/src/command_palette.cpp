@@ -7,6 +7,7 @@
 #include <new>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -376,6 +377,21 @@ ui::AnyElement command_row(const Frame& frame, const std::shared_ptr<const Frame
         });
 }
 
+// The list's height limit lowered to the last whole row under `max_h` (never a group title whose
+// commands all lie below it), so that at rest no row is cut across the panel's bottom edge. Rows
+// scrolled into view line up with an edge, so they stay whole; a cap too low for one row is kept.
+float whole_rows_cap(const std::vector<PaletteRow>& rows, float max_h) {
+    float used = 2 * LIST_PADDING;
+    float fitting = used;
+    for (const PaletteRow& row : rows) {
+        const bool header = row.kind == PaletteRow::Kind::Header;
+        used += header ? HEADER_H : ROW_H;
+        if (used > max_h) return fitting > 2 * LIST_PADDING ? fitting : max_h;
+        if (!header) fitting = used;
+    }
+    return max_h;
+}
+
 ui::Div list(const std::shared_ptr<const Frame>& frame, const command_palette::PaletteLayout& layout,
              const std::optional<Cursor>& cursor, const ui::ElementId& id, const ui::SharedString& label,
              const ui::SharedString& empty_label, float max_h, const Look& look, ui::App& app) {
@@ -384,7 +400,7 @@ ui::Div list(const std::shared_ptr<const Frame>& frame, const command_palette::P
                        .flex()
                        .flex_col()
                        .p(ui::px(LIST_PADDING))
-                       .max_h(ui::px(max_h))
+                       .max_h(ui::px(whole_rows_cap(layout.rows, max_h)))
                        .overflow_y_scroll()
                        .track_scroll(frame->scroll);
     list = a11y_named(std::move(list), a11y::Role::ListBox, a11y::Name{label, std::nullopt});

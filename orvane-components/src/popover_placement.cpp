@@ -61,6 +61,11 @@ PopoverSide preferred_side(PopoverPlacement placement) noexcept {
     return placement.is_above() ? PopoverSide::Top : PopoverSide::Bottom;
 }
 
+ui::Bounds clear_of_label(const ui::Bounds& trigger, const std::optional<ui::Bounds>& field) noexcept {
+    if (!field || !(field->top() < trigger.top())) return trigger;
+    return {{trigger.left(), field->top()}, {trigger.size.width, trigger.bottom() - field->top()}};
+}
+
 float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
                 bool constrain_height) noexcept {
     const float margin = constrain_height ? EDGE_MARGIN : 0;
@@ -78,8 +83,8 @@ float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
 }
 
 PopoverSide resolved_side(const PlacementOptions& options, const ui::Bounds& trigger, ui::Size panel,
-                          ui::Size viewport) noexcept {
-    const PopoverSide preferred = preferred_side(options.placement);
+                          ui::Size viewport, std::optional<PopoverSide> kept) noexcept {
+    const PopoverSide preferred = kept.value_or(preferred_side(options.placement));
     if (!options.should_flip) return preferred;
     const PopoverSide other = preferred.opposite();
     const float needed = (is_vertical(preferred) ? panel.height : panel.width) + options.gap();
@@ -91,17 +96,19 @@ PopoverSide resolved_side(const PlacementOptions& options, const ui::Bounds& tri
 }
 
 ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger, ui::Size panel,
-                 ui::Size viewport) noexcept {
+                 ui::Size viewport, const std::optional<ui::Bounds>& clear) noexcept {
     const PlacementAlign align = options.placement.align();
     const float gap = options.gap();
+    // Lined up with the trigger across; off the trigger and its label along.
+    const ui::Bounds& off = clear ? *clear : trigger;
     ui::Point p;
     if (is_vertical(side)) {
         p.x = aligned(align, trigger.left(), trigger.size.width, panel.width);
-        p.y = side == PopoverSide::Top ? trigger.top() - panel.height - gap : trigger.bottom() + gap;
+        p.y = side == PopoverSide::Top ? off.top() - panel.height - gap : off.bottom() + gap;
     } else {
         p.y = options.cross_start ? trigger.top()
                                   : aligned(align, trigger.top(), trigger.size.height, panel.height);
-        p.x = side == PopoverSide::Left ? trigger.left() - panel.width - gap : trigger.right() + gap;
+        p.x = side == PopoverSide::Left ? off.left() - panel.width - gap : off.right() + gap;
     }
 
     // The cross axis always stays in the window; the main axis only where the panel may flip and is not
@@ -163,6 +170,23 @@ std::pair<ResolvedPlacementHandle, PopoverPlacement> field_placement_feedback(ui
         handle->reset();
     }
     return {handle, handle->value_or(placement)};
+}
+
+std::optional<FieldPanelCells> field_panel_cells(ui::Window& window, ui::App& app, const ui::ElementId& base,
+                                                 bool shown) {
+    if (!shown) return std::nullopt;
+    util::BoundsCell field = util::bounds_cell_slot(window, base, "field-bounds").read(app);
+    util::SharedCell<KeptSide> kept =
+        window
+            .keyed_state<util::SharedCell<KeptSide>>(element_id::scoped(base, "kept-side"),
+                                                     [] { return std::make_shared<KeptSide>(); })
+            .read(app);
+    return FieldPanelCells{std::move(field), std::move(kept)};
+}
+
+ui::AnyElement measured_field(ui::AnyElement field, const std::optional<FieldPanelCells>& cells) {
+    if (!cells) return field;
+    return ui::AnyElement(PopoverTriggerMeasure(std::move(field), cells->field));
 }
 
 }  // namespace popover
@@ -243,6 +267,10 @@ PopoverPositioner&& PopoverPositioner::match_trigger_width(bool on) && {
     match_trigger_width_ = on;
     return std::move(*this);
 }
+PopoverPositioner&& PopoverPositioner::field_panel(FieldPanelCells cells) && {
+    field_ = std::move(cells);
+    return std::move(*this);
+}
 
 ui::layout::NodeId PopoverPositioner::request_layout(ui::Window& window, ui::App& app) {
     return lay_out_children(children_, window, app);
@@ -271,17 +299,29 @@ void PopoverPositioner::prepaint(ui::Bounds bounds, ui::Window& window, ui::App&
     // A capped panel is measured again as a root of its own: the normal layout may have squeezed it.
     if (options_.constrain_height) engine.compute(node, width_space, Space::max_content());
     const ui::Size natural = window.layout_box(node).size;
-    const PopoverSide side = popover::resolved_side(options_, trigger, natural, viewport);
+    std::optional<ui::Bounds> clear;
+    std::optional<PopoverSide> kept;
+    if (field_) {
+        clear = popover::clear_of_label(trigger, field_->field ? *field_->field : std::nullopt);
+        // Still open, and asked for the same placement: the side it opened on stands.
+        const KeptSide& k = *field_->kept;
+        if (k.side && k.requested == options_.placement && k.placed_frame + 1 == window.frame_count())
+            kept = k.side;
+    }
+    const PopoverSide side =
+        popover::resolved_side(options_, clear.value_or(trigger), natural, viewport, kept);
+    if (field_) *field_->kept = {kept.value_or(side), options_.placement, window.frame_count()};
     feed_back(side, window);
 
     ui::Size size = natural;
     if (options_.constrain_height) {
-        const ui::Point natural_origin = popover::origin(options_, side, trigger, natural, viewport);
-        const float cap = popover::height_cap(options_, side, trigger, natural_origin, viewport);
+        const ui::Point natural_origin = popover::origin(options_, side, trigger, natural, viewport, clear);
+        const float cap =
+            popover::height_cap(options_, side, clear.value_or(trigger), natural_origin, viewport);
         engine.compute(node, width_space, Space::definite(cap));
         size = window.layout_box(node).size;
     }
-    const ui::Point at = popover::origin(options_, side, trigger, size, viewport);
+    const ui::Point at = popover::origin(options_, side, trigger, size, viewport, clear);
     if (resolved_) *resolved_ = PopoverResolved{trigger, {at, size}, side};
     // Moved from where the positioner itself was laid out, so an offset the panel gives itself (the
     // relative slide of an entry motion) rides along.

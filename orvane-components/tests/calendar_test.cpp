@@ -313,8 +313,8 @@ TEST_F(Calendars, ASteadyFrameCreatesNoFormatter) {
     EXPECT_EQ(orvane::calendar::formatters_created(), before);
 }
 
-// Opens the year picker over `value`: the active year shows whole, and so does the top row, which is
-// never left cut across the viewport's top edge.
+// Opens the year picker over `value`: the active year shows whole, and so does every row in view,
+// none left cut across the viewport's top or bottom edge.
 void expect_year_picker_reveals(calendar_test::CalendarHarness<CalendarState>& w, const ui::ElementId& id,
                                 const std::string& heading, const Date& value) {
     ui::TestWindow& t = w.t;
@@ -328,7 +328,13 @@ void expect_year_picker_reveals(calendar_test::CalendarHarness<CalendarState>& w
     EXPECT_TRUE(w.slot_focused(scoped(id, "year-focus")));
     for (int y = 1900; y < 2100; y += 3) {
         const auto cell = t.bounds_of(scoped(id, ui::SharedString(fmt::format("y{}", y))));
-        if (cell && cell->bottom() > viewport->top() + 0.5f) EXPECT_GE(cell->top(), viewport->top() - 0.5f) << y;
+        if (!cell) continue;
+        if (cell->bottom() > viewport->top() + 0.5f) {
+            EXPECT_GE(cell->top(), viewport->top() - 0.5f) << y;
+        }
+        if (cell->top() < viewport->bottom() - 0.5f) {
+            EXPECT_LE(cell->bottom(), viewport->bottom() + 0.5f) << y;
+        }
     }
 }
 
@@ -337,7 +343,7 @@ TEST_F(Calendars, OpeningTheYearPickerRevealsTheActiveYear) {
     expect_year_picker_reveals(w, id(), base() + "-heading0", d(2031, 3, 10));
 }
 
-TEST_F(Calendars, OpeningTheYearPickerOverAFiveWeekMonthLeavesNoRowCutAtTheTop) {
+TEST_F(Calendars, OpeningTheYearPickerOverAFiveWeekMonthLeavesNoRowCutAtAnEdge) {
     w.show([this] { return make().default_value(d(2026, 12, 15)).year_picker(true); });
     expect_year_picker_reveals(w, id(), base() + "-heading0", d(2026, 12, 15));
 }

@@ -238,6 +238,23 @@ TEST_F(Palette, MovingTheHighlightScrollsItIntoViewAndHoveringDoesNot) {
     EXPECT_EQ(highlighted(), "Card");
 }
 
+// At rest the list ends on a whole command: none is cut across the panel's bottom edge, and a group
+// title never stands last with its commands all below it.
+TEST_F(Palette, TheListStopsAtTheLastWholeCommandUnderItsCap) {
+    list_max_h = 200;  // room for the first group and the next title, not for its first command
+    show_palette();
+    set_open(true);
+    const ui::Bounds list = *t.bounds_of(part("list"));
+    EXPECT_LE(list.size.height, 200);
+    EXPECT_EQ(list.bottom(), t.bounds_of(row("card"))->bottom() + 6);
+    for (std::string_view id : {"button", "off", "card", "toggle-theme", "motion"}) {
+        const ui::Bounds r = *t.bounds_of(row(id));
+        if (r.top() < list.bottom()) {
+            EXPECT_LE(r.bottom(), list.bottom()) << id;
+        }
+    }
+}
+
 TEST_F(Palette, EnterClosesBeforeReportingTheCommand) {
     show_palette();
     set_open(true);

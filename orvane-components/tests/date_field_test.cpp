@@ -202,6 +202,31 @@ TEST_F(DateFields, TimeSegmentsCommitWithTheirDate) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
+// The box holds the longest value its format can produce: in a column narrower than that it grows
+// past the column rather than cut the day period at its edge, and its width never follows the value.
+TEST_F(DateFields, TheLongestValueOfTheFormatFitsInsideTheBoxPadding) {
+    set("2025-12-28T12:05:07");
+    const auto field = [this] {
+        return DateField(state)
+            .granularity(orvane::Granularity::Second)
+            .hour_cycle(orvane::HourCycle::H12)
+            .should_force_leading_zeros(true);
+    };
+    show([field] { return ui::div().w(ui::px(200)).flex().flex_col().child(field()); });
+    EXPECT_EQ(segments(), (Texts{"12", "28", "2025", "12", "05", "07", "PM"}));
+    const ui::ElementId box("datefield", state.entity_id());
+    const auto wide = t.bounds_of(box);
+    const auto last = t.bounds_of(seg(6));
+    ASSERT_TRUE(wide && last);
+    EXPECT_GT(wide->size.width, 200);
+    EXPECT_LE(last->right(), wide->right() - 12 + 0.5f);
+
+    set("2025-02-03T08:05:07");
+    const auto narrow_value = t.bounds_of(box);
+    ASSERT_TRUE(narrow_value);
+    EXPECT_EQ(narrow_value->size.width, wide->size.width);
+}
+
 TEST_F(DateFields, ValidationShowsOnBlurAndBlocksAtOnce) {
     set("2026-01-05");
     show([this] {

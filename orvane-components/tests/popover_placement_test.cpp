@@ -100,6 +100,42 @@ TEST(PopoverPlacement, OriginAndClamps) {
     }
 }
 
+// A field's panel keeps clear of the field's own label above its trigger, and keeps the side it
+// opened on while that side still has room.
+TEST(PopoverPlacement, AFieldPanelSparesItsLabelAndKeepsItsSide) {
+    const ui::Bounds trigger = rect(100, 300, 240, 36);
+    const ui::Bounds field = rect(100, 276, 240, 84);  // a 20 px label and a 4 px gap above the trigger
+    const ui::Bounds clear = popover::clear_of_label(trigger, field);
+    EXPECT_EQ(clear, rect(100, 276, 240, 60));
+    EXPECT_EQ(popover::clear_of_label(trigger, std::nullopt), trigger);
+    EXPECT_EQ(popover::clear_of_label(trigger, rect(100, 300, 240, 60)),
+              trigger);  // nothing above the trigger
+
+    struct Case {
+        ui::Size panel;
+        std::optional<PopoverSide> kept;
+        PopoverSide expected;
+    };
+    // A capped panel has 252 px below the trigger and 264 above its label.
+    const PlacementOptions capped = opts(P::BottomStart, 8, true, false, true);
+    const Case cases[] = {
+        {{240, 200}, std::nullopt, S::Bottom},  // fits where asked
+        {{240, 250}, std::nullopt, S::Top},     // 258 needed: only above the label
+        {{240, 120}, S::Top, S::Top},           // opened above and shrunk: stays above
+        {{240, 250}, S::Bottom, S::Top},        // opened below and grew past it: moves over
+        {{240, 400}, S::Bottom, S::Top},        // fits nowhere: the larger room, the label spared
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(popover::resolved_side(capped, clear, c.panel, VIEWPORT, c.kept), c.expected)
+            << c.panel.height << " kept " << (c.kept ? c.kept->name() : "none");
+    }
+    // Above, the panel ends 8 px over the label, lined up with the trigger across.
+    EXPECT_EQ(popover::origin(capped, S::Top, trigger, {240, 250}, VIEWPORT, clear), (ui::Point{100, 18}));
+    EXPECT_EQ(popover::origin(capped, S::Bottom, trigger, {240, 200}, VIEWPORT, clear),
+              (ui::Point{100, 344}));
+    EXPECT_EQ(popover::height_cap(capped, S::Top, clear, {}, VIEWPORT), 256);
+}
+
 TEST(PopoverPlacement, HeightCap) {
     struct Case {
         PopoverSide side;
@@ -267,6 +303,66 @@ TEST_F(Placed, AFieldPanelNearTheBottomFlipsAboveOrIsCappedToTheLargerSide) {
     t.redraw();
     // 500 px above, less 12 and the 8 px gap; lined up 8 px above the trigger.
     EXPECT_EQ(t.bounds_of("list"), rect(100, 12, 240, 480));
+}
+
+// A field: a 20 px label 4 px above the trigger, measured as the field, and a field panel placed
+// against both. `open` false leaves the panel out of the frame, as a closed field does.
+struct PlacedField : Placed {
+    orvane::FieldPanelCells cells{std::make_shared<std::optional<ui::Bounds>>(),
+                                  std::make_shared<orvane::KeptSide>()};
+    bool open = true;
+
+    PlacedField() {
+        trigger = rect(100, 300, 240, 36);
+        t.render([this](ui::Window&, ui::App&) -> ui::AnyElement {
+            ui::Div page = ui::div().relative().size_full();
+            page.child(orvane::PopoverTriggerMeasure(ui::div()
+                                                         .id("field")
+                                                         .absolute()
+                                                         .left(ui::px(trigger.left()))
+                                                         .top(ui::px(trigger.top() - 24))
+                                                         .w(ui::px(trigger.size.width))
+                                                         .h(ui::px(20)),
+                                                     cells.field));
+            page.child(orvane::PopoverTriggerMeasure(ui::div()
+                                                         .id("trigger")
+                                                         .absolute()
+                                                         .left(ui::px(trigger.left()))
+                                                         .top(ui::px(trigger.top()))
+                                                         .w(ui::px(trigger.size.width))
+                                                         .h(ui::px(trigger.size.height)),
+                                                     anchor));
+            if (open) {
+                page.child(orvane::util::floating(popover::scrollable_field_popover_with_resolved_placement(
+                                                      anchor, P::BottomStart, handle, panel())
+                                                      .field_panel(cells)));
+            }
+            return page;
+        });
+    }
+};
+
+TEST_F(PlacedField, AFlippedPanelSitsAboveTheLabelAndKeepsItsSideWhileOpen) {
+    panel = [] { return scrolling_panel(7); };  // 252 px: 264 below less 12 is too little
+    t.draw();
+    const auto list = t.bounds_of("list");
+    const auto label = t.bounds_of("field");
+    ASSERT_TRUE(list && label);
+    EXPECT_EQ(*handle, P::Top);
+    EXPECT_LE(list->bottom() + 8, label->top());  // the label stays in view
+    EXPECT_EQ(list->left(), trigger.left());
+
+    panel = [] { return scrolling_panel(2); };  // the user typed: the list shrinks and would fit below
+    t.redraw();
+    EXPECT_EQ(*handle, P::Top);
+    EXPECT_EQ(t.bounds_of("list")->bottom() + 8, label->top());
+
+    open = false;  // closed for a frame, then opened again: it opens where it fits first
+    t.redraw();
+    open = true;
+    t.redraw();
+    EXPECT_EQ(*handle, P::Bottom);
+    EXPECT_EQ(t.bounds_of("list")->top(), trigger.bottom() + 8);
 }
 
 TEST_F(Placed, ASubmenuSitsRightOfItsRowTopsAlignedAndFlipsLeft) {

@@ -19,6 +19,7 @@
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
+#include "orvane/components/popover_placement.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
@@ -460,7 +461,9 @@ ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
     } else if (!fr.is_invalid && f.description) {
         column.child(Description(*f.description));
     }
-    return std::move(root).child(std::move(column)).track_focus(fr.blur_scope);
+    return std::move(root)
+        .child(popover::measured_field(std::move(column), fr.field_panel))
+        .track_focus(fr.blur_scope);
 }
 
 ui::Div root_escape(ui::Div root, const FramePtr& frp) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <span>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -19,6 +21,7 @@
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/drawing/drawing.hpp"
+#include "ui/layout/engine.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
@@ -291,6 +294,46 @@ ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth mont
 
 namespace {
 
+constexpr float YEAR_ROW_H = 32;
+constexpr float YEAR_GAP = 4;
+
+// Covers the calendar's body (inset 0) and lays the scrolling year grid out inside it, the gap in from
+// each edge, at the height of the whole rows that fit, so that no row of years is cut across the
+// bottom edge; rows revealed by scrolling line up with an edge and stay whole.
+class YearGridBox final : public ui::Element {
+public:
+    explicit YearGridBox(ui::AnyElement grid) : grid_(std::move(grid)) {}
+
+    ui::layout::NodeId request_layout(ui::Window& window, ui::App& app) override {
+        const ui::layout::NodeId child = grid_.request_layout(window, app);
+        ui::layout::Style style;
+        style.position = ui::layout::Position::Absolute;
+        style.inset = ui::Edges<ui::layout::Length>::all(ui::layout::Length::px(0));
+        return window.request_layout(style, std::span<const ui::layout::NodeId>(&child, 1));
+    }
+
+    void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {
+        const ui::Size inner{std::max(bounds.size.width - 2 * YEAR_GAP, 0.0f),
+                             std::max(bounds.size.height - 2 * YEAR_GAP, 0.0f)};
+        // Whole rows with the gap after the last: a focused year is scrolled into view with that much
+        // room to spare, so the rows still start at the top edge.
+        const float pitch = YEAR_ROW_H + YEAR_GAP;
+        const float whole = std::floor(inner.height / pitch) * pitch;
+        const float height = whole >= pitch ? whole : inner.height;
+        using Space = ui::layout::AvailableSpace;
+        window.layout_engine().compute(grid_.layout_node(), Space::definite(inner.width),
+                                       Space::definite(height));
+        grid_.prepaint_at(
+            {bounds.origin + ui::Point{YEAR_GAP, YEAR_GAP}, window.layout_box(grid_.layout_node()).size},
+            window, app);
+    }
+
+    void paint(ui::Bounds, ui::Window& window, ui::App& app) override { grid_.paint(window, app); }
+
+private:
+    ui::AnyElement grid_;
+};
+
 // What a year cell's click needs, kept once per grid: every cell's handler shares it.
 struct YearPick {
     std::int32_t active_year;
@@ -315,7 +358,7 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
                        .min_w(ui::px(0))
                        .items_center()
                        .justify_center()
-                       .h(ui::px(32))
+                       .h(ui::px(YEAR_ROW_H))
                        .px(ui::px(10))
                        .text_size(14)
                        .line_height(ui::LineHeight::pixels(20))
@@ -362,7 +405,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                        .size_full()
                        .flex()
                        .flex_col()
-                       .gap(ui::px(4))
+                       .gap(ui::px(YEAR_GAP))
                        .overflow_y_scroll()
                        .track_scroll(view.scroll->handle);
     grid = a11y_(std::move(grid), a11y::Role::Grid);
@@ -372,7 +415,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                                           chrome.headings[chrome.active_heading]})
                                     : nullptr;
     for (std::size_t i = 0; i < view.years.size(); i += 3) {
-        ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(4));
+        ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(YEAR_GAP));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
                 row.child(year_cell(chrome, pick, view.years[j], window, app));
@@ -383,7 +426,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
         grid.child(std::move(row));
     }
     grid = calendar_view::reveal_year_row(std::move(grid), view);
-    return ui::div().absolute().inset(ui::px(0)).p(ui::px(4)).child(std::move(grid));
+    return ui::AnyElement(YearGridBox(std::move(grid)));
 }
 
 ui::Div with_year_picker_keys(ui::Div root, const Chrome& chrome, std::optional<Date> focused, const Date& anchor) {

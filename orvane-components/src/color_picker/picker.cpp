@@ -95,6 +95,7 @@ struct detail::ColorPickerFrame {
     ResolvedPlacementHandle resolved;
     Placement entry = Placement::BottomStart;
     util::BoundsCell anchor;
+    std::optional<FieldPanelCells> field;  // while the panel shows
     float radius = 0;
     std::shared_ptr<bool> trigger_pressed = std::make_shared<bool>(false);
 };
@@ -175,11 +176,12 @@ ui::AnyElement ColorPicker::render(ui::Window& window, ui::App& app) && {
     }
     std::tie(frame.resolved, frame.entry) = popover::field_placement_feedback(window, app, f_.id, f_.placement);
     frame.anchor = util::bounds_cell_slot(window, f_.id, "anchor-bounds").read(app);
+    frame.field = popover::field_panel_cells(window, app, f_.id, frame.phase != OverlayPhase::Closed);
     frame.radius = LayoutTheme::capped(ActiveTheme::layout(app).radius_lg() * 2.5f);
 
     // ---- the root: label, measured trigger, and the panel while it shows
     ui::Div root = ui::div().relative().flex().flex_col().gap(ui::px(8)).track_focus(frame.scope);
-    if (f_.label) root.child(Label(*f_.label));
+    if (f_.label) root.child(popover::measured_field(Label(*f_.label), frame.field));
     root.child(PopoverTriggerMeasure(trigger(frame, window, app), frame.anchor));
     if (frame.phase == OverlayPhase::Closed) {
         frame.scroll.read(app).scroll.set_offset({0, 0});  // a reopened panel starts at the top
@@ -309,8 +311,10 @@ ui::AnyElement ColorPicker::panel(const Frame& frame, ui::App& app) const {
     if (slide.y != 0) zoom.slide_y = slide.y;
     ui::AnyElement animated = fully_open ? anim::entering_zoom(std::move(body), slot("panel-anim"), zoom, Motion::LIST_IN, app)
                                          : anim::exiting(std::move(body), slot("panel-anim-out"), zoom, Motion::LIST_OUT, app);
-    return util::floating(ui::AnyElement(popover::scrollable_popover_with_resolved_placement(
-        frame.anchor, f_.placement, frame.resolved, std::move(animated))));
+    PopoverPositioner positioner = popover::scrollable_popover_with_resolved_placement(
+        frame.anchor, f_.placement, frame.resolved, std::move(animated));
+    if (frame.field) positioner = std::move(positioner).field_panel(*frame.field);
+    return util::floating(ui::AnyElement(std::move(positioner)));
 }
 
 }  // namespace orvane

@@ -19,6 +19,7 @@
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/popover_placement.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
@@ -589,7 +590,7 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
     const bool active = fr.phase != OverlayPhase::Closed;
     const bool shows_list = active && !fr.f.is_disabled && (!fr.matches->empty() || fr.f.allows_empty_collection);
     root = combo_box::root_dismissals(std::move(root), frp, active && !shows_list);
-    root.child(std::move(group));
+    root.child(popover::measured_field(std::move(group), fr.field_panel));
     if (shows_list) root.child(combo_box::popover(frp, window, app));
     root = util::apply_sx(std::move(root), sx);
     if (values) root.child(std::move(*values));

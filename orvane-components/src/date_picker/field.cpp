@@ -2,7 +2,11 @@
 // validation, then the box of segments inside the label column, or the embedded box of a picker).
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "../builder_setter.hpp"
 #include "../field_hover.hpp"
@@ -20,6 +24,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/text_elements.hpp"
+#include "ui/text/text_system.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -31,6 +36,8 @@ namespace {
 constexpr float PADDING_X = 12;
 constexpr float LINE_HEIGHT = 20;
 constexpr float MAX_WIDTH = 320;
+constexpr float SEGMENT_GAP = 2;
+constexpr float SEGMENT_PADDING_X = 2;
 
 bool blank(std::string_view text) { return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos; }
 
@@ -47,6 +54,62 @@ std::string separator(const date_picker::RegionalDateFormat& format, const std::
     const std::size_t t = index - dates;
     const std::string& literal = pattern->literals[t];
     return t == 0 ? ", " + literal : literal;
+}
+
+// What the widest value of a field's format was measured for, and its width.
+struct WidestRun {
+    date_picker::RegionalDateFormat format;
+    std::optional<RegionalTimePattern> pattern;
+    ui::SharedString font;
+    float width = 0;
+
+    [[nodiscard]] bool measures(const date_picker::RegionalDateFormat& f,
+                                const std::optional<RegionalTimePattern>& p,
+                                const ui::SharedString& family) const {
+        return width > 0 && font == family && format == f && pattern == p;
+    }
+};
+
+// The width of the widest run of segments the format can show: every digit at the font's widest
+// digit, the longer day period, a segment's hint where that is wider, with the segments' padding, the
+// separators and the gaps between them. The box holds this whatever the value, so its width never
+// follows what it shows.
+float widest_run(const date_picker::RegionalDateFormat& format,
+                 const std::optional<RegionalTimePattern>& pattern, const std::vector<FieldSegment>& segments,
+                 const ui::SharedString& family, ui::Window& window) {
+    ui::TextStyle style = window.text_style();
+    style.font_family = family;
+    const ui::text::Font font = ui::text_font(style);
+    ui::text::TextSystem& system = ui::text_system(window.app());
+    const auto measure = [&](std::string_view text) {
+        return system.line_width(text, font, util::FIELD_TEXT);
+    };
+    float digit = 0;
+    for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, measure(std::string_view(&d, 1)));
+
+    float width = 0;
+    std::size_t children = 0;
+    const auto text = [&](std::string_view t) {
+        if (t.empty()) return;
+        width += measure(t);
+        ++children;
+    };
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        text(separator(format, pattern, i));
+        float widest = 0;
+        if (const auto d = segments[i].date()) {
+            widest = std::max(digit * static_cast<float>(d->digits()), measure(d->hint()));
+        } else if (*segments[i].time() == TimeSegment::Meridiem) {
+            widest = std::max(measure(pattern->am), measure(pattern->pm));
+        } else {
+            widest = std::max(digit * 2, measure("--"));
+        }
+        width += widest + 2 * SEGMENT_PADDING_X;
+        ++children;
+        if (i + 1 == format.order.size()) text(format.literals.back());
+    }
+    if (pattern) text(pattern->literals.back());
+    return width + SEGMENT_GAP * static_cast<float>(children > 0 ? children - 1 : 0);
 }
 
 }  // namespace
@@ -235,18 +298,29 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const float radius = f_.radius.value_or(util::field_radius(app));
     const bool invalid = displayed.is_invalid;
     const bool enabled = !f_.is_disabled;
-    ui::Div box = a11y_named(ui::div().id(base).relative().flex().flex_row().items_center().gap(ui::px(2)),
-                             a11y::Role::Group, a11y::Name::field(f_.label, f_.description, displayed));
+    ui::Div box =
+        a11y_named(ui::div().id(base).relative().flex().flex_row().items_center().gap(ui::px(SEGMENT_GAP)),
+                   a11y::Role::Group, a11y::Name::field(f_.label, f_.description, displayed));
+    const ui::SharedString family = f_.font_family.value_or(ui::SharedString(util::MONO_FONT));
     box.text_size(util::FIELD_TEXT)
         .whitespace_nowrap()
         .line_height(ui::LineHeight::pixels(LINE_HEIGHT))
-        .font_family(f_.font_family.value_or(ui::SharedString(util::MONO_FONT)))
+        .font_family(family)
         .text_color(colors.field.foreground);
     if (f_.bare) {
         // Never narrower than its segments: the host's box grows round them instead.
         box.flex_grow().flex_shrink();
     } else {
-        box.px(ui::px(f_.padding_x.value_or(PADDING_X)))
+        const float padding = f_.padding_x.value_or(PADDING_X);
+        const ui::Handle<WidestRun> widest =
+            window.keyed_state<WidestRun>(slot_id("widest"), [] { return WidestRun{}; });
+        if (!widest.read(app).measures(format, pattern, family)) {
+            const float run = widest_run(format, pattern, segments, family, window);
+            widest.update(app, [&](WidestRun& w) { w = {format, pattern, family, run}; });
+        }
+        // The longest value the format can produce fits, even where the column is narrower.
+        box.px(ui::px(padding))
+            .min_w(ui::px(std::ceil(widest.read(app).width) + 2 * padding))
             .h(ui::px(f_.height.value_or(util::FIELD_HEIGHT)))
             .overflow_hidden()
             .rounded(radius);
@@ -300,7 +374,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         const ui::SharedString shown(date_picker::segment_text(segment, display, look));
         ui::Div cell = ui::div()
                            .id(element_id::indexed(segment_base, "seg", i))
-                           .px(ui::px(2))
+                           .px(ui::px(SEGMENT_PADDING_X))
                            .py(ui::px(1))
                            .rounded(layout.radius_md())
                            .text_color(segment_color);

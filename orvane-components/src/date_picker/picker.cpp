@@ -267,6 +267,8 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     const auto initiator = util::state_slot<std::uint32_t>(window, base, "initiator", 0);
     const auto pressed = std::make_shared<bool>(false);
     const util::BoundsCell anchor = util::bounds_cell_slot(window, base, "anchor-bounds").read(app);
+    const std::optional<FieldPanelCells> field_panel =
+        popover::field_panel_cells(window, app, base, phase != OverlayPhase::Closed);
 
     // ---- the trigger and the field
     ui::Div trigger = date_picker::picker_trigger(element_id::scoped(base, "trigger"), std::move(f_.trigger_indicator),
@@ -303,7 +305,7 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
     ui::Div root =
         util::field_width(ui::div().relative(), false, date_picker::PICKER_MAX_WIDTH).track_focus(scope);
-    root.child(std::move(column));
+    root.child(popover::measured_field(std::move(column), field_panel));
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 
     // ---- the popover: one close for Escape, the outside press and the pick
@@ -325,7 +327,8 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     if (f_.locale) calendar = std::move(calendar).locale(f_.locale->view());
     ui::Div panel = date_picker::picker_panel(app, "date-picker-popover", element_id::scoped(base, "popover"));
     panel.child(std::move(calendar));
-    const date_picker::PopoverFrame popover{base, phase, token, f_.placement, entry, resolved, anchor};
+    const date_picker::PopoverFrame popover{base, phase, token, f_.placement, entry, resolved, anchor,
+                                            field_panel};
     root.child(date_picker::picker_popover(std::move(panel), popover, pressed, close, app));
     root = util::dismiss_on_escape_with_token(std::move(root), token, [close](ui::Window& w, ui::App& a) {
         close(w, a);

@@ -150,8 +150,10 @@ ui::AnyElement picker_popover(ui::Div panel, const PopoverFrame& frame, const Pr
                                          Motion::LIST_IN, app)
                    : anim::exiting(std::move(panel), element_id::scoped(frame.base, "panel-out"), zoom,
                                    Motion::LIST_OUT, app);
-    return util::floating(ui::AnyElement(popover::popover_with_resolved_placement(
-        frame.anchor, frame.placement, PICKER_POPOVER_OFFSET, frame.resolved, std::move(animated))));
+    PopoverPositioner positioner = popover::popover_with_resolved_placement(
+        frame.anchor, frame.placement, PICKER_POPOVER_OFFSET, frame.resolved, std::move(animated));
+    if (frame.field) positioner = std::move(positioner).field_panel(*frame.field);
+    return util::floating(ui::AnyElement(std::move(positioner)));
 }
 
 }  // namespace orvane::date_picker

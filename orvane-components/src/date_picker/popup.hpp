@@ -92,6 +92,7 @@ struct PopoverFrame {
     Placement entry = Placement::Bottom;  // where the entry motion slides from
     ResolvedPlacementHandle resolved;
     util::BoundsCell anchor;
+    std::optional<FieldPanelCells> field;
 };
 
 // Wraps the panel in outside-press dismissal (declined while exiting or while the trigger is

@@ -392,6 +392,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     const ui::FocusHandle trigger_focus = util::tab_stop_handle(element_id::scoped(base, "trigger-focus"), window, app);
     const auto pressed = std::make_shared<bool>(false);
     const util::BoundsCell anchor = util::bounds_cell_slot(window, base, "anchor-bounds").read(app);
+    const std::optional<FieldPanelCells> field_panel =
+        popover::field_panel_cells(window, app, base, phase != OverlayPhase::Closed);
     const ThemeColors& colors = ActiveTheme::colors(app);
 
     // ---- the group: start, separator, end, trigger
@@ -443,7 +445,10 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(4)), false,
                                      date_picker::PICKER_MAX_WIDTH)
                        .track_focus(scope);
-    if (f_.label) root.child(Label(*f_.label).is_required(f_.is_required).is_invalid(frame.shown_invalid()));
+    if (f_.label) {
+        root.child(popover::measured_field(
+            Label(*f_.label).is_required(f_.is_required).is_invalid(frame.shown_invalid()), field_panel));
+    }
     root.child(PopoverTriggerMeasure(std::move(group), anchor));
     if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
@@ -467,7 +472,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     if (f_.locale) calendar = std::move(calendar).locale(f_.locale->view());
     ui::Div panel = date_picker::picker_panel(app, "date-range-picker-popover", element_id::scoped(base, "popover"));
     panel.child(std::move(calendar));
-    const date_picker::PopoverFrame popover{base, phase, token, f_.placement, entry, resolved, anchor};
+    const date_picker::PopoverFrame popover{base, phase, token, f_.placement, entry, resolved, anchor,
+                                            field_panel};
     root.child(date_picker::picker_popover(std::move(panel), popover, pressed, close, app));
     root = util::dismiss_on_escape_with_token(std::move(root), token, [close](ui::Window& w, ui::App& a) {
         close(w, a);

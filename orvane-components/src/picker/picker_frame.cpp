@@ -23,6 +23,7 @@ void resolve_look(FrameBase& fr, Placement placement, ui::Window& window, ui::Ap
     std::tie(fr.resolved_placement, fr.entry_placement) =
         popover::field_placement_feedback(window, app, fr.base, placement);
     fr.anchor = util::bounds_cell_slot(window, fr.base, "anchor-bounds").read(app);
+    fr.field_panel = popover::field_panel_cells(window, app, fr.base, fr.phase != OverlayPhase::Closed);
     fr.colors = ActiveTheme::colors(app);
     fr.layout = ActiveTheme::layout(app);
 }

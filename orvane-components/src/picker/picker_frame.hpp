@@ -51,6 +51,7 @@ struct FrameBase {
     ResolvedPlacementHandle resolved_placement;
     Placement entry_placement = Placement::BottomStart;
     util::BoundsCell anchor;
+    std::optional<FieldPanelCells> field_panel;  // while the panel shows
     ThemeColors colors;
     LayoutTheme layout;
 
@@ -77,7 +78,8 @@ struct FrameBase {
                 .entry = entry_placement,
                 .phase = phase,
                 .enter_id = std::move(enter_id),
-                .exit_id = std::move(exit_id)};
+                .exit_id = std::move(exit_id),
+                .field = field_panel};
     }
 };
 

@@ -58,8 +58,10 @@ ui::AnyElement float_panel(ui::Div panel, const PanelPlacement& at, ZoomBox zoom
     ui::AnyElement animated = at.phase == OverlayPhase::Exiting
                                   ? anim::exiting(std::move(panel), at.exit_id, zoom, at.exit, app)
                                   : anim::entering_zoom(std::move(panel), at.enter_id, zoom, at.enter, app);
-    return util::floating(ui::AnyElement(popover::scrollable_field_popover_with_resolved_placement(
-        at.anchor, at.placement, at.resolved, std::move(animated))));
+    PopoverPositioner positioner = popover::scrollable_field_popover_with_resolved_placement(
+        at.anchor, at.placement, at.resolved, std::move(animated));
+    if (at.field) positioner = std::move(positioner).field_panel(*at.field);
+    return util::floating(ui::AnyElement(std::move(positioner)));
 }
 
 std::optional<ui::AnyElement> option_mark(const SelectIndicator& indicator, bool selected, bool checks,

@@ -55,6 +55,7 @@ struct PanelPlacement {
     ui::ElementId exit_id;   // the exit's own id, so it does not continue the entry
     Motion enter = Motion::LIST_IN;
     Motion exit = Motion::LIST_OUT;
+    std::optional<FieldPanelCells> field;  // the field's bounds and the side the panel opened on
 };
 // The panel zoomed in (or out while exiting) from the side it is painted on, placed against the
 // anchor and lifted into the floating layer.

@@ -19,6 +19,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
+#include "orvane/components/popover_placement.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
@@ -401,6 +402,7 @@ void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App&
         fr.clear_hovered = fr.clear_hovered || (fr.clear_enabled && fr.clear_slots.back().read(app).hovered);
     }
     fr.anchor = util::bounds_cell_slot(window, id, "anchor-bounds").read(app);
+    fr.field_panel = popover::field_panel_cells(window, app, id, fr.phase != OverlayPhase::Closed);
     fr.trigger_pressed = std::make_shared<bool>(false);
 
     // The cursor is revealed in the scroller the panel draws: the virtual list when rows have a fixed height.
@@ -661,7 +663,7 @@ ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
             Label(*fr.f.label).is_required(fr.f.is_required).is_disabled(fr.f.is_disabled).is_invalid(fr.f.is_invalid));
     column.child(std::move(trigger));
     if (fr.f.description && !fr.f.is_invalid) column.child(Description(*fr.f.description));
-    return std::move(root).child(std::move(column));
+    return std::move(root).child(popover::measured_field(std::move(column), fr.field_panel));
 }
 
 ui::Div root_dismissals(ui::Div root, const FramePtr& frp) {

@@ -69,6 +69,7 @@ struct Frame {
     std::optional<KeysSlot> indices_own;
     ResolvedPlacementHandle resolved_placement;
     Placement entry_placement = Placement::BottomStart;
+    std::optional<FieldPanelCells> field_panel;  // while the panel shows
 
     // Rows.
     selection::Keys keys;

@@ -401,7 +401,8 @@ ui::AnyElement popover(const FramePtr& frp, ui::Window& window, ui::App& app) {
                                 .entry = fr.entry_placement,
                                 .phase = fr.phase,
                                 .enter_id = element_id::scoped(base, "panel"),
-                                .exit_id = element_id::scoped(base, "panel-out")},
+                                .exit_id = element_id::scoped(base, "panel-out"),
+                                .field = fr.field_panel},
                                ZoomBox::panel(fr.metrics.panel_padding, radius), app);
 }
 

@@ -8,8 +8,13 @@
 //
 // The positioner keeps nothing across frames: the composing component owns the cells (in per-element
 // state slots) and hands them in every frame.
+//
+// A field's panel is placed with two more cells: the field's own bounds, so that a panel above keeps
+// clear of the field's label, and the side the panel opened on, which it keeps while it stays open
+// and fits there (a list that shrinks as the user types does not jump to the other side).
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -54,6 +59,21 @@ using ResolvedCell = util::SharedCell<std::optional<PopoverResolved>>;
 // The side last resolved, always `Top`, `Bottom`, `Left` or `Right`; kept across frames by the owner.
 using ResolvedPlacementHandle = util::SharedCell<std::optional<PopoverPlacement>>;
 
+// The side a field's panel opened on, for the placement it was asked for, and the frame it was last
+// placed in: a panel placed in the frame before this one is still open.
+struct KeptSide {
+    std::optional<PopoverSide> side;
+    PopoverPlacement requested = PopoverPlacement::Bottom;
+    std::uint64_t placed_frame = 0;
+};
+
+// What a field keeps for its panel across frames: its own bounds (label, trigger and messages),
+// measured like the trigger, and the side its panel opened on.
+struct FieldPanelCells {
+    util::BoundsCell field;
+    util::SharedCell<KeptSide> kept;
+};
+
 namespace popover {
 
 inline constexpr float ARROW_SIZE = 12;
@@ -78,15 +98,23 @@ struct PlacementOptions {
 };
 
 [[nodiscard]] PopoverSide preferred_side(PopoverPlacement placement) noexcept;
+// The trigger grown up to the top of its field: what a field's panel keeps clear of, so that a panel
+// above the trigger never covers the field's own label. Without a field, the trigger.
+[[nodiscard]] ui::Bounds clear_of_label(const ui::Bounds& trigger,
+                                        const std::optional<ui::Bounds>& field) noexcept;
 // The room between the trigger and the window edge on `side`, less the margin of a capped panel.
 [[nodiscard]] float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
                               bool constrain_height) noexcept;
-// The side the panel of natural size `panel` takes.
+// The side the panel of natural size `panel` takes. A side `kept` from earlier frames stands in for
+// the placement's preferred side.
 [[nodiscard]] PopoverSide resolved_side(const PlacementOptions& options, const ui::Bounds& trigger,
-                                        ui::Size panel, ui::Size viewport) noexcept;
-// The panel's top-left corner on `side`, clamped into the window as the options say.
+                                        ui::Size panel, ui::Size viewport,
+                                        std::optional<PopoverSide> kept = std::nullopt) noexcept;
+// The panel's top-left corner on `side`, clamped into the window as the options say. Along the main
+// axis it keeps clear of `clear` (the trigger with its field's label) when given.
 [[nodiscard]] ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger,
-                               ui::Size panel, ui::Size viewport) noexcept;
+                               ui::Size panel, ui::Size viewport,
+                               const std::optional<ui::Bounds>& clear = std::nullopt) noexcept;
 // The height a capped panel may take on `side`, from the origin its natural size gave; never below 0.
 [[nodiscard]] float height_cap(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger,
                                ui::Point natural_origin, ui::Size viewport) noexcept;
@@ -104,6 +132,13 @@ struct PlacementOptions {
 // entry motion starts from (the resolved side when known, else the request).
 [[nodiscard]] std::pair<ResolvedPlacementHandle, PopoverPlacement> field_placement_feedback(
     ui::Window& window, ui::App& app, const ui::ElementId& base, PopoverPlacement placement);
+
+// Keeps "field-bounds" and "kept-side" under `base` while the field's panel shows (`shown`): the cells
+// it is placed with. A closed field keeps neither, so a panel opened again resolves its side afresh.
+[[nodiscard]] std::optional<FieldPanelCells> field_panel_cells(ui::Window& window, ui::App& app,
+                                                               const ui::ElementId& base, bool shown);
+// `field` wrapped so that its bounds are measured for its panel, while it has one.
+[[nodiscard]] ui::AnyElement measured_field(ui::AnyElement field, const std::optional<FieldPanelCells>& cells);
 
 }  // namespace popover
 
@@ -142,6 +177,8 @@ public:
     PopoverPositioner&& cross_start(bool on) &&;
     // Measures the panel at the trigger's width instead of its max-content width.
     PopoverPositioner&& match_trigger_width(bool on) &&;
+    // A field's panel: clear of the field's label, and on the side it opened on while it stays open.
+    PopoverPositioner&& field_panel(FieldPanelCells cells) &&;
     template <class T>
         requires ui::IntoElement<T>
     PopoverPositioner&& child(T&& element) && {
@@ -164,6 +201,7 @@ private:
     std::optional<ResolvedPlacementHandle> resolved_placement_;
     popover::PlacementOptions options_;
     bool match_trigger_width_ = false;
+    std::optional<FieldPanelCells> field_;
     std::pmr::vector<ui::AnyElement> children_{ui::FrameArena::current()};
     bool placed_ = false;
 };
