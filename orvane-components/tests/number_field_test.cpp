@@ -181,7 +181,7 @@ TEST_F(NumberStates, TextThatReadsAsNoNumberIsPutBack) {
 
 TEST_F(NumberStates, AFormattedAmountReadsBackAsItsValue) {
     NumberState s = make(1200);
-    s.set_format(orvane::NumberFormat::currency("USD"), app);
+    s.set_format(orvane::NumberFormat::for_currency("USD"), app);
     EXPECT_EQ(text(s), "$1,200.00");
     EXPECT_EQ(parse_number(text(s)), 1200);
 }

@@ -62,8 +62,8 @@ TEST(ProgressValueText, ReadsThePercentOfTheRangeUnlessTold) {
     EXPECT_EQ(text_of(180, 0, 100), "100%");
     EXPECT_EQ(text_of(NaN, 0, 100), "0%");  // never "NaN%"
     // A unit format writes the clamped value, not the fraction.
-    EXPECT_EQ(text_of(320, 0, 500, NumberFormat::unit("MB")), "320 MB");
-    EXPECT_EQ(text_of(600, 0, 500, NumberFormat::unit("MB")), "500 MB");
+    EXPECT_EQ(text_of(320, 0, 500, NumberFormat::for_unit("MB")), "320 MB");
+    EXPECT_EQ(text_of(600, 0, 500, NumberFormat::for_unit("MB")), "500 MB");
     EXPECT_EQ(text_of(60, 0, 100, std::nullopt, ui::SharedString("Almost")), "Almost");
     // Indeterminate: nothing, whatever the label holds.
     EXPECT_EQ(text_of(60, 0, 100, std::nullopt, ui::SharedString("Almost"), true), std::nullopt);
@@ -123,7 +123,10 @@ TEST_F(ProgressTest, TheBarAndTheMeterAnnounceTheirRangeAndValueText) {
         return ui::div()
             .w(ui::px(200))
             .child(ProgressBar("bar").value(25).max_value(200).label("Loading"))
-            .child(Meter("meter", 320).max_value(500).label("Storage").format_options(NumberFormat::unit("GB")))
+            .child(Meter("meter", 320)
+                       .max_value(500)
+                       .label("Storage")
+                       .format_options(NumberFormat::for_unit("GB")))
             .child(ProgressBar("busy").value(30).is_indeterminate(true).value_label("never"));
     });
     const struct {
