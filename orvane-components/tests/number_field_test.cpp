@@ -60,6 +60,9 @@ TEST(NumberText, ParseNumber) {
         {"5-", 5},
         {"$-5", -5},
         {"  5.  ", 5},
+        {"(12)\u00A0", -12},  // any white space is trimmed: still accounting form
+        {"\u2003(12)\u3000", -12},
+        {"\u00A0\u202F", std::nullopt},
         {".5", 0.5},
         {"abc", std::nullopt},
         {"", std::nullopt},
