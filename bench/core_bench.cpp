@@ -55,8 +55,8 @@ const orvane::NumberFormat& format_for(std::int64_t which) {
     static const std::array<orvane::NumberFormat, 5> formats{
         orvane::NumberFormat::decimal(),
         orvane::NumberFormat::percent(),
-        orvane::NumberFormat::currency("USD").accounting(true),
-        orvane::NumberFormat::unit("kilogram").unit_display(orvane::UnitDisplay::Long),
+        orvane::NumberFormat::for_currency("USD").accounting(true),
+        orvane::NumberFormat::for_unit("kilogram").unit_display(orvane::UnitDisplay::Long),
         orvane::NumberFormat::decimal().minimum_fraction_digits(20).maximum_fraction_digits(20),
     };
     return formats[static_cast<std::size_t>(which)];

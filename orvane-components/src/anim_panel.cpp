@@ -60,10 +60,12 @@ std::optional<ui::AnyElement> collapsible_panel(const ui::ElementId& id, bool op
                                           app);
 }
 
-std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId& id, bool open, ui::Div panel,
-                                                             ui::AnyElement body, const Motion& height,
-                                                             const Motion& opacity, ui::Window& window, ui::App& app) {
+std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId& id, bool open,
+                                                             ui::Div panel, ui::AnyElement body,
+                                                             const Motion& height, const Motion& opacity,
+                                                             ui::Window& window, ui::App& app, float gutter) {
     const bool reduced = ActiveTheme::reduce_motion(app);
+    if (gutter > 0) panel.p(ui::px(gutter)).m(ui::px(-gutter));
 
     const auto lifecycle = window.keyed_state<CollapsibleLifecycle>(element_id::scoped(id, "lifecycle"),
                                                                     [] { return CollapsibleLifecycle{}; });
@@ -108,7 +110,7 @@ std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId
     if (!h_moves && !o_moves) {
         h.settle();
         o.settle();
-        return std::move(panel).h(ui::px(height_target)).opacity(opacity_target);
+        return std::move(panel).h(ui::px(height_target + 2 * gutter)).opacity(opacity_target);
     }
 
     // A track already at its target holds there while the other one's change replays the shared clock.
@@ -116,13 +118,14 @@ std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId
     const Track o_track{o_moves ? o.from() : o.target(), o.target(), static_cast<float>(opacity.ms), opacity.curve};
     const ui::ElementId animation_id = element_id::scoped(
         id, "panel-motion-" + std::to_string(h.generation()) + "-" + std::to_string(o.generation()));
-    return ui::animate(std::move(panel), animation_id, ui::Animation{std::chrono::duration<double, std::milli>(duration_ms)},
-                       [h_cell = h.value(), o_cell = o.value(), h_track, o_track, duration_ms](ui::Div d, float t) {
-                           const double elapsed = static_cast<double>(t) * duration_ms;
-                           *h_cell = h_track.at_elapsed(elapsed);
-                           *o_cell = o_track.at_elapsed(elapsed);
-                           return std::move(d).h(ui::px(*h_cell)).opacity(*o_cell);
-                       });
+    return ui::animate(
+        std::move(panel), animation_id, ui::Animation{std::chrono::duration<double, std::milli>(duration_ms)},
+        [h_cell = h.value(), o_cell = o.value(), h_track, o_track, duration_ms, gutter](ui::Div d, float t) {
+            const double elapsed = static_cast<double>(t) * duration_ms;
+            *h_cell = h_track.at_elapsed(elapsed);
+            *o_cell = o_track.at_elapsed(elapsed);
+            return std::move(d).h(ui::px(*h_cell + 2 * gutter)).opacity(*o_cell);
+        });
 }
 
 std::optional<ui::AnyElement> field_error_panel(const ui::ElementId& id, std::optional<ui::SharedString> message,

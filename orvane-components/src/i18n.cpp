@@ -545,7 +545,8 @@ bool is_rtl(std::string_view tag) {
     if (copy.empty()) return false;
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(copy, status);
-    if (U_FAILURE(status) || locale.isBogus() || std::string_view(locale.getLanguage()).empty()) return false;
+    // An undetermined language ("und-Arab", "und-IR") is still decided by its likely subtags.
+    if (U_FAILURE(status) || locale.isBogus()) return false;
     locale.addLikelySubtags(status);
     if (U_FAILURE(status)) return false;
     const std::string_view script = locale.getScript();

@@ -29,11 +29,12 @@ ORVANE_BUILDER_SETTER(Meter, radius, float, radius)
 
 #undef ORVANE_BUILDER_SETTER
 
-// The bar under the meter's id, reporting the meter role; the meter's styling lands on its root.
+// The bar under the meter's id, reporting the meter role; the meter's styling lands on its root. A meter
+// has no indeterminate state, so a value that is not a number reaches the bar as the minimum.
 ui::AnyElement Meter::render(ui::Window& window, ui::App& app) && {
     ProgressBar bar = ProgressBar(f_.id)
                           .as_meter()
-                          .value(f_.value)
+                          .value(progress_value(f_.value, f_.min_value, f_.max_value))
                           .min_value(f_.min_value)
                           .max_value(f_.max_value)
                           .size(f_.size)

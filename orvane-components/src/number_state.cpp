@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "orvane/components/number_field.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace orvane {
 
@@ -25,14 +26,6 @@ std::string plain_decimal(double value) {
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return std::string(buffer, result.ptr);
-}
-
-bool is_space(char c) noexcept { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trim(std::string_view text) noexcept {
-    while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // An optional minus, then digits with at most one point and at least one digit.
@@ -75,7 +68,8 @@ std::string format_number(double value) {
 }
 
 std::optional<double> parse_number(std::string_view text) {
-    text = trim(text);
+    // Every Unicode white space, so "(12)" with a no-break space after it is still in accounting form.
+    text = ui::text::trim_white_space(text);
     if (text.empty()) return std::nullopt;
     const bool accounting = text.size() >= 2 && text.front() == '(' && text.back() == ')';
     std::string kept;

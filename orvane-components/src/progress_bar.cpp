@@ -31,6 +31,12 @@ float clamp_into_range(float value, float min, float max) noexcept {
     return value < min ? min : value > max ? max : value;
 }
 
+float progress_value(float value, float min, float max) noexcept {
+    if (std::isnan(value)) return min;
+    if (std::isinf(value)) return value > 0 ? max : min;
+    return value;
+}
+
 float fraction_of(float value, float min, float max) noexcept {
     const float span = max - min;
     if (std::fabs(span) < BAR_EPSILON) return 0;
@@ -156,6 +162,8 @@ ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement ProgressBar::render(ui::Window& window, ui::App& app) && {
+    if (std::isnan(f_.value)) f_.is_indeterminate = true;
+    f_.value = progress_value(f_.value, f_.min_value, f_.max_value);
     const ThemeColors& colors = ActiveTheme::colors(app);
     const float clamped = clamp_into_range(f_.value, f_.min_value, f_.max_value);
     const float fraction = fraction_of(f_.value, f_.min_value, f_.max_value);

@@ -89,6 +89,8 @@ ProgressCircle&& ProgressCircle::size(Size size) && {
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement ProgressCircle::render(ui::Window& window, ui::App& app) && {
+    if (std::isnan(f_.value)) f_.is_indeterminate = true;
+    f_.value = progress_value(f_.value, f_.min_value, f_.max_value);
     const ThemeColors& colors = ActiveTheme::colors(app);
     const bool reduced = ActiveTheme::reduce_motion(app);
     const float diameter = f_.size_px;

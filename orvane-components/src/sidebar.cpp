@@ -15,6 +15,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/list_nav.hpp"
+#include "orvane/components/scroll_viewport.hpp"
 #include "orvane/components/state.hpp"
 #include "orvane/components/tooltip.hpp"
 #include "orvane/element_id.hpp"
@@ -401,9 +402,10 @@ ui::Div Sidebar::group(std::size_t index, const Frame& frame, ui::Window& window
     for (std::size_t i = 0; i < g.entries.size(); ++i) entries.child(entry(index, i, frame, window, app));
     if (!folds) return std::move(box).child(std::move(entries));
     const ui::ElementId panel_id = keyed(f_.id, "panel", g.key);
+    // The panel clips while it folds: a gutter inside the clip keeps the first and last rows' rings whole.
     std::optional<ui::AnyElement> shown = anim::collapsible_panel_with_motions(
         panel_id, frame.shared->expanded.contains(g.key), ui::div(), std::move(entries), FOLD_MOTION, FOLD_MOTION,
-        window, app);
+        window, app, util::focus_ring_gutter(app));
     if (shown) box.child(std::move(*shown));
     return box;
 }

@@ -108,9 +108,15 @@ void walk_arrow(const ui::FocusHandle& scope, bool forward, ui::Window& window) 
     window.move_focus({.forward = forward, .wrap = false, .within = scope.id()});
 }
 
-// Tab leaves the bar for the next stop outside it (no wrapping at the window's ends).
+// Tab leaves the bar for the next stop outside it. With none that way the walk still passes the
+// bar's remaining controls and ends on the window's last stop (Shift+Tab: its first); it never wraps.
 void leave_by_tab(const ui::FocusHandle& scope, bool backward, ui::Window& window) {
-    window.move_focus({.forward = !backward, .wrap = false, .outside = scope.id()});
+    const ui::TabRule out{.forward = !backward, .wrap = false, .outside = scope.id()};
+    if (window.move_focus(out) != ui::TabStep::None) return;
+    constexpr int MAX_STEPS = 256;
+    const ui::TabRule along{.forward = !backward, .wrap = false, .within = scope.id()};
+    for (int i = 0; i < MAX_STEPS && window.move_focus(along) == ui::TabStep::Moved; ++i) {
+    }
 }
 
 void toolbar_key(const ui::FocusHandle& scope, Orientation orientation, const ui::KeyDownEvent& e, ui::Window& window,

@@ -74,10 +74,13 @@ TEST(I18n, FillsTheFirstPlaceholder) {
 }
 
 TEST(I18n, RightToLeftThroughLikelySubtags) {
-    for (const char* tag : {"ar", "he_IL", "fa-IR", "en-Arab", "az-IR", "ur", "dv"}) {
+    // An undetermined language takes its likely language from the script or the region.
+    for (const char* tag :
+         {"ar", "he_IL", "fa-IR", "en-Arab", "az-IR", "ur", "dv", "und-Arab", "und-IR", "und_Hebr"}) {
         EXPECT_TRUE(i18n::is_rtl(tag)) << tag;
     }
-    for (const char* tag : {"en-US", "az", "ur-Latn", "", "not a tag!", "--", "de_DE"}) {
+    for (const char* tag :
+         {"en-US", "az", "ur-Latn", "", "not a tag!", "--", "de_DE", "und", "und-Latn-IR"}) {
         EXPECT_FALSE(i18n::is_rtl(tag)) << tag;
     }
 }

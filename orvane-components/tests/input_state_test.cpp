@@ -333,6 +333,33 @@ TEST(InputValidation, RulesApplyInOrder) {
     }
 }
 
+// A number past a double's range still meets the bounds: past the largest it is above any maximum,
+// too close to zero it is a zero.
+TEST(InputValidation, NumbersPastTheDoubleRangeMeetTheBounds) {
+    const std::string nines(400, '9');
+    const std::string minus_nines = "-" + nines;
+    struct Case {
+        std::string value;
+        std::optional<double> min, max;
+        InputValidity expected;
+    };
+    const Case cases[] = {
+        {nines, {}, 120.0, InputValidity::AboveMax},
+        {nines + ".5", 0.0, {}, InputValidity::Valid},
+        {minus_nines, 0.0, {}, InputValidity::BelowMin},
+        {"1e400", {}, 120.0, InputValidity::AboveMax},
+        {"0.1E+310", {}, 120.0, InputValidity::AboveMax},  // 1e309: the point moves the power down one
+        {"-1e99999999999999999999", 0.0, {}, InputValidity::BelowMin},
+        {"1e-400", 1.0, {}, InputValidity::BelowMin},  // a zero, not nothing
+        {"1000e-330", 0.0, 1.0, InputValidity::Valid},
+        {"-0.0001e-400", {}, -1.0, InputValidity::AboveMax},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(input::validate_value(c.value, InputType::Number, {}, c.min, c.max, {}, {}), c.expected)
+            << c.value.substr(0, 24);
+    }
+}
+
 TEST_F(InputStates, ARefreshAfterAnEditDropsTheRoutedMessageAndStoresOnlyChanges) {
     const orvane::LibraryKey key = orvane::library_key();
     auto state = t.app().make<InputState>(InputState::with_value(t.app(), "taken"));

@@ -60,6 +60,9 @@ TEST(NumberText, ParseNumber) {
         {"5-", 5},
         {"$-5", -5},
         {"  5.  ", 5},
+        {"(12)\u00A0", -12},  // any white space is trimmed: still accounting form
+        {"\u2003(12)\u3000", -12},
+        {"\u00A0\u202F", std::nullopt},
         {".5", 0.5},
         {"abc", std::nullopt},
         {"", std::nullopt},
@@ -181,7 +184,7 @@ TEST_F(NumberStates, TextThatReadsAsNoNumberIsPutBack) {
 
 TEST_F(NumberStates, AFormattedAmountReadsBackAsItsValue) {
     NumberState s = make(1200);
-    s.set_format(orvane::NumberFormat::currency("USD"), app);
+    s.set_format(orvane::NumberFormat::for_currency("USD"), app);
     EXPECT_EQ(text(s), "$1,200.00");
     EXPECT_EQ(parse_number(text(s)), 1200);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -62,8 +63,8 @@ TEST(ProgressValueText, ReadsThePercentOfTheRangeUnlessTold) {
     EXPECT_EQ(text_of(180, 0, 100), "100%");
     EXPECT_EQ(text_of(NaN, 0, 100), "0%");  // never "NaN%"
     // A unit format writes the clamped value, not the fraction.
-    EXPECT_EQ(text_of(320, 0, 500, NumberFormat::unit("MB")), "320 MB");
-    EXPECT_EQ(text_of(600, 0, 500, NumberFormat::unit("MB")), "500 MB");
+    EXPECT_EQ(text_of(320, 0, 500, NumberFormat::for_unit("MB")), "320 MB");
+    EXPECT_EQ(text_of(600, 0, 500, NumberFormat::for_unit("MB")), "500 MB");
     EXPECT_EQ(text_of(60, 0, 100, std::nullopt, ui::SharedString("Almost")), "Almost");
     // Indeterminate: nothing, whatever the label holds.
     EXPECT_EQ(text_of(60, 0, 100, std::nullopt, ui::SharedString("Almost"), true), std::nullopt);
@@ -123,7 +124,10 @@ TEST_F(ProgressTest, TheBarAndTheMeterAnnounceTheirRangeAndValueText) {
         return ui::div()
             .w(ui::px(200))
             .child(ProgressBar("bar").value(25).max_value(200).label("Loading"))
-            .child(Meter("meter", 320).max_value(500).label("Storage").format_options(NumberFormat::unit("GB")))
+            .child(Meter("meter", 320)
+                       .max_value(500)
+                       .label("Storage")
+                       .format_options(NumberFormat::for_unit("GB")))
             .child(ProgressBar("busy").value(30).is_indeterminate(true).value_label("never"));
     });
     const struct {
@@ -195,6 +199,51 @@ TEST_F(ProgressTest, AMeterPaintsExactlyWhatItsBarWould) {
     show_bar([] { return Meter("x", 30).size(Size::Sm).color(Color::Success).label("Disk").show_value(true); });
     EXPECT_EQ(quads(), bar);
     EXPECT_EQ(node("x")->props.role, ui::Role::Meter);
+}
+
+// An infinity stands at the end of the range it points past; a value that is not a number makes a bar
+// or a ring indeterminate and a meter show its minimum. No text reads "NaN" or "inf".
+TEST_F(ProgressTest, ValuesThatAreNotFiniteShowAtTheEndsOfTheRange) {
+    const NumberFormat mb = NumberFormat::for_unit("MB");
+    const struct {
+        const char* name;
+        std::function<ui::AnyElement()> make;
+        std::optional<double> announced;  // none: indeterminate
+        const char* text;                 // shown and, for a bar, announced
+        float painted;
+    } cases[] = {
+        {"bar +inf", [] { return ProgressBar("p").value(INF).show_value_label(true); }, 100, "100%", 1},
+        {"bar -inf", [] { return ProgressBar("p").value(-INF).show_value_label(true); }, 0, "0%", 0},
+        {"bar +inf MB",
+         [mb] {
+             return ProgressBar("p").value(INF).max_value(500).format_options(mb).show_value_label(true);
+         },
+         500, "500 MB", 1},
+        {"bar NaN", [mb] { return ProgressBar("p").value(NaN).format_options(mb).show_value_label(true); },
+         std::nullopt, "", 0.4f},
+        {"meter NaN", [mb] { return Meter("p", NaN).min_value(20).format_options(mb).show_value(true); }, 20,
+         "20 MB", 0},
+        {"meter +inf", [] { return Meter("p", INF).show_value(true); }, 100, "100%", 1},
+        {"meter +inf, inverted", [] { return Meter("p", INF).min_value(100).max_value(0).show_value(true); },
+         0, "100%", 1},
+    };
+    orvane::set_reduce_motion(true, app);  // the fill stands at its value at once
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_bar(c.make);
+        const ui::AccessNode* n = node("p");
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->props.range);
+        EXPECT_EQ(n->props.range->value, c.announced);
+        if (*c.text) {
+            EXPECT_TRUE(t.shows_text(c.text));
+        }
+        for (const auto& p : t.window().painted_texts()) {
+            EXPECT_EQ(p.text.view().find("NaN"), std::string_view::npos) << p.text.view();
+            EXPECT_EQ(p.text.view().find("inf"), std::string_view::npos) << p.text.view();
+        }
+        EXPECT_NEAR(painted(), c.painted, 1e-3);
+    }
 }
 
 TEST_F(ProgressTest, AValueChangeFillsFromThePaintedWidthOver300Ms) {

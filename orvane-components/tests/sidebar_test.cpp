@@ -130,6 +130,30 @@ TEST_F(SidebarTest, KeyboardWalkFoldsTypesAheadAndSelects) {
     EXPECT_TRUE(cursor_on("Home"));
 }
 
+// The rings of the first and last rows of a folding group are not cut by the panel's clip.
+TEST_F(SidebarTest, TheRingOfARowInAFoldingGroupShowsWhole) {
+    show_controlled();
+    tab_to("Home");
+    t.press("end");
+    t.press("up");
+    t.press("up");  // Dashboard, the group's last row, then Website, its first
+    for (const char* name : {"Dashboard", "Website"}) {
+        SCOPED_TRACE(name);
+        t.draw();
+        ASSERT_TRUE(cursor_on(name));
+        const ui::MonochromeSprite* ring = nullptr;
+        for (const ui::MonochromeSprite& s : t.scene().monochrome_sprites())
+            if (s.color == colors().focus) ring = &s;
+        ASSERT_NE(ring, nullptr);
+        const ui::Bounds& clip = ring->clip.bounds;
+        EXPECT_LE(clip.left(), ring->bounds.left());
+        EXPECT_LE(clip.top(), ring->bounds.top());
+        EXPECT_GE(clip.right(), ring->bounds.right());
+        EXPECT_GE(clip.bottom(), ring->bounds.bottom());
+        t.press("up");
+    }
+}
+
 TEST_F(SidebarTest, ModifiersAndShiftKeepTheCursor) {
     show_controlled();
     tab_to("Home");

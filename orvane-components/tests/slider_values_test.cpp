@@ -125,9 +125,9 @@ TEST(SliderValues, LabelsJoinWithAnEnDash) {
     const auto labels = format_value_labels(values, std::nullopt);
     EXPECT_EQ(labels, (std::vector<std::string>{"20", "80"}));
     EXPECT_EQ(default_output(labels), "20 \u2013 80");
-    const auto dollars = format_value_labels(values, orvane::NumberFormat::currency("USD"));
-    EXPECT_EQ(default_output(dollars), orvane::NumberFormat::currency("USD").format(20) + " \u2013 " +
-                                           orvane::NumberFormat::currency("USD").format(80));
+    const auto dollars = format_value_labels(values, orvane::NumberFormat::for_currency("USD"));
+    EXPECT_EQ(default_output(dollars), orvane::NumberFormat::for_currency("USD").format(20) + " \u2013 " +
+                                           orvane::NumberFormat::for_currency("USD").format(80));
 }
 
 TEST(SliderValues, ThumbNames) {

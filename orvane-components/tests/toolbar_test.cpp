@@ -69,6 +69,34 @@ TEST_F(Toolbars, OneTabLeavesTheBarAndReEntryReturnsToTheLastControl) {
     EXPECT_TRUE(on("Before"));
 }
 
+// With no stop after the bar (or before it), Tab walks to the window's last stop (Shift+Tab: its
+// first) and no further.
+struct LoneToolbar : orvane_test::ComponentTest {
+    void show_bar() {
+        show([] {
+            return Toolbar()
+                .id("bar")
+                .label("Tools")
+                .child(button("a"))
+                .child(button("b"))
+                .child(button("c"));
+        });
+    }
+};
+
+TEST_F(LoneToolbar, TabWithNoStopPastTheBarEndsOnTheWindowsLastStop) {
+    show_bar();
+    tab_to("a");
+    t.press("tab");
+    EXPECT_TRUE(focused("c"));
+    t.press("tab");
+    EXPECT_TRUE(focused("c"));
+    t.press("shift-tab");
+    EXPECT_TRUE(focused("a"));
+    t.press("shift-tab");
+    EXPECT_TRUE(focused("a"));
+}
+
 TEST_F(Toolbars, ReEntryStaysWhereItLandsWhenTheControlLeft) {
     show_bar();
     tab_to("a");

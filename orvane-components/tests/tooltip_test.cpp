@@ -158,6 +158,28 @@ TEST_F(Tooltips, ATooltipDroppedMidDelayNeverOpens) {
     EXPECT_FALSE(tip_shown("dropped"));
 }
 
+TEST_F(Tooltips, ATriggerGoneWhileItsTipShowsLeavesTheNextTipItsFullDelay) {
+    auto shown = std::make_shared<bool>(true);
+    show([shown] {
+        // The staying trigger first, so it keeps its place when the other one goes.
+        ui::Div row = ui::div().flex().gap(ui::px(40)).p(ui::px(200));
+        row.child(Tooltip("stays").child(orvane::Button("s").label("S")));
+        if (*shown) row.child(Tooltip("goes").child(orvane::Button("g").label("G")));
+        return row;
+    });
+    hover("g");
+    t.advance(1500);
+    ASSERT_TRUE(tip_shown("goes"));
+    *shown = false;
+    t.redraw();
+    t.advance(4000);
+    hover("s");
+    t.advance(100);
+    EXPECT_FALSE(tip_shown("stays"));
+    t.advance(1400);
+    EXPECT_TRUE(tip_shown("stays"));
+}
+
 TEST_F(Tooltips, TopNearTheWindowTopPaintsBelowWithTheBottomArrow) {
     show([] { return Tooltip("near the top").delay(0).show_arrow(true).child(orvane::Button("top").label("Top")); });
     hover("top");

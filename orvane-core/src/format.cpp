@@ -64,16 +64,12 @@ void append_grouped(std::string& out, std::string_view integer) {
 
 }  // namespace
 
-NumberFormat NumberFormat::currency(ui::SharedString code) {
-    NumberFormat f = NumberFormat().style(NumberStyle::Currency);
-    f.currency_ = std::move(code);
-    return f;
+NumberFormat NumberFormat::for_currency(ui::SharedString code) {
+    return NumberFormat().style(NumberStyle::Currency).currency(std::move(code));
 }
 
-NumberFormat NumberFormat::unit(ui::SharedString identifier) {
-    NumberFormat f = NumberFormat().style(NumberStyle::Unit);
-    f.unit_ = std::move(identifier);
-    return f;
+NumberFormat NumberFormat::for_unit(ui::SharedString identifier) {
+    return NumberFormat().style(NumberStyle::Unit).unit(std::move(identifier));
 }
 
 std::string_view unit_suffix(std::string_view identifier) noexcept {

@@ -23,8 +23,8 @@ void expect_all(const std::vector<Case>& cases) {
 }
 
 const NumberFormat kDecimal = NumberFormat::decimal();
-const NumberFormat kUsd = NumberFormat::currency("USD");
-const NumberFormat kKilogram = NumberFormat::unit("kilogram");
+const NumberFormat kUsd = NumberFormat::for_currency("USD");
+const NumberFormat kKilogram = NumberFormat::for_unit("kilogram");
 
 TEST(NumberFormat, ReferenceTable) {
     expect_all({
@@ -44,18 +44,18 @@ TEST(NumberFormat, ReferenceTable) {
         {kUsd, 1200, "$1,200.00"},
         {kUsd, -3, "-$3.00"},
         {kUsd.accounting(true), -3, "($3.00)"},
-        {NumberFormat::currency("EUR"), 9.99, "\u20AC9.99"},
-        {NumberFormat::currency("CHF"), 5, "CHF 5.00"},
+        {NumberFormat::for_currency("EUR"), 9.99, "\u20AC9.99"},
+        {NumberFormat::for_currency("CHF"), 5, "CHF 5.00"},
         {kKilogram, 5, "5 kg"},
         {kKilogram.unit_display(UnitDisplay::Narrow), 5, "5kg"},
         {kKilogram.unit_display(UnitDisplay::Long), 5, "5 kilograms"},
         {kKilogram.unit_display(UnitDisplay::Long), 1, "1 kilogram"},
         {kKilogram.unit_display(UnitDisplay::Long), 1.0004,
          "1 kilograms"},  // plural from the unrounded value
-        {NumberFormat::unit("inch").unit_display(UnitDisplay::Long), 2, "2 inches"},
-        {NumberFormat::unit("MB").unit_display(UnitDisplay::Long), 2, "2 MBs"},
-        {NumberFormat::unit("MB"), 5, "5 MB"},
-        {NumberFormat::unit("GB"), 320, "320 GB"},
+        {NumberFormat::for_unit("inch").unit_display(UnitDisplay::Long), 2, "2 inches"},
+        {NumberFormat::for_unit("MB").unit_display(UnitDisplay::Long), 2, "2 MBs"},
+        {NumberFormat::for_unit("MB"), 5, "5 MB"},
+        {NumberFormat::for_unit("GB"), 320, "320 GB"},
     });
 }
 
@@ -105,8 +105,8 @@ TEST(NumberFormat, GroupsTheIntegerPartByThousands) {
         {kDecimal, 1e21, "1,000,000,000,000,000,000,000"},
         {kUsd.accounting(true), -1234567, "($1,234,567.00)"},
         {kUsd.accounting(true), 1234567, "$1,234,567.00"},
-        {NumberFormat::currency("JPY").accounting(true), -0.0, "(\u00A50.00)"},
-        {NumberFormat::currency("GBP").use_grouping(false), 1234, "\u00A31234.00"},
+        {NumberFormat::for_currency("JPY").accounting(true), -0.0, "(\u00A50.00)"},
+        {NumberFormat::for_currency("GBP").use_grouping(false), 1234, "\u00A31234.00"},
     });
 }
 
@@ -114,15 +114,15 @@ TEST(NumberFormat, CurrencyAndUnitWithoutASymbolOrSuffix) {
     expect_all({
         {kDecimal.style(NumberStyle::Currency), 5, "5.00"},  // no code: no symbol
         {kDecimal.style(NumberStyle::Unit), 5, "5"},         // no unit: number alone
-        {NumberFormat::currency("usd"), 5, "usd 5.00"},      // symbols match the exact code
-        {NumberFormat::currency("EUR").accounting(false), -1, "-\u20AC1.00"},
+        {NumberFormat::for_currency("usd"), 5, "usd 5.00"},  // symbols match the exact code
+        {NumberFormat::for_currency("EUR").accounting(false), -1, "-\u20AC1.00"},
         {kKilogram.accounting(true), -3, "-3 kg"},  // accounting is for money only
-        {NumberFormat::unit("celsius"), -4.5, "-4.5 \u00B0C"},
-        {NumberFormat::unit("megabyte"), 2.25, "2.25 MB"},
-        {NumberFormat::unit("second").unit_display(UnitDisplay::Narrow), 30, "30sec"},
-        {NumberFormat::unit("kilogram").unit_display(UnitDisplay::Long), -1, "-1 kilogram"},
-        {NumberFormat::unit("kilogram").unit_display(UnitDisplay::Long), 0, "0 kilograms"},
-        {NumberFormat::unit("inch").unit_display(UnitDisplay::Long), 1, "1 inch"},
+        {NumberFormat::for_unit("celsius"), -4.5, "-4.5 \u00B0C"},
+        {NumberFormat::for_unit("megabyte"), 2.25, "2.25 MB"},
+        {NumberFormat::for_unit("second").unit_display(UnitDisplay::Narrow), 30, "30sec"},
+        {NumberFormat::for_unit("kilogram").unit_display(UnitDisplay::Long), -1, "-1 kilogram"},
+        {NumberFormat::for_unit("kilogram").unit_display(UnitDisplay::Long), 0, "0 kilograms"},
+        {NumberFormat::for_unit("inch").unit_display(UnitDisplay::Long), 1, "1 inch"},
     });
     EXPECT_EQ(orvane::unit_suffix("pound"), "lb");
     EXPECT_EQ(orvane::unit_suffix("Pound"), "Pound");
@@ -161,7 +161,7 @@ TEST(NumberFormat, HugeFractionDigitRequestsStayExact) {
 }
 
 TEST(NumberFormat, ConstructorsSettersAndEquality) {
-    const NumberFormat usd = NumberFormat::currency("USD");
+    const NumberFormat usd = NumberFormat::for_currency("USD");
     EXPECT_EQ(usd.style(), NumberStyle::Currency);
     EXPECT_EQ(usd.currency(), ui::SharedString("USD"));
     EXPECT_FALSE(usd.unit().has_value());
@@ -170,17 +170,33 @@ TEST(NumberFormat, ConstructorsSettersAndEquality) {
     EXPECT_FALSE(usd.maximum_fraction_digits().has_value());
     EXPECT_FALSE(usd.accounting());
     EXPECT_TRUE(usd.use_grouping());
-    EXPECT_EQ(NumberFormat::unit("MB").unit(), ui::SharedString("MB"));
+    EXPECT_EQ(NumberFormat::for_unit("MB").unit(), ui::SharedString("MB"));
     EXPECT_EQ(NumberFormat::percent().style(), NumberStyle::Percent);
 
-    EXPECT_EQ(usd, NumberFormat::currency(std::string("USD")));
-    EXPECT_NE(usd, NumberFormat::currency("EUR"));
+    EXPECT_EQ(usd, NumberFormat::for_currency(std::string("USD")));
+    EXPECT_NE(usd, NumberFormat::for_currency("EUR"));
     EXPECT_NE(usd, usd.accounting(true));
     EXPECT_EQ(usd.accounting(true).accounting(false), usd);
     EXPECT_NE(NumberFormat::decimal(),
               NumberFormat::decimal().maximum_fraction_digits(3));  // set differs from unset
     EXPECT_EQ(NumberFormat(), NumberFormat::decimal());
     EXPECT_EQ(orvane::format(usd, 1), "$1.00");
+}
+
+// The currency and unit setters change their own field and keep every other one.
+TEST(NumberFormat, CurrencyAndUnitSettersKeepTheOtherFields) {
+    const NumberFormat accounting = kUsd.accounting(true)
+                                        .use_grouping(false)
+                                        .minimum_fraction_digits(0)
+                                        .maximum_fraction_digits(0)
+                                        .currency("EUR");
+    EXPECT_EQ(accounting.format(-1234), "(\u20AC1234)");
+    EXPECT_EQ(accounting.style(), NumberStyle::Currency);
+
+    const NumberFormat disk = kKilogram.unit_display(UnitDisplay::Long).minimum_fraction_digits(1).unit("MB");
+    EXPECT_EQ(disk.format(2), "2.0 MBs");
+    // On a decimal format the setter only records the unit; the style is the caller's to change.
+    EXPECT_EQ(kDecimal.unit("MB").style(), NumberStyle::Decimal);
 }
 
 }  // namespace

@@ -212,6 +212,26 @@ TEST_F(ThemeWatch, ReplacingTheGlobalStopsTheOldWatcher) {
     EXPECT_EQ(reports.take(), std::vector<std::string>{"alpha |"});
 }
 
+TEST_F(ThemeWatch, ADocumentNamedLikeAPresetIsSaidToReplaceItOnce) {
+    std::vector<std::string> said;
+    const orvane::ThemeReportFn note = [&](const orvane::ThemeWatchReport& r, ui::App&) {
+        for (const auto& s : r.shadowed) said.push_back(s.path.string() + " " + std::string(s.name.view()));
+    };
+    (void)orvane::register_presets(t.app());
+    dir.write("mine.json", theme_text("ocean", "#203040"));
+    orvane::watch_theme_dir_at(dir.path(), t.app(), note);
+    t.draw();
+    EXPECT_EQ(said, std::vector<std::string>{path("mine.json") + " ocean"});
+    EXPECT_EQ(provider().active_name(), "ocean");
+    EXPECT_EQ(provider().find("ocean")->colors.background, watched_color("#203040"));
+
+    dir.write("mine.json", theme_text("ocean", "#304050"));  // an edit: the document wins again, unsaid
+    dir.write("other.json", theme_text("alpha"));
+    poll();
+    EXPECT_EQ(said.size(), 1u);
+    EXPECT_EQ(provider().find("ocean")->colors.background, watched_color("#304050"));
+}
+
 TEST(ThemeWatchEnvironment, UnsetVariableDoesNothing) {
     ui::TestWindow t;
     ThemeProvider::init_with(Theme::light(), t.app());

@@ -370,6 +370,7 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
     if (!finite_bounds(bounds)) return;
     const ContentMask& mask = masks_.back();
     const float o = opacities_.back();
+    const Corners<float> box_radii = clamp_radii(radii, bounds);
     for (const BoxShadow& s : shadows) {
         if (!std::isfinite(s.offset.x) || !std::isfinite(s.offset.y) || !std::isfinite(s.spread_radius)) continue;
         const float blur = sanitize_length(s.blur_radius);
@@ -383,6 +384,8 @@ void Window::paint_shadows(Bounds bounds, Corners<float> radii, std::span<const 
                                           shadow.bounds);
         shadow.color = s.color.fade(o);
         shadow.blur_radius = blur;
+        shadow.box = bounds;
+        shadow.box_radii = box_radii;
         if (shadow.color.is_transparent() || shadow.bounds.empty()) continue;
         const Bounds reach = {{shadow.bounds.origin.x - 3 * blur, shadow.bounds.origin.y - 3 * blur},
                               {shadow.bounds.size.width + 6 * blur, shadow.bounds.size.height + 6 * blur}};

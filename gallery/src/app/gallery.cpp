@@ -39,6 +39,14 @@ std::optional<ui::SharedString> first_key(std::span<const ui::SharedString> keys
     return keys.front();
 }
 
+void register_presets_once(ui::App& app) {
+    const auto names = orvane::ThemeProvider::global(app).theme_names();
+    const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
+        return std::find(names.begin(), names.end(), n) != names.end();
+    });
+    if (!all_registered) (void)orvane::register_presets(app);
+}
+
 bool open_overlays_from_env(const EnvLookup& env) { return env_option(env, "ORVANE_OPEN_OVERLAYS").has_value(); }
 
 static ui::Handle<orvane::InputState> text_state(ui::App& app, std::string_view value) {
@@ -75,12 +83,7 @@ Gallery::Gallery(ui::App& app, const EnvLookup& env)
       swatch_selected(orvane::PickerColor::from_hex("#0085F5").value_or(orvane::PickerColor())),
       calendar_focus(orvane::Date::today(app)),
       range_calendar_focus(orvane::Date::today(app)) {
-    // A second Gallery (after a reset) leaves the registry as it is.
-    const auto names = orvane::ThemeProvider::global(app).theme_names();
-    const bool all_registered = std::all_of(std::begin(PRESET_NAMES), std::end(PRESET_NAMES), [&](std::string_view n) {
-        return std::find(names.begin(), names.end(), n) != names.end();
-    });
-    if (!all_registered) (void)orvane::register_presets(app);
+    register_presets_once(app);
     toast_store_entity = orvane::toast_store(app);
     set_overlays(open_overlays_from_env(env));
 }

@@ -289,4 +289,9 @@ void bump_toast_closed(ui::App& app);
 // string included, and valid UTF-8.
 bool open_overlays_from_env(const EnvLookup& env);
 
+// Registers the four document presets unless all of them are registered already. Launch calls it
+// before the theme directory loads, so a document named like a preset replaces the preset and not
+// the other way round; a later Gallery (after a reset) then leaves the registry as it is.
+void register_presets_once(ui::App& app);
+
 }  // namespace gallery

@@ -1,5 +1,7 @@
 #include "app/launch.hpp"
 
+#include "app/gallery.hpp"
+
 #include "app/remote_control.hpp"
 #include "control/globals.hpp"
 #include "orvane/theme/provider.hpp"
@@ -34,6 +36,8 @@ void install_start_state(orvane::Theme start_theme, bool reduce_motion, ui::App&
 LaunchedGallery launch(orvane::Theme start_theme, bool reduce_motion, Page start_page, ui::App& app,
                        const EnvLookup& env) {
     install_start_state(std::move(start_theme), reduce_motion, app, env);
+    // The presets first: a directory document named like one must replace it, never be replaced.
+    register_presets_once(app);
     // After the provider, so a theme the directory activates replaces the start theme.
     orvane::watch_theme_dir(app);
 

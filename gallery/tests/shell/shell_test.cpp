@@ -10,6 +10,7 @@
 #include "control/globals.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "orvane/theme/theme_registry.hpp"
 #include "ui/accessibility.hpp"
 #include "ui/headless.hpp"
 #include "../control_files.hpp"
@@ -510,6 +511,24 @@ TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
     app.run_until_parked();
     ASSERT_NE(app.window(launched.window.window_id()), nullptr);
     EXPECT_EQ(first_frame_shows_it, true);
+}
+
+TEST(Launch, ADirectoryDocumentNamedLikeAPresetWinsOverThePreset) {
+    gallery_test::ScratchDir themes;
+    gallery_test::write_file(themes.file("ocean.json"), R"({"id":"ocean","base":"dark","accent":"#FF0000"})");
+    ::setenv("ORVANE_THEME_DIR", themes.path().c_str(), 1);
+    ui::App app(std::make_unique<ui::HeadlessPlatform>());
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    testing::internal::CaptureStderr();
+    (void)gallery::launch(orvane::Theme::light(), true, Page::Introduction, app,
+                          env({{"ORVANE_UNFOCUSED", "1"}}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ::unsetenv("ORVANE_THEME_DIR");
+    EXPECT_EQ(orvane::ActiveTheme::theme(app).name, "ocean");
+    EXPECT_EQ(orvane::ActiveTheme::colors(app).accent.color, *orvane::parse_theme_color("accent", "#FF0000"));
+    EXPECT_EQ(orvane::ActiveTheme::theme(app).appearance, orvane::Appearance::Dark);
+    EXPECT_EQ(said, "ORVANE_THEME_DIR: " + themes.file("ocean.json") +
+                        ": the theme \"ocean\" replaces the built-in preset of that name\n");
 }
 
 TEST(Launch, WindowOptionsFollowTheEnvironment) {

@@ -1,7 +1,10 @@
 // Field types, what a field accepts, and the constraint check of a value.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <system_error>
 
 #include "orvane/components/input.hpp"
 #include "ui/text/unicode.hpp"
@@ -68,13 +71,48 @@ std::string accepted_text(std::string_view text, const InputState& state, InputT
 
 namespace {
 
+bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// A well-formed number a double cannot hold, which the parser reports without a value: an infinity of
+// its sign when its magnitude lies past the largest double, else a zero of its sign.
+double out_of_range(std::string_view s) noexcept {
+    const bool negative = s.front() == '-';
+    if (negative) s.remove_prefix(1);
+    // The power of ten of the first non-zero digit, from the mantissa, then the exponent added.
+    long long power = 0;
+    bool nonzero = false, point = false;
+    std::size_t i = 0;
+    for (; i < s.size() && (is_digit(s[i]) || s[i] == '.'); ++i) {
+        if (s[i] == '.') {
+            point = true;
+        } else if (!nonzero) {
+            if (s[i] != '0') nonzero = true;
+            if (point) --power;
+        } else if (!point) {
+            ++power;
+        }
+    }
+    if (i < s.size()) {  // "e" or "E"
+        const bool below = ++i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        long long exponent = 0;
+        for (; i < s.size(); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 1'000'000LL);
+        power += below ? -exponent : exponent;
+    }
+    const double magnitude = power >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
 // The decimal text form: optional sign, digits with an optional fraction, an optional exponent, or
-// the words for infinity and not-a-number; the whole text or nothing.
+// the words for infinity and not-a-number; the whole text or nothing. A number past a double's range
+// reads as an infinity (or a zero when it is too close to zero), so a range check still sees it.
 std::optional<double> parse_number(std::string_view s) {
     if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    if (end != s.data() + s.size()) return std::nullopt;
+    if (error == std::errc::result_out_of_range) return out_of_range(s);
+    if (error != std::errc()) return std::nullopt;
     return value;
 }
 

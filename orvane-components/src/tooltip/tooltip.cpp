@@ -151,12 +151,17 @@ ui::AnyElement Tooltip::render_scoped(ui::Window& window, ui::App& app) && {
         return util::apply_sx(ui::div().flex().children(std::move(f_.children)), sx_slot());
     }
 
-    const auto hover = window.keyed_state<TooltipHover>(key, [] { return TooltipHover::closed(); });
-    watch_activation(window, app, key, hover);
     const TooltipStyle style = ActiveTheme::theme(app).components.tooltip.resolve_named("tooltip", f_.recipes);
     const TipLook look =
         tip_look({f_.delay, f_.close_delay, f_.offset, f_.radius, f_.show_arrow}, style, ActiveTheme::layout(app),
                  ActiveTheme::colors(app), util::small_radius(app));
+    bool made = false;
+    const auto hover = window.keyed_state<TooltipHover>(key, [&made] {
+        made = true;
+        return TooltipHover::closed();
+    });
+    if (made) end_tip_with_trigger(hover, look.delays.close_delay, app);
+    watch_activation(window, app, key, hover);
     const ui::FocusHandle wrap_focus = util::focus_slot(window, key, "wrap-focus", false).read(app);
     tooltip_focus_step(hover, wrap_focus.contains_focused(window), look.delays.close_delay, app);
     const TooltipHover& state = hover.read(app);

@@ -167,4 +167,15 @@ void close_tooltip_on_deactivation(const ui::WeakHandle<TooltipHover>& state, ui
     if (const auto strong = state.upgrade()) close_and_notify(*strong, true, app);
 }
 
+void end_tip_with_trigger(const ui::Handle<TooltipHover>& state, std::uint64_t close_delay, ui::App& app) {
+    app.observe_release(state,
+                        [weak = state.downgrade(), close_delay](TooltipHover& gone, ui::App& app) {
+                            if (!gone.open && !gone.is_focus_open()) return;
+                            app.defer([weak, close_delay](ui::App& app) {
+                                start_tooltip_cooldown(weak, close_delay, app);
+                            });
+                        })
+        .detach();
+}
+
 }  // namespace orvane

@@ -2,8 +2,8 @@
 // Locale-free number formatting: a plain decimal, a percentage, an amount of money or a quantity of a
 // unit, with fraction digits, grouping and signs. Output is always English-style ("." and ",").
 //
-//   NumberFormat::currency("USD").format(-3)                     -> "-$3.00"
-//   NumberFormat::unit("kilogram").unit_display(UnitDisplay::Long).format(2) -> "2 kilograms"
+//   NumberFormat::for_currency("USD").format(-3)                     -> "-$3.00"
+//   NumberFormat::for_unit("kilogram").unit_display(UnitDisplay::Long).format(2) -> "2 kilograms"
 
 #include <cstdint>
 #include <optional>
@@ -21,7 +21,8 @@ ORVANE_ENUM(UnitDisplay, Narrow, Short, Long);
 
 // A comparable description of how to show a number; callers compare two formats to decide whether to
 // reformat. Every constructor leaves the fraction digits unset, the unit display `Short`, accounting off
-// and grouping on. Setters share the field names and return the changed value.
+// and grouping on. Setters share the field names, change only that field and return the value; the
+// currency and unit constructors are named apart from their setters (`for_currency`, `for_unit`).
 class NumberFormat {
 public:
     NumberFormat() = default;  // decimal
@@ -29,9 +30,9 @@ public:
     static NumberFormat decimal() { return {}; }
     static NumberFormat percent() { return NumberFormat().style(NumberStyle::Percent); }
     // An ISO 4217 code such as "USD".
-    static NumberFormat currency(ui::SharedString code);
+    static NumberFormat for_currency(ui::SharedString code);
     // A unit identifier such as "kilogram", or free text such as "MB".
-    static NumberFormat unit(ui::SharedString identifier);
+    static NumberFormat for_unit(ui::SharedString identifier);
 
     [[nodiscard]] const std::optional<ui::SharedString>& currency() const noexcept { return currency_; }
     [[nodiscard]] const std::optional<ui::SharedString>& unit() const noexcept { return unit_; }
@@ -46,6 +47,20 @@ public:
     [[nodiscard]] bool accounting() const noexcept { return accounting_; }
     [[nodiscard]] bool use_grouping() const noexcept { return use_grouping_; }
 
+    [[nodiscard]] NumberFormat currency(ui::SharedString code) const& {
+        return NumberFormat(*this).currency(std::move(code));
+    }
+    [[nodiscard]] NumberFormat&& currency(ui::SharedString code) && {
+        currency_ = std::move(code);
+        return std::move(*this);
+    }
+    [[nodiscard]] NumberFormat unit(ui::SharedString identifier) const& {
+        return NumberFormat(*this).unit(std::move(identifier));
+    }
+    [[nodiscard]] NumberFormat&& unit(ui::SharedString identifier) && {
+        unit_ = std::move(identifier);
+        return std::move(*this);
+    }
     [[nodiscard]] NumberFormat style(NumberStyle v) const& { return NumberFormat(*this).style(v); }
     [[nodiscard]] NumberFormat&& style(NumberStyle v) && {
         style_ = v;

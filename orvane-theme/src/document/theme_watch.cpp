@@ -3,6 +3,7 @@
 
 #include "orvane/theme/theme_watch.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,15 @@ ui::Task<void> theme_watch_task(ui::AsyncApp cx, ThemeWatchState state) {
     }
 }
 
+// Registers the loaded name in the report, and says once per preset when the document replaced one.
+void note_loaded(ThemeWatchState& state, const std::filesystem::path& path, ui::SharedString name,
+                 ThemeWatchReport& report) {
+    const bool preset = std::any_of(DOCUMENT_PRESETS.begin(), DOCUMENT_PRESETS.end(),
+                                    [&](const DocumentPreset& p) { return p.name == name.view(); });
+    if (preset && state.shadowed_presets.emplace(name.view()).second) report.shadowed.push_back({path, name});
+    report.names.push_back(std::move(name));
+}
+
 }  // namespace
 
 std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
@@ -61,6 +71,10 @@ std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
 void report_theme_errors(const ThemeWatchReport& report, ui::App&) {
     for (const ThemeLoadError& error : report.errors)
         fmt::print(stderr, "ORVANE_THEME_DIR: {}\n", error.to_string());
+    for (const ShadowedPreset& s : report.shadowed)
+        fmt::print(stderr,
+                   "ORVANE_THEME_DIR: {}: the theme \"{}\" replaces the built-in preset of that name\n",
+                   path_text(s.path), s.name.view());
     std::fflush(stderr);
 }
 
@@ -89,7 +103,7 @@ void theme_watch_apply(ThemeWatchState& state,
             // Remembered whether it loads or not, so a broken text is reported once until it changes.
             auto loaded = load_theme_file(file.path, *file.text, app);
             if (loaded)
-                report.names.push_back(std::move(*loaded));
+                note_loaded(state, file.path, std::move(*loaded), report);
             else
                 report.errors.push_back(std::move(loaded.error()));
             state.snapshot.insert_or_assign(std::move(file.path), std::move(*file.text));
@@ -123,7 +137,7 @@ void watch_theme_dir_at(std::filesystem::path dir, ui::App& app, ThemeReportFn r
         }
         auto loaded = load_theme_file(file.path, *file.text, app);
         if (loaded)
-            start.names.push_back(std::move(*loaded));
+            note_loaded(state, file.path, std::move(*loaded), start);
         else
             start.errors.push_back(std::move(loaded.error()));
         state.snapshot.insert_or_assign(std::move(file.path), std::move(*file.text));

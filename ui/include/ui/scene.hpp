@@ -71,13 +71,17 @@ struct Quad {
     friend bool operator==(const Quad&, const Quad&) = default;
 };
 
-// A gaussian box shadow; `bounds` already include the offset and the spread.
+// A gaussian box shadow; `bounds` already include the offset and the spread. An outer shadow shows
+// only outside the border box of the element casting it, `box` with `box_radii`, so a translucent fill
+// never shows its own shadow through it; an empty `box` cuts nothing out.
 struct Shadow {
     Bounds bounds;
     ContentMask clip;
     Corners<float> corner_radii;
     Hsla color;
     float blur_radius = 0;
+    Bounds box;
+    Corners<float> box_radii;  // clamped to half the box's shorter side when painted
     friend bool operator==(const Shadow&, const Shadow&) = default;
 };
 

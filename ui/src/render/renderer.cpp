@@ -95,8 +95,6 @@ struct Renderer::Impl {
         int x = 0, y = 0;  // device pixels
     };
     std::vector<PathMask> path_masks;  // per scene path, for this frame
-    std::vector<std::int64_t> quad_over_shadow;  // per scene shadow, for this frame
-    std::vector<std::uint32_t> waiting_shadows;
     bool lost = false;
 
     ~Impl() {
@@ -422,6 +420,15 @@ Bounds opaque_core(const Quad& q, float s) {
     return scaled(q.bounds, s).inset(inset).intersect(scaled(q.clip.bounds, s).inset(0.5f));
 }
 
+// Where a shadow's casting box covers whole pixels (device pixels), so the shadow shows in none of
+// them: from half a pixel inside a straight edge, and by a rounded corner from a pixel past its radius.
+Bounds box_core(const Bounds& box, const Corners<float>& radii, float s) {
+    if (box.empty()) return {};
+    const Row r = radii_row(radii, box, s);
+    const float radius = std::max({r[0], r[1], r[2], r[3]});
+    return scaled(box, s).inset(radius > 0 ? radius + 1 : 0.5f);
+}
+
 // The largest whole-pixel rectangle inside `b`.
 Bounds whole_pixels_within(const Bounds& b) {
     if (b.empty()) return {};
@@ -430,14 +437,16 @@ Bounds whole_pixels_within(const Bounds& b) {
                                 {std::max(l, std::floor(b.right())), std::max(t, std::floor(b.bottom()))});
 }
 
-// A shadow is shaded over its blurred extent except `hidden` (device pixels), where an opaque quad
-// painted over it decides every pixel: the rest of the extent goes out as up to four bands around it.
-void append(Instances& rows, const Shadow& sh, float s, const Bounds& hidden) {
+// A shadow is shaded over its blurred extent except the whole pixels its casting box covers, where
+// it shows nowhere: the rest of the extent goes out as up to four bands around them.
+void append(Instances& rows, const Shadow& sh, float s) {
     const float sigma = sanitize_length(sh.blur_radius) * s / 2;
-    // Snapped like the box that casts it, so an unblurred ring keeps an even width around it.
+    // Snapped like the quads they stand for, so an unblurred ring keeps an even width around its box
+    // and the cut-out meets the box as painted.
     const Bounds bounds = pixel_snapped(sh.bounds, s);
+    const Bounds box = pixel_snapped(sh.box, s);
     const Bounds extent = scaled(bounds, s).inset(-(3 * sigma + 1));
-    const Bounds hole = whole_pixels_within(hidden.intersect(extent));
+    const Bounds hole = whole_pixels_within(box_core(box, sh.box_radii, s).intersect(extent));
     auto band = [&](Point from, Point to) {
         const Bounds area = Bounds::from_corners(from, to);
         if (area.empty()) return;
@@ -447,6 +456,8 @@ void append(Instances& rows, const Shadow& sh, float s, const Bounds& hidden) {
         rows.push_back(premultiplied(sh.color));
         rows.push_back({sigma, 0, 0, 0});
         rows.push_back({area.origin.x, area.origin.y, area.size.width, area.size.height});
+        rows.push_back(rect_row(box, s));
+        rows.push_back(radii_row(sh.box_radii, box, s));
         append_mask(rows, sh.clip, s);
     };
     if (hole.empty()) {
@@ -457,24 +468,6 @@ void append(Instances& rows, const Shadow& sh, float s, const Bounds& hidden) {
     band({extent.left(), hole.bottom()}, {extent.right(), extent.bottom()});
     band({extent.left(), hole.top()}, {hole.left(), hole.bottom()});
     band({hole.right(), hole.top()}, {extent.right(), hole.bottom()});
-}
-
-// For each shadow, the index of the quad painted right after it (past any other shadows), or -1: an
-// element paints its shadows, then its background over them.
-// `over` and `waiting` are the caller's buffers, kept across frames.
-void quads_over_shadows(const Scene& scene, std::vector<std::int64_t>& over, std::vector<std::uint32_t>& waiting) {
-    over.assign(scene.shadows().size(), -1);
-    waiting.clear();
-    for (const Scene::Entry& entry : scene.order()) {
-        if (entry.kind == PrimitiveKind::Shadow) {
-            waiting.push_back(entry.index);
-            continue;
-        }
-        if (entry.kind == PrimitiveKind::Quad) {
-            for (std::uint32_t shadow : waiting) over[shadow] = entry.index;
-        }
-        waiting.clear();
-    }
 }
 
 // The last quad in paint order that covers every pixel of the target with one opaque colour: the
@@ -600,7 +593,7 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
     Impl& r = *impl;
     // `vec4s` counts the program's own attributes; the mask's follow them.
     for (const Spec& spec : {Spec{&r.quad, shaders::quad_vertex, shaders::quad_fragment, 8},
-                             Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 6},
+                             Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 8},
                              Spec{&r.mono, shaders::mono_vertex, shaders::mono_fragment, 5},
                              Spec{&r.poly, shaders::poly_vertex, shaders::poly_fragment, 5},
                              Spec{&r.underline, shaders::underline_vertex, shaders::underline_fragment, 4}}) {
@@ -719,8 +712,6 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
         p->rows.clear();
         p->rounded = false;
     }
-    quads_over_shadows(scene, r.quad_over_shadow, r.waiting_shadows);
-    const std::vector<std::int64_t>& quad_over_shadow = r.quad_over_shadow;
     auto texture_for = [](const TextureSet& set, std::uint16_t page) -> GLuint {
         return page < set.pages.size() ? set.pages[page].id : 0;
     };
@@ -750,11 +741,7 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
             for (auto i : batch.items) append(rows, scene.quads()[i], scale);
             break;
         case PrimitiveKind::Shadow:
-            for (auto i : batch.items) {
-                const std::int64_t over = quad_over_shadow[i];
-                const Quad* box = over < 0 ? nullptr : &scene.quads()[static_cast<std::size_t>(over)];
-                append(rows, scene.shadows()[i], scale, box ? opaque_core(*box, scale) : Bounds{});
-            }
+            for (auto i : batch.items) append(rows, scene.shadows()[i], scale);
             break;
         case PrimitiveKind::Underline:
             for (auto i : batch.items) append(rows, scene.underlines()[i], scale);

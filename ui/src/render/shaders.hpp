@@ -128,7 +128,8 @@ void main() {
 )";
 
 // Instance: bounds, clip, corner radii, colour, (sigma, 0, 0, 0), the area to shade: the blurred
-// extent (the bounds grown by 3 sigma + 1) or, where an opaque box hides part of it, one band of it.
+// extent (the bounds grown by 3 sigma + 1) or, where the casting element's box hides part of it, one
+// band of it; then that box and its corner radii, cut out of the shadow.
 inline constexpr const char* shadow_vertex = R"(
 layout(location = 0) in vec4 a_bounds;
 layout(location = 1) in vec4 a_clip;
@@ -136,21 +137,25 @@ layout(location = 2) in vec4 a_radii;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_params;
 layout(location = 5) in vec4 a_area;
+layout(location = 6) in vec4 a_box;
+layout(location = 7) in vec4 a_box_radii;
 out vec2 v_pos;
-flat out vec4 v_bounds, v_clip, v_radii, v_color, v_params;
+flat out vec4 v_bounds, v_clip, v_radii, v_color, v_params, v_box, v_box_radii;
 void main() {
     vec2 pos = a_area.xy + unit_corner() * a_area.zw;
     v_pos = pos;
     v_bounds = a_bounds; v_clip = a_clip; v_radii = a_radii; v_color = a_color; v_params = a_params;
+    v_box = a_box; v_box_radii = a_box_radii;
     pass_mask();
     gl_Position = to_ndc(pos);
 }
 )";
 
-// A rounded box convolved with a gaussian: exact along x (through erf), sampled along y.
+// A rounded box convolved with a gaussian: exact along x (through erf), sampled along y; shown only
+// outside the casting element's rounded box.
 inline constexpr const char* shadow_fragment = R"(
 in vec2 v_pos;
-flat in vec4 v_bounds, v_clip, v_radii, v_color, v_params;
+flat in vec4 v_bounds, v_clip, v_radii, v_color, v_params, v_box, v_box_radii;
 const float PI = 3.14159265;
 float gaussian(float x, float sigma) { return exp(-(x * x) / (2.0 * sigma * sigma)) / (sqrt(2.0 * PI) * sigma); }
 vec2 erf2(vec2 x) {
@@ -184,7 +189,13 @@ void main() {
             y += step_y;
         }
     }
-    frag_color = v_color * (alpha * mask_coverage(v_pos, v_clip));
+    float outside = 1.0;
+    if (v_box.z > 0.0 && v_box.w > 0.0) {
+        vec2 box_half = v_box.zw * 0.5;
+        vec2 q = v_pos - (v_box.xy + box_half);
+        outside = clamp(0.5 + rounded_rect_sdf(q, box_half, pick_radius(q, v_box_radii)), 0.0, 1.0);
+    }
+    frag_color = v_color * (alpha * outside * mask_coverage(v_pos, v_clip));
 }
 )";
 

@@ -45,6 +45,36 @@ TEST(FrameRender, FrameworkSceneDrawsWithItsStylesAndClips) {
     }
 }
 
+// A box's own outer shadow never shows through its translucent fill: a focus-coloured ring around a
+// pale selected fill leaves the fill pale, on a light and on a dark page.
+TEST(FrameRender, AShadowNeverShowsThroughTheTranslucentFillOfItsBox) {
+    for (const auto& [page, fill] : {std::pair{0xffffffu, 0xd8e6fdffu}, std::pair{0x18181bu, 0x1f2d47ffu}}) {
+        SCOPED_TRACE(page);
+        TestWindow t({160, 100});
+        t.render([page](Window&, App&) -> AnyElement {
+            return div().size_full().bg(rgb(page)).p(px(20)).child(
+                div()
+                    .w(px(100))
+                    .h(px(50))
+                    .rounded(8)
+                    .bg(rgba(0x3b82f633))
+                    .shadow({BoxShadow{rgb(0x1d4ed8), {0, 0}, 0, 2}}));
+        });
+        t.draw();
+        for (float scale : {1.0f, 2.0f}) {
+            SCOPED_TRACE(scale);
+            auto image = testing::offscreen()->render(t.scene(), {}, t.window().viewport_size(), scale);
+            ASSERT_TRUE(image) << image.error().message;
+            const auto at = [&](float x, float y) {
+                return image->pixel(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            };
+            EXPECT_LE(testing::channel_distance(at(70, 45), fill), 2);         // the middle
+            EXPECT_LE(testing::channel_distance(at(23, 67), fill), 2);         // by a corner
+            EXPECT_LE(testing::channel_distance(at(70, 19), 0x1d4ed8ffu), 2);  // the ring outside
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ui
 

@@ -242,41 +242,39 @@ TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
     }
 }
 
-TEST(Renderer, AShadowIsShadedOnlyWhereTheOpaqueBoxOverItLeavesItVisible) {
+TEST(Renderer, AShadowIsShadedOnlyOutsideTheBoxThatCastsIt) {
     Shadow shadow;
-    shadow.bounds = {{20, 20}, {60, 40}};
+    shadow.bounds = {{20, 26}, {60, 40}};  // offset 6 px down
     shadow.clip = everywhere;
     shadow.corner_radii = Corners<float>::all(6);
     shadow.color = rgba(0x00000080);
     shadow.blur_radius = 10;
-    const Quad box = solid_quad(shadow.bounds, 0xffcc00, 6);
-    Quad elsewhere = solid_quad({{0, 0}, {1, 1}}, 0);  // transparent: drawn by nobody
-    elsewhere.background = Background::solid(rgba(0));
+    shadow.box = {{20, 20}, {60, 40}};
+    shadow.box_radii = Corners<float>::all(6);
+    Quad box = solid_quad(shadow.box, 0xffcc00, 6);
+    box.background = Background::solid(rgba(0xffcc0040));  // translucent: the page shows through it
 
-    // The box painted right after its shadow hides the shadow's middle; painted after another quad,
-    // the box is not seen as the shadow's own and the whole shadow is shaded. Same pixels either way.
-    Scene covered, whole;
-    covered.push(shadow);
-    covered.push(box);
-    whole.push(shadow);
-    whole.push(elsewhere);
-    whole.push(box);
-    const Image a = render(covered, {100, 80});
-    const std::uint32_t covered_instances = offscreen()->last_stats().instances;
-    const Image b = render(whole, {100, 80});
-    const std::uint32_t whole_instances = offscreen()->last_stats().instances;
-    EXPECT_EQ(covered_instances, 5u);  // four bands of shadow around the hidden middle, and the box
-    EXPECT_EQ(whole_instances, 2u);
-    ASSERT_EQ(a.width, b.width);
-    int worst = 0;
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) worst = std::max(worst, channel_distance(a.pixel(x, y), b.pixel(x, y)));
+    // The box's whole pixels are left out of the shading: four bands of shadow around them.
+    Scene cut, uncut;
+    cut.push(shadow);
+    cut.push(box);
+    Shadow everywhere_shadow = shadow;
+    everywhere_shadow.box = {};
+    uncut.push(everywhere_shadow);
+    uncut.push(box);
+    const Image a = render(cut, {100, 80});
+    EXPECT_EQ(offscreen()->last_stats().instances, 5u);
+    const Image b = render(uncut, {100, 80});
+    EXPECT_EQ(offscreen()->last_stats().instances, 2u);
+    // Inside: the fill over the page, in the middle and by the corners; the shadow only shows where
+    // nothing cuts it out.
+    for (const auto& [x, y] : {std::pair{50, 40}, {22, 57}, {77, 57}}) {
+        EXPECT_LE(channel_distance(a.pixel(x, y), 0xfff2bfffu), 2) << x << "," << y;
+        EXPECT_LT(b.pixel(x, y) >> 24, 0xf0u) << x << "," << y;
     }
-    EXPECT_LE(worst, 1);
-    EXPECT_EQ(a.pixel(50, 40), 0xffcc00ffu);
-    EXPECT_NE(a.pixel(50, 64), 0xffffffffu);  // the shadow shows below the box
+    EXPECT_LT(a.pixel(50, 64) >> 24, 0xf0u);  // below the box
+    EXPECT_EQ(a.pixel(50, 64), b.pixel(50, 64));
 }
-
 
 // A 101 x 101 gradient quad over the white target, so pixel 50's centre is the box's middle.
 struct GradientCase {

@@ -340,10 +340,13 @@ struct CollapsibleLifecycle {
 // every render with the same id; nothing is returned while the panel is closed.
 [[nodiscard]] std::optional<ui::AnyElement> collapsible_panel(const ui::ElementId& id, bool open, ui::Div panel,
                                                               ui::AnyElement body, ui::Window& window, ui::App& app);
+// `gutter` is room kept free around the body inside the panel's clip, taken back by negative margins
+// so the body sits where it would without it: a focus ring drawn outside a row of the body shows whole.
 [[nodiscard]] std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId& id, bool open,
                                                                            ui::Div panel, ui::AnyElement body,
                                                                            const Motion& height, const Motion& opacity,
-                                                                           ui::Window& window, ui::App& app);
+                                                                           ui::Window& window, ui::App& app,
+                                                                           float gutter = 0);
 
 // The animated validation row under a field: the message of this render, or none while valid.
 [[nodiscard]] std::optional<ui::AnyElement> field_error_panel(const ui::ElementId& id,

@@ -34,6 +34,10 @@ namespace orvane {
 [[nodiscard]] float fraction_of(float value, float min, float max) noexcept;
 // The value clamped into min..max when the range runs the right way; unchanged for an inverted one.
 [[nodiscard]] float clamp_into_range(float value, float min, float max) noexcept;
+// The value a bar, ring or meter shows for a caller's value: an infinity stands at the end of the range
+// it points past (+inf at max, -inf at min), a value that is not a number at min. A bar and a ring show
+// a value that is not a number as indeterminate instead.
+[[nodiscard]] float progress_value(float value, float min, float max) noexcept;
 
 // Builds the element shown in place of the value text: (percentage 0..100, value text, is-indeterminate).
 using ProgressValueContent = ui::Callback<ui::AnyElement(float, ui::SharedString, bool)>;

@@ -68,5 +68,8 @@ void tooltip_focus_step(const ui::Handle<TooltipHover>& state, bool focus_held, 
 DismissResult dismiss_tooltip(const ui::Handle<TooltipHover>& state, std::uint64_t close_delay, ui::App& app);
 // The window stopped being active: the tip closes, with no cool-down.
 void close_tooltip_on_deactivation(const ui::WeakHandle<TooltipHover>& state, ui::App& app);
+// Called once when the state is made: a trigger that stops rendering while its tip shows ends the tip
+// as a leave does, so the warm-up cools down instead of lasting for good.
+void end_tip_with_trigger(const ui::Handle<TooltipHover>& state, std::uint64_t close_delay, ui::App& app);
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <unordered_map>
@@ -44,14 +45,23 @@ struct ThemeFileRead {
 [[nodiscard]] std::expected<std::vector<ThemeFileRead>, std::error_code> read_theme_files(
     const std::filesystem::path& dir, const ThemeFileVersions* known = nullptr);
 
-// What one pass loaded and what went wrong in it.
+// A directory document whose theme takes the name of a built-in preset, and so replaces it.
+struct ShadowedPreset {
+    std::filesystem::path path;
+    ui::SharedString name;
+};
+
+// What one pass loaded and what went wrong in it; `shadowed` names each preset a document replaced,
+// once per preset for the life of the watcher.
 struct ThemeWatchReport {
     std::vector<ui::SharedString> names;
     std::vector<ThemeLoadError> errors;
+    std::vector<ShadowedPreset> shadowed;
 };
 using ThemeReportFn = std::function<void(const ThemeWatchReport&, ui::App&)>;
 
-// Prints each error of the report as "ORVANE_THEME_DIR: <error>" on stderr; names are not printed.
+// Prints each error of the report as "ORVANE_THEME_DIR: <error>" on stderr, and each preset a
+// document replaced; names are not printed.
 void report_theme_errors(const ThemeWatchReport& report, ui::App& app);
 
 // The watcher's state: the directory, the texts last read and the versions last looked at (by path),
@@ -64,6 +74,8 @@ struct ThemeWatchState {
     std::shared_ptr<ThemeFileVersions> versions = std::make_shared<ThemeFileVersions>();
     bool listing_failure_reported = false;
     ThemeReportFn report;
+    // The presets a document has been reported to replace.
+    std::set<std::string, std::less<>> shadowed_presets;
 };
 
 // Applies one poll's result on the main thread: loads new and changed texts, reports once per

@@ -161,13 +161,13 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                 .step(50)
                                                 .label("Budget")
                                                 .show_value(true)
-                                                .format_options(o::NumberFormat::currency("USD"))))));
+                                                .format_options(o::NumberFormat::for_currency("USD"))))));
     sections.emplace_back(
         "Format options",
         ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-fmt", value)
                                                 .label("Budget")
                                                 .show_value(true)
-                                                .format_options(o::NumberFormat::currency("EUR"))
+                                                .format_options(o::NumberFormat::for_currency("EUR"))
                                                 .on_change(change(cx, [](Gallery& g, float v) { g.slider_value = v; }))))));
     sections.emplace_back(
         "Custom Output Display",
@@ -196,7 +196,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                 .step(50)
                                                 .label("Price Range")
                                                 .show_value(true)
-                                                .format_options(o::NumberFormat::currency("USD"))))),
+                                                .format_options(o::NumberFormat::for_currency("USD"))))),
         "An uncontrolled range specimen: two thumbs seeded at 100 and 500 over a 0-1000 span, stepping by 50 and "
         "formatted as US dollars.");
     sections.emplace_back(

@@ -52,7 +52,7 @@ ui::AnyElement meter_page(float meter_value, ui::App& app) {
                                                               .max_value(500)
                                                               .label("Storage")
                                                               .show_value(true)
-                                                              .format_options(o::NumberFormat::unit("GB")))),
+                                                              .format_options(o::NumberFormat::for_unit("GB")))),
                                       app)));
     sections.emplace_back(
         "Styling Overrides",

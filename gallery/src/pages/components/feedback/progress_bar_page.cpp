@@ -61,7 +61,7 @@ ui::AnyElement progress_bar_page(ui::App& app) {
                                                                                 .max_value(500)
                                                                                 .label("Downloaded")
                                                                                 .show_value_label(true)
-                                                                                .format_options(o::NumberFormat::unit("MB")))),
+                                                                                .format_options(o::NumberFormat::for_unit("MB")))),
                                                         app)));
     sections.emplace_back(
         "Styling Overrides",

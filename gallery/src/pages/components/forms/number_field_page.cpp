@@ -117,7 +117,7 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                           ORVANE_SPECIMEN(specimen_body("nf-format-options",
                                                         col(o::NumberField(g.price)
                                                                 .label("Price")
-                                                                .format_options(o::NumberFormat::currency("USD"))),
+                                                                .format_options(o::NumberFormat::for_currency("USD"))),
                                                         app)));
     sections.emplace_back(
         "Form Example", ORVANE_SPECIMEN(specimen_body(
@@ -154,7 +154,7 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
             "nf-with-chevrons",
             col(o::NumberField(g.demo_number("nf-chev", 99, 0, 999, 1, app))
                     .label("Amount")
-                    .format_options(o::NumberFormat::currency("EUR"))
+                    .format_options(o::NumberFormat::for_currency("EUR"))
                     .vertical_steppers(true)
                     .increment_icon(ui::svg().path(o::icons::CHEVRON_UP).w(ui::px(11)).h(ui::px(11)).color(colors.foreground))
                     .decrement_icon(
