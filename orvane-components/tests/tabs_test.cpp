@@ -348,8 +348,12 @@ TEST_F(TabsTest, AFocusedTabInTheMiddleClearsTheEdgeFades) {
         t.draw();
         const ui::Bounds viewport = *t.bounds_of(part("scroller"));
         const ui::Bounds tab = *t.bounds_of(tab_id("t" + std::to_string(n)));
-        if (t.bounds_of(part("scroll-prev"))) EXPECT_GE(tab.origin.x, viewport.origin.x + 64 - 0.5f) << n;
-        if (t.bounds_of(part("scroll-next"))) EXPECT_LE(tab.right(), viewport.right() - 64 + 0.5f) << n;
+        if (t.bounds_of(part("scroll-prev"))) {
+            EXPECT_GE(tab.origin.x, viewport.origin.x + 64 - 0.5f) << n;
+        }
+        if (t.bounds_of(part("scroll-next"))) {
+            EXPECT_LE(tab.right(), viewport.right() - 64 + 0.5f) << n;
+        }
     }
 }
 

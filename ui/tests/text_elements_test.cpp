@@ -133,7 +133,9 @@ TEST(TextElement, BreakWordsKeepsALongWordInsideItsBoxButNotBelowItsMinContent) 
     EXPECT_EQ(min_content->size.height, 20);
     EXPECT_EQ(plain->size.height, 20);
     for (const auto& s : scene.monochrome_sprites()) {
-        if (s.bounds.top() < shrinks->bottom()) EXPECT_LE(s.bounds.right(), shrinks->right() + 0.5f);
+        if (s.bounds.top() < shrinks->bottom()) {
+            EXPECT_LE(s.bounds.right(), shrinks->right() + 0.5f);
+        }
     }
 }
 
