@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "orvane/components/a11y.hpp"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr float NAV_BOX = 24;
 constexpr float HEADING_GAP = 32;  // between month columns
+constexpr float YEAR_ROW_HEIGHT = 32;
+constexpr float YEAR_ROW_GAP = 4;
 
 template <class T, class F>
 ui::Handle<T> slot(const ui::ElementId& id, const char* name, ui::Window& window, F&& init) {
@@ -315,7 +318,7 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
                        .min_w(ui::px(0))
                        .items_center()
                        .justify_center()
-                       .h(ui::px(32))
+                       .h(ui::px(YEAR_ROW_HEIGHT))
                        .px(ui::px(10))
                        .text_size(14)
                        .line_height(ui::LineHeight::pixels(20))
@@ -352,6 +355,35 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
     });
 }
 
+// The rows of the year grid worth building this frame: those within a viewport's height of the ones
+// in view, and of the row about to be revealed. The others stand in as empty rows of the same height,
+// so row indices and the scroll extent stay what they are.
+struct BuiltYearRows {
+    std::size_t view_first = 0, view_end = 0;
+    std::size_t reveal_first = 0, reveal_end = 0;
+    [[nodiscard]] bool contains(std::size_t row) const noexcept {
+        return (row >= view_first && row < view_end) || (row >= reveal_first && row < reveal_end);
+    }
+};
+
+BuiltYearRows built_year_rows(const YearGridView& view, std::size_t rows) {
+    constexpr float pitch = YEAR_ROW_HEIGHT + YEAR_ROW_GAP;
+    const ui::Bounds viewport = view.scroll->handle.bounds();
+    // Before the grid's first layout its height is unknown: assume a generous one.
+    const float height = viewport.size.height > 0 ? viewport.size.height : 12 * pitch;
+    const auto span = static_cast<std::size_t>(std::ceil(height / pitch)) + 1;
+    const float top = std::max(0.0f, -view.scroll->handle.offset().y);
+    const auto first_in_view = static_cast<std::size_t>(top / pitch);
+    BuiltYearRows built;
+    built.view_first = first_in_view > span ? first_in_view - span : 0;
+    built.view_end = std::min(rows, first_in_view + 2 * span);
+    if (view.reveal_row) {
+        built.reveal_first = *view.reveal_row > span ? *view.reveal_row - span : 0;
+        built.reveal_end = std::min(rows, *view.reveal_row + span + 1);
+    }
+    return built;
+}
+
 }  // namespace
 
 ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app) {
@@ -362,7 +394,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                        .size_full()
                        .flex()
                        .flex_col()
-                       .gap(ui::px(4))
+                       .gap(ui::px(YEAR_ROW_GAP))
                        .overflow_y_scroll()
                        .track_scroll(view.scroll->handle);
     grid = a11y_(std::move(grid), a11y::Role::Grid);
@@ -371,7 +403,16 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                                           chrome.on_open_change, chrome.on_focus_change,
                                           chrome.headings[chrome.active_heading]})
                                     : nullptr;
+    const std::size_t rows = (view.years.size() + 2) / 3;
+    const BuiltYearRows built = built_year_rows(view, rows);
+    const auto active = std::find(view.years.begin(), view.years.end(), view.active_year);
+    const std::size_t active_row = static_cast<std::size_t>(active - view.years.begin()) / 3;
     for (std::size_t i = 0; i < view.years.size(); i += 3) {
+        // The active year's cell holds the grid's focus, so its row is always built.
+        if (!built.contains(i / 3) && i / 3 != active_row) {
+            grid.child(ui::div().flex_shrink_0().h(ui::px(YEAR_ROW_HEIGHT)));
+            continue;
+        }
         ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(4));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
