@@ -43,8 +43,10 @@ struct ContentMask {
 // fraction t takes the colour at (t - stop1) / (stop2 - stop1) clamped to 0..1, so the first colour
 // holds before the first stop and the last after the second; stops may lie outside 0..1. The two
 // colours mix premultiplied in sRGB, so a fade to transparent keeps its hue.
+// Or a grid of round dots in one colour, drawn as one quad: `stop1` apart (the pitch) and `stop2`
+// across, one at the centre of the box, symmetric, and only those that lie wholly inside it.
 struct Background {
-    enum class Kind : std::uint8_t { Solid, LinearGradient };
+    enum class Kind : std::uint8_t { Solid, LinearGradient, Dots };
     Kind kind = Kind::Solid;
     Hsla color;        // the solid colour, or the first stop
     Hsla color2;       // the second stop
@@ -55,6 +57,7 @@ struct Background {
     static Background linear_gradient(float angle_deg, Hsla from, float from_at, Hsla to, float to_at) {
         return {Kind::LinearGradient, from, to, angle_deg, from_at, to_at};
     }
+    static Background dots(Hsla c, float pitch, float diameter) { return {Kind::Dots, c, c, 180, pitch, diameter}; }
     [[nodiscard]] bool is_transparent() const noexcept {
         return color.a == 0 && (kind == Kind::Solid || color2.a == 0);
     }

@@ -365,10 +365,15 @@ void append_mask(Instances& rows, const ContentMask& mask, float s) {
 void append(Instances& rows, const Quad& q, float s) {
     rows.push_back(rect_row(q.bounds, s));
     rows.push_back(rect_row(q.clip.bounds, s));
-    const bool gradient = q.background.kind == Background::Kind::LinearGradient;
-    rows.push_back(premultiplied(q.background.color));
-    rows.push_back(premultiplied(gradient ? q.background.color2 : q.background.color));
-    rows.push_back({gradient ? 1.0f : 0.0f, q.background.angle * degrees_to_radians, q.background.stop1, q.background.stop2});
+    const Background& bg = q.background;
+    const bool gradient = bg.kind == Background::Kind::LinearGradient;
+    rows.push_back(premultiplied(bg.color));
+    rows.push_back(premultiplied(gradient ? bg.color2 : bg.color));
+    if (bg.kind == Background::Kind::Dots) {
+        rows.push_back({2.0f, 0.0f, sanitize_length(bg.stop1) * s, sanitize_length(bg.stop2) * s});
+    } else {
+        rows.push_back({gradient ? 1.0f : 0.0f, bg.angle * degrees_to_radians, bg.stop1, bg.stop2});
+    }
     rows.push_back(premultiplied(q.border_color));
     const auto& w = q.border_widths;
     rows.push_back({sanitize_length(w.top) * s, sanitize_length(w.right) * s, sanitize_length(w.bottom) * s,
@@ -391,7 +396,8 @@ bool has_border(const Quad& q) {
 // rounded clip.
 Bounds opaque_core(const Quad& q, float s) {
     const Background& bg = q.background;
-    const bool opaque = bg.color.a >= 1 && (bg.kind == Background::Kind::Solid || bg.color2.a >= 1);
+    const bool opaque = bg.color.a >= 1 && (bg.kind == Background::Kind::Solid ||
+                                            (bg.kind == Background::Kind::LinearGradient && bg.color2.a >= 1));
     if (!opaque || q.clip.rounded_count > 0) return {};
     const Row r = radii_row(q.corner_radii, q.bounds, s);
     const float radius = std::max({r[0], r[1], r[2], r[3]});

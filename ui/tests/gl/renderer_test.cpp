@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "gl_fixture.hpp"
@@ -190,6 +192,58 @@ TEST(Renderer, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
         const auto partial = r->render(after, {}, {60, 40}, scale, white(), changed);
         ASSERT_TRUE(partial);
         EXPECT_EQ(partial->pixels, render(after, {60, 40}, scale).pixels) << scale;
+    }
+}
+
+// A dot-grid background draws what one round quad per dot draws: dots `pitch` apart from the box's
+// centre, symmetric, only those wholly inside, in a clip as the box is.
+TEST(Renderer, ADotGridIsTheRoundDotsItStandsForInOneQuad) {
+    struct Case {
+        Bounds box;
+        float scale;
+    };
+    const Case cases[] = {
+        {{{3, 4}, {100, 60}}, 1},        // 7 by 3 dots
+        {{{2.5f, 1}, {34.5f, 2.5f}}, 1},  // a row of three touching the box's edges
+        {{{5, 5}, {2, 40}}, 1},           // too narrow for any
+        {{{3, 4}, {100, 60}}, 1.5f},
+    };
+    const float pitch = 16, size = 2.5f, r = size / 2;
+    const Hsla color{0.6f, 0.2f, 0.4f, 0.22f};
+    const ContentMask clip{{{0, 0}, {70, 50}}};  // cuts through the first case's dots
+    for (const Case& c : cases) {
+        Scene grid, dots;
+        for (Scene* s : {&grid, &dots}) s->push(solid_quad({{0, 0}, {110, 70}}, 0xf4f4f5));
+        Quad q = solid_quad(c.box, 0);
+        q.clip = clip;
+        q.background = Background::dots(color, pitch, size);
+        grid.push(q);
+        const Point centre = c.box.center();
+        int n = 0;
+        for (float dy = -64; dy <= 64; dy += pitch) {
+            for (float dx = -64; dx <= 64; dx += pitch) {
+                if (std::fabs(dx) > c.box.size.width / 2 - r || std::fabs(dy) > c.box.size.height / 2 - r) continue;
+                Quad dot = solid_quad({{centre.x + dx - r, centre.y + dy - r}, {size, size}}, 0, r);
+                dot.clip = clip;
+                dot.background = Background::solid(color);
+                dots.push(dot);
+                ++n;
+            }
+        }
+        const Image a = render(grid, {110, 70}, c.scale), b = render(dots, {110, 70}, c.scale);
+        ASSERT_EQ(a.pixels.size(), b.pixels.size());
+        int worst = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const int d = channel_distance(a.pixel(x, y), b.pixel(x, y));
+                worst = std::max(worst, d);
+            }
+        }
+        EXPECT_LE(worst, 1) << c.box.size.width << "x" << c.box.size.height << " at " << c.scale;
+        // Dots show where there are any, and nothing at all where there are none.
+        Scene bare;
+        bare.push(solid_quad({{0, 0}, {110, 70}}, 0xf4f4f5));
+        EXPECT_EQ(n == 0, a.pixels == render(bare, {110, 70}, c.scale).pixels) << c.box.size.width;
     }
 }
 
