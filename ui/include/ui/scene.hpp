@@ -179,5 +179,8 @@ private:
 // primitives in either differ in would touch, within their clips, once the primitives both scenes
 // begin and end with alike are set aside. Empty when they paint the same.
 [[nodiscard]] Bounds changed_area(const Scene& before, const Scene& after);
+// The same as at most `most` rectangles, each covering changes near one another: a frame that moves
+// a few things far apart repaints those places, not all between them. Empty when nothing differs.
+[[nodiscard]] std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most = 6);
 
 }  // namespace ui

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "gl_fixture.hpp"
 #include "ui/render/renderer.hpp"
@@ -245,6 +247,43 @@ TEST(Renderer, ADotGridIsTheRoundDotsItStandsForInOneQuad) {
         bare.push(solid_quad({{0, 0}, {110, 70}}, 0xf4f4f5));
         EXPECT_EQ(n == 0, a.pixels == render(bare, {110, 70}, c.scale).pixels) << c.box.size.width;
     }
+}
+
+// Changes far apart are repainted each in its own area over the last frame, and the result is the
+// frame drawn whole.
+TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
+    Scene before, after;
+    for (Scene* s : {&before, &after}) s->push(solid_quad({{0, 0}, {120, 80}}, 0xeeeeee));
+    before.push(solid_quad({{4, 4}, {10, 10}}, 0xff0000, 3));
+    after.push(solid_quad({{5, 6}, {10, 10}}, 0x00ff00, 3));
+    for (Scene* s : {&before, &after}) s->push(solid_quad({{50, 30}, {20, 20}}, 0x123456));
+    before.push(solid_quad({{100, 60}, {12, 12}}, 0x0000ff));
+    after.push(solid_quad({{100.5f, 61}, {12, 12}}, 0xff00ff, 2));
+    const std::vector<Bounds> areas = changed_areas(before, after);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_FALSE(areas[0].intersects({{50, 30}, {20, 20}}));
+    EXPECT_FALSE(areas[1].intersects({{50, 30}, {20, 20}}));
+    const Image whole = render(after, {120, 80});
+    auto* r = offscreen();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
+    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    ASSERT_TRUE(own) << own.error().message;
+    ASSERT_TRUE((*own)->draw_areas(after, {}, 120, 80, 1, white(), areas));
+    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    ASSERT_TRUE(read);
+    std::vector<std::uint8_t> rgba(120 * 80 * 4);
+    read(0, 0, 120, 80, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, rgba.data());
+    int differing = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>(((79 - y) * 120 + x) * 4)];  // rows from the bottom
+            const std::uint32_t got = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            differing += got != whole.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
