@@ -5,8 +5,10 @@
 #
 # With --tab-jump, counts the frames of one warm Shift+Tab from the header into the page's unbuilt
 # end (BM_TabIntoUnbuiltSection) instead: one line per page with the instructions of each frame.
+# With --worst-place, walks the page from top to end as BM_ShellFrameWorstPlace does and gives the
+# dearest place's steady frame (the cheapest of the three frames counted there) and where it is.
 #
-#   bench/frame_instructions.sh [--binary PATH] [--tab-jump] [page index...]
+#   bench/frame_instructions.sh [--binary PATH] [--tab-jump | --worst-place] [page index...]
 #
 # Default binary: the Release build's gallery_bench; default pages: every page.
 set -euo pipefail
@@ -18,6 +20,7 @@ while (($#)); do
     case "$1" in
         --binary) binary="$2"; shift 2 ;;
         --tab-jump) bench=BM_TabIntoUnbuiltSection; shift ;;
+        --worst-place) bench=BM_ShellFrameWorstPlace; shift ;;
         *) pages+=("$1"); shift ;;
     esac
 done
@@ -30,6 +33,32 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 total_of() { sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$1"; }
+
+if [[ $bench == BM_ShellFrameWorstPlace ]]; then
+    printf '%-6s %-28s %14s %s\n' page title instructions 'at the place (of the walk)'
+    for page in "${pages[@]}"; do
+        rm -f "$work"/callgrind*
+        # Every redraw is a dump of its own. Each place of a walk draws five: one to settle, the three
+        # the benchmark times, one after scrolling on; the benchmark walks three times, alike.
+        valgrind --tool=callgrind --callgrind-out-file="$work/callgrind" --collect-atstart=no \
+            --toggle-collect='ui::TestWindow::redraw*' --dump-after='ui::TestWindow::redraw()' \
+            "$binary" --benchmark_filter="^$bench/$page/" --benchmark_format=json >"$work/json" 2>/dev/null ||
+            { echo "page $page: the run failed" >&2; continue; }
+        label=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["benchmarks"][0]["label"].split(",")[0])' "$work/json")
+        mapfile -t dumps < <(cd "$work" && ls callgrind.* | sort -t. -k2 -n)
+        counts=()
+        for f in "${dumps[@]}"; do counts+=("$(total_of "$work/$f")"); done
+        read -r worst place places < <(python3 -c '
+import sys
+c = [int(x or 0) for x in sys.argv[1:]]
+places = len(c) // 15
+best = [min(c[5 * p + 1:5 * p + 4]) for p in range(places)]
+w = max(range(places), key=lambda p: best[p])
+print(best[w], w + 1, places)' "${counts[@]}")
+        printf '%-6s %-28s %14d place %s of %s\n' "$page" "$label" "$worst" "$place" "$places"
+    done
+    exit 0
+fi
 
 if [[ $bench == BM_TabIntoUnbuiltSection ]]; then
     printf '%-6s %-28s %s\n' page title 'instructions per frame of the timed press'

@@ -126,6 +126,10 @@ void BM_TabIntoUnbuiltSection(benchmark::State& state) {
     };
     from_header();
     t.press("shift-tab");  // warm: the rows at the end built and their text shaped once
+    // A row that takes the focus when first built (auto focus) takes this first visit's: the second
+    // lands where every timed one does, so its focus ring is drawn once before timing too.
+    from_header();
+    t.press("shift-tab");
     for (auto _ : state) {
         state.PauseTiming();
         from_header();

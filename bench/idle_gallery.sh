@@ -5,9 +5,10 @@
 # are left in place, to show that neither is read while idle (each gets its one error); with
 # --themes N, N small theme documents sit in the theme directory. With --focused-field, motion is on
 # and the Text Field page's Usage field is clicked (through the control channel) before sampling, so
-# what is measured is a focused field with its caret blinking.
+# what is measured is a focused field with its caret blinking. With --motion, motion is on (pages that
+# animate on their own, a skeleton's shimmer or a spinner, keep drawing).
 #
-#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--focused-field] [--binary PATH] [page title...]
+#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--focused-field] [--motion] [--binary PATH] [page title...]
 #
 # Default pages: the Introduction page and every built component page. Use a virtual display and
 # software GL the way the tests do:
@@ -18,6 +19,7 @@ seconds=10
 huge=0
 themes=0
 focused=0
+motion_on=0
 # The middle of the Usage field's box on the Text Field page in a 1280x820 window.
 field_at="698,533"
 binary="$(dirname "$0")/../build/dev/gallery/orvane-gallery"
@@ -28,11 +30,13 @@ while (($#)); do
         --huge) huge=1; shift ;;
         --themes) themes="$2"; shift 2 ;;
         --focused-field) focused=1; shift ;;
+        --motion) motion_on=1; shift ;;
         --binary) binary="$2"; shift 2 ;;
         *) pages+=("$1"); shift ;;
     esac
 done
 motion=()
+((motion_on)) && motion=(ORVANE_REDUCE_MOTION=0)
 if ((focused)); then
     motion=(ORVANE_REDUCE_MOTION=0)
     ((${#pages[@]})) || pages=("Text Field")

@@ -1,11 +1,10 @@
 // The floor under the gallery's start-up: a program linking only SDL2 and GL that opens a window of
-// the gallery's size with a GL 3.3 core context, clears it, presents one frame and waits for GL to
-// finish. Prints the monotonic time of that moment, for the start-up driver.
+// the gallery's size with a GL 3.3 core context, clears it, presents one frame and stays open until it
+// is ended, as the gallery does, for the start-up driver to see its first pixel on screen.
 #include <SDL2/SDL.h>
 #include <GL/gl.h>
 
 #include <cstdio>
-#include <ctime>
 
 #include "../minimal_gl_window.hpp"
 
@@ -22,11 +21,9 @@ int main() {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(w.window);
-    glFinish();
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-    std::fflush(stdout);
+    // SDL turns the driver's SIGTERM into a quit event.
+    for (SDL_Event e; SDL_WaitEvent(&e) && e.type != SDL_QUIT;) {
+    }
     w.close();
     SDL_Quit();
     return 0;

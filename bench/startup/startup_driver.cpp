@@ -1,23 +1,33 @@
-// Start-up of the gallery per page against a minimal SDL2 + GL program, one process per run: each
-// run forks and execs the program and takes the time from just before the fork to the moment the
-// program reports its first frame presented and finished. Runs go round by round (the minimal
-// program, then every page) so a change in machine load spreads over all of them.
+// Start-up of the gallery per page against a minimal SDL2 + GL program, one process per run, timed
+// as a user sees it: from just before the fork and exec to the first pixel on screen that changes.
+// The driver watches a band across the middle of the screen (every window it starts covers it),
+// then ends the program and waits for the screen to show what it showed before the next run. Runs go
+// round by round (the minimal program, then every page) so a change in machine load spreads over all
+// of them.
 //
-//   startup_driver [--runs N] [page title...]     (default: 5 runs, every page)
+//   startup_driver [--runs N] [--gallery PATH] [page title...]     (default: 5 runs, every page)
 //
-// Needs a display; set LIBGL_ALWAYS_SOFTWARE=1 for the software rasteriser. The two programs are
-// looked up next to this one.
+// Needs a display of its own (an Xvfb nothing else draws on); set LIBGL_ALWAYS_SOFTWARE=1 for the
+// software rasteriser. The minimal program is looked up next to this one, the gallery in the build's
+// gallery folder beside it.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "catalogue.hpp"
 
 namespace {
 
@@ -27,44 +37,80 @@ long long monotonic_ns() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-std::string sibling(const char* name) {
+std::string own_folder() {
     std::string self(4096, '\0');
     const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
     self.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
-    return self.substr(0, self.rfind('/') + 1) + name;
+    return self.substr(0, self.rfind('/') + 1);
 }
 
-// Runs `program` with ORVANE_PAGE set to `page` (when given) and returns what it printed.
-std::string run(const std::string& program, const char* arg, const std::string* page, long long& started) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    started = monotonic_ns();
+// A band of rows across the middle of the root window, read back as it is on screen now.
+class ScreenBand {
+public:
+    explicit ScreenBand(Display* display) : display_(display) {
+        const int screen = DefaultScreen(display);
+        width_ = DisplayWidth(display, screen);
+        top_ = DisplayHeight(display, screen) / 2 - ROWS / 2;
+    }
+    std::vector<char> read() const {
+        XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, top_, static_cast<unsigned>(width_),
+                                  ROWS, AllPlanes, ZPixmap);
+        if (!image) return {};
+        std::vector<char> pixels(image->data, image->data + static_cast<std::size_t>(image->bytes_per_line) * ROWS);
+        XDestroyImage(image);
+        return pixels;
+    }
+
+private:
+    static constexpr int ROWS = 64;
+    Display* display_;
+    int width_ = 0, top_ = 0;
+};
+
+constexpr long long TIMEOUT_NS = 20'000'000'000LL;
+
+// Runs `program` (with ORVANE_PAGE set to `page` when given) and returns the milliseconds from the
+// fork to the first change of the band away from `settled`, or nullopt when none came in time.
+std::optional<double> start_ms(const ScreenBand& band, const std::vector<char>& settled, const std::string& program,
+                               const std::string* page) {
+    const long long started = monotonic_ns();
     const pid_t child = fork();
     if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         if (page) setenv("ORVANE_PAGE", page->c_str(), 1);
-        execl(program.c_str(), program.c_str(), arg, static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
+    if (child < 0) return std::nullopt;
+    std::optional<double> ms;
     int status = 0;
-    waitpid(child, &status, 0);
-    return text;
-}
-
-// Milliseconds from the fork to the reported first frame, or nullopt when the program reported none.
-std::optional<double> start_ms(const std::string& program, const std::string* page) {
-    long long started = 0;
-    const std::string text = run(program, nullptr, page, started);
-    const auto at = text.find("first-frame ");
-    if (at == std::string::npos) return std::nullopt;
-    return static_cast<double>(std::atoll(text.c_str() + at + 12) - started) / 1e6;
+    bool exited = false;
+    while (monotonic_ns() - started < TIMEOUT_NS) {
+        if (band.read() != settled) {
+            ms = static_cast<double>(monotonic_ns() - started) / 1e6;
+            break;
+        }
+        if (waitpid(child, &status, WNOHANG) == child) {
+            exited = true;
+            break;
+        }
+    }
+    if (!exited) {
+        kill(child, SIGTERM);
+        for (int i = 0; i < 2000 && waitpid(child, &status, WNOHANG) != child; ++i) usleep(1000);
+        if (kill(child, 0) == 0) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+    }
+    // The window gone, the screen shows what it showed before (at most 5 s).
+    for (const long long until = monotonic_ns() + 5'000'000'000LL; band.read() != settled && monotonic_ns() < until;)
+        usleep(1000);
+    return ms;
 }
 
 double median(std::vector<double> v) {
@@ -85,36 +131,43 @@ std::string load_average() {
 
 int main(int argc, char** argv) {
     int runs = 5;
+    std::string program = own_folder() + "../gallery/orvane-gallery";
     std::vector<std::string> pages;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--gallery" && i + 1 < argc) {
+            program = argv[++i];
         } else {
             pages.push_back(a);
         }
     }
-    const std::string minimal = sibling("minimal_sdl_gl");
-    const std::string gallery = sibling("gallery_first_frame");
-    if (pages.empty()) {
-        long long unused = 0;
-        const std::string list = run(gallery, "--list", nullptr, unused);
-        for (std::size_t start = 0, end; (end = list.find('\n', start)) != std::string::npos; start = end + 1) {
-            pages.push_back(list.substr(start, end - start));
-        }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startup_driver: cannot open the display (set DISPLAY to an Xvfb of its own)\n");
+        return 1;
     }
+    const std::string minimal = own_folder() + "minimal_sdl_gl";
+    if (pages.empty()) {
+        for (const gallery::Page page : gallery::Page::all()) pages.emplace_back(page.title());
+    }
+    const ScreenBand band(display);
+    const std::vector<char> settled = band.read();
     std::printf("load average before: %s\n", load_average().c_str());
     std::vector<double> bare;
     std::vector<std::vector<double>> per_page(pages.size());
     int failures = 0;
     for (int round = 0; round < runs; ++round) {
-        if (auto ms = start_ms(minimal, nullptr)) bare.push_back(*ms); else ++failures;
+        if (auto ms = start_ms(band, settled, minimal, nullptr)) bare.push_back(*ms); else ++failures;
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (auto ms = start_ms(gallery, &pages[p])) per_page[p].push_back(*ms); else ++failures;
+            if (auto ms = start_ms(band, settled, program, &pages[p])) per_page[p].push_back(*ms); else ++failures;
         }
     }
+    XCloseDisplay(display);
     const double floor = median(bare);
     std::printf("load average after:  %s\n", load_average().c_str());
+    std::printf("first changed pixel on screen, from the fork (median of %d runs)\n", runs);
     std::printf("%-32s %10s %10s\n", "program", "median ms", "over ms");
     std::printf("%-32s %10.1f %10s\n", "minimal SDL2 + GL", floor, "");
     double worst = 0;

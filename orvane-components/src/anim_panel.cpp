@@ -70,6 +70,7 @@ std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId
     const auto lifecycle = window.keyed_state<CollapsibleLifecycle>(element_id::scoped(id, "lifecycle"),
                                                                     [] { return CollapsibleLifecycle{}; });
     const bool mounted_open = lifecycle.read(app).mounted_open;
+    const bool open_since_mount = lifecycle.read(app).seeded ? mounted_open : open;
     if (!lifecycle.read(app).seeded) lifecycle.update(app, [open](CollapsibleLifecycle& l) {
         l.seeded = true;
         l.mounted_open = open;
@@ -80,20 +81,23 @@ std::optional<ui::AnyElement> collapsible_panel_with_motions(const ui::ElementId
     if (util::overlay_phase(window, app, element_id::scoped(id, "phase"), open, !reduced, exit_ms) == OverlayPhase::Closed)
         return std::nullopt;
 
-    // Measured during prepaint; a changed height asks the owner for another render.
+    // Measured during prepaint; a changed height asks the owner for another render, unless this frame
+    // drew at its natural height a panel open since it was built (it has no opening to play), which
+    // the measure only confirms.
     const auto natural =
         window.keyed_state<NaturalHeight>(element_id::scoped(id, "natural-height"), [] { return NaturalHeight{}; });
+    const std::optional<float> measured = natural.read(app).px;
+    const bool natural_now = !measured && open && open_since_mount;
     ui::Div measure = ui::div().flex_shrink_0().child(std::move(body)).on_children_prepainted(
-        ui::ChildrenBoundsCallback([natural](std::span<const ui::Bounds> children, ui::Window&, ui::App& app) {
+        ui::ChildrenBoundsCallback([natural, natural_now](std::span<const ui::Bounds> children, ui::Window&, ui::App& app) {
             const float h = children.empty() ? 0.0f : children.front().size.height;
             if (natural.read(app).px == h) return;
-            natural.update(app, [h](NaturalHeight& n, ui::Context<NaturalHeight>& ncx) {
+            natural.update(app, [h, natural_now](NaturalHeight& n, ui::Context<NaturalHeight>& ncx) {
                 n.px = h;
-                ncx.notify();
+                if (!natural_now) ncx.notify();
             });
         }));
 
-    const std::optional<float> measured = natural.read(app).px;
     if (!measured) return std::move(panel).flex_shrink_0().opacity(open ? 1.0f : 0.0f).child(std::move(measure));
 
     const float height_target = open ? *measured : 0.0f;
@@ -132,10 +136,8 @@ std::optional<ui::AnyElement> field_error_panel(const ui::ElementId& id, std::op
                                                 ui::Window& window, ui::App& app) {
     using Stored = std::optional<ui::SharedString>;
     const auto slot = window.keyed_state<Stored>(element_id::scoped(id, "field-error-message"), [] { return Stored{}; });
-    if (message && slot.read(app) != message) slot.update(app, [&](Stored& s, ui::Context<Stored>& cx) {
-        s = message;
-        cx.notify();
-    });
+    // Read back below in this same frame: nothing else to tell.
+    if (message && slot.read(app) != message) slot.update(app, [&](Stored& s) { s = message; });
     const ui::SharedString text = slot.read(app).value_or(ui::SharedString());
     const ui::ElementId panel_id = element_id::scoped(id, "field-error-panel");
     ui::Div panel = ui::div()

@@ -459,12 +459,12 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
         });
     }
     const ui::FocusHandle focus = state.read(app).focus_handle();
+    // Once for the state, as its seed: built again (a list row scrolled back into view), the row must
+    // not take the focus from where the user has since put it.
     if (f_.auto_focus) {
-        const auto fired = util::flag_slot(window, base, "autofocus");
-        if (!fired.read(app)) {
-            fired.update(app, [](bool& b) { b = true; });
+        util::seed_once_for(app, slot_id("autofocus"), state, [&](ui::App&) {
             if (!f_.is_disabled) window.focus(focus);
-        }
+        });
     }
     const auto origin = util::optional_length_slot(window, base, "origin");
     const bool focused = focus.is_focused(window);

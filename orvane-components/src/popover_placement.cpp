@@ -280,8 +280,11 @@ void PopoverPositioner::feed_back(PopoverSide side, ui::Window& window) const {
     if (!resolved_placement_ || !*resolved_placement_) return;
     std::optional<PopoverPlacement>& stored = **resolved_placement_;
     if (stored == side.placement()) return;
+    // Before the first resolve the render took the requested side: when that is the side used, this
+    // frame was already right.
+    const PopoverPlacement drawn = stored.value_or(popover::preferred_side(options_.placement).placement());
     stored = side.placement();
-    window.refresh();  // exactly one more frame, whose render reads the side
+    if (drawn != side.placement()) window.refresh();  // exactly one more frame, whose render reads the side
 }
 
 void PopoverPositioner::prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) {

@@ -472,20 +472,30 @@ ui::Div Tabs::tab(TabItem& item, std::size_t index, const Frame& frame, ui::Wind
         tab.border_color(line);
     }
 
-    // Measures the tab for the next frame's indicator and scrolling.
+    // Measures the tab for the next frame's indicator and scrolling, without asking for that frame:
+    // until the indicator has been measured the selected tab paints its own fill, which is already
+    // right, and a page scrolled moves the tabs and their list alike. Only when the indicator this
+    // frame drew no longer lies where the selected tab does is another frame needed.
+    std::optional<IndicatorRect> drawn;
+    if (selected && frame.indicator) drawn = frame.indicator->to;
     tab.child(ui::canvas(
-                  [geometry = s->geometry, key = item.key](ui::Bounds bounds, ui::Window&, ui::App& a) {
+                  [geometry = s->geometry, key = item.key, drawn, vertical = frame.vertical,
+                   secondary = frame.secondary](ui::Bounds bounds, ui::Window&, ui::App& a) {
                       const ui::Bounds* known = geometry.read(a).find(key);
-                      if (known && *known == bounds) return;
-                      geometry.update(a, [&](TabsGeometry& g, ui::Context<TabsGeometry>& cx) {
-                          auto it = std::find_if(g.tabs.begin(), g.tabs.end(), [&](auto& e) { return e.first == key; });
-                          if (it == g.tabs.end()) {
-                              g.tabs.emplace_back(key, bounds);
-                          } else {
-                              it->second = bounds;
-                          }
-                          cx.notify();
-                      });
+                      if (!known || *known != bounds) {
+                          geometry.update(a, [&](TabsGeometry& g) {
+                              auto it = std::find_if(g.tabs.begin(), g.tabs.end(),
+                                                     [&](auto& e) { return e.first == key; });
+                              if (it == g.tabs.end()) {
+                                  g.tabs.emplace_back(key, bounds);
+                              } else {
+                                  it->second = bounds;
+                              }
+                          });
+                      }
+                      // The list was measured before its tabs in this same prepaint.
+                      if (drawn && tabs::indicator_target(geometry.read(a), key, vertical, secondary) != drawn)
+                          geometry.update(a, [](TabsGeometry&, ui::Context<TabsGeometry>& cx) { cx.notify(); });
                   },
                   util::detail::NoPaint{})
                   .absolute()
@@ -565,7 +575,7 @@ ui::Div Tabs::tab_list(const Frame& frame, ui::Window& window, ui::App& app) {
             next.list = bounds;
             return next;
         },
-        true));
+        false));
     if (frame.indicator) {
         ui::Div indicator = ui::div().id(scoped(f_.id, "indicator")).absolute().bg(frame.indicator_fill);
         if (!frame.secondary) {

@@ -576,11 +576,13 @@ TEST_F(AnimPanel, ClosedFromTheStartShowsNothingAndMeasuresNothing) {
 
 TEST_F(AnimPanel, OpenFromTheStartIsClippedAtItsMeasuredHeightWithoutMotion) {
     open = true;
+    const auto before = t.window().frame_count();
     start();
     EXPECT_TRUE(present);
     EXPECT_FLOAT_EQ(height(), 30);
     EXPECT_FLOAT_EQ(opacity(), 1);
     const auto frames = t.window().frame_count();
+    EXPECT_EQ(frames - before, 1u) << "the measure only confirms the natural height the first frame drew";
     t.advance(100);
     EXPECT_EQ(t.window().frame_count(), frames);
 }

@@ -348,6 +348,26 @@ TEST_F(Calendars, OpeningTheYearPickerOverAFiveWeekMonthLeavesNoRowCutAtAnEdge) 
     expect_year_picker_reveals(w, id(), base() + "-heading0", d(2026, 12, 15));
 }
 
+// The year grid (1900 to 2099 here) builds the rows about its viewport only; wherever it is
+// scrolled, the years in view are there to see and press, and the far ones are not built.
+TEST_F(Calendars, TheYearGridBuildsOnlyTheRowsNearItsViewport) {
+    w.show([this] { return make().default_value(d(2026, 1, 15)).year_picker(true).visible_years(300); });
+    t.click(base() + "-heading0");
+    t.draw();
+    const auto year = [&](int y) { return scoped(id(), ui::SharedString(fmt::format("y{}", y))); };
+    const auto viewport = t.bounds_of(scoped(id(), "year-viewport"));
+    ASSERT_TRUE(viewport);
+    EXPECT_TRUE(t.access_node(year(2026)));
+    EXPECT_FALSE(t.access_node(year(1900)));  // the first year, far above
+    EXPECT_FALSE(t.access_node(year(2099)));  // the last, far below
+    for (int i = 0; i < 20; ++i) t.scroll(viewport->center(), {0, -400});
+    t.draw();
+    EXPECT_TRUE(t.access_node(year(2099)));
+    EXPECT_FALSE(t.access_node(year(1900)));
+    t.click(year(2099));
+    EXPECT_EQ(heading(), "January 2099");
+}
+
 TEST(CalendarStrip, AFocusedDayOfTheSecondMonthScrollsIntoViewOnce) {
     calendar_test::CalendarHarness<CalendarState> w(d(2026, 1, 15));
     w.t.resize({320, 480});  // narrower than two months (544 px)

@@ -174,6 +174,23 @@ TEST_F(Otps, ACharEnteringAnEmptySlotFadesInUnlessSeededOrReduced) {
     EXPECT_FLOAT_EQ(opacity_of(2), 1);
 }
 
+// Auto focus takes the focus once for the state: built again after a frame without it (a list row
+// scrolled back into view), the input leaves the focus where it is.
+TEST_F(Otps, AutoFocusTakesTheFocusOnceNotOnEveryBuild) {
+    bool shown = true;
+    show([&]() -> ui::AnyElement {
+        if (!shown) return ui::div();
+        return InputOTP(state).auto_focus(true);
+    });
+    EXPECT_TRUE(state.read(app).focus_handle().is_focused(t.window()));
+    t.window().blur();
+    shown = false;
+    t.redraw();
+    shown = true;
+    t.redraw();
+    EXPECT_FALSE(state.read(app).focus_handle().is_focused(t.window()));
+}
+
 TEST_F(Otps, ADisabledInputIsNoTabStopIgnoresKeysAndIsNotSubmitted) {
     const orvane::FormField field = orvane::FormField::code("pin", state);
     state.update(app, [](OtpState& s) { s.set_code("12"); });

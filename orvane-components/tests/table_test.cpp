@@ -158,6 +158,24 @@ TEST_F(Tables, MeasuringSettlesAfterOneFrame) {
     EXPECT_GE(width(cell_id(0, 0)), width(header_id(0)) - 0.5f);
 }
 
+// Built again after a frame without it (a list row scrolled back into view), a table lays out at
+// once with the widths it measured before, in one frame.
+TEST_F(Tables, ATableBuiltAgainTakesTheWidthsItMeasuredBefore) {
+    bool shown = true;
+    show([&]() -> ui::AnyElement {
+        if (!shown) return ui::div();
+        return Table({"Name", "Role"}).row(text("A rather long person name"), text("Role"));
+    });
+    const float w = width(cell_id(0, 0));
+    shown = false;
+    t.redraw();
+    shown = true;
+    const auto before = t.window().frame_count();
+    t.redraw();
+    EXPECT_EQ(t.window().frame_count() - before, 1u);
+    EXPECT_EQ(width(cell_id(0, 0)), w);
+}
+
 // ------------------------------------------------------------------------------------------ sorting
 
 TEST_F(Tables, PressingASortableHeaderAsksForTheNextSort) {

@@ -485,6 +485,32 @@ namespace {
 
 struct TabsIdle : orvane_test::ComponentTest {};
 
+// A move of the whole list (a page scrolled) asks for no frame after the one it draws; a drawn
+// indicator the selected tab no longer fits asks for one.
+TEST_F(TabsIdle, OnlyAnIndicatorLeftBehindAsksForAnotherFrame) {
+    float top = 0, width = 60;
+    const auto frames_of = [&](auto&& step) {
+        const auto before = t.window().frame_count();
+        step();
+        return t.window().frame_count() - before;
+    };
+    const auto content = [&] {
+        std::vector<TabItem> items = abcd();
+        items[0] = std::move(items[0]).width(width);
+        return ui::div().mt(ui::px(top)).child(Tabs("t", std::move(items), "a"));
+    };
+    show(content);
+    EXPECT_EQ(frames_of([&] { t.redraw(); }), 1u) << "the indicator drawn";
+    ASSERT_TRUE(t.bounds_of(part("indicator")));
+    top = 30;
+    EXPECT_EQ(frames_of([&] { t.redraw(); }), 1u) << "the list moved whole";
+    EXPECT_EQ(*t.bounds_of(part("indicator")), *t.bounds_of(tab_id("a")));
+    width = 90;
+    EXPECT_GE(frames_of([&] { t.redraw(); }), 2u) << "the selected tab grew within the list";
+    t.advance(1000);  // the indicator slides after it
+    EXPECT_EQ(*t.bounds_of(part("indicator")), *t.bounds_of(tab_id("a")));
+}
+
 TEST_F(TabsIdle, ASettledListAsksForNoFrame) {
     show([&] {
         std::vector<TabItem> items = abcd();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace ui {
 
@@ -113,6 +115,11 @@ Bounds touched_by(const Scene& scene, Scene::Entry e) noexcept {
     return {};
 }
 
+Bounds hull(const Bounds& a, const Bounds& b) noexcept {
+    return Bounds::from_corners({std::min(a.left(), b.left()), std::min(a.top(), b.top())},
+                                {std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())});
+}
+
 bool same(const Scene& a, Scene::Entry ea, const Scene& b, Scene::Entry eb) noexcept {
     if (ea.kind != eb.kind) return false;
     switch (ea.kind) {
@@ -128,7 +135,7 @@ bool same(const Scene& a, Scene::Entry ea, const Scene& b, Scene::Entry eb) noex
 
 }  // namespace
 
-Bounds changed_area(const Scene& before, const Scene& after) {
+std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most) {
     const auto& a = before.order();
     const auto& b = after.order();
     std::size_t head = 0;
@@ -138,20 +145,54 @@ Bounds changed_area(const Scene& before, const Scene& after) {
            same(before, a[a.size() - 1 - tail], after, b[b.size() - 1 - tail])) {
         ++tail;
     }
-    float l = 0, t = 0, r = 0, btm = 0;
-    bool any = false;
+    most = std::max<std::size_t>(most, 1);
+    std::vector<Bounds> areas;
     const auto add = [&](const Scene& scene, Scene::Entry e) {
         const Bounds area = touched_by(scene, e);
         if (area.empty()) return;
-        l = any ? std::min(l, area.left()) : area.left();
-        t = any ? std::min(t, area.top()) : area.top();
-        r = any ? std::max(r, area.right()) : area.right();
-        btm = any ? std::max(btm, area.bottom()) : area.bottom();
-        any = true;
+        // Into an area it overlaps; else a new one while there may be more; else into the one it
+        // grows least.
+        std::size_t into = areas.size();
+        for (std::size_t i = 0; i < areas.size() && into == areas.size(); ++i) {
+            if (areas[i].intersects(area)) into = i;
+        }
+        if (into == areas.size() && areas.size() < most) {
+            areas.push_back(area);
+            return;
+        }
+        if (into == areas.size()) {
+            float least = std::numeric_limits<float>::infinity();
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                const Bounds u = hull(areas[i], area);
+                const float growth = u.size.width * u.size.height - areas[i].size.width * areas[i].size.height;
+                if (growth < least) {
+                    least = growth;
+                    into = i;
+                }
+            }
+        }
+        areas[into] = hull(areas[into], area);
     };
-    for (std::size_t i = head; i < a.size() - tail; ++i) add(before, a[i]);
-    for (std::size_t i = head; i < b.size() - tail; ++i) add(after, b[i]);
-    return any ? Bounds::from_corners({l, t}, {r, btm}) : Bounds{};
+    const std::size_t middle_a = a.size() - tail - head, middle_b = b.size() - tail - head;
+    if (middle_a == middle_b) {
+        // The same number of primitives between: where each pair is alike, the pixels both touch
+        // stay as they were unless a differing pair touches them too.
+        for (std::size_t i = head; i < head + middle_a; ++i) {
+            if (same(before, a[i], after, b[i])) continue;
+            add(before, a[i]);
+            add(after, b[i]);
+        }
+    } else {
+        for (std::size_t i = head; i < a.size() - tail; ++i) add(before, a[i]);
+        for (std::size_t i = head; i < b.size() - tail; ++i) add(after, b[i]);
+    }
+    return areas;
+}
+
+Bounds changed_area(const Scene& before, const Scene& after) {
+    Bounds all;
+    for (const Bounds& area : changed_areas(before, after)) all = all.empty() ? area : hull(all, area);
+    return all;
 }
 
 }  // namespace ui

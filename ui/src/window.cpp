@@ -217,6 +217,11 @@ std::optional<Bounds> Window::changed_area() const {
     return ui::changed_area(previous_scene_, scene_);
 }
 
+std::optional<std::vector<Bounds>> Window::changed_areas() const {
+    if (!follows_previous_) return std::nullopt;
+    return ui::changed_areas(previous_scene_, scene_);
+}
+
 void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
     deferred_text_styles_.push_back(text_styles_.back());
     deferred_prepaint_.push_back({&child, bounds, priority, static_cast<std::uint32_t>(deferred_text_styles_.size() - 1),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/headless.hpp"
 #include "ui/render/renderer.hpp"
 
@@ -117,6 +119,52 @@ struct IdleHandler final : PlatformWindowHandler {
     void on_input(const PlatformInput&) override {}
     bool on_close_requested() override { return true; }
 };
+
+// Changes far apart stay apart, each in an area of its own, up to the limit; past it they merge. An
+// alike primitive between two changes is left out, unless primitives came or went.
+TEST(ChangedAreas, KeepFarChangesApartUpToTheLimit) {
+    const auto recoloured = [](Quad q) {
+        q.background = Background::solid(rgb(0xff0000));
+        return q;
+    };
+    struct Case {
+        const char* what;
+        std::vector<float> changed_at, same_at;  // x of 10 px quads in a row (y 20), in paint order by x
+        bool one_added;
+        std::size_t most, areas;
+    };
+    const Case cases[] = {
+        {"two far apart", {20, 200}, {100}, false, 6, 2},
+        {"two touching", {20, 30}, {100}, false, 6, 1},
+        {"four past a limit of two", {20, 80, 140, 200}, {}, false, 2, 2},
+        {"one added", {20, 200}, {100}, true, 6, 4},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> xs = c.changed_at;
+        xs.insert(xs.end(), c.same_at.begin(), c.same_at.end());
+        std::ranges::sort(xs);
+        Scene before, after;
+        for (const float x : xs) {
+            const bool changes = std::ranges::find(c.changed_at, x) != c.changed_at.end();
+            before.push(quad_at(x, 20));
+            after.push(changes ? recoloured(quad_at(x, 20)) : quad_at(x, 20));
+        }
+        if (c.one_added) after.push(quad_at(300, 20));
+        const std::vector<Bounds> areas = changed_areas(before, after, c.most);
+        EXPECT_EQ(areas.size(), c.areas) << c.what;
+        for (const float x : c.changed_at) {
+            const Bounds reach = quad_at(x, 20).bounds.inset(-1);
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](const Bounds& a) { return a.intersect(reach) == reach; }))
+                << c.what << " at " << x;
+        }
+        // Once primitives came or went, everything between the first and last difference counts.
+        for (const float x : c.same_at) {
+            const bool touched =
+                std::ranges::any_of(areas, [&](const Bounds& a) { return a.intersects(quad_at(x, 20).bounds); });
+            EXPECT_EQ(touched, c.one_added) << c.what << " at " << x;
+        }
+    }
+}
 
 TEST(ChangedArea, CoversWhatDiffersBetweenTheScenesAndNothingElse) {
     const auto scene = [](std::initializer_list<Quad> quads) {

@@ -2,8 +2,6 @@
 // The faint grid of round dots behind every specimen stage and the single-specimen preview: 16 px
 // apart, one at the centre, symmetric, and only dots that lie wholly inside the bounds.
 
-#include <vector>
-
 #include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/geometry.hpp"
@@ -14,8 +12,6 @@ inline constexpr float DOT_PITCH = 16;
 inline constexpr float DOT_SIZE = 2.5f;
 inline constexpr float DOT_ALPHA = 0.22f;
 
-// The squares the dots are painted in, row by row from the top left.
-std::vector<ui::Bounds> dot_grid(ui::Bounds bounds);
 // Paints the grid into the window's scene, clipped to the current content mask.
 void paint_dot_grid(ui::Bounds bounds, ui::Hsla color, ui::Window& window);
 // The muted colour with its alpha replaced (not multiplied) by the dots' alpha.

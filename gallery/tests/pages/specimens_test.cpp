@@ -24,29 +24,20 @@ using pages_test::PageWindow;
 
 // ------------------------------------------------------------------------------------ dot grid
 
-TEST(DotGrid, DotsAreCentredSymmetricAndInside) {
-    struct Case {
-        float w, h;
-        std::vector<float> dx, dy;
-    };
-    const std::vector<Case> cases = {
-        {100, 60, {-48, -32, -16, 0, 16, 32, 48}, {-16, 0, 16}},
-        {100, 40, {-48, -32, -16, 0, 16, 32, 48}, {-16, 0, 16}},
-        {2.5f, 2.5f, {0}, {0}},
-        {34.5f, 2.5f, {-16, 0, 16}, {0}},
-        {2, 100, {}, {}},
-        {100, 2, {}, {}},
-        {0, 0, {}, {}},
-    };
-    for (const Case& c : cases) {
-        const ui::Bounds area{{10, 20}, {c.w, c.h}};
-        std::vector<ui::Bounds> expected;
-        for (float dy : c.dy)
-            for (float dx : c.dx)
-                expected.push_back({{10 + c.w / 2 + dx - 1.25f, 20 + c.h / 2 + dy - 1.25f}, {2.5f, 2.5f}});
-        if (c.dx.empty() || c.dy.empty()) expected.clear();
-        EXPECT_EQ(dot_grid(area), expected) << c.w << "x" << c.h;
-    }
+// However large the stage, its dots are one quad over its bounds.
+TEST(DotGrid, AStagePaintsItsDotsAsOneQuad) {
+    PageWindow w({400, 300});
+    const ui::Hsla color = dot_color(ui::Hsla{0.6f, 0.1f, 0.45f, 1});
+    w.show([&](ui::Window&, ui::App&) {
+        return ui::div().size_full().child(
+            ui::div().relative().mt(ui::px(250)).w(ui::px(300)).h(ui::px(200)).child(dot_layer(color)));
+    });
+    std::vector<ui::Quad> grids;
+    for (const ui::Quad& q : w.t.window().scene().quads())
+        if (q.background.kind == ui::Background::Kind::Dots) grids.push_back(q);
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids[0].bounds, (ui::Bounds{{0, 250}, {300, 200}}));
+    EXPECT_EQ(grids[0].background, ui::Background::dots(color, DOT_PITCH, DOT_SIZE));
 }
 
 TEST(DotGrid, ColourKeepsHueSaturationLightnessAndReplacesAlpha) {
@@ -226,19 +217,19 @@ TEST(SpecimenPreview, CentresTheSpecimenOnTheThemeBackgroundOverDots) {
         EXPECT_EQ(b.origin.x, 180);
         EXPECT_EQ(b.origin.y, 140);
         const auto& c = theme.colors;
-        std::size_t dots = 0;
+        std::size_t grids = 0;
         bool background = false;
         for (const ui::Quad& q : w.t.scene().quads()) {
-            if (q.bounds.size == ui::Size{2.5f, 2.5f}) {
-                ++dots;
-                EXPECT_EQ(q.background.color, dot_color(c.muted));
-            } else if (q.bounds.size == ui::Size{400, 300}) {
-                background = q.background.color == c.background;
+            if (q.bounds.size != ui::Size{400, 300}) continue;
+            if (q.background.kind == ui::Background::Kind::Dots) {
+                ++grids;
+                EXPECT_EQ(q.background, ui::Background::dots(dot_color(c.muted), DOT_PITCH, DOT_SIZE));
+            } else {
+                background = background || q.background.color == c.background;
             }
         }
         EXPECT_TRUE(background);
-        // 400 x 300: dx -192..192 (25 columns), dy -144..144 (19 rows).
-        EXPECT_EQ(dots, 25u * 19u);
+        EXPECT_EQ(grids, 1u);  // the dots over the whole preview
     }
 }
 

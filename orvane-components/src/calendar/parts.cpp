@@ -31,6 +31,8 @@ namespace {
 
 constexpr float NAV_BOX = 24;
 constexpr float HEADING_GAP = 32;  // between month columns
+constexpr float YEAR_ROW_HEIGHT = 32;
+constexpr float YEAR_ROW_GAP = 4;
 
 template <class T, class F>
 ui::Handle<T> slot(const ui::ElementId& id, const char* name, ui::Window& window, F&& init) {
@@ -294,9 +296,6 @@ ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth mont
 
 namespace {
 
-constexpr float YEAR_ROW_H = 32;
-constexpr float YEAR_GAP = 4;
-
 // Covers the calendar's body (inset 0) and lays the scrolling year grid out inside it, the gap in from
 // each edge, at the height of the whole rows that fit, so that no row of years is cut across the
 // bottom edge; rows revealed by scrolling line up with an edge and stay whole.
@@ -313,18 +312,18 @@ public:
     }
 
     void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {
-        const ui::Size inner{std::max(bounds.size.width - 2 * YEAR_GAP, 0.0f),
-                             std::max(bounds.size.height - 2 * YEAR_GAP, 0.0f)};
+        const ui::Size inner{std::max(bounds.size.width - 2 * YEAR_ROW_GAP, 0.0f),
+                             std::max(bounds.size.height - 2 * YEAR_ROW_GAP, 0.0f)};
         // Whole rows with the gap after the last: a focused year is scrolled into view with that much
         // room to spare, so the rows still start at the top edge.
-        const float pitch = YEAR_ROW_H + YEAR_GAP;
+        const float pitch = YEAR_ROW_HEIGHT + YEAR_ROW_GAP;
         const float whole = std::floor(inner.height / pitch) * pitch;
         const float height = whole >= pitch ? whole : inner.height;
         using Space = ui::layout::AvailableSpace;
         window.layout_engine().compute(grid_.layout_node(), Space::definite(inner.width),
                                        Space::definite(height));
         grid_.prepaint_at(
-            {bounds.origin + ui::Point{YEAR_GAP, YEAR_GAP}, window.layout_box(grid_.layout_node()).size},
+            {bounds.origin + ui::Point{YEAR_ROW_GAP, YEAR_ROW_GAP}, window.layout_box(grid_.layout_node()).size},
             window, app);
     }
 
@@ -358,7 +357,7 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
                        .min_w(ui::px(0))
                        .items_center()
                        .justify_center()
-                       .h(ui::px(YEAR_ROW_H))
+                       .h(ui::px(YEAR_ROW_HEIGHT))
                        .px(ui::px(10))
                        .text_size(14)
                        .line_height(ui::LineHeight::pixels(20))
@@ -395,6 +394,35 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
     });
 }
 
+// The rows of the year grid worth building this frame: those within a viewport's height of the ones
+// in view, and of the row about to be revealed. The others stand in as empty rows of the same height,
+// so row indices and the scroll extent stay what they are.
+struct BuiltYearRows {
+    std::size_t view_first = 0, view_end = 0;
+    std::size_t reveal_first = 0, reveal_end = 0;
+    [[nodiscard]] bool contains(std::size_t row) const noexcept {
+        return (row >= view_first && row < view_end) || (row >= reveal_first && row < reveal_end);
+    }
+};
+
+BuiltYearRows built_year_rows(const YearGridView& view, std::size_t rows) {
+    constexpr float pitch = YEAR_ROW_HEIGHT + YEAR_ROW_GAP;
+    const ui::Bounds viewport = view.scroll->handle.bounds();
+    // Before the grid's first layout its height is unknown: assume a generous one.
+    const float height = viewport.size.height > 0 ? viewport.size.height : 12 * pitch;
+    const auto span = static_cast<std::size_t>(std::ceil(height / pitch)) + 1;
+    const float top = std::max(0.0f, -view.scroll->handle.offset().y);
+    const auto first_in_view = static_cast<std::size_t>(top / pitch);
+    BuiltYearRows built;
+    built.view_first = first_in_view > span ? first_in_view - span : 0;
+    built.view_end = std::min(rows, first_in_view + 2 * span);
+    if (view.reveal_row) {
+        built.reveal_first = *view.reveal_row > span ? *view.reveal_row - span : 0;
+        built.reveal_end = std::min(rows, *view.reveal_row + span + 1);
+    }
+    return built;
+}
+
 }  // namespace
 
 ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app) {
@@ -405,7 +433,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                        .size_full()
                        .flex()
                        .flex_col()
-                       .gap(ui::px(YEAR_GAP))
+                       .gap(ui::px(YEAR_ROW_GAP))
                        .overflow_y_scroll()
                        .track_scroll(view.scroll->handle);
     grid = a11y_(std::move(grid), a11y::Role::Grid);
@@ -414,8 +442,17 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                                           chrome.on_open_change, chrome.on_focus_change,
                                           chrome.headings[chrome.active_heading]})
                                     : nullptr;
+    const std::size_t rows = (view.years.size() + 2) / 3;
+    const BuiltYearRows built = built_year_rows(view, rows);
+    const auto active = std::find(view.years.begin(), view.years.end(), view.active_year);
+    const std::size_t active_row = static_cast<std::size_t>(active - view.years.begin()) / 3;
     for (std::size_t i = 0; i < view.years.size(); i += 3) {
-        ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(YEAR_GAP));
+        // The active year's cell holds the grid's focus, so its row is always built.
+        if (!built.contains(i / 3) && i / 3 != active_row) {
+            grid.child(ui::div().flex_shrink_0().h(ui::px(YEAR_ROW_HEIGHT)));
+            continue;
+        }
+        ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(YEAR_ROW_GAP));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
                 row.child(year_cell(chrome, pick, view.years[j], window, app));

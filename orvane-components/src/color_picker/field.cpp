@@ -234,12 +234,8 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
 void ColorField::sync_form(Frame& frame, ui::Window& window, ui::App& app) const {
     using Default = std::optional<std::optional<PickerColor>>;
     const auto first = util::state_slot<Default>(window, f_.id, "field-form-default", std::nullopt);
-    if (!first.read(app)) {
-        first.update(app, [&](Default& d, ui::Context<Default>& cx) {
-            d = frame.value;
-            cx.notify();
-        });
-    }
+    // Read back just below and by a reset, never by another render: no frame to ask for.
+    if (!first.read(app)) first.update(app, [&](Default& d) { d = frame.value; });
     frame.restore_default = *first.read(app);
     const bool successful = !f_.is_disabled;
     sync_color_form_state(f_.form_state, color_field_form_value(frame.value, f_.channel, f_.color_space), successful,

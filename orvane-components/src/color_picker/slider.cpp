@@ -236,12 +236,8 @@ void ColorSlider::sync_form(const SliderFrame& frame, ui::Window& window, ui::Ap
     auto first = window.keyed_state<std::optional<PickerColor>>(element_id::scoped(f_.id, "slider-form-default"),
                                                                 [] { return std::optional<PickerColor>(); });
     const std::optional<PickerColor> stored = first.read(app);
-    if (!stored) {
-        first.update(app, [&](std::optional<PickerColor>& c, ui::Context<std::optional<PickerColor>>& cx) {
-            c = frame.value;
-            cx.notify();
-        });
-    }
+    // Read by a reset only, never by a render: no frame to ask for.
+    if (!stored) first.update(app, [&](std::optional<PickerColor>& c) { c = frame.value; });
     const PickerColor restore_color = stored.value_or(frame.value);
     const bool successful = frame.enabled;
     sync_color_form_state(f_.form_state, color_slider_form_value(frame.value, f_.channel, f_.color_space), successful,

@@ -1,6 +1,10 @@
 // The table's builder and its render pipeline: one pass per frame, in a fixed order, from the
 // keyed state through the header, the rows and the load-more row to the scroll container.
 
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
 #include "../builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
@@ -124,13 +128,36 @@ std::pair<SelectionValue, std::optional<ui::Handle<SelectionValue>>> resolve_sel
     return {own.read(app), own};
 }
 
+// The widths each table measured, kept past the table's own slots: a table built again (a list row
+// scrolled back into view) lays out at once as it last did instead of measuring on its first frame
+// and asking for a second.
+struct LastMeasuredWidths {
+    struct Key {
+        std::uint64_t window;
+        ui::ElementId table;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return k.table.hash() ^ static_cast<std::size_t>(k.window * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+    std::unordered_map<Key, OptionalWidths, KeyHash> by_table;
+};
+
 // Step 4: every slot of the frame, created before any theme value is read.
 TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<SelectionValue>> own, ui::Window& window,
                        ui::App& app) {
+    auto& last_measured = app.default_global<LastMeasuredWidths>().by_table;
+    const LastMeasuredWidths::Key key{window.id(), base};
     TableState s{
         slot<OptionalWidths>(window, base, "resized", [] { return OptionalWidths{}; }),
         {},
-        slot<OptionalWidths>(window, base, "measured-widths", [] { return OptionalWidths{}; }),
+        slot<OptionalWidths>(window, base, "measured-widths",
+                             [&] {
+                                 const auto it = last_measured.find(key);
+                                 return it == last_measured.end() ? OptionalWidths{} : it->second;
+                             }),
         {},
         slot<std::optional<ResizeDrag>>(window, base, "resizing", [] { return std::optional<ResizeDrag>{}; }),
         {},
@@ -145,6 +172,10 @@ TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<Selec
     };
     s.resized_now = s.resized.read(app);
     s.measured_widths_now = s.measured_widths.read(app);
+    if (!s.measured_widths_now.empty()) {
+        OptionalWidths& kept = last_measured[key];
+        if (kept != s.measured_widths_now) kept = s.measured_widths_now;
+    }
     s.drag_now = s.dragging.read(app);
     s.keyboard_resize_now = s.keyboard_resizing.read(app);
     return s;

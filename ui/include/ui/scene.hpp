@@ -43,8 +43,10 @@ struct ContentMask {
 // fraction t takes the colour at (t - stop1) / (stop2 - stop1) clamped to 0..1, so the first colour
 // holds before the first stop and the last after the second; stops may lie outside 0..1. The two
 // colours mix premultiplied in sRGB, so a fade to transparent keeps its hue.
+// Or a grid of round dots in one colour, drawn as one quad: `stop1` apart (the pitch) and `stop2`
+// across, one at the centre of the box, symmetric, and only those that lie wholly inside it.
 struct Background {
-    enum class Kind : std::uint8_t { Solid, LinearGradient };
+    enum class Kind : std::uint8_t { Solid, LinearGradient, Dots };
     Kind kind = Kind::Solid;
     Hsla color;        // the solid colour, or the first stop
     Hsla color2;       // the second stop
@@ -55,6 +57,7 @@ struct Background {
     static Background linear_gradient(float angle_deg, Hsla from, float from_at, Hsla to, float to_at) {
         return {Kind::LinearGradient, from, to, angle_deg, from_at, to_at};
     }
+    static Background dots(Hsla c, float pitch, float diameter) { return {Kind::Dots, c, c, 180, pitch, diameter}; }
     [[nodiscard]] bool is_transparent() const noexcept {
         return color.a == 0 && (kind == Kind::Solid || color2.a == 0);
     }
@@ -180,5 +183,8 @@ private:
 // primitives in either differ in would touch, within their clips, once the primitives both scenes
 // begin and end with alike are set aside. Empty when they paint the same.
 [[nodiscard]] Bounds changed_area(const Scene& before, const Scene& after);
+// The same as at most `most` rectangles, each covering changes near one another: a frame that moves
+// a few things far apart repaints those places, not all between them. Empty when nothing differs.
+[[nodiscard]] std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most = 6);
 
 }  // namespace ui

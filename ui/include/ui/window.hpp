@@ -104,6 +104,8 @@ public:
     // those pixels repaints only there; empty for the same frame shown again); none when the whole
     // window is to be painted: the first frame, and a new size or scale.
     [[nodiscard]] std::optional<Bounds> changed_area() const;
+    // The same as a few rectangles (see ui::changed_areas), for a presenter that repaints each.
+    [[nodiscard]] std::optional<std::vector<Bounds>> changed_areas() const;
     // Frames drawn so far.
     [[nodiscard]] std::uint64_t frame_count() const noexcept { return frame_; }
 

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "drawing/image_fetch.hpp"
 #include "ui/text/text_elements.hpp"
@@ -260,7 +263,10 @@ void Img::paint(Bounds bounds, Window& window, App& app) {
 void present_frame(Window& window, App& app) {
     PlatformWindow& platform = window.platform_window();
     if (!platform.native_surface()) return;
-    auto drawn = present(platform, window.scene(), sprite_atlases(app), white(), window.changed_area());
+    const std::optional<std::vector<Bounds>> changed = window.changed_areas();
+    std::optional<std::span<const Bounds>> areas;
+    if (changed) areas = std::span<const Bounds>(*changed);
+    auto drawn = present(platform, window.scene(), sprite_atlases(app), white(), areas);
     std::string& last = app.default_global<SpriteGlobal>().last_present_error;
     if (drawn) {
         last.clear();

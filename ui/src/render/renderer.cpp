@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -381,13 +382,17 @@ Bounds pixel_snapped(const Bounds& b, float s) {
 }
 
 void append(Instances& rows, const Quad& q, float s) {
-    const bool gradient = q.background.kind == Background::Kind::LinearGradient;
-    const Bounds bounds = gradient ? q.bounds : pixel_snapped(q.bounds, s);
-    rows.push_back(rect_row(bounds, s));
+    const Background& bg = q.background;
+    const bool gradient = bg.kind == Background::Kind::LinearGradient;
+    rows.push_back(rect_row(gradient ? q.bounds : pixel_snapped(q.bounds, s), s));
     rows.push_back(rect_row(q.clip.bounds, s));
-    rows.push_back(premultiplied(q.background.color));
-    rows.push_back(premultiplied(gradient ? q.background.color2 : q.background.color));
-    rows.push_back({gradient ? 1.0f : 0.0f, q.background.angle * degrees_to_radians, q.background.stop1, q.background.stop2});
+    rows.push_back(premultiplied(bg.color));
+    rows.push_back(premultiplied(gradient ? bg.color2 : bg.color));
+    if (bg.kind == Background::Kind::Dots) {
+        rows.push_back({2.0f, 0.0f, sanitize_length(bg.stop1) * s, sanitize_length(bg.stop2) * s});
+    } else {
+        rows.push_back({gradient ? 1.0f : 0.0f, bg.angle * degrees_to_radians, bg.stop1, bg.stop2});
+    }
     rows.push_back(premultiplied(q.border_color));
     const auto& w = q.border_widths;
     rows.push_back({sanitize_length(w.top) * s, sanitize_length(w.right) * s, sanitize_length(w.bottom) * s,
@@ -410,7 +415,8 @@ bool has_border(const Quad& q) {
 // rounded clip.
 Bounds opaque_core(const Quad& q, float s) {
     const Background& bg = q.background;
-    const bool opaque = bg.color.a >= 1 && (bg.kind == Background::Kind::Solid || bg.color2.a >= 1);
+    const bool opaque = bg.color.a >= 1 && (bg.kind == Background::Kind::Solid ||
+                                            (bg.kind == Background::Kind::LinearGradient && bg.color2.a >= 1));
     if (!opaque || q.clip.rounded_count > 0) return {};
     const Row r = radii_row(q.corner_radii, q.bounds, s);
     const float radius = std::max({r[0], r[1], r[2], r[3]});
@@ -654,6 +660,19 @@ void Renderer::prepare() {
 std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const SpriteAtlases& atlases,
                                                        int device_width, int device_height, float scale,
                                                        Hsla clear, std::optional<Bounds> only) {
+    if (!only) return draw_within(scene, atlases, device_width, device_height, scale, clear, std::nullopt);
+    return draw_within(scene, atlases, device_width, device_height, scale, clear, std::span<const Bounds>(&*only, 1));
+}
+
+std::expected<RenderStats, RenderError> Renderer::draw_areas(const Scene& scene, const SpriteAtlases& atlases,
+                                                             int device_width, int device_height, float scale,
+                                                             Hsla clear, std::span<const Bounds> areas) {
+    return draw_within(scene, atlases, device_width, device_height, scale, clear, areas);
+}
+
+std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene, const SpriteAtlases& atlases,
+                                                              int device_width, int device_height, float scale,
+                                                              Hsla clear, std::optional<std::span<const Bounds>> only) {
     Impl& r = *impl_;
     auto& gl = r.gl;
     const auto lost = [&] {
@@ -668,30 +687,33 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
     if (device_width <= 0 || device_height <= 0) return stats;
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
 
-    // A partial frame: the area in whole device pixels, and what in logical pixels touches it.
-    std::optional<DeviceRect> scissor;
+    // A partial frame: the areas in whole device pixels, and what in logical pixels touches any.
+    std::vector<DeviceRect> scissors;
+    std::optional<Bounds> within;
     if (only) {
-        scissor = device_rect(*only, scale, device_width, device_height);
-        if (scissor->empty()) return stats;
-        only = Bounds::from_corners({static_cast<float>(scissor->left) / scale, static_cast<float>(scissor->top) / scale},
-                                    {static_cast<float>(scissor->right) / scale, static_cast<float>(scissor->bottom) / scale});
+        int left = device_width, top = device_height, right = 0, bottom = 0;
+        for (const Bounds& area : *only) {
+            const DeviceRect d = device_rect(area, scale, device_width, device_height);
+            if (d.empty()) continue;
+            scissors.push_back(d);
+            left = std::min(left, d.left);
+            top = std::min(top, d.top);
+            right = std::max(right, d.right);
+            bottom = std::max(bottom, d.bottom);
+        }
+        if (scissors.empty()) return stats;
+        within = Bounds::from_corners({static_cast<float>(left) / scale, static_cast<float>(top) / scale},
+                                      {static_cast<float>(right) / scale, static_cast<float>(bottom) / scale});
     }
-    std::vector<DrawBatch> batches = plan_batches(scene, only);
+    std::vector<DrawBatch> batches = plan_batches(scene, within);
     const std::optional<Backdrop> backdrop = find_backdrop(scene, scale, device_width, device_height);
     if (backdrop) drop_hidden(batches, *backdrop);
 
     gl.Viewport(0, 0, device_width, device_height);
-    if (scissor) {
-        gl.Enable(GL_SCISSOR_TEST);
-        // GL counts rows from the bottom.
-        gl.Scissor(scissor->left, device_height - scissor->bottom, scissor->right - scissor->left,
-                   scissor->bottom - scissor->top);
-    } else {
-        gl.Disable(GL_SCISSOR_TEST);
-    }
+    gl.Disable(GL_SCISSOR_TEST);
     const auto c = premultiplied(backdrop ? backdrop->color : clear);
     gl.ClearColor(c[0], c[1], c[2], c[3]);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
+    if (scissors.empty()) gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.Disable(GL_DEPTH_TEST);
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -781,17 +803,28 @@ std::expected<RenderStats, RenderError> Renderer::draw(const Scene& scene, const
                       GL_STREAM_DRAW);
         stats.instances += static_cast<std::uint32_t>(p->rows.size() / static_cast<std::size_t>(p->vec4s_per_instance));
     }
-    Program* current = nullptr;
-    for (const Draw& d : draws) {
-        if (d.program != current) {
-            current = d.program;
-            const Build& build = current->current();
-            gl.UseProgram(build.id);
-            gl.Uniform2f(build.viewport, static_cast<float>(device_width), static_cast<float>(device_height));
-            if (build.atlas >= 0) gl.Uniform1i(build.atlas, 0);
+    const auto issue = [&] {
+        Program* current = nullptr;
+        for (const Draw& d : draws) {
+            if (d.program != current) {
+                current = d.program;
+                const Build& build = current->current();
+                gl.UseProgram(build.id);
+                gl.Uniform2f(build.viewport, static_cast<float>(device_width), static_cast<float>(device_height));
+                if (build.atlas >= 0) gl.Uniform1i(build.atlas, 0);
+            }
+            r.draw_rows(*d.program, d.first, d.count, d.texture);
+            ++stats.draw_calls;
         }
-        r.draw_rows(*d.program, d.first, d.count, d.texture);
-        ++stats.draw_calls;
+    };
+    if (scissors.empty()) issue();
+    // Each area is cleared and drawn on its own, the instances uploaded once for all of them.
+    if (!scissors.empty()) gl.Enable(GL_SCISSOR_TEST);
+    for (const DeviceRect& d : scissors) {
+        // GL counts rows from the bottom.
+        gl.Scissor(d.left, device_height - d.bottom, d.right - d.left, d.bottom - d.top);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        issue();
     }
     gl.BindVertexArray(0);
     gl.UseProgram(0);
@@ -809,7 +842,8 @@ RenderError no_surface() { return {RenderError::Kind::Unsupported, "the window h
 }  // namespace
 
 std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
-                                                const SpriteAtlases& atlases, Hsla clear, std::optional<Bounds> changed) {
+                                                const SpriteAtlases& atlases, Hsla clear,
+                                                std::optional<std::span<const Bounds>> changed) {
     RenderSurface* surface = surface_of(window);
     if (!surface) return std::unexpected(no_surface());
     return surface->present(scene, atlases, clear, changed);

@@ -92,8 +92,18 @@ void main() {
 inline constexpr const char* quad_fragment = R"(
 in vec2 v_pos;
 flat in vec4 v_bounds, v_clip, v_color, v_color2, v_gradient, v_border_color, v_border, v_radii;
+// Dots v_gradient.z apart and v_gradient.w across, one at the centre, only those wholly inside: the
+// pixel takes the nearest one's coverage (dots lie far enough apart for one to touch a pixel).
+float dot_coverage(vec2 p, vec2 half_size) {
+    float pitch = max(v_gradient.z, 1e-5), r = v_gradient.w * 0.5;
+    vec2 last = floor((half_size - r) / pitch + 1e-4);
+    if (last.x < 0.0 || last.y < 0.0) return 0.0;
+    vec2 k = clamp(floor(p / pitch + 0.5), -last, last);
+    return clamp(0.5 - (length(p - k * pitch) - r), 0.0, 1.0);
+}
 vec4 background(vec2 center) {
     if (v_gradient.x < 0.5) return v_color;
+    if (v_gradient.x > 1.5) return v_color * dot_coverage(v_pos - center, v_bounds.zw * 0.5);
     vec2 dir = vec2(sin(v_gradient.y), -cos(v_gradient.y));
     float len = abs(v_bounds.z * dir.x) + abs(v_bounds.w * dir.y);
     float t = dot(v_pos - center, dir) / max(len, 1e-5) + 0.5;
@@ -105,7 +115,8 @@ void main() {
     vec2 half_size = v_bounds.zw * 0.5;
     vec2 center = v_bounds.xy + half_size;
     vec2 p = v_pos - center;
-    float outer = clamp(0.5 - rounded_rect_sdf(p, half_size, pick_radius(p, v_radii)), 0.0, 1.0);
+    // Dots lie wholly inside: their edges' own coverage stands, the box's is not applied again.
+    float outer = v_gradient.x > 1.5 ? 1.0 : clamp(0.5 - rounded_rect_sdf(p, half_size, pick_radius(p, v_radii)), 0.0, 1.0);
     vec4 fill = background(center);
     vec4 color = fill;
     if (any(greaterThan(v_border, vec4(0.0)))) {

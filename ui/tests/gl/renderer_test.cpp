@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "gl_fixture.hpp"
 #include "ui/render/renderer.hpp"
@@ -210,6 +214,95 @@ TEST(Renderer, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWhole) {
         ASSERT_TRUE(partial);
         EXPECT_EQ(partial->pixels, render(after, {60, 40}, scale).pixels) << scale;
     }
+}
+
+// A dot-grid background draws what one round quad per dot draws: dots `pitch` apart from the box's
+// centre, symmetric, only those wholly inside, in a clip as the box is.
+TEST(Renderer, ADotGridIsTheRoundDotsItStandsForInOneQuad) {
+    struct Case {
+        Bounds box;
+        float scale;
+    };
+    const Case cases[] = {
+        {{{3, 4}, {100, 60}}, 1},        // 7 by 3 dots
+        {{{2.5f, 1}, {34.5f, 2.5f}}, 1},  // a row of three touching the box's edges
+        {{{5, 5}, {2, 40}}, 1},           // too narrow for any
+        {{{3, 4}, {100, 60}}, 1.5f},
+    };
+    const float pitch = 16, size = 2.5f, r = size / 2;
+    const Hsla color{0.6f, 0.2f, 0.4f, 0.22f};
+    const ContentMask clip{{{0, 0}, {70, 50}}};  // cuts through the first case's dots
+    for (const Case& c : cases) {
+        Scene grid, dots;
+        for (Scene* s : {&grid, &dots}) s->push(solid_quad({{0, 0}, {110, 70}}, 0xf4f4f5));
+        Quad q = solid_quad(c.box, 0);
+        q.clip = clip;
+        q.background = Background::dots(color, pitch, size);
+        grid.push(q);
+        const Point centre = c.box.center();
+        int n = 0;
+        for (float dy = -64; dy <= 64; dy += pitch) {
+            for (float dx = -64; dx <= 64; dx += pitch) {
+                if (std::fabs(dx) > c.box.size.width / 2 - r || std::fabs(dy) > c.box.size.height / 2 - r) continue;
+                Quad dot = solid_quad({{centre.x + dx - r, centre.y + dy - r}, {size, size}}, 0, r);
+                dot.clip = clip;
+                dot.background = Background::solid(color);
+                dots.push(dot);
+                ++n;
+            }
+        }
+        const Image a = render(grid, {110, 70}, c.scale), b = render(dots, {110, 70}, c.scale);
+        ASSERT_EQ(a.pixels.size(), b.pixels.size());
+        int worst = 0;
+        for (int y = 0; y < a.height; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                const int d = channel_distance(a.pixel(x, y), b.pixel(x, y));
+                worst = std::max(worst, d);
+            }
+        }
+        EXPECT_LE(worst, 1) << c.box.size.width << "x" << c.box.size.height << " at " << c.scale;
+        // Dots show where there are any, and nothing at all where there are none.
+        Scene bare;
+        bare.push(solid_quad({{0, 0}, {110, 70}}, 0xf4f4f5));
+        EXPECT_EQ(n == 0, a.pixels == render(bare, {110, 70}, c.scale).pixels) << c.box.size.width;
+    }
+}
+
+// Changes far apart are repainted each in its own area over the last frame, and the result is the
+// frame drawn whole.
+TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
+    Scene before, after;
+    for (Scene* s : {&before, &after}) s->push(solid_quad({{0, 0}, {120, 80}}, 0xeeeeee));
+    before.push(solid_quad({{4, 4}, {10, 10}}, 0xff0000, 3));
+    after.push(solid_quad({{5, 6}, {10, 10}}, 0x00ff00, 3));
+    for (Scene* s : {&before, &after}) s->push(solid_quad({{50, 30}, {20, 20}}, 0x123456));
+    before.push(solid_quad({{100, 60}, {12, 12}}, 0x0000ff));
+    after.push(solid_quad({{100.5f, 61}, {12, 12}}, 0xff00ff, 2));
+    const std::vector<Bounds> areas = changed_areas(before, after);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_FALSE(areas[0].intersects({{50, 30}, {20, 20}}));
+    EXPECT_FALSE(areas[1].intersects({{50, 30}, {20, 20}}));
+    const Image whole = render(after, {120, 80});
+    auto* r = offscreen();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
+    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    ASSERT_TRUE(own) << own.error().message;
+    ASSERT_TRUE((*own)->draw_areas(after, {}, 120, 80, 1, white(), areas));
+    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    ASSERT_TRUE(read);
+    std::vector<std::uint8_t> rgba(120 * 80 * 4);
+    read(0, 0, 120, 80, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, rgba.data());
+    int differing = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>(((79 - y) * 120 + x) * 4)];  // rows from the bottom
+            const std::uint32_t got = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            differing += got != whole.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {

@@ -7,6 +7,7 @@
 #include <expected>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,12 @@ public:
                                                  Hsla clear = transparent_black(),
                                                  std::optional<Bounds> only = std::nullopt);
 
+    // The same, drawing (and clearing) only within `areas`, each on its own, over what the rest of
+    // the framebuffer holds; nothing at all when they are empty.
+    std::expected<RenderStats, RenderError> draw_areas(const Scene& scene, const SpriteAtlases& atlases,
+                                                       int device_width, int device_height, float scale, Hsla clear,
+                                                       std::span<const Bounds> areas);
+
     // Has the driver build the programs a first frame mostly draws with (quads, shadows, glyphs) for the
     // framebuffer bound now, drawing nothing: a software rasteriser otherwise builds them during the
     // first frame. Needs the context current, on whichever thread.
@@ -93,6 +100,9 @@ public:
 private:
     struct Impl;
     explicit Renderer(std::unique_ptr<Impl> impl);
+    std::expected<RenderStats, RenderError> draw_within(const Scene& scene, const SpriteAtlases& atlases,
+                                                        int device_width, int device_height, float scale, Hsla clear,
+                                                        std::optional<std::span<const Bounds>> only);
     std::unique_ptr<Impl> impl_;
 };
 
@@ -102,10 +112,11 @@ private:
 class RenderSurface {
 public:
     virtual ~RenderSurface() = default;
-    // `changed`: where the scene differs from the one presented before (Window::changed_area); a
+    // `changed`: where the scene differs from the one presented before (Window::changed_areas); a
     // surface that kept that frame's pixels draws and shows only there. None: all of it.
     virtual std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases,
-                                                            Hsla clear, std::optional<Bounds> changed) = 0;
+                                                            Hsla clear,
+                                                            std::optional<std::span<const Bounds>> changed) = 0;
     virtual std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases,
                                                       Hsla clear) = 0;
 };
@@ -116,7 +127,7 @@ class PlatformWindow;
 // one (the headless test platform) reports Unsupported.
 std::expected<RenderStats, RenderError> present(PlatformWindow& window, const Scene& scene,
                                                 const SpriteAtlases& atlases, Hsla clear = white(),
-                                                std::optional<Bounds> changed = std::nullopt);
+                                                std::optional<std::span<const Bounds>> changed = std::nullopt);
 std::expected<Image, RenderError> capture(PlatformWindow& window, const Scene& scene, const SpriteAtlases& atlases,
                                           Hsla clear = white());
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -180,7 +181,7 @@ public:
     void close() override;
 
     std::expected<RenderStats, RenderError> present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
-                                                    std::optional<Bounds> changed) override;
+                                                    std::optional<std::span<const Bounds>> changed) override;
     std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
 
     // Creates the GL context and has the renderer build its programs on a worker thread while the
@@ -215,6 +216,12 @@ private:
     // always holds the frame on screen (of `kept_` device pixels) for the next to draw over.
     std::optional<detail::SubBufferPresenter> sub_buffer_;
     std::optional<std::pair<int, int>> kept_;
+    // Elsewhere a window that swaps may still learn what its back buffer holds when a frame begins:
+    // then it draws only what changed since that frame. `last_changed_` is where the frame presented
+    // last differed from the one before it (none: everywhere), at `last_size_` device pixels.
+    std::optional<detail::BufferAge> buffer_age_;
+    std::optional<std::vector<Bounds>> last_changed_;
+    std::optional<std::pair<int, int>> last_size_;
     bool sub_buffer_checked_ = false;
     bool exposed_ = false;  // the window's pixels on screen were lost since the last present
     std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined
@@ -423,6 +430,7 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
         const bool software = renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos ||
                               renderer.find("swrast") != renderer.npos;
         if (software) sub_buffer_ = detail::SubBufferPresenter::for_window(window_);
+        if (!sub_buffer_) buffer_age_ = detail::BufferAge::for_window(window_);
     }
     return {};
 }
@@ -431,6 +439,9 @@ void SdlWindow::drop_context(bool lost) {
     finish_gl_setup();
     kept_.reset();
     sub_buffer_.reset();
+    buffer_age_.reset();
+    last_changed_.reset();
+    last_size_.reset();
     sub_buffer_checked_ = false;
     if (!context_) return;
     if (window_ && !lost) SDL_GL_MakeCurrent(window_, context_);
@@ -442,7 +453,7 @@ void SdlWindow::drop_context(bool lost) {
 }
 
 std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
-                                                           std::optional<Bounds> changed) {
+                                                           std::optional<std::span<const Bounds>> changed) {
     if (auto ready = ensure_context(); !ready) return std::unexpected(ready.error());
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
@@ -451,27 +462,56 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     // Only what changed, over the frame the back buffer kept; nothing at all when nothing did.
     const bool partial = sub_buffer_ && changed && kept == std::pair(dw, dh);
-    const DeviceRect whole{0, 0, dw, dh};
-    const DeviceRect area = partial ? device_rect(*changed, scale_factor(), dw, dh) : whole;
     // A window that lost its pixels on screen gets all of the back buffer again.
-    const DeviceRect shown = std::exchange(exposed_, false) ? whole : area;
-    if (partial && area.empty()) {
-        if (!shown.empty()) sub_buffer_->present(0, 0, dw, dh);
-        kept_ = kept;
+    const bool exposed = std::exchange(exposed_, false);
+    std::vector<DeviceRect> areas;
+    if (partial) {
+        for (const Bounds& area : *changed) {
+            if (const DeviceRect d = device_rect(area, scale_factor(), dw, dh); !d.empty()) areas.push_back(d);
+        }
+        if (areas.empty()) {
+            if (exposed) sub_buffer_->present(0, 0, dw, dh);
+            kept_ = kept;
+            return RenderStats{};
+        }
+    }
+    // A swapped back buffer one or two frames old: what changed since then is this frame's change
+    // and, two frames back, the last one's too.
+    std::optional<std::vector<Bounds>> since_kept;
+    if (!sub_buffer_ && buffer_age_ && changed && last_size_ == std::pair(dw, dh)) {
+        const int age = buffer_age_->age();
+        if (age == 1 || (age == 2 && last_changed_)) {
+            since_kept.emplace(changed->begin(), changed->end());
+            if (age == 2) since_kept->insert(since_kept->end(), last_changed_->begin(), last_changed_->end());
+        }
+    }
+    if (!sub_buffer_) {
+        if (changed) {
+            last_changed_.emplace(changed->begin(), changed->end());
+        } else {
+            last_changed_.reset();
+        }
+        last_size_ = std::pair(dw, dh);
+    }
+    if (since_kept && since_kept->empty()) {
+        SDL_GL_SwapWindow(window_);
         return RenderStats{};
     }
-    auto stats = renderer_->draw(scene, atlases, dw, dh, scale_factor(), clear,
-                                 partial ? changed : std::nullopt);
+    auto stats = partial     ? renderer_->draw_areas(scene, atlases, dw, dh, scale_factor(), clear, *changed)
+                 : since_kept ? renderer_->draw_areas(scene, atlases, dw, dh, scale_factor(), clear, *since_kept)
+                              : renderer_->draw(scene, atlases, dw, dh, scale_factor(), clear);
     if (!stats) {
         // A new context (and fresh textures) on the next frame.
         if (stats.error().kind == RenderError::Kind::ContextLost) {
             drop_context(true);
             request_frame();
         }
+        last_size_.reset();
         return stats;
     }
     if (sub_buffer_) {
-        sub_buffer_->present(shown.left, dh - shown.bottom, shown.right - shown.left, shown.bottom - shown.top);
+        if (!partial || exposed) areas.assign(1, DeviceRect{0, 0, dw, dh});
+        for (const DeviceRect& a : areas) sub_buffer_->present(a.left, dh - a.bottom, a.right - a.left, a.bottom - a.top);
         kept_ = std::pair(dw, dh);
     } else {
         SDL_GL_SwapWindow(window_);

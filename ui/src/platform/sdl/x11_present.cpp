@@ -42,4 +42,36 @@ void SubBufferPresenter::present(int x, int y, int width, int height) const {
     copy_(display_, drawable_, x, y, width, height);
 }
 
+std::optional<BufferAge> BufferAge::for_window(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    using Extensions = const char* (*)(Display*, int);
+    using CurrentContext = void* (*)();
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
+    const auto query = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+    if (!current || !current() || !query) return std::nullopt;
+    Display* display = info.info.x11.display;
+    const char* offered = extensions ? extensions(display, DefaultScreen(display)) : nullptr;
+    if (!offered || !std::strstr(offered, "GLX_EXT_buffer_age")) return std::nullopt;
+    BufferAge age;
+    age.display_ = display;
+    age.drawable_ = info.info.x11.window;
+    age.query_ = query;
+    return age;
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
+int BufferAge::age() const {
+    constexpr int back_buffer_age = 0x20F4;  // GLX_BACK_BUFFER_AGE_EXT
+    unsigned value = 0;
+    query_(display_, drawable_, back_buffer_age, &value);
+    return value <= 8 ? static_cast<int>(value) : 0;
+}
+
 }  // namespace ui::detail

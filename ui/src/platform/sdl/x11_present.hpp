@@ -1,6 +1,6 @@
 #pragma once
-// Presenting part of a window's GL back buffer on X11 (GLX_MESA_copy_sub_buffer), kept apart because
-// Xlib's macros clash with our names.
+// Presenting part of a window's GL back buffer on X11 (GLX_MESA_copy_sub_buffer) and asking what the
+// back buffer holds (GLX_EXT_buffer_age), kept apart because Xlib's macros clash with our names.
 
 #include <optional>
 
@@ -23,6 +23,22 @@ private:
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
     Copy copy_ = nullptr;
+};
+
+// How many frames old the back buffer of a window's current GLX context is when a frame begins
+// (GLX_EXT_buffer_age): 1 when it holds the frame presented last, 2 the one before, 0 when its
+// content is undefined.
+class BufferAge {
+public:
+    // None unless the window is an X11 one drawn through a current GLX context whose GLX offers it.
+    static std::optional<BufferAge> for_window(SDL_Window* window);
+    [[nodiscard]] int age() const;
+
+private:
+    using Query = void (*)(void* display, unsigned long drawable, int attribute, unsigned* value);
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
+    Query query_ = nullptr;
 };
 
 }  // namespace ui::detail
