@@ -384,7 +384,9 @@ Bounds pixel_snapped(const Bounds& b, float s) {
 void append(Instances& rows, const Quad& q, float s) {
     const Background& bg = q.background;
     const bool gradient = bg.kind == Background::Kind::LinearGradient;
-    rows.push_back(rect_row(gradient ? q.bounds : pixel_snapped(q.bounds, s), s));
+    // A pattern stays where laid out, like a gradient: its dots sit where the layout put them.
+    const Bounds bounds = bg.kind == Background::Kind::Solid ? pixel_snapped(q.bounds, s) : q.bounds;
+    rows.push_back(rect_row(bounds, s));
     rows.push_back(rect_row(q.clip.bounds, s));
     rows.push_back(premultiplied(bg.color));
     rows.push_back(premultiplied(gradient ? bg.color2 : bg.color));

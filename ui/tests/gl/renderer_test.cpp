@@ -246,7 +246,8 @@ TEST(Renderer, ADotGridIsTheRoundDotsItStandsForInOneQuad) {
                 if (std::fabs(dx) > c.box.size.width / 2 - r || std::fabs(dy) > c.box.size.height / 2 - r) continue;
                 Quad dot = solid_quad({{centre.x + dx - r, centre.y + dy - r}, {size, size}}, 0, r);
                 dot.clip = clip;
-                dot.background = Background::solid(color);
+                // A one-colour ramp: drawn where laid out, as the pattern is, not snapped like a solid box.
+                dot.background = Background::linear_gradient(180, color, 0, color, 1);
                 dots.push(dot);
                 ++n;
             }
