@@ -82,55 +82,65 @@ float inset_position(SelfAlign self, float cb_origin, float cb, float start, flo
     return pos;
 }
 
+// How the static position aligns a box along each axis (x, y) in its static-position rectangle: by its own
+// justify-self and align-self in a block parent, as the sole item of a flex parent.
+std::array<SelfAlign, 2> static_alignment(const NodeStyle& parent, const NodeStyle& child) noexcept {
+    if (parent.display != Display::Flex)
+        return {self_alignment(child.justify_self), self_alignment(child.align_self)};
+    const auto flip = [](SelfAlign a) {
+        return a == SelfAlign::End ? SelfAlign::Start : a == SelfAlign::Center ? a : SelfAlign::End;
+    };
+    SelfAlign main = SelfAlign::Start;
+    switch (parent.justify_content) {
+        case JustifyContent::Start:
+        case JustifyContent::SpaceBetween: main = SelfAlign::Start; break;
+        case JustifyContent::End: main = SelfAlign::End; break;
+        case JustifyContent::Center:
+        case JustifyContent::SpaceAround:
+        case JustifyContent::SpaceEvenly: main = SelfAlign::Center; break;
+    }
+    const FlexDirection direction = parent.flex_direction;
+    if (direction == FlexDirection::RowReverse || direction == FlexDirection::ColumnReverse)
+        main = flip(main);
+    AlignItems align = parent.align_items;
+    if (child.align_self != AlignSelf::Auto)
+        align = static_cast<AlignItems>(static_cast<int>(child.align_self) - 1);
+    SelfAlign cross = align == AlignItems::End      ? SelfAlign::End
+                      : align == AlignItems::Center ? SelfAlign::Center
+                                                    : SelfAlign::Start;
+    // Baseline falls back to the container's own start, which wrap-reverse does not flip.
+    if (parent.flex_wrap == FlexWrap::WrapReverse && align != AlignItems::Baseline) cross = flip(cross);
+    const bool row = direction == FlexDirection::Row || direction == FlexDirection::RowReverse;
+    return row ? std::array<SelfAlign, 2>{main, cross} : std::array<SelfAlign, 2>{cross, main};
+}
+
+// The room a box placed at its static position has along an axis of a containing block `cb` long, its
+// static-position rectangle `size` long at `start` within it: from the rectangle's start to the far side
+// when aligned to the start, from the near side to its end when aligned to the end, and centred on it as
+// far as the nearer side allows when centred.
+float static_room(SelfAlign a, float start, float size, float cb) noexcept {
+    switch (a) {
+        case SelfAlign::End: return start + size;
+        case SelfAlign::Center: {
+            const float centre = start + size / 2;
+            return 2 * std::min(centre, cb - centre);
+        }
+        case SelfAlign::Normal:
+        case SelfAlign::Stretch:
+        case SelfAlign::Start: break;
+    }
+    return cb - start;
+}
+
 }  // namespace
 
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
-    const NodeId parent = links[child].parent;
-    const NodeStyle& ps = nodes[parent].style;
-    const NodeStyle& cs = nodes[child].style;
     const StaticOrigin& origin = static_origin[child];
-    const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
-    if (ps.display != Display::Flex) {
-        // Aligned across the parent's content box, and about the point where the box would have been.
-        const float x = aligned_offset(self_alignment(cs.justify_self), origin.width - margin_w);
-        const float y = aligned_offset(self_alignment(cs.align_self), -margin_h);
-        return {origin.x + x + cr.margin[3], origin.y + y + cr.margin[0]};
-    }
-    // As the sole item of its flex parent.
-    const bool row = ps.flex_direction == FlexDirection::Row || ps.flex_direction == FlexDirection::RowReverse;
-    const bool main_reverse =
-        ps.flex_direction == FlexDirection::RowReverse || ps.flex_direction == FlexDirection::ColumnReverse;
-    const std::array<float, 2> inner{origin.width, origin.height};
-    const std::array<float, 2> outer{margin_w, margin_h};
-    const int M = row ? 0 : 1, C = 1 - M;
-    const float main_free = inner[M] - outer[M];
-    float main_off = 0;
-    switch (ps.justify_content) {
-        case JustifyContent::Start:
-        case JustifyContent::SpaceBetween: main_off = 0; break;
-        case JustifyContent::End: main_off = main_free; break;
-        case JustifyContent::Center:
-        case JustifyContent::SpaceAround:
-        case JustifyContent::SpaceEvenly: main_off = main_free / 2; break;
-    }
-    if (main_reverse) main_off = main_free - main_off;
-    AlignItems align = ps.align_items;
-    if (cs.align_self != AlignSelf::Auto) align = static_cast<AlignItems>(static_cast<int>(cs.align_self) - 1);
-    const float cross_free = inner[C] - outer[C];
-    float cross_off = 0;
-    switch (align) {
-        case AlignItems::Start:
-        case AlignItems::Stretch:
-        case AlignItems::Baseline: cross_off = 0; break;
-        case AlignItems::End: cross_off = cross_free; break;
-        case AlignItems::Center: cross_off = cross_free / 2; break;
-    }
-    // Baseline falls back to the container's own start, which wrap-reverse does not flip.
-    if (ps.flex_wrap == FlexWrap::WrapReverse && align != AlignItems::Baseline) cross_off = cross_free - cross_off;
-    std::array<float, 2> pos{};
-    pos[M] = main_off;
-    pos[C] = cross_off;
-    return {origin.x + pos[0] + cr.margin[3], origin.y + pos[1] + cr.margin[0]};
+    const auto align = static_alignment(nodes[links[child].parent].style, nodes[child].style);
+    // A block parent's rectangle has no height: the box is aligned about the point where it would have been.
+    const float x = aligned_offset(align[0], origin.width - child_size.width - cr.margin_sum(0));
+    const float y = aligned_offset(align[1], origin.height - child_size.height - cr.margin_sum(1));
+    return {origin.x + x + cr.margin[3], origin.y + y + cr.margin[0]};
 }
 
 void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, Point parent_offset, int depth) {
@@ -149,19 +159,25 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     Inputs in;
     in.parent = cb;
     in.run = RunMode::PerformLayout;
-    // Without insets in an axis, the box has the room from where it would have been to the far side.
+    // Without insets in an axis, the box has the room its static position leaves it (see static_room).
     const StaticOrigin& origin = static_origin[child];
-    const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0], parent_offset.y + origin.y - cb_origin[1]};
+    const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0],
+                                           parent_offset.y + origin.y - cb_origin[1]};
+    const std::array<float, 2> static_size{origin.width, origin.height};
+    std::array<SelfAlign, 2> static_align{SelfAlign::Start, SelfAlign::Start};
+    if ((!known(start[0]) && !known(end[0])) || (!known(start[1]) && !known(end[1])))
+        static_align = static_alignment(nodes[links[child].parent].style, s);
     // Whether the insets stretch the box along an axis (both set, its size auto, not aligned to its content).
     const auto between_insets = [&](int a) {
         return known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !fits_content(self[a]);
     };
     for (int a = 0; a < 2; ++a) {
-        const float used = known(start[a]) || known(end[a])
-                               ? (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f)
-                               : from_static[a];
+        const float insets = (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f);
+        const float room = known(start[a]) || known(end[a])
+                               ? cb[a] - insets
+                               : static_room(static_align[a], from_static[a], static_size[a], cb[a]);
         // Insets that cross leave no room, which the margins then shrink or grow.
-        const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
+        const float space = std::max(0.0f, room) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
         // A size through the aspect ratio wins over the insets unless stretch is asked for by name: the
         // ratio of the other axis's set size, or of its size between the insets where that axis is the
