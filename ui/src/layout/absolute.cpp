@@ -63,21 +63,38 @@ float aligned_offset(SelfAlign a, float free) noexcept {
     return a == SelfAlign::Center ? free / 2 : a == SelfAlign::End ? free : 0.0f;
 }
 
-// Where the margin box of `outer` size starts between two set insets; `scrolls`: the containing block is
-// a scroll container.
+// Which edges of the containing block hold an overflowing box: both, or in a scroll container the one at
+// its scroll origin alone (it scrolls to what overflows the other).
+enum class Held : std::uint8_t { Both, Start, End };
+
+// The edges a containing block holds along each axis (x, y). A scroll container's scroll origin is its
+// top left, or for a flex container its main-start and cross-start corner, which the reverse directions
+// and wrap-reverse put on the right or at the bottom.
+std::array<Held, 2> held_edges(const NodeStyle& cb) noexcept {
+    if (cb.overflow_x == Overflow::Visible && cb.overflow_y == Overflow::Visible)
+        return {Held::Both, Held::Both};
+    if (cb.display != Display::Flex) return {Held::Start, Held::Start};
+    const FlexDirection direction = cb.flex_direction;
+    const bool row = direction == FlexDirection::Row || direction == FlexDirection::RowReverse;
+    const bool main_reverse = direction == FlexDirection::RowReverse || direction == FlexDirection::ColumnReverse;
+    const Held main = main_reverse ? Held::End : Held::Start;
+    const Held cross = cb.flex_wrap == FlexWrap::WrapReverse ? Held::End : Held::Start;
+    return row ? std::array<Held, 2>{main, cross} : std::array<Held, 2>{cross, main};
+}
+
+// Where the margin box of `outer` size starts between two set insets.
 float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer,
-                     bool scrolls) noexcept {
+                     Held held) noexcept {
     // The inset-modified containing block; a negative one shrinks to nothing at its start.
     const float lo = cb_origin + start;
     const float room = std::max(0.0f, cb - start - end);
     float pos = lo + aligned_offset(self, room - outer);
     if (self != SelfAlign::Normal && outer > room) {
         // An overflowing box stays within the containing block and that space where it can, its start
-        // edge first. A scroll container can scroll to what overflows its end edge, so only the start
-        // edge holds it there.
+        // edge first, or within the edge that holds it.
         const float limit_lo = std::min(lo, cb_origin), limit_hi = std::max(lo + room, cb_origin + cb);
-        if (!scrolls && pos + outer > limit_hi) pos = limit_hi - outer;
-        if (pos < limit_lo) pos = limit_lo;
+        if (held != Held::Start && pos + outer > limit_hi) pos = limit_hi - outer;
+        if (held != Held::End && pos < limit_lo) pos = limit_lo;
     }
     return pos;
 }
@@ -255,14 +272,13 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         }
     }
 
-    const NodeStyle& cbs = nodes[container].style;
-    const bool scrolls = cbs.overflow_x != Overflow::Visible || cbs.overflow_y != Overflow::Visible;
+    const std::array<Held, 2> held = held_edges(nodes[container].style);
     std::array<float, 2> pos{};
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
         if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
             pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a),
-                                    scrolls) +
+                                    held[a]) +
                      r.margin[ms[a]];
         } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
