@@ -281,8 +281,9 @@ private:
             const Resolved cr = e_.resolve_box(c, UNKNOWN);
             const SizeLimits lim = e_.size_limits(cs, 1, ci.parent, cr, false);
             ci.known[1] = clamp_min_max(inner_h - cr.margin_sum(1), lim.lo, lim.hi);
-            // Its width through the ratio of that height still grows to its content here.
-            if (cs.aspect_ratio > 0.0f && cs.width().is_auto()) ci.unsized = 1u;
+            // Its width through the ratio of that height still grows to its content here, also where it is
+            // a percentage of the width being found (which is auto here).
+            if (cs.aspect_ratio > 0.0f && !known(e_.size(cs.width(), UNKNOWN))) ci.unsized = 1u;
         }
         return ci;
     }
