@@ -253,7 +253,8 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     }
     const Size sz{size_out[0], size_out[1]};
 
-    // Auto margins share what is left when both insets are set (the start one gives way on overflow).
+    // Auto margins share what is left when both insets are set. On overflow the start one gives way
+    // across, where the start edge wins; down, the two still share it, so the box stays centred.
     const std::array<int, 2> ms{3, 0}, me{1, 2};
     std::array<bool, 2> auto_margins{};
     for (int a = 0; a < 2; ++a) {
@@ -263,8 +264,9 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         auto_margins[a] = true;
         const float free = std::max(0.0f, cb[a] - start[a] - end[a]) - size_out[a] - r.margin_sum(a);
         if (as && ae) {
-            r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
-            r.margin[me[a]] = free > 0 ? free / 2 : free;
+            const bool share = free > 0 || a == 1;
+            r.margin[ms[a]] = share ? free / 2 : 0.0f;
+            r.margin[me[a]] = share ? free / 2 : free;
         } else if (as) {
             r.margin[ms[a]] = free;
         } else {
