@@ -82,9 +82,10 @@ std::array<Held, 2> held_edges(const NodeStyle& cb) noexcept {
     return row ? std::array<Held, 2>{main, cross} : std::array<Held, 2>{cross, main};
 }
 
-// Where the margin box of `outer` size starts between two set insets.
+// Where the margin box of `outer` size starts between two set insets along `axis` of a containing block
+// styled `cb_style`.
 float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer,
-                     Held held) noexcept {
+                     const NodeStyle& cb_style, int axis) noexcept {
     // The inset-modified containing block; a negative one shrinks to nothing at its start.
     const float lo = cb_origin + start;
     const float room = std::max(0.0f, cb - start - end);
@@ -93,6 +94,7 @@ float inset_position(SelfAlign self, float cb_origin, float cb, float start, flo
         // An overflowing box stays within the containing block and that space where it can, its start
         // edge first, or within the edge that holds it.
         const float limit_lo = std::min(lo, cb_origin), limit_hi = std::max(lo + room, cb_origin + cb);
+        const Held held = held_edges(cb_style)[axis];
         if (held != Held::Start && pos + outer > limit_hi) pos = limit_hi - outer;
         if (held != Held::End && pos < limit_lo) pos = limit_lo;
     }
@@ -100,8 +102,10 @@ float inset_position(SelfAlign self, float cb_origin, float cb, float start, flo
 }
 
 // How the static position aligns a box along each axis (x, y) in its static-position rectangle: by its own
-// justify-self and align-self in a block parent, as the sole item of a flex parent.
-std::array<SelfAlign, 2> static_alignment(const NodeStyle& parent, const NodeStyle& child) noexcept {
+// justify-self and align-self in a block parent, as the sole item of a flex parent. Out of line: most
+// absolute boxes set an inset in each axis and never ask.
+[[gnu::noinline]] std::array<SelfAlign, 2> static_alignment(const NodeStyle& parent,
+                                                            const NodeStyle& child) noexcept {
     if (parent.display != Display::Flex)
         return {self_alignment(child.justify_self), self_alignment(child.align_self)};
     const auto flip = [](SelfAlign a) {
@@ -180,19 +184,18 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     const StaticOrigin& origin = static_origin[child];
     const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0],
                                            parent_offset.y + origin.y - cb_origin[1]};
-    const std::array<float, 2> static_size{origin.width, origin.height};
-    std::array<SelfAlign, 2> static_align{SelfAlign::Start, SelfAlign::Start};
-    if ((!known(start[0]) && !known(end[0])) || (!known(start[1]) && !known(end[1])))
-        static_align = static_alignment(nodes[links[child].parent].style, s);
     // Whether the insets stretch the box along an axis (both set, its size auto, not aligned to its content).
     const auto between_insets = [&](int a) {
         return known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !fits_content(self[a]);
     };
     for (int a = 0; a < 2; ++a) {
-        const float insets = (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f);
-        const float room = known(start[a]) || known(end[a])
-                               ? cb[a] - insets
-                               : static_room(static_align[a], from_static[a], static_size[a], cb[a]);
+        float room = 0;
+        if (known(start[a]) || known(end[a])) {
+            room = cb[a] - ((known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f));
+        } else {
+            const SelfAlign align = static_alignment(nodes[links[child].parent].style, s)[a];
+            room = static_room(align, from_static[a], a == 0 ? origin.width : origin.height, cb[a]);
+        }
         // Insets that cross leave no room, which the margins then shrink or grow.
         const float space = std::max(0.0f, room) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
@@ -274,13 +277,12 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         }
     }
 
-    const std::array<Held, 2> held = held_edges(nodes[container].style);
     std::array<float, 2> pos{};
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
         if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
             pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a),
-                                    held[a]) +
+                                    nodes[container].style, a) +
                      r.margin[ms[a]];
         } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];
