@@ -63,74 +63,105 @@ float aligned_offset(SelfAlign a, float free) noexcept {
     return a == SelfAlign::Center ? free / 2 : a == SelfAlign::End ? free : 0.0f;
 }
 
-// Where the margin box of `outer` size starts between two set insets; `scrolls`: the containing block is
-// a scroll container.
+// Which edges of the containing block hold an overflowing box: both, or in a scroll container the one at
+// its scroll origin alone (it scrolls to what overflows the other).
+enum class Held : std::uint8_t { Both, Start, End };
+
+// The edges a containing block holds along each axis (x, y). A scroll container's scroll origin is its
+// top left, or for a flex container its main-start and cross-start corner, which the reverse directions
+// and wrap-reverse put on the right or at the bottom.
+std::array<Held, 2> held_edges(const NodeStyle& cb) noexcept {
+    if (cb.overflow_x == Overflow::Visible && cb.overflow_y == Overflow::Visible)
+        return {Held::Both, Held::Both};
+    if (cb.display != Display::Flex) return {Held::Start, Held::Start};
+    const FlexDirection direction = cb.flex_direction;
+    const bool row = direction == FlexDirection::Row || direction == FlexDirection::RowReverse;
+    const bool main_reverse = direction == FlexDirection::RowReverse || direction == FlexDirection::ColumnReverse;
+    const Held main = main_reverse ? Held::End : Held::Start;
+    const Held cross = cb.flex_wrap == FlexWrap::WrapReverse ? Held::End : Held::Start;
+    return row ? std::array<Held, 2>{main, cross} : std::array<Held, 2>{cross, main};
+}
+
+// Where the margin box of `outer` size starts between two set insets along `axis` of a containing block
+// styled `cb_style`.
 float inset_position(SelfAlign self, float cb_origin, float cb, float start, float end, float outer,
-                     bool scrolls) noexcept {
+                     const NodeStyle& cb_style, int axis) noexcept {
     // The inset-modified containing block; a negative one shrinks to nothing at its start.
     const float lo = cb_origin + start;
     const float room = std::max(0.0f, cb - start - end);
     float pos = lo + aligned_offset(self, room - outer);
     if (self != SelfAlign::Normal && outer > room) {
         // An overflowing box stays within the containing block and that space where it can, its start
-        // edge first. A scroll container can scroll to what overflows its end edge, so only the start
-        // edge holds it there.
+        // edge first, or within the edge that holds it.
         const float limit_lo = std::min(lo, cb_origin), limit_hi = std::max(lo + room, cb_origin + cb);
-        if (!scrolls && pos + outer > limit_hi) pos = limit_hi - outer;
-        if (pos < limit_lo) pos = limit_lo;
+        const Held held = held_edges(cb_style)[axis];
+        if (held != Held::Start && pos + outer > limit_hi) pos = limit_hi - outer;
+        if (held != Held::End && pos < limit_lo) pos = limit_lo;
     }
     return pos;
+}
+
+// How the static position aligns a box along each axis (x, y) in its static-position rectangle: by its own
+// justify-self and align-self in a block parent, as the sole item of a flex parent. Out of line: most
+// absolute boxes set an inset in each axis and never ask.
+[[gnu::noinline]] std::array<SelfAlign, 2> static_alignment(const NodeStyle& parent,
+                                                            const NodeStyle& child) noexcept {
+    if (parent.display != Display::Flex)
+        return {self_alignment(child.justify_self), self_alignment(child.align_self)};
+    const auto flip = [](SelfAlign a) {
+        return a == SelfAlign::End ? SelfAlign::Start : a == SelfAlign::Center ? a : SelfAlign::End;
+    };
+    SelfAlign main = SelfAlign::Start;
+    switch (parent.justify_content) {
+        case JustifyContent::Start:
+        case JustifyContent::SpaceBetween: main = SelfAlign::Start; break;
+        case JustifyContent::End: main = SelfAlign::End; break;
+        case JustifyContent::Center:
+        case JustifyContent::SpaceAround:
+        case JustifyContent::SpaceEvenly: main = SelfAlign::Center; break;
+    }
+    const FlexDirection direction = parent.flex_direction;
+    if (direction == FlexDirection::RowReverse || direction == FlexDirection::ColumnReverse)
+        main = flip(main);
+    AlignItems align = parent.align_items;
+    if (child.align_self != AlignSelf::Auto)
+        align = static_cast<AlignItems>(static_cast<int>(child.align_self) - 1);
+    SelfAlign cross = align == AlignItems::End      ? SelfAlign::End
+                      : align == AlignItems::Center ? SelfAlign::Center
+                                                    : SelfAlign::Start;
+    // Baseline falls back to the container's own start, which wrap-reverse does not flip.
+    if (parent.flex_wrap == FlexWrap::WrapReverse && align != AlignItems::Baseline) cross = flip(cross);
+    const bool row = direction == FlexDirection::Row || direction == FlexDirection::RowReverse;
+    return row ? std::array<SelfAlign, 2>{main, cross} : std::array<SelfAlign, 2>{cross, main};
+}
+
+// The room a box placed at its static position has along an axis of a containing block `cb` long, its
+// static-position rectangle `size` long at `start` within it: from the rectangle's start to the far side
+// when aligned to the start, from the near side to its end when aligned to the end, and centred on it as
+// far as the nearer side allows when centred.
+float static_room(SelfAlign a, float start, float size, float cb) noexcept {
+    switch (a) {
+        case SelfAlign::End: return start + size;
+        case SelfAlign::Center: {
+            const float centre = start + size / 2;
+            return 2 * std::min(centre, cb - centre);
+        }
+        case SelfAlign::Normal:
+        case SelfAlign::Stretch:
+        case SelfAlign::Start: break;
+    }
+    return cb - start;
 }
 
 }  // namespace
 
 Point Impl::static_position(NodeId child, Size child_size, const Resolved& cr) const {
-    const NodeId parent = links[child].parent;
-    const NodeStyle& ps = nodes[parent].style;
-    const NodeStyle& cs = nodes[child].style;
     const StaticOrigin& origin = static_origin[child];
-    const float margin_w = child_size.width + cr.margin_sum(0), margin_h = child_size.height + cr.margin_sum(1);
-    if (ps.display != Display::Flex) {
-        // Aligned across the parent's content box, and about the point where the box would have been.
-        const float x = aligned_offset(self_alignment(cs.justify_self), origin.width - margin_w);
-        const float y = aligned_offset(self_alignment(cs.align_self), -margin_h);
-        return {origin.x + x + cr.margin[3], origin.y + y + cr.margin[0]};
-    }
-    // As the sole item of its flex parent.
-    const bool row = ps.flex_direction == FlexDirection::Row || ps.flex_direction == FlexDirection::RowReverse;
-    const bool main_reverse =
-        ps.flex_direction == FlexDirection::RowReverse || ps.flex_direction == FlexDirection::ColumnReverse;
-    const std::array<float, 2> inner{origin.width, origin.height};
-    const std::array<float, 2> outer{margin_w, margin_h};
-    const int M = row ? 0 : 1, C = 1 - M;
-    const float main_free = inner[M] - outer[M];
-    float main_off = 0;
-    switch (ps.justify_content) {
-        case JustifyContent::Start:
-        case JustifyContent::SpaceBetween: main_off = 0; break;
-        case JustifyContent::End: main_off = main_free; break;
-        case JustifyContent::Center:
-        case JustifyContent::SpaceAround:
-        case JustifyContent::SpaceEvenly: main_off = main_free / 2; break;
-    }
-    if (main_reverse) main_off = main_free - main_off;
-    AlignItems align = ps.align_items;
-    if (cs.align_self != AlignSelf::Auto) align = static_cast<AlignItems>(static_cast<int>(cs.align_self) - 1);
-    const float cross_free = inner[C] - outer[C];
-    float cross_off = 0;
-    switch (align) {
-        case AlignItems::Start:
-        case AlignItems::Stretch:
-        case AlignItems::Baseline: cross_off = 0; break;
-        case AlignItems::End: cross_off = cross_free; break;
-        case AlignItems::Center: cross_off = cross_free / 2; break;
-    }
-    // Baseline falls back to the container's own start, which wrap-reverse does not flip.
-    if (ps.flex_wrap == FlexWrap::WrapReverse && align != AlignItems::Baseline) cross_off = cross_free - cross_off;
-    std::array<float, 2> pos{};
-    pos[M] = main_off;
-    pos[C] = cross_off;
-    return {origin.x + pos[0] + cr.margin[3], origin.y + pos[1] + cr.margin[0]};
+    const auto align = static_alignment(nodes[links[child].parent].style, nodes[child].style);
+    // A block parent's rectangle has no height: the box is aligned about the point where it would have been.
+    const float x = aligned_offset(align[0], origin.width - child_size.width - cr.margin_sum(0));
+    const float y = aligned_offset(align[1], origin.height - child_size.height - cr.margin_sum(1));
+    return {origin.x + x + cr.margin[3], origin.y + y + cr.margin[0]};
 }
 
 void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, Point parent_offset, int depth) {
@@ -149,19 +180,24 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     Inputs in;
     in.parent = cb;
     in.run = RunMode::PerformLayout;
-    // Without insets in an axis, the box has the room from where it would have been to the far side.
+    // Without insets in an axis, the box has the room its static position leaves it (see static_room).
     const StaticOrigin& origin = static_origin[child];
-    const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0], parent_offset.y + origin.y - cb_origin[1]};
+    const std::array<float, 2> from_static{parent_offset.x + origin.x - cb_origin[0],
+                                           parent_offset.y + origin.y - cb_origin[1]};
     // Whether the insets stretch the box along an axis (both set, its size auto, not aligned to its content).
     const auto between_insets = [&](int a) {
         return known(start[a]) && known(end[a]) && !known(size(pref[a], cb[a])) && !fits_content(self[a]);
     };
     for (int a = 0; a < 2; ++a) {
-        const float used = known(start[a]) || known(end[a])
-                               ? (known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f)
-                               : from_static[a];
+        float room = 0;
+        if (known(start[a]) || known(end[a])) {
+            room = cb[a] - ((known(start[a]) ? start[a] : 0.0f) + (known(end[a]) ? end[a] : 0.0f));
+        } else {
+            const SelfAlign align = static_alignment(nodes[links[child].parent].style, s)[a];
+            room = static_room(align, from_static[a], a == 0 ? origin.width : origin.height, cb[a]);
+        }
         // Insets that cross leave no room, which the margins then shrink or grow.
-        const float space = std::max(0.0f, cb[a] - used) - r.margin_sum(a);
+        const float space = std::max(0.0f, room) - r.margin_sum(a);
         in.avail[a] = AvailableSpace::definite(std::max(0.0f, space));
         // A size through the aspect ratio wins over the insets unless stretch is asked for by name: the
         // ratio of the other axis's set size, or of its size between the insets where that axis is the
@@ -220,7 +256,8 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     }
     const Size sz{size_out[0], size_out[1]};
 
-    // Auto margins share what is left when both insets are set (the start one gives way on overflow).
+    // Auto margins share what is left when both insets are set. On overflow the start one gives way
+    // across, where the start edge wins; down, the two still share it, so the box stays centred.
     const std::array<int, 2> ms{3, 0}, me{1, 2};
     std::array<bool, 2> auto_margins{};
     for (int a = 0; a < 2; ++a) {
@@ -230,8 +267,9 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         auto_margins[a] = true;
         const float free = std::max(0.0f, cb[a] - start[a] - end[a]) - size_out[a] - r.margin_sum(a);
         if (as && ae) {
-            r.margin[ms[a]] = free > 0 ? free / 2 : 0.0f;
-            r.margin[me[a]] = free > 0 ? free / 2 : free;
+            const bool share = free > 0 || a == 1;
+            r.margin[ms[a]] = share ? free / 2 : 0.0f;
+            r.margin[me[a]] = share ? free / 2 : free;
         } else if (as) {
             r.margin[ms[a]] = free;
         } else {
@@ -239,14 +277,12 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
         }
     }
 
-    const NodeStyle& cbs = nodes[container].style;
-    const bool scrolls = cbs.overflow_x != Overflow::Visible || cbs.overflow_y != Overflow::Visible;
     std::array<float, 2> pos{};
     std::array<float, 2> stat{UNKNOWN, UNKNOWN};
     for (int a = 0; a < 2; ++a) {
         if (known(start[a]) && known(end[a]) && !auto_margins[a]) {
             pos[a] = inset_position(self[a], cb_origin[a], cb[a], start[a], end[a], size_out[a] + r.margin_sum(a),
-                                    scrolls) +
+                                    nodes[container].style, a) +
                      r.margin[ms[a]];
         } else if (known(start[a])) {
             pos[a] = cb_origin[a] + start[a] + r.margin[ms[a]];

@@ -146,8 +146,9 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
 
     if (collapse_bottom && !leading) {
         // The last child's bottom margin collapses through this box's bottom, unless a min or max height
-        // changes the height the content gives: then browsers drop it.
-        const float natural = y + r.padding[2] + r.border[2];
+        // changes the height the content gives: then browsers drop it. Content that negative margins pull
+        // above the top gives the height of none, which no min height changes.
+        const float natural = std::max(y, r.pb_start(1)) + r.padding[2] + r.border[2];
         if (clamp_min_max(natural, lo[1], hi[1]) == natural) out.bottom_margin.collapse(pending);
     } else if (height_from_ratio && !independent && r.padding[2] == 0 && r.border[2] == 0) {
         // Nor does a height through the ratio keep it, as browsers do: it would have collapsed through

@@ -281,8 +281,9 @@ private:
             const Resolved cr = e_.resolve_box(c, UNKNOWN);
             const SizeLimits lim = e_.size_limits(cs, 1, ci.parent, cr, false);
             ci.known[1] = clamp_min_max(inner_h - cr.margin_sum(1), lim.lo, lim.hi);
-            // Its width through the ratio of that height still grows to its content here.
-            if (cs.aspect_ratio > 0.0f && cs.width().is_auto()) ci.unsized = 1u;
+            // Its width through the ratio of that height still grows to its content here, also where it is
+            // a percentage of the width being found (which is auto here).
+            if (cs.aspect_ratio > 0.0f && !known(e_.size(cs.width(), UNKNOWN))) ci.unsized = 1u;
         }
         return ci;
     }
@@ -320,21 +321,24 @@ private:
         return clamp_min_max(w, lo, std::max(hi, lo)) + margins;
     }
 
-    // The max-content width of a wrapping column: its lines' total, each line as wide as its widest item's
-    // max-content contribution (not its width at the height it flexes to, as browsers do). The container's
-    // state is left as it was.
+    // The max-content width of a wrapping column: its lines' total, each line sized as a line is from its
+    // items' max-content contributions (not their widths at the heights they flex to, as browsers do), so
+    // baseline-aligned items widen it too. The container's state is left as it was.
     float column_lines_width() {
         break_lines();
         const float inner_h = definite_height_ ? std::max(0.0f, sz_[1] - r_.pb(1)) : UNKNOWN;
         float total = gap_cross_ * static_cast<float>(lines_.size() - 1);
-        for (const FlexLine& line : lines_) {
-            float widest = 0;
+        for (FlexLine& line : lines_) {
             for (std::uint32_t i = line.begin; i < line.end; ++i) {
-                const NodeId c = items_[i].node;
-                widest = std::max(widest, e_.intrinsic_contribution(c, 0, AvailableKind::MaxContent, depth_,
-                                                                    contribution_inputs(c, inner_h)));
+                FlexItem& it = items_[i];
+                const float outer = e_.intrinsic_contribution(it.node, 0, AvailableKind::MaxContent, depth_,
+                                                              contribution_inputs(it.node, inner_h));
+                it.cross = outer - it.margin[2] - it.margin[3];
+                // Across a column, baselines are the border boxes' left edges, measured from the cross start.
+                it.baseline = it.margin[2] + (wrap_reverse_ ? it.cross : 0.0f);
             }
-            total += widest;
+            size_line_cross(line);
+            total += line.cross;
         }
         items_.clear();
         lines_.clear();
@@ -647,23 +651,7 @@ private:
 
     // Calculate the cross size of each flex line; a single line fills a definite container.
     void determine_line_cross_sizes() {
-        for (FlexLine& line : lines_) {
-            // Negative margins may pull an item's outer size or ascent below zero; only the line is floored.
-            float largest = 0, ascent = -INF, descent = -INF;
-            for (std::uint32_t i = line.begin; i < line.end; ++i) {
-                const FlexItem& it = items_[i];
-                const float outer = it.cross + it.margin[2] + it.margin[3];
-                if (it.align == AlignItems::Baseline && !it.margin_auto[2] && !it.margin_auto[3]) {
-                    ascent = std::max(ascent, it.baseline);
-                    descent = std::max(descent, outer - it.baseline);
-                } else {
-                    largest = std::max(largest, outer);
-                }
-            }
-            const bool baselines = ascent > -INF;
-            line.max_ascent = baselines ? ascent : 0.0f;
-            line.cross = std::max(largest, baselines ? ascent + descent : 0.0f);
-        }
+        for (FlexLine& line : lines_) size_line_cross(line);
         if (C == 1) grow_ratio_height(total_line_cross());
         if (wrap_) return;
         if (known(inner_[C])) {
@@ -672,6 +660,26 @@ private:
             lines_[0].cross = clamp_min_max(lines_[0].cross, std::max(0.0f, lo_[C] - r_.pb(C)),
                                             std::max(0.0f, hi_[C] - r_.pb(C)));
         }
+    }
+
+    // A line's cross size from its items' cross sizes and baselines: its largest outer cross size, or the
+    // extent of its baseline-aligned items about their shared baseline where that is more.
+    void size_line_cross(FlexLine& line) const {
+        // Negative margins may pull an item's outer size or ascent below zero; only the line is floored.
+        float largest = 0, ascent = -INF, descent = -INF;
+        for (std::uint32_t i = line.begin; i < line.end; ++i) {
+            const FlexItem& it = items_[i];
+            const float outer = it.cross + it.margin[2] + it.margin[3];
+            if (it.align == AlignItems::Baseline && !it.margin_auto[2] && !it.margin_auto[3]) {
+                ascent = std::max(ascent, it.baseline);
+                descent = std::max(descent, outer - it.baseline);
+            } else {
+                largest = std::max(largest, outer);
+            }
+        }
+        const bool baselines = ascent > -INF;
+        line.max_ascent = baselines ? ascent : 0.0f;
+        line.cross = std::max(largest, baselines ? ascent + descent : 0.0f);
     }
 
     [[nodiscard]] float total_line_cross() const {
