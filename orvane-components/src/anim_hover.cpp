@@ -29,12 +29,11 @@ float fade_ease(HoverFadeEasing easing, float t) {
 
 }  // namespace
 
-ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui::ElementId& fade_id, ui::Hsla idle,
-                                                       ui::Hsla hover, std::optional<ui::Hsla> pressed,
-                                                       std::optional<util::InteractionHandle> slot,
-                                                       std::optional<ui::Hsla> hover_border, bool suppressed,
-                                                       const FillStyler& fill, std::optional<std::uint64_t> duration_ms,
-                                                       HoverFadeEasing easing, ui::Window& window, ui::App& app) {
+void apply_hover_fade(ui::Div& element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
+                      std::optional<ui::Hsla> pressed, const std::optional<util::InteractionHandle>& slot,
+                      std::optional<ui::Hsla> hover_border, bool suppressed, const FillStyler& fill,
+                      std::optional<std::uint64_t> duration_ms, HoverFadeEasing easing, ui::Window& window,
+                      ui::App& app) {
     const std::optional<std::uint64_t> duration = fade_duration(duration_ms, app);
     // The fill layer below is absolute; the element holds it whether it sits in the flow (every element
     // is a positioning parent) or is placed absolutely itself, which must stay as the caller set it.
@@ -69,10 +68,14 @@ ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui
     }
 
     Tween<ui::Hsla> tween = Tween<ui::Hsla>::keyed(fade_id, "fade-color", target, window, app);
-    if (tween.generation() == 0) return std::move(element).bg(target);
+    if (tween.generation() == 0) {
+        element.bg(target);
+        return;
+    }
     if (!duration) {
         tween.snap_if_reduced(true);
-        return std::move(element).bg(target);
+        element.bg(target);
+        return;
     }
 
     element.style_refinement().background = std::optional<ui::Background>{};
@@ -80,34 +83,45 @@ ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui
     if (fill) layer = fill(std::move(layer));
     if (!tween.animates(false)) {
         tween.settle();
-        return std::move(element).child(std::move(layer).bg(target));
+        element.child(std::move(layer).bg(target));
+        return;
     }
     const ui::Animation animation{std::chrono::milliseconds(*duration),
                                   [easing](float t) { return fade_ease(easing, t); }};
-    return std::move(element).child(
-        ui::animate(std::move(layer), element_id::indexed(fade_id, "fade", tween.generation()), animation,
-                    [cell = tween.value(), from = tween.from(), target](ui::Div d, float t) {
-                        const ui::Hsla c = t >= 1 ? target : mix_oklab(from, target, t);
-                        *cell = c;
-                        return std::move(d).bg(c);
-                    }));
+    element.child(ui::animate(std::move(layer), element_id::indexed(fade_id, "fade", tween.generation()), animation,
+                              [cell = tween.value(), from = tween.from(), target](ui::Div d, float t) {
+                                  const ui::Hsla c = t >= 1 ? target : mix_oklab(from, target, t);
+                                  *cell = c;
+                                  return std::move(d).bg(c);
+                              }));
+}
+
+ui::Div hover_fade_with_duration_and_easing_suppressed(ui::Div element, const ui::ElementId& fade_id, ui::Hsla idle,
+                                                       ui::Hsla hover, std::optional<ui::Hsla> pressed,
+                                                       std::optional<util::InteractionHandle> slot,
+                                                       std::optional<ui::Hsla> hover_border, bool suppressed,
+                                                       const FillStyler& fill, std::optional<std::uint64_t> duration_ms,
+                                                       HoverFadeEasing easing, ui::Window& window, ui::App& app) {
+    apply_hover_fade(element, fade_id, idle, hover, pressed, slot, hover_border, suppressed, fill, duration_ms, easing,
+                     window, app);
+    return element;
 }
 
 ui::Div hover_fade(ui::Div element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
                    std::optional<util::InteractionHandle> slot, std::optional<ui::Hsla> hover_border,
                    const FillStyler& fill, ui::Window& window, ui::App& app) {
-    return hover_fade_with_duration_and_easing_suppressed(std::move(element), fade_id, idle, hover, std::nullopt,
-                                                          std::move(slot), hover_border, false, fill, std::nullopt,
-                                                          HoverFadeEasing::EaseOut, window, app);
+    apply_hover_fade(element, fade_id, idle, hover, std::nullopt, slot, hover_border, false, fill, std::nullopt,
+                     HoverFadeEasing::EaseOut, window, app);
+    return element;
 }
 
 ui::Div hover_fade_with_duration(ui::Div element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
                                  std::optional<util::InteractionHandle> slot, std::optional<ui::Hsla> hover_border,
                                  const FillStyler& fill, std::optional<std::uint64_t> duration_ms, ui::Window& window,
                                  ui::App& app) {
-    return hover_fade_with_duration_and_easing_suppressed(std::move(element), fade_id, idle, hover, std::nullopt,
-                                                          std::move(slot), hover_border, false, fill, duration_ms,
-                                                          HoverFadeEasing::EaseOut, window, app);
+    apply_hover_fade(element, fade_id, idle, hover, std::nullopt, slot, hover_border, false, fill, duration_ms,
+                     HoverFadeEasing::EaseOut, window, app);
+    return element;
 }
 
 ui::Div hover_fade_with_duration_and_easing(ui::Div element, const ui::ElementId& fade_id, ui::Hsla idle,
@@ -115,17 +129,23 @@ ui::Div hover_fade_with_duration_and_easing(ui::Div element, const ui::ElementId
                                             std::optional<ui::Hsla> hover_border, const FillStyler& fill,
                                             std::optional<std::uint64_t> duration_ms, HoverFadeEasing easing,
                                             ui::Window& window, ui::App& app) {
-    return hover_fade_with_duration_and_easing_suppressed(std::move(element), fade_id, idle, hover, std::nullopt,
-                                                          std::move(slot), hover_border, false, fill, duration_ms,
-                                                          easing, window, app);
+    apply_hover_fade(element, fade_id, idle, hover, std::nullopt, slot, hover_border, false, fill, duration_ms,
+                     easing, window, app);
+    return element;
 }
 
 ui::Div hover_fade_with_press(ui::Div element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
                               ui::Hsla pressed, const util::InteractionHandle& slot, const FillStyler& fill,
                               ui::Window& window, ui::App& app) {
-    return hover_fade_with_duration_and_easing_suppressed(std::move(element), fade_id, idle, hover, pressed, slot,
-                                                          std::nullopt, false, fill, std::nullopt,
-                                                          HoverFadeEasing::EaseOut, window, app);
+    apply_hover_fade_with_press(element, fade_id, idle, hover, pressed, slot, fill, window, app);
+    return element;
+}
+
+void apply_hover_fade_with_press(ui::Div& element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
+                                 ui::Hsla pressed, const util::InteractionHandle& slot, const FillStyler& fill,
+                                 ui::Window& window, ui::App& app) {
+    apply_hover_fade(element, fade_id, idle, hover, pressed, slot, std::nullopt, false, fill, std::nullopt,
+                     HoverFadeEasing::EaseOut, window, app);
 }
 
 }  // namespace orvane::anim

@@ -3,6 +3,7 @@
 
 #include "orvane/color_math.hpp"
 #include "orvane/components/anim.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/invariant.hpp"
 #include "orvane/theme/provider.hpp"
@@ -41,14 +42,15 @@ void apply_geometry(ui::PartialStyle& style, const PressBox& box, ui::Corners<fl
 // The stable outer box that keeps the resting footprint and owns the hit area.
 ui::Div press_slot(const ui::ElementId& id, ui::AnyElement skin, const std::optional<ui::Corners<ui::AbsoluteLength>>& radii,
                    const PressBox& box, std::optional<bool> content_pressed) {
-    ui::Div slot = ui::div()
-                       .id(element_id::scoped(id, "press-slot"))
-                       .relative()
-                       .flex_shrink_0()
-                       .flex()
-                       .items_center()
-                       .justify_center()
-                       .min_h(ui::px(box.height));
+    // Built in place and returned by name: a box is large, and a pressable part is made every frame.
+    ui::Div slot;
+    slot.id(element_id::scoped(id, "press-slot"))
+        .relative()
+        .flex_shrink_0()
+        .flex()
+        .items_center()
+        .justify_center()
+        .min_h(ui::px(box.height));
     if (radii) {
         const auto px_or = [&](ui::AbsoluteLength l) { return ui::AbsoluteLength::pixels(l.is_rem ? box.radius : l.value); };
         slot.style_refinement().corner_radii = ui::Corners<ui::AbsoluteLength>{
@@ -56,11 +58,14 @@ ui::Div press_slot(const ui::ElementId& id, ui::AnyElement skin, const std::opti
     } else {
         slot.rounded(box.radius);
     }
-    if (box.width) return std::move(slot).w(ui::px(*box.width)).child(std::move(skin));
-    if (box.shrink_x)
-        return std::move(slot).child(
-            PressSlotContent(element_id::scoped(id, "content-fit"), std::move(skin), box.height, content_pressed));
-    return std::move(slot).w_full().child(std::move(skin));
+    if (box.width) {
+        slot.w(ui::px(*box.width)).child(std::move(skin));
+    } else if (box.shrink_x) {
+        slot.child(PressSlotContent(element_id::scoped(id, "content-fit"), std::move(skin), box.height, content_pressed));
+    } else {
+        slot.w_full().child(std::move(skin));
+    }
+    return slot;
 }
 
 // Whether the pointer holds the skin down. The framework's pressed style restyles paint only, so the
@@ -117,8 +122,8 @@ ui::AnyElement PressSlotContent::render(ui::Window& window, ui::App& app) && {
         own = util::interaction(element_id::scoped(id_, "instant-press"), window, app);
         is_pressed = own->read(app).pressed;
     }
-    ui::Div box = ui::div().id(id_).relative().flex_shrink_0().flex().items_center().justify_center().min_h(
-        ui::px(height_));
+    ui::Div box;
+    box.id(id_).relative().flex_shrink_0().flex().items_center().justify_center().min_h(ui::px(height_));
     if (is_pressed && *rest) box.w(ui::px(**rest));
     box.child(std::move(content_))
         .child(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
@@ -127,7 +132,7 @@ ui::AnyElement PressSlotContent::render(ui::Window& window, ui::App& app) && {
                           })
                    .absolute()
                    .inset(ui::px(0)));
-    if (own) box = util::track_interaction(std::move(box), *own);
+    if (own) util::attach_interaction(box, *own);
     return box;
 }
 
@@ -161,7 +166,11 @@ ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box, std::
 
     const ui::Corners<float> corners = resolved_corners(element, box);
     const auto radii = element.style_refinement().corner_radii;
-    ui::Div result;
+    const auto slot_around = [&](ui::AnyElement skin, bool held) {
+        ui::Div result = press_slot(id, std::move(skin), radii, box, held);
+        if (own_slot) util::attach_interaction(result, *slot);
+        return result;
+    };
     if (scale.animates(reduced) || (fill && fill->animates(reduced))) {
         const auto scale_anim = [&](auto skin) {
             return ui::animate(std::move(skin), element_id::indexed(id, "press-transform", scale.generation()),
@@ -190,18 +199,15 @@ ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box, std::
         } else {
             skin = scale_anim(std::move(element));
         }
-        result = press_slot(id, std::move(skin), radii, box, true);
-    } else {
-        const float s = scale.painted();
-        if (s != 1.0f) {
-            apply_geometry(element.style_refinement(), box, corners, s);
-            if (fills && is_pressed) element.bg(fills->second);
-        }
-        const bool held = std::fabs(s - 1.0f) > std::numeric_limits<float>::epsilon();
-        result = press_slot(id, std::move(element), radii, box, held);
+        return slot_around(std::move(skin), true);
     }
-    if (own_slot) result = util::track_interaction(std::move(result), *slot);
-    return result;
+    const float s = scale.painted();
+    if (s != 1.0f) {
+        apply_geometry(element.style_refinement(), box, corners, s);
+        if (fills && is_pressed) element.bg(fills->second);
+    }
+    const bool held = std::fabs(s - 1.0f) > std::numeric_limits<float>::epsilon();
+    return slot_around(ui::AnyElement(std::move(element)), held);
 }
 
 }  // namespace orvane::anim

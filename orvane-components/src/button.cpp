@@ -10,6 +10,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/invariant.hpp"
+#include "orvane/theme/components.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/text_elements.hpp"
@@ -107,8 +108,9 @@ ui::Hsla button_pressed_fill(Variant variant, const ui::App& app) { return varia
 
 ui::Hsla button_foreground(Variant variant, const ui::App& app) { return variant_colors(variant, app).text; }
 
-ui::Div apply_button_variant_fills(ui::Div element, Variant variant, bool interactive, bool fills,
-                                   const ui::App& app) {
+namespace {
+
+void paint_button_variant(ui::Div& element, Variant variant, bool interactive, bool fills, const ui::App& app) {
     const VariantColors v = variant_colors(variant, app);
     element.text_color(v.text);
     if (fills) {
@@ -122,6 +124,13 @@ ui::Div apply_button_variant_fills(ui::Div element, Variant variant, bool intera
     if (v.border) {
         element.border(ActiveTheme::layout(app).border_width).border_color(ActiveTheme::colors(app).border);
     }
+}
+
+}  // namespace
+
+ui::Div apply_button_variant_fills(ui::Div element, Variant variant, bool interactive, bool fills,
+                                   const ui::App& app) {
+    paint_button_variant(element, variant, interactive, fills, app);
     return element;
 }
 
@@ -193,8 +202,10 @@ struct Button::Frame {
     float height = 0;
     float radius = 0;
     util::SxCorners corners;
-    util::PressStyle split;
-    util::Sx layered;  // the recipes' style, the instance's sizing, then the caller's sx
+    // The recipes' style, the instance's sizing, then the caller's sx, and how it splits between skin and
+    // slot; both empty when none of them sets anything, as for most buttons.
+    std::optional<util::PressStyle> split;
+    util::Sx layered;
     button::ColorSources colors;
 
     [[nodiscard]] button::PaintState state() const {
@@ -205,9 +216,12 @@ struct Button::Frame {
     [[nodiscard]] ui::Hsla fill(button::PaintState state) const { return button::colors(colors, state).fill; }
 };
 
+// Each layer is written into its box in place: a box is large, and a page may hold dozens of buttons.
 ui::AnyElement Button::render(ui::Window& window, ui::App& app) && {
     const Frame frame = decide(window, app);
-    return behaviour(press_slot(skin(frame, window, app), frame, window, app), frame, window, app);
+    ui::Div outer = press_slot(skin(frame, window, app), frame, window, app);
+    behaviour(outer, frame, window, app);
+    return outer;
 }
 
 // The theme's style (recipes laid over the default) under the instance's choices, and every colour source.
@@ -217,7 +231,10 @@ Button::Frame Button::decide(ui::Window& window, ui::App& app) const {
     const bool interactive = focusable && !f_.is_pending;
     if (!interactive && slot.read(app) != util::Interaction{}) slot.update(app, [](util::Interaction& i) { i = {}; });
 
-    const ButtonStyle style = ActiveTheme::theme(app).components.button.resolve_named("button", f_.recipes);
+    const ComponentTheme<ButtonStyle>& themed = ActiveTheme::theme(app).components.button;
+    std::optional<ButtonStyle> with_recipes;
+    if (!f_.recipes.empty()) with_recipes = themed.resolve_named("button", f_.recipes);
+    const ButtonStyle& style = with_recipes ? *with_recipes : themed.defaults;
     const Variant variant = f_.variant.value_or(style.variant.value_or(Variant::Primary));
     const Size size = f_.size.value_or(style.size.value_or(Size::Md));
     const ButtonMetrics ladder = ButtonMetrics::of(size);
@@ -228,11 +245,16 @@ Button::Frame Button::decide(ui::Window& window, ui::App& app) const {
     }
     if (f_.padding_x) metrics.padding_x = *f_.padding_x;
 
-    util::Sx layered = std::make_unique<ui::PartialStyle>(util::sx_blank());
-    if (style.style) layered->refine(*style.style);
-    *layered = instance_sizing(std::move(*layered), ladder.line_height);
-    const std::optional<ui::Hsla> style_text = util::sx_text_color(layered);
-    if (sx_slot()) util::overlay_sx(*layered, *sx_slot());
+    // Nothing to lay: the composition would be a blank refinement, which reads as unset and lays nothing.
+    util::Sx layered;
+    std::optional<ui::Hsla> style_text;
+    if (style.style || sizes_itself() || sx_slot()) {
+        layered = std::make_unique<ui::PartialStyle>(util::sx_blank());
+        if (style.style) layered->refine(*style.style);
+        *layered = instance_sizing(std::move(*layered), ladder.line_height);
+        style_text = util::sx_text_color(layered);
+        if (sx_slot()) util::overlay_sx(*layered, *sx_slot());
+    }
 
     const ThemeColors& palette = ActiveTheme::colors(app);
     const auto resolve = [&](const std::optional<StyleColor>& c) -> std::optional<ui::Hsla> {
@@ -259,10 +281,15 @@ Button::Frame Button::decide(ui::Window& window, ui::App& app) const {
         .height = f_.height.value_or(size.control_height()),
         .radius = (f_.radius ? f_.radius : style.radius).value_or(util::control_radius(app)),
         .corners = util::sx_radius(layered),
-        .split = util::split_press_style(*layered),
+        .split = layered ? std::optional(util::split_press_style(*layered)) : std::nullopt,
         .layered = std::move(layered),
         .colors = std::move(colors),
     };
+}
+
+bool Button::sizes_itself() const noexcept {
+    return f_.height || f_.width || f_.padding_x || f_.text_size || f_.font_weight || f_.full_width.value_or(false) ||
+           f_.grow || f_.min_width || f_.radius;
 }
 
 // The instance's sizing options written over the theme's style.
@@ -287,18 +314,19 @@ ui::PartialStyle Button::instance_sizing(ui::PartialStyle style, float ladder_li
 // The visible box: its geometry, the fill (a hover fade while interactive), text colour and content.
 ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
     const ButtonMetrics& m = frame.metrics;
-    ui::Div box = ui::div()
-                      .id(f_.id)
-                      .flex_row()
-                      .items_center()
-                      .justify_center()
-                      .flex_shrink_0()
-                      .whitespace_nowrap()
-                      .font_weight(f_.font_weight.value_or(ui::FontWeight::medium()))
-                      .text_size(m.text_size)
-                      .line_height(ui::LineHeight::pixels(m.line_height))
-                      .h(ui::px(frame.height));
-    box = util::round_sx_corners(group_radius_any(std::move(box), f_.group_edge, frame.radius), frame.corners);
+    ui::Div box;
+    box.id(f_.id)
+        .flex_row()
+        .items_center()
+        .justify_center()
+        .flex_shrink_0()
+        .whitespace_nowrap()
+        .font_weight(f_.font_weight.value_or(ui::FontWeight::medium()))
+        .text_size(m.text_size)
+        .line_height(ui::LineHeight::pixels(m.line_height))
+        .h(ui::px(frame.height));
+    util::round_sx_corners_style(box.style_refinement(), group_corners(f_.group_edge, frame.radius));
+    util::round_sx_corners_style(box.style_refinement(), frame.corners);
     if (f_.is_icon_only)
         box.w(ui::px(frame.size.icon_control_size()));
     else
@@ -311,22 +339,24 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
     if (f_.grow) box.flex_1().min_w(ui::px(0));
     if (f_.min_width) box.min_w(ui::px(*f_.min_width));
 
-    box = apply_button_variant_fills(std::move(box), frame.variant, false, false, app);  // the outline
+    paint_button_variant(box, frame.variant, false, false, app);  // the outline
     if (f_.group_edge && frame.variant == Variant::Outline) {
         box = collapse_borders(std::move(box), collapsed_border_sides(f_.group_edge->edge, f_.group_edge->vertical));
     }
     if (frame.interactive) {
-        anim::FillStyler shape = [place = f_.group_edge, radius = frame.radius, corners = frame.corners](ui::Div fill) {
-            return util::round_sx_corners(group_radius_any(std::move(fill), place, radius), corners);
+        // Run only inside the call, so it may hold the frame by reference (and stay in the function's
+        // own storage).
+        const anim::FillStyler shape = [this, &frame](ui::Div fill) {
+            return util::round_sx_corners(group_radius_any(std::move(fill), f_.group_edge, frame.radius), frame.corners);
         };
         using button::PaintState;
-        box = anim::hover_fade_with_press(std::move(box), element_id::scoped(f_.id, "fade"), frame.fill(PaintState::Rest),
+        anim::apply_hover_fade_with_press(box, element_id::scoped(f_.id, "fade"), frame.fill(PaintState::Rest),
                                           frame.fill(PaintState::Hovered), frame.fill(PaintState::Pressed), frame.slot,
                                           shape, window, app);
     } else {
         box.bg(frame.fill(button::PaintState::Inert));
     }
-    util::apply_sx_style(box.style_refinement(), frame.split.skin);
+    if (frame.split) util::apply_sx_style(box.style_refinement(), frame.split->skin);
     box.text_color(button::colors(frame.colors, frame.state()).text);
 
     if (f_.content) {
@@ -346,9 +376,9 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
 ui::Div Button::press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const {
     if (!frame.interactive || f_.group_edge) return skin;
     const util::SxPixelSize pixel = util::sx_pixel_size(frame.layered);
-    const ui::PartialStyle& layered = *frame.layered;
-    const bool width_is_fraction = layered.width && layered.width->unit == ui::layout::Unit::Percent;
-    const bool grows = layered.flex_grow && *layered.flex_grow != 0;
+    const ui::PartialStyle* layered = frame.layered.get();
+    const bool width_is_fraction = layered && layered->width && layered->width->unit == ui::layout::Unit::Percent;
+    const bool grows = layered && layered->flex_grow && *layered->flex_grow != 0;
     const float icon_side = frame.size.icon_control_size();
     const anim::PressBox box =
         button_press_box(frame.metrics, pixel.height.value_or(frame.height),
@@ -363,28 +393,33 @@ ui::Div Button::press_slot(ui::Div skin, const Frame& frame, ui::Window& window,
 }
 
 // Press, pointer and focus handling, the dimming of an inert button and its accessibility node.
-ui::Div Button::behaviour(ui::Div outer, const Frame& frame, ui::Window& window, ui::App& app) const {
+void Button::behaviour(ui::Div& outer, const Frame& frame, ui::Window& window, ui::App& app) const {
     if (f_.grow) outer.flex_1().min_w(ui::px(0));
     if (frame.interactive && f_.on_press) {
         outer.on_click([handler = f_.on_press](const ui::ClickEvent& event, ui::Window& w, ui::App& app) {
             handler(event, w, app);
         });
     }
-    if (frame.interactive) outer = util::cursor_interactive(util::track_interaction(std::move(outer), frame.slot), app);
+    if (frame.interactive) {
+        util::attach_interaction(outer, frame.slot);
+        outer.cursor(util::interactive_cursor(app));
+    }
+    const bool focused = frame.focusable && frame.focus.is_focused(window);
     if (frame.focusable) {
         outer.track_focus(frame.focus);
         if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
-            outer = util::ring_overlay_if_focused(std::move(outer), frame.focus, true, *ring, {}, window, app);
+            // A hidden overlay ring with no shadows of its own changes nothing.
+            if (util::shows_focus_ring(focused, app))
+                outer = util::ring_overlay_if_focused(std::move(outer), frame.focus, true, *ring, {}, window, app);
         } else {
             outer = util::ring_if_focused(std::move(outer), frame.focus, true, {}, window, app);
         }
     }
     if (!frame.interactive) outer.opacity(ActiveTheme::layout(app).disabled_opacity);
-    util::apply_sx_style(outer.style_refinement(), frame.split.slot);
-    const a11y::Name name = a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label);
-    outer = a11y_named(std::move(outer), a11y::Role::Button, name).key_context("Button");
-    if (frame.focusable) outer = util::record_focus_bounds(std::move(outer), frame.focus, window, app);
-    return outer;
+    if (frame.split) util::apply_sx_style(outer.style_refinement(), frame.split->slot);
+    name_a11y(outer, a11y::Role::Button, a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label));
+    outer.key_context("Button");
+    if (focused) outer = util::record_focus_bounds(std::move(outer), frame.focus, window, app);
 }
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/painters.hpp"
 #include "orvane/components/state.hpp"
+#include "orvane/components/validation.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
@@ -380,14 +381,18 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
     bind_form_restore(f_.form_state, own, f_.default_value,
                       FormValue::keys(checkbox::submitted_keys(f_.options, f_.default_value, false)),
                       std::move(tell_owner));
-    const bool invalid = f_.is_invalid || f_.error_message.has_value();
     form.value = FormValue::keys(checkbox::submitted_keys(f_.options, selected, f_.is_disabled));
-    form.is_invalid = invalid;
+    form.is_invalid = f_.is_invalid || f_.error_message.has_value();
     form.is_successful = !f_.is_disabled;
     form.focus.reset();
+    // A submission an empty required group blocks shows it invalid, under the caller's message if any.
+    const Validity missing = form::gated_missing_value(id, form, f_.is_required && !f_.is_disabled, window, app);
+    const Validity shown = f_.error_message || !missing.is_invalid
+                               ? validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message)
+                               : missing;
+    const bool invalid = form.is_invalid || shown.is_invalid;
 
-    const a11y::Name name = a11y::Name::field(
-        f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
+    const a11y::Name name = a11y::Name::field(f_.label, f_.description, shown);
     ui::Div root = a11y_named(ui::div().id(id).flex().flex_col().gap(ui::px(16)), a11y::Role::Group, name);
     if (f_.label) {
         root.child(
@@ -406,7 +411,8 @@ ui::AnyElement CheckboxGroup::render(ui::Window& window, ui::App& app) && {
     }
     root.child(std::move(list));
 
-    std::optional<ui::SharedString> message = invalid ? f_.error_message : std::nullopt;
+    std::optional<ui::SharedString> message;
+    if (invalid && !shown.messages.empty()) message = shown.messages.front();
     if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
         root.child(std::move(*panel));
     } else if (f_.description) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "builder_setter.hpp"
+#include "orvane/components/records.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -268,6 +269,24 @@ std::optional<ui::SharedString> check_or_missing(const std::optional<ui::SharedS
                                                  std::string_view text) {
     if (checked && !checked->empty()) return checked;
     return missing_value(required, text);
+}
+
+Validity gated_missing_value(const ui::ElementId& id, LiveFormFieldState& cell, bool required, ui::Window& window,
+                             ui::App& app) {
+    // A control that cannot block has nothing to show: no slot, no hooks, nothing to pay each frame.
+    if (!required) return {};
+    const ui::Handle<ValidationDisplay> display = util::validation_slot(window, id);
+    const std::optional<ui::SharedString> missing =
+        required && cell.value.is_empty() ? missing_value(true, {}) : std::nullopt;
+    display.update(app, [&](ValidationDisplay& d) {
+        d.sync(validation::resolve(false, {}, missing, std::nullopt));
+        // A value chosen since settles what a blocked submission showed; only a submission shows it again.
+        if (d.displayed().is_invalid && !d.pending().is_invalid) d.commit();
+    });
+    validation::FormHooks hooks = validation::form_hooks(display);
+    cell.commit_validation = std::move(hooks.commit);
+    cell.reset_validation = std::move(hooks.reset);
+    return display.read(app).displayed();
 }
 
 FormData collect_data(const std::vector<FormField>& fields, ui::App& app) {

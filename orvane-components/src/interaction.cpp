@@ -105,11 +105,17 @@ void end_keyboard_press(std::optional<std::string_view> key, const ui::Window& w
 void end_all_keyboard_presses(const ui::Window& window, ui::App& app) { end_keyboard_press(std::nullopt, window, app); }
 
 ui::Div track_interaction(ui::Div element, const InteractionHandle& slot) {
-    return track_interaction_on_mouse_down(std::move(element), slot, nullptr);
+    attach_interaction(element, slot);
+    return element;
 }
 
 ui::Div track_interaction_on_mouse_down(ui::Div element, const InteractionHandle& slot,
                                         ui::Listener<ui::MouseDownEvent> on_press) {
+    attach_interaction(element, slot, std::move(on_press));
+    return element;
+}
+
+void attach_interaction(ui::Div& element, const InteractionHandle& slot, ui::Listener<ui::MouseDownEvent> on_press) {
     // Registered again every frame at paint: a press released outside the part still ends.
     auto release_anywhere = ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
                                        [slot](ui::Bounds, ui::Window& w, ui::App&) {
@@ -120,8 +126,7 @@ ui::Div track_interaction_on_mouse_down(ui::Div element, const InteractionHandle
                                                        release_pointer_press(slot, win, app);
                                                });
                                        });
-    return std::move(element)
-        .on_hover([slot](bool hovered, ui::Window&, ui::App& app) { set_hovered(slot, hovered, app); })
+    element.on_hover([slot](bool hovered, ui::Window&, ui::App& app) { set_hovered(slot, hovered, app); })
         .on_mouse_down(ui::MouseButton::Left,
                        [slot, on_press](const ui::MouseDownEvent& e, ui::Window& w, ui::App& app) {
                            set_pressed(slot, true, app);

@@ -12,6 +12,7 @@
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/list_nav.hpp"
 #include "orvane/components/state.hpp"
+#include "orvane/components/validation.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
@@ -203,17 +204,20 @@ struct RadioGroup::Frame {
     const ThemeColors& colors;
     const LayoutTheme& layout;
     float control_radius = 0;
+    bool missing = false;  // a blocked submission found no option picked: every option shows it
 };
 
 ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId& id = f_.id;
     auto [selected, own] =
         util::controlled<Position>(window, app, element_id::scoped(id, "value"), f_.selected, f_.default_value);
-    const bool invalid = group_invalid();
     LiveFormFieldState& form = *f_.form_state;
     form.value = FormValue::text(value_at(selected));
-    form.is_invalid = invalid;
+    form.is_invalid = group_invalid();
     form.is_successful = !f_.is_disabled;
+    // A submission an empty required group blocks shows it invalid, under the caller's message if any.
+    const Validity missing = form::gated_missing_value(id, form, f_.is_required && !f_.is_disabled, window, app);
+    const bool invalid = form.is_invalid || missing.is_invalid;
 
     ui::Callback<void(ui::Window&, ui::App&)> tell_owner;
     if (!own && f_.on_change) {
@@ -225,7 +229,8 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
 
     const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
     form.focus = focus;
-    const Frame frame = roving_cursor(selected, own, focus, window, app);
+    Frame frame = roving_cursor(selected, own, focus, window, app);
+    frame.missing = missing.is_invalid;
 
     ui::Div container = ui::div().flex().gap(ui::px(16));
     if (f_.orientation.is_horizontal())
@@ -236,8 +241,10 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
         container.child(option_row(i, frame, window, app));
     }
 
-    const a11y::Name name = a11y::Name::field(
-        f_.label, f_.description, validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message));
+    const Validity shown = f_.error_message || !missing.is_invalid
+                               ? validation::resolve(f_.is_invalid, {}, std::nullopt, f_.error_message)
+                               : missing;
+    const a11y::Name name = a11y::Name::field(f_.label, f_.description, shown);
     ui::Div root = ui::div().id(id).flex().flex_col().gap(ui::px(4));
     root = a11y_orientation(a11y_named(std::move(root), a11y::Role::RadioGroup, name), f_.orientation);
     if (f_.full_width) root.w_full();
@@ -247,7 +254,8 @@ ui::AnyElement RadioGroup::render(ui::Window& window, ui::App& app) && {
     }
     if (f_.description) root.child(Description(*f_.description));
     root.child(std::move(container));
-    std::optional<ui::SharedString> message = invalid ? f_.error_message : std::nullopt;
+    std::optional<ui::SharedString> message;
+    if (invalid && !shown.messages.empty()) message = shown.messages.front();
     if (auto panel = anim::field_error_panel(id, std::move(message), window, app)) {
         root.child(std::move(*panel));
     }
@@ -286,7 +294,7 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
     std::optional<ui::SharedString> description = option.description();
     if (!description && i < f_.descriptions.size()) description = f_.descriptions[i];
     const bool is_selected = frame.selected == i;
-    const bool option_invalid = f_.is_invalid || f_.error_message || option.error_message();
+    const bool option_invalid = f_.is_invalid || f_.error_message || option.error_message() || frame.missing;
     const bool disabled = f_.is_disabled || option.disabled();
     const bool is_cursor = i == frame.cursor;
     const ui::ElementId row_id = element_id::indexed(f_.id, "opt", i);

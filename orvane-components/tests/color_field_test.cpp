@@ -151,6 +151,36 @@ TEST_F(ColorFields, EnterCommitsTheDisplayAndStillReachesTheForm) {
     EXPECT_TRUE(t.shows_text("Pick another"));
 }
 
+// A required field without a colour blocks a submission and says why: the editable field in its
+// message line, the display, which has none, in its danger border.
+TEST_F(ColorFields, ARequiredFieldWithoutAColourBlocksASubmissionAndSaysWhy) {
+    const auto state = text_state("");
+    orvane::FormHandler submit;
+    int rejected = 0;
+    show([&] {
+        ColorField editable = ColorField("edit", std::nullopt).state(state).name("edit").is_required(true);
+        ColorField display = ColorField("show", std::nullopt).name("show").is_required(true);
+        orvane::Form form = orvane::Form()
+                                .field(*editable.form_field())
+                                .field(*display.form_field())
+                                .on_invalid([&](const orvane::FormData&, ui::Window&, ui::App&) { ++rejected; });
+        submit = form.submit_handler();
+        return std::move(form).child(std::move(editable)).child(std::move(display));
+    });
+    const auto danger_border = [&] {
+        for (const ui::Quad& q : quads_over(ui::ElementId("show")))
+            if (q.border_color == colors().danger.color) return true;
+        return false;
+    };
+    EXPECT_FALSE(t.shows_text("Fill in this field."));
+    EXPECT_FALSE(danger_border());
+    submit(t.window(), app);
+    t.draw();
+    EXPECT_EQ(rejected, 1);
+    EXPECT_TRUE(t.shows_text("Fill in this field."));
+    EXPECT_TRUE(danger_border());
+}
+
 TEST_F(ColorFields, UpAndDownStepTheChannelAndGoNoFurther) {
     const auto state = text_state("45%");
     PickerColor value = PickerColor::hsb(210, 0.45f, 1);

@@ -158,6 +158,30 @@ TEST_F(DateFields, ATypedDateIsKeptOrShownInvalidNeverMovedToAnotherDay) {
     }
 }
 
+// A typed date that does not exist is kept as typed when the field is built again, still invalid.
+TEST_F(DateFields, AnImpossibleTypedDateKeepsItsSegmentsWhenTheFieldIsBuiltAgain) {
+    bool shown = true;
+    show([&]() -> ui::AnyElement {
+        if (!shown) return ui::div();
+        return DateField(state).on_change(record);
+    });
+    t.click(seg(0));
+    keys({"0", "4", "3", "1", "2", "0", "2", "5"});
+    t.window().blur();
+    t.draw();
+    const Texts typed = segments();
+    EXPECT_EQ(typed, (Texts{"4", "31", "2025"}));
+    EXPECT_TRUE(t.shows_text("Enter a valid date."));
+    shown = false;
+    t.redraw();
+    t.redraw();
+    ASSERT_TRUE(segments().empty());
+    shown = true;
+    t.redraw();
+    EXPECT_EQ(segments(), typed);
+    EXPECT_TRUE(t.shows_text("Enter a valid date."));
+}
+
 TEST_F(DateFields, ReadOnlyFieldsOnlyWalk) {
     set("2025-02-03");
     show([this] { return DateField(state).is_read_only(true).on_change(record); });

@@ -8,6 +8,7 @@
 #include "orvane/components/checkbox.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/radio_group.hpp"
+#include "orvane/components/select.hpp"
 #include "orvane/components/switch.hpp"
 #include "ui/accessibility.hpp"
 
@@ -428,6 +429,61 @@ TEST_F(Forms, TheWiredButtonsSubmitBlockAndReset) {
     EXPECT_EQ(checked("terms"), ui::Toggled::False);
     EXPECT_EQ(checked("news"), ui::Toggled::True);
     EXPECT_EQ(checked(orvane::element_id::indexed("plan", "opt", 0)), ui::Toggled::True);
+}
+
+// An empty required select, checkbox group or radio group blocks a submission and shows why: the
+// groups in their message line, the select, which has none, in its danger border. A pick settles it.
+TEST_F(Forms, AnEmptyRequiredChoiceBlocksTheSubmissionAndShowsWhy) {
+    using orvane::element_id::indexed;
+    using orvane::element_id::scoped;
+    const ui::ElementId trigger = scoped("size", "trigger");
+    const auto danger_border = [&] {
+        const auto quads = quads_over(trigger);
+        return !quads.empty() && quads.front().border_color == colors().danger.color;
+    };
+    struct Case {
+        std::string_view name;
+        std::vector<ui::ElementId> picks;  // what the user clicks to choose
+    } cases[] = {
+        {"size", {trigger, indexed(scoped("size", "list"), "opt", 1)}},
+        {"toppings", {indexed("toppings", "opt", 0)}},
+        {"crust", {indexed("crust", "opt", 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        submitted.clear();
+        rejected.clear();
+        show([&]() -> AnyElement {
+            if (c.name == "size") {
+                orvane::Select size =
+                    orvane::Select("size", {{"s", "Small"}, {"l", "Large"}}).name("size").label("Size").is_required(true);
+                return with_buttons(reporting(Form().field(*size.form_field())).child(std::move(size)));
+            }
+            if (c.name == "toppings") {
+                orvane::CheckboxGroup toppings =
+                    orvane::CheckboxGroup("toppings", {{"ham", "Ham"}, {"olives", "Olives"}}).name("toppings").is_required(true);
+                return with_buttons(reporting(Form().field(*toppings.form_field())).child(std::move(toppings)));
+            }
+            RadioGroup crust = RadioGroup("crust", {"Thin", "Deep"}).name("crust").is_required(true);
+            return with_buttons(reporting(Form().field(*crust.form_field())).child(std::move(crust)));
+        });
+        EXPECT_FALSE(danger_border());
+        t.click("submit");
+        t.advance(500);  // the message line has opened
+        ASSERT_EQ(rejected.size(), 1u);
+        if (c.name == "size") {
+            EXPECT_TRUE(danger_border());
+        } else {
+            EXPECT_TRUE(t.shows_text("Fill in this field."));
+            EXPECT_EQ(description(ui::ElementId(c.name)), SharedString("Fill in this field."));
+        }
+        for (const ui::ElementId& id : c.picks) t.click(id);
+        t.advance(500);
+        EXPECT_FALSE(danger_border());
+        EXPECT_FALSE(t.shows_text("Fill in this field."));
+        t.click("submit");
+        EXPECT_EQ(submitted.size(), 1u);
+    }
 }
 
 TEST_F(Forms, ASubmissionAttemptShowsFailingValidatorsButAnErrorMessageAlonePaintsNothing) {

@@ -1,6 +1,7 @@
 #include "ui/app.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
@@ -26,6 +27,11 @@ App::App(std::unique_ptr<Platform> platform)
       assets_(std::make_shared<ChainedAssetSource>()),
       presenter_(present_frame) {}
 
+std::uint64_t App::next_globals_stamp() noexcept {
+    static std::atomic<std::uint64_t> counter{1};
+    return counter.fetch_add(1, std::memory_order_relaxed);
+}
+
 App::~App() {
     // No effects run from here on: release observers and deferred work die with the app.
     shutting_down_ = true;
@@ -34,6 +40,7 @@ App::~App() {
     windows_.clear();
     anchor_->app = nullptr;
     effects_.clear();
+    globals_stamp_ = 0;  // nothing read from here on is kept
     globals_.clear();
 }
 

@@ -37,8 +37,7 @@ ElementId::ElementId(SharedString name, std::uint64_t integer)
       hash_(mix(mix(3, hash_bytes(name_.view())), std::hash<std::uint64_t>{}(integer))) {}
 
 ElementId ElementId::child(const ElementId& parent, SharedString name) {
-    ElementId id(std::move(name));
-    id.kind_ = Kind::Child;
+    ElementId id(Kind::Child, std::move(name));
     id.parent_ = parent_node(parent);
     id.hash_ = mix(mix(4, parent.hash_), hash_bytes(id.name_.view()));
     return id;

@@ -122,6 +122,21 @@ TEST(Globals, SetReadMutateObserveAndDefault) {
     EXPECT_TRUE(t.window().needs_frame());
 }
 
+// Two apps holding the same kind of global, read in turn and one replaced: each reads its own.
+TEST(Globals, AppsReadInTurnEachSeeTheirOwn) {
+    ui::TestWindow a;
+    ui::TestWindow b;
+    a.app().set_global(Theme{"first"});
+    b.app().set_global(Theme{"second"});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a.app().global<Theme>().name, "first");
+        EXPECT_EQ(b.app().global<Theme>().name, "second");
+    }
+    a.app().set_global(Theme{"third"});
+    EXPECT_EQ(a.app().global<Theme>().name, "third");
+    EXPECT_EQ(b.app().global<Theme>().name, "second");
+}
+
 namespace orvane_like {
 struct ThemeProvider {};
 }  // namespace orvane_like

@@ -15,6 +15,7 @@
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/components/state.hpp"
@@ -221,8 +222,10 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
         f_.validate && frame.value ? (*f_.validate)(*frame.value) : std::nullopt;
     frame.live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, std::nullopt);
     frame.validation = util::validation_slot(window, f_.id);
+    // A commit (a submission, a blur after an edit) also says why a required field without a colour blocks.
+    const bool missing = f_.is_required && !f_.is_disabled && !frame.value;
     frame.validation.update(app, [&](ValidationDisplay& d) {
-        d.sync(validation::resolve(false, {}, checked, std::nullopt));
+        d.sync(validation::resolve(false, {}, form::check_or_missing(checked, missing, {}), std::nullopt));
     });
     frame.display = validation::display_validity(f_.validation_behavior, frame.live, f_.is_invalid,
                                                  f_.validation_errors, frame.validation.read(app).displayed(),

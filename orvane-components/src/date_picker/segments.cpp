@@ -202,7 +202,11 @@ bool exists(const Date& date) noexcept {
     return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= days_in_month(date.year, date.month);
 }
 
-std::optional<Date> parse_iso(std::string_view text) {
+namespace {
+
+// The three numbers of an ISO date with a month of 1 to 12 and a day of 1 to 31, whether or not that
+// day exists in that month.
+std::optional<Date> read_iso(std::string_view text) {
     text = trim(text);
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
@@ -216,8 +220,15 @@ std::optional<Date> parse_iso(std::string_view text) {
     const auto month = read_int<std::uint32_t>(parts[1]);
     const auto day = read_int<std::uint32_t>(parts[2]);
     if (!year || !month || !day) return std::nullopt;
-    if (!exists(Date(*year, *month, *day))) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > MAX_DAY) return std::nullopt;
     return Date(*year, *month, *day);
+}
+
+}  // namespace
+
+std::optional<Date> parse_iso(std::string_view text) {
+    const std::optional<Date> date = read_iso(text);
+    return date && exists(*date) ? date : std::nullopt;
 }
 
 std::optional<Time> parse_time(std::string_view text) {
@@ -236,11 +247,26 @@ std::optional<Time> parse_time(std::string_view text) {
     return Time(parts[0], parts[1]).with_second(parts[2]);
 }
 
-std::pair<std::optional<Date>, std::optional<Time>> parse_value(std::string_view text) {
+namespace {
+
+std::pair<std::optional<Date>, std::optional<Time>> split_value(std::string_view text,
+                                                                std::optional<Date> (*date_of)(std::string_view)) {
     text = trim(text);
     const std::size_t split = text.find_first_of("T ");
-    if (split == std::string_view::npos) return {parse_iso(text), std::nullopt};
-    return {parse_iso(text.substr(0, split)), parse_time(text.substr(split + 1))};
+    if (split == std::string_view::npos) return {date_of(text), std::nullopt};
+    return {date_of(text.substr(0, split)), parse_time(text.substr(split + 1))};
+}
+
+// What the segments show of a value text: a typed date that does not exist (31 April) shows as typed,
+// also when the field is built again, while the value itself parses to no date.
+std::pair<std::optional<Date>, std::optional<Time>> shown_value(std::string_view text) {
+    return split_value(text, read_iso);
+}
+
+}  // namespace
+
+std::pair<std::optional<Date>, std::optional<Time>> parse_value(std::string_view text) {
+    return split_value(text, parse_iso);
 }
 
 std::string format_value(const Date& date, const std::optional<Time>& time, Granularity granularity) {
@@ -259,7 +285,7 @@ std::string format_value(const Date& date, const std::optional<Time>& time, Gran
 
 DateFieldDisplay DateFieldDisplay::make(std::string_view committed, const std::vector<FieldSegment>& segments) {
     DateFieldDisplay d;
-    std::tie(d.date, d.time) = parse_value(committed);
+    std::tie(d.date, d.time) = shown_value(committed);
     d.committed = std::string(committed);
     d.sync_visible_segments(segments);
     return d;
@@ -267,7 +293,7 @@ DateFieldDisplay DateFieldDisplay::make(std::string_view committed, const std::v
 
 void DateFieldDisplay::sync(std::string_view text, const std::vector<FieldSegment>& segments) {
     if (text != committed) {
-        std::tie(date, time) = parse_value(text);
+        std::tie(date, time) = shown_value(text);
         cleared.clear();
         committed = std::string(text);
     }

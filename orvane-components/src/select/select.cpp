@@ -17,6 +17,7 @@
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/popover_placement.hpp"
@@ -373,6 +374,10 @@ void build_frame(const std::shared_ptr<Frame>& frp, ui::Window& window, ui::App&
     Frame& fr = *frp;
     const ui::ElementId& id = fr.f.id;
     sync_form(fr, window, app);
+    // A select has no message line: what blocked a submission shows in its chrome and label.
+    const Validity missing =
+        form::gated_missing_value(id, *fr.f.form_state, fr.f.is_required && !fr.f.is_disabled, window, app);
+    fr.f.is_invalid = fr.f.is_invalid || missing.is_invalid;
     std::tie(fr.resolved_placement, fr.entry_placement) =
         popover::field_placement_feedback(window, app, id, fr.f.placement);
     derive_rows(fr);

@@ -363,6 +363,10 @@ private:
     EntityId next_entity_ = 1;
     std::unordered_map<ListenerKey, std::vector<std::shared_ptr<detail::Listener>>, ListenerKeyHash> listeners_;
     std::unordered_map<std::type_index, std::unique_ptr<GlobalBase>> globals_;
+    // Taken anew whenever a global is added or replaced; no two apps or changes share one. 0 once the
+    // app starts destroying its globals.
+    static std::uint64_t next_globals_stamp() noexcept;
+    std::uint64_t globals_stamp_ = next_globals_stamp();
     std::vector<Effect> effects_;
     std::vector<std::pair<std::shared_ptr<detail::Listener>, Listener<KeyDownEvent>>> interceptors_;
     std::vector<std::unique_ptr<Window>> windows_;
@@ -535,14 +539,23 @@ decltype(auto) App::update(F&& fn) {
 template <class T>
 void App::set_global(T value) {
     globals_[std::type_index(typeid(T))] = std::make_unique<GlobalBox<T>>(std::move(value));
+    globals_stamp_ = next_globals_stamp();
     global_changed(std::type_index(typeid(T)));
 }
 
 template <class T>
 const T& App::global() const {
+    // Read many times a frame (the theme by every component): the last answer is kept per type until
+    // a global is added or replaced in any app, which takes a new stamp (0 while the app goes away).
+    thread_local const T* last = nullptr;
+    thread_local std::uint64_t last_stamp = 0;
+    if (last_stamp == globals_stamp_ && last_stamp != 0) return *last;
     const auto it = globals_.find(std::type_index(typeid(T)));
     if (it == globals_.end()) missing_global(type_name<T>());
-    return static_cast<const GlobalBox<T>&>(*it->second).value;
+    const T& value = static_cast<const GlobalBox<T>&>(*it->second).value;
+    last = &value;
+    last_stamp = globals_stamp_;
+    return value;
 }
 
 template <class T>
@@ -561,7 +574,10 @@ bool App::has_global() const {
 template <class T>
 T& App::default_global() {
     auto& slot = globals_[std::type_index(typeid(T))];
-    if (!slot) slot = std::make_unique<GlobalBox<T>>(T{});
+    if (!slot) {
+        slot = std::make_unique<GlobalBox<T>>(T{});
+        globals_stamp_ = next_globals_stamp();
+    }
     return static_cast<GlobalBox<T>&>(*slot).value;
 }
 

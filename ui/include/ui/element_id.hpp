@@ -46,6 +46,9 @@ public:
     friend bool operator==(const ElementId& a, const ElementId& b) noexcept;
 
 private:
+    // A child's own fields; `child` hashes the name once, into the child's hash.
+    ElementId(Kind kind, SharedString name) : kind_(kind), name_(std::move(name)) {}
+
     Kind kind_;
     SharedString name_;
     std::uint64_t integer_ = 0;

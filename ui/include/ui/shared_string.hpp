@@ -78,7 +78,10 @@ public:
     // True when the text lives in static storage (a literal) and no block is shared.
     [[nodiscard]] bool is_static() const noexcept { return rep_ == nullptr; }
 
-    friend bool operator==(const SharedString& a, const SharedString& b) noexcept { return a.view() == b.view(); }
+    // Copies of one string (a literal, a shared block) compare without reading the text.
+    friend bool operator==(const SharedString& a, const SharedString& b) noexcept {
+        return a.size_ == b.size_ && (a.data_ == b.data_ || a.view() == b.view());
+    }
     template <class T>
         requires(std::is_convertible_v<const T&, std::string_view> && !std::is_same_v<T, SharedString>)
     friend bool operator==(const SharedString& a, const T& b) noexcept {

@@ -100,11 +100,15 @@ template <Accessible E>
 
 // The role, and the name's label and description where the name has them.
 template <Accessible E>
-[[nodiscard]] E a11y_named(E element, a11y::Role role, const a11y::Name& name) {
+void name_a11y(E& element, a11y::Role role, const a11y::Name& name) {
     auto& props = element.accessibility();
     props.role = role;
     if (name.label) props.name = name.label;
     if (name.description) props.description = name.description;
+}
+template <Accessible E>
+[[nodiscard]] E a11y_named(E element, a11y::Role role, const a11y::Name& name) {
+    name_a11y(element, role, name);
     return element;
 }
 

@@ -145,6 +145,16 @@ using FillStyler = std::function<ui::Div(ui::Div)>;
     std::optional<util::InteractionHandle> slot, std::optional<ui::Hsla> hover_border, bool suppressed,
     const FillStyler& fill, std::optional<std::uint64_t> duration_ms, HoverFadeEasing easing, ui::Window& window,
     ui::App& app);
+// The full form and `hover_fade_with_press` on an element in place, for a part that builds its element
+// in steps.
+void apply_hover_fade(ui::Div& element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
+                      std::optional<ui::Hsla> pressed, const std::optional<util::InteractionHandle>& slot,
+                      std::optional<ui::Hsla> hover_border, bool suppressed, const FillStyler& fill,
+                      std::optional<std::uint64_t> duration_ms, HoverFadeEasing easing, ui::Window& window,
+                      ui::App& app);
+void apply_hover_fade_with_press(ui::Div& element, const ui::ElementId& fade_id, ui::Hsla idle, ui::Hsla hover,
+                                 ui::Hsla pressed, const util::InteractionHandle& slot, const FillStyler& fill,
+                                 ui::Window& window, ui::App& app);
 
 // ------------------------------------------------------------------------------------------ press
 

@@ -135,10 +135,12 @@ private:
     // The render's steps, one per layer; a Frame holds what the frame decided first.
     struct Frame;
     [[nodiscard]] Frame decide(ui::Window& window, ui::App& app) const;
+    // Whether any sizing option is set, which the instance writes over the theme's style.
+    [[nodiscard]] bool sizes_itself() const noexcept;
     [[nodiscard]] ui::PartialStyle instance_sizing(ui::PartialStyle style, float ladder_line_height) const;
     [[nodiscard]] ui::Div skin(const Frame& frame, ui::Window& window, ui::App& app);
     [[nodiscard]] ui::Div press_slot(ui::Div skin, const Frame& frame, ui::Window& window, ui::App& app) const;
-    [[nodiscard]] ui::Div behaviour(ui::Div outer, const Frame& frame, ui::Window& window, ui::App& app) const;
+    void behaviour(ui::Div& outer, const Frame& frame, ui::Window& window, ui::App& app) const;
 };
 
 namespace button {

@@ -328,6 +328,14 @@ namespace form {
 [[nodiscard]] std::optional<ui::SharedString> check_or_missing(const std::optional<ui::SharedString>& checked,
                                                                bool required, std::string_view text);
 
+// The commit-gated validation of a control that publishes through a live cell and has no check of
+// its own, so a missing required value is all a commit can find. Syncs the control's "validation"
+// slot under `id`, gives the cell the slot's commit and reset hooks and answers what is shown: what
+// the last commit landed, until a value is chosen. `required` is false for a control that cannot
+// block (disabled), which then keeps no slot and gets no hooks.
+[[nodiscard]] Validity gated_missing_value(const ui::ElementId& id, LiveFormFieldState& cell, bool required,
+                                          ui::Window& window, ui::App& app);
+
 // Successful, named fields in registration order; an unchecked flag and an empty key list are left
 // out (unless the field submits empty keys as an empty text).
 [[nodiscard]] FormData collect_data(const std::vector<FormField>& fields, ui::App& app);

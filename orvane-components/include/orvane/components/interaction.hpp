@@ -93,6 +93,9 @@ void end_all_keyboard_presses(const ui::Window& window, ui::App& app);
 // The same, with `on_press` run on the left mouse-down after the slot is pressed.
 [[nodiscard]] ui::Div track_interaction_on_mouse_down(ui::Div element, const InteractionHandle& slot,
                                                       ui::Listener<ui::MouseDownEvent> on_press);
+// `track_interaction` on an element in place, for a part that builds its element in steps.
+void attach_interaction(ui::Div& element, const InteractionHandle& slot,
+                        ui::Listener<ui::MouseDownEvent> on_press = nullptr);
 
 // Splits a pressable part's style: the skin (its own box) and the slot (the outer box its row lays
 // out). Placement moves to the slot; sizes are copied, and a fractional size on the skin becomes 100 %.
