@@ -258,7 +258,7 @@ std::string run_node(const std::vector<std::string>& args) {
 
 void compare_with_yoga(const std::map<std::string, double>& ours) {
     const char* env = std::getenv("ORVANE_NPM_DIR");
-    const fs::path source = fs::path(__FILE__).parent_path();
+    const fs::path source = ORVANE_BENCH_DIR;
     const fs::path npm = env ? fs::path(env) : source.parent_path().parent_path() / "build" / "npm";
     const fs::path entry = npm / "node_modules" / "yoga-layout" / "dist" / "src" / "index.js";
     if (!fs::exists(entry)) {

@@ -31,6 +31,15 @@ public:
     [[nodiscard]] ui::App& app() { return t.app(); }
 
     [[nodiscard]] bool shows(const std::string& id) { return t.bounds_of(element(id)).has_value(); }
+    // The topmost solid fill painted exactly over `area` in the last frame (transparent when none).
+    [[nodiscard]] ui::Hsla solid_fill_over(const ui::Bounds& area) {
+        ui::Hsla fill{};
+        for (const ui::Quad& q : t.scene().quads()) {
+            if (q.bounds == area && q.background.kind == ui::Background::Kind::Solid && q.background.color.a > 0)
+                fill = q.background.color;
+        }
+        return fill;
+    }
     [[nodiscard]] ui::Bounds bounds(const std::string& id) {
         const auto b = t.bounds_of(element(id));
         EXPECT_TRUE(b.has_value()) << id;

@@ -103,6 +103,15 @@ struct TabsTest : orvane_test::ComponentTest {
         t.press("tab");
         ASSERT_TRUE(part_focused(ui::ElementId("t")));
     }
+    // Twelve tabs "t1".."t12" ("Section 1".."Section 12") in a 420 px row: the list overflows.
+    void show_overflowing_list() {
+        show([&] {
+            std::vector<TabItem> items;
+            for (int n = 1; n <= 12; ++n)
+                items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
+            return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
+        });
+    }
 };
 
 TEST_F(TabsTest, UncontrolledPressSelectsOnMouseDownAndReportsEveryPress) {
@@ -289,12 +298,7 @@ TEST_F(TabsTest, FocusInThePanelMovesToTheRootWhenTheSelectionChanges) {
 }
 
 TEST_F(TabsTest, OverflowShowsOnlyTheNextArrowAndAClickScrollsMostOfTheViewport) {
-    show([&] {
-        std::vector<TabItem> items;
-        for (int n = 1; n <= 12; ++n)
-            items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
-        return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
-    });
+    show_overflowing_list();
     t.draw();
     ASSERT_TRUE(t.bounds_of(part("scroll-next")));
     EXPECT_FALSE(t.bounds_of(part("scroll-prev")));
@@ -313,12 +317,7 @@ TEST_F(TabsTest, OverflowShowsOnlyTheNextArrowAndAClickScrollsMostOfTheViewport)
 }
 
 TEST_F(TabsTest, KeyboardFocusScrollsTheFocusedTabIntoView) {
-    show([&] {
-        std::vector<TabItem> items;
-        for (int n = 1; n <= 12; ++n)
-            items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
-        return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
-    });
+    show_overflowing_list();
     t.draw();
     tab_to("Section 1");
     // Left from the first tab wraps to the last: the list scrolls to its very end, so neither the
@@ -334,12 +333,7 @@ TEST_F(TabsTest, KeyboardFocusScrollsTheFocusedTabIntoView) {
 }
 
 TEST_F(TabsTest, AFocusedTabInTheMiddleClearsTheEdgeFades) {
-    show([&] {
-        std::vector<TabItem> items;
-        for (int n = 1; n <= 12; ++n)
-            items.emplace_back(ui::SharedString("t" + std::to_string(n)), ui::SharedString("Section " + std::to_string(n)));
-        return ui::div().w(ui::px(420)).child(Tabs("t", std::move(items), "t1"));
-    });
+    show_overflowing_list();
     t.draw();
     tab_to("Section 1");
     for (int n = 2; n <= 11; ++n) {

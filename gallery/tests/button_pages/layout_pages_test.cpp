@@ -42,15 +42,6 @@ ui::Handle<orvane::InputState> demo_state(HeadlessGallery& g, std::string_view k
 
 ui::ElementId field(const ui::Handle<orvane::InputState>& s) { return {"input", s.entity_id()}; }
 
-// The topmost solid fill painted exactly over `bounds`.
-ui::Hsla fill_over(HeadlessGallery& g, const ui::Bounds& bounds) {
-    ui::Hsla fill{};
-    for (const ui::Quad& q : g.t.scene().quads())
-        if (q.bounds == bounds && q.background.kind == ui::Background::Kind::Solid && q.background.color.a > 0)
-            fill = q.background.color;
-    return fill;
-}
-
 // A field on a raised card or surface keeps a fill of its own in both themes, never the container's.
 TEST(LayoutPages, FormFieldsStandOutFromTheCardOrSurfaceTheySitOn) {
     for (const bool dark : {false, true}) {
@@ -68,7 +59,7 @@ TEST(LayoutPages, FormFieldsStandOutFromTheCardOrSurfaceTheySitOn) {
                 SCOPED_TRACE(std::string(page == Page::Card ? "card " : "surface ") + (dark ? "dark" : "light"));
                 const auto box = g.t.bounds_of(field(state));
                 ASSERT_TRUE(box);
-                const ui::Rgba own = fill_over(g, *box).to_rgb();
+                const ui::Rgba own = g.solid_fill_over(*box).to_rgb();
                 ASSERT_GT(own.a, 0);
                 const float apart =
                     std::max({std::fabs(own.r - under.r), std::fabs(own.g - under.g), std::fabs(own.b - under.b)});

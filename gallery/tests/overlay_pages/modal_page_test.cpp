@@ -175,15 +175,6 @@ TEST_F(ModalPage, TheFormSendsClosedAndKeepsItsTextStatesAcrossAReopen) {
     EXPECT_EQ(g.gallery().demo_inputs.at("md-form-name").entity_id(), name);
 }
 
-// The topmost solid fill painted exactly over `bounds`.
-ui::Hsla fill_over(HeadlessGallery& g, const ui::Bounds& bounds) {
-    ui::Hsla fill{};
-    for (const ui::Quad& q : g.t.scene().quads())
-        if (q.bounds == bounds && q.background.kind == ui::Background::Kind::Solid && q.background.color.a > 0)
-            fill = q.background.color;
-    return fill;
-}
-
 // A field on a dialog's panel keeps a fill of its own in both themes, so it never melts into the panel.
 TEST(DialogForms, FieldsStandOutFromThePanelTheySitOn) {
     struct Case {
@@ -203,12 +194,12 @@ TEST(DialogForms, FieldsStandOutFromThePanelTheySitOn) {
             g.t.redraw();
             const auto panel = g.t.bounds_of(dialog_part(c.dialog, "dialog"));
             ASSERT_TRUE(panel);
-            const ui::Rgba under = fill_over(g, *panel).to_rgb();
+            const ui::Rgba under = g.solid_fill_over(*panel).to_rgb();
             ASSERT_GT(under.a, 0);
             for (const std::string& field : c.fields) {
                 const auto box = g.t.bounds_of(ui::ElementId("input", g.gallery().demo_inputs.at(field).entity_id()));
                 ASSERT_TRUE(box) << field;
-                const ui::Rgba own = fill_over(g, *box).to_rgb();
+                const ui::Rgba own = g.solid_fill_over(*box).to_rgb();
                 ASSERT_GT(own.a, 0) << field;
                 const float apart = std::max({std::fabs(own.r - under.r), std::fabs(own.g - under.g), std::fabs(own.b - under.b)});
                 EXPECT_GT(apart, 8.0f / 255) << field;
