@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <span>
 
 #include "orvane/components/a11y.hpp"
@@ -524,22 +525,30 @@ ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
 
 ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
                    const ui::App& app) {
-    ui::Div circle = ui::div()
-                         .id(ui::ElementId(std::move(name)))
-                         .relative()
-                         .flex()
-                         .items_center()
-                         .justify_center()
-                         .flex_shrink_0()
-                         .size(ui::px(cell))
-                         .min_w(ui::px(cell))
-                         .text_size(14)
-                         .line_height(ui::LineHeight::pixels(20))
-                         .font_weight(ui::FontWeight::medium())
-                         .child(std::move(content));
-    return a11y_selected(a11y_named(std::move(circle), a11y::Role::Button,
-                                    a11y::Name::labelled(day_cell_name(date, selected, app))),
-                         selected);
+    // Built in place: a box is large and every cell of every frame makes one.
+    ui::Div circle;
+    circle.id(ui::ElementId(std::move(name)))
+        .relative()
+        .flex()
+        .items_center()
+        .justify_center()
+        .flex_shrink_0()
+        .size(ui::px(cell))
+        .min_w(ui::px(cell))
+        .text_size(14)
+        .line_height(ui::LineHeight::pixels(20))
+        .font_weight(ui::FontWeight::medium())
+        .child(std::move(content));
+    name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, selected, app)));
+    circle.accessibility().selected = selected;
+    return circle;
+}
+
+ui::AnyElement as_cell_slot(ui::Div circle, float cell) {
+    // A seventh of a row of seven cells `cell` wide is `cell` wide: growing from nothing lands where
+    // the definite width and minimum already put it.
+    circle.flex_1().h(ui::px(cell));
+    return circle;
 }
 
 ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
@@ -584,12 +593,24 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
 }
 
 ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
-    // Formatted on the stack: every cell of every frame names itself.
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
-    const std::string_view view(text.data(), text.size());
-    if (!selected) return ui::SharedString(view);
-    return i18n::ui_string_with(UiString::DateSelected, view, app);
+    // Every cell of every frame names itself, and the names never change (the heading locale is fixed
+    // for the process): the plain ones are kept, one per slot of a small table keyed by the day.
+    struct Kept {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::SharedString name;
+    };
+    thread_local std::array<Kept, 512> kept;
+    const std::int64_t day = calendar::days_from_civil(date);
+    Kept& slot = kept[static_cast<std::size_t>(day) % kept.size()];
+    if (slot.day != day) {
+        fmt::memory_buffer text;
+        fmt::format_to(std::back_inserter(text), "{} {}", date.day,
+                       calendar::month_year_heading(date.year, date.month).view());
+        slot.name = ui::SharedString(std::string_view(text.data(), text.size()));
+        slot.day = day;
+    }
+    if (!selected) return slot.name;
+    return i18n::ui_string_with(UiString::DateSelected, slot.name.view(), app);
 }
 
 Widths widths(VisibleDuration duration, std::size_t columns) {
