@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -501,16 +503,48 @@ std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstr
     return out;
 }
 
-ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
-    // Formatted on the stack and copied once into the name every cell of every frame carries.
-    fmt::memory_buffer name;
-    if (!slot.outside) {
-        fmt::format_to(std::back_inserter(name), "{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
-    } else {
-        fmt::format_to(std::back_inserter(name), "{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year,
-                       slot.month, day_tag, slot.day);
+namespace {
+
+// Appends `value` in decimal.
+void append_number(fmt::memory_buffer& out, std::int64_t value) {
+    std::array<char, 24> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
+
+// A slot's name after the grid's "{base}-{y}-{m}-" prefix: "{tag}{day}", or for a spill day
+// "outside-{y'}-{m'}-{tag}{day}". Appended by hand: every cell of every frame is named.
+ui::SharedString slot_name_after(fmt::memory_buffer& name, std::size_t prefix, const MonthSlot& slot,
+                                 std::string_view day_tag) {
+    name.resize(prefix);
+    if (slot.outside) {
+        name.append(std::string_view("outside-"));
+        append_number(name, slot.year);
+        name.push_back('-');
+        append_number(name, slot.month);
+        name.push_back('-');
     }
+    name.append(day_tag);
+    append_number(name, slot.day);
     return ui::SharedString(std::string_view(name.data(), name.size()));
+}
+
+void grid_prefix(fmt::memory_buffer& name, const std::string& base, YearMonth grid) {
+    name.clear();
+    name.append(std::string_view(base));
+    name.push_back('-');
+    append_number(name, grid.first);
+    name.push_back('-');
+    append_number(name, grid.second);
+    name.push_back('-');
+}
+
+}  // namespace
+
+ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
+    fmt::memory_buffer name;
+    grid_prefix(name, base, grid);
+    return slot_name_after(name, name.size(), slot, day_tag);
 }
 
 ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
@@ -565,12 +599,15 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
                      .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
                      .w_full(),
                  a11y::Role::Grid);
+    // The names' common prefix is formatted once per grid.
+    fmt::memory_buffer name;
+    grid_prefix(name, chrome.base, month);
+    const std::size_t prefix = name.size();
     for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line.child(s.date ? cell(*s.date, s.outside, c, slot_name(chrome.base, month, s, day_tag))
-                              : blank());
+            line.child(s.date ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag)) : blank());
         }
         grid.child(std::move(line));
     }
