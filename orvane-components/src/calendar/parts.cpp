@@ -569,9 +569,6 @@ ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, co
         .flex_shrink_0()
         .size(ui::px(cell))
         .min_w(ui::px(cell))
-        .text_size(14)
-        .line_height(ui::LineHeight::pixels(20))
-        .font_weight(ui::FontWeight::medium())
         .child(std::move(content));
     name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, selected, app)));
     circle.accessibility().selected = selected;
@@ -591,13 +588,18 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 
 namespace {
 ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
+// The day labels' text, set once on the grid (nothing else in it has text) rather than on each day.
+ui::Div day_text(ui::Div grid) {
+    return std::move(grid).text_size(14).line_height(ui::LineHeight::pixels(20)).font_weight(ui::FontWeight::medium());
+}
 }  // namespace
 
 ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                           std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank) {
-    grid = a11y_(std::move(grid)
-                     .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
-                     .w_full(),
+    grid = a11y_(day_text(std::move(grid)
+                              .id(element_id::scoped(chrome.id,
+                                                     ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
+                              .w_full()),
                  a11y::Role::Grid);
     // The names' common prefix is formatted once per grid.
     fmt::memory_buffer name;
@@ -616,7 +618,7 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
                            const BlankMaker& blank) {
-    grid = a11y_(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full(), a11y::Role::Grid);
+    grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
     for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
