@@ -95,7 +95,9 @@ ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hs
     }
     const ui::Corners<float> corners = resolved_corners(element, box);
     const auto radii = element.style_refinement().corner_radii;
-    element.on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {})
+    // Taking the press is all the listener does: one shared by every pressable box, not one per frame.
+    static const ui::Listener<ui::MouseDownEvent> take_press = [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {};
+    element.on_mouse_down(ui::MouseButton::Left, take_press)
         .active([&](ui::Div::PartialStyleBuilder b) {
             apply_geometry(b.style, box, corners, box.scale);
             if (fill) b.style.background = ui::Background::solid(*fill);

@@ -128,22 +128,26 @@ anim::PressBox day_press_box(float cell) {
 }
 
 // The circle's look by the first state that applies: outside the month, selected, disabled or
-// unavailable, today, plain.
-ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
+// unavailable, today, plain. Set in place (a box is large and every cell of every frame has one);
+// only a pressable circle is moved, into its press slot.
+void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
-    if (outside) return std::move(circle).text_color(colors.muted);
+    if (outside) {
+        circle.text_color(colors.muted);
+        return;
+    }
     const anim::PressBox box = day_press_box(fr.cell);
     if (d.selected) {
         circle.bg(marker.color).text_color(marker.foreground);
-        if (!d.selectable) return circle;
-        return anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
+        if (d.selectable) circle = anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
+        return;
     }
     if (d.disabled || d.unavailable) {
         circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
         if (!fr.c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
         if (d.disabled) circle.line_through();
-        return circle;
+        return;
     }
     ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
     ui::Hsla press = hover;
@@ -154,9 +158,9 @@ ui::Div day_look(ui::Div circle, const Frame& fr, const DayFlags& d, bool outsid
     } else {
         circle.text_color(colors.foreground);
     }
-    if (!d.selectable) return circle;
-    circle = util::cursor_interactive(std::move(circle), app).hover([&](auto s) { return std::move(s).bg(hover); });
-    return anim::pressed_with_background(std::move(circle), box, press, window, app);
+    if (!d.selectable) return;
+    circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
+    circle = anim::pressed_with_background(std::move(circle), box, press, window, app);
 }
 
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::Window& window,
@@ -168,10 +172,11 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
     ui::AnyElement content = ui::Text(label);
     if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
 
-    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app)
-                         .rounded_full();
+    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
+    circle.rounded_full();
+    day_look(circle, fr, d, outside, window, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
-    circle = day_look(std::move(circle), fr, d, outside, window, app).min_w(ui::px(fr.cell));
+    circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
         circle.on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor, on_focus = c.on_focus_change,
                          date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
@@ -183,13 +188,19 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
             pick(date, w, a);
         });
     }
-    const bool ring = util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app);
-    circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
+    if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
+        circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
+
+    const bool marked = c.cell_indicator && c.cell_indicator(date);
+    // The circle (or its press slot) is as wide as its seventh of the row already: it takes the
+    // seventh itself, one box fewer per cell, unless a dot or the outside fade needs a box around it.
+    if (!marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
-    ui::Div slot = ui::div().relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
+    ui::Div slot;
+    slot.relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
         std::move(circle));
-    if (c.cell_indicator && c.cell_indicator(date)) {
+    if (marked) {
         const ThemeColors& colors = ActiveTheme::colors(app);
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
         slot.child(calendar_parts::indicator_dot(dot, fr.cell));

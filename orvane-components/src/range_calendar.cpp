@@ -200,19 +200,21 @@ DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
 }
 
 // The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
-ui::Div track(const Frame& fr, const DayFlags& d, CellSlot slot, const RoleColor& role, ui::App& app) {
-    ui::Div box = ui::div().relative().flex().flex_row().items_center().justify_center().flex_1().min_w(ui::px(0)).h(
-        ui::px(fr.cell));
-    if (!d.selected) return box;
+// The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
+void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, const RoleColor& role, ui::App& app) {
+    box.relative().flex().flex_row().items_center().justify_center().flex_1().min_w(ui::px(0)).h(ui::px(fr.cell));
+    if (!d.selected) return;
     const float key = util::key_radius(app);
     const float control = util::control_radius(app);
     const float left = d.start_cap ? control : slot.is_first() ? key : 0;
     const float right = d.end_cap ? control : slot.is_last() ? key : 0;
-    return std::move(box).bg(role.soft()).rounded_l(left).rounded_r(right);
+    box.bg(role.soft()).rounded_l(left).rounded_r(right);
 }
 
-ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::Window& window,
-                    ui::App& app) {
+// Set in place (a box is large and every cell of every frame has one); only a pressable circle is
+// moved, into its press slot.
+void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::Window& window,
+                 ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     anim::PressBox box;
     box.height = fr.cell;
@@ -226,7 +228,7 @@ ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const Ro
     } else if (d.today) {
         circle.rounded_full().bg(role.soft()).text_color(role.soft_foreground(colors.foreground));
         if (d.selectable) {
-            circle = util::cursor_interactive(std::move(circle), app);
+            circle.cursor(util::interactive_cursor(app));
             if (!d.selected) circle.hover([&](auto s) { return std::move(s).bg(role.soft_hover()); });
             circle = anim::pressed(std::move(circle), box, window, app);
         }
@@ -236,11 +238,10 @@ ui::Div circle_look(ui::Div circle, const Frame& fr, const DayFlags& d, const Ro
         circle.rounded_full();
         if (d.selectable) {
             const ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
-            circle = util::cursor_interactive(std::move(circle), app).hover([&](auto s) { return std::move(s).bg(hover); });
+            circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
             circle = anim::pressed_with_background(std::move(circle), box, colors.default_.color, window, app);
         }
     }
-    return circle;
 }
 
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::SharedString name,
@@ -262,7 +263,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         if (!c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
         if (d.disabled && !outside) circle.line_through();
     }
-    circle = circle_look(std::move(circle), fr, d, role, window, app).min_w(ui::px(fr.cell));
+    circle_look(circle, fr, d, role, window, app);
+    circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
         circle
             .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) {
@@ -272,11 +274,18 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
                 t->press(date, w, a);
             });
     }
-    const bool ring = util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app);
-    circle = util::with_focus_ring_overlay(std::move(circle), ring, true, fr.cell / 2, {}, app);
+    if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
+        circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
-    ui::Div box = track(fr, d, slot, role, app).child(std::move(circle));
-    if (c.cell_indicator && c.cell_indicator(date)) {
+    const bool marked = c.cell_indicator && c.cell_indicator(date);
+    // Without a band, a dot or the outside fade the circle (or its press slot) takes its seventh of
+    // the row itself: one box fewer per cell.
+    if (!d.selected && !marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+
+    ui::Div box;
+    track(box, fr, d, slot, role, app);
+    box.child(std::move(circle));
+    if (marked) {
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
         box.child(calendar_parts::indicator_dot(dot, fr.cell));
     }

@@ -1,6 +1,7 @@
 #include "orvane/components/scroll_shadow.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "builder_setter.hpp"
 #include "orvane/color_math.hpp"
@@ -105,23 +106,64 @@ ui::Div fade(const ui::ElementId& id, FadeEdge edge, bool horizontal, float size
     return box;
 }
 
+ScrollShadowVisibility resolve_now(const ui::ScrollHandle& scroll, Orientation orientation, float fade_offset) {
+    const bool horizontal = orientation.is_horizontal();
+    return scroll_shadow::resolve_auto(orientation, horizontal ? scroll.offset().x : scroll.offset().y,
+                                       horizontal ? scroll.max_offset().width : scroll.max_offset().height, fade_offset);
+}
+
+// The edges last resolved start as `Auto`, which resolving never gives: the container has not been
+// measured yet.
+constexpr ScrollShadowVisibility::Value UNMEASURED = ScrollShadowVisibility::Auto;
+
+// An automatic fade in a shadow's first frame, before anything has measured its container: shown or
+// not at prepaint, once the container before it has measured this frame's range, so a container that
+// overflows when it is first built shows its fades without asking for another frame.
+class FirstFrameFade final : public ui::Element {
+public:
+    FirstFrameFade(ui::Div fade, ui::ScrollHandle scroll, Orientation orientation, float fade_offset, FadeEdge edge)
+        : fade_(std::move(fade)), scroll_(std::move(scroll)), orientation_(orientation), fade_offset_(fade_offset),
+          edge_(edge) {}
+
+    ui::layout::NodeId request_layout(ui::Window& window, ui::App& app) override {
+        return fade_.request_layout(window, app);
+    }
+    void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {
+        const ScrollShadowVisibility resolved = resolve_now(scroll_, orientation_, fade_offset_);
+        shown_ = edge_ == FadeEdge::Start ? resolved.shows_start(orientation_) : resolved.shows_end(orientation_);
+        if (shown_) fade_.prepaint_at(bounds, window, app);
+    }
+    void paint(ui::Bounds, ui::Window& window, ui::App& app) override {
+        if (shown_) fade_.paint(window, app);
+    }
+
+private:
+    ui::AnyElement fade_;
+    ui::ScrollHandle scroll_;
+    Orientation orientation_;
+    float fade_offset_ = 0;
+    FadeEdge edge_;
+    bool shown_ = false;
+};
+
 // At prepaint (after the container measured this frame's range), a change of the resolved edges is
-// stored (its notify draws the frame whose fades match) and then reported; an unchanged value does
-// nothing, so a settled shadow asks for no frames and a first overflow needs no other frame to show.
+// stored and then reported; an unchanged value does nothing, so a settled shadow asks for no frames.
+// A change after the first frame notifies, to draw the frame whose fades match; the first frame's
+// fades were decided at prepaint already.
 ui::AnyElement report_probe(ui::Handle<ScrollShadowVisibility> reported, ui::ScrollHandle scroll,
                             Orientation orientation, float fade_offset, VisibilityChange on_change) {
     auto prepaint = [reported = std::move(reported), scroll = std::move(scroll), orientation, fade_offset,
                      on_change = std::move(on_change)](ui::Bounds, ui::Window& window, ui::App& app) {
-        const bool horizontal = orientation.is_horizontal();
-        const ScrollShadowVisibility resolved = scroll_shadow::resolve_auto(
-            orientation, horizontal ? scroll.offset().x : scroll.offset().y,
-            horizontal ? scroll.max_offset().width : scroll.max_offset().height, fade_offset);
-        if (reported.read(app) == resolved) return;
+        const ScrollShadowVisibility resolved = resolve_now(scroll, orientation, fade_offset);
+        const ScrollShadowVisibility last = reported.read(app);
+        if (last == resolved) return;
+        const bool first = last == UNMEASURED;
         reported.update(app, [&](ScrollShadowVisibility& v, ui::Context<ScrollShadowVisibility>& cx) {
             v = resolved;
-            cx.notify();
+            if (!first) cx.notify();
         });
-        if (on_change) on_change(resolved, window, app);
+        // Nothing is reported for a first measure that shows no fade.
+        if (on_change && !(first && resolved == ScrollShadowVisibility::None)) on_change(resolved, window, app);
     };
     return ui::canvas(std::move(prepaint), [](ui::Bounds, ui::Window&, ui::App&) {})
         .absolute()
@@ -139,7 +181,7 @@ ui::AnyElement ScrollShadow::render(ui::Window& window, ui::App& app) && {
                                  return ui::ScrollHandle();
                              }).read(app);
     const auto reported = window.keyed_state<ScrollShadowVisibility>(element_id::scoped(f_.id, "shadow-visibility"), [] {
-        return ScrollShadowVisibility(ScrollShadowVisibility::None);
+        return ScrollShadowVisibility(UNMEASURED);
     });
 
     ui::Div root = ui::div().relative().child(
@@ -155,10 +197,16 @@ ui::AnyElement ScrollShadow::render(ui::Window& window, ui::App& app) && {
                 ? scroll_shadow::resolve_auto(f_.orientation, axis_offset, max, f_.offset)
                 : f_.visibility;
         const ui::Hsla background = ActiveTheme::colors(app).background;
-        if (resolved.shows_start(f_.orientation))
-            root.child(fade(f_.id, FadeEdge::Start, horizontal, f_.size, f_.offset, background));
-        if (resolved.shows_end(f_.orientation))
-            root.child(fade(f_.id, FadeEdge::End, horizontal, f_.size, f_.offset, background));
+        if (f_.visibility == ScrollShadowVisibility::Auto && reported.read(app) == UNMEASURED) {
+            for (const FadeEdge edge : {FadeEdge::Start, FadeEdge::End})
+                root.child(FirstFrameFade(fade(f_.id, edge, horizontal, f_.size, f_.offset, background), scroll,
+                                          f_.orientation, f_.offset, edge));
+        } else {
+            if (resolved.shows_start(f_.orientation))
+                root.child(fade(f_.id, FadeEdge::Start, horizontal, f_.size, f_.offset, background));
+            if (resolved.shows_end(f_.orientation))
+                root.child(fade(f_.id, FadeEdge::End, horizontal, f_.size, f_.offset, background));
+        }
         if (bar) root.child(std::move(*bar));
         if (f_.visibility == ScrollShadowVisibility::Auto)
             root.child(report_probe(reported, scroll, f_.orientation, f_.offset, std::move(f_.on_visibility_change)));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calendar_fixture.hpp"
 #include "orvane/components/calendar.hpp"
+#include "orvane/theme/provider.hpp"
 
 namespace {
 
@@ -192,6 +194,40 @@ TEST_F(Calendars, WidthsByView) {
     for (const Case& c : cases) {
         w.show([&] { return make().visible_duration(c.duration); });
         EXPECT_EQ(t.bounds_of(id())->size.width, c.width) << c.duration.unit().name();
+    }
+}
+
+// A day is held by its own seventh of the row, or by a box around it where a dot or the outside fade
+// needs one: either way the days of a row tile it, one cell apart, with motion or without.
+TEST_F(Calendars, DaysTileTheirRowsWhateverHoldsThem) {
+    const auto spill = [this](unsigned dd) { return fmt::format("{}-2026-1-outside-2025-12-d{}", base(), dd); };
+    for (const bool reduced : {false, true}) {
+        for (const std::size_t months : {1u, 2u}) {
+            orvane::set_reduce_motion(reduced, w.app);
+            w.show([&] {
+                return make()
+                    .visible_duration(orvane::VisibleDuration::months(static_cast<std::uint32_t>(months)))
+                    .default_value(d(2026, 1, 14))
+                    .cell_indicator([](const Date& date) { return date.day % 3 == 0; });
+            });
+            const float cell = (months == 1 ? 252.0f : 256.0f) / 7;
+            const float left = t.bounds_of(id())->origin.x;
+            // Weeks start on Sunday: 28 December to 3 January, then 4 to 10 January.
+            std::vector<std::string> rows[2];
+            for (unsigned dd = 28; dd <= 31; ++dd) rows[0].push_back(spill(dd));
+            for (unsigned dd = 1; dd <= 3; ++dd) rows[0].push_back(day(2026, 1, dd));
+            for (unsigned dd = 4; dd <= 10; ++dd) rows[1].push_back(day(2026, 1, dd));
+            for (const auto& row : rows) {
+                const float top = t.bounds_of(ui::ElementId(row[0]))->origin.y;
+                for (std::size_t c = 0; c < row.size(); ++c) {
+                    const std::optional<ui::Bounds> b = t.bounds_of(ui::ElementId(row[c]));
+                    ASSERT_TRUE(b) << row[c];
+                    EXPECT_NEAR(b->origin.x - left, static_cast<float>(c) * cell, 0.01f) << row[c] << reduced << months;
+                    EXPECT_NEAR(b->size.width, cell, 0.01f) << row[c];
+                    EXPECT_EQ(b->origin.y, top) << row[c];
+                }
+            }
+        }
     }
 }
 

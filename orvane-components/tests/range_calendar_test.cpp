@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "calendar_fixture.hpp"
 #include "orvane/components/range_calendar.hpp"
+#include "orvane/theme/provider.hpp"
 
 namespace {
 
@@ -44,6 +46,28 @@ struct RangeCalendars : ::testing::Test {
         return Range{*s.start, *s.end};
     }
 };
+
+// Days in the band keep the box that carries it; the others, without a dot or the outside fade, are
+// their own seventh of the row: a row mixing both still tiles, one cell apart.
+TEST_F(RangeCalendars, DaysInAndOutOfTheBandTileTheirRow) {
+    for (const bool reduced : {false, true}) {
+        orvane::set_reduce_motion(reduced, w.app);
+        w.show([this] {
+            return make().default_value(d(2026, 1, 6), d(2026, 1, 8)).cell_indicator([](const Date& date) {
+                return date.day == 10;
+            });
+        });
+        const float cell = 252.0f / 7;
+        const float left = t.bounds_of(id())->origin.x;
+        // Weeks start on Sunday: 4 to 10 January, with 6 to 8 in the band and a dot on the 10th.
+        for (unsigned dd = 4; dd <= 10; ++dd) {
+            const std::optional<ui::Bounds> b = t.bounds_of(ui::ElementId(day(2026, 1, dd)));
+            ASSERT_TRUE(b) << dd;
+            EXPECT_NEAR(b->origin.x - left, static_cast<float>(dd - 4) * cell, 0.01f) << dd << reduced;
+            EXPECT_NEAR(b->size.width, cell, 0.01f) << dd;
+        }
+    }
+}
 
 TEST_F(RangeCalendars, TwoPressesMakeARangeReportedOnce) {
     w.show([this] { return make(); });

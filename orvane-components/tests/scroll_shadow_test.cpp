@@ -109,6 +109,22 @@ TEST_F(ScrollShadows, ScrollingReportsBottomThenBothThenTopOneFrameEach) {
     EXPECT_EQ(start->bounds.size.height, 40);
 }
 
+// A container that overflows when first built shows its fade in that first frame: the fade is decided
+// once the container has measured its range, not a frame later.
+TEST_F(ScrollShadows, AContainerThatOverflowsWhenFirstBuiltShowsItsFadeInOneFrame) {
+    show([] { return ui::div().w(ui::px(10)).h(ui::px(10)); });  // the stage's own first frames
+    int frames = 0;
+    app.set_frame_presenter([&](ui::Window&, ui::App&) { ++frames; });
+    show_rows(10);
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(fades("fade-start"));
+    EXPECT_TRUE(fades("fade-end"));
+    EXPECT_EQ(heard, std::vector<std::string>{"Bottom"});
+    t.redraw();  // later frames draw the same fade, built as usual
+    EXPECT_TRUE(fades("fade-end"));
+    EXPECT_FALSE(fades("fade-start"));
+}
+
 TEST_F(ScrollShadows, FixedAndSwitchedOffShadowsReportNothing) {
     show_rows(10, [](ScrollShadow s) { return std::move(s).visibility(V::Top); });
     EXPECT_TRUE(fades("fade-start"));

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <span>
 
 #include "orvane/components/a11y.hpp"
@@ -500,16 +503,48 @@ std::vector<MonthRow> month_slots(const CalendarSystem& system, const DateConstr
     return out;
 }
 
-ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
-    // Formatted on the stack and copied once into the name every cell of every frame carries.
-    fmt::memory_buffer name;
-    if (!slot.outside) {
-        fmt::format_to(std::back_inserter(name), "{}-{}-{}-{}{}", base, grid.first, grid.second, day_tag, slot.day);
-    } else {
-        fmt::format_to(std::back_inserter(name), "{}-{}-{}-outside-{}-{}-{}{}", base, grid.first, grid.second, slot.year,
-                       slot.month, day_tag, slot.day);
+namespace {
+
+// Appends `value` in decimal.
+void append_number(fmt::memory_buffer& out, std::int64_t value) {
+    std::array<char, 24> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
+}
+
+// A slot's name after the grid's "{base}-{y}-{m}-" prefix: "{tag}{day}", or for a spill day
+// "outside-{y'}-{m'}-{tag}{day}". Appended by hand: every cell of every frame is named.
+ui::SharedString slot_name_after(fmt::memory_buffer& name, std::size_t prefix, const MonthSlot& slot,
+                                 std::string_view day_tag) {
+    name.resize(prefix);
+    if (slot.outside) {
+        name.append(std::string_view("outside-"));
+        append_number(name, slot.year);
+        name.push_back('-');
+        append_number(name, slot.month);
+        name.push_back('-');
     }
+    name.append(day_tag);
+    append_number(name, slot.day);
     return ui::SharedString(std::string_view(name.data(), name.size()));
+}
+
+void grid_prefix(fmt::memory_buffer& name, const std::string& base, YearMonth grid) {
+    name.clear();
+    name.append(std::string_view(base));
+    name.push_back('-');
+    append_number(name, grid.first);
+    name.push_back('-');
+    append_number(name, grid.second);
+    name.push_back('-');
+}
+
+}  // namespace
+
+ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthSlot& slot, std::string_view day_tag) {
+    fmt::memory_buffer name;
+    grid_prefix(name, base, grid);
+    return slot_name_after(name, name.size(), slot, day_tag);
 }
 
 ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
@@ -524,22 +559,27 @@ ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
 
 ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
                    const ui::App& app) {
-    ui::Div circle = ui::div()
-                         .id(ui::ElementId(std::move(name)))
-                         .relative()
-                         .flex()
-                         .items_center()
-                         .justify_center()
-                         .flex_shrink_0()
-                         .size(ui::px(cell))
-                         .min_w(ui::px(cell))
-                         .text_size(14)
-                         .line_height(ui::LineHeight::pixels(20))
-                         .font_weight(ui::FontWeight::medium())
-                         .child(std::move(content));
-    return a11y_selected(a11y_named(std::move(circle), a11y::Role::Button,
-                                    a11y::Name::labelled(day_cell_name(date, selected, app))),
-                         selected);
+    // Built in place: a box is large and every cell of every frame makes one.
+    ui::Div circle;
+    circle.id(ui::ElementId(std::move(name)))
+        .relative()
+        .flex()
+        .items_center()
+        .justify_center()
+        .flex_shrink_0()
+        .size(ui::px(cell))
+        .min_w(ui::px(cell))
+        .child(std::move(content));
+    name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, selected, app)));
+    circle.accessibility().selected = selected;
+    return circle;
+}
+
+ui::AnyElement as_cell_slot(ui::Div circle, float cell) {
+    // A seventh of a row of seven cells `cell` wide is `cell` wide: growing from nothing lands where
+    // the definite width and minimum already put it.
+    circle.flex_1().h(ui::px(cell));
+    return circle;
 }
 
 ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
@@ -548,20 +588,28 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 
 namespace {
 ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
+// The day labels' text, set once on the grid (nothing else in it has text) rather than on each day.
+ui::Div day_text(ui::Div grid) {
+    return std::move(grid).text_size(14).line_height(ui::LineHeight::pixels(20)).font_weight(ui::FontWeight::medium());
+}
 }  // namespace
 
 ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                           std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank) {
-    grid = a11y_(std::move(grid)
-                     .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
-                     .w_full(),
+    grid = a11y_(day_text(std::move(grid)
+                              .id(element_id::scoped(chrome.id,
+                                                     ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
+                              .w_full()),
                  a11y::Role::Grid);
+    // The names' common prefix is formatted once per grid.
+    fmt::memory_buffer name;
+    grid_prefix(name, chrome.base, month);
+    const std::size_t prefix = name.size();
     for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line.child(s.date ? cell(*s.date, s.outside, c, slot_name(chrome.base, month, s, day_tag))
-                              : blank());
+            line.child(s.date ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag)) : blank());
         }
         grid.child(std::move(line));
     }
@@ -570,7 +618,7 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
                            const BlankMaker& blank) {
-    grid = a11y_(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full(), a11y::Role::Grid);
+    grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
     for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -584,12 +632,24 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
 }
 
 ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
-    // Formatted on the stack: every cell of every frame names itself.
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{} {}", date.day, calendar::month_year_heading(date.year, date.month).view());
-    const std::string_view view(text.data(), text.size());
-    if (!selected) return ui::SharedString(view);
-    return i18n::ui_string_with(UiString::DateSelected, view, app);
+    // Every cell of every frame names itself, and the names never change (the heading locale is fixed
+    // for the process): the plain ones are kept, one per slot of a small table keyed by the day.
+    struct Kept {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::SharedString name;
+    };
+    thread_local std::array<Kept, 512> kept;
+    const std::int64_t day = calendar::days_from_civil(date);
+    Kept& slot = kept[static_cast<std::size_t>(day) % kept.size()];
+    if (slot.day != day) {
+        fmt::memory_buffer text;
+        fmt::format_to(std::back_inserter(text), "{} {}", date.day,
+                       calendar::month_year_heading(date.year, date.month).view());
+        slot.name = ui::SharedString(std::string_view(text.data(), text.size()));
+        slot.day = day;
+    }
+    if (!selected) return slot.name;
+    return i18n::ui_string_with(UiString::DateSelected, slot.name.view(), app);
 }
 
 Widths widths(VisibleDuration duration, std::size_t columns) {

@@ -169,9 +169,12 @@ using MonthRow = std::array<MonthSlot, 7>;
 [[nodiscard]] ui::SharedString day_label(const CalendarSystem& system, const Date& date);
 
 // The day button of a cell before its look: a circle of the cell size named for the date, holding the
-// label (or the caller's content).
+// label (or the caller's content), whose text style the grid sets.
 [[nodiscard]] ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
                                  const ui::App& app);
+// A day's circle (or its press slot), `cell` wide, as the whole seventh of its row: in place of a
+// plain box around it, which would have the same bounds.
+[[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
 // The 3 px dot under a marked day.
 [[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
 
