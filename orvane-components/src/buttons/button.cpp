@@ -1,7 +1,7 @@
 #include "orvane/components/button.hpp"
 
-#include "builder_setter.hpp"
 #include "button_press.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

@@ -1,6 +1,6 @@
 #include "orvane/components/button_group.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/theme/metrics.hpp"

@@ -1,6 +1,6 @@
 #include "orvane/components/close_button.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

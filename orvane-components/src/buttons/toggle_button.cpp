@@ -1,7 +1,7 @@
 #include "orvane/components/toggle_button.hpp"
 
-#include "builder_setter.hpp"
 #include "button_press.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/focus.hpp"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "builder_setter.hpp"
-#include "list_instant.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/list_instant.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/focus.hpp"

@@ -1,6 +1,6 @@
 #include "orvane/components/range_calendar.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "orvane/components/chip.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"

@@ -1,4 +1,4 @@
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <bit>
 #include <chrono>

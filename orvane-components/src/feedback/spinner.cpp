@@ -1,6 +1,6 @@
 #include "orvane/components/spinner.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <chrono>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "orvane/components/field.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "selection_parts.hpp"
 
 #include "orvane/components/a11y.hpp"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/records.hpp"
 #include "ui/window.hpp"
 

@@ -1,9 +1,9 @@
 // The input group: the box with its chrome and hover, the addon slots around the held field, click
 // focusing, and the label column; and the plain text addon.
 
-#include "builder_setter.hpp"
-#include "field_hover.hpp"
-#include "library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/field_hover.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/field.hpp"

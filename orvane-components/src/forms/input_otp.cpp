@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "builder_setter.hpp"
-#include "library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/field_chrome.hpp"

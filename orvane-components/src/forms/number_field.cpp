@@ -5,9 +5,9 @@
 #include <chrono>
 #include <cmath>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "input/text_form_hooks.hpp"
-#include "library_key.hpp"
 #include "orvane/color_math.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

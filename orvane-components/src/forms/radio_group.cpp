@@ -1,6 +1,6 @@
 #include "orvane/components/radio_group.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 namespace orvane {
 

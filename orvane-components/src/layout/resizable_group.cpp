@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/element_id.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "builder_setter.hpp"
-#include "library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/color_math.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

@@ -1,6 +1,6 @@
 #include "orvane/components/breadcrumbs.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"

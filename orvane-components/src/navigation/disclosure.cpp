@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/accordion.hpp"
 #include "orvane/components/anim.hpp"

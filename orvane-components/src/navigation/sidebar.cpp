@@ -5,8 +5,8 @@
 #include <numeric>
 #include <string_view>
 
-#include "builder_setter.hpp"
-#include "list_instant.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/list_instant.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/button.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/color_math.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

@@ -1,7 +1,7 @@
 #include "orvane/components/modal.hpp"
 
-#include "builder_setter.hpp"
 #include "dialog_frame.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <new>
 #include <span>

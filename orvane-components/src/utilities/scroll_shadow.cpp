@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/color_math.hpp"
 #include "orvane/components/scrollbar.hpp"
 #include "orvane/element_id.hpp"

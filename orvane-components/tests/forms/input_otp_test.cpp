@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../src/library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "harness.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/input_otp.hpp"

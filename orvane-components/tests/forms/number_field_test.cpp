@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../src/library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "harness.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/number_field.hpp"

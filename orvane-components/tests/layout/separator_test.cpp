@@ -4,7 +4,7 @@
 #include "orvane/components/surface.hpp"
 #include "orvane/theme/theme.hpp"
 
-#include "../src/library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "harness.hpp"
 
 namespace {

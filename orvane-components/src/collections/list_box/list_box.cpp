@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "list_box_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "list_box_frame.hpp"
-#include "../list_instant.hpp"
+#include "foundation/list_instant.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/window.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/measure.hpp"
 #include "orvane/components/popover_placement.hpp"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <utility>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "menu_panel.hpp"
 #include "orvane/components/dropdown.hpp"
 #include "orvane/components/interaction.hpp"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "../builder_setter.hpp"
-#include "../library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "../builder_setter.hpp"
-#include "../slider/label_row.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/label_row.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

@@ -2,7 +2,7 @@
 // when the colour is translucent. Layers share the root's radius so their curves meet at the corners.
 #include <algorithm>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/color_picker.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"

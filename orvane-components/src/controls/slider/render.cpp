@@ -20,8 +20,8 @@
 #include "ui/animation.hpp"
 #include "ui/text/text_elements.hpp"
 
+#include "foundation/label_row.hpp"
 #include "frame.hpp"
-#include "label_row.hpp"
 
 namespace orvane {
 

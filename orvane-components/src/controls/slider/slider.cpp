@@ -5,7 +5,7 @@
 
 #include "orvane/components/slider.hpp"
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "frame.hpp"
 #include "ui/text/text_elements.hpp"

@@ -1,6 +1,6 @@
 #include "orvane/components/calendar.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +19,7 @@
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
-#include "calendar/parts.hpp"
+#include "parts.hpp"
 
 namespace orvane {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "../builder_setter.hpp"
-#include "../field_hover.hpp"
-#include "../library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/field_hover.hpp"
+#include "foundation/library_key.hpp"
 #include "keys.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field.hpp"

@@ -5,8 +5,8 @@
 
 #include <new>
 
-#include "../builder_setter.hpp"
-#include "../library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/calendar.hpp"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "../builder_setter.hpp"
-#include "../field_hover.hpp"
 #include "../segment_keys.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/field_hover.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_chrome.hpp"

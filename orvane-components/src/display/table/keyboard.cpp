@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../list_instant.hpp"
+#include "foundation/list_instant.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/list_nav.hpp"
 #include "orvane/element_id.hpp"

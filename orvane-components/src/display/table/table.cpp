@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"

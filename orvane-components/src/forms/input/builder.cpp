@@ -1,7 +1,7 @@
 // The text field's builder: its settings, each setter changing one of them.
 
-#include "builder_setter.hpp"
-#include "library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/textarea.hpp"
 

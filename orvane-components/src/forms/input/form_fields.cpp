@@ -1,7 +1,7 @@
 // A text field's registrations with a form: every reader and hook goes through the state its render
 // keeps the mirrors in, so the form never looks at the field's elements.
 
-#include "library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "text_form_hooks.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "field.hpp"
-#include "library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/measure.hpp"
 #include "ui/text/text_elements.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/input.hpp"
 #include "row.hpp"
 #include "ui/text/text_system.hpp"

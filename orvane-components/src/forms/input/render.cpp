@@ -7,9 +7,9 @@
 #include <string>
 
 #include "field.hpp"
-#include "field_hover.hpp"
+#include "foundation/field_hover.hpp"
 #include "row.hpp"
-#include "library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/anim.hpp"

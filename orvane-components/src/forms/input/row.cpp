@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "field.hpp"
-#include "library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "ui/text/unicode.hpp"
 #include "ui/text/utf8.hpp"
 

@@ -3,7 +3,7 @@
 // required flags, routed messages, commit-gated display and focus live on a single-line text state. `input_of` finds
 // that state when the form asks (a number field keeps it inside its own state).
 
-#include "library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 #include "ui/window.hpp"

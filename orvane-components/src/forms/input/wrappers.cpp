@@ -1,8 +1,8 @@
 // The shapes of the text field: the labelled field, the search field and the text area, each
 // rendering through one `Input`.
 
-#include "builder_setter.hpp"
-#include "library_key.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"

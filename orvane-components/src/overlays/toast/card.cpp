@@ -1,13 +1,13 @@
 // One toast card: indicator, title and description, the action, the close button that fades in on
 // hover or keyboard focus, the chrome, the entry and exit motions, and the measured slot.
-#include "toast/card.hpp"
+#include "card.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <optional>
 #include <span>
 
-#include "edge_margin.hpp"
+#include "foundation/motion/edge_margin.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/button.hpp"

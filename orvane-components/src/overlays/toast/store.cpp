@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "internal.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/theme/provider.hpp"
-#include "toast/internal.hpp"
 
 namespace orvane {
 

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
+#include "internal.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/toast.hpp"
-#include "toast/internal.hpp"
 
 namespace orvane {
 

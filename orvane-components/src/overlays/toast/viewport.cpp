@@ -4,11 +4,11 @@
 #include <new>
 #include <vector>
 
-#include "builder_setter.hpp"
+#include "card.hpp"
+#include "foundation/builder_setter.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/toast.hpp"
 #include "orvane/element_id.hpp"
-#include "toast/card.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {

@@ -1,6 +1,6 @@
 #include "orvane/components/tooltip.hpp"
 
-#include "builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 
 #include <bit>
 #include <cmath>

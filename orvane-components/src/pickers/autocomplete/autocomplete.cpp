@@ -7,7 +7,7 @@
 #include <chrono>
 #include <utility>
 
-#include "../builder_setter.hpp"
+#include "foundation/builder_setter.hpp"
 #include "../picker/form_registry.hpp"
 #include "../picker/picker_panel.hpp"
 #include "auto_frame.hpp"

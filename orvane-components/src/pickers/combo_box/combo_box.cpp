@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "../builder_setter.hpp"
-#include "../library_key.hpp"
 #include "../picker/form_registry.hpp"
 #include "../picker/picker_panel.hpp"
 #include "combo_frame.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "../builder_setter.hpp"
-#include "../list_instant.hpp"
+#include "foundation/builder_setter.hpp"
+#include "foundation/list_instant.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/anim.hpp"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "../list_instant.hpp"
+#include "foundation/list_instant.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "select_frame.hpp"
 #include "ui/window.hpp"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "locale_child.hpp"
+#include "date_and_time/locale_child.hpp"
 #include "orvane/components/calendar_names.hpp"
 #include "orvane/components/calendar_system.hpp"
 #include "orvane/components/date_constraints.hpp"

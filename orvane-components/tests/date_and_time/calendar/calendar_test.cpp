@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_fixture.hpp"
+#include "date_and_time/calendar_fixture.hpp"
 #include "orvane/components/calendar.hpp"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "../src/library_key.hpp"
+#include "date_and_time/locale_child.hpp"
+#include "foundation/library_key.hpp"
 #include "harness.hpp"
-#include "locale_child.hpp"
 #include "orvane/components/date_picker.hpp"
 #include "orvane/components/input.hpp"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_fixture.hpp"
+#include "date_and_time/calendar_fixture.hpp"
 #include "orvane/components/date_picker.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"

@@ -1,7 +1,7 @@
 // The date field's value model: segment arithmetic, value texts, regional formats, the display record.
 #include <gtest/gtest.h>
 
-#include "locale_child.hpp"
+#include "date_and_time/locale_child.hpp"
 #include "orvane/components/date_picker.hpp"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "date_and_time/locale_child.hpp"
 #include "harness.hpp"
-#include "locale_child.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/time_field.hpp"
 

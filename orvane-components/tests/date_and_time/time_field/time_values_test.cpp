@@ -1,7 +1,7 @@
 // Time values, segment arithmetic, the time state's editing steps and the regional time formats.
 #include <gtest/gtest.h>
 
-#include "locale_child.hpp"
+#include "date_and_time/locale_child.hpp"
 #include "orvane/components/time_field.hpp"
 #include "ui/testing.hpp"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../src/input/field.hpp"
-#include "../src/input/row.hpp"
-#include "../src/library_key.hpp"
+#include "forms/input/field.hpp"
+#include "forms/input/row.hpp"
+#include "foundation/library_key.hpp"
 #include "harness.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/form.hpp"

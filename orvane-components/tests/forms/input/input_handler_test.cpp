@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../src/library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "harness.hpp"
 #include "orvane/components/input.hpp"
 #include "ui/text/unicode.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "../src/library_key.hpp"
+#include "foundation/library_key.hpp"
 #include "orvane/components/input.hpp"
 #include "ui/testing.hpp"
 #include "ui/text/unicode.hpp"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../src/picker/picker_rows.hpp"
 #include "harness.hpp"
+#include "pickers/picker/picker_rows.hpp"
 
 namespace {
 
