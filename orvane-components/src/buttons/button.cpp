@@ -142,11 +142,7 @@ ui::Div apply_button_variant(ui::Div element, Variant variant, bool interactive,
 
 Button::Button(ui::ElementId id) { f_.id = std::move(id); }
 
-Button& Button::operator=(Button&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Button& Button::operator=(Button&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Button, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(Button, aria_label, ui::SharedString, aria_label)

@@ -9,11 +9,7 @@ namespace orvane {
 
 Variant separator_variant(std::optional<Variant> member, Variant group) noexcept { return member.value_or(group); }
 
-ButtonGroup& ButtonGroup::operator=(ButtonGroup&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ButtonGroup& ButtonGroup::operator=(ButtonGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ButtonGroup, variant, Variant, variant)
 ORVANE_BUILDER_SETTER(ButtonGroup, size, Size, size)

@@ -38,11 +38,7 @@ ui::Svg close_glyph(ui::Hsla color) {
 
 CloseButton::CloseButton(ui::ElementId id) { f_.id = std::move(id); }
 
-CloseButton& CloseButton::operator=(CloseButton&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+CloseButton& CloseButton::operator=(CloseButton&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(CloseButton, aria_label, ui::SharedString, aria_label)
 ORVANE_BUILDER_SETTER(CloseButton, hover_bg, ui::Hsla, hover_bg)

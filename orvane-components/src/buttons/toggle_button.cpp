@@ -47,11 +47,7 @@ ToggleColors toggle_colors(bool selected, ToggleVariant variant, const ui::App& 
 
 ToggleButton::ToggleButton(ui::ElementId id) { f_.id = std::move(id); }
 
-ToggleButton& ToggleButton::operator=(ToggleButton&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ToggleButton& ToggleButton::operator=(ToggleButton&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ToggleButton, key, ui::SharedString, key)
 ORVANE_BUILDER_SETTER(ToggleButton, label, ui::SharedString, label)
@@ -257,11 +253,7 @@ ui::Div ToggleButton::behaviour(ui::Div element, const Frame& frame, ui::Window&
 
 ToggleButtonGroup::ToggleButtonGroup(ui::ElementId id) { f_.id = std::move(id); }
 
-ToggleButtonGroup& ToggleButtonGroup::operator=(ToggleButtonGroup&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ToggleButtonGroup& ToggleButtonGroup::operator=(ToggleButtonGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ToggleButtonGroup, orientation, Orientation, orientation)
 ORVANE_BUILDER_SETTER(ToggleButtonGroup, disallow_empty_selection, bool, disallow_empty_selection)

@@ -51,13 +51,7 @@ TagGroup::TagGroup(ui::ElementId id, std::vector<Tag> tags) {
     f_.tags = std::move(tags);
 }
 TagGroup::~TagGroup() = default;
-TagGroup& TagGroup::operator=(TagGroup&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+TagGroup& TagGroup::operator=(TagGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(TagGroup, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(TagGroup, description, ui::SharedString, description)

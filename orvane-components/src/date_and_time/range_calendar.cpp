@@ -385,14 +385,7 @@ RangeCalendar::RangeCalendar(ui::Handle<DateRangeState> state) {
 
 RangeCalendar::~RangeCalendar() = default;
 
-RangeCalendar& RangeCalendar::operator=(RangeCalendar&& other) noexcept {
-    if (this != &other) {
-        util::Styled<RangeCalendar>::operator=(std::move(other));
-        CalendarSettings<RangeCalendar>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+RangeCalendar& RangeCalendar::operator=(RangeCalendar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(RangeCalendar, allows_non_contiguous_ranges, bool, allows_non_contiguous_ranges)
 ORVANE_BUILDER_SETTER(RangeCalendar, cell, RangeCalendarCellBuilder, cell)

@@ -29,11 +29,7 @@ AlertStatus alert_status(const ThemeColors& colors, Color status) {
 
 }  // namespace detail
 
-Alert& Alert::operator=(Alert&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Alert& Alert::operator=(Alert&&) noexcept = default;
 
 namespace {
 

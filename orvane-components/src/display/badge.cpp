@@ -8,11 +8,7 @@
 
 namespace orvane {
 
-Badge& Badge::operator=(Badge&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Badge& Badge::operator=(Badge&&) noexcept = default;
 
 std::string_view BadgeVariant::label() const noexcept { return name(); }
 

@@ -53,11 +53,7 @@ ChipMetrics chip_metrics(Size size, std::optional<float> text_size) noexcept {
 
 }  // namespace detail
 
-Chip& Chip::operator=(Chip&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Chip& Chip::operator=(Chip&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Chip, variant, ChipVariant, variant)
 ORVANE_BUILDER_SETTER(Chip, color, Color, color)

@@ -6,11 +6,7 @@
 
 namespace orvane {
 
-Kbd& Kbd::operator=(Kbd&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Kbd& Kbd::operator=(Kbd&&) noexcept = default;
 
 std::string_view KbdVariant::label() const noexcept { return name(); }
 

@@ -7,11 +7,7 @@
 
 namespace orvane {
 
-Typography& Typography::operator=(Typography&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Typography& Typography::operator=(Typography&&) noexcept = default;
 
 TypographyMetrics TypographyType::metrics() const noexcept {
     switch (value_) {

@@ -9,11 +9,7 @@ Meter::Meter(ui::ElementId id, float value) {
     f_.value = value;
 }
 
-Meter& Meter::operator=(Meter&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Meter& Meter::operator=(Meter&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Meter, value, float, value)
 ORVANE_BUILDER_SETTER(Meter, min_value, float, min_value)

@@ -124,11 +124,7 @@ ProgressBarMotionFrame progress_bar_motion(const ui::ElementId& id, float target
 
 ProgressBar::ProgressBar(ui::ElementId id) { f_.id = std::move(id); }
 
-ProgressBar& ProgressBar::operator=(ProgressBar&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ProgressBar& ProgressBar::operator=(ProgressBar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ProgressBar, value, float, value)
 ORVANE_BUILDER_SETTER(ProgressBar, min_value, float, min_value)

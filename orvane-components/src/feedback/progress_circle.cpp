@@ -49,11 +49,7 @@ ui::ElementId arc_signature(bool indeterminate, float min, float max, float diam
 
 // ------------------------------------------------------------------------------------------ builder
 
-ProgressCircle& ProgressCircle::operator=(ProgressCircle&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ProgressCircle& ProgressCircle::operator=(ProgressCircle&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ProgressCircle, value, float, value)
 ORVANE_BUILDER_SETTER(ProgressCircle, min_value, float, min_value)

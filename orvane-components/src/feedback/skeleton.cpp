@@ -43,11 +43,7 @@ ui::Div shimmer_band(ui::Hsla sheen) {
 
 }  // namespace
 
-Skeleton& Skeleton::operator=(Skeleton&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Skeleton& Skeleton::operator=(Skeleton&&) noexcept = default;
 
 ui::AnyElement Skeleton::render(ui::Window&, ui::App& app) && {
     const ThemeColors& colors = ActiveTheme::colors(app);

@@ -44,11 +44,7 @@ ui::Svg turned(ui::Svg svg, float delta) {
 
 Spinner::Spinner(ui::ElementId id) { f_.id = std::move(id); }
 
-Spinner& Spinner::operator=(Spinner&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Spinner& Spinner::operator=(Spinner&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Spinner, size, SpinnerSize, size)
 ORVANE_BUILDER_SETTER(Spinner, size_px, float, size_px)

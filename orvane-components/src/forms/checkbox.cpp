@@ -174,11 +174,7 @@ Checkbox::Checkbox(ui::ElementId id) {
 
 Checkbox::~Checkbox() = default;
 
-Checkbox& Checkbox::operator=(Checkbox&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Checkbox& Checkbox::operator=(Checkbox&&) noexcept = default;
 
 ui::AnyElement Checkbox::text_element(ui::SharedString text) { return ui::Text(std::move(text)); }
 
@@ -335,11 +331,7 @@ CheckboxGroup::CheckboxGroup(ui::ElementId id, std::vector<CheckboxOption> optio
 
 CheckboxGroup::~CheckboxGroup() = default;
 
-CheckboxGroup& CheckboxGroup::operator=(CheckboxGroup&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+CheckboxGroup& CheckboxGroup::operator=(CheckboxGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(CheckboxGroup, name, ui::SharedString, name)
 ORVANE_BUILDER_SETTER(CheckboxGroup, label, ui::SharedString, label)

@@ -33,10 +33,7 @@ ui::Div with_children(ui::Div box, std::vector<ui::AnyElement>& children) {
 
 Label::Label(ui::SharedString text) { f_.text = std::move(text); }
 
-Label& Label::operator=(Label&& other) noexcept {
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Label& Label::operator=(Label&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Label, is_required, bool, is_required)
 ORVANE_BUILDER_SETTER(Label, is_disabled, bool, is_disabled)
@@ -47,10 +44,7 @@ Label&& Label::label_for(ui::ElementId id, ui::FocusHandle field) && {
     return std::move(*this);
 }
 
-FieldError& FieldError::operator=(FieldError&& other) noexcept {
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+FieldError& FieldError::operator=(FieldError&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER_PAIR(FieldError, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(FieldError, id, ui::ElementId, id)

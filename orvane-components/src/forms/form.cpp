@@ -351,13 +351,7 @@ void Submission::run(const std::optional<ui::Handle<bool>>& latch, ui::Window& w
 Form::Form() = default;
 Form::~Form() = default;
 
-Form& Form::operator=(Form&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Form>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+Form& Form::operator=(Form&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Form, validation_errors, ValidationErrors, validation_errors)
 ORVANE_BUILDER_SETTER(Form, validation_behavior, ValidationBehavior, validation_behavior)

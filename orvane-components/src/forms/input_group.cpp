@@ -60,13 +60,7 @@ InputGroup::InputGroup() = default;
 InputGroup::InputGroup(InputGroup&&) noexcept = default;
 InputGroup::~InputGroup() = default;
 
-InputGroup& InputGroup::operator=(InputGroup&& other) noexcept {
-    if (this != &other) {
-        Styled::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+InputGroup& InputGroup::operator=(InputGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(InputGroup, id, ui::ElementId, id)
 ORVANE_BUILDER_SETTER(InputGroup, variant, FieldVariant, variant)

@@ -101,13 +101,7 @@ InputOTP::InputOTP(ui::Handle<OtpState> state) { f_.state = std::move(state); }
 InputOTP::InputOTP(InputOTP&&) noexcept = default;
 InputOTP::~InputOTP() = default;
 
-InputOTP& InputOTP::operator=(InputOTP&& other) noexcept {
-    if (this != &other) {
-        Styled::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+InputOTP& InputOTP::operator=(InputOTP&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(InputOTP, slot, OtpSlotRender, slot)
 ORVANE_BUILDER_SETTER(InputOTP, name, ui::SharedString, name)

@@ -274,13 +274,7 @@ NumberField::NumberField(ui::Handle<NumberState> state) { f_.state = std::move(s
 NumberField::NumberField(NumberField&&) noexcept = default;
 NumberField::~NumberField() = default;
 
-NumberField& NumberField::operator=(NumberField&& other) noexcept {
-    if (this != &other) {
-        Styled::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+NumberField& NumberField::operator=(NumberField&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(NumberField, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(NumberField, description, ui::SharedString, description)

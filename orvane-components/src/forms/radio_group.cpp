@@ -82,11 +82,7 @@ RadioGroup::RadioGroup(ui::ElementId id, std::vector<RadioOption> options) {
 
 RadioGroup::~RadioGroup() = default;
 
-RadioGroup& RadioGroup::operator=(RadioGroup&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+RadioGroup& RadioGroup::operator=(RadioGroup&&) noexcept = default;
 
 std::optional<std::size_t> RadioGroup::position_of(std::string_view value) const {
     for (std::size_t i = 0; i < f_.options.size(); ++i) {

@@ -165,11 +165,7 @@ Switch::Switch(ui::ElementId id) {
 
 Switch::~Switch() = default;
 
-Switch& Switch::operator=(Switch&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Switch& Switch::operator=(Switch&&) noexcept = default;
 
 ui::AnyElement Switch::text_element(ui::SharedString text) { return ui::Text(std::move(text)); }
 
@@ -398,11 +394,7 @@ ui::AnyElement Switch::with_messages(ui::Div row, const Validity& shown, ui::Win
 
 SwitchGroup::~SwitchGroup() = default;
 
-SwitchGroup& SwitchGroup::operator=(SwitchGroup&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+SwitchGroup& SwitchGroup::operator=(SwitchGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(SwitchGroup, orientation, Orientation, orientation)
 

@@ -243,6 +243,8 @@ PopoverPositioner::PopoverPositioner(util::BoundsCell trigger, ResolvedCell reso
     options_.has_arrow = has_arrow;
 }
 
+// Rebuilt in place rather than assigned: its child lists then take the other's frame arena with
+// their buffers, where an assignment would move each child into this one's arena.
 PopoverPositioner& PopoverPositioner::operator=(PopoverPositioner&& other) noexcept {
     if (this != &other) {
         this->~PopoverPositioner();
@@ -339,6 +341,8 @@ void PopoverPositioner::paint(ui::Bounds, ui::Window& window, ui::App& app) {
 
 // ------------------------------------------------------------------------------------------ arrow
 
+// Rebuilt in place rather than assigned: its child lists then take the other's frame arena with
+// their buffers, where an assignment would move each child into this one's arena.
 PopoverArrow& PopoverArrow::operator=(PopoverArrow&& other) noexcept {
     if (this != &other) {
         this->~PopoverArrow();

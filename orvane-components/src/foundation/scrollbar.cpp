@@ -49,13 +49,12 @@ std::optional<float> drag_to(const Drag& drag, float pointer, float length, floa
 
 // ------------------------------------------------------------------------------------------ builder
 
-Scrollbar::Scrollbar(ui::ElementId id, ui::ScrollHandle scroll) : f_{std::move(id), std::move(scroll)} {}
-
-Scrollbar& Scrollbar::operator=(Scrollbar&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
+Scrollbar::Scrollbar(ui::ElementId id, ui::ScrollHandle scroll) {
+    f_.id = std::move(id);
+    f_.scroll = std::move(scroll);
 }
+
+Scrollbar& Scrollbar::operator=(Scrollbar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Scrollbar, orientation, Orientation, orientation)
 ORVANE_BUILDER_SETTER(Scrollbar, thickness, float, thickness)

@@ -6,11 +6,7 @@
 
 namespace orvane {
 
-Card& Card::operator=(Card&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Card& Card::operator=(Card&&) noexcept = default;
 
 std::string_view CardVariant::label() const noexcept { return name(); }
 

@@ -9,10 +9,7 @@
 
 namespace orvane {
 
-ResizablePanel& ResizablePanel::operator=(ResizablePanel&& other) noexcept {
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ResizablePanel& ResizablePanel::operator=(ResizablePanel&&) noexcept = default;
 
 namespace {
 

@@ -19,10 +19,7 @@ namespace orvane {
 
 ResizablePanelGroup::ResizablePanelGroup(ui::ElementId id) { f_.id = std::move(id); }
 ResizablePanelGroup::~ResizablePanelGroup() = default;
-ResizablePanelGroup& ResizablePanelGroup::operator=(ResizablePanelGroup&& other) noexcept {
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ResizablePanelGroup& ResizablePanelGroup::operator=(ResizablePanelGroup&&) noexcept = default;
 
 ResizablePanelGroup&& ResizablePanelGroup::panel(ResizablePanel panel) && {
     f_.panels.push_back(std::move(panel));

@@ -6,11 +6,7 @@
 
 namespace orvane {
 
-Separator& Separator::operator=(Separator&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Separator& Separator::operator=(Separator&&) noexcept = default;
 
 std::string_view SeparatorVariant::label() const noexcept { return name(); }
 

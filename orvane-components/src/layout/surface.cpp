@@ -5,11 +5,7 @@
 
 namespace orvane {
 
-Surface& Surface::operator=(Surface&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Surface& Surface::operator=(Surface&&) noexcept = default;
 
 std::string_view SurfaceVariant::label() const noexcept { return name(); }
 

@@ -43,11 +43,7 @@ void WindowAction::perform(ui::Window& window) const {
 
 TitleBar::TitleBar(ui::ElementId id) { f_.id = std::move(id); }
 TitleBar::~TitleBar() = default;
-TitleBar& TitleBar::operator=(TitleBar&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+TitleBar& TitleBar::operator=(TitleBar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(TitleBar, controls, TitleBarControls, controls)
 ORVANE_BUILDER_SETTER(TitleBar, on_window_action, WindowActionHandler, on_window_action)

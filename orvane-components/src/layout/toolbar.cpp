@@ -17,11 +17,7 @@
 namespace orvane {
 
 Toolbar::~Toolbar() = default;
-Toolbar& Toolbar::operator=(Toolbar&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Toolbar& Toolbar::operator=(Toolbar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Toolbar, orientation, Orientation, orientation)
 ORVANE_BUILDER_SETTER(Toolbar, is_attached, bool, is_attached)

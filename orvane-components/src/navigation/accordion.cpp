@@ -60,11 +60,7 @@ struct Accordion::Frame {
 
 Accordion::Accordion(std::vector<AccordionItem> items) { f_.items = std::move(items); }
 
-Accordion& Accordion::operator=(Accordion&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Accordion& Accordion::operator=(Accordion&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Accordion, default_expanded_keys, KeySet, default_expanded_keys)
 ORVANE_BUILDER_SETTER(Accordion, is_disabled, bool, is_disabled)

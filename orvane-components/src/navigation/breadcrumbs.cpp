@@ -36,11 +36,7 @@ struct Breadcrumbs::Frame {
 
 Breadcrumbs::Breadcrumbs(std::vector<Crumb> items) { f_.items = std::move(items); }
 
-Breadcrumbs& Breadcrumbs::operator=(Breadcrumbs&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Breadcrumbs& Breadcrumbs::operator=(Breadcrumbs&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Breadcrumbs, separator, BreadcrumbSeparator, separator)
 ORVANE_BUILDER_SETTER(Breadcrumbs, separator_render, SeparatorRender, separator_render)

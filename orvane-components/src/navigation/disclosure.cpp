@@ -26,11 +26,7 @@ Disclosure::Disclosure(ui::ElementId id, ui::SharedString title) {
     f_.title = std::move(title);
 }
 
-Disclosure& Disclosure::operator=(Disclosure&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Disclosure& Disclosure::operator=(Disclosure&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Disclosure, default_expanded, bool, default_expanded)
 ORVANE_BUILDER_SETTER(Disclosure, is_disabled, bool, is_disabled)
@@ -89,11 +85,7 @@ ui::AnyElement Disclosure::render(ui::Window& window, ui::App& app) && {
 
 DisclosureGroup::DisclosureGroup(ui::ElementId id) { f_.id = std::move(id); }
 
-DisclosureGroup& DisclosureGroup::operator=(DisclosureGroup&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+DisclosureGroup& DisclosureGroup::operator=(DisclosureGroup&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(DisclosureGroup, default_expanded_keys, KeySet, default_expanded)
 ORVANE_BUILDER_SETTER(DisclosureGroup, allows_multiple_expanded, bool, allows_multiple_expanded)

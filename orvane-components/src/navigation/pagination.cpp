@@ -88,11 +88,7 @@ Pagination::Pagination(ui::ElementId id, std::size_t page, std::size_t total) {
     f_.total = total == 0 ? 1 : total;
 }
 
-Pagination& Pagination::operator=(Pagination&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Pagination& Pagination::operator=(Pagination&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Pagination, size, Size, size)
 ORVANE_BUILDER_SETTER(Pagination, full_width, bool, full_width)

@@ -92,11 +92,7 @@ Sidebar::Sidebar(ui::ElementId id, std::vector<SidebarGroup> groups) {
     f_.groups = std::move(groups);
 }
 
-Sidebar& Sidebar::operator=(Sidebar&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Sidebar& Sidebar::operator=(Sidebar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Sidebar, width, float, width)
 ORVANE_BUILDER_SETTER(Sidebar, collapsed_width, float, collapsed_width)

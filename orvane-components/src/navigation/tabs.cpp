@@ -206,11 +206,7 @@ Tabs::Tabs(ui::ElementId id, std::vector<TabItem> items, ui::SharedString defaul
     f_.default_selected_key = std::move(default_key);
 }
 
-Tabs& Tabs::operator=(Tabs&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Tabs& Tabs::operator=(Tabs&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Tabs, orientation, Orientation, orientation)
 ORVANE_BUILDER_SETTER(Tabs, align, TabsAlign, align)

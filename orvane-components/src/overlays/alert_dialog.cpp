@@ -47,13 +47,7 @@ const char* status_glyph(Color status) noexcept {
 
 AlertDialog::AlertDialog(ui::SharedString title) { f_.title = std::move(title); }
 AlertDialog::AlertDialog(AlertDialog&&) noexcept = default;
-AlertDialog& AlertDialog::operator=(AlertDialog&& other) noexcept {
-    if (this != &other) {
-        this->~AlertDialog();
-        ::new (static_cast<void*>(this)) AlertDialog(std::move(other));
-    }
-    return *this;
-}
+AlertDialog& AlertDialog::operator=(AlertDialog&&) noexcept = default;
 AlertDialog::~AlertDialog() = default;
 
 ORVANE_BUILDER_SETTER(AlertDialog, id, ui::ElementId, id)

@@ -202,13 +202,7 @@ CommandPalette::CommandPalette(ui::ElementId id, std::vector<CommandItem> items)
     f_.items = std::make_shared<const std::vector<CommandItem>>(std::move(items));
 }
 CommandPalette::CommandPalette(CommandPalette&&) noexcept = default;
-CommandPalette& CommandPalette::operator=(CommandPalette&& other) noexcept {
-    if (this != &other) {
-        this->~CommandPalette();
-        ::new (static_cast<void*>(this)) CommandPalette(std::move(other));
-    }
-    return *this;
-}
+CommandPalette& CommandPalette::operator=(CommandPalette&&) noexcept = default;
 CommandPalette::~CommandPalette() = default;
 
 ORVANE_BUILDER_SETTER(CommandPalette, label, ui::SharedString, label)

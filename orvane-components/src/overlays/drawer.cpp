@@ -111,13 +111,7 @@ void DrawerHandle::paint(ui::Bounds, ui::Window& window, ui::App& app) { inner_.
 
 Drawer::Drawer() = default;
 Drawer::Drawer(Drawer&&) noexcept = default;
-Drawer& Drawer::operator=(Drawer&& other) noexcept {
-    if (this != &other) {
-        this->~Drawer();
-        ::new (static_cast<void*>(this)) Drawer(std::move(other));
-    }
-    return *this;
-}
+Drawer& Drawer::operator=(Drawer&&) noexcept = default;
 Drawer::~Drawer() = default;
 
 ORVANE_BUILDER_SETTER(Drawer, id, ui::ElementId, id)

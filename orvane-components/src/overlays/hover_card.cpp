@@ -23,13 +23,7 @@
 
 namespace orvane {
 
-HoverCard& HoverCard::operator=(HoverCard&& other) noexcept {
-    if (this != &other) {
-        this->~HoverCard();
-        ::new (static_cast<void*>(this)) HoverCard(std::move(other));
-    }
-    return *this;
-}
+HoverCard& HoverCard::operator=(HoverCard&&) noexcept = default;
 HoverCard::~HoverCard() = default;
 
 ORVANE_BUILDER_SETTER(HoverCard, label, ui::SharedString, label)

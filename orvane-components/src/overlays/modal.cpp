@@ -79,13 +79,7 @@ Geometry geometry(ModalSize size, std::optional<float> panel_width, std::optiona
 
 Modal::Modal() = default;
 Modal::Modal(Modal&&) noexcept = default;
-Modal& Modal::operator=(Modal&& other) noexcept {
-    if (this != &other) {
-        this->~Modal();
-        ::new (static_cast<void*>(this)) Modal(std::move(other));
-    }
-    return *this;
-}
+Modal& Modal::operator=(Modal&&) noexcept = default;
 Modal::~Modal() = default;
 
 ORVANE_BUILDER_SETTER(Modal, id, ui::ElementId, id)

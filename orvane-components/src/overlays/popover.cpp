@@ -24,13 +24,7 @@
 
 namespace orvane {
 
-Popover& Popover::operator=(Popover&& other) noexcept {
-    if (this != &other) {
-        this->~Popover();
-        ::new (static_cast<void*>(this)) Popover(std::move(other));
-    }
-    return *this;
-}
+Popover& Popover::operator=(Popover&&) noexcept = default;
 Popover::~Popover() = default;
 
 ORVANE_BUILDER_SETTER(Popover, id, ui::ElementId, id)

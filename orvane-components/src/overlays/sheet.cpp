@@ -102,13 +102,7 @@ float backdrop_fade(std::span<const float> list, float visible, float full) noex
 
 Sheet::Sheet(ui::ElementId id) { f_.id = std::move(id); }
 Sheet::Sheet(Sheet&&) noexcept = default;
-Sheet& Sheet::operator=(Sheet&& other) noexcept {
-    if (this != &other) {
-        this->~Sheet();
-        ::new (static_cast<void*>(this)) Sheet(std::move(other));
-    }
-    return *this;
-}
+Sheet& Sheet::operator=(Sheet&&) noexcept = default;
 Sheet::~Sheet() = default;
 
 ORVANE_BUILDER_SETTER(Sheet, default_open, bool, default_open)

@@ -36,11 +36,7 @@ ScrollShadowVisibility resolve_auto(Orientation orientation, float axis_offset, 
 
 ScrollShadow::ScrollShadow(ui::ElementId id) { f_.id = std::move(id); }
 
-ScrollShadow& ScrollShadow::operator=(ScrollShadow&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ScrollShadow& ScrollShadow::operator=(ScrollShadow&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ScrollShadow, orientation, Orientation, orientation)
 ORVANE_BUILDER_SETTER(ScrollShadow, size, float, size)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "orvane/components/calendar_keys.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -49,7 +50,6 @@ class [[nodiscard]] HoverCard : public util::Styled<HoverCard> {
 public:
     explicit HoverCard(ui::ElementId id) { f_.id = std::move(id); }
     HoverCard(HoverCard&&) noexcept = default;
-    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
     HoverCard& operator=(HoverCard&& other) noexcept;
     ~HoverCard();
 
@@ -99,7 +99,7 @@ private:
         float width = hover_card::DEFAULT_WIDTH;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -55,13 +55,7 @@ ListBox::ListBox(ui::ElementId id, std::vector<ListBoxItem> items) {
     f_.items = std::move(items);
 }
 ListBox::~ListBox() = default;
-ListBox& ListBox::operator=(ListBox&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+ListBox& ListBox::operator=(ListBox&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ListBox, selection_mode, SelectionMode, selection_mode)
 ListBox&& ListBox::selected_key(ui::SharedString key) && {

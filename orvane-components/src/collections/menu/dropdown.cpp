@@ -25,13 +25,7 @@ Dropdown::Dropdown(ui::ElementId id, ui::AnyElement trigger, std::vector<MenuIte
     f_.items = std::move(items);
     f_.is_open = is_open;
 }
-Dropdown& Dropdown::operator=(Dropdown&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+Dropdown& Dropdown::operator=(Dropdown&&) noexcept = default;
 Dropdown::~Dropdown() = default;
 
 ORVANE_BUILDER_SETTER(Dropdown, id, ui::ElementId, id)

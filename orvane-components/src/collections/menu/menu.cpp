@@ -63,13 +63,7 @@ Menu::Menu(ui::ElementId id, std::vector<MenuItem> items) {
     f_.id = std::move(id);
     f_.items = std::move(items);
 }
-Menu& Menu::operator=(Menu&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+Menu& Menu::operator=(Menu&&) noexcept = default;
 Menu::~Menu() = default;
 
 ORVANE_BUILDER_SETTER(Menu, id, ui::ElementId, id)

@@ -450,11 +450,7 @@ ColorArea::ColorArea(ui::ElementId id, PickerColor value) {
 
 ColorArea::~ColorArea() = default;
 
-ColorArea& ColorArea::operator=(ColorArea&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ColorArea& ColorArea::operator=(ColorArea&&) noexcept = default;
 
 ColorArea&& ColorArea::default_value(PickerColor color) && {
     f_.default_value = color;

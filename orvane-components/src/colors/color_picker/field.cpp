@@ -127,11 +127,7 @@ ColorField::ColorField(ui::ElementId id, std::optional<PickerColor> value) {
 
 ColorField::~ColorField() = default;
 
-ColorField& ColorField::operator=(ColorField&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ColorField& ColorField::operator=(ColorField&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ColorField, content, ColorFieldContent, content)
 ORVANE_BUILDER_SETTER(ColorField, font_family, ui::SharedString, font_family)

@@ -26,11 +26,7 @@ SwatchLook swatch_look(const PickerColor& color, SizeXl size, SwatchShape shape,
 ColorSwatch::ColorSwatch(PickerColor color) { f_.color = color; }
 ColorSwatch::~ColorSwatch() = default;
 
-ColorSwatch& ColorSwatch::operator=(ColorSwatch&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ColorSwatch& ColorSwatch::operator=(ColorSwatch&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ColorSwatch, color, PickerColor, color)
 ORVANE_BUILDER_SETTER(ColorSwatch, id, ui::ElementId, id)

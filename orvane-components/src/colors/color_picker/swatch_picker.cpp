@@ -65,11 +65,7 @@ ColorSwatchPicker::ColorSwatchPicker(ui::ElementId id, std::vector<PickerColor> 
 
 ColorSwatchPicker::~ColorSwatchPicker() = default;
 
-ColorSwatchPicker& ColorSwatchPicker::operator=(ColorSwatchPicker&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+ColorSwatchPicker& ColorSwatchPicker::operator=(ColorSwatchPicker&&) noexcept = default;
 
 ColorSwatchPicker&& ColorSwatchPicker::default_value(PickerColor color) && {
     f_.default_value = color;

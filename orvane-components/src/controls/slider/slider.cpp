@@ -24,11 +24,7 @@ Slider::Slider(ui::ElementId id, float value) {
 
 Slider::~Slider() = default;
 
-Slider& Slider::operator=(Slider&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Slider& Slider::operator=(Slider&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Slider, value, float, value)
 ORVANE_BUILDER_SETTER(Slider, size, SliderSize, size)

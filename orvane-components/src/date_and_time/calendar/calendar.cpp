@@ -267,14 +267,7 @@ Calendar::Calendar(ui::Handle<CalendarState> state) {
 
 Calendar::~Calendar() = default;
 
-Calendar& Calendar::operator=(Calendar&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Calendar>::operator=(std::move(other));
-        CalendarSettings<Calendar>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+Calendar& Calendar::operator=(Calendar&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Calendar, values, std::vector<Date>, values)
 ORVANE_BUILDER_SETTER(Calendar, default_value, Date, default_value)

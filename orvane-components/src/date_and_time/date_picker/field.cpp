@@ -117,13 +117,7 @@ float widest_run(const date_picker::RegionalDateFormat& format,
 DateField::DateField(ui::Handle<InputState> state) { f_.state = std::move(state); }
 DateField::~DateField() = default;
 
-DateField& DateField::operator=(DateField&& other) noexcept {
-    if (this != &other) {
-        Styled::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+DateField& DateField::operator=(DateField&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(DateField, content, DateFieldRender, content)
 ORVANE_BUILDER_SETTER(DateField, segment, FieldSegmentRender, segment)

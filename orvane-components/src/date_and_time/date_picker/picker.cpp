@@ -94,13 +94,7 @@ DatePicker::DatePicker(ui::Handle<CalendarState> state) {
 }
 DatePicker::~DatePicker() = default;
 
-DatePicker& DatePicker::operator=(DatePicker&& other) noexcept {
-    if (this != &other) {
-        this->~DatePicker();
-        ::new (static_cast<void*>(this)) DatePicker(std::move(other));
-    }
-    return *this;
-}
+DatePicker& DatePicker::operator=(DatePicker&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(DatePicker, locale, ui::SharedString, locale)
 ORVANE_BUILDER_SETTER(DatePicker, content, DatePickerRender, content)

@@ -110,13 +110,7 @@ DateRangePicker::DateRangePicker(ui::Handle<DateRangeState> state) {
 }
 DateRangePicker::~DateRangePicker() = default;
 
-DateRangePicker& DateRangePicker::operator=(DateRangePicker&& other) noexcept {
-    if (this != &other) {
-        this->~DateRangePicker();
-        ::new (static_cast<void*>(this)) DateRangePicker(std::move(other));
-    }
-    return *this;
-}
+DateRangePicker& DateRangePicker::operator=(DateRangePicker&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(DateRangePicker, locale, ui::SharedString, locale)
 ORVANE_BUILDER_SETTER(DateRangePicker, content, DateRangePickerRender, content)

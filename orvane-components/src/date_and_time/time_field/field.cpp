@@ -143,13 +143,7 @@ ui::AnyElement stepper(const ui::ElementId& id, const char* icon, std::int32_t d
 TimeField::TimeField(ui::Handle<TimeState> state) { f_.state = std::move(state); }
 TimeField::~TimeField() = default;
 
-TimeField& TimeField::operator=(TimeField&& other) noexcept {
-    if (this != &other) {
-        Styled::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+TimeField& TimeField::operator=(TimeField&&) noexcept = default;
 
 TimeField&& TimeField::value(std::optional<Time> time) && {
     f_.value = time;

@@ -32,11 +32,7 @@ Table::Table(std::vector<ui::SharedString> labels) {
 Table::Table(Table&&) noexcept = default;
 Table::~Table() = default;
 
-Table& Table::operator=(Table&& other) noexcept {
-    Styled::operator=(std::move(other));
-    if (this != &other) f_ = std::move(other.f_);
-    return *this;
-}
+Table& Table::operator=(Table&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Table, id, ui::SharedString, id)
 ORVANE_BUILDER_SETTER(Table, indicator, SortIndicator, indicator)

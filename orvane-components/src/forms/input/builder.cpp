@@ -11,13 +11,7 @@ Input::Input(ui::Handle<InputState> state) { f_.state = std::move(state); }
 Input::Input(Input&&) noexcept = default;
 Input::~Input() = default;
 
-Input& Input::operator=(Input&& other) noexcept {
-    if (this != &other) {
-        util::Styled<Input>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+Input& Input::operator=(Input&&) noexcept = default;
 
 InputValidity Input::validity(std::string_view value) const {
     return input::validate_value(value, f_.input_type, f_.min_length, f_.min, f_.max, f_.step, f_.pattern);

@@ -46,13 +46,7 @@ SearchField::SearchField(ui::Handle<InputState> state) { f_.state = std::move(st
 SearchField::SearchField(SearchField&&) noexcept = default;
 SearchField::~SearchField() = default;
 
-SearchField& SearchField::operator=(SearchField&& other) noexcept {
-    if (this != &other) {
-        util::Styled<SearchField>::operator=(std::move(other));
-        f_ = std::move(other.f_);
-    }
-    return *this;
-}
+SearchField& SearchField::operator=(SearchField&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(SearchField, content, SearchFieldContent, content)
 ORVANE_BUILDER_SETTER(SearchField, label, ui::SharedString, label)

@@ -77,13 +77,7 @@ float stack_height(std::span<const ToastData> visible, const HeightMap& heights,
 
 }  // namespace
 
-ToastViewport& ToastViewport::operator=(ToastViewport&& other) noexcept {
-    if (this != &other) {
-        this->~ToastViewport();
-        ::new (static_cast<void*>(this)) ToastViewport(std::move(other));
-    }
-    return *this;
-}
+ToastViewport& ToastViewport::operator=(ToastViewport&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ToastViewport, placement, ToastPlacement, placement)
 ORVANE_BUILDER_SETTER(ToastViewport, gap, float, gap)

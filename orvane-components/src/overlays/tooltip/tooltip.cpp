@@ -21,13 +21,7 @@
 
 namespace orvane {
 
-Tooltip& Tooltip::operator=(Tooltip&& other) noexcept {
-    if (this != &other) {
-        this->~Tooltip();
-        ::new (static_cast<void*>(this)) Tooltip(std::move(other));
-    }
-    return *this;
-}
+Tooltip& Tooltip::operator=(Tooltip&&) noexcept = default;
 Tooltip::~Tooltip() = default;
 
 std::string_view TooltipPresenterMode::label() const noexcept { return name(); }

@@ -44,13 +44,7 @@ Autocomplete::Autocomplete(ui::Handle<InputState> state, PickerItems items) {
     f_.items = items ? std::move(items) : std::make_shared<const std::vector<PickerItem>>();
 }
 Autocomplete::~Autocomplete() = default;
-Autocomplete& Autocomplete::operator=(Autocomplete&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+Autocomplete& Autocomplete::operator=(Autocomplete&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Autocomplete, name, ui::SharedString, name)
 ORVANE_BUILDER_SETTER(Autocomplete, selection_mode, SelectionMode, selection_mode)

@@ -43,13 +43,7 @@ ComboBox::ComboBox(ui::Handle<InputState> state, PickerItems items) {
     f_.items = items ? std::move(items) : std::make_shared<const std::vector<PickerItem>>();
 }
 ComboBox::~ComboBox() = default;
-ComboBox& ComboBox::operator=(ComboBox&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+ComboBox& ComboBox::operator=(ComboBox&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(ComboBox, label, ui::SharedString, label)
 ORVANE_BUILDER_SETTER(ComboBox, placeholder, ui::SharedString, placeholder)

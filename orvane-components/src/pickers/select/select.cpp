@@ -40,13 +40,7 @@ Select::Select(ui::ElementId id, std::vector<PickerItem> items) {
     f_.form_state = std::make_shared<LiveFormFieldState>();
 }
 Select::~Select() = default;
-Select& Select::operator=(Select&& other) noexcept {
-    if (this != &other) {
-        f_ = std::move(other.f_);
-        sx_slot() = std::move(other.sx_slot());
-    }
-    return *this;
-}
+Select& Select::operator=(Select&&) noexcept = default;
 
 ORVANE_BUILDER_SETTER(Select, name, ui::SharedString, name)
 ORVANE_BUILDER_SETTER(Select, selection_mode, SelectionMode, selection_mode)
