@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "orvane/components/calendar_keys.hpp"
 #include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
@@ -26,6 +25,9 @@ class Window;
 }  // namespace ui
 
 namespace orvane {
+
+// The proposed open flag.
+using OnOpenChange = ui::Callback<void(bool, ui::Window&, ui::App&)>;
 
 namespace hover_card {
 inline constexpr std::uint64_t DEFAULT_OPEN_DELAY_MS = 700;
