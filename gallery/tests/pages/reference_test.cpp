@@ -74,11 +74,11 @@ TEST(ComponentSource, IsTheModulesHeaderThenItsSources) {
     const auto button = component_source("button");
     ASSERT_TRUE(button);
     EXPECT_EQ(*button, read("orvane-components/include/orvane/components/button.hpp") +
-                           read("orvane-components/src/button.cpp"));
+                           read("orvane-components/src/buttons/button.cpp"));
     for (std::string_view miss : {"Button", "button ", "button;", ""}) EXPECT_FALSE(component_source(miss)) << miss;
     // The field module is the field parts: its header and source.
     EXPECT_EQ(*component_source("field"), read("orvane-components/include/orvane/components/field.hpp") +
-                                             read("orvane-components/src/field.cpp"));
+                                             read("orvane-components/src/forms/field.cpp"));
 }
 
 TEST_F(Reference, APinnedRecordGivesFourSectionsInOrder) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../../../ui/tests/gl/gl_fixture.hpp"
-#include "../locale_child.hpp"
+#include "date_and_time/locale_child.hpp"
 #include "orvane/components/calendar.hpp"
 #include "orvane/components/range_calendar.hpp"
 #include "orvane/components/focus.hpp"

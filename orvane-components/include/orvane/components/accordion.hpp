@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "ui/callback.hpp"
@@ -100,7 +101,6 @@ class [[nodiscard]] Accordion : public util::Styled<Accordion> {
 public:
     explicit Accordion(std::vector<AccordionItem> items);
     Accordion(Accordion&&) noexcept = default;
-    // Guards self-assignment, so `a = std::move(a).id(x)` keeps what it holds.
     Accordion& operator=(Accordion&& other) noexcept;
 
     Accordion&& id(ui::ElementId id) &&;
@@ -149,7 +149,7 @@ private:
         std::optional<ui::Hsla> hover_bg;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     struct Frame;
     [[nodiscard]] ui::Div trigger(AccordionItem& item, std::size_t index, const Frame& frame, ui::Window& window,

@@ -27,7 +27,6 @@ class [[nodiscard]] Alert : public util::StyledParent<Alert> {
 public:
     explicit Alert(ui::SharedString title) { f_.title = std::move(title); }
     Alert(Alert&&) noexcept = default;
-    // Guards self-assignment, so `a = std::move(a).child(x)` keeps the children.
     Alert& operator=(Alert&& other) noexcept;
 
     Alert&& status(Color status) && {
@@ -71,7 +70,7 @@ private:
         std::optional<ui::AnyElement> description_content;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 namespace detail {

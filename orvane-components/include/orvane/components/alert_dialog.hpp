@@ -14,6 +14,7 @@
 #include "orvane/components/button.hpp"
 #include "orvane/components/dialog.hpp"
 #include "orvane/components/modal.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "ui/element.hpp"
@@ -45,7 +46,6 @@ public:
     // Creates a closed alert dialog with this title.
     explicit AlertDialog(ui::SharedString title);
     AlertDialog(AlertDialog&&) noexcept;
-    // Guards self-assignment, so `d = std::move(d).child(x)` keeps the body.
     AlertDialog& operator=(AlertDialog&& other) noexcept;
     ~AlertDialog();
 
@@ -117,7 +117,7 @@ private:
         OnPress on_cancel;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -21,6 +21,7 @@
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/matches.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/picker_item.hpp"
 #include "orvane/components/select.hpp"
 #include "orvane/components/selection.hpp"
@@ -183,7 +184,7 @@ private:
         AutocompleteClear on_clear;
         AutocompleteFormState form_state;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for groups and other components of the library

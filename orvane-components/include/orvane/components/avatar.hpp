@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -70,14 +71,7 @@ class [[nodiscard]] Avatar : public util::Styled<Avatar> {
 public:
     explicit Avatar(ui::ElementId id) { f_.id = std::move(id); }
     Avatar(Avatar&&) noexcept = default;
-    // Keeps the settings when a builder is assigned to itself.
-    Avatar& operator=(Avatar&& other) noexcept {
-        if (this != &other) {
-            Styled::operator=(std::move(other));
-            f_ = std::move(other.f_);
-        }
-        return *this;
-    }
+    Avatar& operator=(Avatar&&) noexcept = default;
 
     using ui::StyleSetters<Avatar>::size;
 
@@ -185,7 +179,7 @@ private:
         Explicit explicitly;
         GroupDecor group;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -30,11 +30,7 @@ class [[nodiscard]] AvatarGroupCount : public util::Children<AvatarGroupCount> {
 public:
     explicit AvatarGroupCount(ui::ElementId id) { f_.id = std::move(id); }
     AvatarGroupCount(AvatarGroupCount&&) noexcept = default;
-    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
-    AvatarGroupCount& operator=(AvatarGroupCount&& other) noexcept {
-        if (this != &other) f_ = std::move(other.f_);
-        return *this;
-    }
+    AvatarGroupCount& operator=(AvatarGroupCount&&) noexcept = default;
 
     AvatarGroupCount&& size(Size size) && {
         f_.size = size;
@@ -64,21 +60,14 @@ private:
         std::optional<AvatarVariant> variant;
         std::vector<ui::AnyElement> children;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 class [[nodiscard]] AvatarGroup : public util::Styled<AvatarGroup> {
 public:
     explicit AvatarGroup(ui::ElementId id) { f_.id = std::move(id); }
     AvatarGroup(AvatarGroup&&) noexcept = default;
-    // Keeps the settings when a builder is assigned to itself.
-    AvatarGroup& operator=(AvatarGroup&& other) noexcept {
-        if (this != &other) {
-            Styled::operator=(std::move(other));
-            f_ = std::move(other.f_);
-        }
-        return *this;
-    }
+    AvatarGroup& operator=(AvatarGroup&&) noexcept = default;
 
     using ui::StyleSetters<AvatarGroup>::size;
 
@@ -160,7 +149,7 @@ private:
         std::vector<Member> members;
         std::vector<AvatarGroupCount> counts;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 namespace detail {

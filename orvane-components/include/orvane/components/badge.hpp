@@ -34,7 +34,6 @@ class [[nodiscard]] Badge : public util::StyledParent<Badge> {
 public:
     Badge() = default;
     Badge(Badge&&) noexcept = default;
-    // Guards self-assignment, so `b = std::move(b).child(x)` keeps the children.
     Badge& operator=(Badge&& other) noexcept;
 
     using ui::StyleSetters<Badge>::size;
@@ -79,7 +78,7 @@ private:
         std::optional<float> text_size;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // The box the badge pins itself against: relative, hugging its content, never compressed.

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "ui/callback.hpp"
@@ -55,7 +56,6 @@ class [[nodiscard]] Breadcrumbs : public util::Styled<Breadcrumbs> {
 public:
     explicit Breadcrumbs(std::vector<Crumb> items);
     Breadcrumbs(Breadcrumbs&&) noexcept = default;
-    // Guards self-assignment, so `b = std::move(b).id(x)` keeps what it holds.
     Breadcrumbs& operator=(Breadcrumbs&& other) noexcept;
 
     Breadcrumbs&& id(ui::ElementId id) &&;
@@ -85,7 +85,7 @@ private:
         bool full_width = false;
         std::optional<float> text_size;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     struct Frame;
     [[nodiscard]] ui::AnyElement crumb(std::size_t i, const Frame& frame, ui::Window& window, ui::App& app) const;

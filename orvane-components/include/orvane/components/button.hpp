@@ -11,6 +11,7 @@
 
 #include "orvane/components/group_edge.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -52,7 +53,6 @@ class [[nodiscard]] Button : public util::Styled<Button> {
 public:
     explicit Button(ui::ElementId id);
     Button(Button&&) noexcept = default;
-    // Guards self-assignment, so `b = std::move(b).label(x)` keeps what it holds.
     Button& operator=(Button&& other) noexcept;
 
     Button&& label(ui::SharedString text) &&;
@@ -130,7 +130,7 @@ private:
         bool grow = false;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // The render's steps, one per layer; a Frame holds what the frame decided first.
     struct Frame;

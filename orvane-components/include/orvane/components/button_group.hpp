@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "orvane/components/button.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
@@ -19,7 +20,6 @@ class [[nodiscard]] ButtonGroup : public util::Styled<ButtonGroup> {
 public:
     ButtonGroup() = default;
     ButtonGroup(ButtonGroup&&) noexcept = default;
-    // Guards self-assignment, so `g = std::move(g).button(b)` keeps what it holds.
     ButtonGroup& operator=(ButtonGroup&& other) noexcept;
 
     ButtonGroup&& variant(Variant variant) &&;
@@ -56,7 +56,7 @@ private:
         std::vector<ui::AnyElement> children;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // The variant whose text colour a separator takes: the member's own, else (a plain child) the group's.

@@ -23,6 +23,7 @@
 #include "orvane/components/calendar_view.hpp"
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/app.hpp"
@@ -79,7 +80,7 @@ public:
     };
 
 private:
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

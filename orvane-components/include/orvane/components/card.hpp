@@ -26,7 +26,6 @@ class [[nodiscard]] Card : public util::StyledParent<Card> {
 public:
     Card() = default;
     Card(Card&&) noexcept = default;
-    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
     Card& operator=(Card&& other) noexcept;
 
     using ui::StyleSetters<Card>::w;
@@ -56,7 +55,7 @@ private:
         std::optional<float> width;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // A column without gap.

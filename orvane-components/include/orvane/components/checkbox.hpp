@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "orvane/components/form.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/enum.hpp"
@@ -72,7 +73,6 @@ class [[nodiscard]] Checkbox : public util::Styled<Checkbox> {
 public:
     explicit Checkbox(ui::ElementId id);
     Checkbox(Checkbox&&) noexcept = default;
-    // Guards self-assignment, so `b = std::move(b).label(x)` keeps the children.
     Checkbox& operator=(Checkbox&& other) noexcept;
     ~Checkbox();
 
@@ -158,7 +158,7 @@ private:
         std::vector<ui::AnyElement> children;
         LiveFormCell form_focus_target;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // Steps of the render.
     [[nodiscard]] ui::Div control(const CheckboxState& state, const ui::FocusHandle& focus, ui::Window& window,
@@ -254,7 +254,7 @@ private:
         OnGroupChange on_change;
         LiveFormCell form_state;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // Steps of the render.
     [[nodiscard]] std::optional<std::size_t> first_enabled() const;

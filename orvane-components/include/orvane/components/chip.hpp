@@ -31,7 +31,6 @@ class [[nodiscard]] Chip : public util::StyledParent<Chip> {
 public:
     Chip() = default;
     Chip(Chip&&) noexcept = default;
-    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
     Chip& operator=(Chip&& other) noexcept;
 
     using ui::StyleSetters<Chip>::size;
@@ -57,7 +56,7 @@ private:
         std::optional<float> radius;
         std::vector<ui::AnyElement> children;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 namespace detail {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "orvane/components/button.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "ui/element.hpp"
@@ -22,7 +23,6 @@ class [[nodiscard]] CloseButton : public util::Styled<CloseButton> {
 public:
     explicit CloseButton(ui::ElementId id);
     CloseButton(CloseButton&&) noexcept = default;
-    // Guards self-assignment, so `b = std::move(b).icon(x)` keeps what it holds.
     CloseButton& operator=(CloseButton&& other) noexcept;
 
     // The accessible name, in place of the localized close label.
@@ -60,7 +60,7 @@ private:
         std::optional<ui::Hsla> hover_bg;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // The render's steps, one per layer; a Frame holds what the frame decided first.
     struct Frame;

@@ -22,6 +22,7 @@
 #include "orvane/color_math.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/enum.hpp"
@@ -340,7 +341,7 @@ private:
         bool is_disabled = false;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // The look of a swatch, decided before anything is built.
@@ -444,7 +445,7 @@ private:
         SwatchItemRender indicator;
         OnColorChange on_change;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     [[nodiscard]] bool swatch_disabled(std::size_t i) const;
     [[nodiscard]] ui::AnyElement cell(std::size_t i, const detail::SwatchPickerFrame& frame, ui::Window& window,
@@ -608,7 +609,7 @@ private:
         OnColorChange on_change;
         OnColorChange on_change_end;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     [[nodiscard]] ui::Div thumb_wrapper(const detail::ColorAreaFrame& frame, ui::Window& window, ui::App& app) const;
     [[nodiscard]] ui::Div with_keys(ui::Div root, const detail::ColorAreaFrame& frame) const;
@@ -878,7 +879,7 @@ private:
         std::optional<float> radius;
         LiveFormCell form_state;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     using Frame = detail::ColorFieldFrame;
     [[nodiscard]] Frame resolve(ui::Window& window, ui::App& app) const;

@@ -24,6 +24,7 @@
 
 #include "orvane/components/dialog.hpp"
 #include "orvane/components/matches.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -164,7 +165,6 @@ class [[nodiscard]] CommandPalette : public util::Styled<CommandPalette> {
 public:
     CommandPalette(ui::ElementId id, std::vector<CommandItem> items);
     CommandPalette(CommandPalette&&) noexcept;
-    // Guards self-assignment, so `p = std::move(p).label(x)` keeps the commands.
     CommandPalette& operator=(CommandPalette&& other) noexcept;
     ~CommandPalette();
 
@@ -203,7 +203,7 @@ private:
         bool default_open = false;
         bool should_close_on_select = true;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

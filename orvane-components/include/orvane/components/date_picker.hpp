@@ -16,6 +16,7 @@
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/time_field.hpp"
 #include "orvane/components/validation.hpp"
@@ -104,7 +105,6 @@ class [[nodiscard]] DateField : public util::Styled<DateField> {
 public:
     explicit DateField(ui::Handle<InputState> state);
     DateField(DateField&&) noexcept = default;
-    // Guards self-assignment, so `f = std::move(f).label(x)` keeps what it holds.
     DateField& operator=(DateField&& other) noexcept;
     ~DateField();
 
@@ -201,7 +201,7 @@ private:
         bool report_invalid_changes = false;
         std::optional<ui::SharedString> locale;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for the date pickers and other components of the library

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -47,7 +48,6 @@ class [[nodiscard]] Disclosure : public util::Styled<Disclosure> {
 public:
     Disclosure(ui::ElementId id, ui::SharedString title);
     Disclosure(Disclosure&&) noexcept = default;
-    // Guards self-assignment, so `d = std::move(d).child(x)` keeps what it holds.
     Disclosure& operator=(Disclosure&& other) noexcept;
 
     Disclosure&& is_expanded(bool expanded) &&;
@@ -86,7 +86,7 @@ private:
         DisclosureContent content;
         ExpandedChange on_toggle;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 class [[nodiscard]] DisclosureGroup : public util::Styled<DisclosureGroup> {
@@ -126,7 +126,7 @@ private:
         bool is_disabled = false;
         ExpandedSetChange on_expanded_change;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // The set this render shows: a single-mode group that owns more than one key keeps the first item's.
     [[nodiscard]] KeySet normalised(KeySet set, const std::optional<ui::Handle<KeySet>>& own, ui::Window& window,

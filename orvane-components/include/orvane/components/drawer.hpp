@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "orvane/components/dialog.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -105,7 +106,6 @@ class [[nodiscard]] Drawer : public util::Styled<Drawer> {
 public:
     Drawer();
     Drawer(Drawer&&) noexcept;
-    // Guards self-assignment, so `d = std::move(d).child(x)` keeps the body.
     Drawer& operator=(Drawer&& other) noexcept;
     ~Drawer();
 
@@ -161,7 +161,7 @@ private:
         std::vector<ui::AnyElement> footer;
         OnClose on_close;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -22,6 +22,7 @@
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/list_core.hpp"
 #include "orvane/components/overlay.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -214,7 +215,7 @@ private:
         std::optional<ui::SharedString> panel_debug_label;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // What opens a dropdown: a press (click, Enter, Space, Down, Up), or a held press (and Alt chords).
@@ -304,7 +305,7 @@ private:
         DropdownPlacement placement = Placement::BottomStart;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for groups and other components of the library

@@ -21,7 +21,6 @@ class [[nodiscard]] Label {
 public:
     explicit Label(ui::SharedString text);
     Label(Label&&) noexcept = default;
-    // Guards self-assignment, so `l = std::move(l).is_required(x)` keeps what it holds.
     Label& operator=(Label&& other) noexcept;
 
     Label&& is_required(bool required) &&;
@@ -38,7 +37,7 @@ private:
         bool is_invalid = false;
         std::optional<std::pair<ui::ElementId, ui::FocusHandle>> label_for;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // Secondary text under a control.
@@ -67,7 +66,6 @@ class [[nodiscard]] FieldError {
 public:
     FieldError() = default;
     FieldError(FieldError&&) noexcept = default;
-    // Guards self-assignment, so `e = std::move(e).message(x)` keeps what it holds.
     FieldError& operator=(FieldError&& other) noexcept;
 
     // Sets the message and marks the error invalid.
@@ -84,7 +82,7 @@ private:
         bool is_invalid = false;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 namespace detail {
@@ -93,11 +91,7 @@ template <class D>
 class FieldContainer : public util::Children<D> {
 public:
     FieldContainer(FieldContainer&&) noexcept = default;
-    // Guards self-assignment, so `f = std::move(f).child(x)` keeps the children.
-    FieldContainer& operator=(FieldContainer&& other) noexcept {
-        if (this != &other) f_ = std::move(other.f_);
-        return *this;
-    }
+    FieldContainer& operator=(FieldContainer&&) noexcept = default;
 
     D&& gap(float px) && {
         f_.gap = px;
@@ -114,7 +108,7 @@ protected:
         float gap = 0;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 }  // namespace detail
 

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "ui/app.hpp"
@@ -264,7 +265,6 @@ class [[nodiscard]] Form : public util::Styled<Form> {
 public:
     Form();
     Form(Form&&) noexcept = default;
-    // Guards self-assignment, so `f = std::move(f).field(x)` keeps the fields.
     Form& operator=(Form&& other) noexcept;
     ~Form();
 
@@ -314,7 +314,7 @@ private:
         FormDataHandler on_invalid;
         std::vector<ui::AnyElement> children;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for groups and other components of the library: the form's steps over a list of registrations

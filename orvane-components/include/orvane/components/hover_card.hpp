@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "orvane/components/calendar_keys.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -25,6 +25,9 @@ class Window;
 }  // namespace ui
 
 namespace orvane {
+
+// The proposed open flag.
+using OnOpenChange = ui::Callback<void(bool, ui::Window&, ui::App&)>;
 
 namespace hover_card {
 inline constexpr std::uint64_t DEFAULT_OPEN_DELAY_MS = 700;
@@ -49,7 +52,6 @@ class [[nodiscard]] HoverCard : public util::Styled<HoverCard> {
 public:
     explicit HoverCard(ui::ElementId id) { f_.id = std::move(id); }
     HoverCard(HoverCard&&) noexcept = default;
-    // Guards self-assignment, so `c = std::move(c).child(x)` keeps the children.
     HoverCard& operator=(HoverCard&& other) noexcept;
     ~HoverCard();
 
@@ -99,7 +101,7 @@ private:
         float width = hover_card::DEFAULT_WIDTH;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

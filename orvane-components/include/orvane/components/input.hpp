@@ -26,6 +26,7 @@
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/library.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
@@ -394,7 +395,6 @@ class [[nodiscard]] Input : public util::Styled<Input> {
 public:
     explicit Input(ui::Handle<InputState> state);
     Input(Input&&) noexcept;
-    // Guards self-assignment, so `i = std::move(i).label(x)` keeps the field.
     Input& operator=(Input&& other) noexcept;
     ~Input();
 
@@ -654,7 +654,7 @@ private:
         std::vector<ui::SharedString> recipes;
         bool use_textarea_theme = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // What `TextField::content` receives.
@@ -877,7 +877,7 @@ private:
         std::optional<ui::AnyElement> clear_icon;
         std::optional<ui::AnyElement> end_content;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

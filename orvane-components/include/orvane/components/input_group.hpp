@@ -11,6 +11,7 @@
 
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/textarea.hpp"
 #include "orvane/types.hpp"
@@ -37,7 +38,6 @@ class [[nodiscard]] InputGroup : public util::Styled<InputGroup> {
 public:
     InputGroup();
     InputGroup(InputGroup&&) noexcept;
-    // Guards self-assignment, so `g = std::move(g).prefix(x)` keeps what it holds.
     InputGroup& operator=(InputGroup&& other) noexcept;
     ~InputGroup();
 
@@ -106,7 +106,7 @@ private:
         std::vector<ui::AnyElement> children;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -17,6 +17,7 @@
 
 #include "orvane/components/form.hpp"
 #include "orvane/components/library.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/enum.hpp"
@@ -108,7 +109,6 @@ class [[nodiscard]] InputOTP : public util::Styled<InputOTP> {
 public:
     explicit InputOTP(ui::Handle<OtpState> state);
     InputOTP(InputOTP&&) noexcept;
-    // Guards self-assignment, so `o = std::move(o).name(x)` keeps what it holds.
     InputOTP& operator=(InputOTP&& other) noexcept;
     ~InputOTP();
 
@@ -179,7 +179,7 @@ private:
         std::optional<ui::Hsla> slot_hover_bg;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

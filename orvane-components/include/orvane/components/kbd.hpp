@@ -35,7 +35,6 @@ class [[nodiscard]] Kbd : public util::StyledParent<Kbd> {
 public:
     Kbd() = default;
     Kbd(Kbd&&) noexcept = default;
-    // Guards self-assignment, so `k = std::move(k).child(x)` keeps the children.
     Kbd& operator=(Kbd&& other) noexcept;
     Kbd&& variant(KbdVariant variant) && {
         f_.variant = variant;
@@ -55,7 +54,7 @@ private:
         KbdVariant variant = KbdVariant::Default;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // The symbol of a named key, filling the cap; it takes the cap's text style.

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "orvane/components/button.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
@@ -25,14 +26,7 @@ class [[nodiscard]] Link : public util::Styled<Link> {
 public:
     explicit Link(ui::ElementId id) { f_.id = std::move(id); }
     Link(Link&&) noexcept = default;
-    // Keeps the settings when a builder is assigned to itself.
-    Link& operator=(Link&& other) noexcept {
-        if (this != &other) {
-            util::Styled<Link>::operator=(std::move(other));
-            f_ = std::move(other.f_);
-        }
-        return *this;
-    }
+    Link& operator=(Link&&) noexcept = default;
 
     Link&& label(ui::SharedString text) && {
         f_.label = std::move(text);
@@ -93,7 +87,7 @@ private:
         OnPress on_press;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

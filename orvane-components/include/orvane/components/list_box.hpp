@@ -16,6 +16,7 @@
 
 #include "orvane/components/collection.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/selection.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
@@ -165,7 +166,7 @@ private:
         KeyAction on_action;
     };
 
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

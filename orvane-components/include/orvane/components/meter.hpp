@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/progress.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/format.hpp"
@@ -30,7 +31,6 @@ class [[nodiscard]] Meter : public util::Styled<Meter> {
 public:
     Meter(ui::ElementId id, float value);
     Meter(Meter&&) noexcept = default;
-    // Guards self-assignment, so `m = std::move(m).label(x)` keeps what it holds.
     Meter& operator=(Meter&& other) noexcept;
 
     using ui::StyleSetters<Meter>::size;
@@ -68,7 +68,7 @@ private:
         std::optional<NumberFormat> format;
         std::optional<float> radius;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orvane/components/dialog.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -69,7 +70,6 @@ class [[nodiscard]] Modal : public util::Styled<Modal> {
 public:
     Modal();
     Modal(Modal&&) noexcept;
-    // Guards self-assignment, so `m = std::move(m).child(x)` keeps the body.
     Modal& operator=(Modal&& other) noexcept;
     ~Modal();
 
@@ -140,7 +140,7 @@ private:
         std::optional<float> panel_width;
         std::optional<float> padding;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

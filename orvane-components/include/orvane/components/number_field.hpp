@@ -18,6 +18,7 @@
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/library.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/format.hpp"
@@ -130,7 +131,6 @@ class [[nodiscard]] NumberField : public util::Styled<NumberField> {
 public:
     explicit NumberField(ui::Handle<NumberState> state);
     NumberField(NumberField&&) noexcept;
-    // Guards self-assignment, so `f = std::move(f).label(x)` keeps what it holds.
     NumberField& operator=(NumberField&& other) noexcept;
     ~NumberField();
 
@@ -234,7 +234,7 @@ private:
         bool vertical_steppers = false;
         NumberChange on_change;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

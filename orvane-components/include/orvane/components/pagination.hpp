@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "orvane/components/anim.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -59,7 +60,6 @@ public:
     // A page or total of 0 is read as 1.
     Pagination(ui::ElementId id, std::size_t page, std::size_t total);
     Pagination(Pagination&&) noexcept = default;
-    // Guards self-assignment, so `p = std::move(p).size(s)` keeps what it holds.
     Pagination& operator=(Pagination&& other) noexcept;
 
     Pagination&& size(Size size) &&;
@@ -117,7 +117,7 @@ private:
         std::optional<ui::Hsla> hover_bg;
         bool full_width = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     struct Frame;
     [[nodiscard]] ui::AnyElement enabled_control(ui::Div skin, ui::AnyElement content, const ui::ElementId& fade_id,

@@ -2,7 +2,7 @@
 // The child setters of a builder that keeps the caller's children in its `f_.children`, in insertion
 // order: the container neither requires nor reorders them. The builder befriends `util::Children<D>`
 // so the setters reach its private record. `StyledParent` adds the styled-component hook (`sx` and
-// the chained style setters), the shape most display parts share.
+// the chained style setters), the shape most display parts share. `Record` holds a builder's settings.
 
 #include <iterator>
 #include <utility>
@@ -12,6 +12,23 @@
 #include "ui/element.hpp"
 
 namespace orvane::util {
+
+// A builder's settings record. A chain may assign a builder from itself (`b = std::move(b).label(x)`:
+// the setter returns the builder it was called on), and moving a record into itself would empty its
+// texts and lists; the record then keeps what it holds, so a builder's move assignment is the
+// defaulted one: its base, then its record.
+template <class Fields>
+struct Record : Fields {
+    Record() = default;
+    Record(const Record&) = default;
+    Record(Record&&) = default;
+    Record& operator=(const Record&) = default;
+    Record& operator=(Record&& other) noexcept {
+        if (this != &other) Fields::operator=(std::move(other));
+        return *this;
+    }
+    ~Record() = default;
+};
 
 template <class D>
 class Children {
@@ -57,16 +74,11 @@ class ChildPart : public StyledParent<D> {
 public:
     ChildPart() = default;
     ChildPart(ChildPart&&) noexcept = default;
-    // Guards self-assignment, so `p = std::move(p).child(x)` keeps the children.
-    ChildPart& operator=(ChildPart&& other) noexcept {
-        Styled<D>::operator=(std::move(other));
-        if (this != &other) f_ = std::move(other.f_);
-        return *this;
-    }
+    ChildPart& operator=(ChildPart&&) noexcept = default;
 
 protected:
     friend Children<D>;
-    ChildFields f_;
+    Record<ChildFields> f_;
 };
 
 }  // namespace orvane::util

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "orvane/components/dialog.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/sx.hpp"
 #include "ui/element.hpp"
@@ -38,7 +39,6 @@ public:
         f_.trigger = ui::AnyElement(std::forward<T>(trigger));
     }
     Popover(Popover&&) noexcept = default;
-    // Guards self-assignment, so `p = std::move(p).child(x)` keeps the children.
     Popover& operator=(Popover&& other) noexcept;
     ~Popover();
 
@@ -98,7 +98,7 @@ private:
         std::optional<float> radius;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

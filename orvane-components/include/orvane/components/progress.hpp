@@ -12,6 +12,7 @@
 #include <optional>
 #include <utility>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/format.hpp"
 #include "orvane/types.hpp"
@@ -63,7 +64,6 @@ class [[nodiscard]] ProgressBar : public util::Styled<ProgressBar> {
 public:
     explicit ProgressBar(ui::ElementId id);
     ProgressBar(ProgressBar&&) noexcept = default;
-    // Guards self-assignment, so `b = std::move(b).label(x)` keeps what it holds.
     ProgressBar& operator=(ProgressBar&& other) noexcept;
 
     using ui::StyleSetters<ProgressBar>::size;
@@ -114,7 +114,7 @@ private:
         std::optional<float> radius;
         ui::Role a11y_role = ui::Role::ProgressIndicator;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     [[nodiscard]] ui::AnyElement label_row(float fraction, const std::optional<ui::SharedString>& value_text,
                                            ui::Hsla color) const;
@@ -158,7 +158,6 @@ class [[nodiscard]] ProgressCircle : public util::Styled<ProgressCircle> {
 public:
     ProgressCircle() = default;
     ProgressCircle(ProgressCircle&&) noexcept = default;
-    // Guards self-assignment, so `c = std::move(c).value(x)` keeps what it holds.
     ProgressCircle& operator=(ProgressCircle&& other) noexcept;
 
     using ui::StyleSetters<ProgressCircle>::size;
@@ -191,7 +190,7 @@ private:
         ProgressValueContent value_content;
         std::optional<NumberFormat> format;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     [[nodiscard]] ui::AnyElement value_child(float fraction, float clamped, ui::Hsla color) const;
 };

@@ -14,6 +14,7 @@
 
 #include "orvane/components/form.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -158,7 +159,7 @@ private:
         std::optional<float> radius;
         bool full_width = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // Steps of the render; a Frame holds what every option shares.
     struct Frame;

@@ -23,6 +23,7 @@
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
 #include "orvane/components/date_picker/range.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "ui/app.hpp"
 #include "ui/callback.hpp"
@@ -144,7 +145,7 @@ public:
     };
 
 private:
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

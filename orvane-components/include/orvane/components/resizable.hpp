@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -68,7 +69,7 @@ private:
     struct Fields : PanelSizing {
         std::vector<ui::AnyElement> children;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // A layout: one percentage per panel, in panel order.
@@ -104,7 +105,7 @@ private:
         Orientation orientation = Orientation::Horizontal;
         bool is_disabled = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 namespace resizable {

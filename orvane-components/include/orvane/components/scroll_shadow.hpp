@@ -59,7 +59,6 @@ class [[nodiscard]] ScrollShadow : public util::StyledParent<ScrollShadow> {
 public:
     explicit ScrollShadow(ui::ElementId id);
     ScrollShadow(ScrollShadow&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).child(x)` keeps the children.
     ScrollShadow& operator=(ScrollShadow&& other) noexcept;
 
     // `size`, `max_h`, `max_w` and `gap` below are the component's own settings; other style setters
@@ -107,7 +106,7 @@ private:
         bool fill_axis = false;
         std::optional<ui::ScrollHandle> external_scroll;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

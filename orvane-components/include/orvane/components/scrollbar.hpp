@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/color.hpp"
@@ -87,7 +88,7 @@ private:
         std::optional<ui::Hsla> hover_color;
         bool auto_hide = true;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -17,6 +17,7 @@
 
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/picker_item.hpp"
 #include "orvane/components/selection.hpp"
 #include "orvane/components/sx.hpp"
@@ -245,7 +246,7 @@ private:
         std::vector<SelectClearButton> clear_buttons;
         std::shared_ptr<LiveFormFieldState> form_state;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for groups and other components of the library

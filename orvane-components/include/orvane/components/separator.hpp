@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "orvane/components/library.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -30,7 +31,6 @@ class [[nodiscard]] Separator : public util::Styled<Separator> {
 public:
     Separator() = default;
     Separator(Separator&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).id(x)` keeps its settings.
     Separator& operator=(Separator&& other) noexcept;
 
     using ui::StyleSetters<Separator>::my;
@@ -79,7 +79,7 @@ private:
         bool in_toolbar = false;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 namespace detail {

@@ -22,6 +22,7 @@
 #include "orvane/components/close_button.hpp"
 #include "orvane/components/dialog.hpp"
 #include "orvane/components/drawer.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/callback.hpp"
@@ -109,7 +110,6 @@ public:
     // Keys the sheet's state and every inner id.
     explicit Sheet(ui::ElementId id);
     Sheet(Sheet&&) noexcept;
-    // Guards self-assignment, so `s = std::move(s).child(x)` keeps the body.
     Sheet& operator=(Sheet&& other) noexcept;
     ~Sheet();
 
@@ -206,7 +206,7 @@ private:
         OnClose on_close;
         OnAnimationEnd on_animation_end;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

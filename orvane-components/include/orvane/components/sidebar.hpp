@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "orvane/components/icons.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "ui/callback.hpp"
 #include "ui/element.hpp"
@@ -115,7 +116,6 @@ class [[nodiscard]] Sidebar : public util::Styled<Sidebar> {
 public:
     Sidebar(ui::ElementId id, std::vector<SidebarGroup> groups);
     Sidebar(Sidebar&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).width(w)` keeps what it holds.
     Sidebar& operator=(Sidebar&& other) noexcept;
 
     Sidebar&& width(float px) &&;
@@ -171,7 +171,7 @@ private:
         bool show_collapse_toggle = true;
         bool is_disabled = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     [[nodiscard]] ui::Div group(std::size_t index, const Frame& frame, ui::Window& window, ui::App& app) const;
     [[nodiscard]] ui::Div heading(std::size_t index, const Frame& frame, ui::Window& window, ui::App& app) const;

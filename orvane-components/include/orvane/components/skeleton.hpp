@@ -36,7 +36,6 @@ class [[nodiscard]] Skeleton : public util::StyledParent<Skeleton> {
 public:
     Skeleton() = default;
     Skeleton(Skeleton&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).child(x)` keeps the children.
     Skeleton& operator=(Skeleton&& other) noexcept;
 
     using ui::StyleSetters<Skeleton>::w;
@@ -79,7 +78,7 @@ private:
         std::optional<float> radius;
         std::vector<ui::AnyElement> children;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -24,6 +24,7 @@
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/form.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/format.hpp"
@@ -254,7 +255,7 @@ public:
     };
 
 private:
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

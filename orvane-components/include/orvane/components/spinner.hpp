@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
@@ -44,7 +45,6 @@ public:
     // The id is the root's and the rotation's animation id.
     explicit Spinner(ui::ElementId id);
     Spinner(Spinner&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).glyph(x)` keeps what it holds.
     Spinner& operator=(Spinner&& other) noexcept;
 
     using ui::StyleSetters<Spinner>::size;
@@ -75,7 +75,7 @@ private:
         std::uint64_t duration_ms = 750;
         ui::AnyElement glyph;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // The glyph: the arc, or the caller's.
     [[nodiscard]] ui::AnyElement arc(ui::Hsla color, float diameter, const ui::App& app) const;

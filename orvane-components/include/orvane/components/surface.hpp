@@ -24,7 +24,6 @@ class [[nodiscard]] Surface : public util::StyledParent<Surface> {
 public:
     Surface() = default;
     Surface(Surface&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).child(x)` keeps the children.
     Surface& operator=(Surface&& other) noexcept;
 
     using ui::StyleSetters<Surface>::gap;
@@ -54,7 +53,7 @@ private:
         float padding = 0;
         float gap = 0;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

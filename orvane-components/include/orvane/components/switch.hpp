@@ -15,6 +15,7 @@
 #include "orvane/components/anim.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/types.hpp"
@@ -130,7 +131,6 @@ class [[nodiscard]] Switch : public util::Styled<Switch> {
 public:
     explicit Switch(ui::ElementId id);
     Switch(Switch&&) noexcept = default;
-    // Guards self-assignment, so `s = std::move(s).label(x)` keeps what it holds.
     Switch& operator=(Switch&& other) noexcept;
     ~Switch();
 
@@ -207,7 +207,7 @@ private:
         std::optional<ui::Hsla> hover_bg;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // Steps of the render.
     [[nodiscard]] ui::Div switch_row(ui::Div control, bool on, const util::Interaction& pair,
@@ -221,7 +221,6 @@ class [[nodiscard]] SwitchGroup : public util::Styled<SwitchGroup> {
 public:
     SwitchGroup() = default;
     SwitchGroup(SwitchGroup&&) noexcept = default;
-    // Guards self-assignment, so `g = std::move(g).child(x)` keeps the items.
     SwitchGroup& operator=(SwitchGroup&& other) noexcept;
     ~SwitchGroup();
 
@@ -246,7 +245,7 @@ private:
         Orientation orientation = Orientation::Vertical;
         std::vector<ui::AnyElement> items;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/table_values.hpp"
 #include "orvane/enum.hpp"
@@ -396,7 +397,7 @@ private:
         return out;
     }
 
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ------------------------------------------------------------------------------------------ for other parts of the table

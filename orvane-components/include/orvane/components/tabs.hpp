@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -125,7 +126,6 @@ public:
     // `default_key` seeds the component's own selection; add `selected_key` to drive it from outside.
     Tabs(ui::ElementId id, std::vector<TabItem> items, ui::SharedString default_key);
     Tabs(Tabs&&) noexcept = default;
-    // Guards self-assignment, so `t = std::move(t).variant(v)` keeps what it holds.
     Tabs& operator=(Tabs&& other) noexcept;
 
     Tabs&& selected_key(ui::SharedString key) &&;
@@ -180,7 +180,7 @@ private:
         std::optional<bool> hover_fill;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     struct Frame;
     struct Shared;

@@ -13,6 +13,7 @@
 
 #include "orvane/components/collection.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/selection.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
@@ -151,7 +152,7 @@ private:
         TagKeysHandler on_remove;
         bool full_width = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "orvane/components/form.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/validation.hpp"
 #include "orvane/enum.hpp"
@@ -150,7 +151,6 @@ class [[nodiscard]] TimeField : public util::Styled<TimeField> {
 public:
     explicit TimeField(ui::Handle<TimeState> state);
     TimeField(TimeField&&) noexcept = default;
-    // Guards self-assignment, so `f = std::move(f).label(x)` keeps what it holds.
     TimeField& operator=(TimeField&& other) noexcept;
     ~TimeField();
 
@@ -239,7 +239,7 @@ private:
         std::optional<float> radius;
         bool full_width = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for the date field and other components of the library

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "ui/callback.hpp"
@@ -102,7 +103,7 @@ private:
         float height = 36;
         TitleBarControls controls = TitleBarControls::Auto;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     [[nodiscard]] ui::Div drag_region(bool hit_test_drag, ui::Window& window, ui::App& app) const;
     [[nodiscard]] ui::Div leading_section(ui::App& app);

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -312,7 +313,7 @@ private:
         ToastHotkey hotkey = DEFAULT_TOAST_HOTKEY;
         std::optional<ui::ElementId> id;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ------------------------------------------------------------------------------------------ for the module

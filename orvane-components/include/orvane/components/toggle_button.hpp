@@ -11,6 +11,7 @@
 #include "orvane/components/button.hpp"
 #include "orvane/components/group_edge.hpp"
 #include "orvane/components/interaction.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/enum.hpp"
 #include "orvane/types.hpp"
@@ -31,7 +32,6 @@ class [[nodiscard]] ToggleButton : public util::Styled<ToggleButton> {
 public:
     explicit ToggleButton(ui::ElementId id);
     ToggleButton(ToggleButton&&) noexcept = default;
-    // Guards self-assignment, so `t = std::move(t).label(x)` keeps what it holds.
     ToggleButton& operator=(ToggleButton&& other) noexcept;
 
     // The selection key inside a group, in place of one made from the id.
@@ -105,7 +105,7 @@ private:
         OnPress on_press;
         OnToggleChange on_change;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 
     // The render's steps, one per layer; a Frame holds what the frame decided first.
     struct Frame;
@@ -127,7 +127,6 @@ class [[nodiscard]] ToggleButtonGroup : public util::Styled<ToggleButtonGroup> {
 public:
     explicit ToggleButtonGroup(ui::ElementId id);
     ToggleButtonGroup(ToggleButtonGroup&&) noexcept = default;
-    // Guards self-assignment, so `g = std::move(g).child_toggle(t)` keeps what it holds.
     ToggleButtonGroup& operator=(ToggleButtonGroup&& other) noexcept;
 
     ToggleButtonGroup&& orientation(Orientation orientation) &&;
@@ -164,7 +163,7 @@ private:
         std::vector<ToggleButton> children;
         OnSelectionChange on_change;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // A plain 1 by 20 px divider in the theme's separator colour.

@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "orvane/components/parent.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/types.hpp"
 #include "ui/element.hpp"
@@ -92,7 +93,7 @@ private:
         std::optional<ui::SharedString> label;
         bool full_width = false;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 // ---- for groups and other components of the library

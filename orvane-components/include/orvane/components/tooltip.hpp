@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "orvane/components/overlay.hpp"
+#include "orvane/components/parent.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/components/sx.hpp"
 #include "orvane/components/tooltip_geometry.hpp"
@@ -47,7 +48,6 @@ class [[nodiscard]] Tooltip : public util::Styled<Tooltip> {
 public:
     explicit Tooltip(ui::SharedString content) { f_.content = std::move(content); }
     Tooltip(Tooltip&&) noexcept = default;
-    // Guards self-assignment, so `t = std::move(t).child(x)` keeps the children.
     Tooltip& operator=(Tooltip&& other) noexcept;
     ~Tooltip();
 
@@ -117,7 +117,7 @@ private:
         std::optional<float> radius;
         std::vector<ui::SharedString> recipes;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -56,7 +56,6 @@ public:
     // A `Body` block showing the text.
     explicit Typography(ui::SharedString text) { f_.text = std::move(text); }
     Typography(Typography&&) noexcept = default;
-    // Guards self-assignment, so `t = std::move(t).child(x)` keeps the children.
     Typography& operator=(Typography&& other) noexcept;
     static Typography heading(std::uint8_t level, ui::SharedString text) {
         return Typography(std::move(text)).kind(TypographyType::heading(level));
@@ -114,7 +113,7 @@ private:
         std::optional<float> radius;
         std::optional<ui::SharedString> text;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 class [[nodiscard]] Prose : public util::ChildPart<Prose> {

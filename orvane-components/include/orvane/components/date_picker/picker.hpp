@@ -15,6 +15,7 @@
 #include "orvane/components/calendar_keys.hpp"
 #include "orvane/components/calendar_state.hpp"
 #include "orvane/components/date_picker.hpp"
+#include "orvane/components/parent.hpp"
 
 namespace orvane {
 
@@ -38,7 +39,6 @@ public:
     // Fetches the record's live form state and installs this build's form-reset hook on it.
     explicit DatePicker(ui::Handle<CalendarState> state);
     DatePicker(DatePicker&&) noexcept = default;
-    // Guards self-assignment, so `p = std::move(p).label(x)` keeps what it holds.
     DatePicker& operator=(DatePicker&& other) noexcept;
     ~DatePicker();
 
@@ -122,7 +122,7 @@ private:
         date_picker::DateFieldFormState form_state;
         std::shared_ptr<FormCells> form;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -16,6 +16,7 @@
 #include "orvane/components/calendar_keys.hpp"
 #include "orvane/components/date_picker.hpp"
 #include "orvane/components/date_picker/range.hpp"
+#include "orvane/components/parent.hpp"
 #include "ui/color.hpp"
 
 namespace orvane {
@@ -45,7 +46,6 @@ public:
     // Fetches the record's two live form states and installs this build's form reset on the start's.
     explicit DateRangePicker(ui::Handle<DateRangeState> state);
     DateRangePicker(DateRangePicker&&) noexcept = default;
-    // Guards self-assignment, so `p = std::move(p).label(x)` keeps what it holds.
     DateRangePicker& operator=(DateRangePicker&& other) noexcept;
     ~DateRangePicker();
 
@@ -143,7 +143,7 @@ private:
         std::shared_ptr<FormCells> form;
         ui::Callback<void(ui::Window&, ui::App&)> form_restore;
     };
-    Fields f_;
+    util::Record<Fields> f_;
 };
 
 }  // namespace orvane

@@ -1,0 +1,347 @@
+#include "orvane/components/calendar.hpp"
+
+#include "foundation/builder_setter.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/icons.hpp"
+#include "orvane/components/interaction.hpp"
+#include "orvane/components/state.hpp"
+#include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/text/text_elements.hpp"
+#include "ui/window.hpp"
+
+#include "parts.hpp"
+
+namespace orvane {
+
+namespace {
+
+using calendar_parts::Chrome;
+
+// What every day cell of one frame reads.
+struct Frame {
+    const Calendar::Fields& f;
+    const CalendarCommon& c;
+    const CalendarSystem& system;
+    const Chrome& chrome;
+    std::optional<Date> selected;
+    std::vector<Date> selected_dates;
+    Date today;
+    std::optional<Date> ring;  // the date that wears the focus ring
+    Date anchor;
+    std::optional<Date> first_visible;  // day views: earlier days of the first row are disabled
+    float cell = 36;
+};
+
+// One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
+// the user picked, then the callbacks hear of it.
+struct Pick {
+    ui::Handle<CalendarState> state;
+    SelectionMode mode;
+    Date anchor;
+    OnDateChange on_change;
+    OnDatesChange on_change_all;
+
+    void operator()(const Date& date, ui::Window& window, ui::App& app) const {
+        const std::vector<Date> dates = state.update(app, [&](CalendarState& s, ui::Context<CalendarState>& cx) {
+            s.toggle(date, mode);
+            s.set_anchor(anchor);
+            cx.notify();
+            return s.selected_dates;
+        });
+        if (on_change) on_change(date, window, app);
+        if (on_change_all) on_change_all(dates, window, app);
+    }
+};
+
+Pick pick_of(const Frame& fr) {
+    return Pick{fr.f.state, fr.f.selection_mode, fr.anchor, fr.f.on_change, fr.f.on_change_all};
+}
+
+void seed(const Calendar::Fields& f, ui::App& app) {
+    util::seed_once_for(app, ui::ElementId("calendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
+        const auto select = [&](std::vector<Date> dates) {
+            f.state.update(a, [&](CalendarState& s, ui::Context<CalendarState>& cx) {
+                s.selected = dates.empty() ? std::nullopt : std::optional(dates.back());
+                if (s.selected) s.show(*s.selected);
+                s.selected_dates = std::move(dates);
+                cx.notify();
+            });
+        };
+        if (f.value) {
+            select(*f.value ? std::vector<Date>{**f.value} : std::vector<Date>{});
+        } else if (f.values) {
+            select(*f.values);
+        } else if (f.default_values) {
+            select(*f.default_values);
+        } else if (f.default_value) {
+            select({*f.default_value});
+        }
+    });
+}
+
+// ------------------------------------------------------------------------------------------ day cells
+
+struct DayFlags {
+    bool unavailable = false;
+    bool disabled = false;
+    bool selectable = false;
+    bool selected = false;
+    bool today = false;
+};
+
+DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
+    const Calendar::Fields& f = fr.f;
+    const CalendarCommon& c = fr.c;
+    DayFlags d;
+    d.unavailable = c.constraints.is_unavailable(date);
+    d.disabled = outside || c.is_disabled || c.constraints.out_of_range(date) ||
+                 (fr.first_visible && calendar::days_from_civil(date) < calendar::days_from_civil(*fr.first_visible));
+    const bool eligible = !d.disabled && !d.unavailable;
+    d.selectable = eligible && !c.is_read_only && !c.inert;
+    if (eligible) {
+        d.selected = f.selection_mode == SelectionMode::Multiple
+                         ? std::find(fr.selected_dates.begin(), fr.selected_dates.end(), date) != fr.selected_dates.end()
+                         : fr.selected == date;
+    }
+    d.today = date == fr.today;
+    return d;
+}
+
+anim::PressBox day_press_box(float cell) {
+    anim::PressBox box;
+    box.height = cell;
+    box.width = cell;
+    box.radius = cell / 2;
+    box.shrink_x = true;
+    box.scale = anim::PRESSED_SCALE_DEEP;
+    return box;
+}
+
+// The circle's look by the first state that applies: outside the month, selected, disabled or
+// unavailable, today, plain. Set in place (a box is large and every cell of every frame has one);
+// only a pressable circle is moved, into its press slot.
+void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
+    if (outside) {
+        circle.text_color(colors.muted);
+        return;
+    }
+    const anim::PressBox box = day_press_box(fr.cell);
+    if (d.selected) {
+        circle.bg(marker.color).text_color(marker.foreground);
+        if (d.selectable) circle = anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
+        return;
+    }
+    if (d.disabled || d.unavailable) {
+        circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
+        if (!fr.c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (d.disabled) circle.line_through();
+        return;
+    }
+    ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
+    ui::Hsla press = hover;
+    if (d.today) {
+        circle.bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
+        hover = colors.accent.soft_hover();
+        press = colors.default_.color;
+    } else {
+        circle.text_color(colors.foreground);
+    }
+    if (!d.selectable) return;
+    circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
+    circle = anim::pressed_with_background(std::move(circle), box, press, window, app);
+}
+
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::Window& window,
+                        ui::App& app) {
+    const Calendar::Fields& f = fr.f;
+    const CalendarCommon& c = fr.c;
+    const DayFlags d = day_flags(fr, date, outside);
+    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
+    ui::AnyElement content = ui::Text(label);
+    if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
+
+    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
+    circle.rounded_full();
+    day_look(circle, fr, d, outside, window, app);
+    // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
+    circle.min_w(ui::px(fr.cell));
+    if (d.selectable) {
+        circle.on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor, on_focus = c.on_focus_change,
+                         date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+            cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
+                c = date;
+                cx.notify();
+            });
+            if (on_focus) on_focus(date, w, a);
+            pick(date, w, a);
+        });
+    }
+    if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
+        circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
+
+    const bool marked = c.cell_indicator && c.cell_indicator(date);
+    // The circle (or its press slot) is as wide as its seventh of the row already: it takes the
+    // seventh itself, one box fewer per cell, unless a dot or the outside fade needs a box around it.
+    if (!marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+
+    // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
+    ui::Div slot;
+    slot.relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
+        std::move(circle));
+    if (marked) {
+        const ThemeColors& colors = ActiveTheme::colors(app);
+        const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
+        slot.child(calendar_parts::indicator_dot(dot, fr.cell));
+    }
+    if (outside) slot.opacity(0.5f);
+    return slot;
+}
+
+ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
+                    ui::Window& window, ui::App& app) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::SharedString name) {
+        return day_cell(fr, date, outside, std::move(name), window, app);
+    };
+    const float blank_height = month ? fr.cell : 36;
+    const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
+    ui::Div box = ui::div().flex().flex_col();
+    if (month) return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
+}
+
+// ------------------------------------------------------------------------------------------ keys
+
+// Enter and Space pick the focused date; navigation keys move the cursor (or, with a controlled
+// focused date, only report the move) and re-anchor the view when the cursor leaves it.
+ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid grid, Date start) {
+    struct Keys {
+        calendar_parts::Slots slots;
+        std::vector<ui::FocusHandle> headings;
+        calendar_parts::ViewRecord record;
+        Pick pick;
+        calendar_keys::DayGrid grid;
+        DateConstraints constraints;
+        std::optional<Date> focused;
+        Date start;
+        bool read_only;
+        OnFocusChange on_focus;
+    };
+    auto keys = std::make_shared<const Keys>(Keys{fr.chrome.slots, fr.chrome.headings, fr.chrome.record, pick_of(fr), std::move(grid), fr.c.constraints,
+                                                  fr.c.focused_value ? std::optional(fr.c.constraints.constrain(*fr.c.focused_value))
+                                                                     : std::nullopt,
+                                                  start, fr.c.is_read_only, fr.c.on_focus_change});
+    return std::move(root).on_key_down([keys](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+        const Keys& k = *keys;
+        if (calendar_parts::header_focused(k.slots, k.headings, w) || !k.slots.focus.contains_focused(w)) return;
+        const Date at = k.focused.value_or(k.slots.cursor.read(a).value_or(k.start));
+        const std::string_view key = e.keystroke.key.view();
+        if (key == "enter" || key == "space") {
+            w.stop_propagation();
+            if (e.is_held || k.read_only || !k.constraints.allows(at)) return;
+            k.pick(at, w, a);
+            return;
+        }
+        const std::optional<Date> next = k.grid.key_target(key, at, e.keystroke.modifiers.shift);
+        if (!next) return;
+        if (!k.focused) {
+            k.slots.cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
+                c = next;
+                cx.notify();
+            });
+            const Date after = k.grid.anchor_after_key(key, *next, e.keystroke.modifiers.shift);
+            if (after != k.grid.anchor) k.record.set_anchor(after, a);
+        }
+        if (k.on_focus) k.on_focus(*next, w, a);
+    });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ builder
+
+Calendar::Calendar(ui::Handle<CalendarState> state) {
+    f_.id = ui::ElementId("cal", state.entity_id());
+    f_.state = std::move(state);
+}
+
+Calendar::~Calendar() = default;
+
+Calendar& Calendar::operator=(Calendar&&) noexcept = default;
+
+ORVANE_BUILDER_SETTER(Calendar, values, std::vector<Date>, values)
+ORVANE_BUILDER_SETTER(Calendar, default_value, Date, default_value)
+ORVANE_BUILDER_SETTER(Calendar, default_values, std::vector<Date>, default_values)
+ORVANE_BUILDER_SETTER(Calendar, selection_mode, SelectionMode, selection_mode)
+ORVANE_BUILDER_SETTER(Calendar, cell, CalendarCellBuilder, cell)
+ORVANE_BUILDER_SETTER(Calendar, on_change, OnDateChange, on_change)
+ORVANE_BUILDER_SETTER(Calendar, on_change_all, OnDatesChange, on_change_all)
+
+#undef ORVANE_BUILDER_SETTER
+
+Calendar&& Calendar::value(std::optional<Date> date) && {
+    f_.value = date;
+    return std::move(*this);
+}
+Calendar&& Calendar::is_date_unavailable(DatePredicate predicate) && {
+    s_.constraints.is_date_unavailable = std::move(predicate);
+    return std::move(*this);
+}
+Calendar&& Calendar::constraints(DateConstraints constraints) && {
+    s_.constraints = constraints.with_velora_calendar_bounds();
+    return std::move(*this);
+}
+Calendar&& Calendar::nav_icons(ui::SharedString previous, ui::SharedString next) && {
+    f_.nav_icons = std::pair{std::move(previous), std::move(next)};
+    return std::move(*this);
+}
+
+// ------------------------------------------------------------------------------------------ render
+
+ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
+    const Fields& f = f_;
+    const CalendarCommon& c = s_;
+    const CalendarSystem& system = c.system ? *c.system : calendar_system::system();
+    seed(f, app);
+
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    Chrome chrome = calendar_parts::open_chrome(c, f.id, system, calendar_parts::view_record(f.state),
+                                                {util::soft_radius(app), 14, 20}, colors.accent, window, app);
+    const std::optional<Date> focused =
+        c.focused_value ? std::optional(c.constraints.constrain(*c.focused_value)) : std::nullopt;
+    const CalendarState& state = f.state.read(app);
+    const Weekday first = c.constraints.first_day_of_week;
+    const Date anchor = calendar_parts::frame_anchor(c, system, first, state.anchor(), state.user_navigated, state.selected,
+                                                     c.selection_alignment.value_or(SelectionAlignment::Center), focused);
+    const calendar_parts::Layout layout = calendar_parts::settle_chrome(
+        chrome, c, first, anchor, focused, c.constraints,
+        f.nav_icons.value_or(std::pair{ui::SharedString(icons::CHEVRON_LEFT), ui::SharedString(icons::CHEVRON_RIGHT)}),
+        true, window, app);
+
+    const Date today = Date::today(app);
+    const std::optional<Date> ring = calendar_parts::ring_date(chrome, focused, state.selected, today, window, app);
+    const Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+                   calendar_parts::first_visible_day(layout), layout.widths.cell};
+    auto [root, name] = calendar_parts::layout_root(
+        chrome, layout,
+        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, window, app); },
+        window, app);
+    const Date start = focused.value_or(state.selected.value_or(today));
+    return calendar_parts::finish_root(
+        std::move(root), chrome, layout, sx_slot(), std::move(name), focused, ring,
+        [&](ui::Div r) { return with_grid_keys(std::move(r), fr, calendar_parts::day_grid(layout, system, c.page_behavior), start); },
+        window, app);
+}
+
+}  // namespace orvane

@@ -1,0 +1,91 @@
+#include "orvane/components/skeleton.hpp"
+
+#include <chrono>
+
+#include "orvane/color_math.hpp"
+#include "orvane/components/anim.hpp"
+#include "orvane/theme/metrics.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/animation.hpp"
+
+namespace orvane {
+
+namespace skeleton {
+
+float pulse_opacity(float delta) noexcept {
+    const auto eased = [](float from, float to, float t) {
+        return from + (to - from) * anim::cubic_bezier(0.4f, 0, 0.6f, 1, t);
+    };
+    return delta < 0.5f ? eased(1.0f, 0.5f, delta * 2) : eased(0.5f, 1.0f, (delta - 0.5f) * 2);
+}
+
+float shimmer_left(float delta) noexcept { return -1 + 3 * delta; }
+
+}  // namespace skeleton
+
+namespace {
+
+ui::Animation cycle() { return ui::Animation{std::chrono::milliseconds(skeleton::CYCLE_MS), ui::linear, true}; }
+
+// The band: a box as wide as its clip, clear at both ends and sheen in the middle.
+ui::Div shimmer_band(ui::Hsla sheen) {
+    const ui::Hsla clear = with_alpha(sheen, 0);
+    return ui::div()
+        .absolute()
+        .top(ui::px(0))
+        .bottom(ui::px(0))
+        .w_full()
+        .flex()
+        .flex_row()
+        .child(ui::div().h_full().w(ui::relative(0.5f)).bg(ui::Background::linear_gradient(90, clear, 0, sheen, 1)))
+        .child(ui::div().h_full().w(ui::relative(0.5f)).bg(ui::Background::linear_gradient(90, sheen, 0, clear, 1)));
+}
+
+}  // namespace
+
+Skeleton& Skeleton::operator=(Skeleton&&) noexcept = default;
+
+ui::AnyElement Skeleton::render(ui::Window&, ui::App& app) && {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    const SkeletonAnimation kind = ActiveTheme::reduce_motion(app)
+                                       ? SkeletonAnimation(SkeletonAnimation::None)
+                                       : f_.animation_type.value_or(ActiveTheme::layout(app).skeleton_animation);
+    const float radius = f_.radius.value_or(util::hairline_radius(app));
+    const ui::Hsla tint = colors.surface_tertiary;
+
+    ui::Div box = ui::div().bg(with_alpha(tint, 0.7f)).rounded(radius).overflow_hidden();
+    if (f_.width) box.w(ui::px(*f_.width));
+    if (f_.height) {
+        box.h(ui::px(*f_.height));
+    } else if (f_.children.empty()) {
+        box.h(ui::px(24));
+    }
+    for (ui::AnyElement& child : f_.children) box.child(std::move(child));
+
+    switch (kind) {
+        case SkeletonAnimation::None:
+            return util::apply_sx(std::move(box), sx_slot());
+        case SkeletonAnimation::Pulse:
+            return ui::animate(util::apply_sx(std::move(box), sx_slot()), f_.id, cycle(),
+                               [](ui::Div d, float delta) { return std::move(d).opacity(skeleton::pulse_opacity(delta)); });
+        case SkeletonAnimation::Shimmer:
+            break;
+    }
+    // The clip stays a radius in from each end, so the band's square ends never cross the box's
+    // rounded corners. The clip runs the animation, not the band: a band wholly outside the clip is
+    // clipped away and would ask for no further frames.
+    ui::AnyElement clip = ui::animate(ui::div()
+                                          .absolute()
+                                          .top(ui::px(0))
+                                          .bottom(ui::px(0))
+                                          .left(ui::px(radius))
+                                          .right(ui::px(radius))
+                                          .overflow_hidden(),
+                                      f_.id, cycle(), [tint](ui::Div d, float delta) {
+                                          return std::move(d).child(
+                                              shimmer_band(tint).left(ui::relative(skeleton::shimmer_left(delta))));
+                                      });
+    return util::apply_sx(std::move(box).child(std::move(clip)), sx_slot());
+}
+
+}  // namespace orvane

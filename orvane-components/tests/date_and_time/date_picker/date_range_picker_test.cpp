@@ -1,0 +1,291 @@
+// The date range picker driven like a user, today pinned to 2026-01-15: two picks make a range and
+// close the panel, Escape undoes a half-made one, the fields and the record follow each other, and a
+// form submits, blocks and resets both ends as one range.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "date_and_time/calendar_fixture.hpp"
+#include "orvane/components/date_picker.hpp"
+#include "orvane/components/form.hpp"
+#include "orvane/components/input.hpp"
+
+namespace {
+
+using calendar_test::d;
+using orvane::Date;
+using orvane::DateRangePicker;
+using orvane::DateRangeState;
+namespace element_id = orvane::element_id;
+
+struct DateRangePickers : ::testing::Test {
+    calendar_test::CalendarHarness<DateRangeState> w{d(2026, 1, 15)};
+    ui::TestWindow& t = w.t;
+    ui::App& app = w.app;
+    int changes = 0;
+    std::vector<bool> opens;
+
+    [[nodiscard]] ui::ElementId base() const { return ui::ElementId("drp", w.state.entity_id()); }
+    [[nodiscard]] ui::ElementId part(std::string_view name) const { return element_id::scoped(base(), ui::SharedString(name)); }
+    [[nodiscard]] ui::ElementId day(int y, unsigned m, unsigned dd) const {
+        return ui::ElementId(fmt::format("{}-{}-{}-day-{}", ui::ElementId("range-cal", w.state.entity_id()).to_string(), y, m, dd));
+    }
+    [[nodiscard]] ui::Handle<orvane::InputState> field(bool end) {
+        return t.window()
+            .keyed_state<ui::Handle<orvane::InputState>>(part(end ? "end-field" : "start-field"),
+                                                         [&] { return app.make<orvane::InputState>(app); })
+            .read(app);
+    }
+    [[nodiscard]] ui::ElementId seg(bool end, std::size_t i) {
+        return element_id::indexed(ui::ElementId("date", field(end).entity_id()), "seg", i);
+    }
+    [[nodiscard]] std::string text(bool end) { return std::string(field(end).read(app).value()); }
+    [[nodiscard]] bool field_focused(bool end) { return field(end).read(app).focus_handle().is_focused(t.window()); }
+    [[nodiscard]] bool panel_shown() { return t.bounds_of(part("popover")).has_value(); }
+    [[nodiscard]] std::pair<std::optional<Date>, std::optional<Date>> range() { return {w.read().start, w.read().end}; }
+
+    DateRangePicker make() {
+        return DateRangePicker(w.state)
+            .label("Stay")
+            .on_change([this](ui::Window&, ui::App&) { ++changes; })
+            .on_open_change([this](bool open, ui::Window&, ui::App&) { opens.push_back(open); });
+    }
+    void type(std::initializer_list<std::string_view> keys) {
+        for (std::string_view k : keys) {
+            t.press(k);
+            t.draw();
+        }
+    }
+};
+
+using Opens = std::vector<bool>;
+using Range = std::pair<std::optional<Date>, std::optional<Date>>;
+
+TEST_F(DateRangePickers, TheFirstPickKeepsThePanelOpenAndTheSecondReportsOnceAndCloses) {
+    w.state.update(app, [](DateRangeState& r) {
+        r.start = d(2026, 1, 2);
+        r.end = d(2026, 1, 4);
+    });
+    w.show([this] { return make(); });
+    EXPECT_EQ(text(true), "2026-01-04");
+    t.click(part("trigger"));
+    t.draw();
+    ASSERT_TRUE(panel_shown());
+    t.click(day(2026, 1, 20));
+    t.draw();
+    EXPECT_TRUE(panel_shown());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(text(false), "2026-01-20");
+    EXPECT_EQ(text(true), "");
+    t.click(day(2026, 1, 23));
+    t.draw();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(range(), (Range{d(2026, 1, 20), d(2026, 1, 23)}));
+    EXPECT_EQ(text(true), "2026-01-23");
+    EXPECT_EQ(opens, (Opens{true, false}));
+    EXPECT_TRUE(w.slot_focused(part("trigger-focus")));
+    t.advance(200);
+    EXPECT_FALSE(panel_shown());
+}
+
+TEST_F(DateRangePickers, EscapeInTheGridCancelsAHalfMadeRangeAndGivesTheFocusBackToTheOpener) {
+    w.show([this] { return make(); });
+    t.click(seg(true, 0));
+    t.press("alt-down");
+    t.draw();
+    ASSERT_TRUE(panel_shown());
+    t.click(day(2026, 1, 20));
+    t.draw();
+    EXPECT_EQ(w.read().start, d(2026, 1, 20));
+    t.press("escape");
+    t.draw();
+    EXPECT_EQ(range(), (Range{std::nullopt, std::nullopt}));
+    EXPECT_EQ(opens, (Opens{true, false}));
+    EXPECT_TRUE(field_focused(true));
+}
+
+TEST_F(DateRangePickers, EnterOnTheFocusedTriggerTogglesItThroughTheKeyboardClick) {
+    w.show([this] { return make(); });
+    t.click(part("trigger"));
+    t.click(part("trigger"));
+    opens.clear();
+    t.press("enter");
+    t.draw();
+    EXPECT_EQ(opens, Opens{true});
+    EXPECT_TRUE(panel_shown());
+}
+
+TEST_F(DateRangePickers, TheFocusedCalendarButtonShowsTheGroupsRingAlone) {
+    w.show([this] { return make(); });
+    t.click(part("trigger"));
+    t.draw();
+    t.press("escape");
+    t.press("5");  // a key turns the keyboard's rings on
+    t.advance(300);
+    ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
+    EXPECT_FALSE(w.ring_around(part("trigger")));
+    EXPECT_TRUE(w.ring_around(base()));
+}
+
+TEST_F(DateRangePickers, TypedEndsAreStoredAsTypedAndReportedOneByOne) {
+    w.show([this] { return make().max_value(d(2026, 6, 30)); });
+    t.click(seg(false, 0));
+    type({"0", "3", "0", "4", "2", "0", "2", "6"});
+    t.click(seg(true, 0));
+    type({"0", "2", "0", "1", "2", "0", "2", "6"});
+    // A start after the end is kept: only a caller's check may refuse it.
+    EXPECT_EQ(range(), (Range{d(2026, 3, 4), d(2026, 2, 1)}));
+    EXPECT_EQ(changes, 8);
+    t.click(seg(true, 0));
+    type({"9"});  // 2026-09-01: past the latest date
+    EXPECT_EQ(w.read().end, d(2026, 2, 1));
+    EXPECT_EQ(changes, 8);
+    EXPECT_TRUE(orvane::date_picker::date_range_picker_form_state(w.state.entity_id(), true)->is_invalid);
+}
+
+// Each end keeps a typed date that exists and shows one that does not as invalid; both orders.
+TEST_F(DateRangePickers, ATypedEndIsStoredAsTypedOrShownInvalid) {
+    for (const char* locale : {"en-US", "en-GB"}) {
+        SCOPED_TRACE(locale);
+        const bool us = std::string_view(locale) == "en-US";
+        w.state = app.make<DateRangeState>(app);
+        w.show([this, locale] { return make().locale(locale); });
+        t.click(seg(false, 0));
+        if (us) {
+            type({"0", "2", "2", "9", "2", "0", "2", "4"});
+        } else {
+            type({"2", "9", "0", "2", "2", "0", "2", "4"});
+        }
+        t.click(seg(true, 0));
+        if (us) {
+            type({"0", "4", "3", "1", "2", "0", "2", "5"});
+        } else {
+            type({"3", "1", "0", "4", "2", "0", "2", "5"});
+        }
+        EXPECT_EQ(text(false), "2024-02-29");
+        EXPECT_EQ(text(true), "2025-04-31");
+        EXPECT_EQ(range(), (Range{d(2024, 2, 29), std::nullopt}));
+        t.window().blur();
+        t.draw();
+        t.draw();
+        const ui::AccessNode* n = t.access_node(ui::ElementId("datefield", field(true).entity_id()));
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->props.description, std::optional<ui::SharedString>("Enter a valid date."));
+    }
+}
+
+TEST_F(DateRangePickers, FormsSubmitBothNamesAndAResetReturnsToTheFirstCompleteRange) {
+    w.state.update(app, [](DateRangeState& r) {
+        r.start = d(2026, 1, 5);
+        r.end = d(2026, 1, 9);
+    });
+    std::optional<orvane::FormData> submitted;
+    std::optional<orvane::FormHandler> submit, reset;
+    w.show([&] {
+        DateRangePicker picker = make().start_name("check_in").end_name("check_out");
+        orvane::Form form = orvane::Form().on_submit([&](const orvane::FormData& data, ui::Window&, ui::App&) { submitted = data; });
+        for (orvane::FormField& f : picker.form_fields(app)) form.field(std::move(f));
+        submit = form.submit_handler();
+        reset = form.reset_handler();
+        return std::move(form).child(std::move(picker));
+    });
+    (*submit)(t.window(), app);
+    ASSERT_TRUE(submitted);
+    EXPECT_EQ(submitted->text("check_in"), "2026-01-05");
+    EXPECT_EQ(submitted->text("check_out"), "2026-01-09");
+
+    t.click(part("trigger"));
+    t.click(day(2026, 1, 20));
+    t.click(day(2026, 1, 22));
+    t.advance(200);
+    ASSERT_EQ(range(), (Range{d(2026, 1, 20), d(2026, 1, 22)}));
+    changes = 0;
+    (*reset)(t.window(), app);
+    t.draw();
+    EXPECT_EQ(range(), (Range{d(2026, 1, 5), d(2026, 1, 9)}));
+    EXPECT_EQ(text(false), "2026-01-05");
+    EXPECT_EQ(text(true), "2026-01-09");
+    EXPECT_EQ(changes, 1);  // one restore hook for two names
+}
+
+TEST_F(DateRangePickers, ARequiredEmptyEndBlocksAndTakesTheFocusAndADisabledPickerIsLeftOut) {
+    for (const bool disabled : {false, true}) {
+        w.state = app.make<DateRangeState>(app);
+        std::optional<orvane::FormData> submitted;
+        std::optional<orvane::FormHandler> submit;
+        w.show([&] {
+            DateRangePicker picker =
+                make().start_name("from").end_name("to").is_required(true).is_disabled(disabled).value(d(2026, 1, 5), std::nullopt);
+            orvane::Form form = orvane::Form().on_submit([&](const orvane::FormData& data, ui::Window&, ui::App&) { submitted = data; });
+            for (orvane::FormField& f : picker.form_fields(app)) form.field(std::move(f));
+            submit = form.submit_handler();
+            return std::move(form).child(std::move(picker));
+        });
+        (*submit)(t.window(), app);
+        t.draw();
+        if (disabled) {
+            ASSERT_TRUE(submitted);
+            EXPECT_FALSE(submitted->get("from"));
+            EXPECT_FALSE(submitted->get("to"));
+        } else {
+            EXPECT_FALSE(submitted);
+            EXPECT_TRUE(field_focused(true));
+        }
+    }
+}
+
+// In a box narrower than both dates need, the group grows round them: each date whole and apart from
+// the other, the end date clear of the trigger, the trigger inside the group's padding.
+TEST_F(DateRangePickers, ANarrowBoxStillShowsBothWholeDatesInsideTheGroup) {
+    w.state.update(app, [](DateRangeState& r) {
+        r.start = d(2026, 11, 22);
+        r.end = d(2026, 12, 28);
+    });
+    w.show([this] { return ui::div().w(ui::px(256)).flex().flex_col().child(make()); });
+    const auto span = [&](bool end) {
+        ui::Bounds first = *t.bounds_of(seg(end, 0)), last = first;
+        for (std::size_t i = 1; i < 3; ++i) {
+            const ui::Bounds b = *t.bounds_of(seg(end, i));
+            if (b.left() < first.left()) first = b;
+            if (b.right() > last.right()) last = b;
+        }
+        return std::pair(first.left(), last.right());
+    };
+    const auto [start_left, start_right] = span(false);
+    const auto [end_left, end_right] = span(true);
+    const ui::Bounds group = *t.bounds_of(base());
+    const ui::Bounds trigger = *t.bounds_of(part("trigger"));
+    EXPECT_GE(start_left, group.left() + 12);
+    EXPECT_LT(start_right + 8, end_left);  // the separator lies between them
+    EXPECT_LE(end_right, trigger.left());
+    EXPECT_LE(trigger.right(), group.right() - 12);
+    EXPECT_GE(group.size.width, 256);
+}
+
+TEST_F(DateRangePickers, ContentModeStillMirrorsTheFormStates) {
+    std::vector<orvane::DateRangePickerRenderState> seen;
+    std::optional<orvane::FormData> submitted;
+    std::optional<orvane::FormHandler> submit;
+    w.show([&] {
+        DateRangePicker picker = make().end_name("to").is_required(true).value(d(2026, 1, 5), d(2026, 1, 9)).content(
+            [&](const orvane::DateRangePickerRenderState& s) -> ui::AnyElement {
+                seen.push_back(s);
+                return ui::div().id("custom");
+            });
+        orvane::Form form = orvane::Form().on_submit([&](const orvane::FormData& data, ui::Window&, ui::App&) { submitted = data; });
+        for (orvane::FormField& f : picker.form_fields(app)) form.field(std::move(f));
+        submit = form.submit_handler();
+        return std::move(form).child(std::move(picker));
+    });
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.back().is_required);
+    EXPECT_FALSE(seen.back().is_open);
+    EXPECT_FALSE(t.bounds_of(part("trigger")));
+    (*submit)(t.window(), app);
+    ASSERT_TRUE(submitted);
+    EXPECT_EQ(submitted->text("to"), "2026-01-09");
+}
+
+}  // namespace
