@@ -605,11 +605,15 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
     fmt::memory_buffer name;
     grid_prefix(name, chrome.base, month);
     const std::size_t prefix = name.size();
+    // Under an open year picker the grid is invisible and only holds the body's size: blanks of the
+    // cells' height do that without building the days.
+    const bool hidden = chrome.picker.open;
     for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line.child(s.date ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag)) : blank());
+            line.child(s.date && !hidden ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag))
+                                         : blank());
         }
         grid.child(std::move(line));
     }
@@ -619,10 +623,11 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
                            const BlankMaker& blank) {
     grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
+    const bool hidden = chrome.picker.open;  // as in a month grid
     for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            line.child(row[c] ? cell(*row[c], false, c,
+            line.child(row[c] && !hidden ? cell(*row[c], false, c,
                                      ui::SharedString(fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))))
                               : blank());
         }

@@ -215,7 +215,8 @@ struct Layout {
 };
 
 // The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name)
-// or, where there is no day, by `blank`. `grid` is the styled grid box; the month grid is named
+// or, where there is no day, by `blank` (a box as tall as a cell: it also fills the whole grid while
+// the open year picker hides it). `grid` is the styled grid box; the month grid is named
 // "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
 using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::SharedString name)>;
 using BlankMaker = std::function<ui::AnyElement()>;
