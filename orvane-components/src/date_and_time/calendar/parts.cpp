@@ -397,9 +397,11 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
     });
 }
 
-// The rows of the year grid worth building this frame: those within a viewport's height of the ones
-// in view, and of the row about to be revealed. The others stand in as empty rows of the same height,
-// so row indices and the scroll extent stay what they are.
+// The rows of the year grid worth building this frame: those in view with one more on each side (the
+// wheel and the scrollbar move the offset between frames, so the next frame builds what they bring
+// into view), and those within a viewport's height of the row about to be revealed (the reveal scrolls
+// during this frame's prepaint). The others stand in as empty rows of the same height, so row indices
+// and the scroll extent stay what they are.
 struct BuiltYearRows {
     std::size_t view_first = 0, view_end = 0;
     std::size_t reveal_first = 0, reveal_end = 0;
@@ -417,8 +419,8 @@ BuiltYearRows built_year_rows(const YearGridView& view, std::size_t rows) {
     const float top = std::max(0.0f, -view.scroll->handle.offset().y);
     const auto first_in_view = static_cast<std::size_t>(top / pitch);
     BuiltYearRows built;
-    built.view_first = first_in_view > span ? first_in_view - span : 0;
-    built.view_end = std::min(rows, first_in_view + 2 * span);
+    built.view_first = first_in_view > 0 ? first_in_view - 1 : 0;
+    built.view_end = std::min(rows, first_in_view + span + 1);
     if (view.reveal_row) {
         built.reveal_first = *view.reveal_row > span ? *view.reveal_row - span : 0;
         built.reveal_end = std::min(rows, *view.reveal_row + span + 1);
