@@ -75,6 +75,11 @@ void TextLeaf::build_runs(const text::Font& base) {
         bool opens;
         std::size_t index;
     };
+    // Plain text, the common case: one run in the base font, no colour spans.
+    if (highlights_.empty()) {
+        runs_.push_back({s.size(), base});
+        return;
+    }
     std::pmr::vector<Event> events(FrameArena::current());
     for (std::size_t i = 0; i < highlights_.size(); ++i) {
         const std::size_t a = text::utf8_char_start(s, highlights_[i].start);
@@ -169,7 +174,9 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
                                           static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1 |
                                               static_cast<std::uint64_t>(break_words_) << 2,
                                           line_clamp_ ? *line_clamp_ + 1ull : 0ull);
-    return window.layout_engine().add_leaf(Style().to_layout(), &TextLeaf::measure, this, key);
+    // Every leaf has the default box style: converted once.
+    static const layout::Style leaf_style = Style().to_layout();
+    return window.layout_engine().add_leaf(leaf_style, &TextLeaf::measure, this, key);
 }
 
 layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& input) {
