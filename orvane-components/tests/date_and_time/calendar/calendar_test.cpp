@@ -384,6 +384,34 @@ TEST_F(Calendars, OpeningTheYearPickerOverAFiveWeekMonthLeavesNoRowCutAtAnEdge) 
     expect_year_picker_reveals(w, id(), base() + "-heading0", d(2026, 12, 15));
 }
 
+// The open year picker hides the day grid, which then stands in as blanks: the calendar keeps its
+// size and the days are not built.
+TEST_F(Calendars, AnOpenYearPickerKeepsTheCalendarsSizeWithoutBuildingTheDays) {
+    struct Case {
+        orvane::VisibleDuration duration;
+        std::string heading;
+        std::string day;
+    };
+    const std::vector<Case> cases{
+        {orvane::VisibleDuration::months(1), base() + "-heading0", day(2026, 1, 15)},
+        {orvane::VisibleDuration::months(2), base() + "-heading0", day(2026, 2, 15)},
+        {orvane::VisibleDuration::weeks(1), base() + "-heading", base() + "-2026-01-15"},
+    };
+    for (const Case& c : cases) {
+        w.show([&] { return make().default_value(d(2026, 1, 15)).year_picker(true).visible_duration(c.duration); });
+        const auto closed = t.bounds_of(id());
+        ASSERT_TRUE(closed && t.bounds_of(ui::ElementId(c.day))) << c.day;
+        t.click(c.heading);
+        t.draw();
+        ASSERT_TRUE(t.bounds_of(scoped(id(), "year-viewport"))) << c.day;
+        EXPECT_EQ(t.bounds_of(id()), closed) << c.day;
+        EXPECT_FALSE(t.bounds_of(ui::ElementId(c.day))) << c.day;
+        t.press("escape");
+        t.draw();
+        EXPECT_TRUE(t.bounds_of(ui::ElementId(c.day))) << c.day;
+    }
+}
+
 // The year grid (1900 to 2099 here) builds the rows about its viewport only; wherever it is
 // scrolled, the years in view are there to see and press, and the far ones are not built.
 TEST_F(Calendars, TheYearGridBuildsOnlyTheRowsNearItsViewport) {
