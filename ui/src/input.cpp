@@ -598,11 +598,13 @@ void Window::mark_unbuilt_rows(const std::shared_ptr<detail::RowTab>& list, std:
                            static_cast<std::uint32_t>(tab_marks_.size() - 1)});
 }
 
-std::optional<FocusHandle> Window::tab_stop_among(std::size_t from, std::size_t to, bool last) const {
+std::optional<FocusHandle> Window::tab_stop_among(std::size_t from, std::size_t to, bool last, Bounds* bounds) const {
     to = std::min(to, focusables_.size());
     for (std::size_t k = from; k < to; ++k) {
         const FocusRecord& r = focusables_[last ? to - 1 - (k - from) : k];
-        if (r.mark == NO_MARK && r.handle.is_tab_stop()) return r.handle;
+        if (r.mark != NO_MARK || !r.handle.is_tab_stop()) continue;
+        if (bounds) *bounds = r.bounds;
+        return r.handle;
     }
     return std::nullopt;
 }

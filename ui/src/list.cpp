@@ -88,10 +88,10 @@ public:
         if (tab_->rows_hold_stops) window_.mark_list_rows(tab_, true);
     }
 
-    // Before prepainting row `index`; rows come in ascending order.
-    void row(std::size_t index) {
+    // Before prepainting row `index`, whose top is at `top` in the window; rows come in ascending order.
+    void row(std::size_t index, float top) {
         if (tab_->rows_hold_stops && index > next_) mark_unbuilt(next_, index - 1);
-        rows_.push_back({index, window_.focus_record_count(), 0});
+        rows_.push_back({index, window_.focus_record_count(), 0, top});
         next_ = index + 1;
     }
 
@@ -110,8 +110,11 @@ public:
                 if (tab_->stops.size() != count_) tab_->stops.resize(count_);
                 detail::RowTab::Stops& stops = tab_->stops[r.index];
                 stops.built = true;
-                stops.first = window_.tab_stop_among(r.from, r.to, false);
-                stops.last = window_.tab_stop_among(r.from, r.to, true);
+                Bounds at;
+                stops.first = window_.tab_stop_among(r.from, r.to, false, &at);
+                stops.first_at = {at.top() - r.top, at.bottom() - r.top};
+                stops.last = window_.tab_stop_among(r.from, r.to, true, &at);
+                stops.last_at = {at.top() - r.top, at.bottom() - r.top};
             }
             if (!stopless_ && tab_->rows_hold_stops) continue;
             const bool stops = window_.tab_stop_among(r.from, r.to, false).has_value();
@@ -127,6 +130,7 @@ public:
 private:
     struct Built {
         std::size_t index, from, to;  // the row and its records
+        float top;
     };
 
     const Built* built(std::size_t index) const {
@@ -309,7 +313,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     RowTabFrame rows_tab(window, tab, count_);
     const Point origin{clip_.origin.x + e.padding.left, clip_.origin.y + e.padding.top + s.offset.y};
     for (Row& row : rows_) {
-        rows_tab.row(row.index);
+        rows_tab.row(row.index, origin.y + static_cast<float>(row.index) * h);
         // Row 0 was laid out to measure the row height; the others are laid out here.
         const layout::NodeId node = row.index == 0 && row.element.layout_node() != layout::NO_NODE
                                         ? row.element.layout_node()
@@ -418,7 +422,15 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
             if (!plain(to)) ++n;
             to = forward ? to + 1 : to - 1;
         }
-        reveal_row(to, view, height);
+        // The stop the step focused, where its row held it when last built.
+        const detail::RowTab::Span* stop = nullptr;
+        if (to < tab->stops.size()) {
+            const detail::RowTab::Stops& held = tab->stops[to];
+            const std::optional<FocusHandle>& handle = forward ? held.first : held.last;
+            if (held.built && handle && window.focused_id().value_or(0) == handle->id())
+                stop = forward ? &held.first_at : &held.last_at;
+        }
+        reveal_row(to, view, height, stop);
         walk = std::minmax(from, to);
     }
     // Fill the viewport; when the rows end above its bottom, move up so the last row ends there.
@@ -489,7 +501,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     window.push_scroller(state_);
     RowTabFrame rows_tab(window, tab, count, &s.stopless, &plain_rows_);
     for (Row& row : rows_) {
-        rows_tab.row(row.index);
+        rows_tab.row(row.index, content.origin.y + row.y);
         row.element.prepaint(Point{content.origin.x, content.origin.y + row.y}, window, app);
     }
     rows_tab.finish();
@@ -500,9 +512,11 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
 // Scrolls the least that shows row `index` whole with the focus ring's gutter beyond it (its top when
 // it is taller than the viewport), so a Tab step finds it built and a stop at its edge in view with
 // its ring. Whether the row is within reach takes the heights rows had when last built: a jump away
-// builds none of the rows it leaves.
+// builds none of the rows it leaves. In a row taller than the viewport, `stop` (where the stop the
+// step focused lay in the row) scrolls on as little as shows it with its gutter, as revealing the
+// focus would a frame later.
 template <class Height>
-void List::reveal_row(std::size_t index, float view, Height& height) {
+void List::reveal_row(std::size_t index, float view, Height& height, const detail::RowTab::Span* stop) {
     ListOffset& top = state_.state().top;
     const float overdraw = state_.state().overdraw;
     const auto& heights = state_.state().heights;
@@ -523,6 +537,13 @@ void List::reveal_row(std::size_t index, float view, Height& height) {
     if (row_top && *row_top >= gutter && *row_top + h + gutter <= view) return;
     if (h + 2 * gutter >= view || (row_top && *row_top < gutter) || (!row_top && index < top.item_ix)) {
         top = index == 0 ? ListOffset{0, 0} : ListOffset{index - 1, std::max(0.0f, height(index - 1) - gutter)};
+        const float y = index == 0 ? 0 : std::min(gutter, height(index - 1));  // the row's top in the view
+        if (!stop || y + stop->bottom + gutter <= view || stop->top < 0) return;
+        // Up until the stop's bottom gutter ends the view, or its top gutter begins it.
+        float at = y + std::max(view - (y + stop->bottom + gutter), -(y + stop->top - gutter));
+        std::size_t ix = index;
+        while (ix > 0 && at > 0) at -= height(--ix);
+        top = {ix, std::max(0.0f, -at)};
         return;
     }
     // Below the view: the gutter under the row at the view's bottom.

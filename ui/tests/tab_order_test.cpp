@@ -253,6 +253,59 @@ TEST(TabThroughVariableList, PassesPlainRowsWithoutBuildingThem) {
     for (std::size_t i = 10; i < ROWS; ++i) EXPECT_EQ(p.builds[i], 0) << "row " << i;
 }
 
+// A row taller than the viewport with a stop at its top and one at its bottom, below eight rows of one
+// stop each and above a row without one: a step back into it from below, once it has been built, shows the stop it lands on in the
+// one frame that builds the row, where it lay when last built.
+TEST(TabThroughVariableList, AStepBackIntoARowTallerThanTheViewShowsItsLastStopInOneFrame) {
+    ui::TestWindow t({300, 400});
+    App& app = t.app();
+    const ui::FocusHandle root = app.focus_handle().tab_stop(false), after = app.focus_handle();
+    std::vector<ui::FocusHandle> stops;
+    for (int i = 0; i < 10; ++i) stops.push_back(app.focus_handle());
+    ui::ListState list(10, 0);
+    t.render([&](Window&, App&) {
+        return div()
+            .size_full()
+            .flex_col()
+            .track_focus(root)
+            .on_key_down([](const ui::KeyDownEvent& e, Window& w, App&) {
+                if (e.keystroke.key != "tab") return;
+                w.move_focus({.forward = !e.keystroke.modifiers.shift});
+                w.stop_propagation();
+            })
+            .child(ui::list(list,
+                            [&](std::size_t i, Window&, App&) -> AnyElement {
+                                if (i < 8) return div().h(px(ROW)).child(div().h(px(40)).track_focus(stops[i]));
+                                if (i == 9) return div().h(px(ROW));
+                                return div()
+                                    .h(px(500))
+                                    .flex_col()
+                                    .justify_between()
+                                    .child(div().h(px(40)).track_focus(stops[8]))
+                                    .child(div().id("last").h(px(40)).track_focus(stops[9]));
+                            })
+                       .h(px(VIEW))
+                       .flex_shrink_0())
+            .child(div().h(px(30)).flex_shrink_0().track_focus(after));
+    });
+    t.draw();
+    const auto step_back_from_after = [&] {
+        list.scroll_to({0, 0});
+        after.focus(t.window());
+        t.draw();
+        const std::uint64_t frames = t.window().frame_count();
+        t.press("shift-tab");
+        return t.window().frame_count() - frames;
+    };
+    step_back_from_after();  // the tall row built once
+    EXPECT_EQ(step_back_from_after(), 1u);
+    EXPECT_TRUE(stops[9].is_focused(t.window()));
+    const auto last = t.bounds_of(ElementId("last"));
+    ASSERT_TRUE(last);
+    EXPECT_GE(last->top(), 0);
+    EXPECT_LE(last->bottom() + Window::FOCUS_REVEAL_MARGIN, VIEW);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lists, TabThroughList, ::testing::Values(Kind::Variable, Kind::Uniform),
                          [](const auto& info) { return info.param == Kind::Variable ? "Variable" : "Uniform"; });
 

@@ -88,6 +88,34 @@ TEST_P(TabThroughPage, ReachesEverySectionInOrderAndShiftTabWalksBack) {
 INSTANTIATE_TEST_SUITE_P(Pages, TabThroughPage, ::testing::Values(Page::Button, Page::Table),
                          [](const auto& info) { return std::string(info.param.name()); });
 
+// Shift+Tab from the header wraps to the page's last control, in a section the list has not built
+// (the list scrolled back to the top): the one frame that builds it shows it focused and in view.
+class TabIntoUnbuiltEnd : public ::testing::TestWithParam<Page> {};
+
+TEST_P(TabIntoUnbuiltEnd, DrawsOneFrame) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), GetParam());
+    h.app().set_reduced_motion(true);
+    const ui::ListState list = gallery::pages::page_list_state(h.t.window(), h.app());
+    const auto from_header = [&] {
+        list.scroll_to({0, 0});
+        h.t.click(HeadlessGallery::element("gh-link"));
+    };
+    // The end's rows built once before, as a visit there leaves them measured.
+    from_header();
+    h.t.press("shift-tab");
+    from_header();
+    ASSERT_FALSE(focused_section(h));
+    int frames = 0;
+    h.app().set_frame_presenter([&](ui::Window&, ui::App&) { ++frames; });
+    h.t.press("shift-tab");
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(focused_section(h));
+    EXPECT_TRUE(focus_inside(h, "content"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TabIntoUnbuiltEnd, ::testing::Values(Page::Button, Page::Separator, Page::Toolbar, Page::Tabs),
+                         [](const auto& info) { return std::string(info.param.name()); });
+
 TEST(Keyboard, TabReachesATextFieldInTheSecondSectionAndTypingLandsInIt) {
     HeadlessGallery h(env({}), orvane::Theme::light(), Page::Form);
     h.app().set_reduced_motion(true);

@@ -1,8 +1,10 @@
 // The resizable panel group: its state slots, its element tree, and the pointer and key input that
 // turns into layouts through the size arithmetic of resizable.cpp.
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/builder_setter.hpp"
 #include "orvane/components/a11y.hpp"
@@ -13,6 +15,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
+#include "ui/element.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -51,7 +54,10 @@ struct Group {
     bool controlled = false;
     float step = 5;
     std::size_t n = 0;
-    std::vector<PanelLimits> limits;
+    std::vector<PanelSizing> sizing;
+    // Pixel limits convert again at prepaint when the group's length is measured, so the handles
+    // painted and the keys and drags that follow use that frame's length.
+    mutable std::vector<PanelLimits> limits;
     PanelLayout shown;
     ResizeCallback on_resize;
     ResizeCallback on_resize_end;
@@ -101,6 +107,7 @@ Group read_state(const ui::ElementId& id, bool horizontal, std::span<const Panel
     g.id = id;
     g.horizontal = horizontal;  // before the limits: pixel limits convert along this axis
     g.n = sizing.size();
+    g.sizing.assign(sizing.begin(), sizing.end());
     g.bounds = window.keyed_state<std::optional<ui::Bounds>>(element_id::scoped(id, "bounds"),
                                                              [] { return std::optional<ui::Bounds>{}; });
     g.limits = panel_limits(sizing, g.n > 0 ? g.available(app) : std::nullopt);
@@ -247,7 +254,6 @@ ui::Div handle_box(const GroupPtr& g, std::size_t i, bool disabled, ui::Window& 
     ui::AccessProps& access = handle.accessibility();
     access.role = ui::Role::Splitter;
     access.orientation = g->horizontal ? ui::AccessOrientation::Vertical : ui::AccessOrientation::Horizontal;
-    access.range = handle_range(*g, i);
     handle.child(std::move(line));
     if (disabled) return handle;
 
@@ -262,6 +268,27 @@ ui::Div handle_box(const GroupPtr& g, std::size_t i, bool disabled, ui::Window& 
     return util::record_focus_bounds(std::move(handle), focus, window, app);
 }
 
+// A handle whose accessible range is taken at paint, from the limits its group's prepaint converted
+// with this frame's length.
+class HandleElement final : public ui::Element {
+public:
+    HandleElement(ui::Div handle, GroupPtr g, std::size_t i) : handle_(std::move(handle)), g_(std::move(g)), i_(i) {}
+
+    ui::layout::NodeId request_layout(ui::Window& window, ui::App& app) override {
+        return handle_.request_layout(window, app);
+    }
+    void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override { handle_.prepaint(bounds, window, app); }
+    void paint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {
+        handle_.accessibility().range = handle_range(*g_, i_);
+        handle_.paint(bounds, window, app);
+    }
+
+private:
+    ui::Div handle_;
+    GroupPtr g_;
+    std::size_t i_;
+};
+
 // Records the group's bounds every prepaint and, in paint, the window-level drag listeners.
 ui::AnyElement bounds_layer(const GroupPtr& g, bool pixel_limits, bool listens) {
     return ui::canvas(
@@ -269,8 +296,11 @@ ui::AnyElement bounds_layer(const GroupPtr& g, bool pixel_limits, bool listens) 
                    const auto before = g->bounds.read(app);
                    if (before == std::optional(bounds)) return;
                    g->bounds.update(app, [&](std::optional<ui::Bounds>& b) { b = bounds; });
-                   // Pixel limits convert with the new length in the next frame.
-                   if (pixel_limits && (!before || before->size != bounds.size)) w.refresh();
+                   if (!pixel_limits || (before && before->size == bounds.size)) return;
+                   // Pixel limits convert with the new length now; only a layout they no longer hold
+                   // needs another frame (the panels were laid out from this frame's sizes).
+                   g->limits = panel_limits(g->sizing, g->available(app));
+                   if (differs(normalize_sizes(g->shown, g->limits), g->shown)) w.refresh();
                },
                [g, listens](ui::Bounds, ui::Window& w, ui::App&) {
                    if (!listens) return;
@@ -309,7 +339,7 @@ ui::AnyElement ResizablePanelGroup::render(ui::Window& window, ui::App& app) && 
     for (std::size_t k = 0; k < g->n; ++k) {
         const float grow = k < g->shown.size() ? g->shown[k] : 0.0f;
         root.child(panel_box(std::move(f_.panels[k]), grow));
-        if (k + 1 < g->n) root.child(handle_box(g, k, f_.is_disabled, window, app));
+        if (k + 1 < g->n) root.child(HandleElement(handle_box(g, k, f_.is_disabled, window, app), g, k));
     }
     root.child(bounds_layer(g, pixel_limits, g->n >= 2 && !f_.is_disabled));
     return root;

@@ -294,6 +294,31 @@ TEST(ResizableGroup, APixelMinimumHoldsFromTheSecondFrameAlongTheGroupsAxis) {
     }
 }
 
+// A pixel minimum the default layout already holds needs no second frame: the limits convert with
+// the length measured in the first, whose handle reports them, and the keys that follow use them.
+TEST(ResizableGroup, APixelMinimumTheDefaultsHoldSettlesInTheFirstFrame) {
+    orvane_test::Harness h(orvane_test::Stage{.window = {1100, 600}});
+    h.show([] { return ui::div().w(ui::px(10)).h(ui::px(10)); });  // the stage's own first frames
+    int frames = 0;
+    h.app.set_frame_presenter([&](ui::Window&, ui::App&) { ++frames; });
+    h.show([] {
+        return ui::div().w(ui::px(508)).h(ui::px(100)).child(
+            ResizablePanelGroup("g").panel(ResizablePanel().default_size(30).min_size_px(100)).panel(ResizablePanel()));
+    });
+    EXPECT_EQ(frames, 1);
+    const ui::ElementId hid = element_id::indexed(ui::ElementId("g"), "handle", 0);
+    const ui::AccessNode* n = h.t.accessibility_tree().find(hid);
+    ASSERT_TRUE(n && n->props.range);
+    EXPECT_NEAR(n->props.range->min, 20, 0.01);  // 100 px of the 500 beside the handle
+    EXPECT_NEAR(n->props.range->value.value_or(0), 30, 0.01);
+    h.t.click(hid);
+    for (int i = 0; i < 4; ++i) h.t.press("left");
+    const auto group = h.t.bounds_of("g");
+    const auto handle = h.t.bounds_of(hid);
+    ASSERT_TRUE(group && handle);
+    EXPECT_NEAR(handle->origin.x - group->origin.x, 100, 0.5);
+}
+
 TEST_F(Group, ADisabledGroupTakesNoFocusAndIgnoresPresses) {
     disabled = true;
     show_group();

@@ -95,7 +95,7 @@ private:
     };
     Row build_row(std::size_t index, float width, Window& window, App& app);
     template <class Height>
-    void reveal_row(std::size_t index, float view, Height& height);
+    void reveal_row(std::size_t index, float view, Height& height, const detail::RowTab::Span* stop);
 
     ListState state_;
     ItemRenderer render_;

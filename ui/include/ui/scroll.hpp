@@ -181,10 +181,16 @@ struct RowTab {
         FocusId origin;       // the focus when the step began: a later focus change voids the request
         std::uint8_t hops;    // lists passed without finding a stop (ends a search in a window without one)
     };
-    // What a row held when it was last built: its first and last stops, none when it held none.
+    // Where a stop lay in its row, from the row's top.
+    struct Span {
+        float top = 0, bottom = 0;
+    };
+    // What a row held when it was last built: its first and last stops, none when it held none, and
+    // where they lay.
     struct Stops {
         bool built = false;
         std::optional<FocusHandle> first, last;
+        Span first_at, last_at;
     };
     std::optional<Request> request;
     std::optional<std::size_t> focused_row;

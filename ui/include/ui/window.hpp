@@ -426,8 +426,9 @@ public:
     // Where a list's rows begin and end among the records, and rows [first, last] it has not built.
     void mark_list_rows(const std::shared_ptr<detail::RowTab>& list, bool begin);
     void mark_unbuilt_rows(const std::shared_ptr<detail::RowTab>& list, std::size_t first, std::size_t last);
-    // The first (or last) tab stop among records [from, to).
-    [[nodiscard]] std::optional<FocusHandle> tab_stop_among(std::size_t from, std::size_t to, bool last) const;
+    // The first (or last) tab stop among records [from, to), and its bounds when `bounds` is given.
+    [[nodiscard]] std::optional<FocusHandle> tab_stop_among(std::size_t from, std::size_t to, bool last,
+                                                            Bounds* bounds = nullptr) const;
     // Whether the focused element is among records [from, to).
     [[nodiscard]] bool focus_among(std::size_t from, std::size_t to) const;
     // A list's rows hold no stop past where `list`'s request began: the step goes on past the list once
