@@ -23,6 +23,13 @@ using ui::Window;
 constexpr std::size_t ROWS = 20;
 constexpr float ROW = 50, VIEW = 300;
 
+// Tab and Shift+Tab walk the window's focus, as the gallery's root does.
+void move_focus_on_tab(const ui::KeyDownEvent& e, Window& w, App&) {
+    if (e.keystroke.key != "tab") return;
+    w.move_focus({.forward = !e.keystroke.modifiers.shift});
+    w.stop_propagation();
+}
+
 enum class Kind { Variable, Uniform };
 
 // A stop above a 300 px list of 20 rows of 50 px (each holding one stop, "row"/i, 40 px tall) and a
@@ -79,11 +86,7 @@ struct Page {
             .size_full()
             .flex_col()
             .track_focus(root)
-            .on_key_down([](const ui::KeyDownEvent& e, Window& w, App&) {
-                if (e.keystroke.key != "tab") return;
-                w.move_focus({.forward = !e.keystroke.modifiers.shift});
-                w.stop_propagation();
-            })
+            .on_key_down(move_focus_on_tab)
             .child(div().id("before").h(px(30)).flex_shrink_0().track_focus(before))
             .child(list_element())
             .child(div().id("after").h(px(30)).flex_shrink_0().track_focus(after));
@@ -268,11 +271,7 @@ TEST(TabThroughVariableList, AStepBackIntoARowTallerThanTheViewShowsItsLastStopI
             .size_full()
             .flex_col()
             .track_focus(root)
-            .on_key_down([](const ui::KeyDownEvent& e, Window& w, App&) {
-                if (e.keystroke.key != "tab") return;
-                w.move_focus({.forward = !e.keystroke.modifiers.shift});
-                w.stop_propagation();
-            })
+            .on_key_down(move_focus_on_tab)
             .child(ui::list(list,
                             [&](std::size_t i, Window&, App&) -> AnyElement {
                                 if (i < 8) return div().h(px(ROW)).child(div().h(px(40)).track_focus(stops[i]));
