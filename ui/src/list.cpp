@@ -422,13 +422,19 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
             if (!plain(to)) ++n;
             to = forward ? to + 1 : to - 1;
         }
-        // The stop the step focused, where its row held it when last built.
+        // The stop the step focused, where its row held it when last built. A row never built yet is
+        // entered from the end the step comes from: a step back shows its bottom, where its last stop
+        // most likely lies, as a step on shows its top.
         const detail::RowTab::Span* stop = nullptr;
-        if (to < tab->stops.size()) {
+        detail::RowTab::Span row_end;
+        if (to < tab->stops.size() && tab->stops[to].built) {
             const detail::RowTab::Stops& held = tab->stops[to];
             const std::optional<FocusHandle>& handle = forward ? held.first : held.last;
-            if (held.built && handle && window.focused_id().value_or(0) == handle->id())
+            if (handle && window.focused_id().value_or(0) == handle->id())
                 stop = forward ? &held.first_at : &held.last_at;
+        } else if (!forward) {
+            row_end.top = row_end.bottom = height(to);
+            stop = &row_end;
         }
         reveal_row(to, view, height, stop);
         walk = std::minmax(from, to);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/list.hpp"
@@ -256,53 +257,79 @@ TEST(TabThroughVariableList, PassesPlainRowsWithoutBuildingThem) {
     for (std::size_t i = 10; i < ROWS; ++i) EXPECT_EQ(p.builds[i], 0) << "row " << i;
 }
 
-// A row taller than the viewport with a stop at its top and one at its bottom, below eight rows of one
-// stop each and above a row without one: a step back into it from below, once it has been built, shows the stop it lands on in the
-// one frame that builds the row, where it lay when last built.
+// A row taller than the viewport with a stop at its top and one `tail` px above its bottom, below eight
+// rows of one stop each and above a row declared plain: a step back into it from below shows the stop it
+// lands on. Never built before, the row is entered at its bottom, which shows a stop there in the
+// frame that builds the row (the focus lands at its end, so another frame follows, alike); once built,
+// the row is scrolled to where the stop lay when last built, in one frame wherever the stop is.
 TEST(TabThroughVariableList, AStepBackIntoARowTallerThanTheViewShowsItsLastStopInOneFrame) {
-    ui::TestWindow t({300, 400});
-    App& app = t.app();
-    const ui::FocusHandle root = app.focus_handle().tab_stop(false), after = app.focus_handle();
-    std::vector<ui::FocusHandle> stops;
-    for (int i = 0; i < 10; ++i) stops.push_back(app.focus_handle());
-    ui::ListState list(10, 0);
-    t.render([&](Window&, App&) {
-        return div()
-            .size_full()
-            .flex_col()
-            .track_focus(root)
-            .on_key_down(move_focus_on_tab)
-            .child(ui::list(list,
-                            [&](std::size_t i, Window&, App&) -> AnyElement {
-                                if (i < 8) return div().h(px(ROW)).child(div().h(px(40)).track_focus(stops[i]));
-                                if (i == 9) return div().h(px(ROW));
-                                return div()
-                                    .h(px(500))
-                                    .flex_col()
-                                    .justify_between()
-                                    .child(div().h(px(40)).track_focus(stops[8]))
-                                    .child(div().id("last").h(px(40)).track_focus(stops[9]));
-                            })
-                       .h(px(VIEW))
-                       .flex_shrink_0())
-            .child(div().h(px(30)).flex_shrink_0().track_focus(after));
-    });
-    t.draw();
-    const auto step_back_from_after = [&] {
-        list.scroll_to({0, 0});
-        after.focus(t.window());
+    for (const float tail : {0.0f, 300.0f}) {
+        SCOPED_TRACE("tail " + std::to_string(tail));
+        ui::TestWindow t({300, 400});
+        App& app = t.app();
+        const ui::FocusHandle root = app.focus_handle().tab_stop(false), after = app.focus_handle();
+        std::vector<ui::FocusHandle> stops;
+        for (int i = 0; i < 10; ++i) stops.push_back(app.focus_handle());
+        ui::ListState list(10, 0);
+        t.render([&](Window&, App&) {
+            return div()
+                .size_full()
+                .flex_col()
+                .track_focus(root)
+                .on_key_down(move_focus_on_tab)
+                .child(ui::list(list,
+                                [&](std::size_t i, Window&, App&) -> AnyElement {
+                                    if (i < 8) return div().h(px(ROW)).child(div().h(px(40)).track_focus(stops[i]));
+                                    if (i == 9) return div().h(px(ROW));
+                                    return div()
+                                        .h(px(500))
+                                        .flex_col()
+                                        .child(div().h(px(40)).track_focus(stops[8]))
+                                        .child(div().flex_grow())
+                                        .child(div().id("last").h(px(40)).track_focus(stops[9]))
+                                        .child(div().h(px(tail)));
+                                })
+                           .plain_rows([](std::size_t i) { return i == 9; })
+                           .h(px(VIEW))
+                           .flex_shrink_0())
+                .child(div().h(px(30)).flex_shrink_0().track_focus(after));
+        });
         t.draw();
-        const std::uint64_t frames = t.window().frame_count();
-        t.press("shift-tab");
-        return t.window().frame_count() - frames;
-    };
-    step_back_from_after();  // the tall row built once
-    EXPECT_EQ(step_back_from_after(), 1u);
-    EXPECT_TRUE(stops[9].is_focused(t.window()));
-    const auto last = t.bounds_of(ElementId("last"));
-    ASSERT_TRUE(last);
-    EXPECT_GE(last->top(), 0);
-    EXPECT_LE(last->bottom() + Window::FOCUS_REVEAL_MARGIN, VIEW);
+        // Where the last stop lies in the first frame drawn after the key, and whether it is focused there.
+        std::optional<ui::Bounds> first_frame;
+        bool drawn = false, focused_first = false;
+        app.set_frame_presenter([&](Window& w, App&) {
+            if (std::exchange(drawn, true)) return;
+            first_frame = t.bounds_of(ElementId("last"));
+            focused_first = stops[9].is_focused(w);
+        });
+        const auto step_back_from_after = [&] {
+            list.scroll_to({0, 0});
+            after.focus(t.window());
+            t.draw();
+            const std::uint64_t frames = t.window().frame_count();
+            drawn = false;
+            t.press("shift-tab");
+            return t.window().frame_count() - frames;
+        };
+        const auto in_view = [](const std::optional<ui::Bounds>& b) {
+            return b && b->top() - Window::FOCUS_REVEAL_MARGIN >= 0 && b->bottom() + Window::FOCUS_REVEAL_MARGIN <= VIEW;
+        };
+        for (const bool built_before : {false, true}) {
+            SCOPED_TRACE(built_before ? "built before" : "never built");
+            const std::uint64_t frames = step_back_from_after();
+            EXPECT_TRUE(stops[9].is_focused(t.window()));
+            EXPECT_TRUE(in_view(t.bounds_of(ElementId("last"))));
+            if (built_before) {
+                EXPECT_EQ(frames, 1u);
+            }
+            // A stop at the bottom shows focused in the first frame, whether the row was built or not.
+            if (built_before || tail == 0) {
+                EXPECT_TRUE(focused_first);
+                EXPECT_TRUE(in_view(first_frame));
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, TabThroughList, ::testing::Values(Kind::Variable, Kind::Uniform),

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue.hpp"
@@ -109,6 +110,24 @@ TEST_P(TabIntoUnbuiltEnd, DrawsOneFrame) {
     h.app().set_frame_presenter([&](ui::Window&, ui::App&) { ++frames; });
     h.t.press("shift-tab");
     EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(focused_section(h));
+    EXPECT_TRUE(focus_inside(h, "content"));
+}
+
+// The end's rows never built: the frame that builds them already shows the control the step lands on in
+// the page's viewport, even at the foot of a section taller than it (the focus lands at the end of that
+// frame, so one more frame follows, alike).
+TEST_P(TabIntoUnbuiltEnd, FirstVisitShowsTheFocusInTheFrameThatBuildsTheEnd) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), GetParam());
+    h.app().set_reduced_motion(true);
+    h.t.click(HeadlessGallery::element("gh-link"));
+    ASSERT_FALSE(focused_section(h));
+    bool drawn = false, shown = false;
+    h.app().set_frame_presenter([&](ui::Window&, ui::App&) {
+        if (!std::exchange(drawn, true)) shown = focus_inside(h, "content");
+    });
+    h.t.press("shift-tab");
+    EXPECT_TRUE(shown);
     EXPECT_TRUE(focused_section(h));
     EXPECT_TRUE(focus_inside(h, "content"));
 }

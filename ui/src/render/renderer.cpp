@@ -381,11 +381,61 @@ Bounds pixel_snapped(const Bounds& b, float s) {
     return out;
 }
 
+Bounds scaled(const Bounds& b, float s) {
+    return {{b.origin.x * s, b.origin.y * s}, {b.size.width * s, b.size.height * s}};
+}
+
+bool has_border(const Quad& q) {
+    const auto& w = q.border_widths;
+    return q.border_color.a > 0 && (w.top > 0 || w.right > 0 || w.bottom > 0 || w.left > 0);
+}
+
+bool whole(float v) { return std::floor(v) == v; }
+
+// A quad with a clear fill and square corners shows only its border (a divider is often a tall box
+// with one side's border): when the box and its border lie on whole device pixels, it is shaded as
+// the border's bands, each pixel once and in the colour the whole quad gives it, rather than over
+// its inside, where it paints nothing.
+bool append_border_bands(Instances& rows, const Quad& q, const Bounds& snapped, float s) {
+    const Background& bg = q.background;
+    const auto& r = q.corner_radii;
+    if (bg.kind != Background::Kind::Solid || bg.color.a > 0 || !has_border(q) || r.top_left > 0 ||
+        r.top_right > 0 || r.bottom_right > 0 || r.bottom_left > 0)
+        return false;
+    const auto& w = q.border_widths;
+    const float top = sanitize_length(w.top) * s, right = sanitize_length(w.right) * s,
+                bottom = sanitize_length(w.bottom) * s, left = sanitize_length(w.left) * s;
+    const Bounds d = scaled(snapped, s);
+    const float x0 = d.left(), y0 = d.top(), x1 = d.right(), y1 = d.bottom();
+    if (!whole(top) || !whole(right) || !whole(bottom) || !whole(left) || !whole(x0) || !whole(y0) || !whole(x1) ||
+        !whole(y1) || x1 - x0 <= left + right || y1 - y0 <= top + bottom)
+        return false;
+    const Row clip = rect_row(q.clip.bounds, s), color = premultiplied(q.border_color);
+    const auto band = [&](float left_x, float top_y, float right_x, float bottom_y) {
+        if (right_x <= left_x || bottom_y <= top_y) return;
+        rows.push_back({left_x, top_y, right_x - left_x, bottom_y - top_y});
+        rows.push_back(clip);
+        rows.push_back(color);
+        rows.push_back(color);
+        rows.push_back({0, 0, 0, 0});  // a solid fill, without a border or corner radii
+        rows.push_back({0, 0, 0, 0});
+        rows.push_back({0, 0, 0, 0});
+        rows.push_back({0, 0, 0, 0});
+        append_mask(rows, q.clip, s);
+    };
+    band(x0, y0, x1, y0 + top);
+    band(x0, y1 - bottom, x1, y1);
+    band(x0, y0 + top, x0 + left, y1 - bottom);
+    band(x1 - right, y0 + top, x1, y1 - bottom);
+    return true;
+}
+
 void append(Instances& rows, const Quad& q, float s) {
     const Background& bg = q.background;
     const bool gradient = bg.kind == Background::Kind::LinearGradient;
     // A pattern stays where laid out, like a gradient: its dots sit where the layout put them.
     const Bounds bounds = bg.kind == Background::Kind::Solid ? pixel_snapped(q.bounds, s) : q.bounds;
+    if (append_border_bands(rows, q, bounds, s)) return;
     rows.push_back(rect_row(bounds, s));
     rows.push_back(rect_row(q.clip.bounds, s));
     rows.push_back(premultiplied(bg.color));
@@ -403,14 +453,6 @@ void append(Instances& rows, const Quad& q, float s) {
     append_mask(rows, q.clip, s);
 }
 
-Bounds scaled(const Bounds& b, float s) {
-    return {{b.origin.x * s, b.origin.y * s}, {b.size.width * s, b.size.height * s}};
-}
-
-bool has_border(const Quad& q) {
-    const auto& w = q.border_widths;
-    return q.border_color.a > 0 && (w.top > 0 || w.right > 0 || w.bottom > 0 || w.left > 0);
-}
 
 // Where the pixels of a quad take its own colours whatever lies below (device pixels, edges
 // included): where it is opaque and covers whole pixels. Empty when it is not opaque or sits in a

@@ -336,6 +336,48 @@ TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
     }
 }
 
+// A quad with a clear fill and square corners is shaded along its border alone when the border lies on
+// whole device pixels, each pixel once and to the colour the whole quad gives it (a quad with a radius
+// too small to show, which is shaded whole, stands for that).
+TEST(Renderer, AQuadWithAClearFillIsShadedOnlyAlongItsBorder) {
+    struct Case {
+        const char* what;
+        Edges<float> widths;  // top, right, bottom, left
+        std::uint32_t border;
+        float scale;
+        std::uint32_t bands;  // instances the bordered quad takes
+    };
+    const Case cases[] = {
+        {"one side", {0, 1, 0, 0}, 0x336699ff, 1, 1},
+        {"every side, translucent: corners once", {2, 1, 3, 1}, 0x33669980, 1, 4},
+        {"at twice the scale", {1, 1, 1, 1}, 0x336699ff, 2, 4},
+        {"a border between device pixels: shaded whole", {1, 1, 1, 1}, 0x33669980, 1.5f, 1},
+    };
+    for (const Case& c : cases) {
+        const auto scene = [&](float radius) {
+            Scene scene;
+            scene.push(solid_quad({{0, 0}, {60, 40}}, 0xffcc00));
+            scene.push(solid_quad({{4, 4}, {20, 20}}, 0x00ff00));  // under the border's inside
+            Quad q = solid_quad({{3, 2}, {40, 30}}, 0, radius);
+            q.background = Background::solid(rgba(0x00000000));
+            q.border_widths = c.widths;
+            q.border_color = rgba(c.border);
+            scene.push(q);
+            return scene;
+        };
+        const Image banded = render(scene(0), {60, 40}, c.scale);
+        ASSERT_EQ(banded.width, static_cast<int>(60 * c.scale)) << c.what;
+        // The page's quad becomes the clear colour.
+        EXPECT_EQ(offscreen()->last_stats().instances, 1 + c.bands) << c.what;
+        const Image whole = render(scene(1e-4f), {60, 40}, c.scale);
+        EXPECT_EQ(offscreen()->last_stats().instances, 2u) << c.what;
+        int differing = 0;
+        for (int y = 0; y < banded.height; ++y)
+            for (int x = 0; x < banded.width; ++x) differing += banded.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.what;
+    }
+}
+
 TEST(Renderer, AShadowIsShadedOnlyOutsideTheBoxThatCastsIt) {
     Shadow shadow;
     shadow.bounds = {{20, 26}, {60, 40}};  // offset 6 px down
