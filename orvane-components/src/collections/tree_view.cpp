@@ -99,9 +99,6 @@ struct Frame {
     TreeView::Fields f;
     std::vector<TreeRow> rows;
     std::vector<std::size_t> stops;
-    std::vector<ui::SharedString> keys;
-    std::vector<ui::SharedString> labels;
-    selection::KeySet selectable;
     selection::KeySet selection;
     selection::KeySet expanded;
     std::optional<std::size_t> cursor_row;
@@ -122,6 +119,19 @@ struct Frame {
     std::string selector;  // the id's text, for debug selectors
 
     [[nodiscard]] bool is_stop(std::size_t i) const { return std::binary_search(stops.begin(), stops.end(), i); }
+    // Per row, the key or the label, and the keys of the stops: gathered when an event needs them, not
+    // every frame (a long tree would pay for them on every frame).
+    [[nodiscard]] std::vector<ui::SharedString> row_texts(ui::SharedString TreeRow::*field) const {
+        std::vector<ui::SharedString> out;
+        out.reserve(rows.size());
+        for (const TreeRow& row : rows) out.push_back(row.*field);
+        return out;
+    }
+    [[nodiscard]] selection::KeySet selectable() const {
+        selection::KeySet out;
+        for (std::size_t i : stops) out.insert(rows[i].key);
+        return out;
+    }
 
     void set_expanded(const ui::SharedString& key, bool expand, ui::Window& window, ui::App& app) const {
         if (expanded.contains(key) == expand) return;
@@ -159,8 +169,8 @@ struct Frame {
         commit_selection(std::move(next), window, app);
     }
     void extend_to(const ui::SharedString& target, ui::Window& window, ui::App& app) const {
-        PressOutcome out = press_outcome(selection, keys, selectable, range.read(app), target, f.selection_mode,
-                                         f.disallow_empty_selection, true);
+        PressOutcome out = press_outcome(selection, row_texts(&TreeRow::key), selectable(), range.read(app), target,
+                                         f.selection_mode, f.disallow_empty_selection, true);
         range.update(app, [&](SelectionRange& stored) { stored = out.range; });
         commit_selection(std::move(out.selection), window, app);
     }
@@ -188,8 +198,8 @@ namespace {
 // (rewritten into the slot), else for a focused tree the entry row, which is not written.
 std::optional<std::size_t> derive_cursor(Frame& fr, const std::vector<ui::SharedString>& ancestors, ui::App& app) {
     const auto row_of = [&](const ui::SharedString& key) -> std::optional<std::size_t> {
-        const auto it = std::find(fr.keys.begin(), fr.keys.end(), key);
-        return it == fr.keys.end() ? std::nullopt : std::optional(static_cast<std::size_t>(it - fr.keys.begin()));
+        const auto it = std::ranges::find(fr.rows, key, &TreeRow::key);
+        return it == fr.rows.end() ? std::nullopt : std::optional(static_cast<std::size_t>(it - fr.rows.begin()));
     };
     if (const auto& stored = fr.cursor.read(app)) {
         if (const auto r = row_of(*stored); r && fr.is_stop(*r)) return r;
@@ -202,7 +212,7 @@ std::optional<std::size_t> derive_cursor(Frame& fr, const std::vector<ui::Shared
     }
     if (!fr.has_focus) return std::nullopt;
     for (std::size_t i : fr.stops)
-        if (fr.selection.contains(fr.keys[i])) return i;
+        if (fr.selection.contains(fr.rows[i].key)) return i;
     return fr.stops.empty() ? std::nullopt : std::optional(fr.stops.front());
 }
 
@@ -231,7 +241,7 @@ void typeahead(const Frame& fr, std::string_view key, ui::App& app) {
         std::string q = t.push(key, now);
         return std::pair(std::move(q), t.is_repeat());
     });
-    if (const auto match = list_nav::typeahead(fr.labels, fr.stops, fr.cursor_row, query, repeat))
+    if (const auto match = list_nav::typeahead(fr.row_texts(&TreeRow::label), fr.stops, fr.cursor_row, query, repeat))
         fr.move_cursor(*match, app);
 }
 
@@ -392,15 +402,8 @@ ui::AnyElement TreeView::render(ui::Window& window, ui::App& app) && {
     const std::vector<ui::SharedString> ancestors =
         stored ? tree_ancestors(fr.f.items, *stored) : std::vector<ui::SharedString>{};
     fr.rows = flatten_tree(fr.f.items, fr.expanded, fr.f.disabled_keys);
-    fr.keys.reserve(fr.rows.size());
-    fr.labels.reserve(fr.rows.size());
-    for (std::size_t i = 0; i < fr.rows.size(); ++i) {
-        fr.keys.push_back(fr.rows[i].key);
-        fr.labels.push_back(fr.rows[i].label);
-        if (fr.f.is_disabled || fr.rows[i].is_disabled) continue;
-        fr.stops.push_back(i);
-        fr.selectable.insert(fr.rows[i].key);
-    }
+    for (std::size_t i = 0; i < fr.rows.size(); ++i)
+        if (!fr.f.is_disabled && !fr.rows[i].is_disabled) fr.stops.push_back(i);
     fr.has_focus = fr.focus.is_focused(window);
     fr.cursor_row = tree_view::derive_cursor(fr, ancestors, app);
     fr.focused_row = fr.has_focus && window.is_window_active() ? fr.cursor_row : std::nullopt;

@@ -3,7 +3,6 @@
 #include "orvane/components/list_box.hpp"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <memory>
 #include <utility>
 
@@ -87,6 +86,28 @@ namespace list_box {
 
 bool Frame::is_disabled(const ListBoxItem::Option& o) const { return o.is_disabled || f.disabled_keys.contains(o.key); }
 
+const ui::SharedString& Frame::key(std::size_t row) const {
+    static const ui::SharedString none;
+    const ListBoxItem::Option* o = row < f.items.size() ? f.items[row].option() : nullptr;
+    return o ? o->key : none;
+}
+
+RowKeys Frame::row_keys() const {
+    RowKeys out;
+    out.keys.reserve(f.items.size());
+    out.labels.reserve(f.items.size());
+    out.option_keys.reserve(option_count);
+    for (const ListBoxItem& item : f.items) {
+        const ListBoxItem::Option* o = item.option();
+        out.keys.push_back(o ? o->key : ui::SharedString());
+        out.labels.push_back(o ? o->label : ui::SharedString());
+        if (!o) continue;
+        out.option_keys.push_back(o->key);
+        if (!is_disabled(*o)) out.selectable.insert(o->key);
+    }
+    return out;
+}
+
 void Frame::store_and_report(selection::KeySet next, ui::Window& window, ui::App& app) const {
     if (own) selection::write_key_set(*own, next, app);
     if (f.on_selection_change) {
@@ -112,27 +133,20 @@ void Frame::write_range(const SelectionRange& next, ui::App& app) const {
 
 namespace {
 
-// "option:<key>", "section:<label>", "separator:<row>": what names a row's measured height.
-ui::SharedString row_identity(const ListBoxItem& item, std::size_t index) {
-    if (const auto* o = item.option()) return ui::SharedString(fmt::format("option:{}", o->key.view()));
-    if (const auto* h = item.heading()) return ui::SharedString(fmt::format("section:{}", h->label.view()));
-    return ui::SharedString(fmt::format("separator:{}", index));
+RowIdentity row_identity(const ListBoxItem& item) {
+    if (const auto* o = item.option()) return {RowIdentity::Kind::Option, o->key};
+    if (const auto* h = item.heading()) return {RowIdentity::Kind::Section, h->label};
+    return {};
 }
 
-// The per-row facts every listener of the frame reads: keys, labels, stops and the selectable keys.
+// The stops and the number of options; the keys and labels are read from the items as needed.
 void derive_rows(Frame& fr) {
     const auto& items = fr.f.items;
-    fr.keys.reserve(items.size());
-    fr.labels.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         const ListBoxItem::Option* o = items[i].option();
-        fr.keys.push_back(o ? o->key : ui::SharedString());
-        fr.labels.push_back(o ? o->label : ui::SharedString());
         if (!o) continue;
-        fr.option_keys.push_back(o->key);
-        if (fr.is_disabled(*o)) continue;
-        fr.stops.push_back(i);
-        fr.selectable.insert(o->key);
+        ++fr.option_count;
+        if (!fr.is_disabled(*o)) fr.stops.push_back(i);
     }
 }
 
@@ -148,17 +162,21 @@ std::optional<std::size_t> repaired_cursor(std::optional<std::size_t> stored, co
 // With no cursor, a focused list rests on its first selected stop, else its first stop.
 std::optional<std::size_t> entry_stop(const Frame& fr) {
     for (std::size_t i : fr.stops)
-        if (fr.selection.contains(fr.keys[i])) return i;
+        if (fr.selection.contains(fr.key(i))) return i;
     return fr.stops.empty() ? std::nullopt : std::optional(fr.stops.front());
 }
 
 // Measured heights of the variable rows, forgotten whenever any row's identity changes.
 void sync_row_heights(Frame& fr, ui::Window& window, ui::App& app) {
-    std::vector<ui::SharedString> ids;
-    ids.reserve(fr.f.items.size());
-    for (std::size_t i = 0; i < fr.f.items.size(); ++i) ids.push_back(row_identity(fr.f.items[i], i));
+    const auto& items = fr.f.items;
     fr.heights = window.keyed_state<RowHeights>(element_id::scoped(fr.f.id, "row-heights"), [] { return RowHeights{}; });
-    if (fr.heights->read(app).ids == ids) return;
+    const std::vector<RowIdentity>& known = fr.heights->read(app).ids;
+    if (known.size() == items.size() &&
+        std::ranges::equal(known, items, [](const RowIdentity& id, const ListBoxItem& item) { return id == row_identity(item); }))
+        return;
+    std::vector<RowIdentity> ids;
+    ids.reserve(items.size());
+    for (const ListBoxItem& item : items) ids.push_back(row_identity(item));
     fr.heights->update(app, [&](RowHeights& h) {
         h.heights.assign(ids.size(), std::nullopt);
         h.ids = std::move(ids);

@@ -4,6 +4,7 @@
 // pointer, so they act on that frame's rows and selection.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,22 +18,37 @@
 
 namespace orvane::list_box {
 
+// What names a row's measured height: an option by its key, a heading by its label, a separator by
+// its place.
+struct RowIdentity {
+    enum class Kind : std::uint8_t { Option, Section, Separator };
+    Kind kind = Kind::Separator;
+    ui::SharedString name;
+    friend bool operator==(const RowIdentity&, const RowIdentity&) = default;
+};
+
 // Row identities and the heights measured for them (none until laid out), for variable-height paging.
 struct RowHeights {
-    std::vector<ui::SharedString> ids;
+    std::vector<RowIdentity> ids;
     std::vector<std::optional<float>> heights;
+};
+
+// Per row, what a listener reads: the option's key and label (empty for headings and separators),
+// every option's key in row order (disabled ones included) and the enabled ones' keys. Derived when
+// an event needs them, not every frame: a long list would pay for them on every frame.
+struct RowKeys {
+    std::vector<ui::SharedString> keys;
+    std::vector<ui::SharedString> labels;
+    std::vector<ui::SharedString> option_keys;
+    selection::KeySet selectable;
 };
 
 struct Frame {
     ListBox::Fields f;
 
-    // Per row: the option's key and label (empty for headings and separators).
-    std::vector<ui::SharedString> keys;
-    std::vector<ui::SharedString> labels;
-    std::vector<ui::SharedString> option_keys;  // every option in row order, disabled ones included
-    std::vector<std::size_t> stops;             // enabled options
-    selection::KeySet selectable;               // their keys
-    selection::KeySet selection;                // this frame's, controlled or own
+    std::vector<std::size_t> stops;  // enabled options
+    std::size_t option_count = 0;    // options, disabled ones included
+    selection::KeySet selection;     // this frame's, controlled or own
 
     ui::FocusHandle focus;
     ui::Handle<std::optional<std::size_t>> cursor;
@@ -52,6 +68,9 @@ struct Frame {
     float radius = 0;
 
     [[nodiscard]] bool is_disabled(const ListBoxItem::Option& o) const;
+    // Row `row`'s option key, empty for a heading or a separator.
+    [[nodiscard]] const ui::SharedString& key(std::size_t row) const;
+    [[nodiscard]] RowKeys row_keys() const;
     [[nodiscard]] bool is_virtual() const noexcept { return f.row_height || f.estimated_row_height; }
     // Writes the own selection when uncontrolled, then reports the new set.
     void store_and_report(selection::KeySet next, ui::Window& window, ui::App& app) const;

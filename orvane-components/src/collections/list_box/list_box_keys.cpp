@@ -31,7 +31,7 @@ std::optional<std::size_t> fixed_page(const Frame& fr, std::size_t from, bool do
     if (!(viewport > 0)) return std::nullopt;
     const auto step = static_cast<std::size_t>(std::max(0.0f, std::ceil(viewport / *fr.f.row_height) - 1.0f));
     if (down) {
-        const std::size_t boundary = std::min(from + step, fr.keys.size() - 1);
+        const std::size_t boundary = std::min(from + step, fr.f.items.size() - 1);
         return first_stop_at_or_after(fr.stops, boundary).value_or(fr.stops.back());
     }
     const std::size_t boundary = from >= step ? from - step : 0;
@@ -117,7 +117,7 @@ void bring_into_view(const Frame& fr, std::size_t next, bool paged, std::string_
 bool select_all(const Frame& fr, std::string_view key, const ui::Modifiers& m, ui::Window& window, ui::App& app) {
     if (fr.f.selection_mode != SelectionMode::Multiple || !is_select_all(key, m, app.is_macos())) return false;
     selection::KeySet all;
-    for (std::size_t i : fr.stops) all.insert(fr.keys[i]);
+    for (std::size_t i : fr.stops) all.insert(fr.key(i));
     if (std::any_of(all.begin(), all.end(), [&](const auto& k) { return !fr.selection.contains(k); })) {
         fr.store_and_report(std::move(all), window, app);
         fr.write_range({std::nullopt, std::nullopt, true}, app);
@@ -146,7 +146,8 @@ void move_cursor(const Frame& fr, std::optional<std::size_t> from, std::size_t n
                          extension_modifiers_exact(m, macos) && shift_home_end_extends(key, m.control, macos) &&
                          from != next;
     if (extends) {
-        PressOutcome out = press_outcome(fr.selection, fr.keys, fr.selectable, fr.range.read(app), fr.keys[next],
+        const RowKeys rows = fr.row_keys();
+        PressOutcome out = press_outcome(fr.selection, rows.keys, rows.selectable, fr.range.read(app), fr.key(next),
                                          fr.f.selection_mode, fr.f.disallow_empty_selection, true);
         fr.write_range(out.range, app);
         if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
@@ -164,7 +165,7 @@ void activate(const Frame& fr, std::optional<std::size_t> from, const ui::KeyDow
     if (selecting || fr.f.on_action)
         util::begin_keyboard_press(util::interaction(element_id::scoped(row_id, "interaction"), window, app), event,
                                    window, app);
-    const ui::SharedString& key = fr.keys[*from];
+    const ui::SharedString& key = fr.key(*from);
     if (event.keystroke.key == "enter" && fr.f.on_action) {
         if (!fr.has_primary_action()) return;
         const KeyAction action = fr.f.on_action;
@@ -172,7 +173,8 @@ void activate(const Frame& fr, std::optional<std::size_t> from, const ui::KeyDow
         return;
     }
     if (!selecting) return;
-    PressOutcome out = press_outcome(fr.selection, fr.keys, fr.selectable, fr.range.read(app), key,
+    const RowKeys rows = fr.row_keys();
+    PressOutcome out = press_outcome(fr.selection, rows.keys, rows.selectable, fr.range.read(app), key,
                                      fr.f.selection_mode, fr.f.disallow_empty_selection, false);
     if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
     fr.write_range(out.range, app);
@@ -188,7 +190,7 @@ void typeahead(const Frame& fr, std::optional<std::size_t> from, const ui::KeyDo
         std::string q = t.push(key, now);
         return std::pair(std::move(q), t.is_repeat());
     });
-    if (const auto match = list_nav::typeahead(fr.labels, fr.stops, from, query, repeat))
+    if (const auto match = list_nav::typeahead(fr.row_keys().labels, fr.stops, from, query, repeat))
         fr.write_cursor(*match, app);
 }
 
@@ -232,7 +234,8 @@ void pointer_activate(const Frame& fr, const ui::SharedString& key, const ui::Mo
     }
     if (!selection::reports_changes(fr.f.selection_mode)) return;
     const bool extends = m.shift && fr.f.selection_mode == SelectionMode::Multiple;
-    PressOutcome out = press_outcome(fr.selection, fr.option_keys, fr.selectable, fr.range.read(app), key,
+    const RowKeys rows = fr.row_keys();
+    PressOutcome out = press_outcome(fr.selection, rows.option_keys, rows.selectable, fr.range.read(app), key,
                                      fr.f.selection_mode, fr.f.disallow_empty_selection, extends);
     if (out.selection != fr.selection) fr.store_and_report(std::move(out.selection), window, app);
     fr.write_range(out.range, app);

@@ -123,7 +123,7 @@ std::pair<std::size_t, std::size_t> option_position(const Frame& fr, std::size_t
     std::size_t before = 0;
     for (std::size_t i = 0; i < index; ++i)
         if (fr.f.items[i].option()) ++before;
-    return {before + 1, fr.option_keys.size()};
+    return {before + 1, fr.option_count};
 }
 
 ui::Div option_a11y(ui::Div row, const Frame& fr, const ListBoxItem::Option& o, const OptionFacts& facts,

@@ -20,6 +20,8 @@
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/animation.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/scene.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -298,19 +300,42 @@ ui::Div color_area_channel_grid(const ColorAreaPlaneInput& in) {
 
 namespace {
 
-// A column of 8 px rows of 8 px cells, each centring a faint 2 px dot, from the top-left corner.
-ui::Div dot_grid(float width, float height) {
-    const int columns = std::max(1, static_cast<int>(std::floor(width / 8)));
-    const int rows = std::max(1, static_cast<int>(std::floor(height / 8)));
-    ui::Div grid = fill().flex().flex_col();
-    for (int r = 0; r < rows; ++r) {
-        ui::Div row = ui::div().flex().flex_row().h(ui::px(8)).flex_shrink_0();
-        for (int c = 0; c < columns; ++c)
-            row.child(ui::div().size(ui::px(8)).flex_shrink_0().flex().items_center().justify_center().child(
-                ui::div().size(ui::px(2)).rounded_full().bg(ui::hsla(0, 0, 1, 0.25f))));
-        grid.child(std::move(row));
-    }
-    return grid;
+constexpr float DOT_CELL = 8, DOT_SIZE = 2;
+
+// Faint 2 px dots centred in 8 px cells from the top-left corner, one per whole cell (at least one).
+// A patterned quad centres its dots, so the cells go in blocks of odd counts across and down (at most
+// four), each a single quad; the first dot is snapped to the device pixels as a dot of its own would
+// be, and every other lies whole pixels from it.
+void paint_dot_grid(ui::Bounds bounds, int columns, int rows, ui::Window& window) {
+    const float s = window.scale_factor();
+    const float inset = (DOT_CELL - DOT_SIZE) / 2;
+    const auto snap = [s, inset](float v) { return std::round((v + inset) * s) / s - inset; };
+    const ui::Point origin{snap(bounds.origin.x), snap(bounds.origin.y)};
+    const ui::ContentMask clip = window.content_mask();
+    const ui::Background dots = ui::Background::dots(ui::hsla(0, 0, 1, 0.25f), DOT_CELL, DOT_SIZE);
+    const auto block = [&](int column, int across, int row, int down) {
+        if (across <= 0 || down <= 0) return;
+        const ui::Bounds b{{origin.x + DOT_CELL * static_cast<float>(column), origin.y + DOT_CELL * static_cast<float>(row)},
+                           {DOT_CELL * static_cast<float>(across), DOT_CELL * static_cast<float>(down)}};
+        if (b.intersects(clip.bounds)) window.paint_quad(ui::Quad{b, clip, dots, {}, {}, {}});
+    };
+    const int odd_columns = columns % 2 == 1 ? columns : columns - 1;
+    const int odd_rows = rows % 2 == 1 ? rows : rows - 1;
+    block(0, odd_columns, 0, odd_rows);
+    block(odd_columns, columns - odd_columns, 0, odd_rows);
+    block(0, odd_columns, odd_rows, rows - odd_rows);
+    block(odd_columns, columns - odd_columns, odd_rows, rows - odd_rows);
+}
+
+ui::AnyElement dot_grid(float width, float height) {
+    const int columns = std::max(1, static_cast<int>(std::floor(width / DOT_CELL)));
+    const int rows = std::max(1, static_cast<int>(std::floor(height / DOT_CELL)));
+    return ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {},
+                      [columns, rows](ui::Bounds bounds, ui::Window& window, ui::App&) {
+                          paint_dot_grid(bounds, columns, rows, window);
+                      })
+        .absolute()
+        .inset(ui::px(0));
 }
 
 }  // namespace

@@ -266,6 +266,28 @@ TEST_F(ListBoxes, HomeAndEndChordsPerPlatform) {
     }
 }
 
+TEST_F(ListBoxes, TypeaheadMovesTheCursorToTheNextEnabledLabelInEachLayoutMode) {
+    const std::vector<std::function<ListBox(ListBox)>> modes{
+        [](ListBox l) { return std::move(l).disabled_keys(std::vector<ui::SharedString>{"c"}); },
+        [](ListBox l) { return std::move(l).disabled_keys(std::vector<ui::SharedString>{"c"}).row_height(36).max_h(180); },
+        [](ListBox l) { return std::move(l).disabled_keys(std::vector<ui::SharedString>{"c"}).estimated_row_height(36).max_h(180); },
+    };
+    for (std::size_t m = 0; m < modes.size(); ++m) {
+        SCOPED_TRACE(m);
+        configure = modes[m];
+        restart();
+        seat(0);
+        t.press("d");
+        EXPECT_EQ(cursor(), std::optional<std::size_t>(3));
+        t.advance(2000);  // the typed query lapses
+        t.press("c");     // "C row" is disabled: the cursor stays
+        EXPECT_EQ(cursor(), std::optional<std::size_t>(3));
+        t.advance(2000);
+        t.press("b");
+        EXPECT_EQ(cursor(), std::optional<std::size_t>(1));
+    }
+}
+
 TEST_F(ListBoxes, PagingInEachLayoutMode) {
     rows = 40;
     struct Case {

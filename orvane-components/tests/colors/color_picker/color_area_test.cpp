@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -336,12 +337,37 @@ TEST_F(ColorAreas, ADisabledAreaIgnoresInputAndItsThumbSeesOnlyDisabled) {
     EXPECT_EQ(node("area")->props.role, ui::Role::Group);
 }
 
-TEST_F(ColorAreas, TheDotGridHasACellPerWhole8PxAndAtLeastOne) {
-    show([] { return orvane::ColorArea("area", PickerColor()).size(20, 12).show_dots(true); });
-    int dots = 0;
-    for (const ui::Quad& q : t.scene().quads())
-        if (q.bounds.size == ui::Size{2, 2}) ++dots;
-    EXPECT_EQ(dots, 2);
+TEST_F(ColorAreas, TheDotGridCentresADotInEachWhole8PxCellAndHasAtLeastOne) {
+    struct Row {
+        float width, height;
+        int columns, rows;
+    };
+    const Row rows[] = {{20, 12, 2, 1}, {180, 120, 22, 15}, {200, 200, 25, 25}, {7, 7, 1, 1}};
+    ui::Size size;
+    show([&size] { return orvane::ColorArea("area", PickerColor()).size(size.width, size.height).show_dots(true); });
+    for (const Row& r : rows) {
+        size = {r.width, r.height};
+        t.redraw();
+        const ui::Point origin = t.bounds_of(ui::ElementId("area"))->origin;
+        // A patterned quad centres its dots, one per pitch, in a box whole pitches across.
+        std::set<std::pair<float, float>> dots;
+        for (const ui::Quad& q : t.scene().quads()) {
+            if (q.background.kind != ui::Background::Kind::Dots) continue;
+            EXPECT_EQ(q.background.stop1, 8.0f);
+            EXPECT_EQ(q.background.stop2, 2.0f);
+            const int across = static_cast<int>(q.bounds.size.width / 8), down = static_cast<int>(q.bounds.size.height / 8);
+            ASSERT_EQ(across % 2, 1) << r.width;
+            ASSERT_EQ(down % 2, 1) << r.height;
+            const ui::Point centre{q.bounds.origin.x + q.bounds.size.width / 2, q.bounds.origin.y + q.bounds.size.height / 2};
+            for (int i = -across / 2; i <= across / 2; ++i)
+                for (int j = -down / 2; j <= down / 2; ++j)
+                    dots.insert({centre.x + 8.0f * static_cast<float>(i) - origin.x, centre.y + 8.0f * static_cast<float>(j) - origin.y});
+        }
+        std::set<std::pair<float, float>> cells;
+        for (int c = 0; c < r.columns; ++c)
+            for (int k = 0; k < r.rows; ++k) cells.insert({8.0f * static_cast<float>(c) + 4, 8.0f * static_cast<float>(k) + 4});
+        EXPECT_EQ(dots, cells) << r.width << "x" << r.height;
+    }
 }
 
 }  // namespace

@@ -197,6 +197,23 @@ TEST_F(RingFade, FirstFrameShowsTheRingAtOnceAndAReversalStartsFromWhatIsShown) 
     EXPECT_EQ(*frame.opacity, 1.0f);
 }
 
+TEST_F(RingFade, ARingFadedOutLeavesNothingBehindAndShowsAgainWhenFocused) {
+    focused = true;
+    show_part();
+    EXPECT_EQ(t.scene().monochrome_sprites().size(), 1u);  // the glow
+    focused = false;
+    t.redraw();
+    t.advance(200);
+    t.redraw();
+    EXPECT_EQ(*frame.opacity, 0.0f);
+    EXPECT_TRUE(t.scene().monochrome_sprites().empty());
+    focused = true;
+    t.redraw();
+    t.advance(200);
+    EXPECT_EQ(*frame.opacity, 1.0f);
+    EXPECT_EQ(t.scene().monochrome_sprites().size(), 1u);
+}
+
 TEST_F(RingFade, ReducedMotionSnapsInTheSameFrame) {
     orvane::set_reduce_motion(true, app);
     show_part();
