@@ -488,9 +488,11 @@ void append(Instances& rows, const Shadow& sh, float s) {
 struct Backdrop {
     Hsla color;
     std::array<std::uint32_t, 6> hidden{};  // per PrimitiveKind, how many of its first primitives
+    bool whole = false;                      // it covers the whole window too
 };
 
-std::optional<Backdrop> find_backdrop(const Scene& scene, float s, const DeviceRect& target) {
+std::optional<Backdrop> find_backdrop(const Scene& scene, float s, const DeviceRect& target, int device_width,
+                                      int device_height) {
     const auto& order = scene.order();
     for (std::size_t n = order.size(); n-- > 0;) {
         if (order[n].kind != PrimitiveKind::Quad) continue;
@@ -503,7 +505,10 @@ std::optional<Backdrop> find_backdrop(const Scene& scene, float s, const DeviceR
         if (!covers_target(scaled(q.bounds, s))) continue;  // most quads: answered before anything else
         if (q.background.kind != Background::Kind::Solid) continue;
         if (!covers_target(opaque_core(q, s))) continue;
-        Backdrop backdrop{q.background.color, {}};
+        const Bounds core = opaque_core(q, s);
+        Backdrop backdrop{q.background.color, {}, core.left() <= 0.5f && core.top() <= 0.5f &&
+                                                      core.right() >= device_width - 0.5f &&
+                                                      core.bottom() >= device_height - 0.5f};
         // Indices of a kind rise with paint order: the hidden ones are the first of each kind.
         for (std::size_t e = 0; e <= n; ++e) ++backdrop.hidden[static_cast<std::size_t>(order[e].kind)];
         return backdrop;
@@ -715,10 +720,10 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
                                       {static_cast<float>(right) / scale, static_cast<float>(bottom) / scale});
     }
     std::vector<DrawBatch> batches = plan_batches(scene, within);
-    std::optional<Backdrop> backdrop = find_backdrop(scene, scale, target);
-    // A partial frame draws its backdrop over the areas (as the frames that drew them did, where it
-    // was not the window's) rather than clearing each: a clipped clear costs a draw of its own.
-    const bool draw_backdrop = backdrop && !scissors.empty();
+    std::optional<Backdrop> backdrop = find_backdrop(scene, scale, target, device_width, device_height);
+    // A partial frame draws a backdrop that is not the window's over its areas, as the whole frame
+    // did, rather than clearing each area to it (a clipped clear costs a draw of its own anyway).
+    const bool draw_backdrop = backdrop && !scissors.empty() && !backdrop->whole;
     if (draw_backdrop) --backdrop->hidden[static_cast<std::size_t>(PrimitiveKind::Quad)];
     if (backdrop) drop_hidden(batches, *backdrop);
 
