@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <utility>
 
 #include "ui/window.hpp"
 
@@ -14,15 +17,18 @@ struct AnimationClock {
 };
 }  // namespace
 
-AnimationProgress animation_progress(Window& window, App& app, const ElementId& id, const Animation& animation) {
+double animation_start(Window& window, App& app, const ElementId& id) {
     const double now = app.now_ms();
-    const Handle<AnimationClock> clock = window.keyed_state<AnimationClock>(id, [&] { return AnimationClock{now}; });
-    const double elapsed = now - clock.read(app).start_ms;
+    return window.keyed_state<AnimationClock>(id, [&] { return AnimationClock{now}; }).read(app).start_ms;
+}
+
+AnimationProgress progress_at(double start_ms, double now, const Animation& animation) {
+    const double elapsed = now - start_ms;
     const double duration = animation.duration.count();
     // A zero (or nonsensical) duration has nothing to animate: it is at its end at once.
     if (!(duration > 0)) return {1.0f, false};
     double t = elapsed / duration;
-    double cycle_start = clock.read(app).start_ms;
+    double cycle_start = start_ms;
     if (animation.repeat) {
         const double cycles = std::floor(t);
         t -= cycles;
@@ -37,6 +43,17 @@ AnimationProgress animation_progress(Window& window, App& app, const ElementId& 
         progress.next_frame_ms = std::max(next, now + 1);
     }
     return progress;
+}
+
+AnimationProgress animation_progress(Window& window, App& app, const ElementId& id, const Animation& animation) {
+    return progress_at(animation_start(window, app, id), app.now_ms(), animation);
+}
+
+std::size_t scene_mark(const Window& window) { return window.scene().order().size(); }
+
+void add_paint_animation(Window& window, std::size_t first, Bounds bounds, double start_ms, const Animation& animation,
+                         std::function<PaintEffect(float, Bounds)> effect) {
+    window.add_paint_animation(first, bounds, start_ms, animation, std::move(effect));
 }
 
 void request_frame_if_visible(Window& window, Bounds bounds, double at_ms) {

@@ -212,7 +212,7 @@ void App::close_window(std::uint64_t id) {
 void App::draw_dirty_windows() {
     for (std::size_t i = 0; i < windows_.size(); ++i) {
         Window* w = windows_[i].get();
-        if (!w->is_closing() && w->needs_frame()) w->draw();
+        if (!w->is_closing() && w->needs_frame()) w->draw_due();
     }
 }
 

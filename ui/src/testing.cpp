@@ -57,7 +57,7 @@ const Scene& TestWindow::draw() {
     app_->run_until_parked();
     Window* w = app_->window(window_id_);
     if (!w) return empty_scene_;
-    if (w->needs_frame()) w->draw();
+    if (w->needs_frame()) w->draw_due();
     app_->run_until_parked();
     w = app_->window(window_id_);
     return w ? w->scene() : empty_scene_;

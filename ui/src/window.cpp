@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace ui {
@@ -73,6 +77,21 @@ void Window::begin_animation_tick() {
         animation_requested_ = false;
         refresh();
     }
+    if (std::exchange(tick_requested_, false)) tick_due_ = true;
+}
+
+void Window::request_tick(double at_ms) {
+    if (at_ms <= app_->now_ms()) {
+        tick_requested_ = true;
+        if (platform_) platform_->request_frame();
+        return;
+    }
+    if (tick_timer_ && !tick_timer_->cancelled && tick_timer_at_ <= at_ms) return;
+    if (tick_timer_) tick_timer_->cancelled = true;
+    tick_timer_at_ = at_ms;
+    tick_timer_ = app_->executor().add_timer(at_ms, [app = app_, id = id_] {
+        if (Window* w = app->window(id)) w->tick_due_ = true;
+    });
 }
 
 void Window::after_next_frame(std::function<void(Window&, App&)> fn) {
@@ -93,6 +112,13 @@ void Window::draw() {
     reveal_focused(true);
     drawing_ = true;
     dirty_ = false;
+    // The frame applies its paint-only animations itself and asks for the ticks they need.
+    tick_requested_ = false;
+    tick_due_ = false;
+    tick_areas_.reset();
+    paint_animations_.clear();
+    paint_ranges_.clear();
+    paint_base_.clear();
     ++frame_;
     detail::begin_text_frame(*app_);
     input_handlers_.clear();
@@ -188,6 +214,12 @@ void Window::draw() {
         text_styles_.resize(1);
         root.reset();  // the tree lives in the arena: gone before the next reset
     }
+    // What the paint-only animations painted is kept as painted, for the ticks to start from.
+    for (PaintRange& range : paint_ranges_) {
+        range.base = static_cast<std::uint32_t>(paint_base_.order().size());
+        for (std::uint32_t i = range.first; i < range.end; ++i) push_copy(paint_base_, scene_, scene_.order()[i]);
+    }
+    apply_paint_animations();
 
     std::sort(dependencies_.begin(), dependencies_.end());
     dependencies_.erase(std::unique(dependencies_.begin(), dependencies_.end()), dependencies_.end());
@@ -213,13 +245,31 @@ void Window::draw() {
 }
 
 std::optional<Bounds> Window::changed_area() const {
+    if (tick_areas_) {
+        Bounds all;
+        for (const Bounds& b : *tick_areas_) {
+            all = all.empty() ? b
+                              : Bounds::from_corners({std::min(all.left(), b.left()), std::min(all.top(), b.top())},
+                                                     {std::max(all.right(), b.right()), std::max(all.bottom(), b.bottom())});
+        }
+        return all;
+    }
     if (!follows_previous_) return std::nullopt;
     return ui::changed_area(previous_scene_, scene_);
 }
 
 std::optional<std::vector<Bounds>> Window::changed_areas() const {
+    if (tick_areas_) return *tick_areas_;
     if (!follows_previous_) return std::nullopt;
     return ui::changed_areas(previous_scene_, scene_);
+}
+
+void Window::draw_due() {
+    if (dirty_) {
+        draw();
+    } else if (tick_due_) {
+        tick();
+    }
 }
 
 void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
@@ -340,7 +390,114 @@ Corners<float> clamp_radii(Corners<float> r, Bounds b) noexcept {
     return {one(r.top_left), one(r.top_right), one(r.bottom_right), one(r.bottom_left)};
 }
 
+template <class T>
+void push_copy_of(Scene& into, const T& primitive) {
+    if constexpr (std::is_same_v<T, Path>) {
+        into.push(Path(primitive));
+    } else {
+        into.push(primitive);
+    }
+}
+
+void move_by(Bounds& b, Point offset) noexcept { b.origin = b.origin + offset; }
+
+void apply_effect(Quad& q, const PaintEffect& e) noexcept {
+    move_by(q.bounds, e.offset);
+    q.background.color = q.background.color.fade(e.opacity);
+    q.background.color2 = q.background.color2.fade(e.opacity);
+    q.border_color = q.border_color.fade(e.opacity);
+}
+void apply_effect(Shadow& s, const PaintEffect& e) noexcept {
+    move_by(s.bounds, e.offset);
+    move_by(s.box, e.offset);
+    s.color = s.color.fade(e.opacity);
+}
+void apply_effect(MonochromeSprite& s, const PaintEffect& e) noexcept {
+    move_by(s.bounds, e.offset);
+    s.color = s.color.fade(e.opacity);
+    s.rotation += e.rotation;
+}
+void apply_effect(PolychromeSprite& s, const PaintEffect& e) noexcept {
+    move_by(s.bounds, e.offset);
+    s.opacity *= e.opacity;
+}
+void apply_effect(Underline& u, const PaintEffect& e) noexcept {
+    u.origin = u.origin + e.offset;
+    u.color = u.color.fade(e.opacity);
+}
+void apply_effect(Path& p, const PaintEffect& e) noexcept {
+    move_by(p.bounds, e.offset);
+    for (Point& point : p.points) point = point + e.offset;
+    p.color = p.color.fade(e.opacity);
+}
+
+PaintEffect sanitized(PaintEffect e) noexcept {
+    const auto length = [](float v) { return std::isfinite(v) ? std::clamp(v, -1e6f, 1e6f) : 0.0f; };
+    e.offset = {length(e.offset.x), length(e.offset.y)};
+    e.opacity = std::isfinite(e.opacity) ? clamp_unit(e.opacity) : 1.0f;
+    if (!std::isfinite(e.rotation)) e.rotation = 0;
+    return e;
+}
+
 }  // namespace
+
+void Window::push_copy(Scene& into, const Scene& from, Scene::Entry e) {
+    from.visit(e, [&](const auto& primitive) { push_copy_of(into, primitive); });
+}
+
+// ------------------------------------------------------------------------------------------ paint-only animations
+
+void Window::add_paint_animation(std::size_t first, Bounds bounds, double start_ms, const Animation& animation,
+                                 std::function<PaintEffect(float, Bounds)> effect) {
+    const auto end = static_cast<std::uint32_t>(scene_.order().size());
+    // Painted nothing (clipped away or faded out): nothing to tick.
+    if (first >= end || !effect) return;
+    const auto begin = static_cast<std::uint32_t>(first);
+    // An animation painted inside this one is covered by its range.
+    while (!paint_ranges_.empty() && paint_ranges_.back().first >= begin) paint_ranges_.pop_back();
+    paint_ranges_.push_back({begin, end, 0});
+    paint_animations_.push_back({begin, end, bounds, paints_visibly(bounds), start_ms, animation, std::move(effect)});
+}
+
+void Window::apply_paint_animations() {
+    const double now = app_->now_ms();
+    for (const PaintAnimation& a : paint_animations_) {
+        const detail::AnimationProgress progress = detail::progress_at(a.start_ms, now, a.animation);
+        const float eased = a.animation.easing ? a.animation.easing(progress.t) : progress.t;
+        const PaintEffect effect = sanitized(a.effect(eased, a.bounds));
+        if (effect != PaintEffect{}) {
+            for (std::uint32_t i = a.first; i < a.end; ++i)
+                scene_.rewrite(scene_.order()[i], [&](auto& primitive) { apply_effect(primitive, effect); });
+        }
+        if (progress.running && a.visible) request_tick(progress.next_frame_ms);
+    }
+}
+
+void Window::tick() {
+    tick_due_ = false;
+    if (closing_ || drawing_ || frame_ == 0) return;
+    ++ticks_;
+    const auto copy_ranges = [&](Scene& into) {
+        into.clear();
+        for (const PaintRange& range : paint_ranges_)
+            for (std::uint32_t i = range.first; i < range.end; ++i) push_copy(into, scene_, scene_.order()[i]);
+    };
+    copy_ranges(tick_before_);
+    for (const PaintRange& range : paint_ranges_) {
+        for (std::uint32_t i = range.first, b = range.base; i < range.end; ++i, ++b) {
+            paint_base_.visit(paint_base_.order()[b], [&](const auto& painted) {
+                scene_.rewrite(scene_.order()[i], [&](auto& primitive) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(primitive)>, std::decay_t<decltype(painted)>>)
+                        primitive = painted;
+                });
+            });
+        }
+    }
+    apply_paint_animations();
+    copy_ranges(tick_after_);
+    tick_areas_ = ui::changed_areas(tick_before_, tick_after_);
+    if (const auto& present = app_->frame_presenter()) present(*this, *app_);
+}
 
 bool Window::paints_visibly(Bounds bounds) const noexcept {
     const Bounds& mask = masks_.back().bounds;
@@ -501,13 +658,14 @@ bool Window::depends_on(EntityId entity) const {
 
 void Window::on_frame() {
     begin_animation_tick();
-    if (dirty_) {
-        draw();
+    if (needs_frame()) {
+        draw_due();
     } else if (frame_ > 0 && !closing_) {
         // Nothing changed, yet the platform asks (a window that lost its pixels, or a frame asked for
         // that a draw already answered): the same frame again, which differs nowhere from the one
         // presented; a surface that lost its pixels knows that itself.
         previous_scene_ = scene_;
+        tick_areas_.reset();
         if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ui/animation.hpp"
@@ -102,6 +103,199 @@ TEST(Animation, SeveralNestOnOneElementEachWithItsOwnClock) {
     EXPECT_EQ(t.bounds_of("box")->size, (ui::Size{50, 0}));
     t.advance(100);
     EXPECT_EQ(t.bounds_of("box")->size, (ui::Size{100, 100}));
+}
+
+
+// ---- paint-only animations
+
+const ui::Hsla red{0, 1, 0.5f, 1};
+const ui::Hsla blue{0.66f, 1, 0.5f, 1};
+
+// A 20 px box sliding right by its width over a repeating 100 ms cycle while fading to half, next
+// to a box that stands still; `renders` counts the frames that render the window.
+struct Sliding {
+    int* renders;
+    AnyElement operator()(Window&, App&) const {
+        ++*renders;
+        return div()
+            .size_full()
+            .child(div().id("still").absolute().left(px(300)).top(px(0)).w(px(20)).h(px(20)).bg(blue))
+            .child(ui::animate_paint(div().id("box").w(px(20)).h(px(20)).bg(red), "slide", {100ms, ui::linear, true},
+                                     [](float t, ui::Bounds b) {
+                                         return ui::PaintEffect{{b.size.width * t, 0}, 1 - t / 2, 0};
+                                     }));
+    }
+};
+
+const ui::Quad& quad_of(const ui::Scene& scene, ui::Hsla colour) {
+    for (const ui::Quad& q : scene.quads())
+        if (q.background.color.h == colour.h) return q;
+    static const ui::Quad none;
+    return none;
+}
+
+void expect_same_scene(const ui::Scene& a, const ui::Scene& b) {
+    ASSERT_EQ(a.order().size(), b.order().size());
+    for (std::size_t i = 0; i < a.order().size(); ++i) {
+        ASSERT_EQ(a.order()[i].kind, b.order()[i].kind) << i;
+        ASSERT_EQ(a.order()[i].index, b.order()[i].index) << i;
+    }
+    EXPECT_EQ(a.quads(), b.quads());
+    EXPECT_EQ(a.shadows(), b.shadows());
+    EXPECT_EQ(a.underlines(), b.underlines());
+    EXPECT_EQ(a.paths(), b.paths());
+    EXPECT_EQ(a.monochrome_sprites(), b.monochrome_sprites());
+    EXPECT_EQ(a.polychrome_sprites(), b.polychrome_sprites());
+}
+
+TEST(PaintAnimation, TicksWithoutRenderingOrLayingOutAndPresentsOnlyWhereItMoved) {
+    int renders = 0;
+    ui::TestWindow t;
+    t.render(Sliding{&renders});
+    t.draw();
+    const int rendered = renders;
+    const auto frames = t.window().frame_count();
+    const auto ticks = t.window().tick_count();
+    EXPECT_EQ(quad_of(t.scene(), red).bounds.origin.x, 0);
+
+    t.advance(25);
+    EXPECT_EQ(renders, rendered);
+    EXPECT_EQ(t.window().frame_count(), frames);
+    EXPECT_EQ(t.window().tick_count(), ticks + 1);
+    const ui::Quad& moved = quad_of(t.scene(), red);
+    EXPECT_FLOAT_EQ(moved.bounds.origin.x, 5);
+    EXPECT_FLOAT_EQ(moved.background.color.a, 1 - 0.125f);
+    // Where it was and where it is, not the box that stands still.
+    const auto areas = t.window().changed_areas();
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 1u);
+    EXPECT_LE(areas->front().left(), 0);
+    EXPECT_GE(areas->front().right(), 25);
+    EXPECT_LT(areas->front().right(), 300);
+    // Hit testing and bounds stay as the frame laid them out.
+    EXPECT_EQ(t.bounds_of("box"), (ui::Bounds{{0, 0}, {20, 20}}));
+
+    t.advance(50);  // and on, every refresh
+    EXPECT_EQ(renders, rendered);
+    EXPECT_EQ(t.window().tick_count(), ticks + 2);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 15);
+}
+
+TEST(PaintAnimation, ATickedSceneIsTheSceneAFrameDrawsAtTheSameTime) {
+    // Nested effects, over quads, a border, a shadow and a box clipped inside the moving one.
+    ui::TestWindow t({200, 200});
+    t.render([](Window&, App&) -> AnyElement {
+        auto inner = ui::animate_paint(div()
+                                           .w(px(40))
+                                           .h(px(40))
+                                           .bg(red)
+                                           .border(2)
+                                           .border_color(blue)
+                                           .shadow({ui::BoxShadow{ui::black(), {0, 2}, 4, 1}})
+                                           .overflow_hidden()
+                                           .child(div().w(px(80)).h(px(10)).bg(blue)),
+                                       "inner", {300ms, ui::linear, true},
+                                       [](float t, ui::Bounds) { return ui::PaintEffect{{0, 30 * t}, 1, 0}; });
+        return div().size_full().p(px(10)).child(ui::animate_paint(
+            div().p(px(5)).bg(blue).child(std::move(inner)), "outer", {200ms, [](float p) { return p * p; }, true},
+            [](float t, ui::Bounds b) { return ui::PaintEffect{{b.size.width * t, 0}, 1 - t, 0}; }));
+    });
+    t.draw();
+    for (const double step : {16.0, 40.0, 77.0, 120.0}) {
+        SCOPED_TRACE(step);
+        const auto frames = t.window().frame_count();
+        t.advance(step);
+        ASSERT_EQ(t.window().frame_count(), frames);  // a tick
+        const ui::Scene ticked = t.scene();
+        t.redraw();
+        ASSERT_EQ(t.window().frame_count(), frames + 1);
+        expect_same_scene(ticked, t.scene());
+    }
+}
+
+TEST(PaintAnimation, AnInputBetweenTicksTakesTheFullPath) {
+    int renders = 0;
+    int clicks = 0;
+    ui::TestWindow t;
+    const Sliding sliding{&renders};
+    t.render([&](Window& w, App& app) -> AnyElement {
+        return div()
+            .size_full()
+            .child(div().id("button").absolute().left(px(100)).top(px(100)).w(px(40)).h(px(40)).on_click(
+                [&](const ui::ClickEvent&, Window& window, App&) {
+                    ++clicks;
+                    window.refresh();
+                }))
+            .child(sliding(w, app));
+    });
+    t.draw();
+    t.advance(20);
+    const int rendered = renders;
+    const auto frames = t.window().frame_count();
+    const auto ticks = t.window().tick_count();
+    t.click("button");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GT(renders, rendered);
+    EXPECT_GT(t.window().frame_count(), frames);
+    EXPECT_EQ(t.window().tick_count(), ticks);
+    // The frame shows the animation at its time, and the ticks go on from it.
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 4);
+    t.advance(30);
+    EXPECT_EQ(t.window().tick_count(), ticks + 1);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 10);
+}
+
+TEST(PaintAnimation, OutOfViewOrFadedOutItAsksForNoTicksAndItsClockRunsOn) {
+    const struct {
+        const char* name;
+        float top;      // of the animated box, in a 50 px clip
+        float opacity;  // of its parent
+        bool ticks;
+    } cases[] = {{"in view", 10, 1, true}, {"clipped away", 80, 1, false}, {"faded out", 10, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::TestWindow t;
+        float top = c.top;
+        t.render([&](Window&, App&) -> AnyElement {
+            return div().w(px(100)).h(px(50)).overflow_hidden().child(
+                div().opacity(c.opacity).child(ui::animate_paint(
+                    div().absolute().top(px(top)).w(px(20)).h(px(20)).bg(red), "slide", {100ms, ui::linear, true},
+                    [](float t, ui::Bounds b) { return ui::PaintEffect{{b.size.width * t, 0}, 1, 0}; })));
+        });
+        t.draw();
+        const auto frames = t.window().frame_count();
+        t.advance(30);
+        EXPECT_EQ(t.window().tick_count(), c.ticks ? 1u : 0u);
+        EXPECT_EQ(t.window().frame_count(), frames);
+        if (c.ticks || c.opacity == 0) continue;
+        top = 10;  // scrolled into view: it shows where its clock has got to
+        t.redraw();
+        EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 6);
+        t.advance(10);
+        EXPECT_EQ(t.window().tick_count(), 1u);
+    }
+}
+
+TEST(PaintAnimation, ALookThatChangesAtSomeInstantsTicksAtThoseOnly) {
+    int renders = 0;
+    ui::TestWindow t;
+    t.render([&](Window&, App&) -> AnyElement {
+        ++renders;
+        ui::Animation steps{100ms};
+        steps.next_change = [](float p) { return (std::floor(p * 4) + 1) / 4; };
+        return div().size_full().child(ui::animate_paint(div().w(px(20)).h(px(20)).bg(red), "steps", steps,
+                                                         [](float t, ui::Bounds) {
+                                                             return ui::PaintEffect{{std::floor(t * 4) * 10, 0}, 1, 0};
+                                                         }));
+    });
+    t.draw();
+    const int rendered = renders;
+    t.advance(20);
+    EXPECT_EQ(t.window().tick_count(), 0u);
+    t.advance(200);  // at 25, 50, 75 and 100 ms, then it holds its end
+    EXPECT_EQ(t.window().tick_count(), 4u);
+    EXPECT_EQ(renders, rendered);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 40);
 }
 
 }  // namespace

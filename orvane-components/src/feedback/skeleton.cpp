@@ -66,25 +66,26 @@ ui::AnyElement Skeleton::render(ui::Window&, ui::App& app) && {
         case SkeletonAnimation::None:
             return util::apply_sx(std::move(box), sx_slot());
         case SkeletonAnimation::Pulse:
-            return ui::animate(util::apply_sx(std::move(box), sx_slot()), f_.id, cycle(),
-                               [](ui::Div d, float delta) { return std::move(d).opacity(skeleton::pulse_opacity(delta)); });
+            return ui::animate_paint(util::apply_sx(std::move(box), sx_slot()), f_.id, cycle(), [](float delta, ui::Bounds) {
+                return ui::PaintEffect{{}, skeleton::pulse_opacity(delta), 0};
+            });
         case SkeletonAnimation::Shimmer:
             break;
     }
     // The clip stays a radius in from each end, so the band's square ends never cross the box's
-    // rounded corners. The clip runs the animation, not the band: a band wholly outside the clip is
-    // clipped away and would ask for no further frames.
-    ui::AnyElement clip = ui::animate(ui::div()
-                                          .absolute()
-                                          .top(ui::px(0))
-                                          .bottom(ui::px(0))
-                                          .left(ui::px(radius))
-                                          .right(ui::px(radius))
-                                          .overflow_hidden(),
-                                      f_.id, cycle(), [tint](ui::Div d, float delta) {
-                                          return std::move(d).child(
-                                              shimmer_band(tint).left(ui::relative(skeleton::shimmer_left(delta))));
-                                      });
+    // rounded corners. The band is laid out over the clip and only painted moved along it, so its
+    // sweep ticks without laying anything out.
+    ui::AnyElement band = ui::animate_paint(shimmer_band(tint).left(ui::px(0)), f_.id, cycle(), [](float delta, ui::Bounds b) {
+        return ui::PaintEffect{{skeleton::shimmer_left(delta) * b.size.width, 0}, 1, 0};
+    });
+    ui::Div clip = ui::div()
+                       .absolute()
+                       .top(ui::px(0))
+                       .bottom(ui::px(0))
+                       .left(ui::px(radius))
+                       .right(ui::px(radius))
+                       .overflow_hidden()
+                       .child(std::move(band));
     return util::apply_sx(std::move(box).child(std::move(clip)), sx_slot());
 }
 

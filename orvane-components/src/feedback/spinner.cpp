@@ -34,9 +34,7 @@ ui::Animation spin(std::uint64_t duration_ms) {
                          ui::linear, true};
 }
 
-ui::Svg turned(ui::Svg svg, float delta) {
-    return std::move(svg).rotate(spin_fraction(delta) * TURN);
-}
+ui::PaintEffect turned(float delta, ui::Bounds) { return ui::PaintEffect{{}, 1, spin_fraction(delta) * TURN}; }
 
 }  // namespace
 
@@ -86,7 +84,7 @@ ui::AnyElement Spinner::arc(ui::Hsla color, float diameter, const ui::App& app) 
                       .color(color);
     svg = util::apply_sx(std::move(svg), sx_slot());
     if (ActiveTheme::reduce_motion(app)) return svg;
-    return ui::animate(std::move(svg), f_.id, spin(f_.duration_ms), turned);
+    return ui::animate_paint(std::move(svg), f_.id, spin(f_.duration_ms), turned);
 }
 
 // The caller's glyph centred in the box: an SVG takes the colour and turns; any other glyph inherits
@@ -105,11 +103,12 @@ ui::AnyElement Spinner::caller_glyph(ui::Hsla color, float diameter, const ui::A
         ui::Svg own = std::move(*svg).color(color);
         if (reduced) return util::apply_sx(std::move(container).child(std::move(own)), sx_slot());
         return util::apply_sx(
-            std::move(container).child(ui::animate(std::move(own), f_.id, spin(f_.duration_ms), turned)), sx_slot());
+            std::move(container).child(ui::animate_paint(std::move(own), f_.id, spin(f_.duration_ms), turned)), sx_slot());
     }
     container = util::apply_sx(std::move(container).child(std::move(f_.glyph)), sx_slot());
     if (reduced) return container;
-    return ui::animate(std::move(container), f_.id, spin(f_.duration_ms), [](ui::Div d, float) { return d; });
+    return ui::animate_paint(std::move(container), f_.id, spin(f_.duration_ms),
+                             [](float, ui::Bounds) { return ui::PaintEffect{}; });
 }
 
 }  // namespace orvane

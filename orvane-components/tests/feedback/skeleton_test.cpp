@@ -93,8 +93,8 @@ TEST_F(SkeletonTest, TheShimmerSweepsThreeWidthsInsideTheRadiusStrips) {
     const ui::Quad box = boxes().front();
     const float clip_left = box.bounds.origin.x + 10;
     const float clip_width = 200 - 2 * 10;
-    // The band's left edge in clip widths; none where it lies wholly outside the clip (at both ends
-    // of the cycle, where it stands at -100 % and +200 %).
+    // The band's left edge in clip widths; nothing of it shows where it lies wholly outside the clip
+    // (at both ends of the cycle, where it stands at -100 % and +200 %).
     const struct {
         double at_ms;
         std::optional<float> left;
@@ -106,7 +106,7 @@ TEST_F(SkeletonTest, TheShimmerSweepsThreeWidthsInsideTheRadiusStrips) {
         now = s.at_ms;
         const auto halves = band();
         if (!s.left) {
-            EXPECT_TRUE(halves.empty());
+            for (const ui::Quad& q : halves) EXPECT_FALSE(q.bounds.intersects(q.clip.bounds));
             continue;
         }
         ASSERT_EQ(halves.size(), 2u);

@@ -165,9 +165,9 @@ TEST_F(SpinnerTest, AnyOtherGlyphKeepsItsPlaceAndColourButStandsStill) {
     EXPECT_EQ(dots, (ui::Bounds{{7, 7}, {10, 10}}));
     ASSERT_FALSE(t.scene().monochrome_sprites().empty());
     EXPECT_EQ(t.scene().monochrome_sprites()[0].color, colors().danger.color);  // inherited text colour
-    const std::uint64_t frames = t.window().frame_count();
+    const std::uint64_t ticks = t.window().tick_count();
     t.advance(300);
-    EXPECT_GT(t.window().frame_count(), frames);  // the rotation's clock runs on
+    EXPECT_GT(t.window().tick_count(), ticks);  // the rotation's clock runs on
     for (const ui::MonochromeSprite& s : t.scene().monochrome_sprites()) EXPECT_FLOAT_EQ(s.rotation, 0);
     EXPECT_EQ(t.bounds_of("dots"), dots);
 }

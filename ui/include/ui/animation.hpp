@@ -8,9 +8,16 @@
 // of view or clipped away it asks for none, and its clock runs on for when it shows again. A one-shot
 // animation then holds progress 1, a repeating one starts over.
 // Reduced motion is not decided here: callers skip animating when their policy says so.
+//
+// `animate_paint(element, id, Animation{...}, effect)` is for a look that changes only in how the
+// element paints: moved, faded or its sprites turned. The element is laid out and painted once per
+// frame; between frames (nothing else changed) the window ticks: it re-applies the effect at the new
+// time to what the element painted, without rendering or laying anything out. Hitboxes,
+// accessibility and focus stay as the frame left them. The same visibility rules hold.
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <memory_resource>
@@ -20,6 +27,7 @@
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/geometry.hpp"
 
 namespace ui {
 
@@ -38,6 +46,16 @@ struct Animation {
     std::function<float(float t)> next_change;
 };
 
+// What a paint-only animation does to what its element painted: moved by `offset`, its colours
+// faded by `opacity`, and its monochrome sprites turned by `rotation` radians about their centres.
+// Clips stay where the frame put them (a band sweeping across a clip slides within it).
+struct PaintEffect {
+    Point offset{0, 0};
+    float opacity = 1;
+    float rotation = 0;
+    friend bool operator==(const PaintEffect&, const PaintEffect&) = default;
+};
+
 namespace detail {
 struct AnimationProgress {
     float t = 1;
@@ -47,6 +65,15 @@ struct AnimationProgress {
 // The linear progress of the animation keyed `id` below the current id path, starting its clock on
 // first use.
 AnimationProgress animation_progress(Window& window, App& app, const ElementId& id, const Animation& animation);
+// When the clock of the animation keyed `id` below the current id path started (now on first use).
+double animation_start(Window& window, App& app, const ElementId& id);
+// The progress at `now_ms` of an animation whose clock started at `start_ms`.
+AnimationProgress progress_at(double start_ms, double now_ms, const Animation& animation);
+// Where the next primitive painted will land in the window's scene.
+std::size_t scene_mark(const Window& window);
+// Hands the window what an element painted from `first` on, for `effect` at each frame and tick.
+void add_paint_animation(Window& window, std::size_t first, Bounds bounds, double start_ms, const Animation& animation,
+                         std::function<PaintEffect(float, Bounds)> effect);
 // Asks the window for another frame, at `at_ms` (0: the next refresh), when an element painted at
 // `bounds` now would show.
 void request_frame_if_visible(Window& window, Bounds bounds, double at_ms = 0);
@@ -128,6 +155,48 @@ template <class E, class F>
     requires std::is_invocable_r_v<E, F&, E, float>
 [[nodiscard]] AnimationElement<E> animate(AnimationElement<E> element, ElementId id, Animation animation, F animator) {
     return std::move(element).with_animation(std::move(id), std::move(animation), std::move(animator));
+}
+
+// An element whose animation changes only how it paints (see animate_paint).
+class [[nodiscard]] PaintAnimationElement final : public Element {
+public:
+    using Effect = std::function<PaintEffect(float eased, Bounds bounds)>;
+
+    PaintAnimationElement(AnyElement element, ElementId id, Animation animation, Effect effect)
+        : element_(std::move(element)), id_(std::move(id)), animation_(std::move(animation)), effect_(std::move(effect)) {}
+
+    [[nodiscard]] ElementKind kind() const noexcept override { return element_.kind(); }
+    [[nodiscard]] const ElementId* element_id() const noexcept override { return element_.element_id(); }
+    layout::NodeId request_layout(Window& window, App& app) override {
+        start_ms_ = detail::animation_start(window, app, id_);
+        return element_.request_layout(window, app);
+    }
+    void prepaint(Bounds bounds, Window& window, App& app) override { element_.prepaint_at(bounds, window, app); }
+    void paint(Bounds bounds, Window& window, App& app) override {
+        const std::size_t first = detail::scene_mark(window);
+        element_.paint(window, app);
+        detail::add_paint_animation(window, first, bounds, start_ms_, animation_, effect_);
+    }
+    void* find(const void* tag) noexcept override {
+        if (void* self = Element::find(tag)) return self;
+        return element_.empty() ? nullptr : element_.get()->find(tag);
+    }
+
+private:
+    AnyElement element_;
+    ElementId id_;
+    Animation animation_;
+    Effect effect_;
+    double start_ms_ = 0;
+};
+
+// An animation that only moves, fades or turns what `element` paints: `effect` maps the eased
+// progress and the element's bounds to a PaintEffect. Its clock is keyed like animate's.
+template <class E, class F>
+    requires std::is_constructible_v<AnyElement, E&&> && std::is_invocable_r_v<PaintEffect, F&, float, Bounds>
+[[nodiscard]] PaintAnimationElement animate_paint(E&& element, ElementId id, Animation animation, F effect) {
+    return PaintAnimationElement(AnyElement(std::forward<E>(element)), std::move(id), std::move(animation),
+                                 std::move(effect));
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "ui/atlas.hpp"
@@ -161,7 +162,31 @@ public:
     [[nodiscard]] const std::vector<Underline>& underlines() const noexcept { return underlines_; }
     [[nodiscard]] const std::vector<Path>& paths() const noexcept { return paths_; }
 
+    // Calls fn with the primitive `e` names (a const reference, or a mutable one to change a painted
+    // frame in place).
+    template <class F>
+    decltype(auto) visit(Entry e, F&& fn) const {
+        return visit_in(*this, e, std::forward<F>(fn));
+    }
+    template <class F>
+    decltype(auto) rewrite(Entry e, F&& fn) {
+        return visit_in(*this, e, std::forward<F>(fn));
+    }
+
 private:
+    template <class S, class F>
+    static decltype(auto) visit_in(S& scene, Entry e, F&& fn) {
+        switch (e.kind) {
+        case PrimitiveKind::Quad: return fn(scene.quads_[e.index]);
+        case PrimitiveKind::Shadow: return fn(scene.shadows_[e.index]);
+        case PrimitiveKind::MonochromeSprite: return fn(scene.mono_[e.index]);
+        case PrimitiveKind::PolychromeSprite: return fn(scene.poly_[e.index]);
+        case PrimitiveKind::Underline: return fn(scene.underlines_[e.index]);
+        case PrimitiveKind::Path: break;
+        }
+        return fn(scene.paths_[e.index]);
+    }
+
     std::vector<Entry> order_;
     std::vector<Quad> quads_;
     std::vector<Shadow> shadows_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/accessibility.hpp"
+#include "ui/animation.hpp"
 #include "ui/app.hpp"
 #include "ui/arena.hpp"
 #include "ui/element.hpp"
@@ -96,9 +97,15 @@ public:
     void after_next_frame(std::function<void(Window&, App&)> fn);
     // Runs fn after the current update or dispatch; dropped if the window closes first.
     void defer(std::function<void(Window&, App&)> fn);
-    [[nodiscard]] bool needs_frame() const noexcept { return dirty_; }
+    // A frame is due, or a tick of the paint-only animations.
+    [[nodiscard]] bool needs_frame() const noexcept { return dirty_ || tick_due_; }
     // Builds, lays out, prepaints and paints a frame into scene().
     void draw();
+    // Draws what is due: a frame when anything asked for one, else a tick.
+    void draw_due();
+    // Ticks drawn so far: the last frame's scene with each paint-only animation (ui::animate_paint)
+    // re-applied at the clock's time, presented without rendering or laying out anything.
+    [[nodiscard]] std::uint64_t tick_count() const noexcept { return ticks_; }
     [[nodiscard]] const Scene& scene() const noexcept { return scene_; }
     // Where this frame paints otherwise than the one presented before it (so a presenter that kept
     // those pixels repaints only there; empty for the same frame shown again); none when the whole
@@ -179,6 +186,10 @@ public:
     // Whether something painted in `bounds` here would show: inside the current clip (edges count)
     // and not faded out. Animations ask for frames only then.
     [[nodiscard]] bool paints_visibly(Bounds bounds) const noexcept;
+    // Primitives [first, end of the scene) were painted by an element at `bounds` under a paint-only
+    // animation: `effect` is applied to them at this frame's time and again at each tick.
+    void add_paint_animation(std::size_t first, Bounds bounds, double start_ms, const Animation& animation,
+                             std::function<PaintEffect(float, Bounds)> effect);
 
     // Each paint function clips to the current mask, applies the current opacity and drops what is
     // invisible or not finite.
@@ -497,6 +508,14 @@ private:
     // the platform's composition when the focused handler no longer holds it.
     void update_input_method_area();
     void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
+    // Asks for a tick at `at_ms` on the app's clock (0: the next refresh).
+    void request_tick(double at_ms);
+    // Applies every paint-only animation at the clock's time to its primitives as painted, and asks
+    // for the next tick of those still running and visible.
+    void apply_paint_animations();
+    // Re-applies the paint-only animations to the last frame and presents the places that changed.
+    void tick();
+    static void push_copy(Scene& into, const Scene& from, Scene::Entry e);
 
     using SlotMap = std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq>;
     // The entry of `map` for `id` under the current id path.
@@ -524,6 +543,11 @@ private:
     std::shared_ptr<Executor::TimerEntry> frame_timer_;  // a frame asked for at a later instant
     double frame_timer_at_ = 0;
     bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
+    bool tick_requested_ = false;  // a tick at the next refresh
+    bool tick_due_ = false;        // a tick now, unless a frame is drawn instead
+    std::shared_ptr<Executor::TimerEntry> tick_timer_;  // a tick asked for at a later instant
+    double tick_timer_at_ = 0;
+    std::uint64_t ticks_ = 0;
     bool drawing_ = false;
     std::uint64_t frame_ = 0;
 
@@ -534,6 +558,25 @@ private:
     bool follows_previous_ = false;  // scene_ was drawn over previous_scene_ at the same size and scale
     Size previous_viewport_{0, 0};
     float previous_scale_ = 0;
+    struct PaintAnimation {
+        std::uint32_t first, end;  // in scene_'s order
+        Bounds bounds;
+        bool visible;  // painted inside its clip and not faded out: it asks for ticks
+        double start_ms;
+        Animation animation;
+        std::function<PaintEffect(float, Bounds)> effect;
+    };
+    // The frame's paint-only animations, innermost first; the outermost ranges they cover, each with
+    // where its primitives as painted begin in paint_base_.
+    std::vector<PaintAnimation> paint_animations_;
+    struct PaintRange {
+        std::uint32_t first, end, base;
+    };
+    std::vector<PaintRange> paint_ranges_;
+    Scene paint_base_;
+    // Where the last tick changed the scene (set while scene_ is a ticked one).
+    std::optional<std::vector<Bounds>> tick_areas_;
+    Scene tick_before_, tick_after_;
     std::vector<ElementId> id_path_;
     std::vector<TextStyle> text_styles_;
     std::vector<ContentMask> masks_;

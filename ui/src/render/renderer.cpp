@@ -454,9 +454,9 @@ void append(Instances& rows, const Quad& q, float s) {
 }
 
 
-// Where the pixels of a quad take its own colours whatever lies below (device pixels, edges
-// included): where it is opaque and covers whole pixels. Empty when it is not opaque or sits in a
-// rounded clip.
+// Where the pixels of a quad take its own fill whatever lies below (device pixels, edges
+// included): where it is opaque and covers whole pixels, inside its border. Empty when it is not
+// opaque or sits in a rounded clip.
 Bounds opaque_core(const Quad& q, float s) {
     const Background& bg = q.background;
     const bool opaque = bg.color.a >= 1 && (bg.kind == Background::Kind::Solid ||
@@ -465,8 +465,12 @@ Bounds opaque_core(const Quad& q, float s) {
     const Row r = radii_row(q.corner_radii, q.bounds, s);
     const float radius = std::max({r[0], r[1], r[2], r[3]});
     // Coverage is whole from half a pixel inside a straight edge; by a rounded corner, from a pixel
-    // past its radius.
-    const float inset = radius > 0 ? radius + 1 : 0.5f;
+    // past its radius; and a pixel past the border.
+    float inset = radius > 0 ? radius + 1 : 0.5f;
+    if (has_border(q)) {
+        const auto& w = q.border_widths;
+        inset = std::max(inset, std::max({w.top, w.right, w.bottom, w.left}) * s + 1);
+    }
     return scaled(q.bounds, s).inset(inset).intersect(scaled(q.clip.bounds, s).inset(0.5f));
 }
 
@@ -520,27 +524,33 @@ void append(Instances& rows, const Shadow& sh, float s) {
     band({hole.right(), hole.top()}, {extent.right(), hole.bottom()});
 }
 
-// The last quad in paint order that covers every pixel of the target with one opaque colour: the
-// frame clears to that colour instead of shading it, and skips it and everything painted before it.
+// The last quad in paint order that covers every pixel of the target (the window, or the part of it a
+// partial frame repaints) with one opaque colour: the frame clears to that colour instead of shading
+// it, and skips it and everything painted before it.
 struct Backdrop {
     Hsla color;
     std::array<std::uint32_t, 6> hidden{};  // per PrimitiveKind, how many of its first primitives
+    bool whole = false;                      // it covers the whole window too
 };
 
-std::optional<Backdrop> find_backdrop(const Scene& scene, float s, int device_width, int device_height) {
+std::optional<Backdrop> find_backdrop(const Scene& scene, float s, const DeviceRect& target, int device_width,
+                                      int device_height) {
     const auto& order = scene.order();
     for (std::size_t n = order.size(); n-- > 0;) {
         if (order[n].kind != PrimitiveKind::Quad) continue;
         const Quad& q = scene.quads()[order[n].index];
         // Pixel centres lie half a pixel inside the target.
         const auto covers_target = [&](const Bounds& b) {
-            return b.left() <= 0.5f && b.top() <= 0.5f && b.right() >= device_width - 0.5f &&
-                   b.bottom() >= device_height - 0.5f;
+            return b.left() <= target.left + 0.5f && b.top() <= target.top + 0.5f && b.right() >= target.right - 0.5f &&
+                   b.bottom() >= target.bottom - 0.5f;
         };
         if (!covers_target(scaled(q.bounds, s))) continue;  // most quads: answered before anything else
-        if (q.background.kind != Background::Kind::Solid || has_border(q)) continue;
+        if (q.background.kind != Background::Kind::Solid) continue;
         if (!covers_target(opaque_core(q, s))) continue;
-        Backdrop backdrop{q.background.color, {}};
+        const Bounds core = opaque_core(q, s);
+        Backdrop backdrop{q.background.color, {}, core.left() <= 0.5f && core.top() <= 0.5f &&
+                                                      core.right() >= device_width - 0.5f &&
+                                                      core.bottom() >= device_height - 0.5f};
         // Indices of a kind rise with paint order: the hidden ones are the first of each kind.
         for (std::size_t e = 0; e <= n; ++e) ++backdrop.hidden[static_cast<std::size_t>(order[e].kind)];
         return backdrop;
@@ -734,6 +744,7 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
     // A partial frame: the areas in whole device pixels, and what in logical pixels touches any.
     std::vector<DeviceRect> scissors;
     std::optional<Bounds> within;
+    DeviceRect target{0, 0, device_width, device_height};
     if (only) {
         int left = device_width, top = device_height, right = 0, bottom = 0;
         for (const Bounds& area : *only) {
@@ -746,11 +757,16 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
             bottom = std::max(bottom, d.bottom);
         }
         if (scissors.empty()) return stats;
+        target = {left, top, right, bottom};
         within = Bounds::from_corners({static_cast<float>(left) / scale, static_cast<float>(top) / scale},
                                       {static_cast<float>(right) / scale, static_cast<float>(bottom) / scale});
     }
     std::vector<DrawBatch> batches = plan_batches(scene, within);
-    const std::optional<Backdrop> backdrop = find_backdrop(scene, scale, device_width, device_height);
+    std::optional<Backdrop> backdrop = find_backdrop(scene, scale, target, device_width, device_height);
+    // A partial frame draws a backdrop that is not the window's over its areas, as the whole frame
+    // did, rather than clearing each area to it (a clipped clear costs a draw of its own anyway).
+    const bool draw_backdrop = backdrop && !scissors.empty() && !backdrop->whole;
+    if (draw_backdrop) --backdrop->hidden[static_cast<std::size_t>(PrimitiveKind::Quad)];
     if (backdrop) drop_hidden(batches, *backdrop);
 
     gl.Viewport(0, 0, device_width, device_height);
@@ -862,12 +878,13 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
         }
     };
     if (scissors.empty()) issue();
-    // Each area is cleared and drawn on its own, the instances uploaded once for all of them.
+    // Each area is drawn on its own (cleared first unless its backdrop is drawn), the instances
+    // uploaded once for all of them.
     if (!scissors.empty()) gl.Enable(GL_SCISSOR_TEST);
     for (const DeviceRect& d : scissors) {
         // GL counts rows from the bottom.
         gl.Scissor(d.left, device_height - d.bottom, d.right - d.left, d.bottom - d.top);
-        gl.Clear(GL_COLOR_BUFFER_BIT);
+        if (!draw_backdrop) gl.Clear(GL_COLOR_BUFFER_BIT);
         issue();
     }
     gl.BindVertexArray(0);

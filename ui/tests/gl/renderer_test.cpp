@@ -306,6 +306,49 @@ TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
     EXPECT_EQ(differing, 0);
 }
 
+// A partial frame inside an opaque bordered card draws from the card up: what lies below it is
+// skipped, and the pixels are the frame's drawn whole.
+TEST(Renderer, AnAreaInsideAnOpaqueBoxIsDrawnFromThatBoxUp) {
+    Scene before, after;
+    for (Scene* s : {&before, &after}) {
+        s->push(solid_quad({{0, 0}, {120, 80}}, 0xeeeeee));
+        Quad dots = solid_quad({{0, 0}, {120, 80}}, 0);
+        dots.background = Background::dots(rgb(0x888888), 8, 2);
+        s->push(dots);
+        Quad card = solid_quad({{10, 10}, {90, 60}}, 0xfafafa, 6);
+        card.border_widths = Edges<float>::all(1);
+        card.border_color = rgb(0x333333);
+        s->push(card);
+    }
+    before.push(solid_quad({{30, 30}, {10, 10}}, 0xff0000, 2));
+    after.push(solid_quad({{32, 31}, {10, 10}}, 0x00ff00, 2));
+    const std::vector<Bounds> areas = changed_areas(before, after);
+    ASSERT_EQ(areas.size(), 1u);
+    const Image whole = render(after, {120, 80});
+    auto* r = offscreen();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
+    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    ASSERT_TRUE(own) << own.error().message;
+    const auto stats = (*own)->draw_areas(after, {}, 120, 80, 1, white(), areas);
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->instances, 2u);  // the card and the box on it
+    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    ASSERT_TRUE(read);
+    std::vector<std::uint8_t> rgba(120 * 80 * 4);
+    read(0, 0, 120, 80, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, rgba.data());
+    int differing = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 120; ++x) {
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>(((79 - y) * 120 + x) * 4)];  // rows from the bottom
+            const std::uint32_t got = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            differing += got != whole.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
     struct Case {
         const char* what;
