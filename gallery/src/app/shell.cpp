@@ -151,7 +151,6 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
         .flex_row()
         .items_center()
         .justify_between()
-        .bg(c.background)
         .child(std::move(brand))
         .child(std::move(controls));
 }
@@ -355,7 +354,6 @@ ui::AnyElement Gallery::render(ui::Window& window, ui::Context<Gallery>& cx) {
     auto chrome = ui::div()
                       .flex()
                       .flex_col()
-                      .bg(c.background)
                       .border_b(1)
                       .border_color(c.separator)
                       .child(header(cx, c))
