@@ -9,9 +9,7 @@
 namespace ui {
 
 Window::Window(App& app, std::uint64_t id, std::function<AnyElement(Window&, App&)> render, EntityId root_entity)
-    : app_(&app), id_(id), render_(std::move(render)), root_entity_(root_entity) {
-    text_styles_.emplace_back();
-}
+    : app_(&app), id_(id), render_(std::move(render)), root_entity_(root_entity) {}
 
 Window::~Window() {
     if (platform_) platform_->close();
@@ -125,9 +123,10 @@ void Window::draw() {
     engine_.clear();
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
+    id_path_hashes_.clear();
     inert_depth_ = 0;
     anonymous_identities_ = 0;
-    text_styles_.resize(1);
+    text_styles_.truncate(1);
     masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
     opacities_.assign(1, 1.0f);
 
@@ -157,7 +156,7 @@ void Window::draw() {
         const auto enter_layer = [&](const DeferredPrepaint& d) {
             masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
             opacities_.assign(1, 1.0f);
-            text_styles_.resize(1);
+            text_styles_.truncate(1);
             text_styles_.push_back(deferred_text_styles_[d.text_style]);
             dispatch_stack_.clear();
             if (d.dispatch_parent != NO_NODE) dispatch_stack_.push_back(d.dispatch_parent);
@@ -173,7 +172,7 @@ void Window::draw() {
 
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);
-        text_styles_.resize(1);
+        text_styles_.truncate(1);
         dispatch_stack_.clear();
         root.paint(*this, *app_);
         for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
@@ -185,7 +184,7 @@ void Window::draw() {
         deferred_prepaint_.clear();
         building_dispatch_ = false;
         dispatch_stack_.clear();
-        text_styles_.resize(1);
+        text_styles_.truncate(1);
         root.reset();  // the tree lives in the arena: gone before the next reset
     }
 
@@ -256,8 +255,18 @@ Window::Slot* Window::revive_focus_slot(const ElementId& id) {
 
 // ------------------------------------------------------------------------------------------ slots and ids
 
-void Window::push_element_id(const ElementId& id) { id_path_.push_back(id); }
-void Window::pop_element_id() { id_path_.pop_back(); }
+void Window::push_element_id(const ElementId& id) {
+    id_path_hashes_.push_back(GlobalElementId::extend_hash(id_path_hash(), id));
+    id_path_.push_back(id);
+}
+void Window::pop_element_id() {
+    id_path_.pop_back();
+    id_path_hashes_.pop_back();
+}
+
+std::size_t Window::id_path_hash() const noexcept {
+    return id_path_hashes_.empty() ? GlobalElementId::EMPTY_PATH_HASH : id_path_hashes_.back();
+}
 
 GlobalElementId Window::global_id(const ElementId& id) const {
     std::vector<ElementId> path(id_path_);
@@ -266,8 +275,9 @@ GlobalElementId Window::global_id(const ElementId& id) const {
 }
 
 Window::SlotMap::iterator Window::find_in(SlotMap& map, const ElementId& id) {
+    const std::size_t hash = GlobalElementId::extend_hash(id_path_hash(), id);
     id_path_.push_back(id);
-    const auto it = map.find(SlotKeyView{id_path_, GlobalElementId::hash_path(id_path_)});
+    const auto it = map.find(SlotKeyView{id_path_, hash});
     id_path_.pop_back();
     return it;
 }
