@@ -9,7 +9,9 @@
 namespace ui {
 
 Window::Window(App& app, std::uint64_t id, std::function<AnyElement(Window&, App&)> render, EntityId root_entity)
-    : app_(&app), id_(id), render_(std::move(render)), root_entity_(root_entity) {}
+    : app_(&app), id_(id), render_(std::move(render)), root_entity_(root_entity) {
+    text_styles_.emplace_back();
+}
 
 Window::~Window() {
     if (platform_) platform_->close();
@@ -126,7 +128,7 @@ void Window::draw() {
     id_path_hashes_.clear();
     inert_depth_ = 0;
     anonymous_identities_ = 0;
-    text_styles_.truncate(1);
+    text_styles_.resize(1);
     masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
     opacities_.assign(1, 1.0f);
 
@@ -156,7 +158,7 @@ void Window::draw() {
         const auto enter_layer = [&](const DeferredPrepaint& d) {
             masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
             opacities_.assign(1, 1.0f);
-            text_styles_.truncate(1);
+            text_styles_.resize(1);
             text_styles_.push_back(deferred_text_styles_[d.text_style]);
             dispatch_stack_.clear();
             if (d.dispatch_parent != NO_NODE) dispatch_stack_.push_back(d.dispatch_parent);
@@ -172,7 +174,7 @@ void Window::draw() {
 
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);
-        text_styles_.truncate(1);
+        text_styles_.resize(1);
         dispatch_stack_.clear();
         root.paint(*this, *app_);
         for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
@@ -184,7 +186,7 @@ void Window::draw() {
         deferred_prepaint_.clear();
         building_dispatch_ = false;
         dispatch_stack_.clear();
-        text_styles_.truncate(1);
+        text_styles_.resize(1);
         root.reset();  // the tree lives in the arena: gone before the next reset
     }
 

@@ -4,8 +4,6 @@
 // while something with their id renders), the frame's entity dependencies (for redraws on notify)
 // and the bounds of id'd elements from the last frame.
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,29 +36,6 @@ struct ListStateData;
 }  // namespace detail
 class ScrollHandle;
 class ListState;
-
-// The text styles in force while a frame is built, innermost last. Slots above the top stay built,
-// so a push copies into a style that already holds its strings and feature list: warm, it allocates
-// nothing.
-class TextStyleStack {
-public:
-    TextStyleStack() : items_(1) {}
-    [[nodiscard]] const TextStyle& back() const noexcept { return items_[size_ - 1]; }
-    [[nodiscard]] TextStyle& back() noexcept { return items_[size_ - 1]; }
-    [[nodiscard]] std::size_t size() const noexcept { return size_; }
-    void push_back(const TextStyle& style) {
-        if (size_ == items_.size()) items_.push_back(style);
-        else items_[size_] = style;
-        ++size_;
-    }
-    void pop_back() noexcept { --size_; }
-    // Keeps the `n` outermost styles (n >= 1: the window's own stays).
-    void truncate(std::size_t n) noexcept { size_ = std::min(size_, std::max<std::size_t>(n, 1)); }
-
-private:
-    std::vector<TextStyle> items_;
-    std::size_t size_ = 1;
-};
 
 class Window final : public PlatformWindowHandler {
 public:
@@ -524,9 +499,9 @@ private:
     void fire_keyboard_click(const PendingKeyClick& pending, const KeyUpEvent& up);
 
     using SlotMap = std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq>;
-    // The entry of `map` for `id` under the current id path.
     // GlobalElementId::hash_path(id_path_).
     [[nodiscard]] std::size_t id_path_hash() const noexcept;
+    // The entry of `map` for `id` under the current id path.
     SlotMap::iterator find_in(SlotMap& map, const ElementId& id);
     Slot* find_slot(const ElementId& id);
     [[noreturn]] void slot_type_mismatch(const ElementId& id, std::string_view stored, std::string_view wanted) const;
@@ -564,7 +539,7 @@ private:
     std::vector<ElementId> id_path_;
     // GlobalElementId::hash_path of id_path_'s first n + 1 ids at [n]: keyed lookups hash one id, not the path.
     std::vector<std::size_t> id_path_hashes_;
-    TextStyleStack text_styles_;
+    std::vector<TextStyle> text_styles_;
     std::vector<ContentMask> masks_;
     std::vector<float> opacities_;
     std::vector<TextStyle> deferred_text_styles_;
