@@ -1,6 +1,7 @@
 #include "ui/accessibility.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "ui/app.hpp"
 #include "ui/window.hpp"
@@ -22,14 +23,14 @@ bool AccessProps::accepts(AccessAction action) const noexcept {
 }
 
 const AccessNode* AccessibilityTree::find(const ElementId& id) const noexcept {
-    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-        if (it->id.last() == id) return &*it;
+    for (const AccessNode& node : nodes() | std::views::reverse)
+        if (node.id.last() == id) return &node;
     return nullptr;
 }
 
 const AccessNode* AccessibilityTree::find(const GlobalElementId& id) const noexcept {
-    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-        if (it->id == id) return &*it;
+    for (const AccessNode& node : nodes() | std::views::reverse)
+        if (node.id == id) return &node;
     return nullptr;
 }
 
@@ -45,17 +46,37 @@ const AccessNode* AccessibilityTree::active_descendant(const AccessNode& contain
 }
 
 void AccessibilityTree::clear() noexcept {
-    nodes_.clear();
+    // The props go now (their handlers may hold what the app would free); paths and child lists stay.
+    for (std::size_t i = 0; i < count_; ++i) nodes_[i].props = AccessProps{};
+    count_ = 0;
     open_.clear();
 }
 
-void AccessibilityTree::open(GlobalElementId id, Bounds bounds, AccessProps props) {
-    const std::size_t index = nodes_.size();
-    std::optional<std::size_t> parent;
-    if (!open_.empty()) parent = open_.back();
-    nodes_.push_back(AccessNode{std::move(id), bounds, std::move(props), parent, {}});
-    if (parent) nodes_[*parent].children.push_back(index);
+AccessNode& AccessibilityTree::next_node() {
+    const std::size_t index = count_;
+    if (index == nodes_.size()) nodes_.emplace_back();
+    AccessNode& node = nodes_[index];
+    node.parent.reset();
+    if (!open_.empty()) node.parent = open_.back();
+    node.children.clear();
+    if (node.parent) nodes_[*node.parent].children.push_back(index);
     open_.push_back(index);
+    ++count_;
+    return node;
+}
+
+void AccessibilityTree::open(GlobalElementId id, Bounds bounds, AccessProps props) {
+    AccessNode& node = next_node();
+    node.id = std::move(id);
+    node.bounds = bounds;
+    node.props = std::move(props);
+}
+
+void AccessibilityTree::open(std::span<const ElementId> path, std::size_t path_hash, Bounds bounds, AccessProps props) {
+    AccessNode& node = next_node();
+    node.id.assign(path, path_hash);
+    node.bounds = bounds;
+    node.props = std::move(props);
 }
 
 void AccessibilityTree::close() noexcept {
@@ -65,7 +86,7 @@ void AccessibilityTree::close() noexcept {
 // ------------------------------------------------------------------------------------------ window
 
 void Window::open_access_node(AccessProps props, Bounds bounds) {
-    access_tree_.open(GlobalElementId(id_path_), bounds, std::move(props));
+    access_tree_.open(id_path_, id_path_hash(), bounds, std::move(props));
 }
 
 void Window::close_access_node() { access_tree_.close(); }

@@ -73,8 +73,8 @@ std::string ElementId::to_string() const {
 }
 
 std::size_t GlobalElementId::hash_path(std::span<const ElementId> path) noexcept {
-    std::size_t h = 0x51ed2701;
-    for (const auto& id : path) h = mix(h, id.hash());
+    std::size_t h = EMPTY_PATH_HASH;
+    for (const auto& id : path) h = extend_hash(h, id);
     return h;
 }
 

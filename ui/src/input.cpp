@@ -113,7 +113,7 @@ void Window::on_hover_change(HitboxId hitbox, std::uint64_t identity, Callback<v
 std::uint64_t Window::element_identity(bool has_id, HitboxId) {
     // Mixed before the low bit is spent on "has an id": path hashes of ("toast", 2) and ("toast", 3)
     // may differ in that bit alone.
-    std::uint64_t scope = GlobalElementId::hash_path(id_path_);
+    std::uint64_t scope = id_path_hash();
     scope = (scope ^ (scope >> 30)) * 0xbf58476d1ce4e5b9ull;
     scope = (scope ^ (scope >> 27)) * 0x94d049bb133111ebull;
     scope ^= scope >> 31;

@@ -226,13 +226,53 @@ layout::Style Style::to_layout() const noexcept {
 }
 
 layout::Style PartialStyle::to_layout() const noexcept {
-    // One defaults object for every field: a static per field type would be one more to keep in cache.
-    static const Style defaults;
-    return convert([this](auto Style::*field, auto PartialStyle::*partial) {
-        const auto& value = this->*partial;
-        using T = std::remove_cvref_t<decltype(*value)>;
-        return value ? T(*value) : T(defaults.*field);
-    });
+    // Most boxes set a handful of fields: start from the converted defaults and convert only what is
+    // set (each field converts on its own, so this is the same as converting every field).
+    static const layout::Style defaults = Style{}.to_layout();
+    layout::Style s = defaults;
+    if (display) s.display = *display;
+    if (position) s.position = *position;
+    if (visible) s.visible = *visible;
+    if (overflow_x) s.overflow_x = *overflow_x;
+    if (overflow_y) s.overflow_y = *overflow_y;
+    if (flex_direction) s.flex_direction = *flex_direction;
+    if (flex_wrap) s.flex_wrap = *flex_wrap;
+    if (align_items) s.align_items = *align_items;
+    if (align_self) s.align_self = *align_self;
+    if (align_content) s.align_content = *align_content;
+    if (justify_content) s.justify_content = *justify_content;
+    if (flex_grow) s.flex_grow = factor(*flex_grow, 0);
+    if (flex_shrink) s.flex_shrink = factor(*flex_shrink, 1);
+    if (flex_basis) s.flex_basis = size_length(*flex_basis);
+    if (width) s.width = size_length(*width);
+    if (height) s.height = size_length(*height);
+    if (min_width) s.min_width = size_length(*min_width);
+    if (min_height) s.min_height = size_length(*min_height);
+    if (max_width) s.max_width = size_length(*max_width);
+    if (max_height) s.max_height = size_length(*max_height);
+    if (aspect_ratio) s.aspect_ratio = factor(*aspect_ratio, 0);
+    const Length zero = Length::px(0);
+    if (margin_top) s.margin.top = signed_length(*margin_top, zero);
+    if (margin_right) s.margin.right = signed_length(*margin_right, zero);
+    if (margin_bottom) s.margin.bottom = signed_length(*margin_bottom, zero);
+    if (margin_left) s.margin.left = signed_length(*margin_left, zero);
+    if (padding_top) s.padding.top = nonnegative(*padding_top);
+    if (padding_right) s.padding.right = nonnegative(*padding_right);
+    if (padding_bottom) s.padding.bottom = nonnegative(*padding_bottom);
+    if (padding_left) s.padding.left = nonnegative(*padding_left);
+    if (border_widths) {
+        const Edges<float>& b = *border_widths;
+        s.border = {sanitize_length(b.top), sanitize_length(b.right), sanitize_length(b.bottom),
+                    sanitize_length(b.left)};
+    }
+    const Length none = Length::auto_();
+    if (inset_top) s.inset.top = signed_length(*inset_top, none);
+    if (inset_right) s.inset.right = signed_length(*inset_right, none);
+    if (inset_bottom) s.inset.bottom = signed_length(*inset_bottom, none);
+    if (inset_left) s.inset.left = signed_length(*inset_left, none);
+    if (row_gap) s.row_gap = nonnegative(*row_gap);
+    if (column_gap) s.column_gap = nonnegative(*column_gap);
+    return s;
 }
 
 }  // namespace ui

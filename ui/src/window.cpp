@@ -151,6 +151,7 @@ void Window::draw() {
     engine_.clear();
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
+    id_path_hashes_.clear();
     inert_depth_ = 0;
     anonymous_identities_ = 0;
     text_styles_.resize(1);
@@ -306,8 +307,18 @@ Window::Slot* Window::revive_focus_slot(const ElementId& id) {
 
 // ------------------------------------------------------------------------------------------ slots and ids
 
-void Window::push_element_id(const ElementId& id) { id_path_.push_back(id); }
-void Window::pop_element_id() { id_path_.pop_back(); }
+void Window::push_element_id(const ElementId& id) {
+    id_path_hashes_.push_back(GlobalElementId::extend_hash(id_path_hash(), id));
+    id_path_.push_back(id);
+}
+void Window::pop_element_id() {
+    id_path_.pop_back();
+    id_path_hashes_.pop_back();
+}
+
+std::size_t Window::id_path_hash() const noexcept {
+    return id_path_hashes_.empty() ? GlobalElementId::EMPTY_PATH_HASH : id_path_hashes_.back();
+}
 
 GlobalElementId Window::global_id(const ElementId& id) const {
     std::vector<ElementId> path(id_path_);
@@ -316,8 +327,9 @@ GlobalElementId Window::global_id(const ElementId& id) const {
 }
 
 Window::SlotMap::iterator Window::find_in(SlotMap& map, const ElementId& id) {
+    const std::size_t hash = GlobalElementId::extend_hash(id_path_hash(), id);
     id_path_.push_back(id);
-    const auto it = map.find(SlotKeyView{id_path_, GlobalElementId::hash_path(id_path_)});
+    const auto it = map.find(SlotKeyView{id_path_, hash});
     id_path_.pop_back();
     return it;
 }

@@ -140,8 +140,8 @@ struct AccessNode {
 // The nodes of one frame, in paint order (a parent before its children).
 class AccessibilityTree {
 public:
-    [[nodiscard]] std::span<const AccessNode> nodes() const noexcept { return nodes_; }
-    [[nodiscard]] std::size_t size() const noexcept { return nodes_.size(); }
+    [[nodiscard]] std::span<const AccessNode> nodes() const noexcept { return {nodes_.data(), count_}; }
+    [[nodiscard]] std::size_t size() const noexcept { return count_; }
     // The last node whose own id is `id`.
     [[nodiscard]] const AccessNode* find(const ElementId& id) const noexcept;
     [[nodiscard]] const AccessNode* find(const GlobalElementId& id) const noexcept;
@@ -151,12 +151,18 @@ public:
     // Building, during paint.
     void clear() noexcept;
     void open(GlobalElementId id, Bounds bounds, AccessProps props);
+    // The same for the element at `path` (hash_path `path_hash`).
+    void open(std::span<const ElementId> path, std::size_t path_hash, Bounds bounds, AccessProps props);
     void close() noexcept;
     // Deferred layers are painted outside the tree's nesting: they start at the top level.
     void reset_nesting() noexcept { open_.clear(); }
 
 private:
+    // The frame's nodes are the first count_; those past it are last frames', emptied of their props,
+    // kept so a node's path and child list are rebuilt in storage they already have.
+    AccessNode& next_node();
     std::vector<AccessNode> nodes_;
+    std::size_t count_ = 0;
     std::vector<std::size_t> open_;
 };
 

@@ -573,12 +573,19 @@ bool App::has_global() const {
 
 template <class T>
 T& App::default_global() {
+    // Asked for by every text leaf of a frame: kept per type as global() keeps its answer.
+    thread_local T* last = nullptr;
+    thread_local std::uint64_t last_stamp = 0;
+    if (last_stamp == globals_stamp_ && last_stamp != 0) return *last;
     auto& slot = globals_[std::type_index(typeid(T))];
     if (!slot) {
         slot = std::make_unique<GlobalBox<T>>(T{});
         globals_stamp_ = next_globals_stamp();
     }
-    return static_cast<GlobalBox<T>&>(*slot).value;
+    T& value = static_cast<GlobalBox<T>&>(*slot).value;
+    last = &value;
+    last_stamp = globals_stamp_;
+    return value;
 }
 
 template <class T, class F>

@@ -5,6 +5,7 @@
 // before reset().
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -49,9 +50,15 @@ private:
         std::unique_ptr<std::byte[]> data;
         std::size_t size = 0;
     };
+    // Starts the chunk at chunk_ (which exists) empty.
+    void enter_chunk() noexcept;
+    void* allocate_slow(std::size_t bytes, std::size_t alignment);
+
     std::vector<Chunk> chunks_;
-    std::size_t chunk_ = 0;   // the chunk being filled
-    std::size_t offset_ = 0;  // within it
+    std::size_t chunk_ = 0;  // the chunk being filled
+    // Its free space as addresses [cursor_, end_); before the first chunk, a cursor past the end.
+    std::uintptr_t cursor_ = 1;
+    std::uintptr_t end_ = 0;
     std::size_t used_ = 0;
     std::size_t chunk_size_;
 };

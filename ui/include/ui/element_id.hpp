@@ -63,6 +63,11 @@ public:
     GlobalElementId() = default;
     explicit GlobalElementId(std::span<const ElementId> path) : path_(path.begin(), path.end()), hash_(hash_path(path)) {}
 
+    // Becomes the id of `path` (whose hash_path is `path_hash`), in the storage it already has.
+    void assign(std::span<const ElementId> path, std::size_t path_hash) {
+        path_.assign(path.begin(), path.end());
+        hash_ = path_hash;
+    }
     [[nodiscard]] std::span<const ElementId> path() const noexcept { return path_; }
     [[nodiscard]] std::size_t hash() const noexcept { return hash_; }
     [[nodiscard]] bool empty() const noexcept { return path_.empty(); }
@@ -72,6 +77,12 @@ public:
     [[nodiscard]] std::string to_string() const;
 
     static std::size_t hash_path(std::span<const ElementId> path) noexcept;
+    // hash_path of an empty path, and of a path one id longer than one whose hash is `prefix`: a
+    // path's hash grows with it, id by id.
+    static constexpr std::size_t EMPTY_PATH_HASH = 0x51ed2701;
+    static std::size_t extend_hash(std::size_t prefix, const ElementId& id) noexcept {
+        return prefix ^ (id.hash() + 0x9e3779b97f4a7c15ull + (prefix << 6) + (prefix >> 2));
+    }
 
     friend bool operator==(const GlobalElementId& a, const GlobalElementId& b) noexcept {
         return a.hash_ == b.hash_ && std::equal(a.path_.begin(), a.path_.end(), b.path_.begin(), b.path_.end());

@@ -518,6 +518,8 @@ private:
     static void push_copy(Scene& into, const Scene& from, Scene::Entry e);
 
     using SlotMap = std::unordered_map<GlobalElementId, Slot, SlotHash, SlotEq>;
+    // GlobalElementId::hash_path(id_path_).
+    [[nodiscard]] std::size_t id_path_hash() const noexcept;
     // The entry of `map` for `id` under the current id path.
     SlotMap::iterator find_in(SlotMap& map, const ElementId& id);
     Slot* find_slot(const ElementId& id);
@@ -578,6 +580,8 @@ private:
     std::optional<std::vector<Bounds>> tick_areas_;
     Scene tick_before_, tick_after_;
     std::vector<ElementId> id_path_;
+    // GlobalElementId::hash_path of id_path_'s first n + 1 ids at [n]: keyed lookups hash one id, not the path.
+    std::vector<std::size_t> id_path_hashes_;
     std::vector<TextStyle> text_styles_;
     std::vector<ContentMask> masks_;
     std::vector<float> opacities_;

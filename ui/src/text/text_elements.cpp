@@ -1,6 +1,8 @@
 #include "ui/text/text_elements.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <set>
 
@@ -140,8 +142,9 @@ std::uint64_t measure_key(std::size_t content, float font_size, float line_heigh
                           std::uint64_t flags, std::uint64_t clamp) noexcept {
     const auto mix = [](std::uint64_t h, std::uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); };
     std::uint64_t h = content;
-    h = mix(h, std::hash<float>{}(font_size));
-    h = mix(h, std::hash<float>{}(line_height));
+    // The bits themselves: std::hash<float> hashes its bytes through a call per value.
+    h = mix(h, std::bit_cast<std::uint32_t>(font_size));
+    h = mix(h, std::bit_cast<std::uint32_t>(line_height));
     h = mix(h, static_cast<std::uint64_t>(align));
     h = mix(h, flags);
     h = mix(h, clamp);

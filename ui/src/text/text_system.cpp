@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -45,6 +46,9 @@ struct Key {
 
 std::size_t mix(std::size_t h, std::size_t v) noexcept { return h ^ (v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2)); }
 
+// A float's bits, both zeros alike (they match as keys): std::hash<float> spends a call on its bytes.
+std::size_t hash_float(float v) noexcept { return v == 0.0f ? 0u : std::bit_cast<std::uint32_t>(v); }
+
 // A key's text and runs: all of it that takes time to hash, and the same for every width a text is
 // laid out at.
 std::size_t hash_content(std::string_view text, std::span<const RunRef> runs) noexcept {
@@ -52,7 +56,7 @@ std::size_t hash_content(std::string_view text, std::span<const RunRef> runs) no
     for (const RunRef& r : runs) {
         h = mix(h, r.length);
         h = mix(h, hash_bytes(r.font->family.view()));
-        h = mix(h, std::hash<float>{}(r.font->weight.value));
+        h = mix(h, hash_float(r.font->weight.value));
         h = mix(h, static_cast<std::size_t>(r.font->style));
         h = mix(h, r.font->features.hash());
     }
@@ -60,9 +64,9 @@ std::size_t hash_content(std::string_view text, std::span<const RunRef> runs) no
 }
 
 std::size_t hash_key(const KeyView& k, std::size_t content) noexcept {
-    std::size_t h = mix(content, std::hash<float>{}(k.size));
-    h = mix(h, std::hash<float>{}(k.a));
-    h = mix(h, std::hash<float>{}(k.b));
+    std::size_t h = mix(content, hash_float(k.size));
+    h = mix(h, hash_float(k.a));
+    h = mix(h, hash_float(k.b));
     h = mix(h, k.flags);
     return mix(h, hash_bytes(k.extra));
 }
