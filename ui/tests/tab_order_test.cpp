@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -194,6 +195,29 @@ TEST_P(TabThroughList, AFocusedRowScrolledAwayKeepsFocusAndKeysAndTabGoesOnFromI
     p.tab();
     EXPECT_EQ(p.focused(), "row 2");
     EXPECT_TRUE(p.row_in_view(2));
+}
+
+// The focused row kept built out of view is laid out from the cache, and so are the rows in view: a
+// frame that changes nothing lays nothing out. Scrolled back, the row is where it was, still focused.
+TEST_P(TabThroughList, AFocusedRowKeptOutOfViewLeavesEveryRowsLayoutInTheCache) {
+    Page p(GetParam());
+    p.tab();
+    p.tab();
+    p.tab();
+    ASSERT_EQ(p.focused(), "row 1");
+    const auto at = p.t.bounds_of(ElementId("row", 1));
+    p.t.scroll({100, 150}, {0, -700});
+    ASSERT_FALSE(p.row_in_view(1));
+    p.t.redraw();
+    const std::uint64_t before = p.t.window().layout_engine().layouts_run();
+    p.t.redraw();
+    EXPECT_EQ(p.t.window().layout_engine().layouts_run() - before, 0u);
+    EXPECT_EQ(p.focused(), "row 1");
+    p.t.scroll({100, 150}, {0, 700});
+    EXPECT_EQ(p.t.bounds_of(ElementId("row", 1)), at);
+    EXPECT_EQ(p.focused(), "row 1");
+    p.tab(true);
+    EXPECT_EQ(p.focused(), "row 0");
 }
 
 TEST_P(TabThroughList, RowsThatNeverHoldAStopStayOutOfTheTabOrder) {

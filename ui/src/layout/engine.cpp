@@ -249,6 +249,7 @@ Output Impl::compute(NodeId n, const Inputs& in_raw, int depth) {
 }
 
 Output Impl::layout_node(NodeId n, const Inputs& in, int depth) {
+    ++layouts;
     const Node& node = nodes[n];
     Output out = node.measured() && node.child_count == 0      ? layout_leaf(n, in)
                  : node.style.display == Display::Flex ? layout_flex(n, in, depth)
@@ -624,5 +625,7 @@ const LayoutBox& Engine::box(NodeId node) const {
 }
 
 std::size_t Engine::node_count() const { return impl_->count; }
+
+std::uint64_t Engine::layouts_run() const { return impl_->layouts; }
 
 }  // namespace ui::layout

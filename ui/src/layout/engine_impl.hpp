@@ -410,6 +410,7 @@ struct Impl {
     };
     std::vector<WalkEntry> walk;  // subtree walks, used as a stack so nested walks can share it
     float rem = 16;
+    std::uint64_t layouts = 0;  // boxes laid out (not found in the cache), for Engine::layouts_run()
 
     Impl();
 

@@ -302,16 +302,20 @@ namespace {
 // Covers the calendar's body (inset 0) and lays the scrolling year grid out inside it, the gap in from
 // each edge, at the height of the whole rows that fit, so that no row of years is cut across the
 // bottom edge; rows revealed by scrolling line up with an edge and stay whole.
+// The grid is a layout root of its own, not the box's child: laid out inside the tree, it would be laid
+// out there at the box's size and again here at its own, and laying a subtree out anew as a root makes
+// its ancestors forget theirs, so the box's whole enclosing tree (a list's row) would be laid out again
+// every frame. On its own, each is laid out once and found in the cache in the frames after.
 class YearGridBox final : public ui::Element {
 public:
     explicit YearGridBox(ui::AnyElement grid) : grid_(std::move(grid)) {}
 
     ui::layout::NodeId request_layout(ui::Window& window, ui::App& app) override {
-        const ui::layout::NodeId child = grid_.request_layout(window, app);
+        (void)grid_.request_layout(window, app);
         ui::layout::Style style;
         style.position = ui::layout::Position::Absolute;
         style.inset = ui::Edges<ui::layout::Length>::all(ui::layout::Length::px(0));
-        return window.request_layout(style, std::span<const ui::layout::NodeId>(&child, 1));
+        return window.request_layout(style, {});
     }
 
     void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {

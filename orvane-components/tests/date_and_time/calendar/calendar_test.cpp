@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -410,6 +411,20 @@ TEST_F(Calendars, AnOpenYearPickerKeepsTheCalendarsSizeWithoutBuildingTheDays) {
         t.draw();
         EXPECT_TRUE(t.bounds_of(ui::ElementId(c.day))) << c.day;
     }
+}
+
+// The year grid is laid out in a space of its own (whole rows at the viewport's height): a frame that
+// changes nothing finds it, and the calendar around it, in the layout cache.
+TEST_F(Calendars, AnOpenYearPickerIsLaidOutFromTheCacheInAnUnchangedFrame) {
+    w.show([this] { return make().default_value(d(2026, 1, 15)).year_picker(true); });
+    t.click(base() + "-heading0");
+    t.draw();
+    ASSERT_TRUE(t.bounds_of(scoped(id(), "year-viewport")));
+    t.redraw();
+    const std::uint64_t before = t.window().layout_engine().layouts_run();
+    t.redraw();
+    EXPECT_EQ(t.window().layout_engine().layouts_run() - before, 0u);
+    ASSERT_TRUE(t.bounds_of(scoped(id(), "y2026")));
 }
 
 // The year grid (1900 to 2099 here) builds the rows about its viewport only; wherever it is

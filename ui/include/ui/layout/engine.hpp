@@ -170,6 +170,9 @@ public:
 
     [[nodiscard]] const LayoutBox& box(NodeId node) const;
     [[nodiscard]] std::size_t node_count() const;
+    // How many times a box holding children or measured was laid out rather than found in the cache,
+    // over the engine's life: what a frame adds to it is what its layout cost.
+    [[nodiscard]] std::uint64_t layouts_run() const;
 
 private:
     struct Impl;
