@@ -36,6 +36,25 @@ Image render(const Scene& scene, Size size, float scale = 1) {
     return image ? *image : Image{};
 }
 
+// Pixels of the bound framebuffer (read back from GL) that differ from `expected`, which is as large.
+int pixels_differing_from_bound_framebuffer(const Image& expected) {
+    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
+    const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
+    if (!read) return -1;
+    const int w = expected.width, h = expected.height;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w * h * 4));
+    read(0, 0, w, h, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, rgba.data());
+    int differing = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>(((h - 1 - y) * w + x) * 4)];  // rows from the bottom
+            const std::uint32_t got = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+            differing += got != expected.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
 TEST(Renderer, FillsAQuadAtEachScaleWithCrispPixelAlignedEdges) {
     for (float scale : {1.0f, 1.5f, 2.0f}) {
         Scene scene;
@@ -290,20 +309,7 @@ TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
     auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
     ASSERT_TRUE(own) << own.error().message;
     ASSERT_TRUE((*own)->draw_areas(after, {}, 120, 80, 1, white(), areas));
-    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
-    const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
-    ASSERT_TRUE(read);
-    std::vector<std::uint8_t> rgba(120 * 80 * 4);
-    read(0, 0, 120, 80, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, rgba.data());
-    int differing = 0;
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 120; ++x) {
-            const std::uint8_t* p = &rgba[static_cast<std::size_t>(((79 - y) * 120 + x) * 4)];  // rows from the bottom
-            const std::uint32_t got = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-            differing += got != whole.pixel(x, y);
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
 }
 
 // A partial frame inside an opaque bordered card draws from the card up: what lies below it is
@@ -333,20 +339,7 @@ TEST(Renderer, AnAreaInsideAnOpaqueBoxIsDrawnFromThatBoxUp) {
     const auto stats = (*own)->draw_areas(after, {}, 120, 80, 1, white(), areas);
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->instances, 2u);  // the card and the box on it
-    using ReadPixels = void (*)(int, int, int, int, unsigned, unsigned, void*);
-    const auto read = reinterpret_cast<ReadPixels>(SDL_GL_GetProcAddress("glReadPixels"));
-    ASSERT_TRUE(read);
-    std::vector<std::uint8_t> rgba(120 * 80 * 4);
-    read(0, 0, 120, 80, 0x1908 /* GL_RGBA */, 0x1401 /* GL_UNSIGNED_BYTE */, rgba.data());
-    int differing = 0;
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 120; ++x) {
-            const std::uint8_t* p = &rgba[static_cast<std::size_t>(((79 - y) * 120 + x) * 4)];  // rows from the bottom
-            const std::uint32_t got = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-            differing += got != whole.pixel(x, y);
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
 }
 
 TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
