@@ -5,6 +5,11 @@
 // round by round (the minimal program, then every page) so a change in machine load spreads over all
 // of them.
 //
+// A GL driver with an on-disk shader cache starts a program much faster once the cache holds its
+// shaders. Each run therefore starts every program twice on a cache folder of its own, made empty for
+// it: a user's first start (nothing cached), then the second start (what the first one cached). The
+// two figures are reported apart; the machine's own cache is never read or written.
+//
 //   startup_driver [--runs N] [--gallery PATH] [page title...]     (default: 5 runs, every page)
 //
 // Needs a display of its own (an Xvfb nothing else draws on); set LIBGL_ALWAYS_SOFTWARE=1 for the
@@ -18,10 +23,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -69,10 +76,11 @@ private:
 
 constexpr long long TIMEOUT_NS = 20'000'000'000LL;
 
-// Runs `program` (with ORVANE_PAGE set to `page` when given) and returns the milliseconds from the
-// fork to the first change of the band away from `settled`, or nullopt when none came in time.
+// Runs `program` (with ORVANE_PAGE set to `page` when given, its shader cache in `cache`) and returns
+// the milliseconds from the fork to the first change of the band away from `settled`, or nullopt when
+// none came in time.
 std::optional<double> start_ms(const ScreenBand& band, const std::vector<char>& settled, const std::string& program,
-                               const std::string* page) {
+                               const std::string* page, const std::string& cache) {
     const long long started = monotonic_ns();
     const pid_t child = fork();
     if (child == 0) {
@@ -82,6 +90,7 @@ std::optional<double> start_ms(const ScreenBand& band, const std::vector<char>& 
             dup2(null, STDERR_FILENO);
         }
         if (page) setenv("ORVANE_PAGE", page->c_str(), 1);
+        setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -154,33 +163,56 @@ int main(int argc, char** argv) {
     }
     const ScreenBand band(display);
     const std::vector<char> settled = band.read();
+    char folder_template[] = "/tmp/startup_driver.XXXXXX";
+    const char* folder = mkdtemp(folder_template);
+    if (!folder) {
+        std::fprintf(stderr, "startup_driver: cannot make a folder for the shader caches\n");
+        return 1;
+    }
+    const auto cache = [&](std::size_t p) { return std::string(folder) + "/shader-cache-" + std::to_string(p); };
     std::printf("load average before: %s\n", load_average().c_str());
-    std::vector<double> bare;
-    std::vector<std::vector<double>> per_page(pages.size());
+    // [first start, second start] per program: the minimal one first, then every page. A round starts
+    // every program once on an empty cache, then every one again: no program starts right after
+    // itself, whose exit might still be settling.
+    std::vector<std::array<std::vector<double>, 2>> times(pages.size() + 1);
     int failures = 0;
     for (int round = 0; round < runs; ++round) {
-        if (auto ms = start_ms(band, settled, minimal, nullptr)) bare.push_back(*ms); else ++failures;
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            if (auto ms = start_ms(band, settled, program, &pages[p])) per_page[p].push_back(*ms); else ++failures;
+        for (std::size_t start = 0; start < 2; ++start) {
+            for (std::size_t p = 0; p <= pages.size(); ++p) {
+                std::error_code ignored;
+                if (start == 0) std::filesystem::remove_all(cache(p), ignored);
+                if (auto ms = start_ms(band, settled, p == 0 ? minimal : program, p == 0 ? nullptr : &pages[p - 1],
+                                       cache(p))) {
+                    times[p][start].push_back(*ms);
+                } else {
+                    ++failures;
+                }
+            }
         }
     }
     XCloseDisplay(display);
-    const double floor = median(bare);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     std::printf("load average after:  %s\n", load_average().c_str());
     std::printf("first changed pixel on screen, from the fork (median of %d runs)\n", runs);
-    std::printf("%-32s %10s %10s\n", "program", "median ms", "over ms");
-    std::printf("%-32s %10.1f %10s\n", "minimal SDL2 + GL", floor, "");
-    double worst = 0;
-    std::string worst_page;
+    std::printf("%-32s %21s %21s\n", "", "first start", "second start");
+    std::printf("%-32s %10s %10s %10s %10s\n", "program", "median ms", "over ms", "median ms", "over ms");
+    const double floor[2] = {median(times[0][0]), median(times[0][1])};
+    std::printf("%-32s %10.1f %10s %10.1f %10s\n", "minimal SDL2 + GL", floor[0], "", floor[1], "");
+    double worst[2] = {0, 0};
+    std::string worst_page[2];
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        const double m = median(per_page[p]);
-        if (m - floor > worst) {
-            worst = m - floor;
-            worst_page = pages[p];
+        double m[2];
+        for (int start = 0; start < 2; ++start) {
+            m[start] = median(times[p + 1][start]);
+            if (m[start] - floor[start] > worst[start]) {
+                worst[start] = m[start] - floor[start];
+                worst_page[start] = pages[p];
+            }
         }
-        std::printf("%-32s %10.1f %10.1f\n", pages[p].c_str(), m, m - floor);
+        std::printf("%-32s %10.1f %10.1f %10.1f %10.1f\n", pages[p].c_str(), m[0], m[0] - floor[0], m[1], m[1] - floor[1]);
     }
-    std::printf("largest overhead: %.1f ms (%s); %d runs each; %d failed runs\n", worst, worst_page.c_str(), runs,
-                failures);
+    std::printf("largest overhead: first start %.1f ms (%s), second start %.1f ms (%s); %d runs each; %d failed runs\n",
+                worst[0], worst_page[0].c_str(), worst[1], worst_page[1].c_str(), runs, failures);
     return failures ? 1 : 0;
 }
