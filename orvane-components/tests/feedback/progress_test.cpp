@@ -439,10 +439,12 @@ TEST_F(RingTest, AnIndeterminateRingTurnsItsQuarterClockwiseUnlessMotionIsReduce
     const Arc at_rest = arc("box");
     EXPECT_NEAR(at_rest.fraction, 0.25f, 1e-3);
     EXPECT_NEAR(at_rest.start.x, 14, 1e-3);  // twelve o'clock
+    const auto turning = t.window().frame_count();
     t.advance(250);                          // a quarter turn
     const Arc turned = arc("box");
     EXPECT_GT(turned.start.x, 14 + 8);  // near three o'clock
     EXPECT_NEAR(turned.start.y, 14, 1);
+    EXPECT_EQ(t.window().frame_count(), turning);  // turned by ticks, no frame built
 
     orvane::set_reduce_motion(true, app);
     t.advance(16);
