@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -443,6 +444,26 @@ void apply_effect(Path& p, const PaintEffect& e) noexcept {
     p.color = p.color.fade(e.opacity);
 }
 
+// A paint-only rotation turns sprites about their own centres and paths about the centre of the
+// animated element's bounds (`pivot`), clockwise on screen as sprites turn; the path's bounds are again
+// the box of its points grown by half its stroke, as the builder made them.
+void turn(Path& p, float radians, Point pivot) noexcept {
+    if (radians == 0 || p.points.empty()) return;
+    const float c = std::cos(radians), s = std::sin(radians);
+    constexpr float far = std::numeric_limits<float>::infinity();
+    float left = far, top = far, right = -far, bottom = -far;
+    for (Point& point : p.points) {
+        const Point d = point - pivot;
+        point = {pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y};
+        left = std::min(left, point.x);
+        top = std::min(top, point.y);
+        right = std::max(right, point.x);
+        bottom = std::max(bottom, point.y);
+    }
+    const float pad = p.stroke_width / 2;
+    p.bounds = Bounds::from_corners({left - pad, top - pad}, {right + pad, bottom + pad});
+}
+
 PaintEffect sanitized(PaintEffect e) noexcept {
     const auto length = [](float v) { return std::isfinite(v) ? std::clamp(v, -1e6f, 1e6f) : 0.0f; };
     e.offset = {length(e.offset.x), length(e.offset.y)};
@@ -479,7 +500,11 @@ void Window::apply_paint_animations() {
         const PaintEffect effect = sanitized(a.effect(eased, a.bounds));
         if (effect != PaintEffect{}) {
             for (std::uint32_t i = a.first; i < a.end; ++i)
-                scene_.rewrite(scene_.order()[i], [&](auto& primitive) { apply_effect(primitive, effect); });
+                scene_.rewrite(scene_.order()[i], [&](auto& primitive) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(primitive)>, Path>)
+                        turn(primitive, effect.rotation, a.bounds.center());
+                    apply_effect(primitive, effect);
+                });
         }
         if (progress.running && a.visible) request_tick(progress.next_frame_ms);
     }

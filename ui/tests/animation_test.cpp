@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "ui/animation.hpp"
+#include "ui/path.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -296,6 +299,52 @@ TEST(PaintAnimation, ALookThatChangesAtSomeInstantsTicksAtThoseOnly) {
     EXPECT_EQ(t.window().tick_count(), 4u);
     EXPECT_EQ(renders, rendered);
     EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 40);
+}
+
+TEST(PaintAnimation, APathTurnsAboutTheCentreOfTheElementsBounds) {
+    // A stroke from the middle of a 40 px box to its right edge, turning once every 400 ms.
+    ui::TestWindow t;
+    t.render([](Window&, App&) -> AnyElement {
+        auto stroke = ui::canvas([](ui::Bounds, Window&, App&) {},
+                                 [](ui::Bounds b, Window& w, App&) {
+                                     ui::PathBuilder builder(w.scale_factor());
+                                     builder.move_to(b.center()).line_to({b.right(), b.center().y});
+                                     w.paint_path(builder.stroke(2, red));
+                                 });
+        return div().size_full().p(px(10)).child(
+            ui::animate_paint(div().w(px(40)).h(px(40)).child(std::move(stroke).size_full()), "turn",
+                              {400ms, ui::linear, true}, [](float t, ui::Bounds) {
+                                  return ui::PaintEffect{{}, 1, t * 2 * std::numbers::pi_v<float>};
+                              }));
+    });
+    t.draw();
+    const auto frames = t.window().frame_count();
+    t.advance(100);  // a quarter turn: clockwise on screen, the stroke points down
+    ASSERT_EQ(t.window().frame_count(), frames);
+    ASSERT_EQ(t.scene().paths().size(), 1u);
+    const ui::Path turned = t.scene().paths().front();
+    ASSERT_EQ(turned.points.size(), 2u);
+    EXPECT_NEAR(turned.points[0].x, 30, 1e-3);
+    EXPECT_NEAR(turned.points[0].y, 30, 1e-3);
+    EXPECT_NEAR(turned.points[1].x, 30, 1e-3);
+    EXPECT_NEAR(turned.points[1].y, 50, 1e-3);
+    EXPECT_NEAR(turned.bounds.left(), 29, 1e-3);
+    EXPECT_NEAR(turned.bounds.right(), 31, 1e-3);
+    EXPECT_NEAR(turned.bounds.top(), 29, 1e-3);
+    EXPECT_NEAR(turned.bounds.bottom(), 51, 1e-3);
+    // Where it was (to the right) and where it is (below) are repainted.
+    const auto areas = t.window().changed_areas();
+    ASSERT_TRUE(areas);
+    float right = 0, bottom = 0;
+    for (const ui::Bounds& a : *areas) {
+        right = std::max(right, a.right());
+        bottom = std::max(bottom, a.bottom());
+    }
+    EXPECT_GE(right, 51);
+    EXPECT_GE(bottom, 51);
+    // A frame drawn now paints the same.
+    t.redraw();
+    EXPECT_EQ(t.scene().paths(), std::vector<ui::Path>{turned});
 }
 
 }  // namespace

@@ -218,13 +218,17 @@ ui::AnyElement ProgressBar::track(float fraction, ui::Window& window, ui::App& a
     if (!f_.is_indeterminate) return std::move(track).child(motion.render(fill()));
     const auto segment = [fill](float left) { return fill().relative().w(ui::relative(SEGMENT)).left(ui::relative(left)); };
     if (reduced) return std::move(track).child(segment(0));
-    // Enters from fully left of the track (-40 %) and leaves fully right of it (+140 %). The track runs
-    // the animation, not the segment: a segment wholly outside the track is clipped away and would ask
-    // for no further frames.
-    return ui::animate(std::move(track), element_id::scoped(f_.id, "indeterminate"),
-                       ui::Animation{std::chrono::milliseconds(anim::PROGRESS_BAR_INDETERMINATE_MS),
-                                     anim::progress_bar_indeterminate_ease, true},
-                       [segment](ui::Div d, float delta) { return std::move(d).child(segment(delta * 1.8f - SEGMENT)); });
+    // Enters from fully left of the track (-40 %) and leaves fully right of it (+140 %). The segment is
+    // laid out at the track's start and only painted moved along it, so the sweep ticks without laying
+    // anything out; laid out inside the track, it keeps asking for ticks while painted outside it.
+    return std::move(track).child(
+        ui::animate_paint(segment(0), element_id::scoped(f_.id, "indeterminate"),
+                          ui::Animation{std::chrono::milliseconds(anim::PROGRESS_BAR_INDETERMINATE_MS),
+                                        anim::progress_bar_indeterminate_ease, true},
+                          [](float delta, ui::Bounds b) {
+                              // The segment is SEGMENT of the track: its width gives the track's.
+                              return ui::PaintEffect{{(delta * 1.8f - SEGMENT) / SEGMENT * b.size.width, 0}, 1, 0};
+                          }));
 }
 
 }  // namespace orvane

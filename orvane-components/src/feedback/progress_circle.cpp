@@ -117,23 +117,24 @@ ui::AnyElement ProgressCircle::render(ui::Window& window, ui::App& app) && {
 
     const ui::Hsla arc_color = f_.color == Color::Default ? colors.default_.foreground : colors.role(f_.color).color;
     const float stroke = diameter / 9;
-    const auto rotation = std::make_shared<float>(0.0f);
     ui::Div visual = ui::div()
                          .absolute()
                          .inset(ui::px(0))
                          .child(ui::div().absolute().inset(ui::px(0)).rounded_full().border(stroke).border_color(
                              colors.default_.color))
-                         .child(util::progress_arc_canvas(shown, rotation, stroke, arc_color).absolute().inset(ui::px(0)));
+                         .child(util::progress_arc_canvas(shown, nullptr, stroke, arc_color).absolute().inset(ui::px(0)));
 
     ui::Div root = ui::div().relative().flex().items_center().justify_center().size(ui::px(diameter));
     if (f_.is_indeterminate && !reduced) {
         ORVANE_INVARIANT(f_.id || signature, "a ring always has a caller id or an arc signature");
-        root.child(ui::animate(std::move(visual), element_id::scoped(f_.id ? *f_.id : *signature, "spin"),
-                               ui::Animation{std::chrono::milliseconds(anim::PROGRESS_CIRCLE_SPIN_MS), ui::linear, true},
-                               [rotation](ui::Div d, float delta) {
-                                   *rotation = anim::progress_circle_spin_turn(delta);
-                                   return d;
-                               }));
+        // The quarter is painted at twelve o'clock and turned about the ring's centre on each tick,
+        // without laying anything out; the round track under it looks the same at any turn.
+        root.child(ui::animate_paint(std::move(visual), element_id::scoped(f_.id ? *f_.id : *signature, "spin"),
+                                     ui::Animation{std::chrono::milliseconds(anim::PROGRESS_CIRCLE_SPIN_MS), ui::linear,
+                                                   true},
+                                     [](float delta, ui::Bounds) {
+                                         return ui::PaintEffect{{}, 1, anim::progress_circle_spin_turn(delta)};
+                                     }));
     } else if (fills) {
         root.child(ui::animate(std::move(visual), element_id::indexed(motion_id, "fill-fraction", tween.generation()),
                                ui::Animation{std::chrono::milliseconds(anim::PROGRESS_CIRCLE_FILL_MS), anim::ease_out},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "orvane/components/anim.hpp"
 #include "orvane/components/meter.hpp"
 #include "orvane/components/progress.hpp"
 #include "orvane/theme/provider.hpp"
@@ -313,6 +314,36 @@ TEST_F(ProgressTest, TheSweepCrossesTheTrackInsideItsRoundedEnds) {
     EXPECT_NEAR(fill_quad()->bounds.origin.x - track.bounds.origin.x, 0.5f * 200, 0.5f);
 }
 
+TEST_F(ProgressTest, TheSweepTicksWithoutBuildingFrames) {
+    show_bar([] { return ProgressBar("bar").is_indeterminate(true); });
+    const ui::Quad track = *track_quad();
+    const auto frames = t.window().frame_count();
+    const auto ticks = t.window().tick_count();
+    // Where the segment's left edge stands, in track widths.
+    const struct {
+        double at_ms;
+        float left;
+    } steps[] = {{375, 1.8f * orvane::anim::progress_bar_indeterminate_ease(0.25f) - 0.4f},
+                 {750, 0.5f},
+                 {1125, 1.8f * orvane::anim::progress_bar_indeterminate_ease(0.75f) - 0.4f}};
+    double now = 0;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.at_ms);
+        t.advance(s.at_ms - now);
+        now = s.at_ms;
+        const auto segment = fill_quad();
+        ASSERT_TRUE(segment);
+        EXPECT_NEAR(segment->bounds.origin.x - track.bounds.origin.x, s.left * 200, 0.5f);
+        EXPECT_FLOAT_EQ(segment->bounds.size.width, 0.4f * 200);
+        // The clip stays the track's, wherever the segment is painted.
+        const auto clips = segment->clip.rounded_clips();
+        ASSERT_FALSE(clips.empty());
+        EXPECT_EQ(clips.back().bounds, track.bounds);
+    }
+    EXPECT_EQ(t.window().frame_count(), frames);
+    EXPECT_GT(t.window().tick_count(), ticks);
+}
+
 // ------------------------------------------------------------------------------------------ ring
 
 struct RingTest : orvane_test::ComponentTest {
@@ -408,10 +439,12 @@ TEST_F(RingTest, AnIndeterminateRingTurnsItsQuarterClockwiseUnlessMotionIsReduce
     const Arc at_rest = arc("box");
     EXPECT_NEAR(at_rest.fraction, 0.25f, 1e-3);
     EXPECT_NEAR(at_rest.start.x, 14, 1e-3);  // twelve o'clock
+    const auto turning = t.window().frame_count();
     t.advance(250);                          // a quarter turn
     const Arc turned = arc("box");
     EXPECT_GT(turned.start.x, 14 + 8);  // near three o'clock
     EXPECT_NEAR(turned.start.y, 14, 1);
+    EXPECT_EQ(t.window().frame_count(), turning);  // turned by ticks, no frame built
 
     orvane::set_reduce_motion(true, app);
     t.advance(16);

@@ -226,11 +226,17 @@ struct Renderer::Impl {
     }
 
     // Rasterises every path of the scene into this frame's path atlas (device pixels, only what is
-    // visible), with cairo's anti-aliased non-zero fill or stroke, and uploads the rows used.
-    std::uint32_t rasterise_paths(const Scene& scene, float scale, int device_width, int device_height) {
+    // visible), with cairo's anti-aliased non-zero fill or stroke, and uploads the rows used. A partial
+    // frame leaves out the paths that touch none of its areas (`within`): it draws none of them.
+    std::uint32_t rasterise_paths(const Scene& scene, float scale, int device_width, int device_height,
+                                  std::optional<Bounds> within) {
         path_masks.assign(scene.paths().size(), PathMask{});
+        const auto wanted = [&](const Path& path) {
+            return !within || reach(path).intersect(path.clip.bounds).intersects(*within);
+        };
         int largest = 0;
         for (std::size_t i = 0; i < scene.paths().size(); ++i) {
+            if (!wanted(scene.paths()[i])) continue;
             if (auto a = path_area(scene.paths()[i], scale, device_width, device_height)) {
                 path_masks[i] = {AtlasTile{}, (*a)[0], (*a)[1]};
                 largest = std::max({largest, (*a)[2] + 2, (*a)[3] + 2});
@@ -244,6 +250,7 @@ struct Renderer::Impl {
         std::vector<int> rows_used;
         for (std::size_t i = 0; i < scene.paths().size(); ++i) {
             const Path& path = scene.paths()[i];
+            if (!wanted(path)) continue;
             const auto a = path_area(path, scale, device_width, device_height);
             if (!a) continue;
             const auto [x0, y0, w, h] = *a;
@@ -778,7 +785,8 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
     gl.Enable(GL_BLEND);
     gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    if (!scene.paths().empty()) stats.texture_uploads += r.rasterise_paths(scene, scale, device_width, device_height);
+    if (!scene.paths().empty())
+        stats.texture_uploads += r.rasterise_paths(scene, scale, device_width, device_height, within);
     stats.texture_uploads += r.sync(r.mono_textures, atlases.monochrome);
     stats.texture_uploads += r.sync(r.poly_textures, atlases.polychrome);
 

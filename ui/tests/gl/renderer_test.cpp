@@ -312,6 +312,27 @@ TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
     EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
 }
 
+// A path that moved is redrawn in its areas, one that stood still elsewhere is left as it was, and the
+// result is the frame drawn whole.
+TEST(Renderer, AFrameDrawnOnlyWhereAPathMovedMatchesOneDrawnWhole) {
+    Scene before, after;
+    for (Scene* s : {&before, &after}) s->push(solid_quad({{0, 0}, {120, 80}}, 0xeeeeee));
+    before.push(rectangle_path({{4, 4}, {10.5f, 10}}, 0xff0000));
+    after.push(rectangle_path({{6.5f, 7}, {10.5f, 10}}, 0xff0000));
+    for (Scene* s : {&before, &after}) s->push(rectangle_path({{80, 50}, {20, 12.5f}}, 0x0000ff));
+    const std::vector<Bounds> areas = changed_areas(before, after);
+    ASSERT_FALSE(areas.empty());
+    for (const Bounds& a : areas) EXPECT_FALSE(a.intersects({{80, 50}, {20, 12.5f}}));
+    const Image whole = render(after, {120, 80});
+    auto* r = offscreen();
+    ASSERT_TRUE(r);
+    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
+    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    ASSERT_TRUE(own) << own.error().message;
+    ASSERT_TRUE((*own)->draw_areas(after, {}, 120, 80, 1, white(), areas));
+    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
+}
+
 // A partial frame inside an opaque bordered card draws from the card up: what lies below it is
 // skipped, and the pixels are the frame's drawn whole.
 TEST(Renderer, AnAreaInsideAnOpaqueBoxIsDrawnFromThatBoxUp) {
