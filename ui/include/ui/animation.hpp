@@ -47,8 +47,8 @@ struct Animation {
 };
 
 // What a paint-only animation does to what its element painted: moved by `offset`, its colours
-// faded by `opacity`, and its monochrome sprites turned by `rotation` radians about their centres.
-// Clips stay where the frame put them (a band sweeping across a clip slides within it).
+// faded by `opacity`, its monochrome sprites turned by `rotation` radians about their centres and its
+// paths about the centre of the element's bounds. Clips stay where the frame put them (a band sweeping across a clip slides within it).
 struct PaintEffect {
     Point offset{0, 0};
     float opacity = 1;
