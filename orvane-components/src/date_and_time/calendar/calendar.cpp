@@ -117,30 +117,19 @@ DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
     return d;
 }
 
-anim::PressBox day_press_box(float cell) {
-    anim::PressBox box;
-    box.height = cell;
-    box.width = cell;
-    box.radius = cell / 2;
-    box.shrink_x = true;
-    box.scale = anim::PRESSED_SCALE_DEEP;
-    return box;
-}
-
 // The circle's look by the first state that applies: outside the month, selected, disabled or
-// unavailable, today, plain. Set in place (a box is large and every cell of every frame has one);
-// only a pressable circle is moved, into its press slot.
-void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
+// unavailable, today, plain. Set in place: a box is large and every cell of every frame has one.
+void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
     if (outside) {
         circle.text_color(colors.muted);
         return;
     }
-    const anim::PressBox box = day_press_box(fr.cell);
+    constexpr float SCALE = anim::PRESSED_SCALE_DEEP;
     if (d.selected) {
         circle.bg(marker.color).text_color(marker.foreground);
-        if (d.selectable) circle = anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
+        if (d.selectable) calendar_parts::day_press(circle, fr.cell, SCALE, marker.hover(), app);
         return;
     }
     if (d.disabled || d.unavailable) {
@@ -160,11 +149,10 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
     }
     if (!d.selectable) return;
     circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
-    circle = anim::pressed_with_background(std::move(circle), box, press, window, app);
+    calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::Window& window,
-                        ui::App& app) {
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const DayFlags d = day_flags(fr, date, outside);
@@ -174,7 +162,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
 
     ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
     circle.rounded_full();
-    day_look(circle, fr, d, outside, window, app);
+    day_look(circle, fr, d, outside, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
@@ -192,8 +180,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
-    // The circle (or its press slot) is as wide as its seventh of the row already: it takes the
-    // seventh itself, one box fewer per cell, unless a dot or the outside fade needs a box around it.
+    // The circle is as wide as its seventh of the row already: it takes the seventh itself, one box
+    // fewer per cell, unless a dot or the outside fade needs a box around it.
     if (!marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
@@ -210,9 +198,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
 }
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
-                    ui::Window& window, ui::App& app) {
+                    ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t, ui::SharedString name) {
-        return day_cell(fr, date, outside, std::move(name), window, app);
+        return day_cell(fr, date, outside, std::move(name), app);
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
@@ -335,7 +323,7 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
                    calendar_parts::first_visible_day(layout), layout.widths.cell};
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
-        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, window, app); },
+        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },
         window, app);
     const Date start = focused.value_or(state.selected.value_or(today));
     return calendar_parts::finish_root(

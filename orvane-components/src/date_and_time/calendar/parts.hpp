@@ -172,9 +172,14 @@ using MonthRow = std::array<MonthSlot, 7>;
 // label (or the caller's content), whose text style the grid sets.
 [[nodiscard]] ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
                                  const ui::App& app);
-// A day's circle (or its press slot), `cell` wide, as the whole seventh of its row: in place of a
-// plain box around it, which would have the same bounds.
+// A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
+// which would have the same bounds.
 [[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
+
+// The pressed look of a day circle, on the circle itself: `fill`, and the radii shrunk by `scale`,
+// with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
+// footprint around it: a day keeps its bounds while held, so it needs none, and is a box smaller.
+void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla> fill, ui::App& app);
 // The 3 px dot under a marked day.
 [[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
 
