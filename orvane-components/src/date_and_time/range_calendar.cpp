@@ -271,9 +271,12 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
-    // Without a band, a dot or the outside fade the circle takes its seventh of the row itself: one
-    // box fewer per cell.
-    if (!d.selected && !marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    // Without a band or a dot the circle takes its seventh of the row itself: one box fewer per cell.
+    // An outside day's circle fades itself.
+    if (!d.selected && !marked) {
+        if (outside) calendar_parts::fade_outside(circle);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    }
 
     ui::Div box;
     track(box, fr, d, slot, role, app);
@@ -282,7 +285,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
         box.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
-    if (outside) box.opacity(0.5f);
+    if (outside) box.opacity(calendar_parts::OUTSIDE_OPACITY);
     return box;
 }
 

@@ -181,8 +181,11 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
     // The circle is as wide as its seventh of the row already: it takes the seventh itself, one box
-    // fewer per cell, unless a dot or the outside fade needs a box around it.
-    if (!marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    // fewer per cell, unless a dot needs a box around it. An outside day's circle fades itself.
+    if (!marked) {
+        if (outside) calendar_parts::fade_outside(circle);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    }
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
     ui::Div slot;
@@ -193,7 +196,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
         slot.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
-    if (outside) slot.opacity(0.5f);
+    if (outside) slot.opacity(calendar_parts::OUTSIDE_OPACITY);
     return slot;
 }
 

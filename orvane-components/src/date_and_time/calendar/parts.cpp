@@ -618,6 +618,11 @@ void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla>
     });
 }
 
+void fade_outside(ui::Div& circle) {
+    const auto& own = circle.style_refinement().opacity;
+    circle.opacity((own ? *own : 1.0f) * OUTSIDE_OPACITY);
+}
+
 ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
     return ui::div().absolute().bottom(ui::px(4)).left(ui::px((cell - 3) / 2)).size(ui::px(3)).rounded(2).bg(color);
 }

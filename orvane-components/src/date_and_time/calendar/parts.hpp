@@ -180,6 +180,10 @@ using MonthRow = std::array<MonthSlot, 7>;
 // with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
 // footprint around it: a day keeps its bounds while held, so it needs none, and is a box smaller.
 void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla> fill, ui::App& app);
+// A day of a neighbouring month is drawn at half strength.
+inline constexpr float OUTSIDE_OPACITY = 0.5f;
+// Fades an outside day's circle itself, on top of any fade of its own, as a box around it would.
+void fade_outside(ui::Div& circle);
 // The 3 px dot under a marked day.
 [[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
 
