@@ -299,11 +299,14 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     const calendar_parts::BlankMaker blank =
         month ? calendar_parts::BlankMaker([cell_size] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell_size))); })
               : calendar_parts::BlankMaker([] { return ui::AnyElement(ui::div().size(ui::px(36))); });
-    ui::Div box = ui::div().flex().flex_col().gap(ui::px(4)).py(ui::px(2));
+    constexpr float ROW_GAP = 4;
+    ui::Div box = ui::div().flex().flex_col().gap(ui::px(ROW_GAP)).py(ui::px(2));
+    const calendar_parts::BlankRows blank_rows{month ? cell_size : 36, ROW_GAP};
     if (month) {
-        return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell, blank);
+        return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell,
+                                          blank, blank_rows);
     }
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
 }
 
 // Escape, Enter and Space run the selection's transitions; navigation keys move the cursor, clamped

@@ -208,8 +208,10 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
     ui::Div box = ui::div().flex().flex_col();
-    if (month) return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank);
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
+    const calendar_parts::BlankRows blank_rows{blank_height, 0};
+    if (month)
+        return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank, blank_rows);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
 }
 
 // ------------------------------------------------------------------------------------------ keys

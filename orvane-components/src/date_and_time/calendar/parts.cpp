@@ -635,8 +635,17 @@ ui::Div day_text(ui::Div grid) {
 }
 }  // namespace
 
+namespace {
+// The box standing in for `rows` rows of blanks under an open year picker.
+ui::AnyElement blank_rows_box(std::size_t rows, BlankRows blank_rows) {
+    const auto n = static_cast<float>(rows);
+    return ui::div().w_full().h(ui::px(n * blank_rows.height + std::max(n - 1, 0.0f) * blank_rows.gap));
+}
+}  // namespace
+
 ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
-                          std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank) {
+                          std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank,
+                          BlankRows blank_rows) {
     grid = a11y_(day_text(std::move(grid)
                               .id(element_id::scoped(chrome.id,
                                                      ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
@@ -646,15 +655,15 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
     fmt::memory_buffer name;
     grid_prefix(name, chrome.base, month);
     const std::size_t prefix = name.size();
-    // Under an open year picker the grid is invisible and only holds the body's size: blanks of the
-    // cells' height do that without building the days.
-    const bool hidden = chrome.picker.open;
-    for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
+    const std::vector<MonthRow> rows = month_slots(*chrome.system, constraints, month);
+    // Under an open year picker the grid is invisible and only holds the body's size: one box does
+    // that without building the days.
+    if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));
+    for (const MonthRow& row : rows) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line.child(s.date && !hidden ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag))
-                                         : blank());
+            line.child(s.date ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag)) : blank());
         }
         grid.child(std::move(line));
     }
@@ -662,13 +671,15 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 }
 
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
-                           const BlankMaker& blank) {
+                           const BlankMaker& blank, BlankRows blank_rows) {
     grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
-    const bool hidden = chrome.picker.open;  // as in a month grid
-    for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
+    const std::vector<WeekRow> rows =
+        calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day);
+    if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));  // as in a month grid
+    for (const WeekRow& row : rows) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            line.child(row[c] && !hidden ? cell(*row[c], false, c,
+            line.child(row[c] ? cell(*row[c], false, c,
                                      ui::SharedString(fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))))
                               : blank());
         }

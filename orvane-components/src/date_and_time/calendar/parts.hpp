@@ -224,16 +224,22 @@ struct Layout {
 };
 
 // The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name)
-// or, where there is no day, by `blank` (a box as tall as a cell: it also fills the whole grid while
-// the open year picker hides it). `grid` is the styled grid box; the month grid is named
+// or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
+// the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box; the month grid is named
 // "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
 using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::SharedString name)>;
 using BlankMaker = std::function<ui::AnyElement()>;
+// The height of a row of blanks and the grid's gap between rows: under an open year picker one box as
+// tall as all the rows stands in for them.
+struct BlankRows {
+    float height = 0;
+    float gap = 0;
+};
 [[nodiscard]] ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                                         std::string_view day_tag, ui::Div grid, const CellMaker& cell,
-                                        const BlankMaker& blank);
+                                        const BlankMaker& blank, BlankRows blank_rows);
 [[nodiscard]] ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid,
-                                         const CellMaker& cell, const BlankMaker& blank);
+                                         const CellMaker& cell, const BlankMaker& blank, BlankRows blank_rows);
 
 // The year picker's facts, the month columns and their heading handles, the visible range and the
 // page targets of the frame; `bounds` limit the year window and paging.
