@@ -271,19 +271,21 @@ ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement
 }
 
 ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
-    ui::Div row = ui::div().flex().flex_row().w_full();
+    // The labels' text style is set once on the row, which holds nothing else.
+    ui::Div row = ui::div()
+                      .flex()
+                      .flex_row()
+                      .w_full()
+                      .text_center()
+                      .text_size(12)
+                      .line_height(ui::LineHeight::pixels(16))
+                      .font_weight(ui::FontWeight::medium())
+                      .text_color(colors.muted);
+    if (clip) row.truncate();
     for (const ui::SharedString& label : first.header_row()) {
-        ui::Div cell = ui::div()
-                           .flex_1()
-                           .min_w(ui::px(0))
-                           .pb(ui::px(8))
-                           .text_center()
-                           .text_size(12)
-                           .line_height(ui::LineHeight::pixels(16))
-                           .font_weight(ui::FontWeight::medium())
-                           .text_color(colors.muted)
-                           .child(ui::Text(label));
-        if (clip) cell.overflow_hidden().truncate();
+        ui::Div cell;
+        cell.flex_1().min_w(ui::px(0)).pb(ui::px(8)).child(ui::Text(label));
+        if (clip) cell.overflow_hidden();
         row.child(std::move(cell));
     }
     return row;
