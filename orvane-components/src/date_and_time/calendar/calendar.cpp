@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -27,6 +28,8 @@ namespace {
 
 using calendar_parts::Chrome;
 
+struct DayClick;
+
 // What every day cell of one frame reads.
 struct Frame {
     const Calendar::Fields& f;
@@ -40,6 +43,7 @@ struct Frame {
     Date anchor;
     std::optional<Date> first_visible;  // day views: earlier days of the first row are disabled
     float cell = 36;
+    std::shared_ptr<const DayClick> click;  // every selectable day's click handler
 };
 
 // One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
@@ -66,6 +70,23 @@ struct Pick {
 Pick pick_of(const Frame& fr) {
     return Pick{fr.f.state, fr.f.selection_mode, fr.anchor, fr.f.on_change, fr.f.on_change_all};
 }
+
+// A pointer pick of a day: the cursor moves there, the focus callback hears of it, then the pick.
+// Made once per frame and shared by every day's handler.
+struct DayClick {
+    Pick pick;
+    ui::Handle<std::optional<Date>> cursor;
+    OnFocusChange on_focus;
+
+    void operator()(const Date& date, ui::Window& window, ui::App& app) const {
+        cursor.update(app, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
+            c = date;
+            cx.notify();
+        });
+        if (on_focus) on_focus(date, window, app);
+        pick(date, window, app);
+    }
+};
 
 void seed(const Calendar::Fields& f, ui::App& app) {
     util::seed_once_for(app, ui::ElementId("calendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
@@ -166,15 +187,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
-        circle.on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor, on_focus = c.on_focus_change,
-                         date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-            cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
-                c = date;
-                cx.notify();
-            });
-            if (on_focus) on_focus(date, w, a);
-            pick(date, w, a);
-        });
+        circle.on_click([click = fr.click, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*click)(date, w, a); });
     }
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
@@ -324,8 +337,9 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
 
     const Date today = Date::today(app);
     const std::optional<Date> ring = calendar_parts::ring_date(chrome, focused, state.selected, today, window, app);
-    const Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
-                   calendar_parts::first_visible_day(layout), layout.widths.cell};
+    Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+             calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
+    fr.click = std::make_shared<const DayClick>(DayClick{pick_of(fr), chrome.slots.cursor, c.on_focus_change});
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },
