@@ -406,8 +406,8 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
 // The rows of the year grid worth building this frame: those in view with one more on each side (the
 // wheel and the scrollbar move the offset between frames, so the next frame builds what they bring
 // into view), and those within a viewport's height of the row about to be revealed (the reveal scrolls
-// during this frame's prepaint). The others stand in as empty rows of the same height, so row indices
-// and the scroll extent stay what they are.
+// during this frame's prepaint). Each run of the others stands in as one box of the run's height, so
+// the scroll extent stays what it is.
 struct BuiltYearRows {
     std::size_t view_first = 0, view_end = 0;
     std::size_t reveal_first = 0, reveal_end = 0;
@@ -457,12 +457,24 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
     const BuiltYearRows built = built_year_rows(view, rows);
     const auto active = std::find(view.years.begin(), view.years.end(), view.active_year);
     const std::size_t active_row = static_cast<std::size_t>(active - view.years.begin()) / 3;
+    // A run of rows not built stands in as one box as tall as the run (its gaps included).
+    std::size_t unbuilt = 0, children = 0, reveal_child = 0;
+    const auto stand_in = [&] {
+        if (unbuilt == 0) return;
+        const auto n = static_cast<float>(unbuilt);
+        grid.child(ui::div().flex_shrink_0().h(ui::px(n * YEAR_ROW_HEIGHT + (n - 1) * YEAR_ROW_GAP)));
+        ++children;
+        unbuilt = 0;
+    };
     for (std::size_t i = 0; i < view.years.size(); i += 3) {
         // The active year's cell holds the grid's focus, so its row is always built.
         if (!built.contains(i / 3) && i / 3 != active_row) {
-            grid.child(ui::div().flex_shrink_0().h(ui::px(YEAR_ROW_HEIGHT)));
+            ++unbuilt;
             continue;
         }
+        stand_in();
+        if (view.reveal_row == i / 3) reveal_child = children;
+        ++children;
         ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(YEAR_ROW_GAP));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
@@ -473,7 +485,8 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
         }
         grid.child(std::move(row));
     }
-    grid = calendar_view::reveal_year_row(std::move(grid), view);
+    stand_in();
+    grid = calendar_view::reveal_year_row(std::move(grid), view, reveal_child);
     return ui::AnyElement(YearGridBox(std::move(grid)));
 }
 
