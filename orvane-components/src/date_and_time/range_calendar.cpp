@@ -237,7 +237,7 @@ void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const Role
     }
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::SharedString name,
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::ElementId name,
                         ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
@@ -291,7 +291,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::SharedString name) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name) {
         return day_cell(fr, date, outside, CellSlot{column}, std::move(name), app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.

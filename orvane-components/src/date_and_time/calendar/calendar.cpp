@@ -173,7 +173,7 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
     calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::App& app) {
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const DayFlags d = day_flags(fr, date, outside);
@@ -215,7 +215,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::SharedString name) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name) {
         return day_cell(fr, date, outside, std::move(name), app);
     };
     const float blank_height = month ? fr.cell : 36;

@@ -8,7 +8,12 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -578,11 +583,11 @@ ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
     return ui::SharedString(fmt::format("{}", day));
 }
 
-ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
+ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
                    const ui::App& app) {
     // Built in place: a box is large and every cell of every frame makes one.
     ui::Div circle;
-    circle.id(ui::ElementId(std::move(name)))
+    circle.id(std::move(name))
         .relative()
         .flex()
         .items_center()
@@ -651,6 +656,40 @@ ui::Div day_text(ui::Div grid) {
 }  // namespace
 
 namespace {
+// The element names of one month grid's slots, by slot index, each with the slot it names. Every
+// cell of every frame is named and a grid's names seldom change: they are kept, one record per grid
+// name prefix in a small table, and made anew only where the slot differs.
+struct KeptNames {
+    struct Entry {
+        MonthSlot slot;
+        std::optional<ui::ElementId> id;
+    };
+    std::string prefix;
+    std::array<Entry, 42> entries;
+
+    template <class Make>
+    ui::ElementId name(std::size_t index, const MonthSlot& slot, const Make& make) {
+        if (index >= entries.size()) return ui::ElementId(make());
+        Entry& e = entries[index];
+        if (!e.id || e.slot.outside != slot.outside || e.slot.year != slot.year || e.slot.month != slot.month ||
+            e.slot.day != slot.day) {
+            e.slot = slot;
+            e.id = ui::ElementId(make());
+        }
+        return *e.id;
+    }
+};
+
+KeptNames& kept_names(std::string_view prefix) {
+    thread_local std::vector<KeptNames> table(128);
+    KeptNames& kept = table[std::hash<std::string_view>{}(prefix) % table.size()];
+    if (kept.prefix != prefix) {
+        kept.prefix.assign(prefix);
+        for (KeptNames::Entry& e : kept.entries) e.id.reset();
+    }
+    return kept;
+}
+
 // The box standing in for `rows` rows of blanks under an open year picker.
 ui::AnyElement blank_rows_box(std::size_t rows, BlankRows blank_rows) {
     const auto n = static_cast<float>(rows);
@@ -669,6 +708,9 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
     // The names' common prefix is formatted once per grid.
     fmt::memory_buffer name;
     grid_prefix(name, chrome.base, month);
+    name.append(day_tag);
+    KeptNames& kept = kept_names(std::string_view(name.data(), name.size()));
+    name.resize(name.size() - day_tag.size());
     const std::size_t prefix = name.size();
     const std::vector<MonthRow> rows = month_slots(*chrome.system, constraints, month);
     // Under an open year picker the grid is invisible and only holds the body's size: one box does
@@ -678,7 +720,10 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line.child(s.date ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag)) : blank());
+            line.child(s.date ? cell(*s.date, s.outside, c, kept.name(7 * static_cast<std::size_t>(&row - rows.data()) + c, s, [&] {
+                return slot_name_after(name, prefix, s, day_tag);
+            }))
+                              : blank());
         }
         grid.child(std::move(line));
     }
@@ -695,7 +740,8 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             line.child(row[c] ? cell(*row[c], false, c,
-                                     ui::SharedString(fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))))
+                                     ui::ElementId(ui::SharedString(
+                                         fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))))
                               : blank());
         }
         grid.child(std::move(line));

@@ -170,7 +170,7 @@ using MonthRow = std::array<MonthSlot, 7>;
 
 // The day button of a cell before its look: a circle of the cell size named for the date, holding the
 // label (or the caller's content), whose text style the grid sets.
-[[nodiscard]] ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
+[[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
                                  const ui::App& app);
 // A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
 // which would have the same bounds.
@@ -227,7 +227,7 @@ struct Layout {
 // or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
 // the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box; the month grid is named
 // "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
-using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::SharedString name)>;
+using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::ElementId name)>;
 using BlankMaker = std::function<ui::AnyElement()>;
 // The height of a row of blanks and the grid's gap between rows: under an open year picker one box as
 // tall as all the rows stands in for them.
