@@ -198,14 +198,14 @@ void start_on_a_whole_row(const ui::ScrollHandle& handle, std::size_t target) {
 
 }  // namespace
 
-ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view) {
+ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view, std::size_t reveal_child) {
     if (!view.reveal_row) return viewport;
     return std::move(viewport).on_children_prepainted(
-        [scroll = view.scroll, target = std::pair{view.active_year, *view.reveal_row}](std::span<const ui::Bounds>,
-                                                                                      ui::Window& window, ui::App&) {
+        [scroll = view.scroll, target = std::pair{view.active_year, *view.reveal_row}, reveal_child](
+            std::span<const ui::Bounds>, ui::Window& window, ui::App&) {
             scroll->last_target = target;
-            scroll->handle.scroll_to_item(target.second);
-            start_on_a_whole_row(scroll->handle, target.second);
+            scroll->handle.scroll_to_item(reveal_child);
+            start_on_a_whole_row(scroll->handle, reveal_child);
             window.refresh();
         });
 }

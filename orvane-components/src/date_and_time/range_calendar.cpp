@@ -211,41 +211,34 @@ void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, cons
     box.bg(role.soft()).rounded_l(left).rounded_r(right);
 }
 
-// Set in place (a box is large and every cell of every frame has one); only a pressable circle is
-// moved, into its press slot.
-void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::Window& window,
-                 ui::App& app) {
+// Set in place: a box is large and every cell of every frame has one.
+void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    anim::PressBox box;
-    box.height = fr.cell;
-    box.width = fr.cell;
-    box.radius = fr.cell / 2;
-    box.shrink_x = true;
-    box.scale = anim::PRESSED_SCALE_RANGE;
+    constexpr float SCALE = anim::PRESSED_SCALE_RANGE;
     if (d.start_cap || d.end_cap) {
         circle.rounded_full().bg(role.color).text_color(role.foreground);
-        if (d.selectable) circle = anim::pressed_with_background(std::move(circle), box, role.hover(), window, app);
+        if (d.selectable) calendar_parts::day_press(circle, fr.cell, SCALE, role.hover(), app);
     } else if (d.today) {
         circle.rounded_full().bg(role.soft()).text_color(role.soft_foreground(colors.foreground));
         if (d.selectable) {
             circle.cursor(util::interactive_cursor(app));
             if (!d.selected) circle.hover([&](auto s) { return std::move(s).bg(role.soft_hover()); });
-            circle = anim::pressed(std::move(circle), box, window, app);
+            calendar_parts::day_press(circle, fr.cell, SCALE, std::nullopt, app);
         }
     } else if (d.in_range) {
-        if (d.selectable) circle = anim::pressed(std::move(circle), box, window, app);
+        if (d.selectable) calendar_parts::day_press(circle, fr.cell, SCALE, std::nullopt, app);
     } else {
         circle.rounded_full();
         if (d.selectable) {
             const ui::Hsla hover = fr.c.day_hover_bg.value_or(colors.default_.color);
             circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
-            circle = anim::pressed_with_background(std::move(circle), box, colors.default_.color, window, app);
+            calendar_parts::day_press(circle, fr.cell, SCALE, colors.default_.color, app);
         }
     }
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::SharedString name,
-                        ui::Window& window, ui::App& app) {
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::ElementId name,
+                        ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const ThemeColors& colors = ActiveTheme::colors(app);
@@ -263,7 +256,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         if (!c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
         if (d.disabled && !outside) circle.line_through();
     }
-    circle_look(circle, fr, d, role, window, app);
+    circle_look(circle, fr, d, role, app);
     circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
         circle
@@ -278,9 +271,12 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
-    // Without a band, a dot or the outside fade the circle (or its press slot) takes its seventh of
-    // the row itself: one box fewer per cell.
-    if (!d.selected && !marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    // Without a band or a dot the circle takes its seventh of the row itself: one box fewer per cell.
+    // An outside day's circle fades itself.
+    if (!d.selected && !marked) {
+        if (outside) calendar_parts::fade_outside(circle);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    }
 
     ui::Div box;
     track(box, fr, d, slot, role, app);
@@ -289,25 +285,28 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
         box.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
-    if (outside) box.opacity(0.5f);
+    if (outside) box.opacity(calendar_parts::OUTSIDE_OPACITY);
     return box;
 }
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
-                    ui::Window& window, ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::SharedString name) {
-        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), window, app);
+                    ui::App& app) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name) {
+        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.
     const float cell_size = fr.cell;
     const calendar_parts::BlankMaker blank =
         month ? calendar_parts::BlankMaker([cell_size] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell_size))); })
               : calendar_parts::BlankMaker([] { return ui::AnyElement(ui::div().size(ui::px(36))); });
-    ui::Div box = ui::div().flex().flex_col().gap(ui::px(4)).py(ui::px(2));
+    constexpr float ROW_GAP = 4;
+    ui::Div box = ui::div().flex().flex_col().gap(ui::px(ROW_GAP)).py(ui::px(2));
+    const calendar_parts::BlankRows blank_rows{month ? cell_size : 36, ROW_GAP};
     if (month) {
-        return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell, blank);
+        return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell,
+                                          blank, blank_rows);
     }
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
 }
 
 // Escape, Enter and Space run the selection's transitions; navigation keys move the cursor, clamped
@@ -464,7 +463,7 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
                    calendar_parts::first_visible_day(layout), layout.widths.cell};
     auto [root, heading] = calendar_parts::layout_root(
         chrome, layout,
-        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, window, app); },
+        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },
         window, app);
     // Week and day views leave the application unnamed.
     ui::SharedString name = c.visible_duration.is_month_view() ? heading : ui::SharedString();

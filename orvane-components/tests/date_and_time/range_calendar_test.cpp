@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "calendar_fixture.hpp"
 #include "orvane/components/range_calendar.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 
 namespace {
@@ -211,6 +213,29 @@ TEST_F(RangeCalendars, TheBandAndCapsTakeTheRoleColours) {
     EXPECT_FALSE(w.paints(ui::ElementId(day(2026, 1, 10)), w.colors().accent.color));  // inside: the band shows
     w.show([this] { return make().is_invalid(true); });
     EXPECT_TRUE(w.paints(ui::ElementId(day(2026, 1, 12)), w.colors().danger.color));
+}
+
+// The open year picker hides the day grid, rows and their gaps alike: the range calendar keeps its
+// size and the days are not built.
+TEST_F(RangeCalendars, AnOpenYearPickerKeepsTheCalendarsSize) {
+    const std::string base = id().to_string();
+    const std::vector<std::pair<orvane::VisibleDuration, std::string>> cases{
+        {orvane::VisibleDuration::months(1), base + "-heading0"},
+        {orvane::VisibleDuration::months(2), base + "-heading0"},
+        {orvane::VisibleDuration::weeks(2), base + "-heading"},
+    };
+    for (const auto& [duration, heading] : cases) {
+        w.show([&] { return make().year_picker(true).visible_duration(duration); });
+        const auto closed = t.bounds_of(id());
+        ASSERT_TRUE(closed) << heading;
+        t.click(heading);
+        t.draw();
+        ASSERT_TRUE(t.bounds_of(orvane::element_id::scoped(id(), "year-viewport"))) << heading;
+        EXPECT_EQ(t.bounds_of(id()), closed) << heading;
+        EXPECT_FALSE(t.bounds_of(ui::ElementId(day(2026, 1, 15)))) << heading;
+        t.press("escape");
+        t.draw();
+    }
 }
 
 }  // namespace

@@ -153,8 +153,9 @@ inline constexpr std::int64_t MAX_YEAR_WINDOW = 1000;
                                                     const std::optional<Date>& latest);
 
 // Makes `viewport` reveal `view.reveal_row` once its rows are laid out: records the target, scrolls
-// the row into view and asks for one more frame.
-[[nodiscard]] ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view);
+// the row into view and asks for one more frame. `reveal_child` is that row's index among the
+// viewport's children (a run of rows not built stands in as one child).
+[[nodiscard]] ui::Div reveal_year_row(ui::Div viewport, const YearGridView& view, std::size_t reveal_child);
 
 // The horizontal strip multi-month views scroll in (id: the calendar id scoped "months-scroll"). After
 // layout it scrolls the least that shows the reveal's span, once per change of target or geometry, so

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -27,6 +28,8 @@ namespace {
 
 using calendar_parts::Chrome;
 
+struct DayClick;
+
 // What every day cell of one frame reads.
 struct Frame {
     const Calendar::Fields& f;
@@ -40,6 +43,7 @@ struct Frame {
     Date anchor;
     std::optional<Date> first_visible;  // day views: earlier days of the first row are disabled
     float cell = 36;
+    std::shared_ptr<const DayClick> click;  // every selectable day's click handler
 };
 
 // One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
@@ -66,6 +70,23 @@ struct Pick {
 Pick pick_of(const Frame& fr) {
     return Pick{fr.f.state, fr.f.selection_mode, fr.anchor, fr.f.on_change, fr.f.on_change_all};
 }
+
+// A pointer pick of a day: the cursor moves there, the focus callback hears of it, then the pick.
+// Made once per frame and shared by every day's handler.
+struct DayClick {
+    Pick pick;
+    ui::Handle<std::optional<Date>> cursor;
+    OnFocusChange on_focus;
+
+    void operator()(const Date& date, ui::Window& window, ui::App& app) const {
+        cursor.update(app, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
+            c = date;
+            cx.notify();
+        });
+        if (on_focus) on_focus(date, window, app);
+        pick(date, window, app);
+    }
+};
 
 void seed(const Calendar::Fields& f, ui::App& app) {
     util::seed_once_for(app, ui::ElementId("calendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
@@ -117,30 +138,19 @@ DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
     return d;
 }
 
-anim::PressBox day_press_box(float cell) {
-    anim::PressBox box;
-    box.height = cell;
-    box.width = cell;
-    box.radius = cell / 2;
-    box.shrink_x = true;
-    box.scale = anim::PRESSED_SCALE_DEEP;
-    return box;
-}
-
 // The circle's look by the first state that applies: outside the month, selected, disabled or
-// unavailable, today, plain. Set in place (a box is large and every cell of every frame has one);
-// only a pressable circle is moved, into its press slot.
-void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::Window& window, ui::App& app) {
+// unavailable, today, plain. Set in place: a box is large and every cell of every frame has one.
+void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
     if (outside) {
         circle.text_color(colors.muted);
         return;
     }
-    const anim::PressBox box = day_press_box(fr.cell);
+    constexpr float SCALE = anim::PRESSED_SCALE_DEEP;
     if (d.selected) {
         circle.bg(marker.color).text_color(marker.foreground);
-        if (d.selectable) circle = anim::pressed_with_background(std::move(circle), box, marker.hover(), window, app);
+        if (d.selectable) calendar_parts::day_press(circle, fr.cell, SCALE, marker.hover(), app);
         return;
     }
     if (d.disabled || d.unavailable) {
@@ -160,11 +170,10 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
     }
     if (!d.selectable) return;
     circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
-    circle = anim::pressed_with_background(std::move(circle), box, press, window, app);
+    calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::SharedString name, ui::Window& window,
-                        ui::App& app) {
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const DayFlags d = day_flags(fr, date, outside);
@@ -174,27 +183,22 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
 
     ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
     circle.rounded_full();
-    day_look(circle, fr, d, outside, window, app);
+    day_look(circle, fr, d, outside, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
-        circle.on_click([pick = pick_of(fr), cursor = fr.chrome.slots.cursor, on_focus = c.on_focus_change,
-                         date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-            cursor.update(a, [&](std::optional<Date>& c, ui::Context<std::optional<Date>>& cx) {
-                c = date;
-                cx.notify();
-            });
-            if (on_focus) on_focus(date, w, a);
-            pick(date, w, a);
-        });
+        circle.on_click([click = fr.click, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*click)(date, w, a); });
     }
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
-    // The circle (or its press slot) is as wide as its seventh of the row already: it takes the
-    // seventh itself, one box fewer per cell, unless a dot or the outside fade needs a box around it.
-    if (!marked && !outside) return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    // The circle is as wide as its seventh of the row already: it takes the seventh itself, one box
+    // fewer per cell, unless a dot needs a box around it. An outside day's circle fades itself.
+    if (!marked) {
+        if (outside) calendar_parts::fade_outside(circle);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+    }
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
     ui::Div slot;
@@ -205,20 +209,22 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Sha
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
         slot.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
-    if (outside) slot.opacity(0.5f);
+    if (outside) slot.opacity(calendar_parts::OUTSIDE_OPACITY);
     return slot;
 }
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
-                    ui::Window& window, ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::SharedString name) {
-        return day_cell(fr, date, outside, std::move(name), window, app);
+                    ui::App& app) {
+    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name) {
+        return day_cell(fr, date, outside, std::move(name), app);
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
     ui::Div box = ui::div().flex().flex_col();
-    if (month) return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank);
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank);
+    const calendar_parts::BlankRows blank_rows{blank_height, 0};
+    if (month)
+        return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank, blank_rows);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
 }
 
 // ------------------------------------------------------------------------------------------ keys
@@ -331,11 +337,12 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
 
     const Date today = Date::today(app);
     const std::optional<Date> ring = calendar_parts::ring_date(chrome, focused, state.selected, today, window, app);
-    const Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
-                   calendar_parts::first_visible_day(layout), layout.widths.cell};
+    Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+             calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
+    fr.click = std::make_shared<const DayClick>(DayClick{pick_of(fr), chrome.slots.cursor, c.on_focus_change});
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
-        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, window, app); },
+        [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },
         window, app);
     const Date start = focused.value_or(state.selected.value_or(today));
     return calendar_parts::finish_root(

@@ -8,7 +8,12 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -271,19 +276,21 @@ ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement
 }
 
 ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
-    ui::Div row = ui::div().flex().flex_row().w_full();
+    // The labels' text style is set once on the row, which holds nothing else.
+    ui::Div row = ui::div()
+                      .flex()
+                      .flex_row()
+                      .w_full()
+                      .text_center()
+                      .text_size(12)
+                      .line_height(ui::LineHeight::pixels(16))
+                      .font_weight(ui::FontWeight::medium())
+                      .text_color(colors.muted);
+    if (clip) row.truncate();
     for (const ui::SharedString& label : first.header_row()) {
-        ui::Div cell = ui::div()
-                           .flex_1()
-                           .min_w(ui::px(0))
-                           .pb(ui::px(8))
-                           .text_center()
-                           .text_size(12)
-                           .line_height(ui::LineHeight::pixels(16))
-                           .font_weight(ui::FontWeight::medium())
-                           .text_color(colors.muted)
-                           .child(ui::Text(label));
-        if (clip) cell.overflow_hidden().truncate();
+        ui::Div cell;
+        cell.flex_1().min_w(ui::px(0)).pb(ui::px(8)).child(ui::Text(label));
+        if (clip) cell.overflow_hidden();
         row.child(std::move(cell));
     }
     return row;
@@ -404,8 +411,8 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
 // The rows of the year grid worth building this frame: those in view with one more on each side (the
 // wheel and the scrollbar move the offset between frames, so the next frame builds what they bring
 // into view), and those within a viewport's height of the row about to be revealed (the reveal scrolls
-// during this frame's prepaint). The others stand in as empty rows of the same height, so row indices
-// and the scroll extent stay what they are.
+// during this frame's prepaint). Each run of the others stands in as one box of the run's height, so
+// the scroll extent stays what it is.
 struct BuiltYearRows {
     std::size_t view_first = 0, view_end = 0;
     std::size_t reveal_first = 0, reveal_end = 0;
@@ -455,12 +462,24 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
     const BuiltYearRows built = built_year_rows(view, rows);
     const auto active = std::find(view.years.begin(), view.years.end(), view.active_year);
     const std::size_t active_row = static_cast<std::size_t>(active - view.years.begin()) / 3;
+    // A run of rows not built stands in as one box as tall as the run (its gaps included).
+    std::size_t unbuilt = 0, children = 0, reveal_child = 0;
+    const auto stand_in = [&] {
+        if (unbuilt == 0) return;
+        const auto n = static_cast<float>(unbuilt);
+        grid.child(ui::div().flex_shrink_0().h(ui::px(n * YEAR_ROW_HEIGHT + (n - 1) * YEAR_ROW_GAP)));
+        ++children;
+        unbuilt = 0;
+    };
     for (std::size_t i = 0; i < view.years.size(); i += 3) {
         // The active year's cell holds the grid's focus, so its row is always built.
         if (!built.contains(i / 3) && i / 3 != active_row) {
-            grid.child(ui::div().flex_shrink_0().h(ui::px(YEAR_ROW_HEIGHT)));
+            ++unbuilt;
             continue;
         }
+        stand_in();
+        if (view.reveal_row == i / 3) reveal_child = children;
+        ++children;
         ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(YEAR_ROW_GAP));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
@@ -471,7 +490,8 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
         }
         grid.child(std::move(row));
     }
-    grid = calendar_view::reveal_year_row(std::move(grid), view);
+    stand_in();
+    grid = calendar_view::reveal_year_row(std::move(grid), view, reveal_child);
     return ui::AnyElement(YearGridBox(std::move(grid)));
 }
 
@@ -563,11 +583,11 @@ ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
     return ui::SharedString(fmt::format("{}", day));
 }
 
-ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
+ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
                    const ui::App& app) {
     // Built in place: a box is large and every cell of every frame makes one.
     ui::Div circle;
-    circle.id(ui::ElementId(std::move(name)))
+    circle.id(std::move(name))
         .relative()
         .flex()
         .items_center()
@@ -588,6 +608,41 @@ ui::AnyElement as_cell_slot(ui::Div circle, float cell) {
     return circle;
 }
 
+namespace {
+// Each corner of a day circle's radii: its own, else half the cell.
+ui::Corners<float> day_corners(const ui::Div& circle, float cell) {
+    const auto& radii = circle.style_refinement().corner_radii;
+    if (!radii) return ui::Corners<float>::all(cell / 2);
+    const auto px_or = [&](ui::AbsoluteLength l) { return l.is_rem ? cell / 2 : l.value; };
+    return {px_or(radii->top_left), px_or(radii->top_right), px_or(radii->bottom_right), px_or(radii->bottom_left)};
+}
+
+ui::Corners<ui::AbsoluteLength> scaled(ui::Corners<float> c, float s) {
+    return {ui::AbsoluteLength::pixels(c.top_left * s), ui::AbsoluteLength::pixels(c.top_right * s),
+            ui::AbsoluteLength::pixels(c.bottom_right * s), ui::AbsoluteLength::pixels(c.bottom_left * s)};
+}
+}  // namespace
+
+void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla> fill, ui::App& app) {
+    if (ActiveTheme::reduce_motion(app)) {
+        if (fill) circle.active([&](ui::Div::PartialStyleBuilder b) { return std::move(b).bg(*fill); });
+        return;
+    }
+    const ui::Corners<ui::AbsoluteLength> radii = scaled(day_corners(circle, cell), scale);
+    // Taking the press is all the listener does: one shared by every day, not one per frame.
+    static const ui::Listener<ui::MouseDownEvent> take_press = [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {};
+    circle.on_mouse_down(ui::MouseButton::Left, take_press).active([&](ui::Div::PartialStyleBuilder b) {
+        b.style.corner_radii = radii;
+        if (fill) b.style.background = ui::Background::solid(*fill);
+        return b;
+    });
+}
+
+void fade_outside(ui::Div& circle) {
+    const auto& own = circle.style_refinement().opacity;
+    circle.opacity((own ? *own : 1.0f) * OUTSIDE_OPACITY);
+}
+
 ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
     return ui::div().absolute().bottom(ui::px(4)).left(ui::px((cell - 3) / 2)).size(ui::px(3)).rounded(2).bg(color);
 }
@@ -600,8 +655,51 @@ ui::Div day_text(ui::Div grid) {
 }
 }  // namespace
 
+namespace {
+// The element names of one month grid's slots, by slot index, each with the slot it names. Every
+// cell of every frame is named and a grid's names seldom change: they are kept, one record per grid
+// name prefix in a small table, and made anew only where the slot differs.
+struct KeptNames {
+    struct Entry {
+        MonthSlot slot;
+        std::optional<ui::ElementId> id;
+    };
+    std::string prefix;
+    std::array<Entry, 42> entries;
+
+    template <class Make>
+    ui::ElementId name(std::size_t index, const MonthSlot& slot, const Make& make) {
+        if (index >= entries.size()) return ui::ElementId(make());
+        Entry& e = entries[index];
+        if (!e.id || e.slot.outside != slot.outside || e.slot.year != slot.year || e.slot.month != slot.month ||
+            e.slot.day != slot.day) {
+            e.slot = slot;
+            e.id = ui::ElementId(make());
+        }
+        return *e.id;
+    }
+};
+
+KeptNames& kept_names(std::string_view prefix) {
+    thread_local std::vector<KeptNames> table(128);
+    KeptNames& kept = table[std::hash<std::string_view>{}(prefix) % table.size()];
+    if (kept.prefix != prefix) {
+        kept.prefix.assign(prefix);
+        for (KeptNames::Entry& e : kept.entries) e.id.reset();
+    }
+    return kept;
+}
+
+// The box standing in for `rows` rows of blanks under an open year picker.
+ui::AnyElement blank_rows_box(std::size_t rows, BlankRows blank_rows) {
+    const auto n = static_cast<float>(rows);
+    return ui::div().w_full().h(ui::px(n * blank_rows.height + std::max(n - 1, 0.0f) * blank_rows.gap));
+}
+}  // namespace
+
 ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
-                          std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank) {
+                          std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank,
+                          BlankRows blank_rows) {
     grid = a11y_(day_text(std::move(grid)
                               .id(element_id::scoped(chrome.id,
                                                      ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
@@ -610,16 +708,22 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
     // The names' common prefix is formatted once per grid.
     fmt::memory_buffer name;
     grid_prefix(name, chrome.base, month);
+    name.append(day_tag);
+    KeptNames& kept = kept_names(std::string_view(name.data(), name.size()));
+    name.resize(name.size() - day_tag.size());
     const std::size_t prefix = name.size();
-    // Under an open year picker the grid is invisible and only holds the body's size: blanks of the
-    // cells' height do that without building the days.
-    const bool hidden = chrome.picker.open;
-    for (const MonthRow& row : month_slots(*chrome.system, constraints, month)) {
+    const std::vector<MonthRow> rows = month_slots(*chrome.system, constraints, month);
+    // Under an open year picker the grid is invisible and only holds the body's size: one box does
+    // that without building the days.
+    if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));
+    for (const MonthRow& row : rows) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
-            line.child(s.date && !hidden ? cell(*s.date, s.outside, c, slot_name_after(name, prefix, s, day_tag))
-                                         : blank());
+            line.child(s.date ? cell(*s.date, s.outside, c, kept.name(7 * static_cast<std::size_t>(&row - rows.data()) + c, s, [&] {
+                return slot_name_after(name, prefix, s, day_tag);
+            }))
+                              : blank());
         }
         grid.child(std::move(line));
     }
@@ -627,14 +731,17 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 }
 
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
-                           const BlankMaker& blank) {
+                           const BlankMaker& blank, BlankRows blank_rows) {
     grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
-    const bool hidden = chrome.picker.open;  // as in a month grid
-    for (const WeekRow& row : calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day)) {
+    const std::vector<WeekRow> rows =
+        calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day);
+    if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));  // as in a month grid
+    for (const WeekRow& row : rows) {
         ui::Div line = grid_row();
         for (std::size_t c = 0; c < row.size(); ++c) {
-            line.child(row[c] && !hidden ? cell(*row[c], false, c,
-                                     ui::SharedString(fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c]))))
+            line.child(row[c] ? cell(*row[c], false, c,
+                                     ui::ElementId(ui::SharedString(
+                                         fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))))
                               : blank());
         }
         grid.child(std::move(line));

@@ -170,11 +170,20 @@ using MonthRow = std::array<MonthSlot, 7>;
 
 // The day button of a cell before its look: a circle of the cell size named for the date, holding the
 // label (or the caller's content), whose text style the grid sets.
-[[nodiscard]] ui::Div day_circle(ui::SharedString name, float cell, ui::AnyElement content, const Date& date, bool selected,
+[[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
                                  const ui::App& app);
-// A day's circle (or its press slot), `cell` wide, as the whole seventh of its row: in place of a
-// plain box around it, which would have the same bounds.
+// A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
+// which would have the same bounds.
 [[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
+
+// The pressed look of a day circle, on the circle itself: `fill`, and the radii shrunk by `scale`,
+// with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
+// footprint around it: a day keeps its bounds while held, so it needs none, and is a box smaller.
+void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla> fill, ui::App& app);
+// A day of a neighbouring month is drawn at half strength.
+inline constexpr float OUTSIDE_OPACITY = 0.5f;
+// Fades an outside day's circle itself, on top of any fade of its own, as a box around it would.
+void fade_outside(ui::Div& circle);
 // The 3 px dot under a marked day.
 [[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
 
@@ -215,16 +224,22 @@ struct Layout {
 };
 
 // The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name)
-// or, where there is no day, by `blank` (a box as tall as a cell: it also fills the whole grid while
-// the open year picker hides it). `grid` is the styled grid box; the month grid is named
+// or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
+// the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box; the month grid is named
 // "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
-using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::SharedString name)>;
+using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::ElementId name)>;
 using BlankMaker = std::function<ui::AnyElement()>;
+// The height of a row of blanks and the grid's gap between rows: under an open year picker one box as
+// tall as all the rows stands in for them.
+struct BlankRows {
+    float height = 0;
+    float gap = 0;
+};
 [[nodiscard]] ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                                         std::string_view day_tag, ui::Div grid, const CellMaker& cell,
-                                        const BlankMaker& blank);
+                                        const BlankMaker& blank, BlankRows blank_rows);
 [[nodiscard]] ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid,
-                                         const CellMaker& cell, const BlankMaker& blank);
+                                         const CellMaker& cell, const BlankMaker& blank, BlankRows blank_rows);
 
 // The year picker's facts, the month columns and their heading handles, the visible range and the
 // page targets of the frame; `bounds` limit the year window and paging.
