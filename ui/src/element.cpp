@@ -1,7 +1,11 @@
 #include "ui/element.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory_resource>
+#include <span>
+#include <vector>
 
 #include "scroll_wheel.hpp"
 #include "ui/window.hpp"
@@ -81,7 +85,13 @@ layout::NodeId Div::request_layout(Window& window, App& app) {
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(*style_.text);
 
-    std::pmr::vector<layout::NodeId> nodes(children_.size(), FrameArena::current());
+    // Most boxes have a few children: their nodes are listed on the stack, not in the arena.
+    constexpr std::size_t INLINE_CHILDREN = 16;
+    std::array<layout::NodeId, INLINE_CHILDREN> inline_nodes;
+    std::pmr::vector<layout::NodeId> spilled(FrameArena::current());
+    if (children_.size() > INLINE_CHILDREN) spilled.resize(children_.size());
+    const std::span<layout::NodeId> nodes = spilled.empty() ? std::span(inline_nodes).first(children_.size())
+                                                            : std::span<layout::NodeId>(spilled);
     for (std::size_t i = 0; i < children_.size(); ++i) nodes[i] = children_[i].request_layout(window, app);
 
     if (has_text) window.pop_text_style();
