@@ -101,14 +101,13 @@ layout::NodeId Div::request_layout(Window& window, App& app) {
 }
 
 namespace {
-const Style& default_style() {
-    static const Style defaults;
-    return defaults;
-}
+// Built at compile time: reading a default costs no check that it has been built, which every box's
+// phases would pay for each property they read.
+constinit const Style DEFAULT_STYLE{};
 }  // namespace
 
 // The value of a box property: set, or the default.
-#define UI_STYLE(name) (style_.name ? *style_.name : default_style().name)
+#define UI_STYLE(name) (style_.name ? *style_.name : DEFAULT_STYLE.name)
 
 bool Div::needs_hitbox() const noexcept {
     if (style_.cursor && *style_.cursor) return true;
@@ -254,7 +253,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
 }
 
 void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window, App& app) {
-#define UI_PAINT(name) (style.name ? *style.name : default_style().name)
+#define UI_PAINT(name) (style.name ? *style.name : DEFAULT_STYLE.name)
     if (!UI_PAINT(visible)) return;
     // A transparent box still takes input; it and its subtree just paint nothing.
     const float opacity = clamp_unit(UI_PAINT(opacity));
