@@ -1,7 +1,11 @@
 #include "ui/element.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory_resource>
+#include <span>
+#include <vector>
 
 #include "scroll_wheel.hpp"
 #include "ui/window.hpp"
@@ -81,7 +85,13 @@ layout::NodeId Div::request_layout(Window& window, App& app) {
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(*style_.text);
 
-    std::pmr::vector<layout::NodeId> nodes(children_.size(), FrameArena::current());
+    // Most boxes have a few children: their nodes are listed on the stack, not in the arena.
+    constexpr std::size_t INLINE_CHILDREN = 16;
+    std::array<layout::NodeId, INLINE_CHILDREN> inline_nodes;
+    std::pmr::vector<layout::NodeId> spilled(FrameArena::current());
+    if (children_.size() > INLINE_CHILDREN) spilled.resize(children_.size());
+    const std::span<layout::NodeId> nodes = spilled.empty() ? std::span(inline_nodes).first(children_.size())
+                                                            : std::span<layout::NodeId>(spilled);
     for (std::size_t i = 0; i < children_.size(); ++i) nodes[i] = children_[i].request_layout(window, app);
 
     if (has_text) window.pop_text_style();
@@ -91,14 +101,13 @@ layout::NodeId Div::request_layout(Window& window, App& app) {
 }
 
 namespace {
-const Style& default_style() {
-    static const Style defaults;
-    return defaults;
-}
+// Built at compile time: reading a default costs no check that it has been built, which every box's
+// phases would pay for each property they read.
+constinit const Style DEFAULT_STYLE{};
 }  // namespace
 
 // The value of a box property: set, or the default.
-#define UI_STYLE(name) (style_.name ? *style_.name : default_style().name)
+#define UI_STYLE(name) (style_.name ? *style_.name : DEFAULT_STYLE.name)
 
 bool Div::needs_hitbox() const noexcept {
     if (style_.cursor && *style_.cursor) return true;
@@ -244,7 +253,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
 }
 
 void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window, App& app) {
-#define UI_PAINT(name) (style.name ? *style.name : default_style().name)
+#define UI_PAINT(name) (style.name ? *style.name : DEFAULT_STYLE.name)
     if (!UI_PAINT(visible)) return;
     // A transparent box still takes input; it and its subtree just paint nothing.
     const float opacity = clamp_unit(UI_PAINT(opacity));

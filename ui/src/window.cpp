@@ -153,6 +153,7 @@ void Window::draw() {
     engine_.set_rem_size(rem_size_);
     id_path_.clear();
     id_path_hashes_.clear();
+    id_path_nodes_.clear();
     inert_depth_ = 0;
     anonymous_identities_ = 0;
     text_styles_.resize(1);
@@ -311,10 +312,12 @@ Window::Slot* Window::revive_focus_slot(const ElementId& id) {
 void Window::push_element_id(const ElementId& id) {
     id_path_hashes_.push_back(GlobalElementId::extend_hash(id_path_hash(), id));
     id_path_.push_back(id);
+    id_path_nodes_.push_back(NO_PATH_NODE);
 }
 void Window::pop_element_id() {
     id_path_.pop_back();
     id_path_hashes_.pop_back();
+    id_path_nodes_.pop_back();
 }
 
 std::size_t Window::id_path_hash() const noexcept {
@@ -644,26 +647,38 @@ void Window::paint_polychrome_sprite(PolychromeSprite sprite) {
 
 void Window::record_bounds(const ElementId* id, const SharedString& selector, Bounds bounds) {
     if (id) {
-        const auto offset = static_cast<std::uint32_t>(rendered_path_.size());
-        rendered_path_.insert(rendered_path_.end(), id_path_.begin(), id_path_.end());
-        rendered_path_.push_back(*id);
-        rendered_.push_back({offset, static_cast<std::uint32_t>(id_path_.size() + 1), bounds});
+        // Takes in the ids pushed since the last record (the ones before are in already), then its own.
+        std::size_t first = id_path_nodes_.size();
+        while (first > 0 && id_path_nodes_[first - 1] == NO_PATH_NODE) --first;
+        std::uint32_t parent = first > 0 ? id_path_nodes_[first - 1] : NO_PATH_NODE;
+        for (std::size_t i = first; i < id_path_.size(); ++i) {
+            rendered_path_.push_back({id_path_[i], parent});
+            parent = id_path_nodes_[i] = static_cast<std::uint32_t>(rendered_path_.size() - 1);
+        }
+        rendered_path_.push_back({*id, parent});
+        rendered_.push_back({static_cast<std::uint32_t>(rendered_path_.size() - 1),
+                             static_cast<std::uint32_t>(id_path_.size() + 1), bounds});
     }
     if (!selector.empty()) selectors_.emplace_back(selector, bounds);
 }
 
+bool Window::rendered_path_is(std::uint32_t node, std::span<const ElementId> path) const noexcept {
+    for (std::size_t i = path.size(); i-- > 0; node = rendered_path_[node].parent) {
+        if (node == NO_PATH_NODE || !(rendered_path_[node].id == path[i])) return false;
+    }
+    return node == NO_PATH_NODE;
+}
+
 std::optional<Bounds> Window::bounds_of(const ElementId& id) const {
     for (auto it = rendered_.rbegin(); it != rendered_.rend(); ++it)
-        if (rendered_path_[it->offset + it->length - 1] == id) return it->bounds;
+        if (rendered_path_[it->node].id == id) return it->bounds;
     return std::nullopt;
 }
 
 std::optional<Bounds> Window::bounds_of(const GlobalElementId& id) const {
     const auto want = id.path();
-    for (auto it = rendered_.rbegin(); it != rendered_.rend(); ++it) {
-        const std::span<const ElementId> path(rendered_path_.data() + it->offset, it->length);
-        if (std::equal(path.begin(), path.end(), want.begin(), want.end())) return it->bounds;
-    }
+    for (auto it = rendered_.rbegin(); it != rendered_.rend(); ++it)
+        if (it->length == want.size() && rendered_path_is(it->node, want)) return it->bounds;
     return std::nullopt;
 }
 
@@ -675,8 +690,14 @@ std::optional<Bounds> Window::bounds_for_selector(std::string_view selector) con
 
 std::vector<GlobalElementId> Window::rendered_ids() const {
     std::vector<GlobalElementId> out;
-    for (const auto& r : rendered_)
-        out.emplace_back(std::span<const ElementId>(rendered_path_.data() + r.offset, r.length));
+    out.reserve(rendered_.size());
+    std::vector<ElementId> path;
+    for (const auto& r : rendered_) {
+        path.clear();
+        for (std::uint32_t n = r.node; n != NO_PATH_NODE; n = rendered_path_[n].parent) path.push_back(rendered_path_[n].id);
+        std::ranges::reverse(path);
+        out.emplace_back(std::span<const ElementId>(path));
+    }
     return out;
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <memory_resource>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,27 @@ TEST(Frame, LaysOutDivsAndReportsBoundsByIdAndSelector) {
     EXPECT_EQ(t.bounds_for_selector("b"), (Bounds{{45, 10}, {100, 20}}));
     EXPECT_EQ(t.bounds_of("badge"), (Bounds{{150, 10}, {40, 10}}));
     EXPECT_FALSE(t.bounds_of("missing"));
+}
+
+TEST(Frame, BoundsAreFoundByTheWholeIdPathAndEveryRecordedPathIsListed) {
+    ui::TestWindow t({200, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(div().id("left").w(px(50)).child(div().id("item").w(px(10)).h(px(5))))
+            .child(div().id("right").w(px(60)).child(div().child(div().id("item").w(px(20)).h(px(5)))));
+    });
+    t.draw();
+    const auto path = [](std::initializer_list<ui::ElementId> ids) {
+        return ui::GlobalElementId(std::span<const ui::ElementId>(ids.begin(), ids.size()));
+    };
+    EXPECT_EQ(t.window().bounds_of(path({"left", "item"})), (Bounds{{0, 0}, {10, 5}}));
+    EXPECT_EQ(t.window().bounds_of(path({"right", "item"})), (Bounds{{50, 0}, {20, 5}}));
+    EXPECT_FALSE(t.window().bounds_of(path({"item"})));
+    EXPECT_FALSE(t.window().bounds_of(path({"left", "right", "item"})));
+    const std::vector<ui::GlobalElementId> want{path({"left"}), path({"left", "item"}), path({"right"}),
+                                                path({"right", "item"})};
+    EXPECT_EQ(t.window().rendered_ids(), want);
 }
 
 TEST(Frame, AbsoluteChildrenArePositionedAgainstTheirDivByDefault) {

@@ -431,10 +431,13 @@ struct StyleOptionalOf<BoxShadows> {
 };
 
 // Px lengths of radii; a rem radius is resolved by the setter's caller.
-// Ordered by when a frame reads them: what prepaint and paint read (with the out-of-line shadow list)
-// first, then what only layout reads, so each phase touches as few cache lines of a box as it can.
-#define UI_BOX_STYLE_FIELDS(X)                                               \
-    X(BoxShadows, box_shadows, {})                                           \
+// Ordered by when a frame reads them: what prepaint and paint read first, then what only layout
+// reads, so each phase touches as few cache lines of a box as it can.
+#define UI_BOX_STYLE_FIELDS(X)     \
+    X(BoxShadows, box_shadows, {}) \
+    UI_BOX_VALUE_STYLE_FIELDS(X)
+// The fields whose optionals are plain values (every one but the out-of-line shadow list).
+#define UI_BOX_VALUE_STYLE_FIELDS(X)                                         \
     X(Display, display, Display::Block)                                      \
     X(bool, visible, true)                                                   \
     X(Overflow, overflow_x, Overflow::Visible)                               \
@@ -493,12 +496,20 @@ struct Style {
     [[nodiscard]] layout::Style to_layout() const noexcept;
 };
 
-struct PartialStyle {
-    // Set on few boxes and large, like the shadow list: kept out of line.
-    DetachedOptional<TextStyleRefinement> text;
+// A PartialStyle's fields held by value, in one trivially copyable block: a box is moved into its
+// place in the tree and its style copied for an interaction state, and a block copies at once where
+// field after field would not.
+struct PartialStyleValues {
 #define UI_FIELD(type, name, init) StyleOptional<type> name;
-    UI_BOX_STYLE_FIELDS(UI_FIELD)
+    UI_BOX_VALUE_STYLE_FIELDS(UI_FIELD)
 #undef UI_FIELD
+};
+static_assert(std::is_trivially_copyable_v<PartialStyleValues>);
+
+struct PartialStyle : PartialStyleValues {
+    // Set on few boxes and large: kept out of line.
+    DetachedOptional<TextStyleRefinement> text;
+    StyleOptional<BoxShadows> box_shadows;
 
     void refine(const PartialStyle& r);
     // Whether this box sets any text property its descendants inherit.

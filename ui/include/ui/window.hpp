@@ -368,10 +368,20 @@ private:
             return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
         }
     };
+    // A recorded element: its own id's entry in rendered_path_ and the length of its path.
     struct RenderedId {
-        std::uint32_t offset, length;  // into rendered_path_
+        std::uint32_t node, length;
         Bounds bounds;
     };
+    // One id of the frame's recorded paths and the entry of the id before it: elements recorded under
+    // the same ancestors share those ancestors' entries instead of each copying the whole path.
+    struct RenderedPathNode {
+        ElementId id;
+        std::uint32_t parent;
+    };
+    static constexpr std::uint32_t NO_PATH_NODE = 0xffffffffu;
+    // Whether the recorded path ending at `node` is `path`.
+    [[nodiscard]] bool rendered_path_is(std::uint32_t node, std::span<const ElementId> path) const noexcept;
 
     struct Hitbox {
         Bounds bounds;
@@ -589,7 +599,10 @@ private:
     std::vector<EntityId> dependencies_;
     SlotMap slots_;
     SlotMap resting_focus_;
-    std::vector<ElementId> rendered_path_;
+    std::vector<RenderedPathNode> rendered_path_;
+    // Per id of id_path_: its entry in rendered_path_ once a recorded path has taken it in, else
+    // NO_PATH_NODE. The ids taken in are always the path's first ones.
+    std::vector<std::uint32_t> id_path_nodes_;
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     bool records_painted_text_ = false;
