@@ -18,6 +18,7 @@ struct App::Effect {
     void* value = nullptr;
     std::function<void(App&)> fn;
     std::uint64_t window = 0;  // of a deferred callback; 0: app-wide
+    std::uint64_t drawn_by = 0;  // of a change: the window that already drew it
 };
 
 App::App(std::unique_ptr<Platform> platform)
@@ -86,6 +87,12 @@ void App::defer_for_window(std::uint64_t window, std::function<void(App&)> fn) {
     if (update_depth_ == 0 && !drawing_) flush_effects();
 }
 
+void App::notifications_drawn_by(std::uint64_t window) {
+    for (Effect& e : effects_)
+        if ((e.kind == Effect::Kind::Notify || e.kind == Effect::Kind::GlobalChanged) && e.drawn_by == 0)
+            e.drawn_by = window;
+}
+
 Subscription App::add_listener(ListenerKey key, std::function<void(App&, const void*)> fn) {
     auto listener = std::make_shared<detail::Listener>();
     listener->fn = std::move(fn);
@@ -113,7 +120,7 @@ void App::flush_effects() {
         switch (e.kind) {
             case Effect::Kind::Notify:
                 for (auto& w : windows_)
-                    if (w->depends_on(e.entity)) w->refresh();
+                    if (w->id() != e.drawn_by && w->depends_on(e.entity)) w->refresh();
                 dispatch({0, e.entity, std::type_index(typeid(void))}, nullptr);
                 break;
             case Effect::Kind::Emit:
@@ -128,7 +135,8 @@ void App::flush_effects() {
                 break;
             }
             case Effect::Kind::GlobalChanged:
-                refresh_windows();
+                for (auto& w : windows_)
+                    if (w->id() != e.drawn_by) w->refresh();
                 dispatch({3, 0, e.type}, nullptr);
                 break;
             case Effect::Kind::Deferred:

@@ -453,7 +453,8 @@ std::optional<FocusHandle> Window::focused() const {
 
 void Window::focus_changed(std::optional<FocusId> previous) {
     pending_key_click_.reset();
-    refresh();
+    if (drawing_) focus_moved_while_drawing_ = true;
+    else refresh();
     if (focus_before_) return;  // a report is already pending: it compares with the first focus
     focus_before_ = previous;
     defer([](Window& w, App&) { w.report_focus_out(); });
@@ -565,7 +566,7 @@ TabStep Window::step_from(std::ptrdiff_t first, const TabRule& rule, FocusId ori
         if (rule.outside && record_within(r.node, *rule.outside)) continue;
         if (r.mark == NO_MARK) {
             if (focused_ && r.handle.id() == *focused_) return TabStep::None;  // round to where it began
-            focus(r.handle);
+            land_tab_step(r.handle);
             return TabStep::Moved;
         }
         const TabMark& gap = tab_marks_[r.mark];
@@ -576,7 +577,7 @@ TabStep Window::step_from(std::ptrdiff_t first, const TabRule& rule, FocusId ori
         // gained a stop, or if the row no longer holds this one.
         if (const auto stop = gap.list->known_stop(row, rule.forward)) {
             gap.list->request->origin = stop->id();
-            focus(*stop);
+            land_tab_step(*stop);
         }
         refresh();
         return TabStep::Pending;
@@ -618,6 +619,12 @@ bool Window::focus_among(std::size_t from, std::size_t to) const {
 }
 
 void Window::continue_tab_past(const std::shared_ptr<detail::RowTab>& list) { tab_past_ = list; }
+
+void Window::land_tab_step(const FocusHandle& stop) {
+    const auto before = focused_;
+    focus(stop);
+    if (drawing_ && focused_ != before) tab_landed_while_drawing_ = true;
+}
 
 std::optional<Bounds> Window::focused_bounds() const {
     if (!focused_) return std::nullopt;

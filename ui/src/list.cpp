@@ -171,7 +171,7 @@ private:
             looked = true;
             if (const auto stop = row ? window_.tab_stop_among(row->from, row->to, !forward) : std::nullopt) {
                 request.reset();
-                window_.focus(*stop);
+                window_.land_tab_step(*stop);
                 return;
             }
             if (forward ? k + 1 == count_ : k == 0) {

@@ -122,100 +122,118 @@ void Window::draw() {
     paint_base_.clear();
     ++frame_;
     detail::begin_text_frame(*app_);
-    input_handlers_.clear();
     Window* previous = app_->drawing_window();
     app_->set_drawing_window(this);
-    dependencies_.clear();
-    dependencies_.push_back(root_entity_);
-    rendered_path_.clear();
-    rendered_.clear();
-    selectors_.clear();
-    painted_texts_.clear();
-    deferred_prepaint_.clear();
-    deferred_text_styles_.clear();
-    hitboxes_.clear();
-    groups_.clear();
-    cursors_.clear();
-    control_areas_.clear();
-    mouse_listeners_.clear();
-    key_listeners_.clear();
-    dispatch_stack_.clear();
-    clicks_.clear();
-    hover_listeners_.clear();
-    pressables_.clear();
     std::swap(previous_scene_, scene_);
     scene_.clear();
     follows_previous_ = frame_ > 1 && previous_viewport_ == viewport_ && previous_scale_ == scale_;
     previous_viewport_ = viewport_;
     previous_scale_ = scale_;
     access_tree_.clear();
-    engine_.clear();
-    engine_.set_rem_size(rem_size_);
-    id_path_.clear();
-    id_path_hashes_.clear();
-    id_path_nodes_.clear();
-    inert_depth_ = 0;
-    anonymous_identities_ = 0;
-    text_styles_.resize(1);
-    masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
-    opacities_.assign(1, 1.0f);
 
-    arena_.reset();
-    {
-        FrameArena::Scope scope(arena_);
-        AnyElement root = render_(*this, *app_);
-        const layout::NodeId node = root.request_layout(*this, *app_);
-        engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
-                        layout::AvailableSpace::definite(viewport_.height));
-        // Renders ask focus questions about the last frame's tree, and so do prepaints (a list builds
-        // its rows there): it stays readable while the new one is built from here.
-        last_dispatch_nodes_.swap(dispatch_nodes_);
-        dispatch_nodes_.clear();
-        building_dispatch_ = true;
-        focusables_.clear();
-        tab_marks_.clear();
-        tab_order_built_ = false;
-        scrollers_.clear();
-        scroller_stack_.clear();
-        root.prepaint(Point{0, 0}, *this, *app_);
+    // A Tab landing on a control its list built just now moves the focus after the tree was rendered
+    // around the old one: the tree is built once more before anything is painted, so the frame shows
+    // what the next one would have.
+    for (int pass = 0;; ++pass) {
+        focus_moved_while_drawing_ = false;
+        tab_landed_while_drawing_ = false;
+        input_handlers_.clear();
+        dependencies_.clear();
+        dependencies_.push_back(root_entity_);
+        rendered_path_.clear();
+        rendered_.clear();
+        selectors_.clear();
+        painted_texts_.clear();
+        deferred_prepaint_.clear();
+        deferred_text_styles_.clear();
+        hitboxes_.clear();
+        groups_.clear();
+        cursors_.clear();
+        control_areas_.clear();
+        mouse_listeners_.clear();
+        key_listeners_.clear();
+        dispatch_stack_.clear();
+        clicks_.clear();
+        hover_listeners_.clear();
+        pressables_.clear();
+        engine_.clear();
+        engine_.set_rem_size(rem_size_);
+        id_path_.clear();
+        id_path_hashes_.clear();
+        id_path_nodes_.clear();
+        inert_depth_ = 0;
+        anonymous_identities_ = 0;
+        text_styles_.resize(1);
+        masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
+        opacities_.assign(1, 1.0f);
 
-        // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
-        // lowest priority first; layers they defer in turn come after them.
-        std::stable_sort(deferred_prepaint_.begin(), deferred_prepaint_.end(),
-                         [](const DeferredPrepaint& a, const DeferredPrepaint& b) { return a.priority < b.priority; });
-        const auto enter_layer = [&](const DeferredPrepaint& d) {
+        arena_.reset();
+        {
+            FrameArena::Scope scope(arena_);
+            AnyElement root = render_(*this, *app_);
+            const layout::NodeId node = root.request_layout(*this, *app_);
+            engine_.compute(node, layout::AvailableSpace::definite(viewport_.width),
+                            layout::AvailableSpace::definite(viewport_.height));
+            // Renders ask focus questions about the last frame's tree, and so do prepaints (a list builds
+            // its rows there): it stays readable while the new one is built from here.
+            last_dispatch_nodes_.swap(dispatch_nodes_);
+            dispatch_nodes_.clear();
+            building_dispatch_ = true;
+            focusables_.clear();
+            tab_marks_.clear();
+            tab_order_built_ = false;
+            scrollers_.clear();
+            scroller_stack_.clear();
+            root.prepaint(Point{0, 0}, *this, *app_);
+
+            // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
+            // lowest priority first; layers they defer in turn come after them.
+            std::stable_sort(
+                deferred_prepaint_.begin(), deferred_prepaint_.end(),
+                [](const DeferredPrepaint& a, const DeferredPrepaint& b) { return a.priority < b.priority; });
+            const auto enter_layer = [&](const DeferredPrepaint& d) {
+                masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
+                opacities_.assign(1, 1.0f);
+                text_styles_.resize(1);
+                text_styles_.push_back(deferred_text_styles_[d.text_style]);
+                dispatch_stack_.clear();
+                if (d.dispatch_parent != NO_NODE) dispatch_stack_.push_back(d.dispatch_parent);
+            };
+            for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
+                const DeferredPrepaint d = deferred_prepaint_[i];
+                enter_layer(d);
+                d.child->prepaint_at(d.bounds, *this, *app_);
+            }
+            hit_test();
+            finish_tab_past();
+            if (reveal_focused(false)) refresh();
+            if (pass == 0 && tab_landed_while_drawing_) {
+                // What this build asked another frame for, the next build does now.
+                refresh_after_draw_ = false;
+                app_->notifications_drawn_by(id_);
+                building_dispatch_ = false;
+                root.reset();
+                continue;
+            }
+
             masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
             opacities_.assign(1, 1.0f);
             text_styles_.resize(1);
-            text_styles_.push_back(deferred_text_styles_[d.text_style]);
             dispatch_stack_.clear();
-            if (d.dispatch_parent != NO_NODE) dispatch_stack_.push_back(d.dispatch_parent);
-        };
-        for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
-            const DeferredPrepaint d = deferred_prepaint_[i];
-            enter_layer(d);
-            d.child->prepaint_at(d.bounds, *this, *app_);
+            root.paint(*this, *app_);
+            for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
+                const DeferredPrepaint d = deferred_prepaint_[i];
+                enter_layer(d);
+                access_tree_.reset_nesting();
+                d.child->paint(*this, *app_);
+            }
+            deferred_prepaint_.clear();
+            building_dispatch_ = false;
+            dispatch_stack_.clear();
+            text_styles_.resize(1);
+            root.reset();  // the tree lives in the arena: gone before the next reset
         }
-        hit_test();
-        finish_tab_past();
-        if (reveal_focused(false)) refresh();
-
-        masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
-        opacities_.assign(1, 1.0f);
-        text_styles_.resize(1);
-        dispatch_stack_.clear();
-        root.paint(*this, *app_);
-        for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
-            const DeferredPrepaint d = deferred_prepaint_[i];
-            enter_layer(d);
-            access_tree_.reset_nesting();
-            d.child->paint(*this, *app_);
-        }
-        deferred_prepaint_.clear();
-        building_dispatch_ = false;
-        dispatch_stack_.clear();
-        text_styles_.resize(1);
-        root.reset();  // the tree lives in the arena: gone before the next reset
+        break;
     }
     // What the paint-only animations painted is kept as painted, for the ticks to start from.
     for (PaintRange& range : paint_ranges_) {
@@ -231,6 +249,7 @@ void Window::draw() {
     detail::end_text_frame(*app_);
     app_->set_drawing_window(previous);
     drawing_ = false;
+    if (std::exchange(focus_moved_while_drawing_, false)) refresh_after_draw_ = true;
     if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     update_input_method_area();
     if (focused_ && !focused_state_.lock()) {

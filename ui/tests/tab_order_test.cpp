@@ -283,9 +283,9 @@ TEST(TabThroughVariableList, PassesPlainRowsWithoutBuildingThem) {
 
 // A row taller than the viewport with a stop at its top and one `tail` px above its bottom, below eight
 // rows of one stop each and above a row declared plain: a step back into it from below shows the stop it
-// lands on. Never built before, the row is entered at its bottom, which shows a stop there in the
-// frame that builds the row (the focus lands at its end, so another frame follows, alike); once built,
-// the row is scrolled to where the stop lay when last built, in one frame wherever the stop is.
+// lands on, focused and in view, in one frame wherever the stop is. Never built before, the row is
+// entered at its bottom and the focus lands while the frame builds it; once built, the row is scrolled
+// to where the stop lay when last built.
 TEST(TabThroughVariableList, AStepBackIntoARowTallerThanTheViewShowsItsLastStopInOneFrame) {
     for (const float tail : {0.0f, 300.0f}) {
         SCOPED_TRACE("tail " + std::to_string(tail));
@@ -344,14 +344,9 @@ TEST(TabThroughVariableList, AStepBackIntoARowTallerThanTheViewShowsItsLastStopI
             const std::uint64_t frames = step_back_from_after();
             EXPECT_TRUE(stops[9].is_focused(t.window()));
             EXPECT_TRUE(in_view(t.bounds_of(ElementId("last"))));
-            if (built_before) {
-                EXPECT_EQ(frames, 1u);
-            }
-            // A stop at the bottom shows focused in the first frame, whether the row was built or not.
-            if (built_before || tail == 0) {
-                EXPECT_TRUE(focused_first);
-                EXPECT_TRUE(in_view(first_frame));
-            }
+            EXPECT_EQ(frames, 1u);
+            EXPECT_TRUE(focused_first);
+            EXPECT_TRUE(in_view(first_frame));
         }
     }
 }

@@ -114,25 +114,30 @@ TEST_P(TabIntoUnbuiltEnd, DrawsOneFrame) {
     EXPECT_TRUE(focus_inside(h, "content"));
 }
 
-// The end's rows never built: the frame that builds them already shows the control the step lands on in
-// the page's viewport, even at the foot of a section taller than it (the focus lands at the end of that
-// frame, so one more frame follows, alike).
+// The end's rows never built: one frame builds them and shows the control the step lands on in the
+// page's viewport, even at the foot of a section taller than it, with nothing left for a frame after it
+// to change (the rows' first measurements and the focus ring included).
 TEST_P(TabIntoUnbuiltEnd, FirstVisitShowsTheFocusInTheFrameThatBuildsTheEnd) {
     HeadlessGallery h(env({}), orvane::Theme::light(), GetParam());
     h.app().set_reduced_motion(true);
     h.t.click(HeadlessGallery::element("gh-link"));
     ASSERT_FALSE(focused_section(h));
-    bool drawn = false, shown = false;
+    int frames = 0;
+    bool shown = false;
     h.app().set_frame_presenter([&](ui::Window&, ui::App&) {
-        if (!std::exchange(drawn, true)) shown = focus_inside(h, "content");
+        if (++frames == 1) shown = focus_inside(h, "content");
     });
     h.t.press("shift-tab");
+    EXPECT_EQ(frames, 1);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(focused_section(h));
     EXPECT_TRUE(focus_inside(h, "content"));
+    h.t.redraw();
+    EXPECT_EQ(h.t.window().changed_area(), ui::Bounds{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TabIntoUnbuiltEnd, ::testing::Values(Page::Button, Page::Separator, Page::Toolbar, Page::Tabs),
+INSTANTIATE_TEST_SUITE_P(Pages, TabIntoUnbuiltEnd,
+                         ::testing::Values(Page::Button, Page::Separator, Page::Toolbar, Page::Tabs, Page::Table),
                          [](const auto& info) { return std::string(info.param.name()); });
 
 TEST(Keyboard, TabReachesATextFieldInTheSecondSectionAndTypingLandsInIt) {

@@ -321,6 +321,8 @@ public:
     void entity_released(std::unique_ptr<detail::EntityBase> entity, void* value);
     // Defers fn on behalf of a window: dropped if the window closes first.
     void defer_for_window(std::uint64_t window, std::function<void(App&)> fn);
+    // The window builds its frame again: the changes notified so far need no frame of it after this.
+    void notifications_drawn_by(std::uint64_t window);
 
 private:
     struct ListenerKey {

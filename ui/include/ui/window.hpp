@@ -455,6 +455,8 @@ public:
     // A list's rows hold no stop past where `list`'s request began: the step goes on past the list once
     // the frame's records are complete.
     void continue_tab_past(const std::shared_ptr<detail::RowTab>& list);
+    // A Tab step bound for a list's rows lands on `stop`, found among the rows this frame built.
+    void land_tab_step(const FocusHandle& stop);
 
     // ---- scroll containers (prepaint): keyboard focus is scrolled into view through them
     void push_scroller(const ScrollHandle& handle);
@@ -555,6 +557,8 @@ private:
     std::shared_ptr<Executor::TimerEntry> frame_timer_;  // a frame asked for at a later instant
     double frame_timer_at_ = 0;
     bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
+    bool focus_moved_while_drawing_ = false;  // one more frame, unless the tree is built again for it
+    bool tab_landed_while_drawing_ = false;   // on a stop just built: the tree is built again before paint
     bool tick_requested_ = false;  // a tick at the next refresh
     bool tick_due_ = false;        // a tick now, unless a frame is drawn instead
     std::shared_ptr<Executor::TimerEntry> tick_timer_;  // a tick asked for at a later instant
