@@ -1,5 +1,6 @@
 #include "ui/shared_string.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -30,15 +31,40 @@ void SharedString::release() noexcept {
 }
 
 std::size_t hash_bytes(std::string_view bytes) noexcept {
-    // FNV-1a with a final avalanche: short ids dominate, and this beats a general hash on them.
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
+    // MurmurHash64A's rounds, a word at a time, with a strong 64-bit finish: text layout keys trust this
+    // hash without comparing the text.
+    constexpr std::uint64_t m = 0xc6a4a7935bd1e995ull;
+    constexpr int r = 47;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t n = bytes.size();
+    std::uint64_t h = 0x8445d61a4e774912ull ^ (n * m);
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t k;
+        std::memcpy(&k, p, 8);
+        k *= m;
+        k ^= k >> r;
+        k *= m;
+        h ^= k;
+        h *= m;
     }
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
+    if (n > 0) {
+        // The last 1 to 7 bytes in one word, read without a loop: for 4 to 7 two overlapping halves, for
+        // fewer the first, middle and last byte. Both take in every byte, and the seed holds the length.
+        std::uint64_t tail;
+        if (n >= 4) {
+            std::uint32_t first, last;
+            std::memcpy(&first, p, 4);
+            std::memcpy(&last, p + n - 4, 4);
+            tail = first | std::uint64_t{last} << 32;
+        } else {
+            tail = std::uint64_t{p[0]} | std::uint64_t{p[n / 2]} << 8 | std::uint64_t{p[n - 1]} << 16;
+        }
+        h ^= tail;
+        h *= m;
+    }
+    h ^= h >> r;
+    h *= m;
+    h ^= h >> r;
     return static_cast<std::size_t>(h);
 }
 

@@ -43,6 +43,26 @@ TEST(SharedString, CStringPointersAreCopied) {
     EXPECT_TRUE(SharedString(static_cast<const char*>(nullptr)).empty());
 }
 
+TEST(SharedString, HashTakesInEveryByteAndTheLength) {
+    // Text layout keys trust the hash without comparing the text: every byte of every length must count,
+    // the bytes read in the word loop and in the tail alike. One text per flipped bit, and its prefixes.
+    std::unordered_set<std::size_t> seen;
+    std::size_t texts = 0;
+    for (std::size_t length = 0; length <= 24; ++length) {
+        const std::string base(length, 'a');
+        seen.insert(ui::hash_bytes(base)), ++texts;
+        for (std::size_t at = 0; at < length; ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string changed = base;
+                changed[at] = static_cast<char>(changed[at] ^ (1 << bit));
+                seen.insert(ui::hash_bytes(changed)), ++texts;
+            }
+        }
+    }
+    for (std::size_t length = 0; length <= 24; ++length) seen.insert(ui::hash_bytes(std::string(length, '\0'))), ++texts;
+    EXPECT_EQ(seen.size(), texts - 1);  // only the empty text comes twice
+}
+
 TEST(ElementId, EqualityIsStructural) {
     const ElementId base("button");
     EXPECT_EQ(ElementId::child(base, "icon"), ElementId::child(ElementId("button"), SharedString(std::string("icon"))));
