@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,32 @@ int pixels_differing_from_bound_framebuffer(const Image& expected) {
         }
     }
     return differing;
+}
+
+// Draws `before` whole, then `after` only within `areas` over it with a renderer of its own (the
+// offscreen renderer's framebuffer stays bound, its context current), and expects the pixels of
+// `after` drawn whole. Gives what the partial draw drew, nothing when a step failed.
+std::optional<RenderStats> expect_areas_drawn_as_whole(const Scene& before, const Scene& after,
+                                                       const std::vector<Bounds>& areas, Size size) {
+    const Image whole = render(after, size);
+    auto* r = offscreen();
+    if (!r || !r->draw(before, {}, size, 1)) {
+        ADD_FAILURE() << "no offscreen renderer to draw the last frame";
+        return std::nullopt;
+    }
+    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    if (!own) {
+        ADD_FAILURE() << own.error().message;
+        return std::nullopt;
+    }
+    const auto stats = (*own)->draw_areas(after, {}, static_cast<int>(size.width), static_cast<int>(size.height), 1,
+                                          white(), areas);
+    if (!stats) {
+        ADD_FAILURE() << "the partial draw failed";
+        return std::nullopt;
+    }
+    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
+    return *stats;
 }
 
 TEST(Renderer, FillsAQuadAtEachScaleWithCrispPixelAlignedEdges) {
@@ -302,14 +329,7 @@ TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_FALSE(areas[0].intersects({{50, 30}, {20, 20}}));
     EXPECT_FALSE(areas[1].intersects({{50, 30}, {20, 20}}));
-    const Image whole = render(after, {120, 80});
-    auto* r = offscreen();
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
-    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
-    ASSERT_TRUE(own) << own.error().message;
-    ASSERT_TRUE((*own)->draw_areas(after, {}, 120, 80, 1, white(), areas));
-    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
+    expect_areas_drawn_as_whole(before, after, areas, {120, 80});
 }
 
 // A path that moved is redrawn in its areas, one that stood still elsewhere is left as it was, and the
@@ -323,14 +343,7 @@ TEST(Renderer, AFrameDrawnOnlyWhereAPathMovedMatchesOneDrawnWhole) {
     const std::vector<Bounds> areas = changed_areas(before, after);
     ASSERT_FALSE(areas.empty());
     for (const Bounds& a : areas) EXPECT_FALSE(a.intersects({{80, 50}, {20, 12.5f}}));
-    const Image whole = render(after, {120, 80});
-    auto* r = offscreen();
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
-    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
-    ASSERT_TRUE(own) << own.error().message;
-    ASSERT_TRUE((*own)->draw_areas(after, {}, 120, 80, 1, white(), areas));
-    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
+    expect_areas_drawn_as_whole(before, after, areas, {120, 80});
 }
 
 // A partial frame inside an opaque bordered card draws from the card up: what lies below it is
@@ -351,16 +364,9 @@ TEST(Renderer, AnAreaInsideAnOpaqueBoxIsDrawnFromThatBoxUp) {
     after.push(solid_quad({{32, 31}, {10, 10}}, 0x00ff00, 2));
     const std::vector<Bounds> areas = changed_areas(before, after);
     ASSERT_EQ(areas.size(), 1u);
-    const Image whole = render(after, {120, 80});
-    auto* r = offscreen();
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->draw(before, {}, {120, 80}, 1));  // its framebuffer stays bound, its context current
-    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
-    ASSERT_TRUE(own) << own.error().message;
-    const auto stats = (*own)->draw_areas(after, {}, 120, 80, 1, white(), areas);
+    const auto stats = expect_areas_drawn_as_whole(before, after, areas, {120, 80});
     ASSERT_TRUE(stats);
     EXPECT_EQ(stats->instances, 2u);  // the card and the box on it
-    EXPECT_EQ(pixels_differing_from_bound_framebuffer(whole), 0);
 }
 
 TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
