@@ -205,6 +205,9 @@ private:
     std::optional<bool> pressed_;
 };
 
+// Each corner of `skin` in pixels: its own radius, else `radius` (also for a corner set in rems).
+[[nodiscard]] ui::Corners<float> corners_or(const ui::Div& skin, float radius);
+
 // The instant press: the skin shrinks while a pointer button is held on it. What they return is the
 // press slot (or the skin itself when it has no id): attach listeners, focus and rings to it.
 [[nodiscard]] ui::Div pressed(ui::Div element, const PressBox& box, ui::Window& window, ui::App& app);

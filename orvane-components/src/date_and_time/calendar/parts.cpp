@@ -609,14 +609,6 @@ ui::AnyElement as_cell_slot(ui::Div circle, float cell) {
 }
 
 namespace {
-// Each corner of a day circle's radii: its own, else half the cell.
-ui::Corners<float> day_corners(const ui::Div& circle, float cell) {
-    const auto& radii = circle.style_refinement().corner_radii;
-    if (!radii) return ui::Corners<float>::all(cell / 2);
-    const auto px_or = [&](ui::AbsoluteLength l) { return l.is_rem ? cell / 2 : l.value; };
-    return {px_or(radii->top_left), px_or(radii->top_right), px_or(radii->bottom_right), px_or(radii->bottom_left)};
-}
-
 ui::Corners<ui::AbsoluteLength> scaled(ui::Corners<float> c, float s) {
     return {ui::AbsoluteLength::pixels(c.top_left * s), ui::AbsoluteLength::pixels(c.top_right * s),
             ui::AbsoluteLength::pixels(c.bottom_right * s), ui::AbsoluteLength::pixels(c.bottom_left * s)};
@@ -628,7 +620,7 @@ void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla>
         if (fill) circle.active([&](ui::Div::PartialStyleBuilder b) { return std::move(b).bg(*fill); });
         return;
     }
-    const ui::Corners<ui::AbsoluteLength> radii = scaled(day_corners(circle, cell), scale);
+    const ui::Corners<ui::AbsoluteLength> radii = scaled(anim::corners_or(circle, cell / 2), scale);
     // Taking the press is all the listener does: one shared by every day, not one per frame.
     static const ui::Listener<ui::MouseDownEvent> take_press = [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {};
     circle.on_mouse_down(ui::MouseButton::Left, take_press).active([&](ui::Div::PartialStyleBuilder b) {

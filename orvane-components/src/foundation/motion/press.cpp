@@ -19,14 +19,6 @@ namespace {
 
 using RestWidth = std::shared_ptr<std::optional<float>>;
 
-// Each corner: the skin's own radius in pixels, else the box's radius.
-ui::Corners<float> resolved_corners(const ui::Div& skin, const PressBox& box) {
-    const auto& radii = skin.style_refinement().corner_radii;
-    if (!radii) return ui::Corners<float>::all(box.radius);
-    const auto px_or = [&](ui::AbsoluteLength l) { return l.is_rem ? box.radius : l.value; };
-    return {px_or(radii->top_left), px_or(radii->top_right), px_or(radii->bottom_right), px_or(radii->bottom_left)};
-}
-
 // The skin at press scale `s`: absolutely inset in its slot by (1 - s) / 2 on every side.
 void apply_geometry(ui::PartialStyle& style, const PressBox& box, ui::Corners<float> corners, float s) {
     const ui::Length inset = ui::relative((1 - s) / 2);
@@ -93,7 +85,7 @@ ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hs
         if (!fill) return element;
         return std::move(element).active([&](ui::Div::PartialStyleBuilder b) { return std::move(b).bg(*fill); });
     }
-    const ui::Corners<float> corners = resolved_corners(element, box);
+    const ui::Corners<float> corners = corners_or(element, box.radius);
     const auto radii = element.style_refinement().corner_radii;
     // Taking the press is all the listener does: one shared by every pressable box, not one per frame.
     static const ui::Listener<ui::MouseDownEvent> take_press = [](const ui::MouseDownEvent&, ui::Window&, ui::App&) {};
@@ -110,6 +102,13 @@ ui::Div instant_press(ui::Div element, const PressBox& box, std::optional<ui::Hs
 }
 
 }  // namespace
+
+ui::Corners<float> corners_or(const ui::Div& skin, float radius) {
+    const auto& radii = skin.style_refinement().corner_radii;
+    if (!radii) return ui::Corners<float>::all(radius);
+    const auto px_or = [&](ui::AbsoluteLength l) { return l.is_rem ? radius : l.value; };
+    return {px_or(radii->top_left), px_or(radii->top_right), px_or(radii->bottom_right), px_or(radii->bottom_left)};
+}
 
 ui::AnyElement PressSlotContent::render(ui::Window& window, ui::App& app) && {
     const RestWidth rest =
@@ -166,7 +165,7 @@ ui::Div pressed_with_background_ramp(ui::Div element, const PressBox& box, std::
     scale.snap_if_reduced(reduced);
     if (fill) fill->snap_if_reduced(reduced);
 
-    const ui::Corners<float> corners = resolved_corners(element, box);
+    const ui::Corners<float> corners = corners_or(element, box.radius);
     const auto radii = element.style_refinement().corner_radii;
     const auto slot_around = [&](ui::AnyElement skin, bool held) {
         ui::Div result = press_slot(id, std::move(skin), radii, box, held);
