@@ -53,8 +53,12 @@ template <class T>
 std::optional<Bounds> visible_area(const T& primitive, const std::optional<Bounds>& within) {
     if (!visible(primitive)) return std::nullopt;
     const Bounds area = reach(primitive).intersect(primitive.clip.bounds);
-    if (area.empty() || (within && !area.intersects(*within))) return std::nullopt;
-    return area;
+    if (area.empty()) return std::nullopt;
+    if (!within) return area;
+    // Only what lies within is drawn, so only overlaps there constrain the order; the page's big
+    // boxes then cover a few grid cells instead of all of them.
+    if (!area.intersects(*within)) return std::nullopt;
+    return area.intersect(*within);
 }
 
 // A coarse grid over the scene listing, per cell, the items touching it in paint order (one flat

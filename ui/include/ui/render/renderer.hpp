@@ -51,7 +51,7 @@ struct DrawBatch {
 // Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
 // paint order, and so share a draw call, as long as every pair that overlaps keeps its order.
 // Primitives clipped away entirely, or transparent, are dropped, and so are those that touch nothing
-// of `within` when it is given.
+// of `within` when it is given; then only overlaps inside `within` keep their order.
 // Paths are listed as PathMask batches with page 0; the renderer rasterises them per frame.
 std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> within = std::nullopt);
 
