@@ -19,9 +19,21 @@ struct Fixture {
     // The same cards, each clipping its glyphs and underline to its rounded padding box.
     ui::Scene clipped;
 
+    // The cards on a page: a window backdrop, a panel and a stage under all of them.
+    ui::Scene paged;
+
     Fixture() {
         build(scene, false);
         build(clipped, true);
+        for (const float inset : {0.0f, 8.0f, 16.0f}) {
+            ui::Quad q;
+            q.bounds = {{inset, inset}, {1920 - 2 * inset, 1500 - 2 * inset}};
+            q.clip = everywhere;
+            q.background = ui::Background::solid(ui::rgb(0xf4f4f4));
+            q.corner_radii = ui::Corners<float>::all(inset);
+            paged.push(q);
+        }
+        build(paged, false);
     }
 
     void build(ui::Scene& out, bool rounded_clips) {
@@ -70,6 +82,20 @@ void BM_PlanBatches(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(scene.order().size()));
 }
 BENCHMARK(BM_PlanBatches)->Unit(benchmark::kMicrosecond);
+
+// A tick's partial frame: only what touches a 200 px area of the page, under its big boxes.
+void BM_PlanBatchesWithin(benchmark::State& state) {
+    const auto& scene = fixture().paged;
+    const ui::Bounds area{{600, 400}, {200, 200}};
+    std::size_t batches = 0;
+    for (auto _ : state) {
+        auto plan = ui::plan_batches(scene, area);
+        batches = plan.size();
+        benchmark::DoNotOptimize(plan);
+    }
+    state.counters["batches"] = static_cast<double>(batches);
+}
+BENCHMARK(BM_PlanBatchesWithin)->Unit(benchmark::kMicrosecond);
 
 // 10,000 glyphs piled on one spot under a few boxes: planning must stay linear.
 void BM_PlanBatchesPile(benchmark::State& state) {

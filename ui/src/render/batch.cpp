@@ -76,9 +76,13 @@ public:
         }
         const Bounds extent_bounds = Bounds::from_corners({extent.left, extent.top}, {extent.right, extent.bottom});
         origin_ = extent_bounds.origin;
-        cell_ = std::max({8.0f, extent_bounds.size.width / cells_per_side, extent_bounds.size.height / cells_per_side});
-        columns_ = std::clamp(static_cast<int>(extent_bounds.size.width / cell_) + 1, 1, cells_per_side + 1);
-        rows_ = std::clamp(static_cast<int>(extent_bounds.size.height / cell_) + 1, 1, cells_per_side + 1);
+        // A big box visits every cell it covers, four times: a few items (a partial frame's) get a
+        // few cells, a whole frame's thousands the finest grid.
+        const int side = std::clamp(2 * static_cast<int>(std::sqrt(static_cast<float>(items.size()))), 4, cells_per_side);
+        cell_ = std::max({8.0f, extent_bounds.size.width / static_cast<float>(side),
+                          extent_bounds.size.height / static_cast<float>(side)});
+        columns_ = std::clamp(static_cast<int>(extent_bounds.size.width / cell_) + 1, 1, side + 1);
+        rows_ = std::clamp(static_cast<int>(extent_bounds.size.height / cell_) + 1, 1, side + 1);
         starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
         for (const Item& item : items) for_each_cell(item.area, [&](std::size_t c) { ++starts_[c + 1]; });
         for (std::size_t c = 1; c < starts_.size(); ++c) starts_[c] += starts_[c - 1];
