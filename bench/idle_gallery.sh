@@ -6,9 +6,12 @@
 # --themes N, N small theme documents sit in the theme directory. With --focused-field, motion is on
 # and the Text Field page's Usage field is clicked (through the control channel) before sampling, so
 # what is measured is a focused field with its caret blinking. With --motion, motion is on (pages that
-# animate on their own, a skeleton's shimmer or a spinner, keep drawing).
+# animate on their own, a skeleton's shimmer or a spinner, keep drawing). With --floor WxH, the first
+# line is the floor under such motion: a bare SDL2 + GL window (bench/memory/minimal_gl_window.cpp)
+# redrawing and showing only a W x H area sixty times a second.
 #
-#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--focused-field] [--motion] [--binary PATH] [page title...]
+#   bench/idle_gallery.sh [--seconds N] [--huge] [--themes N] [--focused-field] [--motion] [--floor WxH]
+#                         [--binary PATH] [page title...]
 #
 # Default pages: the Introduction page and every built component page. Use a virtual display and
 # software GL the way the tests do:
@@ -23,6 +26,8 @@ motion_on=0
 # The middle of the Usage field's box on the Text Field page in a 1280x820 window.
 field_at="698,533"
 binary="$(dirname "$0")/../build/dev/gallery/orvane-gallery"
+floor_program="$(dirname "$0")/../build/release/bench/minimal_gl_window"
+floor_area=""
 pages=()
 while (($#)); do
     case "$1" in
@@ -32,6 +37,7 @@ while (($#)); do
         --focused-field) focused=1; shift ;;
         --motion) motion_on=1; shift ;;
         --binary) binary="$2"; shift 2 ;;
+        --floor) floor_area="$2"; shift 2 ;;
         *) pages+=("$1"); shift ;;
     esac
 done
@@ -75,6 +81,25 @@ focus_field() {
 }
 
 printf '%-16s %8s %12s %9s %s\n' "page" "cpu %" "wake-ups/s" "rss MiB" "stderr lines"
+# Samples process $1 for $seconds and prints its line under the title $2.
+sample() {
+    local pid=$1 title=$2 c0 w0 c1 w1 rss
+    c0=$(cpu_ticks "$pid"); w0=$(wakeups "$pid")
+    sleep "$seconds"
+    c1=$(cpu_ticks "$pid"); w1=$(wakeups "$pid"); rss=$(rss_kib "$pid")
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    awk -v p="$title" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v r="$rss" -v s="$seconds" -v t="$ticks" \
+        -v e="$(wc -l <"$work/stderr")" \
+        'BEGIN { printf "%-16s %8.1f %12.1f %9.1f %s\n", p, 100 * c / t / s, w / s, r / 1024, e }'
+}
+if [[ -n "$floor_area" ]]; then
+    [[ "$floor_area" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "--floor takes WIDTHxHEIGHT, not '$floor_area'" >&2; exit 1; }
+    [[ -x "$floor_program" ]] || { echo "no floor program at $floor_program: build the minimal_gl_window target" >&2; exit 1; }
+    "$floor_program" --motion "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" 2>"$work/stderr" &
+    pid=$!
+    sleep 3
+    sample "$pid" "floor $floor_area"
+fi
 for page in "${pages[@]}"; do
     env ORVANE_PAGE="$page" ORVANE_CONTROL="$work/control.req" ORVANE_THEME_DIR="$work/themes" \
         ORVANE_WINDOW_SIZE=1280x820 ORVANE_UNFOCUSED=1 "${motion[@]}" "$binary" 2>"$work/stderr" &
@@ -84,13 +109,7 @@ for page in "${pages[@]}"; do
         focus_field
         sleep 1
     fi
-    c0=$(cpu_ticks "$pid"); w0=$(wakeups "$pid")
-    sleep "$seconds"
-    c1=$(cpu_ticks "$pid"); w1=$(wakeups "$pid"); rss=$(rss_kib "$pid")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    awk -v p="$page" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v r="$rss" -v s="$seconds" -v t="$ticks" \
-        -v e="$(wc -l <"$work/stderr")" \
-        'BEGIN { printf "%-16s %8.1f %12.1f %9.1f %s\n", p, 100 * c / t / s, w / s, r / 1024, e }'
+    sample "$pid" "$page"
     ((huge)) && [[ -f "$work/control.error" ]] && echo "  reply: $(head -c 200 "$work/control.error" | tr '\n' ' ')"
     ((huge)) && sed 's/^/  stderr: /' "$work/stderr" | head -5
     rm -f "$work/control.error" "$work/control.ack"

@@ -2,10 +2,18 @@
 // core context that draws one triangle through a trivial shader (so the driver compiles a program, as
 // every GL program here does), presents, and then waits for events until it is told to quit.
 // bench/resident_memory.sh starts it beside the gallery and compares the two.
+//
+// With `--motion W H` it is the floor under continuous motion instead (bench/idle_gallery.sh
+// --floor): sixty times a second it redraws a W x H area in the middle of the window and shows only
+// that area, the way the gallery shows a paint-only tick (glXCopySubBufferMESA where GLX offers it,
+// a whole swap otherwise).
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "../minimal_gl_window.hpp"
@@ -21,6 +29,8 @@ using GenArrays = void (*)(int, unsigned*);
 using DrawArrays = void (*)(unsigned, int, int);
 using ClearColor = void (*)(float, float, float, float);
 using Clear = void (*)(unsigned);
+using Scissor = void (*)(int, int, int, int);
+using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
 
 template <class F>
 F proc(const char* name) {
@@ -28,7 +38,8 @@ F proc(const char* name) {
 }
 
 constexpr unsigned vertex_shader_kind = 0x8B31, fragment_shader_kind = 0x8B30;
-constexpr unsigned triangles = 0x0004, color_buffer_bit = 0x00004000;
+constexpr unsigned triangles = 0x0004, color_buffer_bit = 0x00004000, scissor_test = 0x0C11;
+constexpr double tick_ms = 1000.0 / 60.0;
 
 const char* const vertex_source = R"(#version 330 core
 void main() {
@@ -39,9 +50,36 @@ const char* const fragment_source = R"(#version 330 core
 out vec4 color;
 void main() { color = vec4(0.2, 0.4, 0.8, 1.0); })";
 
+// What presents an area of the back buffer: the window's GLX copy, when there is one.
+struct AreaPresenter {
+    CopySubBuffer copy = nullptr;
+    void* display = nullptr;
+    unsigned long drawable = 0;
+
+    static AreaPresenter for_window(SDL_Window* window) {
+        AreaPresenter p;
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return p;
+        p.copy = proc<CopySubBuffer>("glXCopySubBufferMESA");
+        p.display = info.info.x11.display;
+        p.drawable = info.info.x11.window;
+        return p;
+    }
+};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int motion_w = 0, motion_h = 0;
+    if (argc == 4 && std::strcmp(argv[1], "--motion") == 0) {
+        motion_w = std::atoi(argv[2]);
+        motion_h = std::atoi(argv[3]);
+    }
+    if (argc != 1 && (motion_w <= 0 || motion_h <= 0)) {
+        std::fprintf(stderr, "usage: minimal_gl_window [--motion WIDTH HEIGHT]\n");
+        return 2;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "minimal_gl_window: %s\n", SDL_GetError());
         return 1;
@@ -88,9 +126,38 @@ int main() {
     };
     draw();
     SDL_Event event;
-    while (SDL_WaitEvent(&event)) {
-        if (event.type == SDL_QUIT) break;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+    if (motion_w == 0) {
+        while (SDL_WaitEvent(&event)) {
+            if (event.type == SDL_QUIT) break;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+        }
+    } else {
+        const auto enable = proc<UintFn>("glEnable");
+        const auto scissor = proc<Scissor>("glScissor");
+        const AreaPresenter presenter = AreaPresenter::for_window(w.window);
+        const int x = (1280 - motion_w) / 2, y = (820 - motion_h) / 2;
+        double next = static_cast<double>(SDL_GetTicks64());
+        for (int frame = 0;;) {
+            const double now = static_cast<double>(SDL_GetTicks64());
+            if (now >= next) {
+                enable(scissor_test);
+                scissor(x, y, motion_w, motion_h);
+                const float shade = static_cast<float>(frame++ % 60) / 60;
+                clear_color(shade, shade, shade, 1);
+                clear(color_buffer_bit);
+                use_program(program);
+                bind_vertex_array(vertex_array);
+                draw_arrays(triangles, 0, 3);
+                if (presenter.copy) {
+                    presenter.copy(presenter.display, presenter.drawable, x, y, motion_w, motion_h);
+                } else {
+                    SDL_GL_SwapWindow(w.window);
+                }
+                next += tick_ms;
+                if (next < now) next = now + tick_ms;
+            }
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(next - now) + 1) && event.type == SDL_QUIT) break;
+        }
     }
     w.close();
     SDL_Quit();
