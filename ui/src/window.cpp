@@ -344,9 +344,15 @@ std::size_t Window::id_path_hash() const noexcept {
 }
 
 GlobalElementId Window::global_id(const ElementId& id) const {
-    std::vector<ElementId> path(id_path_);
+    // The path is put together in a buffer kept from call to call, and hashed from the path's running
+    // hash rather than id by id again.
+    thread_local std::vector<ElementId> path;
+    path.assign(id_path_.begin(), id_path_.end());
     path.push_back(id);
-    return GlobalElementId(path);
+    GlobalElementId global;
+    global.assign(path, GlobalElementId::extend_hash(id_path_hash(), id));
+    path.clear();
+    return global;
 }
 
 Window::SlotMap::iterator Window::find_in(SlotMap& map, const ElementId& id) {

@@ -109,15 +109,18 @@ ui::AnyElement marked_text(const ShownProse& shown, ui::Hsla code_fill) {
     return ui::StyledText(shown.text).with_highlights(std::move(highlights));
 }
 
+// Whether the text holds a mark: one scan per mark character, not a search of the set per character.
+bool has_marks(std::string_view text) { return text.find('`') != NONE || text.find('*') != NONE; }
+
 }  // namespace
 
 ui::AnyElement prose_text(std::string_view text, ui::App& app) {
-    if (text.find_first_of("`*") == NONE) return ui::Text(ui::SharedString(text));
+    if (!has_marks(text)) return ui::Text(ui::SharedString(text));
     return marked_text(*shown_prose(text), orvane::ActiveTheme::colors(app).default_.color);
 }
 
 ui::AnyElement lasting_prose_text(std::string_view text, ui::Hsla code_fill) {
-    if (text.find_first_of("`*") == NONE) return ui::Text(ui::SharedString::from_static(text));
+    if (!has_marks(text)) return ui::Text(ui::SharedString::from_static(text));
     return marked_text(*shown_prose(text), code_fill);
 }
 

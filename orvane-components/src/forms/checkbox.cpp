@@ -3,6 +3,7 @@
 #include "foundation/builder_setter.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "orvane/color_math.hpp"
 #include "orvane/components/a11y.hpp"
@@ -92,11 +93,13 @@ struct FillTweens {
     anim::Tween<ui::Hsla> color;
 };
 
-ui::AnyElement fill_layer(const ui::ElementId& id, FillTweens t, float side, float radius, bool reduced) {
+std::optional<ui::AnyElement> fill_layer(const ui::ElementId& id, FillTweens t, float side, float radius, bool reduced) {
     if (!t.fade.animates(reduced) && !t.scale.animates(reduced) && !t.color.animates(reduced)) {
         t.fade.settle();
         t.scale.settle();
         t.color.settle();
+        // At rest unchecked the fill is fully transparent: nothing to lay out or paint.
+        if (t.fade.target() <= 0) return std::nullopt;
         return fill_box(side, radius, t.scale.target(), t.fade.target(), t.color.target());
     }
     // The box is restyled by each animation in turn; the scale writes inset and radius, the others
@@ -125,13 +128,15 @@ ui::AnyElement fill_layer(const ui::ElementId& id, FillTweens t, float side, flo
                        });
 }
 
-ui::AnyElement check_layer(const ui::ElementId& id, const anim::Tween<float>& motion, float side, ui::Hsla color,
+std::optional<ui::AnyElement> check_layer(const ui::ElementId& id, const anim::Tween<float>& motion, float side, ui::Hsla color,
                            bool reduced) {
-    auto canvas = util::check_canvas(motion.value(), color).size(ui::px(side)).flex_shrink_0();
     if (!motion.animates(reduced)) {
         motion.settle();
-        return canvas;
+        // An undrawn check paints nothing, and its box sits in a parent of fixed size.
+        if (motion.target() <= 0) return std::nullopt;
+        return util::check_canvas(motion.value(), color).size(ui::px(side)).flex_shrink_0();
     }
+    auto canvas = util::check_canvas(motion.value(), color).size(ui::px(side)).flex_shrink_0();
     const bool drawing = motion.target() > motion.from();
     ui::Animation animation = drawing
                                   ? ui::Animation{std::chrono::milliseconds(checkbox::CHECK_DRAW_DELAY_MS +
@@ -153,13 +158,9 @@ ui::AnyElement mark_layer(const ui::ElementId& id, const CheckboxState& state, c
     const float side = size.indicator_side();
     if (indicator) return indicator(state);
     if (state.is_indeterminate) return ui::div().relative().w(ui::px(side)).h(ui::px(2)).rounded_full().bg(mark);
-    return ui::div()
-        .relative()
-        .flex()
-        .items_center()
-        .justify_center()
-        .size(ui::px(side))
-        .child(check_layer(id, check_motion, side - 2, mark, reduced));
+    ui::Div box = ui::div().relative().flex().items_center().justify_center().size(ui::px(side));
+    if (auto check = check_layer(id, check_motion, side - 2, mark, reduced)) box.child(std::move(*check));
+    return box;
 }
 
 }  // namespace
@@ -272,9 +273,9 @@ ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& foc
         box.border(1).border_color(colors.danger.color);
     }
     if (!f_.is_disabled) box = util::track_interaction(std::move(box), interaction);
-    box.child(easing_bg_layer(id, control_bg, radius, reduced, window, app))
-        .child(fill_layer(id, std::move(fill), side, radius, reduced))
-        .child(mark_layer(id, state, f_.indicator, f_.size, check_motion, role.foreground, reduced));
+    box.child(easing_bg_layer(id, control_bg, radius, reduced, window, app));
+    if (auto layer = fill_layer(id, std::move(fill), side, radius, reduced)) box.child(std::move(*layer));
+    box.child(mark_layer(id, state, f_.indicator, f_.size, check_motion, role.foreground, reduced));
 
     std::vector<ui::BoxShadow> shadows;
     if (f_.variant == FieldVariant::Primary) shadows = ActiveTheme::layout(app).field_shadow;

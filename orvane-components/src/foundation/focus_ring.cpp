@@ -1,6 +1,8 @@
 #include "orvane/components/focus_ring.hpp"
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 #include "orvane/components/painters.hpp"
 #include "orvane/theme/provider.hpp"
@@ -29,8 +31,31 @@ void apply_focus_ring(ui::PartialStyle& style, bool show, bool offset, std::vect
     }
 }
 
+namespace {
+
+// The glow documents painted lately, by their exact geometry: formatting one costs far more than
+// painting it, and a ring keeps its size from frame to frame.
+struct FocusGlowMemo {
+    struct Entry {
+        float width, height, inset, radius;
+        FocusGlow glow;
+    };
+    static constexpr std::size_t CAPACITY = 16;
+    std::vector<Entry> entries;  // the latest last
+
+    const FocusGlow& get(ui::Size size, float inset, float radius) {
+        for (const Entry& e : entries)
+            if (e.width == size.width && e.height == size.height && e.inset == inset && e.radius == radius) return e.glow;
+        if (entries.size() == CAPACITY) entries.erase(entries.begin());
+        entries.push_back({size.width, size.height, inset, radius, focus_glow(size, inset, radius)});
+        return entries.back().glow;
+    }
+};
+
+}  // namespace
+
 void FocusGlowPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const {
-    const FocusGlow glow = focus_glow(bounds.size, inset, radius);
+    const FocusGlow& glow = app.default_global<FocusGlowMemo>().get(bounds.size, inset, radius);
     if (glow.svg.empty()) return;
     // The key carries the geometry rounded to a tenth of a pixel, so the mask is rasterised once per
     // ring size and reused while the ring keeps it.

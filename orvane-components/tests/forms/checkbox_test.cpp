@@ -215,6 +215,28 @@ TEST_F(Checkboxes, HoveringACheckedBoxEasesOnlyTheFillColour) {
     EXPECT_GE(layers, 2u);
 }
 
+TEST_F(Checkboxes, ABoxCheckedAndUncheckedAgainSettlesToTheSceneItShowedBefore) {
+    show([](Window&, App&) -> AnyElement { return Checkbox("s").label("Settle"); });
+    const ui::Bounds control = *t.bounds_of(orvane::element_id::scoped("s", "control"));
+    const auto inside = [&] {
+        std::vector<ui::Quad> quads;
+        for (const ui::Quad& q : t.scene().quads())
+            if (control.contains(q.bounds.center())) quads.push_back(q);
+        return quads;
+    };
+    const std::vector<ui::Quad> before = inside();
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(t.scene().paths().empty());
+    t.click("s");
+    t.advance(400);
+    ASSERT_FALSE(t.scene().paths().empty());  // the drawn check
+    t.click("s");
+    t.mouse_move({390, 290});
+    t.advance(400);
+    EXPECT_EQ(inside(), before);
+    EXPECT_TRUE(t.scene().paths().empty());
+}
+
 // ------------------------------------------------------------------------------------------ group
 
 std::vector<CheckboxOption> abc() {

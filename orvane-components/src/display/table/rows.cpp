@@ -2,6 +2,7 @@
 // cells, and the row press. One builder serves the plain rows and both virtual paths.
 
 #include <algorithm>
+#include <string>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/checkbox.hpp"
@@ -97,6 +98,7 @@ namespace {
 // One row's facts for this render.
 struct RowPaint {
     std::size_t i = 0;
+    ui::ElementId id;  // the row's, under which its cells are named
     ui::SharedString key;
     std::size_t depth = 0;
     bool has_children = false;
@@ -173,7 +175,7 @@ std::optional<ui::AnyElement> tree_prefix(const RowCtx& ctx, const RowPaint& p, 
 ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui::AnyElement content, ui::App& app) {
     const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
     ui::Div cell = with_track(ui::div(), track.width, track.bounds)
-                       .id(element_id::indexed(element_id::indexed(ctx.id, "row", p.i), "cell", c))
+                       .id(element_id::indexed(p.id, "cell", c))
                        .relative()
                        .flex()
                        .flex_row()
@@ -232,11 +234,11 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
 }
 
 // A column's track in a row that gave no cell for it: no content, no node, no listeners.
-ui::AnyElement empty_frozen_track(const RowCtx& ctx, std::size_t i, std::size_t c) {
+ui::AnyElement empty_frozen_track(const RowCtx& ctx, const RowPaint& p, std::size_t c) {
     const RowTrack track = c < ctx.widths.size() ? ctx.widths[c] : RowTrack{};
     return with_track(ui::div(), track.width, track.bounds)
         .px(ui::px(CELL_PADDING_X))
-        .id(element_id::indexed(element_id::indexed(ctx.id, "row", i), "empty-cell", c));
+        .id(element_id::indexed(p.id, "empty-cell", c));
 }
 
 // The frozen split of a row: the selection cell and the frozen columns' cells, then the rest in the
@@ -247,11 +249,11 @@ void frozen_row_parts(ui::Div& row, const RowCtx& ctx, const RowPaint& p, std::v
     ui::Div still = frozen.frozen_part();
     if (ctx.selectable) still.child(select_cell(ctx, p, app));
     for (std::size_t c = 0; c < frozen.count; ++c)
-        still.child(c < cells.size() ? data_cell(ctx, p, c, std::move(cells[c]), app) : empty_frozen_track(ctx, p.i, c));
+        still.child(c < cells.size() ? data_cell(ctx, p, c, std::move(cells[c]), app) : empty_frozen_track(ctx, p, c));
     ui::Div moving = ui::div();
     for (std::size_t c = frozen.count; c < cells.size(); ++c) moving.child(data_cell(ctx, p, c, std::move(cells[c]), app));
     for (std::size_t c = std::max(cells.size(), frozen.count); c < frozen.columns; ++c)
-        moving.child(empty_frozen_track(ctx, p.i, c));
+        moving.child(empty_frozen_track(ctx, p, c));
     row.child(std::move(still)).child(frozen.scrolling_part(std::move(moving), element_id::indexed(ctx.id, "row-scroll", p.i)));
 }
 
@@ -304,6 +306,7 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     const std::size_t count = ctx.row_keys->size();
     RowPaint p;
     p.i = i;
+    p.id = element_id::indexed(ctx.id, "row", i);
     p.key = key;
     p.depth = depth;
     p.has_children = has_children;
@@ -312,14 +315,16 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     p.is_expanded = ctx.expanded->contains(key);
     if (p.is_selected) p.selected_bg = ctx.selected_bg;
     if (!p.is_selected && !p.is_disabled) p.hover_bg = ctx.hover_bg;
-    p.hover_group = ui::SharedString(std::string(ctx.hover_group_prefix.view()) + "-row-hover-" + std::to_string(i));
+    std::string group(ctx.hover_group_prefix.view());
+    group.append("-row-hover-").append(std::to_string(i));
+    p.hover_group = ui::SharedString(std::move(group));
     p.row_focused = ctx.cursor == i;
     std::vector<ui::AnyElement>& cells = source.cells();
     p.data_count = cells.size();
     if (i == 0) p.round_top = ctx.rounding.top;
     if (i + 1 == count) p.round_bottom = ctx.rounding.bottom;
 
-    ui::Div row = ui::div().id(element_id::indexed(ctx.id, "row", i));
+    ui::Div row = ui::div().id(p.id);
     row = a11y_(std::move(row), a11y::Role::Row);
     if (ctx.selectable) row = a11y_selected(std::move(row), p.is_selected);
     if (ctx.virtualized) row = a11y_row_index(std::move(row), i + 1);

@@ -58,19 +58,23 @@ constexpr std::array<UsagePerson, 4> USAGE_PEOPLE{{{"Talia Renwick", "CEO", "Act
                                                    {"Sunniva Holt", "CMO", "On Leave", "sunniva.holt@example.com"},
                                                    {"Dario Penmarch", "CFO", "Active", "dario.penmarch@example.com"}}};
 
-// A plain cell holding its own copy of the text.
-ui::AnyElement cell(std::string_view text) { return ui::div().child(ui::Text(ui::SharedString(text))); }
+// Text in static storage (the page's constant tables and string literals), referenced, not copied:
+// every specimen is built on every frame, shown or not.
+ui::SharedString lasting(std::string_view text) { return ui::SharedString::from_static(text); }
+
+// A plain cell showing text in static storage.
+ui::AnyElement cell(std::string_view text) { return ui::Text(lasting(text)); }
 
 o::Chip status_chip(const DemoPerson& person) {
-    return o::Chip().color(person.color).size(o::Size::Sm).child(o::ChipLabel().child(ui::Text(ui::SharedString(person.status))));
+    return o::Chip().color(person.color).size(o::Size::Sm).child(o::ChipLabel().child(ui::Text(lasting(person.status))));
 }
 
 // The three demo people as a flat table of Name, Role and Status under `id`; typeahead matches the names.
 o::Table build(std::string_view id) {
-    o::Table table = o::Table({"Name", "Role", "Status"}).id(ui::SharedString(id));
+    o::Table table = o::Table({"Name", "Role", "Status"}).id(lasting(id));
     for (const DemoPerson& person : PEOPLE)
         table = std::move(table).tree_row(
-            o::TableRow(cell(person.name), cell(person.role), status_chip(person)).text_value(ui::SharedString(person.name)));
+            o::TableRow(cell(person.name), cell(person.role), status_chip(person)).text_value(lasting(person.name)));
     return table;
 }
 
@@ -141,7 +145,7 @@ std::string page_summary(std::size_t page) {
 
 // A file row of the Expandable Rows tree: title, type and date, keyed.
 o::TableRow file_row(std::string_view key, std::string_view title, std::string_view type, std::string_view date) {
-    return o::TableRow(cell(title), cell(type), cell(date)).key(ui::SharedString(key));
+    return o::TableRow(cell(title), cell(type), cell(date)).key(lasting(key));
 }
 
 o::Table file_tree(const std::vector<ui::SharedString>& expanded) {
@@ -166,17 +170,17 @@ ui::SharedString index_key(std::size_t i) { return ui::SharedString(fmt::format(
 ui::SharedString user_name(std::size_t i) { return ui::SharedString(virtual_user(i).first); }
 o::TableRow user_row(std::size_t i) {
     auto [name, email] = virtual_user(i);
-    return o::TableRow(cell(name), cell(email));
+    return o::TableRow(ui::Text(ui::SharedString(std::move(name))), ui::Text(ui::SharedString(std::move(email))));
 }
 o::TableRow user_row_described(std::size_t i) {
     auto [name, email] = virtual_user(i);
     ui::Div who = ui::div().flex().flex_col().child(ui::Text(ui::SharedString(std::move(name))));
     if (i % 3 == 0) who.child(ui::div().text_size(12).child(ui::Text("Signed up this week")));
-    return o::TableRow(std::move(who), cell(email));
+    return o::TableRow(std::move(who), ui::Text(ui::SharedString(std::move(email))));
 }
 
 o::Table virtual_users_table(std::string_view id) {
-    return o::Table({}).id(ui::SharedString(id)).column(o::TableColumn("Name").is_row_header(true)).column("Email");
+    return o::Table({}).id(lasting(id)).column(o::TableColumn("Name").is_row_header(true)).column("Email");
 }
 
 std::string resize_status(const Gallery& gallery) {
@@ -227,17 +231,17 @@ ui::AnyElement member_cell(std::string_view id, std::string_view name, std::stri
         .flex_row()
         .items_center()
         .gap(ui::px(10))
-        .child(o::Avatar(el_id(id)).name(ui::SharedString(name)).size(o::Size::Sm))
+        .child(o::Avatar(el_id(id)).name(lasting(name)).size(o::Size::Sm))
         .child(ui::div()
                    .flex()
                    .flex_col()
                    .child(cell(name))
-                   .child(ui::div().text_size(11.5f).text_color(muted).child(ui::Text(ui::SharedString(email)))));
+                   .child(ui::div().text_size(11.5f).text_color(muted).child(ui::Text(lasting(email)))));
 }
 
 o::Chip soft_chip(o::Color color, std::string_view label) {
     return o::Chip().color(color).variant(o::ChipVariant::Soft).size(o::Size::Sm).child(
-        o::ChipLabel().child(ui::Text(ui::SharedString(label))));
+        o::ChipLabel().child(ui::Text(lasting(label))));
 }
 
 }  // namespace
