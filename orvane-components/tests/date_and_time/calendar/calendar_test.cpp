@@ -447,6 +447,47 @@ TEST_F(Calendars, TheYearGridBuildsOnlyTheRowsNearItsViewport) {
     EXPECT_EQ(heading(), "January 2099");
 }
 
+// Scrolled out of sight by an enclosing scroller, the open year grid builds only the row holding its
+// focus, which keeps its keys; back on screen, the rows about the active year are there again.
+TEST_F(Calendars, AYearGridOutOfSightBuildsOnlyTheActiveRow) {
+    const ui::ScrollHandle scroller;
+    w.show([&] {
+        return ui::div()
+            .h(ui::px(460))
+            .flex()
+            .flex_col()
+            .overflow_y_scroll()
+            .track_scroll(scroller)
+            .child(make().default_value(d(2026, 1, 15)).year_picker(true))
+            .child(ui::div().flex_shrink_0().h(ui::px(2000)));
+    });
+    t.click(base() + "-heading0");
+    t.draw();
+    const auto year = [&](int y) { return t.access_node(scoped(id(), ui::SharedString(fmt::format("y{}", y)))); };
+    const auto built = [&] {
+        int n = 0;
+        for (int y = 1950; y < 2100; ++y) n += year(y) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(year(2026));
+    EXPECT_GT(built(), 12);
+    scroller.set_offset({0, -1000});
+    t.draw();
+    t.draw();
+    EXPECT_TRUE(year(2026));
+    EXPECT_EQ(built(), 3);
+    EXPECT_TRUE(w.slot_focused(scoped(id(), "year-focus")));
+    t.press("right");
+    t.press("right");
+    t.press("right");
+    EXPECT_TRUE(year(2029) && year(2029)->props.selected.value_or(false));
+    EXPECT_EQ(focus_changes, (std::vector<Date>{d(2027, 1, 15), d(2028, 1, 15), d(2029, 1, 15)}));
+    scroller.set_offset({0, 0});
+    t.draw();
+    EXPECT_GT(built(), 12);
+    EXPECT_TRUE(year(2026) && year(2032));
+}
+
 TEST(CalendarStrip, AFocusedDayOfTheSecondMonthScrollsIntoViewOnce) {
     calendar_test::CalendarHarness<CalendarState> w(d(2026, 1, 15));
     w.t.resize({320, 480});  // narrower than two months (544 px)
