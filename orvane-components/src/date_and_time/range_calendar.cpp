@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -159,6 +162,13 @@ struct Frame {
     std::optional<Date> ring;
     std::optional<Date> first_visible;
     float cell = 36;
+    // Read by every cell, so taken once: the theme's colours, the role of the range, the effective
+    // bounds, the first visible day and the painted ends as day numbers.
+    const ThemeColors* colors = nullptr;
+    const RoleColor* role = nullptr;
+    calendar_parts::DayBounds bounds;
+    std::int64_t first_visible_day = std::numeric_limits<std::int64_t>::min();
+    std::optional<std::pair<std::int64_t, std::int64_t>> band;  // the painted range's ends, in order
 };
 
 struct DayFlags {
@@ -174,24 +184,18 @@ struct DayFlags {
     bool today = false;
 };
 
-DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
+DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool outside) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const DateConstraints& effective = fr.transitions->effective;
     DayFlags d;
     d.unavailable = range_is_unavailable(effective, f.range_unavailable, date, fr.test_anchor);
-    d.disabled = outside || c.is_disabled || effective.out_of_range(date) ||
-                 (fr.first_visible && day_number(date) < day_number(*fr.first_visible));
+    d.disabled = outside || c.is_disabled || fr.bounds.out_of_range(day) || day < fr.first_visible_day;
     const bool eligible = !d.disabled && !d.unavailable;
     d.selectable = eligible && !c.is_read_only && !c.inert;
     d.is_start = fr.painted.start == date;
     d.is_end = fr.painted.end == date;
-    if (eligible && fr.painted.start && fr.painted.end) {
-        const std::int64_t a = day_number(*fr.painted.start);
-        const std::int64_t b = day_number(*fr.painted.end);
-        const std::int64_t n = day_number(date);
-        d.in_range = n > std::min(a, b) && n < std::max(a, b);
-    }
+    if (eligible && fr.band) d.in_range = day > fr.band->first && day < fr.band->second;
     d.selected = eligible && (d.is_start || d.is_end || d.in_range);
     d.start_cap = d.is_start && !outside;
     d.end_cap = d.is_end && !outside;
@@ -213,7 +217,7 @@ void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, cons
 
 // Set in place: a box is large and every cell of every frame has one.
 void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
+    const ThemeColors& colors = *fr.colors;
     constexpr float SCALE = anim::PRESSED_SCALE_RANGE;
     if (d.start_cap || d.end_cap) {
         circle.rounded_full().bg(role.color).text_color(role.foreground);
@@ -238,19 +242,20 @@ void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const Role
 }
 
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::ElementId name,
-                        ui::App& app) {
+                        ui::SharedString label, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const RoleColor& role = c.is_invalid ? colors.danger : colors.accent;
-    const DayFlags d = day_flags(fr, date, outside);
-    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
+    const ThemeColors& colors = *fr.colors;
+    const RoleColor& role = *fr.role;
+    const std::int64_t day = day_number(date);
+    const DayFlags d = day_flags(fr, date, day, outside);
     ui::AnyElement content = ui::Text(label);
     if (f.cell) {
         content = f.cell(RangeCalendarCellState{date, label, d.selected, d.is_start, d.is_end, d.unavailable, outside,
                                                 d.today, d.disabled});
     }
-    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
+    ui::Div circle =
+        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, app);
     if (d.disabled || d.unavailable) {
         circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
         if (!c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
@@ -291,8 +296,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name) {
-        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), app);
+    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name,
+                          ui::SharedString label) {
+        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), std::move(label), app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.
     const float cell_size = fr.cell;
@@ -459,8 +465,16 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
         f.state, chrome.slots.cursor, focus_preview, saved, effective, f.range_unavailable,
         f.allows_non_contiguous_ranges, anchor, layout.visible, system, c.visible_duration, first, focused,
         c.on_focus_change, f.on_change});
-    const Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
-                   calendar_parts::first_visible_day(layout), layout.widths.cell};
+    Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
+             calendar_parts::first_visible_day(layout), layout.widths.cell};
+    fr.colors = &colors;
+    fr.role = c.is_invalid ? &colors.danger : &colors.accent;
+    fr.bounds = calendar_parts::DayBounds::of(effective);
+    if (fr.first_visible) fr.first_visible_day = day_number(*fr.first_visible);
+    if (painted.start && painted.end) {
+        const std::int64_t a = day_number(*painted.start), b = day_number(*painted.end);
+        fr.band = std::pair{std::min(a, b), std::max(a, b)};
+    }
     auto [root, heading] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },

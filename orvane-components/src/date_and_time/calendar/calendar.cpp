@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "orvane/components/a11y.hpp"
@@ -44,6 +46,11 @@ struct Frame {
     std::optional<Date> first_visible;  // day views: earlier days of the first row are disabled
     float cell = 36;
     std::shared_ptr<const DayClick> click;  // every selectable day's click handler
+    // Read by every cell, so taken once: the theme's colours, and the bounds and the first visible
+    // day as day numbers.
+    const ThemeColors* colors = nullptr;
+    calendar_parts::DayBounds bounds;
+    std::int64_t first_visible_day = std::numeric_limits<std::int64_t>::min();
 };
 
 // One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
@@ -120,13 +127,12 @@ struct DayFlags {
     bool today = false;
 };
 
-DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
+DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool outside) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     DayFlags d;
     d.unavailable = c.constraints.is_unavailable(date);
-    d.disabled = outside || c.is_disabled || c.constraints.out_of_range(date) ||
-                 (fr.first_visible && calendar::days_from_civil(date) < calendar::days_from_civil(*fr.first_visible));
+    d.disabled = outside || c.is_disabled || fr.bounds.out_of_range(day) || day < fr.first_visible_day;
     const bool eligible = !d.disabled && !d.unavailable;
     d.selectable = eligible && !c.is_read_only && !c.inert;
     if (eligible) {
@@ -141,7 +147,7 @@ DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
 // The circle's look by the first state that applies: outside the month, selected, disabled or
 // unavailable, today, plain. Set in place: a box is large and every cell of every frame has one.
 void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
+    const ThemeColors& colors = *fr.colors;
     const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
     if (outside) {
         circle.text_color(colors.muted);
@@ -173,15 +179,17 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
     calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::App& app) {
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::SharedString label,
+                        ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
-    const DayFlags d = day_flags(fr, date, outside);
-    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
+    const std::int64_t day = calendar::days_from_civil(date);
+    const DayFlags d = day_flags(fr, date, day, outside);
     ui::AnyElement content = ui::Text(label);
     if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
 
-    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
+    ui::Div circle =
+        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, app);
     circle.rounded_full();
     day_look(circle, fr, d, outside, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
@@ -205,7 +213,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
     slot.relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
         std::move(circle));
     if (marked) {
-        const ThemeColors& colors = ActiveTheme::colors(app);
+        const ThemeColors& colors = *fr.colors;
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
         slot.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
@@ -215,8 +223,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name) {
-        return day_cell(fr, date, outside, std::move(name), app);
+    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name, ui::SharedString label) {
+        return day_cell(fr, date, outside, std::move(name), std::move(label), app);
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
@@ -340,6 +348,9 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
     Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
              calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
     fr.click = std::make_shared<const DayClick>(DayClick{pick_of(fr), chrome.slots.cursor, c.on_focus_change});
+    fr.colors = &colors;
+    fr.bounds = calendar_parts::DayBounds::of(c.constraints);
+    if (fr.first_visible) fr.first_visible_day = calendar::days_from_civil(*fr.first_visible);
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },

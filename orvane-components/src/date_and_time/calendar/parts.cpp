@@ -602,18 +602,28 @@ ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthS
     return slot_name_after(name, name.size(), slot, day_tag);
 }
 
-ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
+ui::SharedString day_label(std::uint32_t day) {
     // Every cell of every frame has one: the common ones are static texts.
     static constexpr std::array<std::string_view, 32> LABELS = {
         "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
         "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
-    const std::uint32_t day = system.from_gregorian(date).day;
     if (day < LABELS.size()) return ui::SharedString::from_static(LABELS[day]);
     return ui::SharedString(fmt::format("{}", day));
 }
 
-ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
-                   const ui::App& app) {
+ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
+    return day_label(system.from_gregorian(date).day);
+}
+
+DayBounds DayBounds::of(const DateConstraints& constraints) {
+    DayBounds b;
+    if (constraints.min_value) b.min = calendar::days_from_civil(*constraints.min_value);
+    if (constraints.max_value) b.max = calendar::days_from_civil(*constraints.max_value);
+    return b;
+}
+
+ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, std::int64_t day,
+                   bool selected, const ui::App& app) {
     // Built in place: a box is large and every cell of every frame makes one.
     ui::Div circle;
     circle.id(std::move(name))
@@ -625,7 +635,7 @@ ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const
         .size(ui::px(cell))
         .min_w(ui::px(cell))
         .child(std::move(content));
-    name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, selected, app)));
+    name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, day, selected, app)));
     circle.accessibility().selected = selected;
     return circle;
 }
@@ -743,7 +753,7 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
             const MonthSlot& s = row[c];
             line.child(s.date ? cell(*s.date, s.outside, c, kept.name(7 * static_cast<std::size_t>(&row - rows.data()) + c, s, [&] {
                 return slot_name_after(name, prefix, s, day_tag);
-            }))
+            }), day_label(s.day))
                               : blank());
         }
         grid.child(std::move(line));
@@ -762,7 +772,8 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
         for (std::size_t c = 0; c < row.size(); ++c) {
             line.child(row[c] ? cell(*row[c], false, c,
                                      ui::ElementId(ui::SharedString(
-                                         fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))))
+                                         fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))),
+                                     day_label(*chrome.system, *row[c]))
                               : blank());
         }
         grid.child(std::move(line));
@@ -770,7 +781,7 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
     return grid;
 }
 
-ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
+ui::SharedString day_cell_name(const Date& date, std::int64_t day, bool selected, const ui::App& app) {
     // Every cell of every frame names itself, and the names never change (the heading locale is fixed
     // for the process): the plain ones are kept, one per slot of a small table keyed by the day.
     struct Kept {
@@ -778,7 +789,6 @@ ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& a
         ui::SharedString name;
     };
     thread_local std::array<Kept, 512> kept;
-    const std::int64_t day = calendar::days_from_civil(date);
     Kept& slot = kept[static_cast<std::size_t>(day) % kept.size()];
     if (slot.day != day) {
         fmt::memory_buffer text;
