@@ -255,7 +255,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
                                                 d.today, d.disabled});
     }
     ui::Div circle =
-        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, app);
+        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, !f.cell, app);
     if (d.disabled || d.unavailable) {
         circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
         if (!c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
@@ -308,11 +308,13 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     constexpr float ROW_GAP = 4;
     ui::Div box = ui::div().flex().flex_col().gap(ui::px(ROW_GAP)).py(ui::px(2));
     const calendar_parts::BlankRows blank_rows{month ? cell_size : 36, ROW_GAP};
+    // Plain labels are lines as tall as the cell.
+    const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);
     if (month) {
         return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell,
-                                          blank, blank_rows);
+                                          blank, blank_rows, label_line);
     }
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows, label_line);
 }
 
 // Escape, Enter and Space run the selection's transitions; navigation keys move the cursor, clamped

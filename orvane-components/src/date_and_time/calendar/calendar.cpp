@@ -189,7 +189,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
     if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
 
     ui::Div circle =
-        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, app);
+        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, !f.cell, app);
     circle.rounded_full();
     day_look(circle, fr, d, outside, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
@@ -230,9 +230,12 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
     ui::Div box = ui::div().flex().flex_col();
     const calendar_parts::BlankRows blank_rows{blank_height, 0};
+    // Plain labels are lines as tall as the cell.
+    const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);
     if (month)
-        return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank, blank_rows);
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
+        return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank, blank_rows,
+                                          label_line);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows, label_line);
 }
 
 // ------------------------------------------------------------------------------------------ keys

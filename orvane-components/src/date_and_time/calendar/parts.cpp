@@ -623,14 +623,12 @@ DayBounds DayBounds::of(const DateConstraints& constraints) {
 }
 
 ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, std::int64_t day,
-                   bool selected, const ui::App& app) {
+                   bool selected, bool label_line, const ui::App& app) {
     // Built in place: a box is large and every cell of every frame makes one.
     ui::Div circle;
+    if (!label_line) circle.flex().items_center().justify_center();
     circle.id(std::move(name))
         .relative()
-        .flex()
-        .items_center()
-        .justify_center()
         .flex_shrink_0()
         .size(ui::px(cell))
         .min_w(ui::px(cell))
@@ -680,9 +678,13 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 
 namespace {
 ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
-// The day labels' text, set once on the grid (nothing else in it has text) rather than on each day.
-ui::Div day_text(ui::Div grid) {
-    return std::move(grid).text_size(14).line_height(ui::LineHeight::pixels(20)).font_weight(ui::FontWeight::medium());
+// The day labels' text, set once on the grid (nothing else in it has text) rather than on each day. A
+// label as tall as its cell and centred in it is laid out as a block by its circle, without the flex
+// pass that centres a 20 px line: the same place, found with less work.
+ui::Div day_text(ui::Div grid, std::optional<float> label_line) {
+    grid = std::move(grid).text_size(14).font_weight(ui::FontWeight::medium());
+    if (label_line) return std::move(grid).line_height(ui::LineHeight::pixels(*label_line)).text_center();
+    return std::move(grid).line_height(ui::LineHeight::pixels(20));
 }
 }  // namespace
 
@@ -730,11 +732,12 @@ ui::AnyElement blank_rows_box(std::size_t rows, BlankRows blank_rows) {
 
 ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                           std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank,
-                          BlankRows blank_rows) {
+                          BlankRows blank_rows, std::optional<float> label_line) {
     grid = a11y_(day_text(std::move(grid)
                               .id(element_id::scoped(chrome.id,
                                                      ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
-                              .w_full()),
+                              .w_full(),
+                          label_line),
                  a11y::Role::Grid);
     // The names' common prefix is formatted once per grid.
     fmt::memory_buffer name;
@@ -762,8 +765,9 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 }
 
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
-                           const BlankMaker& blank, BlankRows blank_rows) {
-    grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
+                           const BlankMaker& blank, BlankRows blank_rows, std::optional<float> label_line) {
+    grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full(), label_line),
+                 a11y::Role::Grid);
     const std::vector<WeekRow> rows =
         calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day);
     if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));  // as in a month grid

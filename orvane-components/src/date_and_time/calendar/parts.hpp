@@ -180,9 +180,11 @@ struct DayBounds {
 };
 
 // The day button of a cell before its look: a circle of the cell size named for the date (`day`, its
-// day number), holding the label (or the caller's content), whose text style the grid sets.
+// day number), holding the label (or the caller's content), whose text style the grid sets. A plain
+// label (`label_line`: the grid's labels are lines as tall as the cell, centred) fills the circle, which
+// then lays it out as a block; other content is centred by the circle as a flex box.
 [[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date,
-                                 std::int64_t day, bool selected, const ui::App& app);
+                                 std::int64_t day, bool selected, bool label_line, const ui::App& app);
 // A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
 // which would have the same bounds.
 [[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
@@ -247,11 +249,15 @@ struct BlankRows {
     float height = 0;
     float gap = 0;
 };
+// `label_line`: the labels' line height when each is a line as tall as its cell and centred in it (the
+// cell size), else they are 20 px lines the circles centre.
 [[nodiscard]] ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                                         std::string_view day_tag, ui::Div grid, const CellMaker& cell,
-                                        const BlankMaker& blank, BlankRows blank_rows);
+                                        const BlankMaker& blank, BlankRows blank_rows,
+                                        std::optional<float> label_line);
 [[nodiscard]] ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid,
-                                         const CellMaker& cell, const BlankMaker& blank, BlankRows blank_rows);
+                                         const CellMaker& cell, const BlankMaker& blank, BlankRows blank_rows,
+                                         std::optional<float> label_line);
 
 // The year picker's facts, the month columns and their heading handles, the visible range and the
 // page targets of the frame; `bounds` limit the year window and paging.
