@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -149,6 +151,37 @@ struct Transitions {
     }
 };
 
+// The days' pointer listeners, kept from frame to frame in a table per calendar with a slot per day
+// number: each calls the transitions of the latest frame through `current`, so a frame points
+// `current` at its own instead of making two listeners a day. A slot is made anew for another day.
+struct DayListeners {
+    struct Current {
+        std::shared_ptr<const Transitions> transitions;
+    };
+    struct Entry {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::Callback<void(bool, ui::Window&, ui::App&)> hover;
+        ui::Listener<ui::ClickEvent> click;
+    };
+    std::shared_ptr<Current> current = std::make_shared<Current>();
+    std::array<Entry, 128> entries;
+
+    const Entry& of(const Date& date, std::int64_t day) {
+        const auto n = static_cast<std::int64_t>(entries.size());
+        Entry& e = entries[static_cast<std::size_t>((day % n + n) % n)];
+        if (e.day != day) {
+            e.day = day;
+            e.hover = [c = current, date](bool entered, ui::Window& w, ui::App& a) {
+                c->transitions->hover(date, entered, w, a);
+            };
+            e.click = [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                c->transitions->press(date, w, a);
+            };
+        }
+        return e;
+    }
+};
+
 // What every day cell of one frame reads.
 struct Frame {
     const RangeCalendar::Fields& f;
@@ -169,6 +202,7 @@ struct Frame {
     calendar_parts::DayBounds bounds;
     std::int64_t first_visible_day = std::numeric_limits<std::int64_t>::min();
     std::optional<std::pair<std::int64_t, std::int64_t>> band;  // the painted range's ends, in order
+    DayListeners* listeners = nullptr;
 };
 
 struct DayFlags {
@@ -264,13 +298,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     circle_look(circle, fr, d, role, app);
     circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
-        circle
-            .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) {
-                t->hover(date, entered, w, a);
-            })
-            .on_click([t = fr.transitions, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-                t->press(date, w, a);
-            });
+        const DayListeners::Entry& listen = fr.listeners->of(date, day);
+        circle.on_hover(listen.hover).on_click(listen.click);
     }
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
@@ -469,6 +498,12 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
         c.on_focus_change, f.on_change});
     Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
              calendar_parts::first_visible_day(layout), layout.widths.cell};
+    const auto& listeners = window
+                                .keyed_state<std::shared_ptr<DayListeners>>(element_id::scoped(f.id, "day-listeners"),
+                                                                            [] { return std::make_shared<DayListeners>(); })
+                                .read(app);
+    listeners->current->transitions = transitions;
+    fr.listeners = listeners.get();
     fr.colors = &colors;
     fr.role = c.is_invalid ? &colors.danger : &colors.accent;
     fr.bounds = calendar_parts::DayBounds::of(effective);

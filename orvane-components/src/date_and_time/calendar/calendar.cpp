@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -32,6 +33,23 @@ using calendar_parts::Chrome;
 
 struct DayClick;
 
+// The days' click listeners, kept from frame to frame in a table per calendar with a slot per day
+// number: each calls the latest frame's pick through `current`, so a frame points `current` at its own
+// instead of making a listener a day. A slot is made anew for another day.
+struct DayListeners {
+    struct Current {
+        std::shared_ptr<const DayClick> click;
+    };
+    struct Entry {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::Listener<ui::ClickEvent> click;
+    };
+    std::shared_ptr<Current> current = std::make_shared<Current>();
+    std::array<Entry, 128> entries;
+
+    const ui::Listener<ui::ClickEvent>& of(const Date& date, std::int64_t day);
+};
+
 // What every day cell of one frame reads.
 struct Frame {
     const Calendar::Fields& f;
@@ -51,6 +69,7 @@ struct Frame {
     const ThemeColors* colors = nullptr;
     calendar_parts::DayBounds bounds;
     std::int64_t first_visible_day = std::numeric_limits<std::int64_t>::min();
+    DayListeners* listeners = nullptr;
 };
 
 // One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
@@ -94,6 +113,16 @@ struct DayClick {
         pick(date, window, app);
     }
 };
+
+const ui::Listener<ui::ClickEvent>& DayListeners::of(const Date& date, std::int64_t day) {
+    const auto n = static_cast<std::int64_t>(entries.size());
+    Entry& e = entries[static_cast<std::size_t>((day % n + n) % n)];
+    if (e.day != day) {
+        e.day = day;
+        e.click = [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*c->click)(date, w, a); };
+    }
+    return e.click;
+}
 
 void seed(const Calendar::Fields& f, ui::App& app) {
     util::seed_once_for(app, ui::ElementId("calendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
@@ -194,9 +223,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
     day_look(circle, fr, d, outside, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle.min_w(ui::px(fr.cell));
-    if (d.selectable) {
-        circle.on_click([click = fr.click, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*click)(date, w, a); });
-    }
+    if (d.selectable) circle.on_click(fr.listeners->of(date, day));
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
@@ -351,6 +378,12 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
     Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
              calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
     fr.click = std::make_shared<const DayClick>(DayClick{pick_of(fr), chrome.slots.cursor, c.on_focus_change});
+    const auto& listeners = window
+                                .keyed_state<std::shared_ptr<DayListeners>>(element_id::scoped(f.id, "day-listeners"),
+                                                                            [] { return std::make_shared<DayListeners>(); })
+                                .read(app);
+    listeners->current->click = fr.click;
+    fr.listeners = listeners.get();
     fr.colors = &colors;
     fr.bounds = calendar_parts::DayBounds::of(c.constraints);
     if (fr.first_visible) fr.first_visible_day = calendar::days_from_civil(*fr.first_visible);

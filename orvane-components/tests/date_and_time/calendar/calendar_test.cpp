@@ -57,6 +57,25 @@ TEST_F(Calendars, APointerPickSelectsReportsAndPinsTheView) {
     EXPECT_EQ(w.name_of(day(2026, 1, 20)), "20 January 2026 selected");
 }
 
+// A day's click listener is kept from frame to frame: a press calls the handlers of the frame shown,
+// not those of the frame the listener was made in.
+TEST_F(Calendars, AKeptDayListenerCallsTheShownFramesHandlers) {
+    int frame = 0;
+    std::vector<std::pair<int, int>> heard;  // the frame a handler was built in, and the frame shown
+    w.show([&] {
+        ++frame;
+        return Calendar(w.state).on_focus_change(
+            [&, built = frame](const Date&, ui::Window&, ui::App&) { heard.emplace_back(built, frame); });
+    });
+    t.redraw();
+    t.redraw();
+    t.click(day(2026, 1, 20));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_GT(heard[0].second, 1);
+    EXPECT_EQ(heard[0].first, heard[0].second);
+    EXPECT_EQ(w.read().selected, d(2026, 1, 20));
+}
+
 TEST_F(Calendars, ArrowsWalkIntoTheNextMonth) {
     w.show([this] { return make().default_value(d(2026, 1, 31)); });
     w.tab_into_grid();
