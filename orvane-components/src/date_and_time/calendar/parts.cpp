@@ -300,8 +300,24 @@ ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth mont
     const auto [y, m] = system.add_months(month.first, month.second, offset);
     const std::optional<Date> first = system.to_gregorian(y, m, 1);
     if (!first) return {};
-    if (auto text = calendar::date_heading_for_locale(system.locale(), *first)) return ui::SharedString(std::move(*text));
-    return calendar::month_year_heading(first->year, first->month);
+    // Every calendar heads its months every frame, and formatting a date for a locale is dear: the
+    // headings are kept, one per slot of a small table keyed by the locale and the month's first day.
+    struct Kept {
+        std::string locale;
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::SharedString text;
+    };
+    thread_local std::array<Kept, 64> kept;
+    const std::string& locale = system.locale();
+    const std::int64_t day = calendar::days_from_civil(*first);
+    Kept& slot = kept[(std::hash<std::string_view>{}(locale) + static_cast<std::size_t>(day)) % kept.size()];
+    if (slot.day != day || slot.locale != locale) {
+        auto text = calendar::date_heading_for_locale(locale, *first);
+        slot.text = text ? ui::SharedString(std::move(*text)) : calendar::month_year_heading(first->year, first->month);
+        slot.locale = locale;
+        slot.day = day;
+    }
+    return slot.text;
 }
 
 namespace {
