@@ -5,6 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
@@ -146,6 +151,37 @@ struct Transitions {
     }
 };
 
+// The days' pointer listeners, kept from frame to frame in a table per calendar with a slot per day
+// number: each calls the transitions of the latest frame through `current`, so a frame points
+// `current` at its own instead of making two listeners a day. A slot is made anew for another day.
+struct DayListeners {
+    struct Current {
+        std::shared_ptr<const Transitions> transitions;
+    };
+    struct Entry {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::Callback<void(bool, ui::Window&, ui::App&)> hover;
+        ui::Listener<ui::ClickEvent> click;
+    };
+    std::shared_ptr<Current> current = std::make_shared<Current>();
+    std::array<Entry, 128> entries;
+
+    const Entry& of(const Date& date, std::int64_t day) {
+        const auto n = static_cast<std::int64_t>(entries.size());
+        Entry& e = entries[static_cast<std::size_t>((day % n + n) % n)];
+        if (e.day != day) {
+            e.day = day;
+            e.hover = [c = current, date](bool entered, ui::Window& w, ui::App& a) {
+                c->transitions->hover(date, entered, w, a);
+            };
+            e.click = [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                c->transitions->press(date, w, a);
+            };
+        }
+        return e;
+    }
+};
+
 // What every day cell of one frame reads.
 struct Frame {
     const RangeCalendar::Fields& f;
@@ -159,6 +195,14 @@ struct Frame {
     std::optional<Date> ring;
     std::optional<Date> first_visible;
     float cell = 36;
+    // Read by every cell, so taken once: the theme's colours, the role of the range, the effective
+    // bounds, the first visible day and the painted ends as day numbers.
+    const ThemeColors* colors = nullptr;
+    const RoleColor* role = nullptr;
+    calendar_parts::DayBounds bounds;
+    std::int64_t first_visible_day = std::numeric_limits<std::int64_t>::min();
+    std::optional<std::pair<std::int64_t, std::int64_t>> band;  // the painted range's ends, in order
+    DayListeners* listeners = nullptr;
 };
 
 struct DayFlags {
@@ -174,24 +218,18 @@ struct DayFlags {
     bool today = false;
 };
 
-DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
+DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool outside) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const DateConstraints& effective = fr.transitions->effective;
     DayFlags d;
     d.unavailable = range_is_unavailable(effective, f.range_unavailable, date, fr.test_anchor);
-    d.disabled = outside || c.is_disabled || effective.out_of_range(date) ||
-                 (fr.first_visible && day_number(date) < day_number(*fr.first_visible));
+    d.disabled = outside || c.is_disabled || fr.bounds.out_of_range(day) || day < fr.first_visible_day;
     const bool eligible = !d.disabled && !d.unavailable;
     d.selectable = eligible && !c.is_read_only && !c.inert;
     d.is_start = fr.painted.start == date;
     d.is_end = fr.painted.end == date;
-    if (eligible && fr.painted.start && fr.painted.end) {
-        const std::int64_t a = day_number(*fr.painted.start);
-        const std::int64_t b = day_number(*fr.painted.end);
-        const std::int64_t n = day_number(date);
-        d.in_range = n > std::min(a, b) && n < std::max(a, b);
-    }
+    if (eligible && fr.band) d.in_range = day > fr.band->first && day < fr.band->second;
     d.selected = eligible && (d.is_start || d.is_end || d.in_range);
     d.start_cap = d.is_start && !outside;
     d.end_cap = d.is_end && !outside;
@@ -213,7 +251,7 @@ void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, cons
 
 // Set in place: a box is large and every cell of every frame has one.
 void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
+    const ThemeColors& colors = *fr.colors;
     constexpr float SCALE = anim::PRESSED_SCALE_RANGE;
     if (d.start_cap || d.end_cap) {
         circle.rounded_full().bg(role.color).text_color(role.foreground);
@@ -238,19 +276,20 @@ void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const Role
 }
 
 ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::ElementId name,
-                        ui::App& app) {
+                        ui::SharedString label, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    const RoleColor& role = c.is_invalid ? colors.danger : colors.accent;
-    const DayFlags d = day_flags(fr, date, outside);
-    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
+    const ThemeColors& colors = *fr.colors;
+    const RoleColor& role = *fr.role;
+    const std::int64_t day = day_number(date);
+    const DayFlags d = day_flags(fr, date, day, outside);
     ui::AnyElement content = ui::Text(label);
     if (f.cell) {
         content = f.cell(RangeCalendarCellState{date, label, d.selected, d.is_start, d.is_end, d.unavailable, outside,
                                                 d.today, d.disabled});
     }
-    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
+    ui::Div circle =
+        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, !f.cell, app);
     if (d.disabled || d.unavailable) {
         circle.text_color(colors.muted).cursor(ui::CursorStyle::OperationNotAllowed);
         if (!c.is_disabled) circle.opacity(ActiveTheme::layout(app).disabled_opacity);
@@ -259,13 +298,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     circle_look(circle, fr, d, role, app);
     circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
-        circle
-            .on_hover([t = fr.transitions, date](bool entered, ui::Window& w, ui::App& a) {
-                t->hover(date, entered, w, a);
-            })
-            .on_click([t = fr.transitions, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-                t->press(date, w, a);
-            });
+        const DayListeners::Entry& listen = fr.listeners->of(date, day);
+        circle.on_hover(listen.hover).on_click(listen.click);
     }
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
@@ -291,8 +325,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name) {
-        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), app);
+    const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name,
+                          ui::SharedString label) {
+        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), std::move(label), app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.
     const float cell_size = fr.cell;
@@ -302,11 +337,13 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     constexpr float ROW_GAP = 4;
     ui::Div box = ui::div().flex().flex_col().gap(ui::px(ROW_GAP)).py(ui::px(2));
     const calendar_parts::BlankRows blank_rows{month ? cell_size : 36, ROW_GAP};
+    // Plain labels are lines as tall as the cell.
+    const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);
     if (month) {
         return calendar_parts::month_grid(fr.chrome, fr.transitions->effective, *month, "day-", std::move(box), cell,
-                                          blank, blank_rows);
+                                          blank, blank_rows, label_line);
     }
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows, label_line);
 }
 
 // Escape, Enter and Space run the selection's transitions; navigation keys move the cursor, clamped
@@ -459,8 +496,22 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
         f.state, chrome.slots.cursor, focus_preview, saved, effective, f.range_unavailable,
         f.allows_non_contiguous_ranges, anchor, layout.visible, system, c.visible_duration, first, focused,
         c.on_focus_change, f.on_change});
-    const Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
-                   calendar_parts::first_visible_day(layout), layout.widths.cell};
+    Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
+             calendar_parts::first_visible_day(layout), layout.widths.cell};
+    const auto& listeners = window
+                                .keyed_state<std::shared_ptr<DayListeners>>(element_id::scoped(f.id, "day-listeners"),
+                                                                            [] { return std::make_shared<DayListeners>(); })
+                                .read(app);
+    listeners->current->transitions = transitions;
+    fr.listeners = listeners.get();
+    fr.colors = &colors;
+    fr.role = c.is_invalid ? &colors.danger : &colors.accent;
+    fr.bounds = calendar_parts::DayBounds::of(effective);
+    if (fr.first_visible) fr.first_visible_day = day_number(*fr.first_visible);
+    if (painted.start && painted.end) {
+        const std::int64_t a = day_number(*painted.start), b = day_number(*painted.end);
+        fr.band = std::pair{std::min(a, b), std::max(a, b)};
+    }
     auto [root, heading] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },

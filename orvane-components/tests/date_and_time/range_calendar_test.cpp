@@ -196,6 +196,25 @@ TEST_F(RangeCalendars, ABarrierInViewDisablesPaging) {
     EXPECT_EQ(t.access_node(id())->props.name->str(), "February 2026");
 }
 
+// A day's pointer listeners are kept from frame to frame: a press calls the handlers of the frame
+// shown, not those of the frame the listener was made in.
+TEST_F(RangeCalendars, AKeptDayListenerCallsTheShownFramesHandlers) {
+    int frame = 0;
+    std::vector<std::pair<int, int>> heard;  // the frame a handler was built in, and the frame shown
+    w.show([&] {
+        ++frame;
+        return RangeCalendar(w.state).on_focus_change(
+            [&, built = frame](const Date&, ui::Window&, ui::App&) { heard.emplace_back(built, frame); });
+    });
+    t.redraw();
+    t.redraw();
+    t.click(day(2026, 1, 12));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_GT(heard[0].second, 1);
+    EXPECT_EQ(heard[0].first, heard[0].second);
+    EXPECT_EQ(w.read().start, d(2026, 1, 12));
+}
+
 TEST_F(RangeCalendars, NonContiguousRangesSpanUnavailableDaysWithoutPaintingThem) {
     w.show([this] {
         return make().allows_non_contiguous_ranges(true).is_date_unavailable(

@@ -5,6 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 #include "orvane/components/a11y.hpp"
@@ -30,6 +33,23 @@ using calendar_parts::Chrome;
 
 struct DayClick;
 
+// The days' click listeners, kept from frame to frame in a table per calendar with a slot per day
+// number: each calls the latest frame's pick through `current`, so a frame points `current` at its own
+// instead of making a listener a day. A slot is made anew for another day.
+struct DayListeners {
+    struct Current {
+        std::shared_ptr<const DayClick> click;
+    };
+    struct Entry {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::Listener<ui::ClickEvent> click;
+    };
+    std::shared_ptr<Current> current = std::make_shared<Current>();
+    std::array<Entry, 128> entries;
+
+    const ui::Listener<ui::ClickEvent>& of(const Date& date, std::int64_t day);
+};
+
 // What every day cell of one frame reads.
 struct Frame {
     const Calendar::Fields& f;
@@ -44,6 +64,12 @@ struct Frame {
     std::optional<Date> first_visible;  // day views: earlier days of the first row are disabled
     float cell = 36;
     std::shared_ptr<const DayClick> click;  // every selectable day's click handler
+    // Read by every cell, so taken once: the theme's colours, and the bounds and the first visible
+    // day as day numbers.
+    const ThemeColors* colors = nullptr;
+    calendar_parts::DayBounds bounds;
+    std::int64_t first_visible_day = std::numeric_limits<std::int64_t>::min();
+    DayListeners* listeners = nullptr;
 };
 
 // One pick, after the pointer or keyboard part: the record toggles the date and pins the view where
@@ -88,6 +114,16 @@ struct DayClick {
     }
 };
 
+const ui::Listener<ui::ClickEvent>& DayListeners::of(const Date& date, std::int64_t day) {
+    const auto n = static_cast<std::int64_t>(entries.size());
+    Entry& e = entries[static_cast<std::size_t>((day % n + n) % n)];
+    if (e.day != day) {
+        e.day = day;
+        e.click = [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*c->click)(date, w, a); };
+    }
+    return e.click;
+}
+
 void seed(const Calendar::Fields& f, ui::App& app) {
     util::seed_once_for(app, ui::ElementId("calendar-default", f.state.entity_id()), f.state, [&](ui::App& a) {
         const auto select = [&](std::vector<Date> dates) {
@@ -120,13 +156,12 @@ struct DayFlags {
     bool today = false;
 };
 
-DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
+DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool outside) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     DayFlags d;
     d.unavailable = c.constraints.is_unavailable(date);
-    d.disabled = outside || c.is_disabled || c.constraints.out_of_range(date) ||
-                 (fr.first_visible && calendar::days_from_civil(date) < calendar::days_from_civil(*fr.first_visible));
+    d.disabled = outside || c.is_disabled || fr.bounds.out_of_range(day) || day < fr.first_visible_day;
     const bool eligible = !d.disabled && !d.unavailable;
     d.selectable = eligible && !c.is_read_only && !c.inert;
     if (eligible) {
@@ -141,7 +176,7 @@ DayFlags day_flags(const Frame& fr, const Date& date, bool outside) {
 // The circle's look by the first state that applies: outside the month, selected, disabled or
 // unavailable, today, plain. Set in place: a box is large and every cell of every frame has one.
 void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
+    const ThemeColors& colors = *fr.colors;
     const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
     if (outside) {
         circle.text_color(colors.muted);
@@ -173,22 +208,22 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
     calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::App& app) {
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::SharedString label,
+                        ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
-    const DayFlags d = day_flags(fr, date, outside);
-    const ui::SharedString label = calendar_parts::day_label(fr.system, date);
+    const std::int64_t day = calendar::days_from_civil(date);
+    const DayFlags d = day_flags(fr, date, day, outside);
     ui::AnyElement content = ui::Text(label);
     if (f.cell) content = f.cell(CalendarCellState{date, label, d.selected, d.unavailable, outside, d.today, d.disabled});
 
-    ui::Div circle = calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, d.selected, app);
+    ui::Div circle =
+        calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, !f.cell, app);
     circle.rounded_full();
     day_look(circle, fr, d, outside, app);
     // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
     circle.min_w(ui::px(fr.cell));
-    if (d.selectable) {
-        circle.on_click([click = fr.click, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*click)(date, w, a); });
-    }
+    if (d.selectable) circle.on_click(fr.listeners->of(date, day));
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
 
@@ -205,7 +240,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
     slot.relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
         std::move(circle));
     if (marked) {
-        const ThemeColors& colors = ActiveTheme::colors(app);
+        const ThemeColors& colors = *fr.colors;
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
         slot.child(calendar_parts::indicator_dot(dot, fr.cell));
     }
@@ -215,16 +250,19 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
 
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
-    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name) {
-        return day_cell(fr, date, outside, std::move(name), app);
+    const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name, ui::SharedString label) {
+        return day_cell(fr, date, outside, std::move(name), std::move(label), app);
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
     ui::Div box = ui::div().flex().flex_col();
     const calendar_parts::BlankRows blank_rows{blank_height, 0};
+    // Plain labels are lines as tall as the cell.
+    const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);
     if (month)
-        return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank, blank_rows);
-    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows);
+        return calendar_parts::month_grid(fr.chrome, fr.c.constraints, *month, "d", std::move(box), cell, blank, blank_rows,
+                                          label_line);
+    return calendar_parts::linear_grid(fr.chrome, layout, std::move(box), cell, blank, blank_rows, label_line);
 }
 
 // ------------------------------------------------------------------------------------------ keys
@@ -340,6 +378,15 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
     Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
              calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
     fr.click = std::make_shared<const DayClick>(DayClick{pick_of(fr), chrome.slots.cursor, c.on_focus_change});
+    const auto& listeners = window
+                                .keyed_state<std::shared_ptr<DayListeners>>(element_id::scoped(f.id, "day-listeners"),
+                                                                            [] { return std::make_shared<DayListeners>(); })
+                                .read(app);
+    listeners->current->click = fr.click;
+    fr.listeners = listeners.get();
+    fr.colors = &colors;
+    fr.bounds = calendar_parts::DayBounds::of(c.constraints);
+    if (fr.first_visible) fr.first_visible_day = calendar::days_from_civil(*fr.first_visible);
     auto [root, name] = calendar_parts::layout_root(
         chrome, layout,
         [&](std::optional<YearMonth> month) { return grid(fr, month, layout, app); },

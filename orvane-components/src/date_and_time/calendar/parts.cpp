@@ -300,52 +300,27 @@ ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth mont
     const auto [y, m] = system.add_months(month.first, month.second, offset);
     const std::optional<Date> first = system.to_gregorian(y, m, 1);
     if (!first) return {};
-    if (auto text = calendar::date_heading_for_locale(system.locale(), *first)) return ui::SharedString(std::move(*text));
-    return calendar::month_year_heading(first->year, first->month);
+    // Every calendar heads its months every frame, and formatting a date for a locale is dear: the
+    // headings are kept, one per slot of a small table keyed by the locale and the month's first day.
+    struct Kept {
+        std::string locale;
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        ui::SharedString text;
+    };
+    thread_local std::array<Kept, 64> kept;
+    const std::string& locale = system.locale();
+    const std::int64_t day = calendar::days_from_civil(*first);
+    Kept& slot = kept[(std::hash<std::string_view>{}(locale) + static_cast<std::size_t>(day)) % kept.size()];
+    if (slot.day != day || slot.locale != locale) {
+        auto text = calendar::date_heading_for_locale(locale, *first);
+        slot.text = text ? ui::SharedString(std::move(*text)) : calendar::month_year_heading(first->year, first->month);
+        slot.locale = locale;
+        slot.day = day;
+    }
+    return slot.text;
 }
 
 namespace {
-
-// Covers the calendar's body (inset 0) and lays the scrolling year grid out inside it, the gap in from
-// each edge, at the height of the whole rows that fit, so that no row of years is cut across the
-// bottom edge; rows revealed by scrolling line up with an edge and stay whole.
-// The grid is a layout root of its own, not the box's child: laid out inside the tree, it would be laid
-// out there at the box's size and again here at its own, and laying a subtree out anew as a root makes
-// its ancestors forget theirs, so the box's whole enclosing tree (a list's row) would be laid out again
-// every frame. On its own, each is laid out once and found in the cache in the frames after.
-class YearGridBox final : public ui::Element {
-public:
-    explicit YearGridBox(ui::AnyElement grid) : grid_(std::move(grid)) {}
-
-    ui::layout::NodeId request_layout(ui::Window& window, ui::App& app) override {
-        (void)grid_.request_layout(window, app);
-        ui::layout::Style style;
-        style.position = ui::layout::Position::Absolute;
-        style.inset = ui::Edges<ui::layout::Length>::all(ui::layout::Length::px(0));
-        return window.request_layout(style, {});
-    }
-
-    void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {
-        const ui::Size inner{std::max(bounds.size.width - 2 * YEAR_ROW_GAP, 0.0f),
-                             std::max(bounds.size.height - 2 * YEAR_ROW_GAP, 0.0f)};
-        // Whole rows with the gap after the last: a focused year is scrolled into view with that much
-        // room to spare, so the rows still start at the top edge.
-        const float pitch = YEAR_ROW_HEIGHT + YEAR_ROW_GAP;
-        const float whole = std::floor(inner.height / pitch) * pitch;
-        const float height = whole >= pitch ? whole : inner.height;
-        using Space = ui::layout::AvailableSpace;
-        window.layout_engine().compute(grid_.layout_node(), Space::definite(inner.width),
-                                       Space::definite(height));
-        grid_.prepaint_at(
-            {bounds.origin + ui::Point{YEAR_ROW_GAP, YEAR_ROW_GAP}, window.layout_box(grid_.layout_node()).size},
-            window, app);
-    }
-
-    void paint(ui::Bounds, ui::Window& window, ui::App& app) override { grid_.paint(window, app); }
-
-private:
-    ui::AnyElement grid_;
-};
 
 // What a year cell's click needs, kept once per grid: every cell's handler shares it.
 struct YearPick {
@@ -358,14 +333,24 @@ struct YearPick {
     ui::FocusHandle trigger;
 };
 
-ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearPick>& pick, std::int32_t year,
-                         ui::Window& window, ui::App& app) {
+// What the year grid's cells are made of, taken from the frame's chrome: the grid is built after the
+// calendar's render, when its place on screen is known.
+struct YearGridFacts {
+    YearGridView view;
+    ui::FocusHandle focus;  // held by the active year's cell
+    bool live = false;
+    std::optional<ui::Hsla> hover_bg;
+    RoleColor role;  // the active year's fill
+    std::shared_ptr<const YearPick> pick;
+};
+
+ui::AnyElement year_cell(const YearGridFacts& g, std::int32_t year, ui::Window& window, ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
     const float r = util::control_radius(app);
-    const bool active = year == chrome.picker.active;
+    const bool active = year == g.view.active_year;
     const ui::SharedString text(fmt::format("{}", year));
     ui::Div cell = ui::div()
-                       .id(element_id::scoped(chrome.id, ui::SharedString(fmt::format("y{}", year))))
+                       .id(element_id::scoped(g.view.base, ui::SharedString(fmt::format("y{}", year))))
                        .flex()
                        .flex_1()
                        .min_w(ui::px(0))
@@ -380,18 +365,18 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
                        .child(ui::Text(text));
     cell = a11y_selected(a11y_named(std::move(cell), a11y::Role::Button, a11y::Name::labelled(text)), active);
     if (active) {
-        cell.bg(chrome.year_role->color).text_color(chrome.year_role->foreground);
-    } else if (chrome.live()) {
-        const ui::Hsla hover = chrome.year_hover_bg.value_or(colors.default_.color);
+        cell.bg(g.role.color).text_color(g.role.foreground);
+    } else if (g.live) {
+        const ui::Hsla hover = g.hover_bg.value_or(colors.default_.color);
         cell = util::cursor_interactive(std::move(cell).text_color(colors.foreground), app)
                    .hover([&](auto s) { return std::move(s).bg(hover).text_color(colors.default_.foreground); });
     }
-    if (!chrome.live()) return cell;
+    if (!g.live) return cell;
     if (active) {
-        cell.track_focus(chrome.slots.year_focus);
-        cell = util::ring_overlay_if_focused(std::move(cell), chrome.slots.year_focus, false, r, {}, window, app);
+        cell.track_focus(g.focus);
+        cell = util::ring_overlay_if_focused(std::move(cell), g.focus, false, r, {}, window, app);
     }
-    return std::move(cell).on_click([year, pick](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+    return std::move(cell).on_click([year, pick = g.pick](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
         const YearPick& p = *pick;
         const Date anchor = p.record.anchor(a);
         const Date next = p.system.add_years(anchor, year - p.system.from_gregorian(anchor).year);
@@ -408,11 +393,11 @@ ui::AnyElement year_cell(const Chrome& chrome, const std::shared_ptr<const YearP
     });
 }
 
-// The rows of the year grid worth building this frame: those in view with one more on each side (the
-// wheel and the scrollbar move the offset between frames, so the next frame builds what they bring
-// into view), and those within a viewport's height of the row about to be revealed (the reveal scrolls
-// during this frame's prepaint). Each run of the others stands in as one box of the run's height, so
-// the scroll extent stays what it is.
+// The rows of the year grid worth building this frame: those on screen with one more on each side
+// (the wheel and the scrollbar move the offset between frames, so the next frame builds what they
+// bring into view), and those within a viewport's height of the row about to be revealed (the reveal
+// scrolls during this frame's prepaint). Each run of the others stands in as one box of the run's
+// height, so the scroll extent stays what it is.
 struct BuiltYearRows {
     std::size_t view_first = 0, view_end = 0;
     std::size_t reveal_first = 0, reveal_end = 0;
@@ -421,17 +406,23 @@ struct BuiltYearRows {
     }
 };
 
-BuiltYearRows built_year_rows(const YearGridView& view, std::size_t rows) {
+// `shown` is the part of the grid's viewport (top and bottom, from its top edge) that its clip leaves
+// on screen: the viewport's whole height unless an enclosing scroller cuts it. While a reveal is due or
+// still pending, the rows in the viewport are built whatever is shown, as the reveal finds its row
+// among them.
+BuiltYearRows built_year_rows(const YearGridView& view, std::size_t rows, float height,
+                              std::pair<float, float> shown) {
     constexpr float pitch = YEAR_ROW_HEIGHT + YEAR_ROW_GAP;
-    const ui::Bounds viewport = view.scroll->handle.bounds();
-    // Before the grid's first layout its height is unknown: assume a generous one.
-    const float height = viewport.size.height > 0 ? viewport.size.height : 12 * pitch;
     const auto span = static_cast<std::size_t>(std::ceil(height / pitch)) + 1;
     const float top = std::max(0.0f, -view.scroll->handle.offset().y);
-    const auto first_in_view = static_cast<std::size_t>(top / pitch);
+    if (view.reveal_row || view.scroll->handle.state().pending_child) shown = {0.0f, height};
     BuiltYearRows built;
-    built.view_first = first_in_view > 0 ? first_in_view - 1 : 0;
-    built.view_end = std::min(rows, first_in_view + span + 1);
+    if (shown.second > shown.first) {
+        const auto first_in_view = static_cast<std::size_t>((top + shown.first) / pitch);
+        const auto end_in_view = static_cast<std::size_t>(std::ceil((top + shown.second) / pitch));
+        built.view_first = first_in_view > 0 ? first_in_view - 1 : 0;
+        built.view_end = std::min(rows, std::max(end_in_view, first_in_view + 1) + 1);
+    }
     if (view.reveal_row) {
         built.reveal_first = *view.reveal_row > span ? *view.reveal_row - span : 0;
         built.reveal_end = std::min(rows, *view.reveal_row + span + 1);
@@ -439,13 +430,11 @@ BuiltYearRows built_year_rows(const YearGridView& view, std::size_t rows) {
     return built;
 }
 
-}  // namespace
-
-ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app) {
-    const YearGridView view{chrome.picker.years, chrome.picker.active, chrome.id, chrome.slots.year_scroll,
-                            chrome.picker.reveal_row};
+ui::AnyElement build_year_grid(const YearGridFacts& g, const BuiltYearRows& built, ui::Window& window,
+                               ui::App& app) {
+    const YearGridView& view = g.view;
     ui::Div grid = ui::div()
-                       .id(element_id::scoped(chrome.id, "year-viewport"))
+                       .id(element_id::scoped(view.base, "year-viewport"))
                        .size_full()
                        .flex()
                        .flex_col()
@@ -453,13 +442,6 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
                        .overflow_y_scroll()
                        .track_scroll(view.scroll->handle);
     grid = a11y_(std::move(grid), a11y::Role::Grid);
-    const auto pick = chrome.live() ? std::make_shared<const YearPick>(YearPick{
-                                          chrome.picker.active, chrome.record, *chrome.system, chrome.picker.own,
-                                          chrome.on_open_change, chrome.on_focus_change,
-                                          chrome.headings[chrome.active_heading]})
-                                    : nullptr;
-    const std::size_t rows = (view.years.size() + 2) / 3;
-    const BuiltYearRows built = built_year_rows(view, rows);
     const auto active = std::find(view.years.begin(), view.years.end(), view.active_year);
     const std::size_t active_row = static_cast<std::size_t>(active - view.years.begin()) / 3;
     // A run of rows not built stands in as one box as tall as the run (its gaps included).
@@ -483,7 +465,7 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
         ui::Div row = ui::div().flex().flex_row().flex_shrink_0().gap(ui::px(YEAR_ROW_GAP));
         for (std::size_t j = i; j < i + 3; ++j) {
             if (j < view.years.size()) {
-                row.child(year_cell(chrome, pick, view.years[j], window, app));
+                row.child(year_cell(g, view.years[j], window, app));
             } else {
                 row.child(ui::div().flex_1().min_w(ui::px(0)).px(ui::px(10)));
             }
@@ -491,8 +473,71 @@ ui::AnyElement year_grid(const Chrome& chrome, ui::Window& window, ui::App& app)
         grid.child(std::move(row));
     }
     stand_in();
-    grid = calendar_view::reveal_year_row(std::move(grid), view, reveal_child);
-    return ui::AnyElement(YearGridBox(std::move(grid)));
+    return calendar_view::reveal_year_row(std::move(grid), view, reveal_child);
+}
+
+// Covers the calendar's body (inset 0) and lays the scrolling year grid out inside it, the gap in from
+// each edge, at the height of the whole rows that fit, so that no row of years is cut across the
+// bottom edge; rows revealed by scrolling line up with an edge and stay whole.
+// The grid is a layout root of its own, not the box's child: laid out inside the tree, it would be laid
+// out there at the box's size and again here at its own, and laying a subtree out anew as a root makes
+// its ancestors forget theirs, so the box's whole enclosing tree (a list's row) would be laid out again
+// every frame. On its own, each is laid out once and found in the cache in the frames after.
+// It is built here too, where the box's bounds and clip tell which of its rows are on screen: a list
+// keeps a focused calendar built out of view, and its grid then builds only the row holding the focus.
+class YearGridBox final : public ui::Element {
+public:
+    explicit YearGridBox(YearGridFacts facts) : facts_(std::move(facts)) {}
+
+    ui::layout::NodeId request_layout(ui::Window& window, ui::App&) override {
+        ui::layout::Style style;
+        style.position = ui::layout::Position::Absolute;
+        style.inset = ui::Edges<ui::layout::Length>::all(ui::layout::Length::px(0));
+        return window.request_layout(style, {});
+    }
+
+    void prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) override {
+        const ui::Size inner{std::max(bounds.size.width - 2 * YEAR_ROW_GAP, 0.0f),
+                             std::max(bounds.size.height - 2 * YEAR_ROW_GAP, 0.0f)};
+        // Whole rows with the gap after the last: a focused year is scrolled into view with that much
+        // room to spare, so the rows still start at the top edge.
+        const float pitch = YEAR_ROW_HEIGHT + YEAR_ROW_GAP;
+        const float whole = std::floor(inner.height / pitch) * pitch;
+        const float height = whole >= pitch ? whole : inner.height;
+        const float top = bounds.top() + YEAR_ROW_GAP;
+        const ui::Bounds& clip = window.content_mask().bounds;
+        const std::pair<float, float> shown{std::clamp(clip.top() - top, 0.0f, height),
+                                            std::clamp(clip.bottom() - top, 0.0f, height)};
+        const std::size_t rows = (facts_.view.years.size() + 2) / 3;
+        grid_ = build_year_grid(facts_, built_year_rows(facts_.view, rows, height, shown), window, app);
+        (void)grid_.request_layout(window, app);
+        using Space = ui::layout::AvailableSpace;
+        window.layout_engine().compute(grid_.layout_node(), Space::definite(inner.width),
+                                       Space::definite(height));
+        grid_.prepaint_at(
+            {bounds.origin + ui::Point{YEAR_ROW_GAP, YEAR_ROW_GAP}, window.layout_box(grid_.layout_node()).size},
+            window, app);
+    }
+
+    void paint(ui::Bounds, ui::Window& window, ui::App& app) override { grid_.paint(window, app); }
+
+private:
+    YearGridFacts facts_;
+    ui::AnyElement grid_;
+};
+
+}  // namespace
+
+ui::AnyElement year_grid(const Chrome& chrome, ui::Window&, ui::App&) {
+    YearGridFacts g{YearGridView{chrome.picker.years, chrome.picker.active, chrome.id, chrome.slots.year_scroll,
+                                 chrome.picker.reveal_row},
+                    chrome.slots.year_focus, chrome.live(), chrome.year_hover_bg, *chrome.year_role, nullptr};
+    if (g.live) {
+        g.pick = std::make_shared<const YearPick>(YearPick{chrome.picker.active, chrome.record, *chrome.system,
+                                                           chrome.picker.own, chrome.on_open_change,
+                                                           chrome.on_focus_change, chrome.headings[chrome.active_heading]});
+    }
+    return ui::AnyElement(YearGridBox(std::move(g)));
 }
 
 ui::Div with_year_picker_keys(ui::Div root, const Chrome& chrome, std::optional<Date> focused, const Date& anchor) {
@@ -573,30 +618,38 @@ ui::SharedString slot_name(const std::string& base, YearMonth grid, const MonthS
     return slot_name_after(name, name.size(), slot, day_tag);
 }
 
-ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
+ui::SharedString day_label(std::uint32_t day) {
     // Every cell of every frame has one: the common ones are static texts.
     static constexpr std::array<std::string_view, 32> LABELS = {
         "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11", "12", "13", "14", "15",
         "16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31"};
-    const std::uint32_t day = system.from_gregorian(date).day;
     if (day < LABELS.size()) return ui::SharedString::from_static(LABELS[day]);
     return ui::SharedString(fmt::format("{}", day));
 }
 
-ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
-                   const ui::App& app) {
+ui::SharedString day_label(const CalendarSystem& system, const Date& date) {
+    return day_label(system.from_gregorian(date).day);
+}
+
+DayBounds DayBounds::of(const DateConstraints& constraints) {
+    DayBounds b;
+    if (constraints.min_value) b.min = calendar::days_from_civil(*constraints.min_value);
+    if (constraints.max_value) b.max = calendar::days_from_civil(*constraints.max_value);
+    return b;
+}
+
+ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, std::int64_t day,
+                   bool selected, bool label_line, const ui::App& app) {
     // Built in place: a box is large and every cell of every frame makes one.
     ui::Div circle;
+    if (!label_line) circle.flex().items_center().justify_center();
     circle.id(std::move(name))
         .relative()
-        .flex()
-        .items_center()
-        .justify_center()
         .flex_shrink_0()
         .size(ui::px(cell))
         .min_w(ui::px(cell))
         .child(std::move(content));
-    name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, selected, app)));
+    name_a11y(circle, a11y::Role::Button, a11y::Name::labelled(day_cell_name(date, day, selected, app)));
     circle.accessibility().selected = selected;
     return circle;
 }
@@ -641,9 +694,13 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 
 namespace {
 ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
-// The day labels' text, set once on the grid (nothing else in it has text) rather than on each day.
-ui::Div day_text(ui::Div grid) {
-    return std::move(grid).text_size(14).line_height(ui::LineHeight::pixels(20)).font_weight(ui::FontWeight::medium());
+// The day labels' text, set once on the grid (nothing else in it has text) rather than on each day. A
+// label as tall as its cell and centred in it is laid out as a block by its circle, without the flex
+// pass that centres a 20 px line: the same place, found with less work.
+ui::Div day_text(ui::Div grid, std::optional<float> label_line) {
+    grid = std::move(grid).text_size(14).font_weight(ui::FontWeight::medium());
+    if (label_line) return std::move(grid).line_height(ui::LineHeight::pixels(*label_line)).text_center();
+    return std::move(grid).line_height(ui::LineHeight::pixels(20));
 }
 }  // namespace
 
@@ -691,11 +748,12 @@ ui::AnyElement blank_rows_box(std::size_t rows, BlankRows blank_rows) {
 
 ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                           std::string_view day_tag, ui::Div grid, const CellMaker& cell, const BlankMaker& blank,
-                          BlankRows blank_rows) {
+                          BlankRows blank_rows, std::optional<float> label_line) {
     grid = a11y_(day_text(std::move(grid)
                               .id(element_id::scoped(chrome.id,
                                                      ui::SharedString(fmt::format("grid-{}-{}", month.first, month.second))))
-                              .w_full()),
+                              .w_full(),
+                          label_line),
                  a11y::Role::Grid);
     // The names' common prefix is formatted once per grid.
     fmt::memory_buffer name;
@@ -714,7 +772,7 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
             const MonthSlot& s = row[c];
             line.child(s.date ? cell(*s.date, s.outside, c, kept.name(7 * static_cast<std::size_t>(&row - rows.data()) + c, s, [&] {
                 return slot_name_after(name, prefix, s, day_tag);
-            }))
+            }), day_label(s.day))
                               : blank());
         }
         grid.child(std::move(line));
@@ -723,8 +781,9 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
 }
 
 ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid, const CellMaker& cell,
-                           const BlankMaker& blank, BlankRows blank_rows) {
-    grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full()), a11y::Role::Grid);
+                           const BlankMaker& blank, BlankRows blank_rows, std::optional<float> label_line) {
+    grid = a11y_(day_text(std::move(grid).id(element_id::scoped(chrome.id, "grid")).w_full(), label_line),
+                 a11y::Role::Grid);
     const std::vector<WeekRow> rows =
         calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day);
     if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));  // as in a month grid
@@ -733,7 +792,8 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
         for (std::size_t c = 0; c < row.size(); ++c) {
             line.child(row[c] ? cell(*row[c], false, c,
                                      ui::ElementId(ui::SharedString(
-                                         fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))))
+                                         fmt::format("{}-{}", chrome.base, calendar::format_iso(*row[c])))),
+                                     day_label(*chrome.system, *row[c]))
                               : blank());
         }
         grid.child(std::move(line));
@@ -741,7 +801,7 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
     return grid;
 }
 
-ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app) {
+ui::SharedString day_cell_name(const Date& date, std::int64_t day, bool selected, const ui::App& app) {
     // Every cell of every frame names itself, and the names never change (the heading locale is fixed
     // for the process): the plain ones are kept, one per slot of a small table keyed by the day.
     struct Kept {
@@ -749,7 +809,6 @@ ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& a
         ui::SharedString name;
     };
     thread_local std::array<Kept, 512> kept;
-    const std::int64_t day = calendar::days_from_civil(date);
     Kept& slot = kept[static_cast<std::size_t>(day) % kept.size()];
     if (slot.day != day) {
         fmt::memory_buffer text;

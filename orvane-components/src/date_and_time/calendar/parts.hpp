@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -167,11 +168,23 @@ using MonthRow = std::array<MonthSlot, 7>;
 
 // The day label of a cell: the day of the month in the grid's calendar system, in decimal.
 [[nodiscard]] ui::SharedString day_label(const CalendarSystem& system, const Date& date);
+// The same from the day of the month a month grid's slot already holds.
+[[nodiscard]] ui::SharedString day_label(std::uint32_t day);
 
-// The day button of a cell before its look: a circle of the cell size named for the date, holding the
-// label (or the caller's content), whose text style the grid sets.
-[[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, bool selected,
-                                 const ui::App& app);
+// A frame's date bounds as day numbers (days from the civil epoch), for tests on every cell.
+struct DayBounds {
+    std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    [[nodiscard]] static DayBounds of(const DateConstraints& constraints);
+    [[nodiscard]] bool out_of_range(std::int64_t day) const noexcept { return day < min || day > max; }
+};
+
+// The day button of a cell before its look: a circle of the cell size named for the date (`day`, its
+// day number), holding the label (or the caller's content), whose text style the grid sets. A plain
+// label (`label_line`: the grid's labels are lines as tall as the cell, centred) fills the circle, which
+// then lays it out as a block; other content is centred by the circle as a flex box.
+[[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date,
+                                 std::int64_t day, bool selected, bool label_line, const ui::App& app);
 // A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
 // which would have the same bounds.
 [[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
@@ -187,8 +200,8 @@ void fade_outside(ui::Div& circle);
 // The 3 px dot under a marked day.
 [[nodiscard]] ui::AnyElement indicator_dot(ui::Hsla color, float cell);
 
-// The accessible name of a day: "15 January 2026", or its selected form.
-[[nodiscard]] ui::SharedString day_cell_name(const Date& date, bool selected, const ui::App& app);
+// The accessible name of a day (`day`, its day number): "15 January 2026", or its selected form.
+[[nodiscard]] ui::SharedString day_cell_name(const Date& date, std::int64_t day, bool selected, const ui::App& app);
 
 // The widths of one frame.
 struct Widths {
@@ -223,11 +236,12 @@ struct Layout {
     bool clip_weekdays = true;
 };
 
-// The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name)
-// or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
+// The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name,
+// day label) or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
 // the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box; the month grid is named
 // "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
-using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::ElementId name)>;
+using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::ElementId name,
+                                               ui::SharedString label)>;
 using BlankMaker = std::function<ui::AnyElement()>;
 // The height of a row of blanks and the grid's gap between rows: under an open year picker one box as
 // tall as all the rows stands in for them.
@@ -235,11 +249,15 @@ struct BlankRows {
     float height = 0;
     float gap = 0;
 };
+// `label_line`: the labels' line height when each is a line as tall as its cell and centred in it (the
+// cell size), else they are 20 px lines the circles centre.
 [[nodiscard]] ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constraints, YearMonth month,
                                         std::string_view day_tag, ui::Div grid, const CellMaker& cell,
-                                        const BlankMaker& blank, BlankRows blank_rows);
+                                        const BlankMaker& blank, BlankRows blank_rows,
+                                        std::optional<float> label_line);
 [[nodiscard]] ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div grid,
-                                         const CellMaker& cell, const BlankMaker& blank, BlankRows blank_rows);
+                                         const CellMaker& cell, const BlankMaker& blank, BlankRows blank_rows,
+                                         std::optional<float> label_line);
 
 // The year picker's facts, the month columns and their heading handles, the visible range and the
 // page targets of the frame; `bounds` limit the year window and paging.

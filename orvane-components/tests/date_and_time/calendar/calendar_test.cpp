@@ -57,6 +57,25 @@ TEST_F(Calendars, APointerPickSelectsReportsAndPinsTheView) {
     EXPECT_EQ(w.name_of(day(2026, 1, 20)), "20 January 2026 selected");
 }
 
+// A day's click listener is kept from frame to frame: a press calls the handlers of the frame shown,
+// not those of the frame the listener was made in.
+TEST_F(Calendars, AKeptDayListenerCallsTheShownFramesHandlers) {
+    int frame = 0;
+    std::vector<std::pair<int, int>> heard;  // the frame a handler was built in, and the frame shown
+    w.show([&] {
+        ++frame;
+        return Calendar(w.state).on_focus_change(
+            [&, built = frame](const Date&, ui::Window&, ui::App&) { heard.emplace_back(built, frame); });
+    });
+    t.redraw();
+    t.redraw();
+    t.click(day(2026, 1, 20));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_GT(heard[0].second, 1);
+    EXPECT_EQ(heard[0].first, heard[0].second);
+    EXPECT_EQ(w.read().selected, d(2026, 1, 20));
+}
+
 TEST_F(Calendars, ArrowsWalkIntoTheNextMonth) {
     w.show([this] { return make().default_value(d(2026, 1, 31)); });
     w.tab_into_grid();
@@ -445,6 +464,47 @@ TEST_F(Calendars, TheYearGridBuildsOnlyTheRowsNearItsViewport) {
     EXPECT_FALSE(t.access_node(year(1900)));
     t.click(year(2099));
     EXPECT_EQ(heading(), "January 2099");
+}
+
+// Scrolled out of sight by an enclosing scroller, the open year grid builds only the row holding its
+// focus, which keeps its keys; back on screen, the rows about the active year are there again.
+TEST_F(Calendars, AYearGridOutOfSightBuildsOnlyTheActiveRow) {
+    const ui::ScrollHandle scroller;
+    w.show([&] {
+        return ui::div()
+            .h(ui::px(460))
+            .flex()
+            .flex_col()
+            .overflow_y_scroll()
+            .track_scroll(scroller)
+            .child(make().default_value(d(2026, 1, 15)).year_picker(true))
+            .child(ui::div().flex_shrink_0().h(ui::px(2000)));
+    });
+    t.click(base() + "-heading0");
+    t.draw();
+    const auto year = [&](int y) { return t.access_node(scoped(id(), ui::SharedString(fmt::format("y{}", y)))); };
+    const auto built = [&] {
+        int n = 0;
+        for (int y = 1950; y < 2100; ++y) n += year(y) != nullptr;
+        return n;
+    };
+    ASSERT_TRUE(year(2026));
+    EXPECT_GT(built(), 12);
+    scroller.set_offset({0, -1000});
+    t.draw();
+    t.draw();
+    EXPECT_TRUE(year(2026));
+    EXPECT_EQ(built(), 3);
+    EXPECT_TRUE(w.slot_focused(scoped(id(), "year-focus")));
+    t.press("right");
+    t.press("right");
+    t.press("right");
+    EXPECT_TRUE(year(2029) && year(2029)->props.selected.value_or(false));
+    EXPECT_EQ(focus_changes, (std::vector<Date>{d(2027, 1, 15), d(2028, 1, 15), d(2029, 1, 15)}));
+    scroller.set_offset({0, 0});
+    t.draw();
+    EXPECT_GT(built(), 12);
+    EXPECT_TRUE(year(2026) && year(2032));
 }
 
 TEST(CalendarStrip, AFocusedDayOfTheSecondMonthScrollsIntoViewOnce) {
