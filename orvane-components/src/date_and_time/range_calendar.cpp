@@ -5,10 +5,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <memory>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "orvane/components/a11y.hpp"
@@ -151,34 +150,28 @@ struct Transitions {
     }
 };
 
-// The days' pointer listeners, kept from frame to frame in a table per calendar with a slot per day
-// number: each calls the transitions of the latest frame through `current`, so a frame points
-// `current` at its own instead of making two listeners a day. A slot is made anew for another day.
+// The days' pointer listeners, kept from frame to frame: each calls the transitions of the latest
+// frame through `current`, so a frame points `current` at its own instead of making two listeners a day.
 struct DayListeners {
     struct Current {
         std::shared_ptr<const Transitions> transitions;
     };
     struct Entry {
-        std::int64_t day = std::numeric_limits<std::int64_t>::min();
         ui::Callback<void(bool, ui::Window&, ui::App&)> hover;
         ui::Listener<ui::ClickEvent> click;
     };
     std::shared_ptr<Current> current = std::make_shared<Current>();
-    std::array<Entry, 128> entries;
+    calendar_parts::KeptPerDay<Entry> days;
 
     const Entry& of(const Date& date, std::int64_t day) {
-        const auto n = static_cast<std::int64_t>(entries.size());
-        Entry& e = entries[static_cast<std::size_t>((day % n + n) % n)];
-        if (e.day != day) {
-            e.day = day;
-            e.hover = [c = current, date](bool entered, ui::Window& w, ui::App& a) {
-                c->transitions->hover(date, entered, w, a);
-            };
-            e.click = [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
-                c->transitions->press(date, w, a);
-            };
-        }
-        return e;
+        return days.of(day, [&] {
+            return Entry{[c = current, date](bool entered, ui::Window& w, ui::App& a) {
+                             c->transitions->hover(date, entered, w, a);
+                         },
+                         [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                             c->transitions->press(date, w, a);
+                         }};
+        });
     }
 };
 

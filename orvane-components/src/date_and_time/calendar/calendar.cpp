@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -33,19 +32,14 @@ using calendar_parts::Chrome;
 
 struct DayClick;
 
-// The days' click listeners, kept from frame to frame in a table per calendar with a slot per day
-// number: each calls the latest frame's pick through `current`, so a frame points `current` at its own
-// instead of making a listener a day. A slot is made anew for another day.
+// The days' click listeners, kept from frame to frame: each calls the latest frame's pick through
+// `current`, so a frame points `current` at its own instead of making a listener a day.
 struct DayListeners {
     struct Current {
         std::shared_ptr<const DayClick> click;
     };
-    struct Entry {
-        std::int64_t day = std::numeric_limits<std::int64_t>::min();
-        ui::Listener<ui::ClickEvent> click;
-    };
     std::shared_ptr<Current> current = std::make_shared<Current>();
-    std::array<Entry, 128> entries;
+    calendar_parts::KeptPerDay<ui::Listener<ui::ClickEvent>> clicks;
 
     const ui::Listener<ui::ClickEvent>& of(const Date& date, std::int64_t day);
 };
@@ -115,13 +109,9 @@ struct DayClick {
 };
 
 const ui::Listener<ui::ClickEvent>& DayListeners::of(const Date& date, std::int64_t day) {
-    const auto n = static_cast<std::int64_t>(entries.size());
-    Entry& e = entries[static_cast<std::size_t>((day % n + n) % n)];
-    if (e.day != day) {
-        e.day = day;
-        e.click = [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*c->click)(date, w, a); };
-    }
-    return e.click;
+    return clicks.of(day, [&]() -> ui::Listener<ui::ClickEvent> {
+        return [c = current, date](const ui::ClickEvent&, ui::Window& w, ui::App& a) { (*c->click)(date, w, a); };
+    });
 }
 
 void seed(const Calendar::Fields& f, ui::App& app) {

@@ -171,6 +171,31 @@ using MonthRow = std::array<MonthSlot, 7>;
 // The same from the day of the month a month grid's slot already holds.
 [[nodiscard]] ui::SharedString day_label(std::uint32_t day);
 
+// Values kept from frame to frame with a slot per day number (modulo the table's size), made again only
+// when a slot is asked for another day: what a calendar keeps its days' listeners in, so a frame makes
+// listeners only for days it has not shown before.
+template <class Value>
+class KeptPerDay {
+public:
+    template <class Make>
+    const Value& of(std::int64_t day, Make&& make) {
+        Slot& s = slots_[static_cast<std::size_t>((day % SIZE + SIZE) % SIZE)];
+        if (s.day != day) {
+            s.day = day;
+            s.value = make();
+        }
+        return s.value;
+    }
+
+private:
+    static constexpr std::int64_t SIZE = 128;
+    struct Slot {
+        std::int64_t day = std::numeric_limits<std::int64_t>::min();
+        Value value;
+    };
+    std::array<Slot, SIZE> slots_;
+};
+
 // A frame's date bounds as day numbers (days from the civil epoch), for tests on every cell.
 struct DayBounds {
     std::int64_t min = std::numeric_limits<std::int64_t>::min();
