@@ -50,7 +50,7 @@ const char* const fragment_source = R"(#version 330 core
 out vec4 color;
 void main() { color = vec4(0.2, 0.4, 0.8, 1.0); })";
 
-// What presents an area of the back buffer: the window's GLX copy, when there is one.
+// What presents an area of the back buffer: the window's GLX copy, when its GLX offers one.
 struct AreaPresenter {
     CopySubBuffer copy = nullptr;
     void* display = nullptr;
@@ -61,6 +61,10 @@ struct AreaPresenter {
         SDL_SysWMinfo info;
         SDL_VERSION(&info.version);
         if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return p;
+        using Extensions = const char* (*)(void*, int);
+        const auto extensions = proc<Extensions>("glXQueryExtensionsString");
+        const char* offered = extensions ? extensions(info.info.x11.display, DefaultScreen(info.info.x11.display)) : nullptr;
+        if (!offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer")) return p;
         p.copy = proc<CopySubBuffer>("glXCopySubBufferMESA");
         p.display = info.info.x11.display;
         p.drawable = info.info.x11.window;
