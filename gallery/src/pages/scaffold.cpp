@@ -161,8 +161,11 @@ std::string section_code(std::string_view import_line, std::string_view snippet)
 
 namespace {
 
-// How far beyond the viewport the page's sections are laid out, so a short scroll finds them ready.
-constexpr float PAGE_OVERDRAW = 400;
+// How far beyond the viewport the page's sections are built. Every built section is rebuilt, laid out
+// and painted every frame, and one that scrolls in is built in the frame that shows it whatever the
+// margin; the margin only has to hold what a section just out of view draws into it (a shadow, a focus
+// ring).
+constexpr float PAGE_OVERDRAW = 100;
 // The content area's inner margins: the page column sits this far from its edges, and the first and
 // last rows carry the vertical ones so they scroll with the page.
 constexpr float CONTENT_PADDING_X = 36;

@@ -209,6 +209,7 @@ TEST(FormPages, FiltersPickTheirSections) {
     for (const Case& c : cases) {
         const std::string label = std::string(c.page.title()) + " / " + c.sections + " / " + c.specimen.value_or("-");
         HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), c.page);
+        g.t.resize({1280, 2400});  // every section a filter keeps lies in view
         g.filter(c.sections, c.specimen, c.preview);
         for (const std::string& id : c.shown) EXPECT_TRUE(g.shows(id)) << label << " shows " << id;
         for (const std::string& id : c.hidden) EXPECT_FALSE(g.shows(id)) << label << " hides " << id;

@@ -172,6 +172,7 @@ TEST(TabsPage, WrappedLabelsStayInsideTheirOwnPills) {
 
 TEST(TabsPage, IconOnlyListsNameTabsByLabelAndShowNoPanel) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Tabs);
+    g.t.resize({1280, 2400});  // both icon-only sections in view
     g.filter("icon-only");
     EXPECT_EQ(std::string_view(*g.t.access_node(tab("tabs-icon-segmented", "system"))->props.name), "System");
     EXPECT_EQ(std::string_view(*g.t.access_node(tab("tabs-icon-toolbar", "duplicate"))->props.name), "Duplicate");
