@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <new>
 #include <random>
@@ -779,6 +780,135 @@ TEST(Layout, KeyedRowsLayOutAsAFreshEngineDoesAndKeepTheirResultsWhenNodesBefore
             ASSERT_TRUE(same_box(kept.box(n), fresh.box(n))) << "frame " << k << " node " << n;
         }
     }
+}
+
+// A leaf whose text is `width` px wide on one line, wrapped at the width it is given.
+MeasureOutput measure_words(void* ctx, const MeasureInput& in) {
+    const float text = *static_cast<const float*>(ctx);
+    float width = text;
+    if (!std::isnan(in.known_width)) width = in.known_width;
+    else if (in.available_width.kind == AvailableKind::Definite) width = std::min(text, in.available_width.value);
+    else if (in.available_width.kind == AvailableKind::MinContent) width = std::min(text, 24.0f);
+    return {{width, std::ceil(text / std::max(width, 1.0f)) * 12}, 9};
+}
+
+TEST(Layout, TreesEditedFrameByFrameLayOutAsAFreshEngineDoes) {
+    // Random trees, each frame the last one with one edit (a subtree gone or added anywhere, a text or a
+    // style changed, another width) or none, so results are taken over across steady frames, across
+    // nodes that went (the later ones found again further on) and across ones that came.
+    struct Spec {
+        int look = 0;       // which of the styles below
+        float text = 0;     // a measured leaf's text width (its content); 0: a box
+        std::vector<Spec> kids;
+    };
+    const auto style_of = [](int look) {
+        Style s;
+        switch (look % 9) {
+            case 0: s.display = Display::Flex; break;
+            case 1: s.display = Display::Flex; s.flex_direction = FlexDirection::Column; s.padding = ui::Edges<Length>::all(Length::px(3)); break;
+            case 2: s.display = Display::Flex; s.flex_wrap = FlexWrap::Wrap; s.column_gap = Length::px(4); break;
+            case 3: s = sized(18, 10); s.flex_shrink = 0; break;
+            case 4: s.flex_grow = 1; s.min_width = Length::px(0); break;
+            case 5: s.width = Length::percent(50); s.margin.left = Length::px(2); break;
+            case 6: s.position = Position::Absolute; s.inset.right = Length::px(1); s.inset.top = Length::px(2); s.width = Length::px(6); s.height = Length::px(6); break;
+            case 7: s.display = Display::Block; s.padding.top = Length::px(1); break;
+            default: s.display = Display::Flex; s.align_items = AlignItems::Center; s.max_width = Length::px(140); break;
+        }
+        return s;
+    };
+    std::mt19937 rng(78);
+    const auto pick = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::function<Spec(int)> grow = [&](int depth) {
+        Spec s;
+        s.look = pick(9);
+        if (depth >= 3 || pick(4) == 0) {
+            if (pick(2) == 0) s.text = float(10 + pick(12) * 10);
+            return s;
+        }
+        for (int k = pick(5); k > 0; --k) s.kids.push_back(grow(depth + 1));
+        return s;
+    };
+    // Every subtree, in the order a tree is added (children first), for picking one.
+    std::function<void(Spec&, std::vector<Spec*>&)> all = [&](Spec& s, std::vector<Spec*>& out) {
+        for (Spec& k : s.kids) all(k, out);
+        out.push_back(&s);
+    };
+    std::function<NodeId(Engine&, const Spec&)> add = [&](Engine& e, const Spec& s) {
+        if (s.kids.empty() && s.text > 0)
+            return e.add_leaf(style_of(s.look), measure_words, const_cast<float*>(&s.text), std::uint64_t(s.text));
+        std::vector<NodeId> kids;
+        for (const Spec& k : s.kids) kids.push_back(add(e, k));
+        return e.add_node(style_of(s.look), kids);
+    };
+    for (int round = 0; round < 12; ++round) {
+        Spec tree;
+        tree.look = 1;
+        for (int k = 0; k < 5; ++k) tree.kids.push_back(grow(1));
+        float width = 320;
+        Engine kept;
+        for (int frame = 0; frame < 40; ++frame) {
+            std::vector<Spec*> nodes;
+            all(tree, nodes);
+            Spec& at = *nodes[static_cast<std::size_t>(pick(static_cast<int>(nodes.size())))];
+            switch (pick(7)) {
+                case 0: if (!at.kids.empty()) at.kids.erase(at.kids.begin() + pick(int(at.kids.size()))); break;
+                case 1: if (at.text == 0) at.kids.insert(at.kids.begin() + pick(int(at.kids.size()) + 1), grow(2)); break;
+                case 2: if (at.text > 0) at.text = float(10 + pick(12) * 10); break;
+                case 3: at.look = pick(9); break;
+                case 4: width = float(200 + pick(3) * 60); break;
+                default: break;  // a steady frame
+            }
+            kept.clear();
+            const NodeId root = add(kept, tree);
+            kept.compute(root, AvailableSpace::definite(width), AvailableSpace::max_content());
+            Engine fresh;
+            const NodeId fresh_root = add(fresh, tree);
+            fresh.compute(fresh_root, AvailableSpace::definite(width), AvailableSpace::max_content());
+            ASSERT_EQ(kept.node_count(), fresh.node_count());
+            for (NodeId n = 0; n < fresh.node_count(); ++n) {
+                ASSERT_TRUE(same_box(kept.box(n), fresh.box(n))) << "round " << round << " frame " << frame << " node " << n;
+            }
+        }
+    }
+}
+
+TEST(Layout, ANodeThatGoesLeavesTheNodesAfterItTheirResults) {
+    // A row of labels in which a two-box ring comes and goes after the first label: once it has gone, the
+    // labels after it are found further on and keep their measurements, also after frames in which
+    // nothing asked them anything.
+    MeasureLog log;
+    const auto build = [&log](Engine& e, bool ring) {
+        e.clear();
+        std::vector<NodeId> items;
+        for (int i = 0; i < 6; ++i) {
+            std::vector<NodeId> parts{e.add_leaf(Style{}, measure_text, &log, std::uint64_t(i + 1))};
+            if (ring && i == 0) {
+                Style band = sized(4, 4);
+                band.position = Position::Absolute;
+                Style holder = band;
+                holder.width = Length::px(30);
+                parts.push_back(e.add_node(holder, std::vector<NodeId>{e.add_node(band, {})}));
+            }
+            Style item = flex_row();
+            item.position = Position::Relative;
+            items.push_back(e.add_node(item, parts));
+        }
+        const NodeId root = e.add_node(flex_row(), items);
+        e.compute(root, AvailableSpace::definite(400), AvailableSpace::max_content());
+        return root;
+    };
+    Engine e;
+    build(e, true);
+    build(e, true);  // nothing asked below the root
+    const int measured = log.calls;
+    const std::uint64_t laid_out = e.layouts_run();
+    build(e, false);
+    EXPECT_EQ(log.calls, measured);
+    Engine fresh;
+    const NodeId root = build(fresh, false);
+    // The row and the first item, sized and then placed: none of the items after the ring.
+    EXPECT_LE(e.layouts_run() - laid_out, 5u) << "a fresh engine lays out " << fresh.layouts_run();
+    for (NodeId n = 0; n <= root; ++n) EXPECT_TRUE(same_box(e.box(n), fresh.box(n))) << "node " << n;
 }
 
 TEST(Layout, RebuildingAWarmTreeAllocatesNothing) {

@@ -345,12 +345,19 @@ bool Impl::reuse_previous(NodeId id, OldNode& old) {
     node.cache = std::exchange(old.cache, NO_CHUNK);
     node.cache_chunks = old.head.cache_chunks;
     node.cache_victim = old.head.cache_victim;
-    // Answers the last tree did not ask for are dropped, so a chain holds what one tree asks, not what
-    // every tree ever asked.
+    // Answers the last tree that asked this node anything did not ask for are dropped, so a chain holds
+    // what one tree asks, not what every tree ever asked. (A tree that found an ancestor's answer asked
+    // this node nothing: its answers stand for the next change above it.)
     const bool forget = node.detached;
+    std::uint32_t asked = 0;
+    for (std::uint32_t c = node.cache; c != NO_CHUNK; c = cache_pool[c].next) {
+        for (const CacheEntry& e : cache_pool[c].entries) {
+            if (e.valid) asked = std::max(asked, e.frame);
+        }
+    }
     for (std::uint32_t c = node.cache; c != NO_CHUNK; c = cache_pool[c].next) {
         for (CacheEntry& e : cache_pool[c].entries) {
-            if (e.frame + 1 < frame) e.valid = false;
+            if (e.frame < asked) e.valid = false;
             if (forget) e.performed = false;
         }
     }
@@ -389,6 +396,7 @@ void Engine::clear() {
     std::ranges::sort(e.previous_keyed);
     e.shift = 0;
     e.outer_shifts.clear();
+    e.realign_probes = detail::Impl::REALIGN_PROBES;
     e.matched.clear();
     std::swap(e.previous_child_ids, e.child_ids);
     std::swap(e.previous_colds, e.colds);
@@ -416,6 +424,7 @@ void Engine::begin_keyed(std::uint64_t key) {
     e.keyed.emplace_back(key, static_cast<NodeId>(e.count));
     e.outer_shifts.push_back(e.shift);
     e.shift = 0;
+    e.realign_probes = detail::Impl::REALIGN_PROBES;
     const auto it = std::ranges::lower_bound(e.previous_keyed, key, {}, &std::pair<std::uint64_t, NodeId>::first);
     if (it != e.previous_keyed.end() && it->first == key && it->second >= e.count) e.shift = it->second - e.count;
 }
@@ -561,9 +570,16 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
                                                (head.detached ? detail::UP_DETACHED : 0));
     // Compared last, when the record's stores have long left the store buffer. Results the node does not
     // take over go back to the pool.
+    std::size_t lent_by = old_id;
     if (has_old) {
         const ColdStyle& old_cold = old_style.cold == NO_COLD ? INITIAL_COLD : e.previous_colds[old_style.cold];
-        if (!detail::same_style(old_style, old_cold, st, cold) || !reuse_previous(id, old)) release_chain(old.cache);
+        const bool same = detail::same_style(old_style, old_cold, st, cold);
+        if (same && reuse_previous(id, old)) {
+            e.realign_probes = REALIGN_PROBES;
+        } else {
+            release_chain(old.cache);
+            if (!same) lent_by = e.realign(id, old_id, st, cold);
+        }
     }
     if (id >= e.boxes.size()) {
         e.boxes.emplace_back();
@@ -572,13 +588,40 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     }
     if (!node.reused) {
         e.boxes[id] = LayoutBox{};
-    } else if (old_id != id) {
+    } else if (lent_by != id) {
         // The subtree's results come along from where it was laid out.
-        e.boxes[id] = e.boxes[old_id];
-        e.static_origin[id] = e.static_origin[old_id];
-        e.flow_content[id] = e.flow_content[old_id];
+        e.boxes[id] = e.boxes[lent_by];
+        e.static_origin[id] = e.static_origin[lent_by];
+        e.flow_content[id] = e.flow_content[lent_by];
     }
     return id;
+}
+
+std::size_t Impl::realign(NodeId id, std::size_t old_id, const NodeStyle& st, const ColdStyle& cold) {
+    // A node that went from the last tree moves every later one to a lower id, where each is compared
+    // with the wrong node and loses its results. The node just added may be one of those: if one of the
+    // next few of the last tree's nodes is the same subtree, the ones that went lay between, and the rest
+    // is compared from there on. Only a subtree that proves it (a measured leaf with the same content, or
+    // children that are the last tree's) is taken as the place, and only the first few nodes of a run
+    // that matches nothing look, so a tree built anew pays next to nothing for it.
+    const Node& node = nodes[id];
+    if (realign_probes == 0 || (node.child_count == 0 && !node.measured())) return old_id;
+    --realign_probes;
+    const std::size_t end = std::min(previous_count, old_id + 1 + REALIGN_REACH);
+    for (std::size_t then_id = old_id + 1; then_id < end; ++then_id) {
+        if (taken[then_id] == frame) continue;
+        const Node& then = nodes[then_id];
+        const ColdStyle& then_cold = then.style.cold == NO_COLD ? INITIAL_COLD : previous_colds[then.style.cold];
+        if (!detail::same_style(then.style, then_cold, st, cold)) continue;
+        OldNode old{then, then.first_child, then.child_count, then.cache, then.leaf};
+        if (!reuse_previous(id, old)) continue;
+        taken[then_id] = frame;
+        matched.back() = static_cast<NodeId>(then_id);
+        shift = then_id - id;
+        realign_probes = REALIGN_PROBES;
+        return then_id;
+    }
+    return old_id;
 }
 
 }  // namespace detail

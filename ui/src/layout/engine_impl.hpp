@@ -389,6 +389,11 @@ struct Impl {
     std::vector<std::pair<std::uint64_t, NodeId>> keyed, previous_keyed;
     std::size_t shift = 0;
     std::vector<std::size_t> outer_shifts;  // of the keyed subtrees this one is nested in
+    // How many more nodes of the current run that matched nothing may look ahead for their place (see
+    // realign()); how far they look.
+    static constexpr int REALIGN_PROBES = 4;
+    static constexpr std::size_t REALIGN_REACH = 16;
+    int realign_probes = REALIGN_PROBES;
     // Per id of the last tree: the tree (`frame`) in which a node at a lower id took it over, so it is
     // neither taken twice nor its results released.
     std::vector<std::uint32_t> taken;
@@ -487,6 +492,10 @@ struct Impl {
 
     NodeId add_node(const Style& style, std::span<const NodeId> children, MeasureFn measure, void* context,
                     std::uint64_t content_key);
+    // After node `id` (added, its style `st`) found the last tree's node `old_id` different: looks for it a
+    // few nodes further on, takes that node's results and compares the nodes after it from there.
+    // Returns the last tree's node that lent it its results (`old_id` when none did).
+    std::size_t realign(NodeId id, std::size_t old_id, const NodeStyle& st, const ColdStyle& cold);
 
     // --- driver ---
     Output compute(NodeId n, const Inputs& in, int depth);
