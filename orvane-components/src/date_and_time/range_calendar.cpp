@@ -268,7 +268,8 @@ void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const Role
     }
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::ElementId name,
+// `month`: the cell is in a month grid, not a week or day grid.
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool month, CellSlot slot, ui::ElementId name,
                         ui::SharedString label, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
@@ -289,7 +290,6 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         if (d.disabled && !outside) circle.line_through();
     }
     circle_look(circle, fr, d, role, app);
-    circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
         const DayListeners::Entry& listen = fr.listeners->of(date, day);
         circle.on_hover(listen.hover).on_click(listen.click);
@@ -302,7 +302,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     // An outside day's circle fades itself.
     if (!d.selected && !marked) {
         if (outside) calendar_parts::fade_outside(circle);
-        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell, month);
     }
 
     ui::Div box;
@@ -320,7 +320,7 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
                     ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name,
                           ui::SharedString label) {
-        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), std::move(label), app);
+        return day_cell(fr, date, outside, month.has_value(), CellSlot{column}, std::move(name), std::move(label), app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.
     const float cell_size = fr.cell;

@@ -198,8 +198,9 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
     calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::SharedString label,
-                        ui::App& app) {
+// `month`: the cell is in a month grid, not a week or day grid.
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool month, ui::ElementId name,
+                        ui::SharedString label, ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const std::int64_t day = calendar::days_from_civil(date);
@@ -211,8 +212,6 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
         calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, !f.cell, app);
     circle.rounded_full();
     day_look(circle, fr, d, outside, app);
-    // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
-    circle.min_w(ui::px(fr.cell));
     if (d.selectable) circle.on_click(fr.listeners->of(date, day));
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
@@ -222,7 +221,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
     // fewer per cell, unless a dot needs a box around it. An outside day's circle fades itself.
     if (!marked) {
         if (outside) calendar_parts::fade_outside(circle);
-        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell, month);
     }
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
@@ -241,7 +240,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name, ui::SharedString label) {
-        return day_cell(fr, date, outside, std::move(name), std::move(label), app);
+        return day_cell(fr, date, outside, month.has_value(), std::move(name), std::move(label), app);
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };

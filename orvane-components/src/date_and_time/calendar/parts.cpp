@@ -640,7 +640,8 @@ DayBounds DayBounds::of(const DateConstraints& constraints) {
 
 ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, std::int64_t day,
                    bool selected, bool label_line, const ui::App& app) {
-    // Built in place: a box is large and every cell of every frame makes one.
+    // Built in place: a box is large and every cell of every frame makes one. A definite minimum keeps
+    // the flex layout from measuring the content for an automatic one.
     ui::Div circle;
     if (!label_line) circle.flex().items_center().justify_center();
     circle.id(std::move(name))
@@ -654,10 +655,12 @@ ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const
     return circle;
 }
 
-ui::AnyElement as_cell_slot(ui::Div circle, float cell) {
+ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month) {
     // A seventh of a row of seven cells `cell` wide is `cell` wide: growing from nothing lands where
-    // the definite width and minimum already put it.
-    circle.flex_1().h(ui::px(cell));
+    // the definite width and minimum already put it. A month grid's row is never wider (its column has
+    // a definite width and does not grow), and where it is narrower the minimum holds the circle at
+    // `cell` either way: there the circle neither grows nor shrinks, which the layout finds with less work.
+    if (!month) circle.flex_1().h(ui::px(cell));
     return circle;
 }
 

@@ -211,8 +211,10 @@ struct DayBounds {
 [[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date,
                                  std::int64_t day, bool selected, bool label_line, const ui::App& app);
 // A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
-// which would have the same bounds.
-[[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
+// which would have the same bounds. In a month grid (`month`) a row is a column wide, which is seven
+// cells and never more, so the circle keeps its own width and the row has nothing to flex; a week or
+// day grid's row follows the calendar's width, and the circle grows to a seventh of it.
+[[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month);
 
 // The pressed look of a day circle, on the circle itself: `fill`, and the radii shrunk by `scale`,
 // with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
