@@ -275,7 +275,7 @@ ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement
         .child(std::move(next));
 }
 
-ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
+ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors, std::optional<float> cell) {
     // The labels' text style is set once on the row, which holds nothing else.
     ui::Div row = ui::div()
                       .flex()
@@ -288,10 +288,17 @@ ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
                       .text_color(colors.muted);
     if (clip) row.truncate();
     for (const ui::SharedString& label : first.header_row()) {
-        ui::Div cell;
-        cell.flex_1().min_w(ui::px(0)).pb(ui::px(8)).child(ui::Text(label));
-        if (clip) cell.overflow_hidden();
-        row.child(std::move(cell));
+        ui::Div box;
+        // A definite width where it is known: a seventh of the row, found with less work. It shrinks
+        // as a seventh would in a row narrowed below seven cells.
+        if (cell) {
+            box.w(ui::px(*cell)).min_w(ui::px(0));
+        } else {
+            box.flex_1().min_w(ui::px(0));
+        }
+        box.pb(ui::px(8)).child(ui::Text(label));
+        if (clip) box.overflow_hidden();
+        row.child(std::move(box));
     }
     return row;
 }
@@ -882,7 +889,7 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
                            .flex()
                            .flex_col()
                            .gap(ui::px(4))
-                           .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                           .child(weekday_header(layout.first_day, layout.clip_weekdays, colors, std::nullopt))
                            .child(grid(std::nullopt));
         root.w(ui::px(CALENDAR_WIDTH))
             .min_w(ui::px(CALENDAR_WIDTH))
@@ -911,7 +918,7 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
                        .gap(ui::px(4))
                        .w(ui::px(column))
                        .min_w(ui::px(0))
-                       .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                       .child(weekday_header(layout.first_day, layout.clip_weekdays, colors, layout.widths.cell))
                        .child(grid(layout.months[i])));
     }
     root.w(ui::px(layout.widths.root()))

@@ -139,8 +139,9 @@ struct NavTarget {
                                      std::size_t index, ui::Window& window, ui::App& app);
 // A header row: previous button (or spacer), heading, next button (or spacer).
 [[nodiscard]] ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement next);
-// The weekday labels from `first`; `clip` cuts a long label with an ellipsis.
-[[nodiscard]] ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors);
+// The weekday labels from `first`; `clip` cuts a long label with an ellipsis. `cell`: the labels' width
+// where the row is always seven of them wide (a month column), else each takes a seventh of the row.
+[[nodiscard]] ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors, std::optional<float> cell);
 // The heading text of a month column: the month moved by `offset` months, headed in the system's
 // locale (empty when the system has no first day there).
 [[nodiscard]] ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth month, std::int32_t offset);
