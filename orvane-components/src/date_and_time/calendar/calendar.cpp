@@ -244,7 +244,9 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
-    ui::Div box = ui::div().flex().flex_col();
+    // Its rows, each as wide as the grid, stack as blocks: the same places as a flex column's, found
+    // with less work.
+    ui::Div box = ui::div();
     const calendar_parts::BlankRows blank_rows{blank_height, 0};
     // Plain labels are lines as tall as the cell.
     const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);
