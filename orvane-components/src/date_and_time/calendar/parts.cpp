@@ -867,10 +867,12 @@ std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, c
 }
 
 ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app) {
-    ui::Div holder = ui::div().w_full().child(std::move(body));
-    if (chrome.picker.open) holder.invisible();
-    ui::Div box = ui::div().relative().w_full().child(std::move(holder));
-    if (chrome.picker.open) box.child(year_grid(chrome, window, app));
+    ui::Div box = ui::div().relative().w_full();
+    // The body stretches across the box as it would across a box around it: only an open picker
+    // needs one, to hide the body under the year grid.
+    if (!chrome.picker.open) return std::move(box).child(std::move(body));
+    box.child(ui::div().w_full().invisible().child(std::move(body)));
+    box.child(year_grid(chrome, window, app));
     return box;
 }
 
