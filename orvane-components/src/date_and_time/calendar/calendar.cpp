@@ -190,9 +190,7 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
         circle.bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
         hover = colors.accent.soft_hover();
         press = colors.default_.color;
-    } else {
-        circle.text_color(colors.foreground);
-    }
+    }  // else the grid's text colour, which is the foreground
     if (!d.selectable) return;
     circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
     calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
@@ -245,8 +243,8 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
     // Its rows, each as wide as the grid, stack as blocks: the same places as a flex column's, found
-    // with less work.
-    ui::Div box = ui::div();
+    // with less work. A plain day's text colour is set once here, not on each day.
+    ui::Div box = ui::div().text_color(fr.colors->foreground);
     const calendar_parts::BlankRows blank_rows{blank_height, 0};
     // Plain labels are lines as tall as the cell.
     const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);
