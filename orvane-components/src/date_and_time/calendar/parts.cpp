@@ -910,10 +910,8 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
         ui::AnyElement next =
             i + 1 == count ? nav_button(chrome, true, layout.month_icons.second, layout.next, window, app) : nav_spacer();
         ui::AnyElement title = heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app);
-        headings.child(ui::div()
-                           .w(ui::px(column))
-                           .min_w(ui::px(0))
-                           .child(header_row(std::move(prev), std::move(title), std::move(next))));
+        // The header row is its column's width itself, not the full width of a box around it.
+        headings.child(header_row(std::move(prev), std::move(title), std::move(next)).w(ui::px(column)).min_w(ui::px(0)));
         body.child(ui::div()
                        .flex()
                        .flex_col()
