@@ -231,9 +231,10 @@ DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool out
 }
 
 // The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
-// The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
-void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, const RoleColor& role, ui::App& app) {
-    box.relative().flex().flex_row().items_center().justify_center().flex_1().min_w(ui::px(0)).h(ui::px(fr.cell));
+void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, bool month, const RoleColor& role,
+           ui::App& app) {
+    box.relative().flex().flex_row().items_center().justify_center();
+    calendar_parts::as_cell_box(box, fr.cell, month);
     if (!d.selected) return;
     const float key = util::key_radius(app);
     const float control = util::control_radius(app);
@@ -306,7 +307,7 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool mo
     }
 
     ui::Div box;
-    track(box, fr, d, slot, role, app);
+    track(box, fr, d, slot, month, role, app);
     box.child(std::move(circle));
     if (marked) {
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;

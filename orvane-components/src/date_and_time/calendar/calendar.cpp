@@ -224,8 +224,9 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool mo
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
     ui::Div slot;
-    slot.relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
-        std::move(circle));
+    slot.relative().flex().items_center().justify_center();
+    calendar_parts::as_cell_box(slot, fr.cell, month);
+    slot.child(std::move(circle));
     if (marked) {
         const ThemeColors& colors = *fr.colors;
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;

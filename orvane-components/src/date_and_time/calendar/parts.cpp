@@ -671,6 +671,15 @@ ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month) {
     return circle;
 }
 
+void as_cell_box(ui::Div& box, float cell, bool month) {
+    if (month) {
+        box.w(ui::px(cell));
+    } else {
+        box.flex_1();
+    }
+    box.min_w(ui::px(0)).h(ui::px(cell));
+}
+
 namespace {
 ui::Corners<ui::AbsoluteLength> scaled(ui::Corners<float> c, float s) {
     return {ui::AbsoluteLength::pixels(c.top_left * s), ui::AbsoluteLength::pixels(c.top_right * s),

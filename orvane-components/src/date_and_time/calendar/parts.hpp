@@ -216,6 +216,10 @@ struct DayBounds {
 // cells and never more, so the circle keeps its own width and the row has nothing to flex; a week or
 // day grid's row follows the calendar's width, and the circle grows to a seventh of it.
 [[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month);
+// A box holding a day (its band, or the day and its dot) as the seventh of its row, `cell` tall: in a
+// month grid a cell's width, which the row has nothing to flex for and which shrinks as a seventh would
+// where the row is narrowed; in a week or day grid a seventh of the row.
+void as_cell_box(ui::Div& box, float cell, bool month);
 
 // The pressed look of a day circle, on the circle itself: `fill`, and the radii shrunk by `scale`,
 // with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
