@@ -329,7 +329,7 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
         month ? calendar_parts::BlankMaker([cell_size] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell_size))); })
               : calendar_parts::BlankMaker([] { return ui::AnyElement(ui::div().size(ui::px(36))); });
     constexpr float ROW_GAP = 4;
-    ui::Div box = ui::div().flex().flex_col().gap(ui::px(ROW_GAP)).py(ui::px(2));
+    ui::Div box = ui::div().py(ui::px(2));
     const calendar_parts::BlankRows blank_rows{month ? cell_size : 36, ROW_GAP};
     // Plain labels are lines as tall as the cell.
     const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);

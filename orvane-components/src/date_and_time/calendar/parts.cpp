@@ -712,7 +712,13 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 }
 
 namespace {
-ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
+// A row of seven days, `gap` below the one above it: the grid stacks its rows as blocks, which find
+// their places with less work than a flex column, and a margin stands in for the column's gap.
+ui::Div grid_row(float gap) {
+    ui::Div row = ui::div().flex().flex_row().w_full();
+    if (gap > 0) row.mt(ui::px(gap));
+    return row;
+}
 // The day labels' text, set once on the grid (nothing else in it has text) rather than on each day. A
 // label as tall as its cell and centred in it is laid out as a block by its circle, without the flex
 // pass that centres a 20 px line: the same place, found with less work.
@@ -786,7 +792,7 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
     // that without building the days.
     if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));
     for (const MonthRow& row : rows) {
-        ui::Div line = grid_row();
+        ui::Div line = grid_row(&row != rows.data() ? blank_rows.gap : 0);
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
             line.child(s.date ? cell(*s.date, s.outside, c, kept.name(7 * static_cast<std::size_t>(&row - rows.data()) + c, s, [&] {
@@ -807,7 +813,7 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
         calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day);
     if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));  // as in a month grid
     for (const WeekRow& row : rows) {
-        ui::Div line = grid_row();
+        ui::Div line = grid_row(&row != rows.data() ? blank_rows.gap : 0);
         for (std::size_t c = 0; c < row.size(); ++c) {
             line.child(row[c] ? cell(*row[c], false, c,
                                      ui::ElementId(ui::SharedString(

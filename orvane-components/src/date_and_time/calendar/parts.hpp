@@ -270,13 +270,14 @@ struct Layout {
 
 // The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name,
 // day label) or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
-// the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box; the month grid is named
-// "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
+// the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box, in which the
+// rows stack as blocks, `BlankRows::gap` apart; the month grid is named "grid-{y}-{m}" and the week or day
+// grid "grid" under the calendar's id.
 using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::ElementId name,
                                                ui::SharedString label)>;
 using BlankMaker = std::function<ui::AnyElement()>;
-// The height of a row of blanks and the grid's gap between rows: under an open year picker one box as
-// tall as all the rows stands in for them.
+// The height of a row of blanks and the grid's gap between rows (a margin above each row after the
+// first): under an open year picker one box as tall as all the rows stands in for them.
 struct BlankRows {
     float height = 0;
     float gap = 0;
