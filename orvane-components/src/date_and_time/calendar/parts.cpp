@@ -881,11 +881,11 @@ std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, c
     return MonthReveal{MonthScrollFocus::day(*day), left, left + w.cell};
 }
 
-ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app) {
+ui::Div viewport(const Chrome& chrome, ui::Div body, ui::Window& window, ui::App& app) {
+    // While the year picker is closed the body is the viewport itself, as wide as the box it would
+    // stretch across: only an open picker needs boxes around it, to hide it under the year grid.
+    if (!chrome.picker.open) return std::move(body).relative().w_full();
     ui::Div box = ui::div().relative().w_full();
-    // The body stretches across the box as it would across a box around it: only an open picker
-    // needs one, to hide the body under the year grid.
-    if (!chrome.picker.open) return std::move(box).child(std::move(body));
     box.child(ui::div().w_full().invisible().child(std::move(body)));
     box.child(year_grid(chrome, window, app));
     return box;

@@ -250,8 +250,9 @@ struct Widths {
                                                       const std::vector<YearMonth>& months, Weekday first_day,
                                                       std::optional<Date> day, const ui::Window& window);
 
-// The relative box holding the body (invisible while the year picker is open) and the year grid.
-[[nodiscard]] ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app);
+// The relative box across the calendar holding the body and, while the year picker is open, the year
+// grid over it (the body then invisible); with the picker closed, the body itself.
+[[nodiscard]] ui::Div viewport(const Chrome& chrome, ui::Div body, ui::Window& window, ui::App& app);
 
 // How a frame lays itself out.
 struct Layout {
