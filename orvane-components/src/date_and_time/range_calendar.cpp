@@ -231,9 +231,10 @@ DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool out
 }
 
 // The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
-// The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
-void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, const RoleColor& role, ui::App& app) {
-    box.relative().flex().flex_row().items_center().justify_center().flex_1().min_w(ui::px(0)).h(ui::px(fr.cell));
+void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, bool month, const RoleColor& role,
+           ui::App& app) {
+    box.relative().flex().flex_row().items_center().justify_center();
+    calendar_parts::as_cell_box(box, fr.cell, month);
     if (!d.selected) return;
     const float key = util::key_radius(app);
     const float control = util::control_radius(app);
@@ -268,7 +269,8 @@ void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const Role
     }
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlot slot, ui::ElementId name,
+// `month`: the cell is in a month grid, not a week or day grid.
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool month, CellSlot slot, ui::ElementId name,
                         ui::SharedString label, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
@@ -289,7 +291,6 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
         if (d.disabled && !outside) circle.line_through();
     }
     circle_look(circle, fr, d, role, app);
-    circle.min_w(ui::px(fr.cell));
     if (d.selectable) {
         const DayListeners::Entry& listen = fr.listeners->of(date, day);
         circle.on_hover(listen.hover).on_click(listen.click);
@@ -302,11 +303,11 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, CellSlo
     // An outside day's circle fades itself.
     if (!d.selected && !marked) {
         if (outside) calendar_parts::fade_outside(circle);
-        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell, month);
     }
 
     ui::Div box;
-    track(box, fr, d, slot, role, app);
+    track(box, fr, d, slot, month, role, app);
     box.child(std::move(circle));
     if (marked) {
         const ui::Hsla dot = d.is_start || d.is_end || d.in_range ? role.foreground : colors.muted;
@@ -320,7 +321,7 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
                     ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name,
                           ui::SharedString label) {
-        return day_cell(fr, date, outside, CellSlot{column}, std::move(name), std::move(label), app);
+        return day_cell(fr, date, outside, month.has_value(), CellSlot{column}, std::move(name), std::move(label), app);
     };
     // Month grids keep a cell-sized box where the system has no day; week and day views a 36 px one.
     const float cell_size = fr.cell;
@@ -328,7 +329,7 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
         month ? calendar_parts::BlankMaker([cell_size] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(cell_size))); })
               : calendar_parts::BlankMaker([] { return ui::AnyElement(ui::div().size(ui::px(36))); });
     constexpr float ROW_GAP = 4;
-    ui::Div box = ui::div().flex().flex_col().gap(ui::px(ROW_GAP)).py(ui::px(2));
+    ui::Div box = ui::div().py(ui::px(2));
     const calendar_parts::BlankRows blank_rows{month ? cell_size : 36, ROW_GAP};
     // Plain labels are lines as tall as the cell.
     const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);

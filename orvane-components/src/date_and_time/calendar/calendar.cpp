@@ -190,16 +190,15 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
         circle.bg(colors.accent.soft()).text_color(colors.accent.soft_foreground(colors.foreground));
         hover = colors.accent.soft_hover();
         press = colors.default_.color;
-    } else {
-        circle.text_color(colors.foreground);
-    }
+    }  // else the grid's text colour, which is the foreground
     if (!d.selectable) return;
     circle.cursor(util::interactive_cursor(app)).hover([&](auto s) { return std::move(s).bg(hover); });
     calendar_parts::day_press(circle, fr.cell, SCALE, press, app);
 }
 
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::ElementId name, ui::SharedString label,
-                        ui::App& app) {
+// `month`: the cell is in a month grid, not a week or day grid.
+ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool month, ui::ElementId name,
+                        ui::SharedString label, ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const std::int64_t day = calendar::days_from_civil(date);
@@ -211,8 +210,6 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
         calendar_parts::day_circle(std::move(name), fr.cell, std::move(content), date, day, d.selected, !f.cell, app);
     circle.rounded_full();
     day_look(circle, fr, d, outside, app);
-    // Definite sizes as minimums keep the flex layout from measuring content for automatic ones.
-    circle.min_w(ui::px(fr.cell));
     if (d.selectable) circle.on_click(fr.listeners->of(date, day));
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
         circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
@@ -222,13 +219,14 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
     // fewer per cell, unless a dot needs a box around it. An outside day's circle fades itself.
     if (!marked) {
         if (outside) calendar_parts::fade_outside(circle);
-        return calendar_parts::as_cell_slot(std::move(circle), fr.cell);
+        return calendar_parts::as_cell_slot(std::move(circle), fr.cell, month);
     }
 
     // A zero minimum width spares the flex layout from measuring the circle for an automatic one.
     ui::Div slot;
-    slot.relative().flex().flex_1().min_w(ui::px(0)).items_center().justify_center().h(ui::px(fr.cell)).child(
-        std::move(circle));
+    slot.relative().flex().items_center().justify_center();
+    calendar_parts::as_cell_box(slot, fr.cell, month);
+    slot.child(std::move(circle));
     if (marked) {
         const ThemeColors& colors = *fr.colors;
         const ui::Hsla dot = d.selected ? colors.accent.foreground : (c.is_invalid ? colors.danger : colors.accent).color;
@@ -241,11 +239,13 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, ui::Ele
 ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
                     ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name, ui::SharedString label) {
-        return day_cell(fr, date, outside, std::move(name), std::move(label), app);
+        return day_cell(fr, date, outside, month.has_value(), std::move(name), std::move(label), app);
     };
     const float blank_height = month ? fr.cell : 36;
     const auto blank = [blank_height] { return ui::AnyElement(ui::div().flex_1().min_w(ui::px(0)).h(ui::px(blank_height))); };
-    ui::Div box = ui::div().flex().flex_col();
+    // Its rows, each as wide as the grid, stack as blocks: the same places as a flex column's, found
+    // with less work. A plain day's text colour is set once here, not on each day.
+    ui::Div box = ui::div().text_color(fr.colors->foreground);
     const calendar_parts::BlankRows blank_rows{blank_height, 0};
     // Plain labels are lines as tall as the cell.
     const std::optional<float> label_line = fr.f.cell ? std::nullopt : std::optional(fr.cell);

@@ -275,7 +275,7 @@ ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement
         .child(std::move(next));
 }
 
-ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
+ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors, std::optional<float> cell) {
     // The labels' text style is set once on the row, which holds nothing else.
     ui::Div row = ui::div()
                       .flex()
@@ -288,10 +288,17 @@ ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors) {
                       .text_color(colors.muted);
     if (clip) row.truncate();
     for (const ui::SharedString& label : first.header_row()) {
-        ui::Div cell;
-        cell.flex_1().min_w(ui::px(0)).pb(ui::px(8)).child(ui::Text(label));
-        if (clip) cell.overflow_hidden();
-        row.child(std::move(cell));
+        ui::Div box;
+        // A definite width where it is known: a seventh of the row, found with less work. It shrinks
+        // as a seventh would in a row narrowed below seven cells.
+        if (cell) {
+            box.w(ui::px(*cell)).min_w(ui::px(0));
+        } else {
+            box.flex_1().min_w(ui::px(0));
+        }
+        box.pb(ui::px(8)).child(ui::Text(label));
+        if (clip) box.overflow_hidden();
+        row.child(std::move(box));
     }
     return row;
 }
@@ -640,7 +647,8 @@ DayBounds DayBounds::of(const DateConstraints& constraints) {
 
 ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date, std::int64_t day,
                    bool selected, bool label_line, const ui::App& app) {
-    // Built in place: a box is large and every cell of every frame makes one.
+    // Built in place: a box is large and every cell of every frame makes one. A definite minimum keeps
+    // the flex layout from measuring the content for an automatic one.
     ui::Div circle;
     if (!label_line) circle.flex().items_center().justify_center();
     circle.id(std::move(name))
@@ -654,11 +662,22 @@ ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const
     return circle;
 }
 
-ui::AnyElement as_cell_slot(ui::Div circle, float cell) {
+ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month) {
     // A seventh of a row of seven cells `cell` wide is `cell` wide: growing from nothing lands where
-    // the definite width and minimum already put it.
-    circle.flex_1().h(ui::px(cell));
+    // the definite width and minimum already put it. A month grid's row is never wider (its column has
+    // a definite width and does not grow), and where it is narrower the minimum holds the circle at
+    // `cell` either way: there the circle neither grows nor shrinks, which the layout finds with less work.
+    if (!month) circle.flex_1().h(ui::px(cell));
     return circle;
+}
+
+void as_cell_box(ui::Div& box, float cell, bool month) {
+    if (month) {
+        box.w(ui::px(cell));
+    } else {
+        box.flex_1();
+    }
+    box.min_w(ui::px(0)).h(ui::px(cell));
 }
 
 namespace {
@@ -693,7 +712,13 @@ ui::AnyElement indicator_dot(ui::Hsla color, float cell) {
 }
 
 namespace {
-ui::Div grid_row() { return ui::div().flex().flex_row().w_full(); }
+// A row of seven days, `gap` below the one above it: the grid stacks its rows as blocks, which find
+// their places with less work than a flex column, and a margin stands in for the column's gap.
+ui::Div grid_row(float gap) {
+    ui::Div row = ui::div().flex().flex_row().w_full();
+    if (gap > 0) row.mt(ui::px(gap));
+    return row;
+}
 // The day labels' text, set once on the grid (nothing else in it has text) rather than on each day. A
 // label as tall as its cell and centred in it is laid out as a block by its circle, without the flex
 // pass that centres a 20 px line: the same place, found with less work.
@@ -767,7 +792,7 @@ ui::AnyElement month_grid(const Chrome& chrome, const DateConstraints& constrain
     // that without building the days.
     if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));
     for (const MonthRow& row : rows) {
-        ui::Div line = grid_row();
+        ui::Div line = grid_row(&row != rows.data() ? blank_rows.gap : 0);
         for (std::size_t c = 0; c < row.size(); ++c) {
             const MonthSlot& s = row[c];
             line.child(s.date ? cell(*s.date, s.outside, c, kept.name(7 * static_cast<std::size_t>(&row - rows.data()) + c, s, [&] {
@@ -788,7 +813,7 @@ ui::AnyElement linear_grid(const Chrome& chrome, const Layout& layout, ui::Div g
         calendar_view::week_aligned_rows(layout.visible.start, layout.visible.end, layout.first_day);
     if (chrome.picker.open) return std::move(grid).child(blank_rows_box(rows.size(), blank_rows));  // as in a month grid
     for (const WeekRow& row : rows) {
-        ui::Div line = grid_row();
+        ui::Div line = grid_row(&row != rows.data() ? blank_rows.gap : 0);
         for (std::size_t c = 0; c < row.size(); ++c) {
             line.child(row[c] ? cell(*row[c], false, c,
                                      ui::ElementId(ui::SharedString(
@@ -856,11 +881,13 @@ std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, c
     return MonthReveal{MonthScrollFocus::day(*day), left, left + w.cell};
 }
 
-ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app) {
-    ui::Div holder = ui::div().w_full().child(std::move(body));
-    if (chrome.picker.open) holder.invisible();
-    ui::Div box = ui::div().relative().w_full().child(std::move(holder));
-    if (chrome.picker.open) box.child(year_grid(chrome, window, app));
+ui::Div viewport(const Chrome& chrome, ui::Div body, ui::Window& window, ui::App& app) {
+    // While the year picker is closed the body is the viewport itself, as wide as the box it would
+    // stretch across: only an open picker needs boxes around it, to hide it under the year grid.
+    if (!chrome.picker.open) return std::move(body).relative().w_full();
+    ui::Div box = ui::div().relative().w_full();
+    box.child(ui::div().w_full().invisible().child(std::move(body)));
+    box.child(year_grid(chrome, window, app));
     return box;
 }
 
@@ -879,7 +906,7 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
                            .flex()
                            .flex_col()
                            .gap(ui::px(4))
-                           .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                           .child(weekday_header(layout.first_day, layout.clip_weekdays, colors, std::nullopt))
                            .child(grid(std::nullopt));
         root.w(ui::px(CALENDAR_WIDTH))
             .min_w(ui::px(CALENDAR_WIDTH))
@@ -898,17 +925,15 @@ Root layout_root(const Chrome& chrome, const Layout& layout, const GridBuilder& 
         ui::AnyElement next =
             i + 1 == count ? nav_button(chrome, true, layout.month_icons.second, layout.next, window, app) : nav_spacer();
         ui::AnyElement title = heading(chrome, text, fmt::format("{}-heading{}", chrome.base, i), i, window, app);
-        headings.child(ui::div()
-                           .w(ui::px(column))
-                           .min_w(ui::px(0))
-                           .child(header_row(std::move(prev), std::move(title), std::move(next))));
+        // The header row is its column's width itself, not the full width of a box around it.
+        headings.child(header_row(std::move(prev), std::move(title), std::move(next)).w(ui::px(column)).min_w(ui::px(0)));
         body.child(ui::div()
                        .flex()
                        .flex_col()
                        .gap(ui::px(4))
                        .w(ui::px(column))
                        .min_w(ui::px(0))
-                       .child(weekday_header(layout.first_day, layout.clip_weekdays, colors))
+                       .child(weekday_header(layout.first_day, layout.clip_weekdays, colors, layout.widths.cell))
                        .child(grid(layout.months[i])));
     }
     root.w(ui::px(layout.widths.root()))

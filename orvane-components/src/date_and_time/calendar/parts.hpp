@@ -139,8 +139,9 @@ struct NavTarget {
                                      std::size_t index, ui::Window& window, ui::App& app);
 // A header row: previous button (or spacer), heading, next button (or spacer).
 [[nodiscard]] ui::Div header_row(ui::AnyElement previous, ui::AnyElement title, ui::AnyElement next);
-// The weekday labels from `first`; `clip` cuts a long label with an ellipsis.
-[[nodiscard]] ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors);
+// The weekday labels from `first`; `clip` cuts a long label with an ellipsis. `cell`: the labels' width
+// where the row is always seven of them wide (a month column), else each takes a seventh of the row.
+[[nodiscard]] ui::Div weekday_header(Weekday first, bool clip, const ThemeColors& colors, std::optional<float> cell);
 // The heading text of a month column: the month moved by `offset` months, headed in the system's
 // locale (empty when the system has no first day there).
 [[nodiscard]] ui::SharedString month_heading_text(const CalendarSystem& system, YearMonth month, std::int32_t offset);
@@ -211,8 +212,14 @@ struct DayBounds {
 [[nodiscard]] ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const Date& date,
                                  std::int64_t day, bool selected, bool label_line, const ui::App& app);
 // A day's circle, `cell` wide, as the whole seventh of its row: in place of a plain box around it,
-// which would have the same bounds.
-[[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell);
+// which would have the same bounds. In a month grid (`month`) a row is a column wide, which is seven
+// cells and never more, so the circle keeps its own width and the row has nothing to flex; a week or
+// day grid's row follows the calendar's width, and the circle grows to a seventh of it.
+[[nodiscard]] ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month);
+// A box holding a day (its band, or the day and its dot) as the seventh of its row, `cell` tall: in a
+// month grid a cell's width, which the row has nothing to flex for and which shrinks as a seventh would
+// where the row is narrowed; in a week or day grid a seventh of the row.
+void as_cell_box(ui::Div& box, float cell, bool month);
 
 // The pressed look of a day circle, on the circle itself: `fill`, and the radii shrunk by `scale`,
 // with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
@@ -243,8 +250,9 @@ struct Widths {
                                                       const std::vector<YearMonth>& months, Weekday first_day,
                                                       std::optional<Date> day, const ui::Window& window);
 
-// The relative box holding the body (invisible while the year picker is open) and the year grid.
-[[nodiscard]] ui::Div viewport(const Chrome& chrome, ui::AnyElement body, ui::Window& window, ui::App& app);
+// The relative box across the calendar holding the body and, while the year picker is open, the year
+// grid over it (the body then invisible); with the picker closed, the body itself.
+[[nodiscard]] ui::Div viewport(const Chrome& chrome, ui::Div body, ui::Window& window, ui::App& app);
 
 // How a frame lays itself out.
 struct Layout {
@@ -263,13 +271,14 @@ struct Layout {
 
 // The grids: rows of seven cells, each made by `cell` (date, outside the month, column, element name,
 // day label) or, where there is no day, by `blank` (a box as tall as a cell). While the open year picker hides
-// the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box; the month grid is named
-// "grid-{y}-{m}" and the week or day grid "grid" under the calendar's id.
+// the grid, one box as tall as its rows of blanks holds its size. `grid` is the styled grid box, in which the
+// rows stack as blocks, `BlankRows::gap` apart; the month grid is named "grid-{y}-{m}" and the week or day
+// grid "grid" under the calendar's id.
 using CellMaker = std::function<ui::AnyElement(const Date& date, bool outside, std::size_t column, ui::ElementId name,
                                                ui::SharedString label)>;
 using BlankMaker = std::function<ui::AnyElement()>;
-// The height of a row of blanks and the grid's gap between rows: under an open year picker one box as
-// tall as all the rows stands in for them.
+// The height of a row of blanks and the grid's gap between rows (a margin above each row after the
+// first): under an open year picker one box as tall as all the rows stands in for them.
 struct BlankRows {
     float height = 0;
     float gap = 0;

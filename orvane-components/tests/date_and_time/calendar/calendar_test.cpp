@@ -251,6 +251,33 @@ TEST_F(Calendars, DaysTileTheirRowsWhateverHoldsThem) {
     }
 }
 
+// A week's rows follow the calendar's width, so a calendar styled wider spreads a week's days across it;
+// a month's column keeps its width and its days a seventh of it.
+TEST_F(Calendars, AWiderCalendarSpreadsAWeekButNotAMonth) {
+    struct Case {
+        orvane::VisibleDuration duration;
+        float cell;
+        std::string (*name)(const Calendars&, unsigned);
+    };
+    const Case cases[] = {
+        {orvane::VisibleDuration::weeks(1), 50,
+         [](const Calendars& f, unsigned dd) { return fmt::format("{}-2026-01-{}", f.base(), dd); }},
+        {orvane::VisibleDuration::months(1), 36, [](const Calendars& f, unsigned dd) { return f.day(2026, 1, dd); }},
+    };
+    for (const Case& c : cases) {
+        w.show([&] { return make().visible_duration(c.duration).default_value(d(2026, 1, 15)).w(ui::px(350)).min_w(ui::px(350)); });
+        ASSERT_EQ(t.bounds_of(id())->size.width, 350) << c.duration.unit().name();
+        const float left = t.bounds_of(id())->origin.x;
+        // Sunday the 11th to Saturday the 17th.
+        for (unsigned dd = 11; dd <= 17; ++dd) {
+            const std::optional<ui::Bounds> b = t.bounds_of(ui::ElementId(c.name(*this, dd)));
+            ASSERT_TRUE(b) << c.name(*this, dd);
+            EXPECT_NEAR(b->origin.x - left, static_cast<float>(dd - 11) * c.cell, 0.01f) << c.name(*this, dd);
+            EXPECT_NEAR(b->size.width, c.cell, 0.01f) << c.name(*this, dd);
+        }
+    }
+}
+
 TEST_F(Calendars, PagingStopsAtTheBoundsButNotAtUnavailableDays) {
     w.show([this] {
         return make().default_value(d(1900, 1, 10)).is_date_unavailable([](const Date& date) { return date.day == 31; });
