@@ -529,8 +529,8 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         return (mask & m) != 0;
     };
     head.percent_box = (percent & BOX) != 0;
-    head.percent_self =
-        head.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
+    head.percent_width_self = head.percent_box || any(percent, {S::WIDTH, S::MIN_WIDTH, S::MAX_WIDTH});
+    head.percent_height_self = any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT});
     head.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
     head.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
     const std::uint32_t cold_percent = cold.lengths.percent_slots();
@@ -545,20 +545,28 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         e.child_ids.push_back(c);
         below |= e.links[c].up;
     }
-    head.percent_height_below = head.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
+    const bool column = st.display == Display::Flex &&
+                        (st.flex_direction == FlexDirection::Column || st.flex_direction == FlexDirection::ColumnReverse);
+    head.percent_height_below = head.percent_height_below || (below & detail::UP_PERCENT_HEIGHT) ||
+                                (column && (below & detail::UP_PERCENT_BASIS));
     head.absolute_below = below & detail::UP_ABSOLUTE;
+    // A flex item is given both sizes by its container; anything else only by its own height or ratio.
+    head.sized_leaf_below = (below & detail::UP_SIZED_LEAF) || (st.display == Display::Flex && (below & detail::UP_LEAF)) ||
+                            (measure != nullptr && (!style.height.is_auto() || st.aspect_ratio > 0.0f));
     head.detached = below & detail::UP_DETACHED;
     static_cast<NodeHead&>(node) = head;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     // What this node's parent will take over from it.
-    const bool percent_height = head.percent_height_below ||
-                                any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT, S::BASIS}) ||
+    const bool percent_height = head.percent_height_below || head.percent_height_self ||
                                 any(cold_percent, {ColdStyle::INSET + 0, ColdStyle::INSET + 2}) || st.aspect_ratio > 0.0f;
     const bool absolute =
         st.position == Position::Absolute || (st.position == Position::Static && head.absolute_below);
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
+                                               (any(percent, {S::BASIS}) ? detail::UP_PERCENT_BASIS : 0) |
                                                (absolute ? detail::UP_ABSOLUTE : 0) |
-                                               (head.detached ? detail::UP_DETACHED : 0));
+                                               (head.detached ? detail::UP_DETACHED : 0) |
+                                               (head.sized_leaf_below ? detail::UP_SIZED_LEAF : 0) |
+                                               (measure != nullptr ? detail::UP_LEAF : 0));
     // Compared last, when the record's stores have long left the store buffer. Results the node does not
     // take over go back to the pool.
     if (has_old) {

@@ -59,8 +59,9 @@ struct Inputs {
     // definite flex basis fixes).
     bool indefinite_height = false;
     // A size question whose answer will most likely be the box's final height at this width (a flex
-    // item's content height in a column being laid out): answered by laying the subtree out, so that the
-    // final layout finds it done. Not part of the question.
+    // item's content height in a column being laid out, or its height at its flexed width in a row):
+    // answered by laying the subtree out, so that the final layout finds it done. Not part of the
+    // question.
     bool speculate = false;
 };
 
@@ -230,7 +231,10 @@ struct NodeHead {
     std::uint8_t cache_victim;  // next slot replaced once the chain is at its limit
     // What of the inputs can change this box's result; the rest is left out of its cache key, so the
     // same question asked in different words is answered once.
-    bool percent_self : 1;      // its own sizes, padding or margins use percentages
+    // Its own widths, padding or margins use percentages (resolved against the parent's width), or its
+    // own heights do (against the parent's height).
+    bool percent_width_self : 1;
+    bool percent_height_self : 1;
     bool min_width_max : 1;     // a min or max width
     bool min_height_max : 1;    // a min or max height
     bool percent_box : 1;       // margins or padding use percentages
@@ -238,6 +242,10 @@ struct NodeHead {
     // height, or an aspect ratio (which sizes from a definite stretched height).
     bool percent_height_below : 1;
     bool absolute_below : 1;    // an absolute descendant whose containing block is above it
+    // A measured leaf below (or this one) may be given both its sizes: a size question does not measure
+    // it then, so finds no baseline where laying it out does. Sizing the subtree may answer otherwise
+    // than laying it out.
+    bool sized_leaf_below : 1;
     bool reused : 1;            // the same subtree as the last tree's node at this id
     bool detached : 1;          // its subtree was laid out as a root before its parent was added
     // Margins and padding in px or auto only: kept resolved, as resolve_box() gives them.
@@ -271,6 +279,11 @@ constexpr std::uint8_t UP_PERCENT_HEIGHT = 1;  // makes the parent's percent_hei
 constexpr std::uint8_t UP_ABSOLUTE = 2;        // makes the parent's absolute_below
 constexpr std::uint8_t UP_DETACHED = 4;        // the node's detached
 constexpr std::uint8_t UP_REUSED = 8;          // the node's reused
+// A percentage flex basis: it resolves against the parent's main size, so makes a column's
+// percent_height_below (not a row's, nor a block's, which has no use for it).
+constexpr std::uint8_t UP_PERCENT_BASIS = 16;
+constexpr std::uint8_t UP_SIZED_LEAF = 32;  // makes the parent's sized_leaf_below
+constexpr std::uint8_t UP_LEAF = 64;        // a measured node: makes a flex parent's sized_leaf_below
 
 // A flex item's working state through the algorithm, main/cross resolved once. Built in place in the
 // scratch vector field by field: value-initialising the whole struct compiles to a slow block clear.
@@ -343,7 +356,7 @@ inline Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
     const bool leaf = node.measured() && node.child_count == 0;
     for (int a = 0; a < 2; ++a) {
         if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
-        if (!node.percent_self) in.parent[a] = UNKNOWN;
+        if (!(a == 0 ? node.percent_width_self : node.percent_height_self)) in.parent[a] = UNKNOWN;
         // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
         const bool ratio = node.style.aspect_ratio > 0.0f;
         if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
