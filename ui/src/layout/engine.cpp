@@ -2,11 +2,16 @@
 // contexts. Block, flex and absolute layout live in their own files.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
 
 #include "layout/engine_impl.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ui::layout {
 
@@ -52,6 +57,58 @@ bool same_bytes(const void* a, const void* b) noexcept {
         diff |= u ^ v;
     }
     return diff == 0;
+}
+
+#if defined(__SSE2__)
+// A Style's lengths lie in two runs in the record's slot order: flex_basis to max_height, then margin
+// and padding.
+constexpr std::size_t FIRST_RUN = offsetof(Style, flex_basis), SECOND_RUN = offsetof(Style, margin);
+static_assert(offsetof(Style, max_height) == FIRST_RUN + NodeStyle::MAX_HEIGHT * sizeof(Length));
+static_assert(FIRST_RUN + 8 * sizeof(Length) <= sizeof(Style));
+static_assert(offsetof(Style, padding) == SECOND_RUN + 4 * sizeof(Length) && offsetof(Edges<Length>, left) == 3 * sizeof(Length));
+static_assert(NodeStyle::MARGIN == 7 && NodeStyle::SLOTS == 15);
+static_assert(offsetof(Length, value) == 0 && offsetof(Length, unit) == sizeof(float) && sizeof(Length) == 8 &&
+              sizeof(Unit) == 1);
+
+// Four lengths from `at` into slots `slot` on, as PackedLengths::set() stores them; returns their
+// unit bits at their slots' places (the first `count` of them) and ORs their units into `seen`.
+inline std::uint32_t pack_four(const unsigned char* at, float* value, int slot, int count, __m128i& seen) noexcept {
+    const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(at));
+    const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(at + 16));
+    const __m128 values = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    // The unit is the low byte of each length's second word; the rest is padding.
+    const __m128i units = _mm_and_si128(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))), _mm_set1_epi32(0xFF));
+    const __m128i keep = _mm_cmpeq_epi32(units, _mm_setzero_si128());  // auto keeps no value
+    _mm_storeu_ps(value, _mm_andnot_ps(_mm_castsi128_ps(keep), values));
+    const __m128i counted = count == 4 ? units : _mm_and_si128(units, _mm_set_epi32(0, -1, -1, -1));
+    seen = _mm_or_si128(seen, counted);
+    // Each unit shifted to its place among the four (2 bits apart), then the four ORed together.
+    const __m128i placed = _mm_mullo_epi16(counted, _mm_set_epi32(64, 16, 4, 1));
+    const __m128i pairs = _mm_or_si128(placed, _mm_shuffle_epi32(placed, _MM_SHUFFLE(1, 0, 3, 2)));
+    const __m128i all = _mm_or_si128(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(all)) << (2 * slot);
+}
+#endif
+
+// Every length of a style into the record, as PackedLengths::set() for each slot would, four at a time.
+// Returns false (leaving the record unfinished) where it cannot: a unit outside the enum, which set()
+// handles.
+bool pack_lengths(const Style& style, PackedLengths<NodeStyle::SLOTS>& l) noexcept {
+#if defined(__SSE2__)
+    const auto* base = reinterpret_cast<const unsigned char*>(&style);
+    __m128i seen = _mm_setzero_si128();
+    std::uint32_t units = pack_four(base + FIRST_RUN, &l.value[0], 0, 4, seen);
+    // The eighth length of the first run is the first margin's place, written again below.
+    units |= pack_four(base + FIRST_RUN + 4 * sizeof(Length), &l.value[4], 4, 3, seen);
+    units |= pack_four(base + SECOND_RUN, &l.value[7], 7, 4, seen);
+    units |= pack_four(base + SECOND_RUN + 4 * sizeof(Length), &l.value[11], 11, 4, seen);
+    l.units = units;
+    const __m128i outside = _mm_cmpgt_epi32(seen, _mm_set1_epi32(3));
+    return _mm_movemask_epi8(outside) == 0;
+#else
+    (void)style, (void)l;
+    return false;
+#endif
 }
 
 bool same_style(const NodeStyle& a, const ColdStyle& a_cold, const NodeStyle& b, const ColdStyle& b_cold) noexcept {
@@ -468,16 +525,18 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     e.matched.push_back(has_old ? static_cast<NodeId>(old_id) : NO_NODE);
     NodeStyle& st = node.style;
     auto& l = st.lengths;
-    l.units = 0;
-    l.set(S::BASIS, style.flex_basis);
-    l.set(S::WIDTH, style.width), l.set(S::HEIGHT, style.height);
-    l.set(S::MIN_WIDTH, style.min_width), l.set(S::MIN_HEIGHT, style.min_height);
-    l.set(S::MAX_WIDTH, style.max_width), l.set(S::MAX_HEIGHT, style.max_height);
-    const auto edges = [&l](int first, const Edges<Length>& e) {
-        l.set(first, e.top), l.set(first + 1, e.right), l.set(first + 2, e.bottom), l.set(first + 3, e.left);
-    };
-    edges(S::MARGIN, style.margin);
-    edges(S::PADDING, style.padding);
+    if (!detail::pack_lengths(style, l)) [[unlikely]] {
+        l.units = 0;
+        l.set(S::BASIS, style.flex_basis);
+        l.set(S::WIDTH, style.width), l.set(S::HEIGHT, style.height);
+        l.set(S::MIN_WIDTH, style.min_width), l.set(S::MIN_HEIGHT, style.min_height);
+        l.set(S::MAX_WIDTH, style.max_width), l.set(S::MAX_HEIGHT, style.max_height);
+        const auto edges = [&l](int first, const Edges<Length>& e) {
+            l.set(first, e.top), l.set(first + 1, e.right), l.set(first + 2, e.bottom), l.set(first + 3, e.left);
+        };
+        edges(S::MARGIN, style.margin);
+        edges(S::PADDING, style.padding);
+    }
     constexpr std::uint32_t BOX = 0xFFFFu << (2 * S::MARGIN);
     // Every margin and padding auto (00) or px (01): resolved once, here.
     NodeHead head{};
