@@ -179,15 +179,27 @@ SizeLimits Impl::size_limits(const NodeStyle& s, int axis, const std::array<floa
     return l;
 }
 
+float Impl::own_width(NodeId n, const Inputs& in_raw, int depth) const {
+    const Node& node = nodes[n];
+    if (depth > MAX_DEPTH || node.style.display == Display::None || node.style.aspect_ratio > 0.0f ||
+        known(in_raw.known[0]))
+        return UNKNOWN;
+    const Inputs in = canonical_inputs(node, in_raw);
+    if ((in.unsized & 1u) || !known(size(node.style.width(), in.parent[0]))) return UNKNOWN;
+    return clamp_length(resolve_own_size(node.style, in, resolve_box(n, in.parent[0])).size[0]);
+}
+
 float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base) {
     const NodeStyle& cs = nodes[child].style;
     Inputs ci = base;
     ci.avail[axis] = AvailableSpace{kind, 0};  // the other axis stays max-content
-    const Output out = compute(child, ci, depth + 1);
+    // A width its own style fixes is what laying the box out would give: the subtree is not asked.
+    const float fixed = axis == 0 ? own_width(child, ci, depth + 1) : UNKNOWN;
+    const float size = known(fixed) ? fixed : compute(child, ci, depth + 1).size[axis];
     const Length m0 = cs.margin(axis == 0 ? 3 : 0);
     const Length m1 = cs.margin(axis == 0 ? 1 : 2);
     const float a = edge(m0, UNKNOWN), b = edge(m1, UNKNOWN);
-    return out.size[axis] + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
+    return size + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
 }
 
 void Impl::place_relative(NodeId child, float cb_w, float cb_h) {

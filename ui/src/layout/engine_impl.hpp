@@ -557,6 +557,9 @@ struct Impl {
     // may take it below zero (callers floor only their total).
     // `base` carries what else is known of the child (a percentage basis, a fixed height).
     float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base = {});
+    // The border-box width compute() would give a box from these inputs when its own style fixes it
+    // (a definite width, not through an aspect ratio, nor given by the inputs); NaN otherwise.
+    [[nodiscard]] float own_width(NodeId n, const Inputs& in, int depth) const;
     void place_relative(NodeId child, float cb_w, float cb_h);
 };
 
