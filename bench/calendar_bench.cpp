@@ -85,6 +85,25 @@ BENCHMARK_CAPTURE(BM_OneMonth, gregorian, "en-US")->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(BM_OneMonth, indian, "hi-IN-u-ca-indian")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_OneMonth, hebrew, "en-US-u-ca-hebrew")->Unit(benchmark::kMicrosecond);
 
+// The same frame with every layout result dropped (the rem size moves by a hair each frame): what a
+// month grid costs when it is laid out from scratch, as when a Tab brings a calendar into view.
+void BM_OneMonthCold(benchmark::State& state) {
+    ui::TestWindow t({400, 400});
+    t.clock().set_wall_time({orvane::calendar::days_from_civil(Date(2026, 1, 15)) * 86400, 0});
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+    const auto s = t.app().make<orvane::CalendarState>(t.app());
+    t.render([s](ui::Window&, ui::App&) -> ui::AnyElement { return orvane::Calendar(s); });
+    t.draw();
+    t.redraw();
+    bool odd = false;
+    for (auto _ : state) {
+        odd = !odd;
+        t.window().set_rem_size(odd ? 16.001f : 16.0f);
+        benchmark::DoNotOptimize(&t.redraw());
+    }
+}
+BENCHMARK(BM_OneMonthCold)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
