@@ -153,12 +153,8 @@ Resolved Impl::resolve_box(const NodeStyle& s, float cb_width) const noexcept {
     return r;
 }
 
-SizeLimits Impl::size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
-                             bool transfer) const {
-    // Most boxes have no min or max size and no aspect ratio: their limits are their padding and border.
-    const std::uint32_t limits = axis == 0 ? slot_mask(NodeStyle::MIN_WIDTH) | slot_mask(NodeStyle::MAX_WIDTH)
-                                           : slot_mask(NodeStyle::MIN_HEIGHT) | slot_mask(NodeStyle::MAX_HEIGHT);
-    if ((s.lengths.units & limits) == 0 && !(s.aspect_ratio > 0.0f)) return {std::max(0.0f, r.pb(axis)), INF};
+SizeLimits Impl::set_size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+                                 bool transfer) const {
     const std::array<Length, 2> pref{s.width(), s.height()};
     const std::array<Length, 2> mins{s.min_width(), s.min_height()};
     const std::array<Length, 2> maxs{s.max_width(), s.max_height()};

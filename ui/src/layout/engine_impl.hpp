@@ -528,8 +528,18 @@ struct Impl {
     // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
     // ratio and an auto size there, the other axis's limits carry over through the ratio (if `transfer`),
     // applied before the box's own.
+    // Inline for the boxes without a min or max size or an aspect ratio, most of them: their limits are
+    // their padding and border.
     [[nodiscard]] SizeLimits size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
-                                         bool transfer = true) const;
+                                         bool transfer = true) const {
+        const std::uint32_t limits = axis == 0 ? slot_mask(NodeStyle::MIN_WIDTH) | slot_mask(NodeStyle::MAX_WIDTH)
+                                               : slot_mask(NodeStyle::MIN_HEIGHT) | slot_mask(NodeStyle::MAX_HEIGHT);
+        if ((s.lengths.units & limits) == 0 && !(s.aspect_ratio > 0.0f)) return {std::max(0.0f, r.pb(axis)), INF};
+        return set_size_limits(s, axis, parent, r, transfer);
+    }
+    // The rest of size_limits(), for a box that sets a min or max size there or an aspect ratio.
+    [[nodiscard]] SizeLimits set_size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent,
+                                             const Resolved& r, bool transfer) const;
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
     // (A width does not grow from a height a flex container gave an item of auto height, as browsers
