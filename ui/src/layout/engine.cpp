@@ -123,23 +123,6 @@ Impl::Impl() {
     scratch.resize(MAX_DEPTH + 2);
 }
 
-Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
-    const Node& node = nodes[n];
-    if (!node.fixed_box) return resolve_box(node.style, node.percent_box ? cb_width : UNKNOWN);
-    Resolved r;
-    const auto& l = node.style.lengths;
-    for (int i = 0; i < 4; ++i) {
-        r.margin[i] = l.value[NodeStyle::MARGIN + i];
-        r.padding[i] = l.value[NodeStyle::PADDING + i];
-        r.border[i] = node.style.border[i];
-    }
-    // The four flags in one store: four byte stores read back as one word stall the next copy.
-    const std::uint32_t a = l.auto_slots() >> (2 * NodeStyle::MARGIN);
-    const std::uint32_t flags = (a & 1u) | ((a >> 2) & 1u) << 8 | ((a >> 4) & 1u) << 16 | ((a >> 6) & 1u) << 24;
-    r.margin_auto = std::bit_cast<std::array<bool, 4>>(flags);
-    return r;
-}
-
 Resolved Impl::resolve_box(const NodeStyle& s, float cb_width) const noexcept {
     Resolved r;
     for (int i = 0; i < 4; ++i) {
@@ -198,10 +181,8 @@ float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, i
     return size + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
 }
 
-void Impl::place_relative(NodeId child, float cb_w, float cb_h) {
-    const NodeStyle& s = nodes[child].style;
-    if (s.position != Position::Relative) return;
-    const ColdStyle& c = cold(s);
+void Impl::shift_relative(NodeId child, float cb_w, float cb_h) {
+    const ColdStyle& c = cold(nodes[child].style);
     const float l = edge(c.inset(3), cb_w), r = edge(c.inset(1), cb_w);
     const float t = edge(c.inset(0), cb_h), b = edge(c.inset(2), cb_h);
     Point& p = boxes[child].position;

@@ -481,7 +481,23 @@ struct Impl {
         return known(v) ? v : 0.0f;
     }
     [[nodiscard]] Resolved resolve_box(const NodeStyle& s, float cb_width) const noexcept;
-    [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
+    // Inline: flex and block layout resolve every item's box, most of them kept resolved.
+    [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept {
+        const Node& node = nodes[n];
+        if (!node.fixed_box) return resolve_box(node.style, node.percent_box ? cb_width : UNKNOWN);
+        Resolved r;
+        const auto& l = node.style.lengths;
+        for (int i = 0; i < 4; ++i) {
+            r.margin[i] = l.value[NodeStyle::MARGIN + i];
+            r.padding[i] = l.value[NodeStyle::PADDING + i];
+            r.border[i] = node.style.border[i];
+        }
+        // The four flags in one store: four byte stores read back as one word stall the next copy.
+        const std::uint32_t a = l.auto_slots() >> (2 * NodeStyle::MARGIN);
+        const std::uint32_t flags = (a & 1u) | ((a >> 2) & 1u) << 8 | ((a >> 4) & 1u) << 16 | ((a >> 6) & 1u) << 24;
+        r.margin_auto = std::bit_cast<std::array<bool, 4>>(flags);
+        return r;
+    }
 
     // --- cache ---
     [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed);
@@ -570,7 +586,11 @@ struct Impl {
     // The border-box width compute() would give a box from these inputs when its own style fixes it
     // (a definite width, not through an aspect ratio, nor given by the inputs); NaN otherwise.
     [[nodiscard]] float own_width(NodeId n, const Inputs& in, int depth) const;
-    void place_relative(NodeId child, float cb_w, float cb_h);
+    // Inline: every child placed by a layout asks, and few are relatively positioned.
+    void place_relative(NodeId child, float cb_w, float cb_h) {
+        if (nodes[child].style.position == Position::Relative) shift_relative(child, cb_w, cb_h);
+    }
+    void shift_relative(NodeId child, float cb_w, float cb_h);
 };
 
 // A given height that is just the aspect ratio of a given width is as definite as the width, when the
