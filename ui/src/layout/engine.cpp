@@ -90,6 +90,37 @@ inline std::uint32_t pack_four(const unsigned char* at, float* value, int slot, 
 }
 #endif
 
+// A kept box's px margins and padding as resolve_box() resolves them: each clamped (padding at 0), and
+// 0 where it is not finite.
+void resolve_kept_box(float* margin, float* padding) noexcept {
+#if defined(__SSE2__)
+    const __m128 most = _mm_set1_ps(MAX_LENGTH);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 m = _mm_loadu_ps(margin), p = _mm_loadu_ps(padding);
+    // Finite: below infinity in magnitude (a NaN compares false).
+    const __m128 m_finite = _mm_cmplt_ps(_mm_and_ps(m, magnitude), _mm_set1_ps(INF));
+    const __m128 p_kept = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(p, magnitude), _mm_set1_ps(INF)), _mm_cmpgt_ps(p, _mm_setzero_ps()));
+    _mm_storeu_ps(margin, _mm_and_ps(m_finite, _mm_min_ps(_mm_max_ps(m, _mm_sub_ps(_mm_setzero_ps(), most)), most)));
+    _mm_storeu_ps(padding, _mm_and_ps(p_kept, _mm_min_ps(p, most)));
+#else
+    for (int i = 0; i < 4; ++i) {
+        margin[i] = std::isfinite(margin[i]) ? std::clamp(margin[i], -MAX_LENGTH, MAX_LENGTH) : 0.0f;
+        padding[i] = std::isfinite(padding[i]) ? clamp_length(padding[i]) : 0.0f;
+    }
+#endif
+}
+
+// clamp_length() of each border.
+void clamp_borders(const Edges<float>& in, std::array<float, 4>& out) noexcept {
+#if defined(__SSE2__)
+    static_assert(sizeof(Edges<float>) == 4 * sizeof(float) && offsetof(Edges<float>, left) == 3 * sizeof(float));
+    const __m128 b = _mm_loadu_ps(&in.top);
+    _mm_storeu_ps(out.data(), _mm_and_ps(_mm_cmpgt_ps(b, _mm_setzero_ps()), _mm_min_ps(b, _mm_set1_ps(MAX_LENGTH))));
+#else
+    out = {clamp_length(in.top), clamp_length(in.right), clamp_length(in.bottom), clamp_length(in.left)};
+#endif
+}
+
 // Every length of a style into the record, as PackedLengths::set() for each slot would, four at a time.
 // Returns false (leaving the record unfinished) where it cannot: a unit outside the enum, which set()
 // handles.
@@ -532,18 +563,10 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     head.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
     node.cache = NO_CHUNK;
     node.leaf = NO_LEAF;
-    if (head.fixed_box) {
-        // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not
-        // finite is 0.
-        for (int i = 0; i < 4; ++i) {
-            float& m = l.value[S::MARGIN + i];
-            m = std::isfinite(m) ? std::clamp(m, -MAX_LENGTH, MAX_LENGTH) : 0.0f;
-            float& p = l.value[S::PADDING + i];
-            p = std::isfinite(p) ? clamp_length(p) : 0.0f;
-        }
-    }
-    st.border = {clamp_length(style.border.top), clamp_length(style.border.right), clamp_length(style.border.bottom),
-                 clamp_length(style.border.left)};
+    // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not finite
+    // is 0.
+    if (head.fixed_box) detail::resolve_kept_box(&l.value[S::MARGIN], &l.value[S::PADDING]);
+    detail::clamp_borders(style.border, st.border);
     st.flex_grow = detail::sanitize_factor(style.flex_grow);
     st.flex_shrink = detail::sanitize_factor(style.flex_shrink);
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) st.aspect_ratio = 0;
