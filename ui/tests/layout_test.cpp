@@ -642,6 +642,51 @@ TEST(Layout, AColumnsItemsKeepTheLayoutOfTheirFinalSize) {
     }
 }
 
+TEST(Layout, ABoxWhoseStyleFixesItsWidthContributesTheWidthItIsLaidOutAt) {
+    // A shrink-to-fit container takes a box's width from its style without laying the box out; that
+    // width must be the one the box is laid out at, limits, padding and units included. (Percentages of
+    // the width being found count as auto for the contribution and resolve against it afterwards.)
+    struct Case {
+        const char* name;
+        Length width, min_width, max_width;
+        float padding, margin_left, aspect_ratio;
+        float contribution;  // the container's width, less the box's margin
+        float expected;      // the box's border-box width
+    };
+    const Length a = Length::auto_();
+    const Case cases[] = {
+        {"px", Length::px(50), a, a, 0, 0, 0, 50, 50},
+        {"below its min", Length::px(50), Length::px(80), a, 0, 0, 0, 80, 80},
+        {"above its max", Length::px(50), a, Length::px(30), 0, 0, 0, 30, 30},
+        {"min over max", Length::px(50), Length::px(80), Length::px(30), 0, 0, 0, 80, 80},
+        {"under its padding", Length::px(4), a, a, 5, 0, 0, 10, 10},
+        {"rem", Length::rem(2), a, a, 0, 0, 0, 32, 32},
+        {"with a margin", Length::px(50), a, a, 0, 7, 0, 50, 50},
+        {"percentage of the width being found", Length::percent(50), a, a, 0, 0, 0, 20, 10},
+        {"percentage max of the width being found", Length::px(50), a, Length::percent(10), 0, 0, 0, 50, 5},
+        {"with an aspect ratio", Length::px(40), a, a, 0, 0, 2, 40, 40},
+        {"negative", Length::px(-5), a, a, 0, 0, 0, 20, 20},
+    };
+    for (const Case& c : cases) {
+        for (const Display container : {Display::Block, Display::Flex}) {
+            Engine e;
+            const NodeId content = e.add_node(sized(20, 10), {});
+            Style s;
+            s.width = c.width, s.min_width = c.min_width, s.max_width = c.max_width;
+            s.padding = ui::Edges<Length>::all(Length::px(c.padding));
+            s.margin.left = Length::px(c.margin_left);
+            s.aspect_ratio = c.aspect_ratio;
+            const NodeId box = e.add_node(s, std::vector<NodeId>{content});
+            Style outer;
+            outer.display = container;
+            const NodeId root = e.add_node(outer, std::vector<NodeId>{box});
+            e.compute(root, AvailableSpace::max_content(), AvailableSpace::max_content());
+            EXPECT_EQ(e.box(box).size.width, c.expected) << c.name;
+            EXPECT_EQ(e.box(root).size.width, c.contribution + c.margin_left) << c.name;
+        }
+    }
+}
+
 TEST(Layout, NestedFlexingColumnsMeasureLinearlyInDepth) {
     // Every column's item grows past the height it was first laid out at; laying it out again must not
     // lay out its content twice again at every level.

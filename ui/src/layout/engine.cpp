@@ -2,11 +2,16 @@
 // contexts. Block, flex and absolute layout live in their own files.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
 
 #include "layout/engine_impl.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ui::layout {
 
@@ -54,6 +59,89 @@ bool same_bytes(const void* a, const void* b) noexcept {
     return diff == 0;
 }
 
+#if defined(__SSE2__)
+// A Style's lengths lie in two runs in the record's slot order: flex_basis to max_height, then margin
+// and padding.
+constexpr std::size_t FIRST_RUN = offsetof(Style, flex_basis), SECOND_RUN = offsetof(Style, margin);
+static_assert(offsetof(Style, max_height) == FIRST_RUN + NodeStyle::MAX_HEIGHT * sizeof(Length));
+static_assert(FIRST_RUN + 8 * sizeof(Length) <= sizeof(Style));
+static_assert(offsetof(Style, padding) == SECOND_RUN + 4 * sizeof(Length) && offsetof(Edges<Length>, left) == 3 * sizeof(Length));
+static_assert(NodeStyle::MARGIN == 7 && NodeStyle::SLOTS == 15);
+static_assert(offsetof(Length, value) == 0 && offsetof(Length, unit) == sizeof(float) && sizeof(Length) == 8 &&
+              sizeof(Unit) == 1);
+
+// Four lengths from `at` into slots `slot` on, as PackedLengths::set() stores them; returns their
+// unit bits at their slots' places (the first `count` of them) and ORs their units into `seen`.
+inline std::uint32_t pack_four(const unsigned char* at, float* value, int slot, int count, __m128i& seen) noexcept {
+    const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(at));
+    const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(at + 16));
+    const __m128 values = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+    // The unit is the low byte of each length's second word; the rest is padding.
+    const __m128i units = _mm_and_si128(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))), _mm_set1_epi32(0xFF));
+    const __m128i keep = _mm_cmpeq_epi32(units, _mm_setzero_si128());  // auto keeps no value
+    _mm_storeu_ps(value, _mm_andnot_ps(_mm_castsi128_ps(keep), values));
+    const __m128i counted = count == 4 ? units : _mm_and_si128(units, _mm_set_epi32(0, -1, -1, -1));
+    seen = _mm_or_si128(seen, counted);
+    // Each unit shifted to its place among the four (2 bits apart), then the four ORed together.
+    const __m128i placed = _mm_mullo_epi16(counted, _mm_set_epi32(64, 16, 4, 1));
+    const __m128i pairs = _mm_or_si128(placed, _mm_shuffle_epi32(placed, _MM_SHUFFLE(1, 0, 3, 2)));
+    const __m128i all = _mm_or_si128(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(all)) << (2 * slot);
+}
+#endif
+
+// A kept box's px margins and padding as resolve_box() resolves them: each clamped (padding at 0), and
+// 0 where it is not finite.
+void resolve_kept_box(float* margin, float* padding) noexcept {
+#if defined(__SSE2__)
+    const __m128 most = _mm_set1_ps(MAX_LENGTH);
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    const __m128 m = _mm_loadu_ps(margin), p = _mm_loadu_ps(padding);
+    // Finite: below infinity in magnitude (a NaN compares false).
+    const __m128 m_finite = _mm_cmplt_ps(_mm_and_ps(m, magnitude), _mm_set1_ps(INF));
+    const __m128 p_kept = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(p, magnitude), _mm_set1_ps(INF)), _mm_cmpgt_ps(p, _mm_setzero_ps()));
+    _mm_storeu_ps(margin, _mm_and_ps(m_finite, _mm_min_ps(_mm_max_ps(m, _mm_sub_ps(_mm_setzero_ps(), most)), most)));
+    _mm_storeu_ps(padding, _mm_and_ps(p_kept, _mm_min_ps(p, most)));
+#else
+    for (int i = 0; i < 4; ++i) {
+        margin[i] = std::isfinite(margin[i]) ? std::clamp(margin[i], -MAX_LENGTH, MAX_LENGTH) : 0.0f;
+        padding[i] = std::isfinite(padding[i]) ? clamp_length(padding[i]) : 0.0f;
+    }
+#endif
+}
+
+// clamp_length() of each border.
+void clamp_borders(const Edges<float>& in, std::array<float, 4>& out) noexcept {
+#if defined(__SSE2__)
+    static_assert(sizeof(Edges<float>) == 4 * sizeof(float) && offsetof(Edges<float>, left) == 3 * sizeof(float));
+    const __m128 b = _mm_loadu_ps(&in.top);
+    _mm_storeu_ps(out.data(), _mm_and_ps(_mm_cmpgt_ps(b, _mm_setzero_ps()), _mm_min_ps(b, _mm_set1_ps(MAX_LENGTH))));
+#else
+    out = {clamp_length(in.top), clamp_length(in.right), clamp_length(in.bottom), clamp_length(in.left)};
+#endif
+}
+
+// Every length of a style into the record, as PackedLengths::set() for each slot would, four at a time.
+// Returns false (leaving the record unfinished) where it cannot: a unit outside the enum, which set()
+// handles.
+bool pack_lengths(const Style& style, PackedLengths<NodeStyle::SLOTS>& l) noexcept {
+#if defined(__SSE2__)
+    const auto* base = reinterpret_cast<const unsigned char*>(&style);
+    __m128i seen = _mm_setzero_si128();
+    std::uint32_t units = pack_four(base + FIRST_RUN, &l.value[0], 0, 4, seen);
+    // The eighth length of the first run is the first margin's place, written again below.
+    units |= pack_four(base + FIRST_RUN + 4 * sizeof(Length), &l.value[4], 4, 3, seen);
+    units |= pack_four(base + SECOND_RUN, &l.value[7], 7, 4, seen);
+    units |= pack_four(base + SECOND_RUN + 4 * sizeof(Length), &l.value[11], 11, 4, seen);
+    l.units = units;
+    const __m128i outside = _mm_cmpgt_epi32(seen, _mm_set1_epi32(3));
+    return _mm_movemask_epi8(outside) == 0;
+#else
+    (void)style, (void)l;
+    return false;
+#endif
+}
+
 bool same_style(const NodeStyle& a, const ColdStyle& a_cold, const NodeStyle& b, const ColdStyle& b_cold) noexcept {
     return same_bytes<NODE_STYLE_COMPARED>(&a, &b) &&
            ((a.cold == NO_COLD && b.cold == NO_COLD) || same_bytes<sizeof(ColdStyle)>(&a_cold, &b_cold));
@@ -64,23 +152,6 @@ bool same_style(const NodeStyle& a, const ColdStyle& a_cold, const NodeStyle& b,
 Impl::Impl() {
     // One scratch frame per nesting level; reserved up front so references to a frame stay valid.
     scratch.resize(MAX_DEPTH + 2);
-}
-
-Resolved Impl::resolve_box(NodeId n, float cb_width) const noexcept {
-    const Node& node = nodes[n];
-    if (!node.fixed_box) return resolve_box(node.style, node.percent_box ? cb_width : UNKNOWN);
-    Resolved r;
-    const auto& l = node.style.lengths;
-    for (int i = 0; i < 4; ++i) {
-        r.margin[i] = l.value[NodeStyle::MARGIN + i];
-        r.padding[i] = l.value[NodeStyle::PADDING + i];
-        r.border[i] = node.style.border[i];
-    }
-    // The four flags in one store: four byte stores read back as one word stall the next copy.
-    const std::uint32_t a = l.auto_slots() >> (2 * NodeStyle::MARGIN);
-    const std::uint32_t flags = (a & 1u) | ((a >> 2) & 1u) << 8 | ((a >> 4) & 1u) << 16 | ((a >> 6) & 1u) << 24;
-    r.margin_auto = std::bit_cast<std::array<bool, 4>>(flags);
-    return r;
 }
 
 Resolved Impl::resolve_box(const NodeStyle& s, float cb_width) const noexcept {
@@ -96,12 +167,8 @@ Resolved Impl::resolve_box(const NodeStyle& s, float cb_width) const noexcept {
     return r;
 }
 
-SizeLimits Impl::size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
-                             bool transfer) const {
-    // Most boxes have no min or max size and no aspect ratio: their limits are their padding and border.
-    const std::uint32_t limits = axis == 0 ? slot_mask(NodeStyle::MIN_WIDTH) | slot_mask(NodeStyle::MAX_WIDTH)
-                                           : slot_mask(NodeStyle::MIN_HEIGHT) | slot_mask(NodeStyle::MAX_HEIGHT);
-    if ((s.lengths.units & limits) == 0 && !(s.aspect_ratio > 0.0f)) return {std::max(0.0f, r.pb(axis)), INF};
+SizeLimits Impl::set_size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
+                                 bool transfer) const {
     const std::array<Length, 2> pref{s.width(), s.height()};
     const std::array<Length, 2> mins{s.min_width(), s.min_height()};
     const std::array<Length, 2> maxs{s.max_width(), s.max_height()};
@@ -122,21 +189,31 @@ SizeLimits Impl::size_limits(const NodeStyle& s, int axis, const std::array<floa
     return l;
 }
 
+float Impl::own_width(NodeId n, const Inputs& in_raw, int depth) const {
+    const Node& node = nodes[n];
+    if (depth > MAX_DEPTH || node.style.display == Display::None || node.style.aspect_ratio > 0.0f ||
+        known(in_raw.known[0]))
+        return UNKNOWN;
+    const Inputs in = canonical_inputs(node, in_raw);
+    if ((in.unsized & 1u) || !known(size(node.style.width(), in.parent[0]))) return UNKNOWN;
+    return clamp_length(resolve_own_size(node.style, in, resolve_box(n, in.parent[0])).size[0]);
+}
+
 float Impl::intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base) {
     const NodeStyle& cs = nodes[child].style;
     Inputs ci = base;
     ci.avail[axis] = AvailableSpace{kind, 0};  // the other axis stays max-content
-    const Output out = compute(child, ci, depth + 1);
+    // A width its own style fixes is what laying the box out would give: the subtree is not asked.
+    const float fixed = axis == 0 ? own_width(child, ci, depth + 1) : UNKNOWN;
+    const float size = known(fixed) ? fixed : compute(child, ci, depth + 1).size[axis];
     const Length m0 = cs.margin(axis == 0 ? 3 : 0);
     const Length m1 = cs.margin(axis == 0 ? 1 : 2);
     const float a = edge(m0, UNKNOWN), b = edge(m1, UNKNOWN);
-    return out.size[axis] + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
+    return size + (known(a) ? a : 0.0f) + (known(b) ? b : 0.0f);
 }
 
-void Impl::place_relative(NodeId child, float cb_w, float cb_h) {
-    const NodeStyle& s = nodes[child].style;
-    if (s.position != Position::Relative) return;
-    const ColdStyle& c = cold(s);
+void Impl::shift_relative(NodeId child, float cb_w, float cb_h) {
+    const ColdStyle& c = cold(nodes[child].style);
     const float l = edge(c.inset(3), cb_w), r = edge(c.inset(1), cb_w);
     const float t = edge(c.inset(0), cb_h), b = edge(c.inset(2), cb_h);
     Point& p = boxes[child].position;
@@ -477,34 +554,28 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
     e.matched.push_back(has_old ? static_cast<NodeId>(old_id) : NO_NODE);
     NodeStyle& st = node.style;
     auto& l = st.lengths;
-    l.units = 0;
-    l.set(S::BASIS, style.flex_basis);
-    l.set(S::WIDTH, style.width), l.set(S::HEIGHT, style.height);
-    l.set(S::MIN_WIDTH, style.min_width), l.set(S::MIN_HEIGHT, style.min_height);
-    l.set(S::MAX_WIDTH, style.max_width), l.set(S::MAX_HEIGHT, style.max_height);
-    const auto edges = [&l](int first, const Edges<Length>& e) {
-        l.set(first, e.top), l.set(first + 1, e.right), l.set(first + 2, e.bottom), l.set(first + 3, e.left);
-    };
-    edges(S::MARGIN, style.margin);
-    edges(S::PADDING, style.padding);
+    if (!detail::pack_lengths(style, l)) [[unlikely]] {
+        l.units = 0;
+        l.set(S::BASIS, style.flex_basis);
+        l.set(S::WIDTH, style.width), l.set(S::HEIGHT, style.height);
+        l.set(S::MIN_WIDTH, style.min_width), l.set(S::MIN_HEIGHT, style.min_height);
+        l.set(S::MAX_WIDTH, style.max_width), l.set(S::MAX_HEIGHT, style.max_height);
+        const auto edges = [&l](int first, const Edges<Length>& e) {
+            l.set(first, e.top), l.set(first + 1, e.right), l.set(first + 2, e.bottom), l.set(first + 3, e.left);
+        };
+        edges(S::MARGIN, style.margin);
+        edges(S::PADDING, style.padding);
+    }
     constexpr std::uint32_t BOX = 0xFFFFu << (2 * S::MARGIN);
     // Every margin and padding auto (00) or px (01): resolved once, here.
     NodeHead head{};
     head.fixed_box = (l.units & BOX & 0xAAAAAAAAu) == 0;
     node.cache = NO_CHUNK;
     node.leaf = NO_LEAF;
-    if (head.fixed_box) {
-        // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not
-        // finite is 0.
-        for (int i = 0; i < 4; ++i) {
-            float& m = l.value[S::MARGIN + i];
-            m = std::isfinite(m) ? std::clamp(m, -MAX_LENGTH, MAX_LENGTH) : 0.0f;
-            float& p = l.value[S::PADDING + i];
-            p = std::isfinite(p) ? clamp_length(p) : 0.0f;
-        }
-    }
-    st.border = {clamp_length(style.border.top), clamp_length(style.border.right), clamp_length(style.border.bottom),
-                 clamp_length(style.border.left)};
+    // As resolve_box() resolves them: an auto one is kept as 0 already, and a px one that is not finite
+    // is 0.
+    if (head.fixed_box) detail::resolve_kept_box(&l.value[S::MARGIN], &l.value[S::PADDING]);
+    detail::clamp_borders(style.border, st.border);
     st.flex_grow = detail::sanitize_factor(style.flex_grow);
     st.flex_shrink = detail::sanitize_factor(style.flex_shrink);
     if (!(style.aspect_ratio > 0.0f && style.aspect_ratio < detail::MAX_LENGTH)) st.aspect_ratio = 0;
@@ -538,8 +609,8 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         return (mask & m) != 0;
     };
     head.percent_box = (percent & BOX) != 0;
-    head.percent_self =
-        head.percent_box || any(percent, {S::WIDTH, S::HEIGHT, S::MIN_WIDTH, S::MIN_HEIGHT, S::MAX_WIDTH, S::MAX_HEIGHT});
+    head.percent_width_self = head.percent_box || any(percent, {S::WIDTH, S::MIN_WIDTH, S::MAX_WIDTH});
+    head.percent_height_self = any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT});
     head.min_width_max = any(~automatic, {S::MIN_WIDTH, S::MAX_WIDTH});
     head.min_height_max = any(~automatic, {S::MIN_HEIGHT, S::MAX_HEIGHT});
     const std::uint32_t cold_percent = cold.lengths.percent_slots();
@@ -554,20 +625,28 @@ NodeId Impl::add_node(const Style& style, std::span<const NodeId> children_in, M
         e.child_ids.push_back(c);
         below |= e.links[c].up;
     }
-    head.percent_height_below = head.percent_height_below || (below & detail::UP_PERCENT_HEIGHT);
+    const bool column = st.display == Display::Flex &&
+                        (st.flex_direction == FlexDirection::Column || st.flex_direction == FlexDirection::ColumnReverse);
+    head.percent_height_below = head.percent_height_below || (below & detail::UP_PERCENT_HEIGHT) ||
+                                (column && (below & detail::UP_PERCENT_BASIS));
     head.absolute_below = below & detail::UP_ABSOLUTE;
+    // A flex item is given both sizes by its container; anything else only by its own height or ratio.
+    head.sized_leaf_below = (below & detail::UP_SIZED_LEAF) || (st.display == Display::Flex && (below & detail::UP_LEAF)) ||
+                            (measure != nullptr && (!style.height.is_auto() || st.aspect_ratio > 0.0f));
     head.detached = below & detail::UP_DETACHED;
     static_cast<NodeHead&>(node) = head;
     node.child_count = static_cast<std::uint32_t>(e.child_ids.size()) - node.first_child;
     // What this node's parent will take over from it.
-    const bool percent_height = head.percent_height_below ||
-                                any(percent, {S::HEIGHT, S::MIN_HEIGHT, S::MAX_HEIGHT, S::BASIS}) ||
+    const bool percent_height = head.percent_height_below || head.percent_height_self ||
                                 any(cold_percent, {ColdStyle::INSET + 0, ColdStyle::INSET + 2}) || st.aspect_ratio > 0.0f;
     const bool absolute =
         st.position == Position::Absolute || (st.position == Position::Static && head.absolute_below);
     e.links[id].up = static_cast<std::uint8_t>((percent_height ? detail::UP_PERCENT_HEIGHT : 0) |
+                                               (any(percent, {S::BASIS}) ? detail::UP_PERCENT_BASIS : 0) |
                                                (absolute ? detail::UP_ABSOLUTE : 0) |
-                                               (head.detached ? detail::UP_DETACHED : 0));
+                                               (head.detached ? detail::UP_DETACHED : 0) |
+                                               (head.sized_leaf_below ? detail::UP_SIZED_LEAF : 0) |
+                                               (measure != nullptr ? detail::UP_LEAF : 0));
     // Compared last, when the record's stores have long left the store buffer. Results the node does not
     // take over go back to the pool.
     std::size_t lent_by = old_id;

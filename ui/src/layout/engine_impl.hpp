@@ -59,8 +59,9 @@ struct Inputs {
     // definite flex basis fixes).
     bool indefinite_height = false;
     // A size question whose answer will most likely be the box's final height at this width (a flex
-    // item's content height in a column being laid out): answered by laying the subtree out, so that the
-    // final layout finds it done. Not part of the question.
+    // item's content height in a column being laid out, or its height at its flexed width in a row):
+    // answered by laying the subtree out, so that the final layout finds it done. Not part of the
+    // question.
     bool speculate = false;
 };
 
@@ -230,7 +231,10 @@ struct NodeHead {
     std::uint8_t cache_victim;  // next slot replaced once the chain is at its limit
     // What of the inputs can change this box's result; the rest is left out of its cache key, so the
     // same question asked in different words is answered once.
-    bool percent_self : 1;      // its own sizes, padding or margins use percentages
+    // Its own widths, padding or margins use percentages (resolved against the parent's width), or its
+    // own heights do (against the parent's height).
+    bool percent_width_self : 1;
+    bool percent_height_self : 1;
     bool min_width_max : 1;     // a min or max width
     bool min_height_max : 1;    // a min or max height
     bool percent_box : 1;       // margins or padding use percentages
@@ -238,6 +242,10 @@ struct NodeHead {
     // height, or an aspect ratio (which sizes from a definite stretched height).
     bool percent_height_below : 1;
     bool absolute_below : 1;    // an absolute descendant whose containing block is above it
+    // A measured leaf below (or this one) may be given both its sizes: a size question does not measure
+    // it then, so finds no baseline where laying it out does. Sizing the subtree may answer otherwise
+    // than laying it out.
+    bool sized_leaf_below : 1;
     bool reused : 1;            // the same subtree as the last tree's node at this id
     bool detached : 1;          // its subtree was laid out as a root before its parent was added
     // Margins and padding in px or auto only: kept resolved, as resolve_box() gives them.
@@ -271,6 +279,11 @@ constexpr std::uint8_t UP_PERCENT_HEIGHT = 1;  // makes the parent's percent_hei
 constexpr std::uint8_t UP_ABSOLUTE = 2;        // makes the parent's absolute_below
 constexpr std::uint8_t UP_DETACHED = 4;        // the node's detached
 constexpr std::uint8_t UP_REUSED = 8;          // the node's reused
+// A percentage flex basis: it resolves against the parent's main size, so makes a column's
+// percent_height_below (not a row's, nor a block's, which has no use for it).
+constexpr std::uint8_t UP_PERCENT_BASIS = 16;
+constexpr std::uint8_t UP_SIZED_LEAF = 32;  // makes the parent's sized_leaf_below
+constexpr std::uint8_t UP_LEAF = 64;        // a measured node: makes a flex parent's sized_leaf_below
 
 // A flex item's working state through the algorithm, main/cross resolved once. Built in place in the
 // scratch vector field by field: value-initialising the whole struct compiles to a slow block clear.
@@ -343,7 +356,7 @@ inline Inputs canonical_inputs(const Node& node, Inputs in) noexcept {
     const bool leaf = node.measured() && node.child_count == 0;
     for (int a = 0; a < 2; ++a) {
         if (known(in.known[a])) in.avail[a] = AvailableSpace::definite(in.known[a]);
-        if (!node.percent_self) in.parent[a] = UNKNOWN;
+        if (!(a == 0 ? node.percent_width_self : node.percent_height_self)) in.parent[a] = UNKNOWN;
         // (With an aspect ratio, skipping an axis's size also lets a size drawn through the ratio grow.)
         const bool ratio = node.style.aspect_ratio > 0.0f;
         if (!node.min_max(a) && !ratio) in.unclamped = static_cast<std::uint8_t>(in.unclamped & ~(1u << a));
@@ -473,7 +486,23 @@ struct Impl {
         return known(v) ? v : 0.0f;
     }
     [[nodiscard]] Resolved resolve_box(const NodeStyle& s, float cb_width) const noexcept;
-    [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept;
+    // Inline: flex and block layout resolve every item's box, most of them kept resolved.
+    [[nodiscard]] Resolved resolve_box(NodeId n, float cb_width) const noexcept {
+        const Node& node = nodes[n];
+        if (!node.fixed_box) return resolve_box(node.style, node.percent_box ? cb_width : UNKNOWN);
+        Resolved r;
+        const auto& l = node.style.lengths;
+        for (int i = 0; i < 4; ++i) {
+            r.margin[i] = l.value[NodeStyle::MARGIN + i];
+            r.padding[i] = l.value[NodeStyle::PADDING + i];
+            r.border[i] = node.style.border[i];
+        }
+        // The four flags in one store: four byte stores read back as one word stall the next copy.
+        const std::uint32_t a = l.auto_slots() >> (2 * NodeStyle::MARGIN);
+        const std::uint32_t flags = (a & 1u) | ((a >> 2) & 1u) << 8 | ((a >> 4) & 1u) << 16 | ((a >> 6) & 1u) << 24;
+        r.margin_auto = std::bit_cast<std::array<bool, 4>>(flags);
+        return r;
+    }
 
     // --- cache ---
     [[nodiscard]] const CacheEntry* find_cached(NodeId n, const std::array<std::uint32_t, 8>& key, bool performed);
@@ -524,8 +553,18 @@ struct Impl {
     // A box's min and max border-box size along `axis` (at least its padding and border). With an aspect
     // ratio and an auto size there, the other axis's limits carry over through the ratio (if `transfer`),
     // applied before the box's own.
+    // Inline for the boxes without a min or max size or an aspect ratio, most of them: their limits are
+    // their padding and border.
     [[nodiscard]] SizeLimits size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent, const Resolved& r,
-                                         bool transfer = true) const;
+                                         bool transfer = true) const {
+        const std::uint32_t limits = axis == 0 ? slot_mask(NodeStyle::MIN_WIDTH) | slot_mask(NodeStyle::MAX_WIDTH)
+                                               : slot_mask(NodeStyle::MIN_HEIGHT) | slot_mask(NodeStyle::MAX_HEIGHT);
+        if ((s.lengths.units & limits) == 0 && !(s.aspect_ratio > 0.0f)) return {std::max(0.0f, r.pb(axis)), INF};
+        return set_size_limits(s, axis, parent, r, transfer);
+    }
+    // The rest of size_limits(), for a box that sets a min or max size there or an aspect ratio.
+    [[nodiscard]] SizeLimits set_size_limits(const NodeStyle& s, int axis, const std::array<float, 2>& parent,
+                                             const Resolved& r, bool transfer) const;
     // Whether a size drawn through the aspect ratio grows to hold the content along `axis` (its automatic
     // minimum), and up to what.
     // (A width does not grow from a height a flex container gave an item of auto height, as browsers
@@ -553,7 +592,14 @@ struct Impl {
     // may take it below zero (callers floor only their total).
     // `base` carries what else is known of the child (a percentage basis, a fixed height).
     float intrinsic_contribution(NodeId child, int axis, AvailableKind kind, int depth, const Inputs& base = {});
-    void place_relative(NodeId child, float cb_w, float cb_h);
+    // The border-box width compute() would give a box from these inputs when its own style fixes it
+    // (a definite width, not through an aspect ratio, nor given by the inputs); NaN otherwise.
+    [[nodiscard]] float own_width(NodeId n, const Inputs& in, int depth) const;
+    // Inline: every child placed by a layout asks, and few are relatively positioned.
+    void place_relative(NodeId child, float cb_w, float cb_h) {
+        if (nodes[child].style.position == Position::Relative) shift_relative(child, cb_w, cb_h);
+    }
+    void shift_relative(NodeId child, float cb_w, float cb_h);
 };
 
 // A given height that is just the aspect ratio of a given width is as definite as the width, when the

@@ -641,6 +641,9 @@ private:
         else if (it.stretch_definite) ci.known[C] = clamp_min_max(inner_[C] - margin_cross, it.min_cross, it.max_cross);
         ci.avail[M] = AvailableSpace::definite(it.target_main);
         ci.avail[C] = space;
+        // A row being laid out usually keeps its items at these heights (unless laying one out may
+        // answer otherwise than sizing it).
+        ci.speculate = perform_ && row_ && !e_.nodes[it.node].sized_leaf_below;
         const Output co = e_.compute(it.node, ci, depth_ + 1);
         // Items without a baseline are aligned by their border-box bottom edge. The ascent is measured from
         // the cross-start margin edge, the bottom one in wrap-reverse.
