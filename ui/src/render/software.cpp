@@ -564,10 +564,13 @@ void execute(const render::DrawList& list, const Canvas& canvas, int y0, int y1)
 struct SoftwareRenderer::Impl {
     render::DrawList list;
     render::PathMasks paths;
+    int threads = 0;
 };
 
 SoftwareRenderer::SoftwareRenderer() : impl_(std::make_unique<Impl>()) {}
 SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::limit_threads(int threads) noexcept { impl_->threads = std::max(0, threads); }
 
 RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atlases, int device_width,
                                    int device_height, float scale, Hsla clear,
@@ -596,7 +599,8 @@ RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atla
     // A small target is drawn on this thread; a large one in bands of rows, one thread each.
     constexpr std::int64_t pixels_per_thread = 96 * 1024;
     constexpr int rows_per_band = 32;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = impl_->threads > 0 ? impl_->threads
+                                         : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int bands = static_cast<int>(std::clamp<std::int64_t>(
         std::min<std::int64_t>(area / pixels_per_thread, (bottom - top) / rows_per_band), 1, std::min(cores, 8)));
     if (bands == 1) {

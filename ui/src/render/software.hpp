@@ -30,6 +30,8 @@ public:
     RenderStats draw(const Scene& scene, const SpriteAtlases& atlases, int device_width, int device_height,
                      float scale, Hsla clear, std::optional<std::span<const Bounds>> areas,
                      std::span<std::uint32_t> pixels);
+    // At most `threads` threads for a large target (0: as many as the machine has cores, up to 8).
+    void limit_threads(int threads) noexcept;
 
 private:
     struct Impl;
