@@ -80,20 +80,43 @@ float rounded_clip_coverage(float px, float py, const Row& rect, const Row& radi
     return saturate(0.5f - rounded_rect_sdf(qx, qy, hx, hy, pick_radius(qx, qy, radii)));
 }
 
+// Where a rounded box covers pixels whole: the rows far enough from its top and bottom for the
+// corners not to matter, across all but half a pixel of its width; and the columns likewise.
+struct Cross {
+    Rect wide, tall;
+    // Narrows [x0, x1) to the columns of row y it covers whole.
+    void narrow(int y, int& x0, int& x1) const {
+        if (y >= wide.y0 && y < wide.y1) {
+            x0 = std::max(x0, wide.x0);
+            x1 = std::min(x1, wide.x1);
+        } else if (y >= tall.y0 && y < tall.y1) {
+            x0 = std::max(x0, tall.x0);
+            x1 = std::min(x1, tall.x1);
+        } else {
+            x1 = x0;
+        }
+    }
+};
+
+Cross cross(float left, float top, float right, float bottom, float radius) {
+    const float r = std::max(radius, 0.5f);
+    return {within(left + 0.5f, top + r, right - 0.5f, bottom - r), within(left + r, top + 0.5f, right - r, bottom - 0.5f)};
+}
+
 // An instance's content mask: its clip rectangle and rounded clips, the pixels it can touch at all
 // and those it certainly covers whole.
 struct Mask {
     const Row* clip;
     const Row* rounded;  // rect, radii, rect, radii
-    bool any_rounded;
+    bool any_rounded = false;
     Rect reach;
-    Rect core;
+    std::array<Cross, 3> cores;
+    int core_count = 1;
 
     Mask(const Row& clip_row, const Row* mask_rows) : clip(&clip_row), rounded(mask_rows) {
         const Row& c = clip_row;
         reach = covered(c[0] - 0.5f, c[1] - 0.5f, c[0] + c[2] + 0.5f, c[1] + c[3] + 0.5f);
-        core = within(c[0] + 0.5f, c[1] + 0.5f, c[0] + c[2] - 0.5f, c[1] + c[3] - 0.5f);
-        any_rounded = false;
+        cores[0] = cross(c[0], c[1], c[0] + c[2], c[1] + c[3], 0);
         for (int i = 0; i < 2; ++i) {
             const Row& rect = rounded[2 * i];
             const float r = max_of(rounded[2 * i + 1]);
@@ -101,9 +124,13 @@ struct Mask {
             any_rounded = true;
             reach = intersect(reach, covered(rect[0] - 0.5f, rect[1] - 0.5f, rect[0] + rect[2] + 0.5f,
                                              rect[1] + rect[3] + 0.5f));
-            const float in = std::max(r, 0.5f) + 0.01f;
-            core = intersect(core, within(rect[0] + in, rect[1] + in, rect[0] + rect[2] - in, rect[1] + rect[3] - in));
+            cores[static_cast<std::size_t>(core_count++)] = cross(rect[0], rect[1], rect[0] + rect[2], rect[1] + rect[3], r);
         }
+    }
+
+    // Narrows [x0, x1) to the columns of row y the mask covers whole.
+    void narrow(int y, int& x0, int& x1) const {
+        for (int i = 0; i < core_count; ++i) cores[static_cast<std::size_t>(i)].narrow(y, x0, x1);
     }
 
     [[nodiscard]] float coverage(float px, float py) const {
@@ -126,33 +153,74 @@ Rgba mix(const Rgba& a, const Rgba& b, float t) { return a * (1 - t) + b * t; }
 
 int channel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
-// dst = src + dst * (1 - src.a), rounded to 8 bits as a unorm framebuffer stores it.
-void blend(std::uint32_t& dst, const Rgba& s) {
-    if (s.a <= 0 && s.r <= 0 && s.g <= 0 && s.b <= 0) return;
-    const std::uint32_t d = dst;
-    const float k = 1 - s.a;
-    const auto ch = [&](float v, int shift) {
-        return static_cast<std::uint32_t>(channel(v * 255 + static_cast<float>((d >> shift) & 0xff) * k)) << shift;
-    };
-    dst = ch(s.a, 24) | ch(s.r, 16) | ch(s.g, 8) | ch(s.b, 0);
+// a * b / 255, rounded, for 8-bit a and b.
+inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
 }
 
-// One colour blended over runs of pixels, in 16-bit fixed point.
+// dst = src + dst * (1 - src.a) as an 8-bit unorm framebuffer blends: the source rounded to 8 bits
+// first, then each channel of the destination scaled by the source's 8-bit coverage.
+void blend(std::uint32_t& dst, const Rgba& s) {
+    const int a = channel(s.a * 255);
+    const int r = channel(s.r * 255), g = channel(s.g * 255), b = channel(s.b * 255);
+    if ((a | r | g | b) == 0) return;
+    const std::uint32_t d = dst, keep = 255u - static_cast<std::uint32_t>(a);
+    const auto ch = [&](int v, int shift) {
+        return std::min<std::uint32_t>(static_cast<std::uint32_t>(v) + mul255((d >> shift) & 0xff, keep), 255u) << shift;
+    };
+    dst = ch(a, 24) | ch(r, 16) | ch(g, 8) | ch(b, 0);
+}
+
+// An 8-bit premultiplied source over dst.
+void blend_packed(std::uint32_t& dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 255) {
+        dst = src;
+        return;
+    }
+    if (src == 0) return;
+    const std::uint32_t d = dst, keep = 255 - a;
+    const auto ch = [&](int shift) {
+        return std::min<std::uint32_t>(((src >> shift) & 0xff) + mul255((d >> shift) & 0xff, keep), 255u) << shift;
+    };
+    dst = ch(24) | ch(16) | ch(8) | ch(0);
+}
+
+// A glyph colour at each of the 256 coverages, as blend() would round it; kept while the colour stays.
+struct Tint {
+    Rgba color{-1, -1, -1, -1};
+    std::array<std::uint32_t, 256> at{};
+
+    void set(const Rgba& c) {
+        if (c.r == color.r && c.g == color.g && c.b == color.b && c.a == color.a) return;
+        color = c;
+        for (int t = 0; t < 256; ++t) {
+            const float k = static_cast<float>(t) * (1.0f / 255);
+            at[static_cast<std::size_t>(t)] = static_cast<std::uint32_t>(channel(c.a * k * 255)) << 24 |
+                                              static_cast<std::uint32_t>(channel(c.r * k * 255)) << 16 |
+                                              static_cast<std::uint32_t>(channel(c.g * k * 255)) << 8 |
+                                              static_cast<std::uint32_t>(channel(c.b * k * 255));
+        }
+    }
+};
+
+// One colour blended over runs of pixels.
 struct Solid {
-    std::array<std::uint32_t, 4> src{};  // a, r, g, b times 255 * 65536
-    std::uint32_t keep = 0;              // 65536 * (1 - a)
-    std::uint32_t packed = 0;            // when opaque
+    std::array<std::uint32_t, 4> src{};  // a, r, g, b in 8 bits
+    std::uint32_t keep = 0;              // 255 - a
+    std::uint32_t packed = 0;
     bool opaque = false, nothing = false;
 
     explicit Solid(const Rgba& c) {
         const float v[4] = {c.a, c.r, c.g, c.b};
-        nothing = c.a <= 0 && c.r <= 0 && c.g <= 0 && c.b <= 0;
-        opaque = c.a >= 1;
         for (int i = 0; i < 4; ++i) {
-            src[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(std::clamp(v[i], 0.0f, 1.0f) * 255 * 65536 + 0.5f);
-            packed |= static_cast<std::uint32_t>(channel(v[i] * 255)) << (24 - 8 * i);
+            src[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(channel(v[i] * 255));
+            packed |= src[static_cast<std::size_t>(i)] << (24 - 8 * i);
         }
-        keep = static_cast<std::uint32_t>(std::clamp(1 - c.a, 0.0f, 1.0f) * 65536 + 0.5f);
+        nothing = packed == 0;
+        opaque = src[0] == 255;
+        keep = 255 - src[0];
     }
 
     void run(std::uint32_t* p, int n) const {
@@ -164,8 +232,8 @@ struct Solid {
         for (int i = 0; i < n; ++i) {
             const std::uint32_t d = p[i];
             const auto ch = [&](int k, int shift) {
-                const std::uint32_t v = (src[static_cast<std::size_t>(k)] + ((d >> shift) & 0xff) * keep + 32768) >> 16;
-                return std::min<std::uint32_t>(v, 255) << shift;
+                return std::min<std::uint32_t>(src[static_cast<std::size_t>(k)] + mul255((d >> shift) & 0xff, keep), 255u)
+                       << shift;
             };
             p[i] = ch(0, 24) | ch(1, 16) | ch(2, 8) | ch(3, 0);
         }
@@ -293,41 +361,47 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
     };
 
     // Where coverage is whole and the colour is the fill's: inside the rounded corners and the border.
-    Rect core{};
-    if (!dots) {
-        const float rmax = max_of(radii);
-        const float in = (rmax > 0 ? std::max(rmax, 0.5f) + 0.01f : 0.5f);
-        float l = in, t = in, rr = in, bb = in;
-        if (has_border) {
-            const float extra = rmax > 0 ? std::max(rmax, 0.5f) + 0.01f : 0.5f;
-            l = border[3] + extra;
-            t = border[0] + extra;
-            rr = border[1] + extra;
-            bb = border[2] + extra;
-        }
-        core = intersect(intersect(within(b[0] + l, b[1] + t, b[0] + b[2] - rr, b[1] + b[3] - bb), mask.core), r);
-    }
+    const float rmax = max_of(radii);
+    const Cross core = has_border ? cross(b[0] + border[3], b[1] + border[0], b[0] + b[2] - border[1],
+                                          b[1] + b[3] - border[2], rmax)
+                                  : cross(b[0], b[1], b[0] + b[2], b[1] + b[3], rmax);
     const Solid solid(color);
+    const auto shade_run = [&](std::uint32_t* row, int x0, int x1, float py) {
+        for (int x = x0; x < x1; ++x) blend(row[x], shade(static_cast<float>(x) + 0.5f, py));
+    };
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = canvas.row(y);
         const float py = static_cast<float>(y) + 0.5f;
-        const bool in_core = !core.empty() && y >= core.y0 && y < core.y1;
         if (dots) {
-            // A row that no dot reaches shades nothing.
+            // Only the pixels a dot reaches shade anything: a row at a time, a dot at a time.
             if (last_x < 0 || last_y < 0) return;
             const float ky = std::clamp(std::floor((py - cy) / pitch + 0.5f), -last_y, last_y);
             if (std::abs(py - cy - ky * pitch) >= dot_r + 0.5f) continue;
-        }
-        const int split0 = in_core ? core.x0 : r.x1, split1 = in_core ? core.x1 : r.x1;
-        for (int x = r.x0; x < split0; ++x) blend(row[x], shade(static_cast<float>(x) + 0.5f, py));
-        if (in_core) {
-            if (!gradient) {
-                solid.run(row + split0, split1 - split0);
-            } else {
-                for (int x = split0; x < split1; ++x) blend(row[x], background(static_cast<float>(x) + 0.5f, py));
+            int done = r.x0;
+            for (float k = -last_x; k <= last_x; ++k) {
+                const float at = cx + k * pitch;
+                const int x0 = std::max(done, to_int(std::floor(at - dot_r - 1.5f)));
+                const int x1 = std::min(r.x1, to_int(std::ceil(at + dot_r + 1.5f)));
+                if (x1 <= x0) continue;
+                shade_run(row, x0, x1, py);
+                done = x1;
             }
+            continue;
         }
-        for (int x = std::max(split1, r.x0); x < r.x1; ++x) blend(row[x], shade(static_cast<float>(x) + 0.5f, py));
+        int c0 = r.x0, c1 = r.x1;
+        core.narrow(y, c0, c1);
+        if (c1 > c0) mask.narrow(y, c0, c1);
+        if (c1 <= c0) {
+            shade_run(row, r.x0, r.x1, py);
+            continue;
+        }
+        shade_run(row, r.x0, c0, py);
+        if (!gradient) {
+            solid.run(row + c0, c1 - c0);
+        } else {
+            for (int x = c0; x < c1; ++x) blend(row[x], background(static_cast<float>(x) + 0.5f, py));
+        }
+        shade_run(row, c1, r.x1, py);
     }
 }
 
@@ -396,7 +470,7 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
     }
 }
 
-void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page& page) {
+void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page& page, Tint& tint) {
     const Row &b = in[0], &clip = in[1], &uv = in[3], &params = in[4];
     const Mask mask(clip, in + 5);
     const Rgba color = rgba(in[2]);
@@ -420,20 +494,33 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
                          std::abs(tx - std::round(tx)) < 1e-3f && std::abs(ty - std::round(ty)) < 1e-3f;
     if (aligned) {
         const int ox = to_int(std::round(tx)), oy = to_int(std::round(ty));
-        const Rect core = intersect(mask.core, r);
+        tint.set(color);
         for (int y = r.y0; y < r.y1; ++y) {
             const int texel_y = std::clamp(y + oy, 0, page.height - 1);
             const std::uint8_t* src = page.pixels + static_cast<std::size_t>(texel_y) * page.width;
             std::uint32_t* row = canvas.row(y);
             const float py = static_cast<float>(y) + 0.5f;
-            const bool in_core = y >= core.y0 && y < core.y1;
-            for (int x = r.x0; x < r.x1; ++x) {
-                const std::uint8_t t = src[std::clamp(x + ox, 0, page.width - 1)];
-                if (t == 0) continue;
-                float k = static_cast<float>(t) * (1.0f / 255);
-                if (!in_core || x < core.x0 || x >= core.x1) k *= mask.coverage(static_cast<float>(x) + 0.5f, py);
-                blend(row[x], color * k);
+            int c0 = r.x0, c1 = r.x1;
+            mask.narrow(y, c0, c1);
+            if (c1 <= c0) c0 = c1 = r.x1;
+            const auto edge = [&](int x0, int x1) {
+                for (int x = x0; x < x1; ++x) {
+                    const std::uint8_t t = src[std::clamp(x + ox, 0, page.width - 1)];
+                    if (t == 0) continue;
+                    const float k = static_cast<float>(t) * (1.0f / 255) * mask.coverage(static_cast<float>(x) + 0.5f, py);
+                    blend(row[x], color * k);
+                }
+            };
+            edge(r.x0, c0);
+            if (c0 + ox >= 0 && c1 + ox <= page.width) {
+                const std::uint8_t* s = src + ox;
+                for (int x = c0; x < c1; ++x) {
+                    if (const std::uint8_t t = s[x]) blend_packed(row[x], tint.at[t]);
+                }
+            } else {
+                edge(c0, c1);
             }
+            edge(c1, r.x1);
         }
         return;
     }
@@ -527,6 +614,7 @@ std::uint32_t packed(const std::array<float, 4>& c) {
 // drawn over), cut to the rows [y0, y1).
 void execute(const render::DrawList& list, const Canvas& canvas, int y0, int y1) {
     const std::uint32_t clear = packed(list.clear);
+    Tint tint;
     const auto run = [&](const Rect& region, bool clear_it) {
         if (region.empty()) return;
         if (clear_it) {
@@ -544,7 +632,7 @@ void execute(const render::DrawList& list, const Canvas& canvas, int y0, int y1)
                 switch (d.program) {
                 case Program::Quad: draw_quad(canvas, region, in); break;
                 case Program::Shadow: draw_shadow(canvas, region, in); break;
-                case Program::Mono: draw_mono(canvas, region, in, *page); break;
+                case Program::Mono: draw_mono(canvas, region, in, *page, tint); break;
                 case Program::Poly: draw_poly(canvas, region, in, *page); break;
                 case Program::Underline: draw_underline(canvas, region, in); break;
                 }
