@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -416,14 +417,6 @@ float erf_approx(float x) {
     return s - s / (r * r);
 }
 
-float blur_along_x(float x, float y, float sigma, float corner, float hx, float hy) {
-    const float delta = std::min(hy - corner - std::abs(y), 0.0f);
-    const float curved = hx - corner + std::sqrt(std::max(0.0f, corner * corner - delta * delta));
-    const float k = std::sqrt(0.5f) / sigma;
-    const float lo = 0.5f + 0.5f * erf_approx((x - curved) * k), hi = 0.5f + 0.5f * erf_approx((x + curved) * k);
-    return hi - lo;
-}
-
 void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &params = in[4], &shade_area = in[5], &box = in[6],
               &box_radii = in[7];
@@ -436,9 +429,31 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
     const float sigma = params[0];
     const bool cut = box[2] > 0 && box[3] > 0;
     const float bhx = box[2] * 0.5f, bhy = box[3] * 0.5f, bcx = box[0] + bhx, bcy = box[1] + bhy;
+    const float k = std::sqrt(0.5f) / std::max(sigma, 1e-6f);
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = canvas.row(y);
         const float py = static_cast<float>(y) + 0.5f;
+        const float p_y = py - cy;
+        // The blur's four samples along y depend on the row alone: their weights, and where the
+        // box's edge lies across x at each, by the corner on either side.
+        std::array<float, 4> weight{};
+        std::array<std::array<float, 4>, 2> curved{};
+        const std::array<float, 2> corners{pick_radius(-1, p_y, radii), pick_radius(1, p_y, radii)};
+        if (sigma >= 0.25f) {
+            const float low = p_y - hy, high = p_y + hy;
+            const float start = std::clamp(-3.0f * sigma, low, high), end = std::clamp(3.0f * sigma, low, high);
+            const float step = (end - start) / 4.0f;
+            float sy = start + step * 0.5f;
+            for (std::size_t i = 0; i < 4; ++i) {
+                weight[i] = gaussian(sy, sigma) * step;
+                for (std::size_t side = 0; side < 2; ++side) {
+                    const float corner = corners[side];
+                    const float delta = std::min(hy - corner - std::abs(p_y - sy), 0.0f);
+                    curved[side][i] = hx - corner + std::sqrt(std::max(0.0f, corner * corner - delta * delta));
+                }
+                sy += step;
+            }
+        }
         for (int x = r.x0; x < r.x1; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
             const float m = mask.coverage(px, py);
@@ -449,20 +464,17 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
                 outside = saturate(0.5f + rounded_rect_sdf(qx, qy, bhx, bhy, pick_radius(qx, qy, box_radii)));
                 if (outside <= 0) continue;
             }
-            const float p_x = px - cx, p_y = py - cy;
-            const float corner = pick_radius(p_x, p_y, radii);
+            const float p_x = px - cx;
+            const std::size_t side = p_x < 0 ? 0 : 1;
             float alpha;
             if (sigma < 0.25f) {
-                alpha = saturate(0.5f - rounded_rect_sdf(p_x, p_y, hx, hy, corner));
+                alpha = saturate(0.5f - rounded_rect_sdf(p_x, p_y, hx, hy, corners[side]));
             } else {
-                const float low = p_y - hy, high = p_y + hy;
-                const float start = std::clamp(-3.0f * sigma, low, high), end = std::clamp(3.0f * sigma, low, high);
-                const float step = (end - start) / 4.0f;
-                float sy = start + step * 0.5f;
                 alpha = 0;
-                for (int i = 0; i < 4; ++i) {
-                    alpha += blur_along_x(p_x, p_y - sy, sigma, corner, hx, hy) * gaussian(sy, sigma) * step;
-                    sy += step;
+                for (std::size_t i = 0; i < 4; ++i) {
+                    const float c = curved[side][i];
+                    const float lo = 0.5f + 0.5f * erf_approx((p_x - c) * k), hi = 0.5f + 0.5f * erf_approx((p_x + c) * k);
+                    alpha += (hi - lo) * weight[i];
                 }
             }
             blend(row[x], color * (alpha * outside * m));
@@ -684,24 +696,28 @@ RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atla
         for (const DeviceRect& s : list.scissors)
             area += static_cast<std::int64_t>(s.right - s.left) * (s.bottom - s.top);
     }
-    // A small target is drawn on this thread; a large one in bands of rows, one thread each.
+    // A small target is drawn on this thread; a large one in bands of rows, several per thread so a
+    // busy part of the frame does not hold up the rest: each thread takes the next band left.
     constexpr std::int64_t pixels_per_thread = 96 * 1024;
-    constexpr int rows_per_band = 32;
+    constexpr int rows_per_band = 16;
     const int cores = impl_->threads > 0 ? impl_->threads
                                          : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int bands = static_cast<int>(std::clamp<std::int64_t>(
-        std::min<std::int64_t>(area / pixels_per_thread, (bottom - top) / rows_per_band), 1, std::min(cores, 8)));
-    if (bands == 1) {
+    const int workers = static_cast<int>(std::clamp<std::int64_t>(
+        std::min<std::int64_t>(area / pixels_per_thread, (bottom - top) / (4 * rows_per_band)), 1, std::min(cores, 8)));
+    if (workers == 1) {
         execute(list, canvas, top, bottom);
         return stats;
     }
-    std::vector<std::thread> threads;
-    threads.reserve(static_cast<std::size_t>(bands - 1));
+    const int bands = std::min(4 * workers, (bottom - top) / rows_per_band);
     const auto band_edge = [&](int i) { return top + static_cast<int>(static_cast<std::int64_t>(bottom - top) * i / bands); };
-    for (int i = 1; i < bands; ++i) {
-        threads.emplace_back([&, i] { execute(list, canvas, band_edge(i), band_edge(i + 1)); });
-    }
-    execute(list, canvas, band_edge(0), band_edge(1));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int i = next++; i < bands; i = next++) execute(list, canvas, band_edge(i), band_edge(i + 1));
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<std::size_t>(workers - 1));
+    for (int i = 1; i < workers; ++i) threads.emplace_back(work);
+    work();
     for (std::thread& t : threads) t.join();
     return stats;
 }
