@@ -255,35 +255,61 @@ TEST(SoftwareRenderer, DrawsAFrameworkFrameAsTheGlRendererDoes) {
 }
 
 TEST(SoftwareRenderer, APartialFrameWritesOnlyItsAreasAndThereAsTheWholeFrame) {
-    Scene scene;
-    scene.push(quad({{0, 0}, {64, 48}}, Background::solid(rgb(0xfafafa))));
-    scene.push(quad({{4, 4}, {40, 30}}, Background::dots(rgb(0x9ca3af), 5, 2)));
-    scene.push(quad({{10.5f, 12}, {30, 20}}, Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 6));
-    scene.push(MonochromeSprite{{{30, 20}, {10, 14}}, everywhere, rgb(0x111827), fixture().glyph, 0});
-    for (const float scale : {1.0f, 2.0f}) {
-        const int w = static_cast<int>(64 * scale), h = static_cast<int>(48 * scale);
-        std::vector<std::uint32_t> whole(static_cast<std::size_t>(w * h));
-        SoftwareRenderer software;
-        software.draw(scene, fixture().atlases(), w, h, scale, white(), std::nullopt, whole);
-        const std::vector<Bounds> areas{{{6.5f, 8}, {12, 10}}, {{28, 18.2f}, {30, 20}}};
-        constexpr std::uint32_t untouched = 0x5a5a5a5au;
-        std::vector<std::uint32_t> partial(whole.size(), untouched);
-        software.draw(scene, fixture().atlases(), w, h, scale, white(), areas, partial);
-        int written = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const bool inside = std::any_of(areas.begin(), areas.end(), [&](const Bounds& a) {
-                    const DeviceRect d = device_rect(a, scale, w, h);
-                    return x >= d.left && x < d.right && y >= d.top && y < d.bottom;
-                });
-                const auto i = static_cast<std::size_t>(y * w + x);
-                EXPECT_EQ(partial[i], inside ? whole[i] : untouched) << scale << " at (" << x << ", " << y << ")";
-                written += inside;
-                if (::testing::Test::HasFailure()) return;
+    // Over the window's own backdrop (each area cleared to it), and over a panel's (drawn in each area).
+    for (const float panel_inset : {0.0f, 2.0f}) {
+        Scene scene;
+        scene.push(quad({{panel_inset, panel_inset}, {64 - 2 * panel_inset, 48 - 2 * panel_inset}},
+                        Background::solid(rgb(0xfafafa))));
+        scene.push(quad({{4, 4}, {40, 30}}, Background::dots(rgb(0x9ca3af), 5, 2)));
+        scene.push(quad({{10.5f, 12}, {30, 20}}, Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 6));
+        scene.push(MonochromeSprite{{{30, 20}, {10, 14}}, everywhere, rgb(0x111827), fixture().glyph, 0});
+        for (const float scale : {1.0f, 2.0f}) {
+            SCOPED_TRACE(::testing::Message() << "inset " << panel_inset << ", scale " << scale);
+            const int w = static_cast<int>(64 * scale), h = static_cast<int>(48 * scale);
+            std::vector<std::uint32_t> whole(static_cast<std::size_t>(w * h));
+            SoftwareRenderer software;
+            software.draw(scene, fixture().atlases(), w, h, scale, white(), std::nullopt, whole);
+            const std::vector<Bounds> areas{{{6.5f, 8}, {12, 10}}, {{28, 18.2f}, {30, 20}}};
+            constexpr std::uint32_t untouched = 0x5a5a5a5au;
+            std::vector<std::uint32_t> partial(whole.size(), untouched);
+            software.draw(scene, fixture().atlases(), w, h, scale, white(), areas, partial);
+            int written = 0, wrong = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const bool inside = std::any_of(areas.begin(), areas.end(), [&](const Bounds& a) {
+                        const DeviceRect d = device_rect(a, scale, w, h);
+                        return x >= d.left && x < d.right && y >= d.top && y < d.bottom;
+                    });
+                    const auto i = static_cast<std::size_t>(y * w + x);
+                    wrong += partial[i] != (inside ? whole[i] : untouched);
+                    written += inside;
+                }
             }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(written, 0);
         }
-        EXPECT_GT(written, 0);
     }
+}
+
+// A target large enough to be drawn in bands on several threads gives the pixels of one thread.
+TEST(SoftwareRenderer, AFrameDrawnInBandsEqualsOneDrawnOnOneThread) {
+    Scene scene;
+    for (int i = 0; i < 60; ++i) {
+        const float x = static_cast<float>(i % 10) * 64, y = static_cast<float>(i / 10) * 80;
+        scene.push(Shadow{{{x + 4, y + 6}, {52, 60}}, everywhere, Corners<float>::all(8), rgba(0x00000060), 10, {}, {}});
+        Quad card = quad({{x + 4, y + 4}, {52, 60}}, Background::solid(rgba(0xffffffe0)), 8);
+        card.border_color = rgb(0xd1d5db);
+        card.border_widths = Edges<float>::all(1);
+        scene.push(card);
+        scene.push(MonochromeSprite{{{x + 10, y + 10}, {10, 14}}, everywhere, rgb(0x111827), fixture().glyph, 0});
+    }
+    const int w = 1280, h = 960;
+    std::vector<std::uint32_t> one(static_cast<std::size_t>(w * h)), many(one.size());
+    SoftwareRenderer single;
+    single.limit_threads(1);
+    single.draw(scene, fixture().atlases(), w, h, 2, white(), std::nullopt, one);
+    SoftwareRenderer().draw(scene, fixture().atlases(), w, h, 2, white(), std::nullopt, many);
+    EXPECT_TRUE(one == many);
 }
 
 }  // namespace
