@@ -410,11 +410,13 @@ float gaussian(float x, float sigma) {
     return std::exp(-(x * x) / (2.0f * sigma * sigma)) / (std::sqrt(2.0f * pi) * sigma);
 }
 
-float erf_approx(float x) {
-    const float s = x < 0 ? -1.0f : (x > 0 ? 1.0f : 0.0f), a = std::abs(x);
+// sign(x) - sign(x) / r^4 without branches (at 0, r is 1 and either sign gives 0), so that a run
+// of them vectorises.
+inline float erf_approx(float x) {
+    const float a = std::abs(x);
     float r = 1.0f + (0.278393f + (0.230389f + 0.078108f * (a * a)) * a) * a;
     r *= r;
-    return s - s / (r * r);
+    return std::copysign(1.0f - 1.0f / (r * r), x);
 }
 
 void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
@@ -454,9 +456,11 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
                 sy += step;
             }
         }
+        int c0 = r.x0, c1 = r.x1;
+        mask.narrow(y, c0, c1);
         for (int x = r.x0; x < r.x1; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
-            const float m = mask.coverage(px, py);
+            const float m = x >= c0 && x < c1 ? 1.0f : mask.coverage(px, py);
             if (m <= 0) continue;
             float outside = 1;
             if (cut) {
@@ -470,10 +474,15 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
             if (sigma < 0.25f) {
                 alpha = saturate(0.5f - rounded_rect_sdf(p_x, p_y, hx, hy, corners[side]));
             } else {
+                std::array<float, 8> e;
+                for (std::size_t i = 0; i < 4; ++i) {
+                    e[2 * i] = (p_x - curved[side][i]) * k;
+                    e[2 * i + 1] = (p_x + curved[side][i]) * k;
+                }
+                for (float& v : e) v = erf_approx(v);
                 alpha = 0;
                 for (std::size_t i = 0; i < 4; ++i) {
-                    const float c = curved[side][i];
-                    const float lo = 0.5f + 0.5f * erf_approx((p_x - c) * k), hi = 0.5f + 0.5f * erf_approx((p_x + c) * k);
+                    const float lo = 0.5f + 0.5f * e[2 * i], hi = 0.5f + 0.5f * e[2 * i + 1];
                     alpha += (hi - lo) * weight[i];
                 }
             }
