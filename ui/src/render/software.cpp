@@ -301,10 +301,16 @@ struct Canvas {
 
 constexpr float pi = 3.14159265f;
 
+// Whether device rows from `top` to `bottom` certainly miss the area: most instances, for a band.
+bool misses_rows(float top, float bottom, const Rect& area) {
+    return !(bottom + 1 > static_cast<float>(area.y0) && top - 1 < static_cast<float>(area.y1));
+}
+
 // ---- Programs: each draws one instance into the pixels of `area`. ----
 
 void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &grad = in[4], &border = in[6], &radii = in[7];
+    if (misses_rows(b[1] - 1, b[1] + b[3] + 1, area)) return;
     const Mask mask(clip, in + 8);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1));
     if (r.empty()) return;
@@ -422,6 +428,7 @@ inline float erf_approx(float x) {
 void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &params = in[4], &shade_area = in[5], &box = in[6],
               &box_radii = in[7];
+    if (misses_rows(shade_area[1], shade_area[1] + shade_area[3], area)) return;
     const Mask mask(clip, in + 8);
     const Rect r = intersect(intersect(area, mask.reach), covered(shade_area[0], shade_area[1], shade_area[0] + shade_area[2],
                                                                   shade_area[1] + shade_area[3]));
@@ -493,6 +500,7 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
 
 void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page& page, Tint& tint) {
     const Row &b = in[0], &clip = in[1], &uv = in[3], &params = in[4];
+    if (misses_rows(b[1] + b[3] * 0.5f - (b[2] + b[3]), b[1] + b[3] * 0.5f + (b[2] + b[3]), area)) return;
     const Mask mask(clip, in + 5);
     const Rgba color = rgba(in[2]);
     const float rotation = params[0];
@@ -566,6 +574,7 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
 
 void draw_poly(const Canvas& canvas, const Rect& area, const Row* in, const Page& page) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &uv = in[3], &params = in[4];
+    if (misses_rows(b[1], b[1] + b[3], area)) return;
     const Mask mask(clip, in + 5);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0], b[1], b[0] + b[2], b[1] + b[3]));
     if (r.empty() || !(b[2] > 0) || !(b[3] > 0)) return;
@@ -594,6 +603,7 @@ void draw_poly(const Canvas& canvas, const Rect& area, const Row* in, const Page
 
 void draw_underline(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &params = in[3];
+    if (misses_rows(b[1] - 1, b[1] + b[3] + 1, area)) return;
     const Mask mask(clip, in + 4);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1));
     if (r.empty()) return;
