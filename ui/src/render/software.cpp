@@ -37,7 +37,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 int to_int(float v) {
     constexpr float limit = 1 << 28;
-    return static_cast<int>(std::clamp(v, -limit, limit));
+    return v == v ? static_cast<int>(std::clamp(v, -limit, limit)) : 0;
 }
 
 // The pixels whose centres lie in [left, right) x (top, bottom]: what GL rasterises of an
@@ -384,9 +384,16 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
             if (last_x < 0 || last_y < 0) return;
             const float ky = std::clamp(std::floor((py - cy) / pitch + 0.5f), -last_y, last_y);
             if (std::abs(py - cy - ky * pitch) >= dot_r + 0.5f) continue;
+            if (pitch < 4) {  // dots too close for the gaps to be worth finding
+                shade_run(row, r.x0, r.x1, py);
+                continue;
+            }
             int done = r.x0;
-            for (float k = -last_x; k <= last_x; ++k) {
-                const float at = cx + k * pitch;
+            const float k0 = std::max(-last_x, std::floor((static_cast<float>(r.x0) - cx - dot_r - 2) / pitch));
+            const float k1 = std::min(last_x, std::ceil((static_cast<float>(r.x1) - cx + dot_r + 2) / pitch));
+            const int count = k1 >= k0 ? to_int(k1 - k0) : -1;  // bounded by the row's width over the pitch
+            for (int i = 0; i <= count; ++i) {
+                const float at = cx + (k0 + static_cast<float>(i)) * pitch;
                 const int x0 = std::max(done, to_int(std::floor(at - dot_r - 1.5f)));
                 const int x1 = std::min(r.x1, to_int(std::ceil(at + dot_r + 1.5f)));
                 if (x1 <= x0) continue;
