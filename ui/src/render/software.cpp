@@ -152,7 +152,12 @@ Rgba operator*(const Rgba& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a 
 Rgba operator+(const Rgba& a, const Rgba& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 Rgba mix(const Rgba& a, const Rgba& b, float t) { return a * (1 - t) + b * t; }
 
-int channel(float v) { return static_cast<int>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
+// A value in 0..255 rounded to 8 bits; NaN gives 0. Written as selects, which compile to min/max.
+inline int channel(float v) {
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 255.0f ? v : 255.0f;
+    return static_cast<int>(v + 0.5f);
+}
 
 // a * b / 255, rounded, for 8-bit a and b.
 inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
@@ -162,7 +167,7 @@ inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
 
 // dst = src + dst * (1 - src.a) as an 8-bit unorm framebuffer blends: the source rounded to 8 bits
 // first, then each channel of the destination scaled by the source's 8-bit coverage.
-void blend(std::uint32_t& dst, const Rgba& s) {
+inline void blend(std::uint32_t& dst, const Rgba& s) {
     const int a = channel(s.a * 255);
     const int r = channel(s.r * 255), g = channel(s.g * 255), b = channel(s.b * 255);
     if ((a | r | g | b) == 0) return;
@@ -412,6 +417,15 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
         shade_run(row, r.x0, c0, py);
         if (!gradient) {
             solid.run(row + c0, c1 - c0);
+        } else if (span > 1e-5f) {
+            // Along a row the ramp's position moves by a constant step: no division per pixel.
+            const float inv_len = 1 / len, inv_span = 1 / span;
+            const float start = ((static_cast<float>(c0) + 0.5f - cx) * dir_x + (py - cy) * dir_y) * inv_len + 0.5f;
+            const float step = dir_x * inv_len;
+            for (int x = c0; x < c1; ++x) {
+                const float t = start + static_cast<float>(x - c0) * step;
+                blend(row[x], mix(color, color2, saturate((t - grad[2]) * inv_span)));
+            }
         } else {
             for (int x = c0; x < c1; ++x) blend(row[x], background(static_cast<float>(x) + 0.5f, py));
         }
