@@ -486,35 +486,42 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
         }
         int c0 = r.x0, c1 = r.x1;
         mask.narrow(y, c0, c1);
-        for (int x = r.x0; x < r.x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float m = x >= c0 && x < c1 ? 1.0f : mask.coverage(px, py);
-            if (m <= 0) continue;
-            float outside = 1;
-            if (cut) {
-                const float qx = px - bcx, qy = py - bcy;
-                outside = saturate(0.5f + rounded_rect_sdf(qx, qy, bhx, bhy, pick_radius(qx, qy, box_radii)));
-                if (outside <= 0) continue;
-            }
-            const float p_x = px - cx;
-            const std::size_t side = p_x < 0 ? 0 : 1;
-            float alpha;
-            if (sigma < 0.25f) {
-                alpha = saturate(0.5f - rounded_rect_sdf(p_x, p_y, hx, hy, corners[side]));
-            } else {
-                std::array<float, 8> e;
-                for (std::size_t i = 0; i < 4; ++i) {
-                    e[2 * i] = (p_x - curved[side][i]) * k;
-                    e[2 * i + 1] = (p_x + curved[side][i]) * k;
-                }
-                for (float& v : e) v = erf_approx(v);
-                alpha = 0;
-                for (std::size_t i = 0; i < 4; ++i) {
-                    const float lo = 0.5f + 0.5f * e[2 * i], hi = 0.5f + 0.5f * e[2 * i + 1];
-                    alpha += (hi - lo) * weight[i];
+        // The blur a run of pixels at a time, in a loop without branches that the compiler vectorises.
+        constexpr int run = 64;
+        std::array<float, run> blurred{};
+        for (int from = r.x0; from < r.x1; from += run) {
+            const int n = std::min(run, r.x1 - from);
+            if (sigma >= 0.25f) {
+                for (int j = 0; j < n; ++j) {
+                    const float p_x = (static_cast<float>(from + j) + 0.5f) - cx;
+                    const bool left = p_x < 0;
+                    float alpha = 0;
+                    for (std::size_t i = 0; i < 4; ++i) {
+                        const float c = left ? curved[0][i] : curved[1][i];
+                        const float lo = 0.5f + 0.5f * erf_approx((p_x - c) * k);
+                        const float hi = 0.5f + 0.5f * erf_approx((p_x + c) * k);
+                        alpha += (hi - lo) * weight[i];
+                    }
+                    blurred[static_cast<std::size_t>(j)] = alpha;
                 }
             }
-            blend(row[x], color * (alpha * outside * m));
+            for (int j = 0; j < n; ++j) {
+                const int x = from + j;
+                const float px = static_cast<float>(x) + 0.5f;
+                const float m = x >= c0 && x < c1 ? 1.0f : mask.coverage(px, py);
+                if (m <= 0) continue;
+                float outside = 1;
+                if (cut) {
+                    const float qx = px - bcx, qy = py - bcy;
+                    outside = saturate(0.5f + rounded_rect_sdf(qx, qy, bhx, bhy, pick_radius(qx, qy, box_radii)));
+                    if (outside <= 0) continue;
+                }
+                const float p_x = px - cx;
+                const float alpha = sigma < 0.25f
+                                        ? saturate(0.5f - rounded_rect_sdf(p_x, p_y, hx, hy, corners[p_x < 0 ? 0 : 1]))
+                                        : blurred[static_cast<std::size_t>(j)];
+                blend(row[x], color * (alpha * outside * m));
+            }
         }
     }
 }
