@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace ui::detail {
@@ -81,6 +84,91 @@ int BufferAge::age() const {
     unsigned value = 0;
     query_(display_, drawable_, back_buffer_age, &value);
     return value <= 8 ? static_cast<int>(value) : 0;
+}
+
+std::optional<ImagePresenter> ImagePresenter::for_window(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || !attributes.visual) return std::nullopt;
+    const Visual* v = attributes.visual;
+    // SDL may pick a DirectColor visual for GL; it gives the window a linear ramp, as GL's own puts need.
+    if ((v->c_class != TrueColor && v->c_class != DirectColor) || v->red_mask != 0xff0000 || v->green_mask != 0xff00 || v->blue_mask != 0xff ||
+        (attributes.depth != 24 && attributes.depth != 32))
+        return std::nullopt;
+    ImagePresenter presenter;
+    presenter.display_ = display;
+    presenter.window_ = info.info.x11.window;
+    presenter.gc_ = XCreateGC(display, info.info.x11.window, 0, nullptr);
+    presenter.depth_ = attributes.depth;
+    if (!presenter.gc_) return std::nullopt;
+    return presenter;
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
+ImagePresenter::ImagePresenter(ImagePresenter&& other) noexcept
+    : display_(std::exchange(other.display_, nullptr)),
+      window_(std::exchange(other.window_, 0)),
+      gc_(std::exchange(other.gc_, nullptr)),
+      depth_(other.depth_) {}
+
+ImagePresenter& ImagePresenter::operator=(ImagePresenter&& other) noexcept {
+    std::swap(display_, other.display_);
+    std::swap(window_, other.window_);
+    std::swap(gc_, other.gc_);
+    std::swap(depth_, other.depth_);
+    return *this;
+}
+
+ImagePresenter::~ImagePresenter() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (gc_) XFreeGC(static_cast<Display*>(display_), static_cast<GC>(gc_));
+#endif
+}
+
+void ImagePresenter::put(std::span<const std::uint32_t> pixels, int width, int height,
+                         std::span<const DeviceRect> areas) const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return;
+    // The image borrows the pixels; XInitImage sets it up without taking them over.
+    XImage image{};
+    image.width = width;
+    image.height = height;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(const_cast<std::uint32_t*>(pixels.data()));
+    const std::uint32_t probe = 1;
+    std::uint8_t first = 0;
+    std::memcpy(&first, &probe, 1);
+    image.byte_order = first == 1 ? LSBFirst : MSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = image.byte_order;
+    image.bitmap_pad = 32;
+    image.depth = depth_;
+    image.bytes_per_line = width * 4;
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xff0000;
+    image.green_mask = 0xff00;
+    image.blue_mask = 0xff;
+    if (!XInitImage(&image)) return;
+    auto* display = static_cast<Display*>(display_);
+    for (const DeviceRect& a : areas) {
+        const int left = std::max(a.left, 0), top = std::max(a.top, 0);
+        const int right = std::min(a.right, width), bottom = std::min(a.bottom, height);
+        if (right <= left || bottom <= top) continue;
+        XPutImage(display, window_, static_cast<GC>(gc_), &image, left, top, left, top,
+                  static_cast<unsigned>(right - left), static_cast<unsigned>(bottom - top));
+    }
+    XFlush(display);
+#else
+    (void)pixels, (void)width, (void)height, (void)areas;
+#endif
 }
 
 }  // namespace ui::detail

@@ -1,8 +1,13 @@
 #pragma once
-// Presenting part of a window's GL back buffer on X11 (GLX_MESA_copy_sub_buffer) and asking what the
-// back buffer holds (GLX_EXT_buffer_age), kept apart because Xlib's macros clash with our names.
+// Presenting part of a window's GL back buffer on X11 (GLX_MESA_copy_sub_buffer), asking what the
+// back buffer holds (GLX_EXT_buffer_age), and putting pixels drawn on the CPU on a window; kept apart
+// because Xlib's macros clash with our names.
 
+#include <cstdint>
 #include <optional>
+#include <span>
+
+#include "ui/render/renderer.hpp"
 
 struct SDL_Window;
 
@@ -39,6 +44,27 @@ private:
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
     Query query_ = nullptr;
+};
+
+// Puts pixels drawn on the CPU straight on an X11 window (XPutImage), with no GL involved.
+class ImagePresenter {
+public:
+    // None unless the window is an X11 one whose visual takes 0x00RRGGBB (or 0xAARRGGBB) pixels.
+    static std::optional<ImagePresenter> for_window(SDL_Window* window);
+    ImagePresenter(ImagePresenter&& other) noexcept;
+    ImagePresenter& operator=(ImagePresenter&& other) noexcept;
+    ~ImagePresenter();
+
+    // Puts the `areas` (device pixels, rows from the top) of `pixels`, an image of `width` x `height`
+    // pixels of the window's size, and sends them to the server.
+    void put(std::span<const std::uint32_t> pixels, int width, int height, std::span<const DeviceRect> areas) const;
+
+private:
+    ImagePresenter() = default;
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
+    void* gc_ = nullptr;
+    int depth_ = 0;
 };
 
 }  // namespace ui::detail
