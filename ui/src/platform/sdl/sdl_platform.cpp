@@ -237,13 +237,12 @@ private:
     // Frames drawn on the CPU and put on the window directly: those shown while the GL context and its
     // programs are being prepared (a software rasteriser builds each program for tens of milliseconds
     // on its first draw), and, where GL is itself a software rasteriser, small changes such as an
-    // animation's tick, for which it would wake all of its threads. `cpu_kept_`: the size of the whole
-    // frame on screen that `cpu_pixels_` holds (frames before GL only). `stale_`: areas put from the CPU
-    // since the GL back buffer last drew them; the next GL frame draws them too.
+    // animation's tick, for which it would wake all of its threads. `cpu_kept_`: the presenter's image
+    // holds the whole frame on screen, of this size (frames before GL only). `stale_`: areas put from
+    // the CPU since the GL back buffer last drew them; the next GL frame draws them too.
     std::optional<detail::ImagePresenter> image_presenter_;
     bool image_presenter_checked_ = false;
     std::unique_ptr<SoftwareRenderer> software_;
-    std::vector<std::uint32_t> cpu_pixels_;
     std::optional<std::pair<int, int>> cpu_kept_;
     std::vector<DeviceRect> stale_;
 };
@@ -482,13 +481,10 @@ bool SdlWindow::put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, H
     if (!std::exchange(image_presenter_checked_, true)) image_presenter_ = detail::ImagePresenter::for_window(window_);
     if (!image_presenter_) return false;
     if (!software_) software_ = std::make_unique<SoftwareRenderer>();
-    const std::size_t pixels = static_cast<std::size_t>(dw) * static_cast<std::size_t>(dh);
-    if (cpu_pixels_.size() != pixels) {
-        cpu_pixels_.assign(pixels, 0);
-        cpu_kept_.reset();
-    }
-    stats = software_->draw(scene, atlases, dw, dh, scale_factor(), clear, areas, cpu_pixels_);
-    image_presenter_->put(cpu_pixels_, dw, dh, device_areas);
+    const std::span<std::uint32_t> pixels = image_presenter_->image(dw, dh);
+    if (pixels.empty()) return false;
+    stats = software_->draw(scene, atlases, dw, dh, scale_factor(), clear, areas, pixels);
+    image_presenter_->put(device_areas);
     return true;
 }
 
@@ -498,8 +494,8 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(window_, &dw, &dh);
         if (dw <= 0 || dh <= 0) return RenderStats{};
-        // Until GL is ready the frame on screen is the one in `cpu_pixels_`: only what changed is drawn
-        // again, and all of it where the window lost its pixels.
+        // Until GL is ready the frame on screen is the one in the presenter's image: only what changed
+        // is drawn again, and all of it where the window lost its pixels.
         const bool partial = changed && cpu_kept_ == std::pair(dw, dh) && !exposed_;
         std::vector<DeviceRect> areas;
         if (partial) {

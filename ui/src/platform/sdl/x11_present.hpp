@@ -4,6 +4,7 @@
 // because Xlib's macros clash with our names.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -46,7 +47,9 @@ private:
     Query query_ = nullptr;
 };
 
-// Puts pixels drawn on the CPU straight on an X11 window (XPutImage), with no GL involved.
+// An image of a window's size drawn on the CPU and put straight on the X11 window, with no GL
+// involved: in memory shared with the X server where it offers that (MIT-SHM), else sent over the
+// connection.
 class ImagePresenter {
 public:
     // None unless the window is an X11 one whose visual takes 0x00RRGGBB (or 0xAARRGGBB) pixels.
@@ -55,16 +58,17 @@ public:
     ImagePresenter& operator=(ImagePresenter&& other) noexcept;
     ~ImagePresenter();
 
-    // Puts the `areas` (device pixels, rows from the top) of `pixels`, an image of `width` x `height`
-    // pixels of the window's size, and sends them to the server.
-    void put(std::span<const std::uint32_t> pixels, int width, int height, std::span<const DeviceRect> areas) const;
+    // The image at `width` x `height` device pixels, rows from the top: it keeps what was drawn into it
+    // until its size changes, when it starts out black.
+    [[nodiscard]] std::span<std::uint32_t> image(int width, int height);
+    // Puts the `areas` (device pixels, rows from the top) of the image on the window; the image may
+    // be drawn into again once this returns.
+    void put(std::span<const DeviceRect> areas);
 
 private:
-    ImagePresenter() = default;
-    void* display_ = nullptr;
-    unsigned long window_ = 0;
-    void* gc_ = nullptr;
-    int depth_ = 0;
+    struct State;
+    explicit ImagePresenter(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace ui::detail
