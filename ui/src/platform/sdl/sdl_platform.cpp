@@ -199,6 +199,9 @@ private:
     void finish_gl_setup() {
         if (gl_setup_.joinable()) gl_setup_.join();
     }
+    // Adds an area put from the CPU to `stale_`, kept to a few rectangles: an animation puts the same
+    // places over and over, and the GL frame that catches up draws each rectangle in a pass of its own.
+    void add_stale(DeviceRect area);
     [[nodiscard]] bool gl_in_preparation() const { return gl_setup_.joinable() && !gl_ready_.load(std::memory_order_acquire); }
     // Draws on the CPU and puts the pixels on the window; false where the window takes no such pixels.
     bool put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
@@ -475,6 +478,33 @@ void SdlWindow::drop_context(bool lost) {
     context_ = nullptr;
 }
 
+void SdlWindow::add_stale(DeviceRect area) {
+    constexpr std::size_t most = 8;
+    const auto unite = [](const DeviceRect& a, const DeviceRect& b) {
+        return DeviceRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                          std::max(a.bottom, b.bottom)};
+    };
+    const auto touch = [](const DeviceRect& a, const DeviceRect& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    // Whatever the area touches becomes part of it, until it touches nothing left.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < stale_.size(); ++i) {
+            if (!touch(stale_[i], area)) continue;
+            area = unite(area, stale_[i]);
+            stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(i));
+            merged = true;
+            break;
+        }
+    }
+    stale_.push_back(area);
+    if (stale_.size() <= most) return;
+    DeviceRect all = stale_.front();
+    for (const DeviceRect& d : stale_) all = unite(all, d);
+    stale_.assign(1, all);
+}
+
 bool SdlWindow::put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
                              std::optional<std::span<const Bounds>> areas, int dw, int dh,
                              std::span<const DeviceRect> device_areas, RenderStats& stats) {
@@ -537,7 +567,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         RenderStats stats;
         if (!exposed && !areas.empty() && pixels <= cpu_area_limit &&
             put_from_cpu(scene, atlases, clear, changed, dw, dh, areas, stats)) {
-            stale_.insert(stale_.end(), areas.begin(), areas.end());
+            for (const DeviceRect& a : areas) add_stale(a);
             kept_ = kept;
             return stats;
         }
