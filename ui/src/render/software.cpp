@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -763,7 +764,13 @@ RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atla
     };
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(workers - 1));
-    for (int i = 1; i < workers; ++i) threads.emplace_back(work);
+    for (int i = 1; i < workers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no thread to spare: the bands left are drawn here
+        }
+    }
     work();
     for (std::thread& t : threads) t.join();
     return stats;
