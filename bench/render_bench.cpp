@@ -1,11 +1,16 @@
 // GPU submission of a 10,000-element scene (cards with borders, shadows, glyph runs and underlines)
 // through the real GL path on an offscreen context, and the CPU cost of planning its batches.
 // Counters: draw calls and instances per frame; the rounded-clip variant must keep the draw calls.
+// The same scene, a gallery page and small partial frames drawn by the CPU renderer, per thread count.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
+#include "gallery_window.hpp"
+#include "render/software.hpp"
 #include "ui/render/renderer.hpp"
 
 namespace {
@@ -154,6 +159,91 @@ BENCHMARK(BM_SubmitFrame)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 // stay those of the unclipped frame.
 void BM_SubmitFrameRoundedClips(benchmark::State& state) { submit(state, fixture().clipped); }
 BENCHMARK(BM_SubmitFrameRoundedClips)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void software_frames(benchmark::State& state, const ui::Scene& scene, const ui::SpriteAtlases& atlases, int width,
+                     int height, std::optional<std::vector<ui::Bounds>> areas = std::nullopt) {
+    ui::SoftwareRenderer renderer;
+    renderer.limit_threads(static_cast<int>(state.range(0)));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    renderer.draw(scene, atlases, width, height, 1, ui::white(), std::nullopt, pixels);
+    ui::RenderStats stats;
+    for (auto _ : state) {
+        stats = areas ? renderer.draw(scene, atlases, width, height, 1, ui::white(), *areas, pixels)
+                      : renderer.draw(scene, atlases, width, height, 1, ui::white(), std::nullopt, pixels);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+    state.counters["instances"] = stats.instances;
+}
+
+// The 10,000-element scene drawn whole on the CPU (1920 x 1500); the argument caps the threads.
+void BM_SoftwareFrame(benchmark::State& state) {
+    auto& f = fixture();
+    software_frames(state, f.scene, {&f.glyphs, nullptr}, 1920, 1500);
+}
+BENCHMARK(BM_SoftwareFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A gallery page's frame (1280 x 820) drawn whole on the CPU.
+void BM_SoftwareFrameGalleryPage(benchmark::State& state) {
+    static auto w = bench::gallery_window(gallery::Page::Button, "");
+    software_frames(state, w.t->scene(), ui::sprite_atlases(w.t->app()), 1280, 820);
+}
+BENCHMARK(BM_SoftwareFrameGalleryPage)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Paint-only ticks: a 36 px spinner's area (a dozen primitives) and a 220 x 210 specimen stage with a
+// dot pattern, a box and a moving gradient band, each over a whole page.
+struct Ticks {
+    ui::Scene spinner, stage;
+    Ticks() {
+        for (ui::Scene* s : {&spinner, &stage}) {
+            ui::Quad page;
+            page.bounds = {{0, 0}, {1280, 820}};
+            page.clip = everywhere;
+            page.background = ui::Background::solid(ui::rgb(0xffffff));
+            s->push(page);
+        }
+        for (int i = 0; i < 12; ++i) {
+            const float a = static_cast<float>(i) * 0.5236f;
+            ui::Quad bar;
+            bar.bounds = {{600 + 12 * std::cos(a), 400 + 12 * std::sin(a)}, {3, 8}};
+            bar.clip = everywhere;
+            bar.background = ui::Background::solid(ui::rgba(0x18181b00u | static_cast<std::uint32_t>(40 + 16 * i)));
+            bar.corner_radii = ui::Corners<float>::all(1.5f);
+            spinner.push(bar);
+        }
+        ui::Quad box;
+        box.bounds = {{400, 300}, {220, 210}};
+        box.clip = everywhere;
+        box.background = ui::Background::solid(ui::rgb(0xfafafa));
+        box.border_color = ui::rgb(0xe4e4e7);
+        box.border_widths = ui::Edges<float>::all(1);
+        box.corner_radii = ui::Corners<float>::all(8);
+        stage.push(box);
+        box.bounds = {{401, 301}, {218, 208}};
+        box.background = ui::Background::dots(ui::rgb(0xd4d4d8), 16, 1.5f);
+        box.border_widths = {};
+        stage.push(box);
+        box.bounds = {{440, 340}, {140, 120}};
+        box.background = ui::Background::solid(ui::rgb(0xe4e4e7));
+        box.corner_radii = ui::Corners<float>::all(6);
+        stage.push(box);
+        box.bounds = {{470, 340}, {60, 120}};
+        box.background = ui::Background::linear_gradient(90, ui::rgba(0xffffff00), 0, ui::rgba(0xffffff99), 1);
+        box.corner_radii = {};
+        stage.push(box);
+    }
+};
+
+void BM_SoftwareTickSpinner(benchmark::State& state) {
+    static Ticks t;
+    software_frames(state, t.spinner, {}, 1280, 820, std::vector<ui::Bounds>{{{594, 394}, {36, 36}}});
+}
+BENCHMARK(BM_SoftwareTickSpinner)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_SoftwareTickStage(benchmark::State& state) {
+    static Ticks t;
+    software_frames(state, t.stage, {}, 1280, 820, std::vector<ui::Bounds>{{{400, 300}, {220, 210}}});
+}
+BENCHMARK(BM_SoftwareTickStage)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

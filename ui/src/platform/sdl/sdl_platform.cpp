@@ -21,6 +21,7 @@
 #include "platform/sdl/x11_present.hpp"
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
+#include "render/software.hpp"
 #include "ui/render/renderer.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/text/utf8.hpp"
@@ -29,6 +30,8 @@ namespace ui {
 namespace {
 
 constexpr double frame_interval_ms = 1000.0 / 60.0;
+// Device pixels a change may cover and still be drawn on the CPU under a software GL driver.
+constexpr std::size_t cpu_area_limit = 256 * 256;
 
 void* load_gl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
@@ -196,6 +199,14 @@ private:
     void finish_gl_setup() {
         if (gl_setup_.joinable()) gl_setup_.join();
     }
+    // Adds an area put from the CPU to `stale_`, kept to a few rectangles: an animation puts the same
+    // places over and over, and the GL frame that catches up draws each rectangle in a pass of its own.
+    void add_stale(DeviceRect area);
+    [[nodiscard]] bool gl_in_preparation() const { return gl_setup_.joinable() && !gl_ready_.load(std::memory_order_acquire); }
+    // Draws on the CPU and puts the pixels on the window; false where the window takes no such pixels.
+    bool put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
+                      std::optional<std::span<const Bounds>> areas, int dw, int dh,
+                      std::span<const DeviceRect> device_areas, RenderStats& stats);
 
     SdlPlatform* platform_;
     SDL_Window* window_;
@@ -224,7 +235,19 @@ private:
     std::optional<std::pair<int, int>> last_size_;
     bool sub_buffer_checked_ = false;
     bool exposed_ = false;  // the window's pixels on screen were lost since the last present
-    std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined
+    std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined, then sets gl_ready_
+    std::atomic<bool> gl_ready_ = false;
+    // Frames drawn on the CPU and put on the window directly: those shown while the GL context and its
+    // programs are being prepared (a software rasteriser builds each program for tens of milliseconds
+    // on its first draw), and, where GL is itself a software rasteriser, small changes such as an
+    // animation's tick, for which it would wake all of its threads. `cpu_kept_`: the presenter's image
+    // holds the whole frame on screen, of this size (frames before GL only). `stale_`: areas put from
+    // the CPU since the GL back buffer last drew them; the next GL frame draws them too.
+    std::optional<detail::ImagePresenter> image_presenter_;
+    bool image_presenter_checked_ = false;
+    std::unique_ptr<SoftwareRenderer> software_;
+    std::optional<std::pair<int, int>> cpu_kept_;
+    std::vector<DeviceRect> stale_;
 };
 
 class SdlPlatform final : public Platform {
@@ -305,6 +328,7 @@ void SdlWindow::close() {
     platform_->forget(this);
     platform_ = nullptr;
     drop_context(false);
+    image_presenter_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
 }
@@ -390,6 +414,7 @@ void SdlWindow::set_up_gl() {
     }
     SDL_GL_MakeCurrent(window_, nullptr);  // for the thread that draws
     context_ = context;
+    gl_ready_.store(true, std::memory_order_release);
 }
 
 std::expected<void, RenderError> SdlWindow::ensure_context() {
@@ -443,6 +468,7 @@ void SdlWindow::drop_context(bool lost) {
     last_changed_.reset();
     last_size_.reset();
     sub_buffer_checked_ = false;
+    stale_.clear();
     if (!context_) return;
     if (window_ && !lost) SDL_GL_MakeCurrent(window_, context_);
     if (capture_target_ && (lost || (renderer_ && renderer_->context_lost()))) capture_target_->abandon();
@@ -452,12 +478,76 @@ void SdlWindow::drop_context(bool lost) {
     context_ = nullptr;
 }
 
+void SdlWindow::add_stale(DeviceRect area) {
+    constexpr std::size_t most = 8;
+    const auto unite = [](const DeviceRect& a, const DeviceRect& b) {
+        return DeviceRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                          std::max(a.bottom, b.bottom)};
+    };
+    const auto touch = [](const DeviceRect& a, const DeviceRect& b) {
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+    };
+    // Whatever the area touches becomes part of it, until it touches nothing left.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < stale_.size(); ++i) {
+            if (!touch(stale_[i], area)) continue;
+            area = unite(area, stale_[i]);
+            stale_.erase(stale_.begin() + static_cast<std::ptrdiff_t>(i));
+            merged = true;
+            break;
+        }
+    }
+    stale_.push_back(area);
+    if (stale_.size() <= most) return;
+    DeviceRect all = stale_.front();
+    for (const DeviceRect& d : stale_) all = unite(all, d);
+    stale_.assign(1, all);
+}
+
+bool SdlWindow::put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
+                             std::optional<std::span<const Bounds>> areas, int dw, int dh,
+                             std::span<const DeviceRect> device_areas, RenderStats& stats) {
+    if (!std::exchange(image_presenter_checked_, true)) image_presenter_ = detail::ImagePresenter::for_window(window_);
+    if (!image_presenter_) return false;
+    if (!software_) software_ = std::make_unique<SoftwareRenderer>();
+    const std::span<std::uint32_t> pixels = image_presenter_->image(dw, dh);
+    if (pixels.empty()) return false;
+    stats = software_->draw(scene, atlases, dw, dh, scale_factor(), clear, areas, pixels);
+    image_presenter_->put(device_areas);
+    return true;
+}
+
 std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
                                                            std::optional<std::span<const Bounds>> changed) {
+    if (gl_in_preparation() && !closed_ && window_) {
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        if (dw <= 0 || dh <= 0) return RenderStats{};
+        // Until GL is ready the frame on screen is the one in the presenter's image: only what changed
+        // is drawn again, and all of it where the window lost its pixels.
+        const bool partial = changed && cpu_kept_ == std::pair(dw, dh) && !exposed_;
+        std::vector<DeviceRect> areas;
+        if (partial) {
+            for (const Bounds& area : *changed) {
+                if (const DeviceRect d = device_rect(area, scale_factor(), dw, dh); !d.empty()) areas.push_back(d);
+            }
+            if (areas.empty()) return RenderStats{};
+        } else {
+            areas.assign(1, DeviceRect{0, 0, dw, dh});
+        }
+        RenderStats stats;
+        if (put_from_cpu(scene, atlases, clear, partial ? changed : std::nullopt, dw, dh, areas, stats)) {
+            cpu_kept_ = std::pair(dw, dh);
+            exposed_ = false;
+            return stats;
+        }
+    }
     if (auto ready = ensure_context(); !ready) return std::unexpected(ready.error());
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     const auto kept = std::exchange(kept_, std::nullopt);
+    cpu_kept_.reset();
     if (dw <= 0 || dh <= 0) return RenderStats{};  // minimised or zero-sized: nothing to draw
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     // Only what changed, over the frame the back buffer kept; nothing at all when nothing did.
@@ -465,10 +555,36 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
     // A window that lost its pixels on screen gets all of the back buffer again.
     const bool exposed = std::exchange(exposed_, false);
     std::vector<DeviceRect> areas;
+    std::vector<Bounds> changed_or_stale;
     if (partial) {
         for (const Bounds& area : *changed) {
             if (const DeviceRect d = device_rect(area, scale_factor(), dw, dh); !d.empty()) areas.push_back(d);
         }
+        // A small change is drawn on the CPU: the back buffer catches up on it with its next frame.
+        std::size_t pixels = 0;
+        for (const DeviceRect& a : areas)
+            pixels += static_cast<std::size_t>(a.right - a.left) * static_cast<std::size_t>(a.bottom - a.top);
+        RenderStats stats;
+        if (!exposed && !areas.empty() && pixels <= cpu_area_limit &&
+            put_from_cpu(scene, atlases, clear, changed, dw, dh, areas, stats)) {
+            for (const DeviceRect& a : areas) add_stale(a);
+            kept_ = kept;
+            return stats;
+        }
+        if (!stale_.empty()) {
+            const float s = scale_factor();
+            changed_or_stale.assign(changed->begin(), changed->end());
+            for (const DeviceRect& d : stale_) {
+                changed_or_stale.push_back(Bounds{{static_cast<float>(d.left) / s, static_cast<float>(d.top) / s},
+                                                  {static_cast<float>(d.right - d.left) / s,
+                                                   static_cast<float>(d.bottom - d.top) / s}});
+            }
+            areas.insert(areas.end(), stale_.begin(), stale_.end());
+            changed = changed_or_stale;
+        }
+    }
+    stale_.clear();
+    if (partial) {
         if (areas.empty()) {
             if (exposed) sub_buffer_->present(0, 0, dw, dh);
             kept_ = kept;

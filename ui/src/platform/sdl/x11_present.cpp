@@ -3,10 +3,18 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #endif
 
 namespace ui::detail {
@@ -81,6 +89,208 @@ int BufferAge::age() const {
     unsigned value = 0;
     query_(display_, drawable_, back_buffer_age, &value);
     return value <= 8 ? static_cast<int>(value) : 0;
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+namespace {
+
+// Set from whichever thread reads the error off the connection.
+std::atomic<bool> attach_failed = false;
+int note_attach_failure(Display*, XErrorEvent*) {
+    attach_failed = true;
+    return 0;
+}
+
+}  // namespace
+#endif
+
+struct ImagePresenter::State {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    Display* display = nullptr;
+    ::Window window = 0;
+    Visual* visual = nullptr;
+    GC gc = nullptr;
+    int depth = 0;
+    bool try_shared = false;  // the server offers MIT-SHM
+    // The image: in a shared segment (`shared` attached) or in `heap`, described by `ximage`.
+    XImage* ximage = nullptr;
+    XShmSegmentInfo shared{};
+    bool attached = false;
+    XImage heap_image{};
+    std::vector<std::uint32_t> heap;
+    int width = 0, height = 0;
+
+    ~State() {
+        release();
+        if (gc) XFreeGC(display, gc);
+    }
+
+    void release() {
+        if (attached) {
+            XShmDetach(display, &shared);
+            XSync(display, False);
+            attached = false;
+        }
+        if (ximage) {
+            ximage->data = nullptr;  // the segment is ours to detach, not Xlib's to free
+            XDestroyImage(ximage);
+            ximage = nullptr;
+        }
+        if (shared.shmaddr) {
+            shmdt(shared.shmaddr);
+            shared.shmaddr = nullptr;
+        }
+        heap.clear();
+        width = height = 0;
+    }
+
+    bool make_shared(int w, int h) {
+        XImage* image = XShmCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &shared,
+                                        static_cast<unsigned>(w), static_cast<unsigned>(h));
+        if (!image) return false;
+        if (image->bits_per_pixel != 32 || image->bytes_per_line != w * 4) {
+            XDestroyImage(image);
+            return false;
+        }
+        shared.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * static_cast<std::size_t>(h),
+                              IPC_CREAT | 0600);
+        if (shared.shmid < 0) {
+            XDestroyImage(image);
+            return false;
+        }
+        void* address = shmat(shared.shmid, nullptr, 0);
+        if (address == reinterpret_cast<void*>(-1)) {
+            shmctl(shared.shmid, IPC_RMID, nullptr);
+            XDestroyImage(image);
+            return false;
+        }
+        shared.shmaddr = static_cast<char*>(address);
+        shared.readOnly = False;
+        image->data = shared.shmaddr;
+        ximage = image;
+        // A server elsewhere (or in another IPC namespace) cannot attach: it answers with an error,
+        // caught here rather than ending the program.
+        XSync(display, False);
+        attach_failed = false;
+        XErrorHandler previous = XSetErrorHandler(note_attach_failure);
+        const bool sent = XShmAttach(display, &shared) != 0;
+        XSync(display, False);
+        XSetErrorHandler(previous);
+        shmctl(shared.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+        attached = sent && !attach_failed;
+        if (!attached) {
+            try_shared = false;
+            release();
+            return false;
+        }
+        width = w;
+        height = h;
+        return true;
+    }
+
+    void make_heap(int w, int h) {
+        heap.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+        heap_image = XImage{};
+        heap_image.width = w;
+        heap_image.height = h;
+        heap_image.format = ZPixmap;
+        heap_image.data = reinterpret_cast<char*>(heap.data());
+        const std::uint32_t probe = 1;
+        std::uint8_t first = 0;
+        std::memcpy(&first, &probe, 1);
+        heap_image.byte_order = first == 1 ? LSBFirst : MSBFirst;
+        heap_image.bitmap_unit = 32;
+        heap_image.bitmap_bit_order = heap_image.byte_order;
+        heap_image.bitmap_pad = 32;
+        heap_image.depth = depth;
+        heap_image.bytes_per_line = w * 4;
+        heap_image.bits_per_pixel = 32;
+        heap_image.red_mask = 0xff0000;
+        heap_image.green_mask = 0xff00;
+        heap_image.blue_mask = 0xff;
+        XInitImage(&heap_image);
+        width = w;
+        height = h;
+    }
+#endif
+};
+
+ImagePresenter::ImagePresenter(std::unique_ptr<State> state) : state_(std::move(state)) {}
+ImagePresenter::ImagePresenter(ImagePresenter&& other) noexcept = default;
+ImagePresenter& ImagePresenter::operator=(ImagePresenter&& other) noexcept = default;
+
+ImagePresenter::~ImagePresenter() = default;
+
+std::optional<ImagePresenter> ImagePresenter::for_window(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes) || !attributes.visual) return std::nullopt;
+    Visual* v = attributes.visual;
+    // SDL may pick a DirectColor visual for GL; it gives the window a linear ramp, as GL's own puts need.
+    if ((v->c_class != TrueColor && v->c_class != DirectColor) || v->red_mask != 0xff0000 || v->green_mask != 0xff00 ||
+        v->blue_mask != 0xff || (attributes.depth != 24 && attributes.depth != 32))
+        return std::nullopt;
+    auto state = std::make_unique<State>();
+    state->display = display;
+    state->window = info.info.x11.window;
+    state->visual = v;
+    state->depth = attributes.depth;
+    state->gc = XCreateGC(display, info.info.x11.window, 0, nullptr);
+    if (!state->gc) return std::nullopt;
+    state->try_shared = XShmQueryExtension(display) != 0;
+    return ImagePresenter(std::move(state));
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
+std::span<std::uint32_t> ImagePresenter::image(int width, int height) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    State& s = *state_;
+    if (width <= 0 || height <= 0) return {};
+    if (s.width != width || s.height != height) {
+        s.release();
+        if (!s.try_shared || !s.make_shared(width, height)) s.make_heap(width, height);
+    }
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (s.attached) return {reinterpret_cast<std::uint32_t*>(s.shared.shmaddr), count};
+    return {s.heap.data(), count};
+#else
+    (void)width, (void)height;
+    return {};
+#endif
+}
+
+void ImagePresenter::put(std::span<const DeviceRect> areas) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    State& s = *state_;
+    if (s.width <= 0 || s.height <= 0) return;
+    for (const DeviceRect& a : areas) {
+        const int left = std::max(a.left, 0), top = std::max(a.top, 0);
+        const int right = std::min(a.right, s.width), bottom = std::min(a.bottom, s.height);
+        if (right <= left || bottom <= top) continue;
+        const auto w = static_cast<unsigned>(right - left), h = static_cast<unsigned>(bottom - top);
+        if (s.attached) {
+            XShmPutImage(s.display, s.window, s.gc, s.ximage, left, top, left, top, w, h, False);
+        } else {
+            XPutImage(s.display, s.window, s.gc, &s.heap_image, left, top, left, top, w, h);
+        }
+    }
+    // The server reads a shared image while it handles the request: it must be done before the
+    // image is drawn into again.
+    if (s.attached) {
+        XSync(s.display, False);
+    } else {
+        XFlush(s.display);
+    }
+#else
+    (void)areas;
+#endif
 }
 
 }  // namespace ui::detail

@@ -1,8 +1,14 @@
 #pragma once
-// Presenting part of a window's GL back buffer on X11 (GLX_MESA_copy_sub_buffer) and asking what the
-// back buffer holds (GLX_EXT_buffer_age), kept apart because Xlib's macros clash with our names.
+// Presenting part of a window's GL back buffer on X11 (GLX_MESA_copy_sub_buffer), asking what the
+// back buffer holds (GLX_EXT_buffer_age), and putting pixels drawn on the CPU on a window; kept apart
+// because Xlib's macros clash with our names.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
+
+#include "ui/render/renderer.hpp"
 
 struct SDL_Window;
 
@@ -39,6 +45,30 @@ private:
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
     Query query_ = nullptr;
+};
+
+// An image of a window's size drawn on the CPU and put straight on the X11 window, with no GL
+// involved: in memory shared with the X server where it offers that (MIT-SHM), else sent over the
+// connection.
+class ImagePresenter {
+public:
+    // None unless the window is an X11 one whose visual takes 0x00RRGGBB (or 0xAARRGGBB) pixels.
+    static std::optional<ImagePresenter> for_window(SDL_Window* window);
+    ImagePresenter(ImagePresenter&& other) noexcept;
+    ImagePresenter& operator=(ImagePresenter&& other) noexcept;
+    ~ImagePresenter();
+
+    // The image at `width` x `height` device pixels, rows from the top: it keeps what was drawn into it
+    // until its size changes, when it starts out black.
+    [[nodiscard]] std::span<std::uint32_t> image(int width, int height);
+    // Puts the `areas` (device pixels, rows from the top) of the image on the window; the image may
+    // be drawn into again once this returns.
+    void put(std::span<const DeviceRect> areas);
+
+private:
+    struct State;
+    explicit ImagePresenter(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace ui::detail
