@@ -200,7 +200,7 @@ private:
         if (gl_setup_.joinable()) gl_setup_.join();
     }
     // Adds an area put from the CPU to `stale_`, kept to a few rectangles: an animation puts the same
-    // places over and over, and the GL frame that catches up draws each rectangle in a pass of its own.
+    // places over and over, and the frame that catches up draws each rectangle in a pass of its own.
     void add_stale(DeviceRect area);
     [[nodiscard]] bool gl_in_preparation() const { return gl_setup_.joinable() && !gl_ready_.load(std::memory_order_acquire); }
     // Draws on the CPU and puts the pixels on the window; false where the window takes no such pixels.
@@ -242,7 +242,7 @@ private:
     // on its first draw), and, where GL is itself a software rasteriser, small changes such as an
     // animation's tick, for which it would wake all of its threads. `cpu_kept_`: the presenter's image
     // holds the whole frame on screen, of this size (frames before GL only). `stale_`: areas put from
-    // the CPU since the GL back buffer last drew them; the next GL frame draws them too.
+    // the CPU since the GL back buffer last drew them, drawn before the back buffer is shown whole.
     std::optional<detail::ImagePresenter> image_presenter_;
     bool image_presenter_checked_ = false;
     std::unique_ptr<SoftwareRenderer> software_;
@@ -560,7 +560,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         for (const Bounds& area : *changed) {
             if (const DeviceRect d = device_rect(area, scale_factor(), dw, dh); !d.empty()) areas.push_back(d);
         }
-        // A small change is drawn on the CPU: the back buffer catches up on it with its next frame.
+        // A small change is drawn on the CPU; the back buffer catches up on it when it is shown whole.
         std::size_t pixels = 0;
         for (const DeviceRect& a : areas)
             pixels += static_cast<std::size_t>(a.right - a.left) * static_cast<std::size_t>(a.bottom - a.top);
@@ -571,7 +571,9 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
             kept_ = kept;
             return stats;
         }
-        if (!stale_.empty()) {
+        // The back buffer is shown whole only where the window lost its pixels (a partial frame shows
+        // just the areas it drew all of): only then must it catch up on what the CPU put since.
+        if (exposed && !stale_.empty()) {
             const float s = scale_factor();
             changed_or_stale.assign(changed->begin(), changed->end());
             for (const DeviceRect& d : stale_) {
@@ -581,9 +583,11 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
             }
             areas.insert(areas.end(), stale_.begin(), stale_.end());
             changed = changed_or_stale;
+            stale_.clear();
         }
+    } else {
+        stale_.clear();  // drawn whole
     }
-    stale_.clear();
     if (partial) {
         if (areas.empty()) {
             if (exposed) sub_buffer_->present(0, 0, dw, dh);
