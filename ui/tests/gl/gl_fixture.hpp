@@ -16,6 +16,19 @@
 
 namespace ui::testing {
 
+// A clip that cuts nothing a test draws.
+inline const ContentMask unclipped{{{0, 0}, {1e6f, 1e6f}}};
+
+// A quad with one radius on every corner.
+inline Quad rounded_quad(Bounds b, Background bg, float radius = 0, ContentMask clip = unclipped) {
+    Quad q;
+    q.bounds = b;
+    q.clip = clip;
+    q.background = bg;
+    q.corner_radii = Corners<float>::all(radius);
+    return q;
+}
+
 inline OffscreenRenderer* offscreen() {
     static std::unique_ptr<OffscreenRenderer> renderer = [] {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);

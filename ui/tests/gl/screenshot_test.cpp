@@ -20,17 +20,8 @@ namespace {
 using testing::channel_distance;
 using testing::FixtureAssets;
 
-const ContentMask unclipped{{{0, 0}, {1e6f, 1e6f}}};
+using testing::unclipped;
 constexpr Size canvas{200, 180};
-
-Quad box(Bounds b, Background bg, float radius, ContentMask clip = unclipped) {
-    Quad q;
-    q.bounds = b;
-    q.clip = clip;
-    q.background = bg;
-    q.corner_radii = Corners<float>::all(radius);
-    return q;
-}
 
 struct Sample {
     Atlas mono{AtlasKind::Monochrome, 512};
@@ -50,7 +41,7 @@ struct Sample {
         shadow.color = rgba(0x00000060);
         shadow.blur_radius = 10;
         scene.push(shadow);
-        Quad card = box({{16, 16}, {60, 40}}, Background::solid(white()), 8);
+        Quad card = testing::rounded_quad({{16, 16}, {60, 40}}, Background::solid(white()), 8);
         card.border_color = rgb(0xb0b0b0);
         card.border_widths = Edges<float>::all(1);
         scene.push(card);
@@ -62,7 +53,7 @@ struct Sample {
         }
 
         // A gradient with uneven corners and a thick border on one side.
-        Quad gradient = box({{88, 16}, {96, 40}},
+        Quad gradient = testing::rounded_quad({{88, 16}, {96, 40}},
                             Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 0);
         gradient.corner_radii = {14, 0, 14, 0};
         gradient.border_color = rgba(0x000000a0);
@@ -77,11 +68,11 @@ struct Sample {
 
         // A container clipping its child at its own bounds.
         const ContentMask container{{{16, 88}, {60, 36}}};
-        scene.push(box(container.bounds, Background::solid(rgb(0xe5e7eb)), 0));
-        scene.push(box({{40, 96}, {60, 20}}, Background::solid(rgb(0xef4444)), 4, container));
+        scene.push(testing::rounded_quad(container.bounds, Background::solid(rgb(0xe5e7eb)), 0));
+        scene.push(testing::rounded_quad({{40, 96}, {60, 20}}, Background::solid(rgb(0xef4444)), 4, container));
 
         // Half-opaque green over the image and the page.
-        scene.push(box({{112, 76}, {30, 30}}, Background::solid(hsla(1.0f / 3, 1, 0.5f, 0.5f)), 0));
+        scene.push(testing::rounded_quad({{112, 76}, {30, 30}}, Background::solid(hsla(1.0f / 3, 1, 0.5f, 0.5f)), 0));
 
         // A filled triangle and a stroked zigzag.
         Path triangle;

@@ -22,7 +22,8 @@
 namespace ui {
 namespace {
 
-const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+using testing::rounded_quad;
+const ContentMask everywhere = testing::unclipped;
 
 // Premultiplied 0xAARRGGBB pixels of the framebuffer the offscreen renderer left bound, rows from the top.
 std::vector<std::uint32_t> read_bound_framebuffer(int w, int h) {
@@ -72,15 +73,6 @@ Fixture& fixture() {
     return f;
 }
 
-Quad quad(Bounds b, Background bg, float radius = 0, ContentMask clip = everywhere) {
-    Quad q;
-    q.bounds = b;
-    q.clip = clip;
-    q.background = bg;
-    q.corner_radii = Corners<float>::all(radius);
-    return q;
-}
-
 Path polygon(std::vector<Point> points, Hsla color, float stroke) {
     Path p;
     p.contours.push_back({0, static_cast<std::uint32_t>(points.size()), true});
@@ -107,25 +99,25 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all = {
         {"solid quads", [](Scene& s) {
-             s.push(quad({{3, 4}, {30, 20}}, Background::solid(rgb(0x2563eb))));
-             s.push(quad({{20.3f, 10.6f}, {25.4f, 17.2f}}, Background::solid(rgba(0xdc262680))));
-             s.push(quad({{5, 30}, {0.4f, 10}}, Background::solid(rgb(0x111111))));  // thinner than a pixel
+             s.push(rounded_quad({{3, 4}, {30, 20}}, Background::solid(rgb(0x2563eb))));
+             s.push(rounded_quad({{20.3f, 10.6f}, {25.4f, 17.2f}}, Background::solid(rgba(0xdc262680))));
+             s.push(rounded_quad({{5, 30}, {0.4f, 10}}, Background::solid(rgb(0x111111))));  // thinner than a pixel
          }},
         {"gradients and dots", [](Scene& s) {
-             s.push(quad({{2, 2}, {40, 20}}, Background::linear_gradient(45, rgb(0xff6a00), 0.2f, rgba(0x7b2ff780), 0.8f), 6));
-             s.push(quad({{44, 2}, {18, 40}}, Background::linear_gradient(180, rgb(0x00ff00), 0.5f, rgb(0x0000ff), 0.5f)));
-             s.push(quad({{2.5f, 24}, {40, 22}}, Background::dots(rgba(0x000000a0), 6, 2.5f)));
+             s.push(rounded_quad({{2, 2}, {40, 20}}, Background::linear_gradient(45, rgb(0xff6a00), 0.2f, rgba(0x7b2ff780), 0.8f), 6));
+             s.push(rounded_quad({{44, 2}, {18, 40}}, Background::linear_gradient(180, rgb(0x00ff00), 0.5f, rgb(0x0000ff), 0.5f)));
+             s.push(rounded_quad({{2.5f, 24}, {40, 22}}, Background::dots(rgba(0x000000a0), 6, 2.5f)));
          }},
         {"borders and corners", [](Scene& s) {
-             Quad a = quad({{3, 3}, {30, 24}}, Background::solid(rgb(0xf3f4f6)), 8);
+             Quad a = rounded_quad({{3, 3}, {30, 24}}, Background::solid(rgb(0xf3f4f6)), 8);
              a.border_color = rgb(0x1d4ed8);
              a.border_widths = {1, 3, 2, 4};
              s.push(a);
-             Quad band = quad({{36, 3}, {20, 18}}, Background::solid(transparent_black()));
+             Quad band = rounded_quad({{36, 3}, {20, 18}}, Background::solid(transparent_black()));
              band.border_color = rgba(0x10b981c0);
              band.border_widths = Edges<float>::all(2);
              s.push(band);
-             Quad loose = quad({{36.5f, 24.25f}, {22, 20}}, Background::solid(rgba(0xfde04780)), 5);
+             Quad loose = rounded_quad({{36.5f, 24.25f}, {22, 20}}, Background::solid(rgba(0xfde04780)), 5);
              loose.corner_radii = {0, 9, 2, 5};
              loose.border_color = rgba(0x7c3aed90);
              loose.border_widths = Edges<float>::all(1.5f);
@@ -134,7 +126,7 @@ const std::vector<Case>& cases() {
         {"rounded clips", [](Scene& s) {
              const ContentMask clip =
                  everywhere.intersect({{4, 4}, {40, 36}}, Corners<float>::all(10)).intersect({{10, 2}, {40, 30}}, {12, 0, 6, 0});
-             s.push(quad({{0, 0}, {64, 48}}, Background::solid(rgb(0xef4444)), 0, clip));
+             s.push(rounded_quad({{0, 0}, {64, 48}}, Background::solid(rgb(0xef4444)), 0, clip));
              const auto& f = fixture();
              s.push(MonochromeSprite{{{8, 6}, {10, 14}}, clip, rgb(0x000000), f.glyph, 0});
              s.push(Underline{{6, 30}, 40, 2, rgb(0x2563eb), false, clip});
@@ -258,10 +250,10 @@ TEST(SoftwareRenderer, APartialFrameWritesOnlyItsAreasAndThereAsTheWholeFrame) {
     // Over the window's own backdrop (each area cleared to it), and over a panel's (drawn in each area).
     for (const float panel_inset : {0.0f, 2.0f}) {
         Scene scene;
-        scene.push(quad({{panel_inset, panel_inset}, {64 - 2 * panel_inset, 48 - 2 * panel_inset}},
+        scene.push(rounded_quad({{panel_inset, panel_inset}, {64 - 2 * panel_inset, 48 - 2 * panel_inset}},
                         Background::solid(rgb(0xfafafa))));
-        scene.push(quad({{4, 4}, {40, 30}}, Background::dots(rgb(0x9ca3af), 5, 2)));
-        scene.push(quad({{10.5f, 12}, {30, 20}}, Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 6));
+        scene.push(rounded_quad({{4, 4}, {40, 30}}, Background::dots(rgb(0x9ca3af), 5, 2)));
+        scene.push(rounded_quad({{10.5f, 12}, {30, 20}}, Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 6));
         scene.push(MonochromeSprite{{{30, 20}, {10, 14}}, everywhere, rgb(0x111827), fixture().glyph, 0});
         for (const float scale : {1.0f, 2.0f}) {
             SCOPED_TRACE(::testing::Message() << "inset " << panel_inset << ", scale " << scale);
@@ -297,7 +289,7 @@ TEST(SoftwareRenderer, AFrameDrawnInBandsEqualsOneDrawnOnOneThread) {
     for (int i = 0; i < 60; ++i) {
         const float x = static_cast<float>(i % 10) * 64, y = static_cast<float>(i / 10) * 80;
         scene.push(Shadow{{{x + 4, y + 6}, {52, 60}}, everywhere, Corners<float>::all(8), rgba(0x00000060), 10, {}, {}});
-        Quad card = quad({{x + 4, y + 4}, {52, 60}}, Background::solid(rgba(0xffffffe0)), 8);
+        Quad card = rounded_quad({{x + 4, y + 4}, {52, 60}}, Background::solid(rgba(0xffffffe0)), 8);
         card.border_color = rgb(0xd1d5db);
         card.border_widths = Edges<float>::all(1);
         scene.push(card);
