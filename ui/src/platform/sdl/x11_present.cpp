@@ -112,11 +112,12 @@ struct ImagePresenter::State {
     GC gc = nullptr;
     int depth = 0;
     bool try_shared = false;  // the server offers MIT-SHM
-    // The image: in a shared segment (`shared` attached) or in `heap`, described by `ximage`.
+    // The image: in a shared segment (`shared` attached, described by `ximage`) or in `heap`; `plain`
+    // describes either memory for requests that carry the pixels themselves.
     XImage* ximage = nullptr;
     XShmSegmentInfo shared{};
     bool attached = false;
-    XImage heap_image{};
+    XImage plain{};
     std::vector<std::uint32_t> heap;
     int width = 0, height = 0;
 
@@ -141,6 +142,7 @@ struct ImagePresenter::State {
             shared.shmaddr = nullptr;
         }
         heap.clear();
+        plain = XImage{};
         width = height = 0;
     }
 
@@ -183,32 +185,36 @@ struct ImagePresenter::State {
             release();
             return false;
         }
-        width = w;
-        height = h;
+        describe(shared.shmaddr, w, h);
         return true;
     }
 
     void make_heap(int w, int h) {
         heap.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
-        heap_image = XImage{};
-        heap_image.width = w;
-        heap_image.height = h;
-        heap_image.format = ZPixmap;
-        heap_image.data = reinterpret_cast<char*>(heap.data());
+        describe(reinterpret_cast<char*>(heap.data()), w, h);
+    }
+
+    // `plain` over `data`, w x h pixels of 32 bits in this machine's byte order.
+    void describe(char* data, int w, int h) {
+        plain = XImage{};
+        plain.width = w;
+        plain.height = h;
+        plain.format = ZPixmap;
+        plain.data = data;
         const std::uint32_t probe = 1;
         std::uint8_t first = 0;
         std::memcpy(&first, &probe, 1);
-        heap_image.byte_order = first == 1 ? LSBFirst : MSBFirst;
-        heap_image.bitmap_unit = 32;
-        heap_image.bitmap_bit_order = heap_image.byte_order;
-        heap_image.bitmap_pad = 32;
-        heap_image.depth = depth;
-        heap_image.bytes_per_line = w * 4;
-        heap_image.bits_per_pixel = 32;
-        heap_image.red_mask = 0xff0000;
-        heap_image.green_mask = 0xff00;
-        heap_image.blue_mask = 0xff;
-        XInitImage(&heap_image);
+        plain.byte_order = first == 1 ? LSBFirst : MSBFirst;
+        plain.bitmap_unit = 32;
+        plain.bitmap_bit_order = plain.byte_order;
+        plain.bitmap_pad = 32;
+        plain.depth = depth;
+        plain.bytes_per_line = w * 4;
+        plain.bits_per_pixel = 32;
+        plain.red_mask = 0xff0000;
+        plain.green_mask = 0xff00;
+        plain.blue_mask = 0xff;
+        XInitImage(&plain);
         width = w;
         height = h;
     }
@@ -270,20 +276,26 @@ void ImagePresenter::put(std::span<const DeviceRect> areas) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     State& s = *state_;
     if (s.width <= 0 || s.height <= 0) return;
+    // A shared image saves sending the pixels but costs a round trip (the server must be done reading
+    // it before it is drawn into again): worth it for a large put, not for an animation's tick.
+    constexpr std::size_t shared_from = 256 * 256;
+    std::size_t pixels = 0;
+    for (const DeviceRect& a : areas) {
+        if (!a.empty()) pixels += static_cast<std::size_t>(a.right - a.left) * static_cast<std::size_t>(a.bottom - a.top);
+    }
+    const bool shared = s.attached && pixels >= shared_from;
     for (const DeviceRect& a : areas) {
         const int left = std::max(a.left, 0), top = std::max(a.top, 0);
         const int right = std::min(a.right, s.width), bottom = std::min(a.bottom, s.height);
         if (right <= left || bottom <= top) continue;
         const auto w = static_cast<unsigned>(right - left), h = static_cast<unsigned>(bottom - top);
-        if (s.attached) {
+        if (shared) {
             XShmPutImage(s.display, s.window, s.gc, s.ximage, left, top, left, top, w, h, False);
         } else {
-            XPutImage(s.display, s.window, s.gc, &s.heap_image, left, top, left, top, w, h);
+            XPutImage(s.display, s.window, s.gc, &s.plain, left, top, left, top, w, h);  // sent before it returns
         }
     }
-    // The server reads a shared image while it handles the request: it must be done before the
-    // image is drawn into again.
-    if (s.attached) {
+    if (shared) {
         XSync(s.display, False);
     } else {
         XFlush(s.display);
