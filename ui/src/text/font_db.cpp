@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "text/font_config.hpp"
 
 #include "ui/shared_string.hpp"
 #include "ui/text/unicode.hpp"
@@ -51,6 +57,42 @@ bool pattern_has_family(FcPattern* pattern, std::string_view family) {
 
 }  // namespace
 
+namespace {
+
+// The loading thread, joined by the first FontDb or at exit, whichever comes first.
+struct ConfigLoad {
+    std::mutex mutex;
+    std::thread thread;
+    bool started = false;
+    ~ConfigLoad() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+ConfigLoad& config_load() {
+    static ConfigLoad load;
+    return load;
+}
+
+}  // namespace
+
+void preload_font_config() {
+    ConfigLoad& load = config_load();
+    const std::lock_guard lock(load.mutex);
+    if (std::exchange(load.started, true)) return;
+    try {
+        load.thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first FontDb loads it.
+    }
+}
+
+void await_font_config() {
+    ConfigLoad& load = config_load();
+    const std::lock_guard lock(load.mutex);
+    if (load.thread.joinable()) load.thread.join();
+}
+
 std::size_t FontDb::KeyHash::operator()(const Key& k) const noexcept {
     std::size_t h = hash_bytes(k.family);
     h ^= std::hash<float>{}(k.weight) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -58,6 +100,7 @@ std::size_t FontDb::KeyHash::operator()(const Key& k) const noexcept {
 }
 
 FontDb::FontDb(FontSettings settings) : settings_(std::move(settings)) {
+    await_font_config();
     FcInit();
     if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
     // Face 0 is the empty face: it shapes everything to zero-width notdefs when no font is found.
