@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 
-#include "text/font_config.hpp"
 #include "ui/drawing/drawing.hpp"
 #include "ui/window.hpp"
 
@@ -27,10 +26,7 @@ App::App(std::unique_ptr<Platform> platform)
       anchor_(std::make_shared<detail::AppAnchor>(detail::AppAnchor{this})),
       executor_(*platform_),
       assets_(std::make_shared<ChainedAssetSource>()),
-      presenter_(present_frame) {
-    // Windows open before any text is shaped: the font configuration loads meanwhile.
-    text::detail::preload_font_config();
-}
+      presenter_(present_frame) {}
 
 std::uint64_t App::next_globals_stamp() noexcept {
     static std::atomic<std::uint64_t> counter{1};

@@ -22,6 +22,7 @@
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
 #include "render/software.hpp"
+#include "text/font_config.hpp"
 #include "ui/render/renderer.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/text/utf8.hpp"
@@ -887,6 +888,9 @@ void SdlPlatform::run(PlatformLoop& loop) {
 }  // namespace
 
 std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPlatformOptions options) {
+    // SDL's start and the first window's opening come before any text is shaped: the font
+    // configuration loads meanwhile.
+    text::detail::preload_font_config();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
