@@ -36,6 +36,15 @@ constexpr std::size_t cpu_area_limit = 256 * 256;
 
 void* load_gl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
+// The areas in whole device pixels, those left empty dropped.
+std::vector<DeviceRect> device_areas(std::span<const Bounds> areas, float scale, int dw, int dh) {
+    std::vector<DeviceRect> out;
+    for (const Bounds& area : areas) {
+        if (const DeviceRect d = device_rect(area, scale, dw, dh); !d.empty()) out.push_back(d);
+    }
+    return out;
+}
+
 Modifiers modifiers_from(Uint16 mod) {
     Modifiers m;
     m.control = (mod & KMOD_CTRL) != 0;
@@ -207,7 +216,7 @@ private:
     // Draws on the CPU and puts the pixels on the window; false where the window takes no such pixels.
     bool put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
                       std::optional<std::span<const Bounds>> areas, int dw, int dh,
-                      std::span<const DeviceRect> device_areas, RenderStats& stats);
+                      std::span<const DeviceRect> shown, RenderStats& stats);
 
     SdlPlatform* platform_;
     SDL_Window* window_;
@@ -508,14 +517,14 @@ void SdlWindow::add_stale(DeviceRect area) {
 
 bool SdlWindow::put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
                              std::optional<std::span<const Bounds>> areas, int dw, int dh,
-                             std::span<const DeviceRect> device_areas, RenderStats& stats) {
+                             std::span<const DeviceRect> shown, RenderStats& stats) {
     if (!std::exchange(image_presenter_checked_, true)) image_presenter_ = detail::ImagePresenter::for_window(window_);
     if (!image_presenter_) return false;
     if (!software_) software_ = std::make_unique<SoftwareRenderer>();
     const std::span<std::uint32_t> pixels = image_presenter_->image(dw, dh);
     if (pixels.empty()) return false;
     stats = software_->draw(scene, atlases, dw, dh, scale_factor(), clear, areas, pixels);
-    image_presenter_->put(device_areas);
+    image_presenter_->put(shown);
     return true;
 }
 
@@ -530,9 +539,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         const bool partial = changed && cpu_kept_ == std::pair(dw, dh) && !exposed_;
         std::vector<DeviceRect> areas;
         if (partial) {
-            for (const Bounds& area : *changed) {
-                if (const DeviceRect d = device_rect(area, scale_factor(), dw, dh); !d.empty()) areas.push_back(d);
-            }
+            areas = device_areas(*changed, scale_factor(), dw, dh);
             if (areas.empty()) return RenderStats{};
         } else {
             areas.assign(1, DeviceRect{0, 0, dw, dh});
@@ -558,9 +565,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
     std::vector<DeviceRect> areas;
     std::vector<Bounds> changed_or_stale;
     if (partial) {
-        for (const Bounds& area : *changed) {
-            if (const DeviceRect d = device_rect(area, scale_factor(), dw, dh); !d.empty()) areas.push_back(d);
-        }
+        areas = device_areas(*changed, scale_factor(), dw, dh);
         // A small change is drawn on the CPU; the back buffer catches up on it when it is shown whole.
         std::size_t pixels = 0;
         for (const DeviceRect& a : areas)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -201,10 +202,7 @@ struct ImagePresenter::State {
         plain.height = h;
         plain.format = ZPixmap;
         plain.data = data;
-        const std::uint32_t probe = 1;
-        std::uint8_t first = 0;
-        std::memcpy(&first, &probe, 1);
-        plain.byte_order = first == 1 ? LSBFirst : MSBFirst;
+        plain.byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
         plain.bitmap_unit = 32;
         plain.bitmap_bit_order = plain.byte_order;
         plain.bitmap_pad = 32;
