@@ -130,6 +130,9 @@ TEST(AppOnSdl, SyntheticSdlInputReachesTheElement) {
     auto target = app.make<Target>();
     auto window = app.open_window(options, target);
     ASSERT_TRUE(window) << window.error();
+    // The native window opens with the first frame, or as soon as the app asks where it is: now, for
+    // its id.
+    (void)window->update([](Window& w, App&) { (void)w.platform_window().position(); });
     SDL_Window* sdl = testing::sdl_window_titled("app-input");
     ASSERT_NE(sdl, nullptr);
     const Uint32 id = SDL_GetWindowID(sdl);

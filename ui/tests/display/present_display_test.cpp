@@ -1,5 +1,6 @@
 // What a window shows on screen as frames change, read back from the X server: small changes are put
-// from the CPU under a software GL driver, and the GL back buffer must catch up on them.
+// from the CPU under a software GL driver, and the GL back buffer must catch up on them. A window
+// opens with its first frame, and shows without OpenGL too.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -58,8 +59,7 @@ TEST(SdlWindowPresent, SmallChangesShowAndTheBackBufferCatchesUpOnThem) {
     options.position = Point{0, 0};
     auto window = platform->open_window(options, handler);
     ASSERT_TRUE(window);
-    SDL_Window* sdl = sdl_window_titled("catching up");
-    ASSERT_TRUE(sdl);
+    SDL_Window* sdl = nullptr;  // opens with the first frame
 
     const Bounds small{{20, 20}, {16, 16}}, large{{100, 60}, {400, 300}};  // under and over the CPU's share
     const auto scene = [&](std::uint32_t small_colour, std::uint32_t large_colour) {
@@ -96,6 +96,8 @@ TEST(SdlWindowPresent, SmallChangesShowAndTheBackBufferCatchesUpOnThem) {
 
     // The first frame, most likely drawn while GL is still being set up.
     show(scene(0x0000ff, 0xff0000), std::nullopt);
+    sdl = sdl_window_titled("catching up");
+    ASSERT_TRUE(sdl);
     expect_on_screen(0x0000ff, 0xff0000, "first frame");
     ASSERT_TRUE(capture(**window, scene(0, 0), {}));  // waits for GL
     show(scene(0xff0000, 0x0000ff), std::nullopt);
@@ -115,6 +117,80 @@ TEST(SdlWindowPresent, SmallChangesShowAndTheBackBufferCatchesUpOnThem) {
     // And a small change again after all of that.
     show(scene(0xff00ff, 0xffff00), std::vector{small});
     expect_on_screen(0xff00ff, 0xffff00, "small change after");
+}
+
+// A window's native side opens with its first frame, so the frame can be built while the GL driver
+// loads; what the app asks of the window before that is kept for it.
+TEST(SdlWindowOpening, TheNativeWindowOpensWithItsFirstFrameAsItWasAskedFor) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    RecordingHandler handler;
+    WindowOptions options;
+    options.title = SharedString(std::string("opening"));
+    options.size = {300, 200};
+    options.position = Point{0, 0};
+    options.focus = false;
+    auto window = platform->open_window(options, handler);
+    ASSERT_TRUE(window);
+    EXPECT_EQ((*window)->size(), (Size{300, 200}));
+    (*window)->set_title("opened");
+    (*window)->activate();
+    EXPECT_EQ(sdl_window_titled("opening"), nullptr);
+    EXPECT_EQ(sdl_window_titled("opened"), nullptr);
+
+    pump(*platform, [&] { return handler.frames > 0 && !handler.activations.empty(); }, 2000);
+    SDL_Window* sdl = sdl_window_titled("opened");
+    ASSERT_TRUE(sdl);
+    EXPECT_EQ((*window)->size(), (Size{300, 200}));
+    EXPECT_NE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN, 0u);
+    EXPECT_EQ(handler.activations, std::vector{true});
+}
+
+// Where no OpenGL can be had, the window still opens, and every frame is drawn on the CPU.
+TEST(SdlWindowWithoutGl, TheWindowOpensAndIsDrawnOnTheCpu) {
+    UI_REQUIRE_DISPLAY();
+    ::setenv("SDL_OPENGL_LIBRARY", "/nonexistent/libGL.so.1", 1);  // this suite runs in a process of its own
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    RecordingHandler handler;
+    WindowOptions options;
+    options.title = SharedString(std::string("without gl"));
+    options.size = {200, 100};
+    options.position = Point{0, 0};
+    auto window = platform->open_window(options, handler);
+    ASSERT_TRUE(window);
+
+    const Bounds whole{{0, 0}, {200, 100}}, spot{{20, 20}, {10, 10}};
+    const auto show = [&](std::uint32_t spot_colour, std::optional<std::vector<Bounds>> changed) {
+        Scene s;
+        s.push(box(whole, 0xff0000));
+        s.push(box(spot, spot_colour));
+        std::optional<std::span<const Bounds>> areas;
+        if (changed) areas = std::span<const Bounds>(*changed);
+        const auto presented = present(**window, s, {}, white(), areas);
+        ASSERT_TRUE(presented) << presented.error().message;
+    };
+    const auto expect_on_screen = [&](std::uint32_t spot_colour, const char* step) {
+        SDL_Window* sdl = sdl_window_titled("without gl");
+        ASSERT_TRUE(sdl) << step;
+        std::optional<std::uint32_t> at_spot, elsewhere;
+        pump(*platform, [&] {
+            at_spot = on_screen(sdl, 25, 25);
+            elsewhere = on_screen(sdl, 150, 80);
+            return at_spot == spot_colour && elsewhere == 0xff0000u;
+        }, 2000);
+        EXPECT_EQ(at_spot, spot_colour) << step;
+        EXPECT_EQ(elsewhere, 0xff0000u) << step;
+    };
+    show(0x0000ff, std::nullopt);
+    expect_on_screen(0x0000ff, "first frame");
+    show(0x00ff00, std::vector{spot});
+    expect_on_screen(0x00ff00, "a change");
+
+    const auto captured = capture(**window, Scene{}, {});
+    ASSERT_FALSE(captured);
+    EXPECT_EQ(captured.error().kind, RenderError::Kind::ContextCreation);
 }
 
 }  // namespace

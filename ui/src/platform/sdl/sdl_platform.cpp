@@ -8,8 +8,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -97,11 +99,25 @@ std::optional<Keystroke> keystroke_from(const SDL_KeyboardEvent& e) {
 
 class SdlPlatform;
 
+// What SDL_CreateWindow is given when the window's native side opens.
+struct NativeOpening {
+    std::string title;
+    int x = 0, y = 0, width = 0, height = 0;
+    Uint32 flags = 0;
+    bool take_focus = false;
+};
+
 class SdlWindow final : public PlatformWindow, public RenderSurface {
 public:
-    SdlWindow(SdlPlatform& platform, SDL_Window* window, PlatformWindowHandler& handler, WindowKind kind, bool frameless)
-        : platform_(&platform), window_(window), handler_(&handler), kind_(kind), frameless_(frameless) {}
+    SdlWindow(SdlPlatform& platform, NativeOpening opening, PlatformWindowHandler& handler, WindowKind kind,
+              bool frameless)
+        : platform_(&platform), opening_(std::move(opening)), handler_(&handler), kind_(kind), frameless_(frameless) {}
     ~SdlWindow() override;
+
+    // Opens the native window, if it is not open yet: the window shows, and the GL context starts
+    // being prepared. Until then the window has its requested size and no native side, so its first
+    // frame is built while the GL driver loads (see SdlPlatform::load_gl_library_in_background).
+    [[nodiscard]] SDL_Window* native();
 
     [[nodiscard]] Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
     [[nodiscard]] PlatformWindowHandler* handler() const { return closed_ ? nullptr : handler_; }
@@ -117,6 +133,7 @@ public:
     void run_frame(double now) {
         frame_requested_ = false;
         last_frame_ms_ = now;
+        (void)native();  // a window shows from its first frame on
         if (auto* h = handler()) h->on_frame();
     }
     SDL_HitTestResult hit_test(const SDL_Point& p);
@@ -130,7 +147,12 @@ public:
 
     [[nodiscard]] Size size() const override {
         int w = 0, h = 0;
-        if (window_) SDL_GetWindowSize(window_, &w, &h);
+        if (window_) {
+            SDL_GetWindowSize(window_, &w, &h);
+        } else if (opening_) {
+            w = opening_->width;
+            h = opening_->height;
+        }
         return {static_cast<float>(w), static_cast<float>(h)};
     }
     [[nodiscard]] float scale_factor() const override {
@@ -142,40 +164,53 @@ public:
     }
     [[nodiscard]] Point position() const override {
         int x = 0, y = 0;
-        if (window_) SDL_GetWindowPosition(window_, &x, &y);
+        // Where a window opens is the desktop's to say: asking opens it.
+        if (SDL_Window* w = const_cast<SdlWindow*>(this)->native()) SDL_GetWindowPosition(w, &x, &y);
         return {static_cast<float>(x), static_cast<float>(y)};
     }
     void set_position(Point p) override {
-        if (window_ && std::isfinite(p.x) && std::isfinite(p.y)) {
-            SDL_SetWindowPosition(window_, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        if (SDL_Window* w = native()) {
+            SDL_SetWindowPosition(w, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)));
         }
     }
     void resize(Size s) override {
         const float w = std::min(sanitize_length(s.width), MAX_WINDOW_SIDE), h = std::min(sanitize_length(s.height), MAX_WINDOW_SIDE);
-        if (window_ && w >= 1 && h >= 1) SDL_SetWindowSize(window_, static_cast<int>(w), static_cast<int>(h));
+        if (w < 1 || h < 1) return;
+        if (SDL_Window* window = native()) SDL_SetWindowSize(window, static_cast<int>(w), static_cast<int>(h));
     }
     void set_title(std::string_view title) override {
-        if (window_) SDL_SetWindowTitle(window_, std::string(title).c_str());
+        if (window_) {
+            SDL_SetWindowTitle(window_, std::string(title).c_str());
+        } else if (opening_) {
+            opening_->title = title;
+        }
     }
     [[nodiscard]] bool is_active() const override { return active_; }
     void activate() override {
-        if (window_ && kind_ == WindowKind::Normal) SDL_RaiseWindow(window_);
+        if (kind_ != WindowKind::Normal) return;
+        if (window_) {
+            SDL_RaiseWindow(window_);
+        } else if (opening_) {
+            opening_->take_focus = true;
+        }
     }
     [[nodiscard]] bool is_maximized() const override {
         return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     }
     void minimize() override {
-        if (window_) SDL_MinimizeWindow(window_);
+        if (SDL_Window* w = native()) SDL_MinimizeWindow(w);
     }
     void toggle_maximize() override {
-        if (!window_) return;
+        SDL_Window* w = native();
+        if (!w) return;
         if (is_maximized()) {
-            SDL_RestoreWindow(window_);
+            SDL_RestoreWindow(w);
         } else {
-            SDL_MaximizeWindow(window_);
+            SDL_MaximizeWindow(w);
         }
     }
-    bool start_move() override { return detail::x11_request_move(window_); }
+    bool start_move() override { return detail::x11_request_move(native()); }
     void show_window_menu(Point) override {}
     void set_cursor(CursorStyle cursor) override;
     void request_frame() override;
@@ -197,12 +232,11 @@ public:
                                                     std::optional<std::span<const Bounds>> changed) override;
     std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
 
+private:
     // Creates the GL context and has the renderer build its programs on a worker thread while the
-    // first frame is built on this one: a software rasteriser spends tens of milliseconds there.
+    // first frames are drawn on the CPU: a software rasteriser spends tens of milliseconds there.
     // ensure_context() waits for the worker and takes over what it made.
     void prepare_gl_in_background();
-
-private:
     std::expected<void, RenderError> ensure_context();
     void drop_context(bool lost);
     void set_up_gl();
@@ -219,7 +253,8 @@ private:
                       std::span<const DeviceRect> shown, RenderStats& stats);
 
     SdlPlatform* platform_;
-    SDL_Window* window_;
+    std::optional<NativeOpening> opening_;  // until the native window opens
+    SDL_Window* window_ = nullptr;
     PlatformWindowHandler* handler_;
     WindowKind kind_;
     bool frameless_;
@@ -245,6 +280,8 @@ private:
     std::optional<std::pair<int, int>> last_size_;
     bool sub_buffer_checked_ = false;
     bool exposed_ = false;  // the window's pixels on screen were lost since the last present
+    std::string gl_unavailable_;  // why the window opened without OpenGL (drawn on the CPU only)
+    std::string open_error_;      // why the native window could not open at all
     std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined, then sets gl_ready_
     std::atomic<bool> gl_ready_ = false;
     // Frames drawn on the CPU and put on the window directly: those shown while the GL context and its
@@ -269,7 +306,24 @@ public:
         // Windows the app still holds lose their SDL side now, while SDL is still up.
         while (!windows_.empty()) windows_.back()->close();
         for (auto& [style, cursor] : cursors_) SDL_FreeCursor(cursor);
+        await_gl_library();
+        if (gl_library_loaded_) SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Loading the GL driver is most of what opening an OpenGL window costs (tens of milliseconds
+    // for a software rasteriser): it loads on a worker thread from the platform's start, while the
+    // app builds its first frame, and a window's native side opens once it is loaded. Until then no
+    // other thread may touch SDL's GL state (SDL_GL_SetAttribute included).
+    void load_gl_library_in_background() {
+        try {
+            gl_library_ = std::thread([this] { gl_library_loaded_ = SDL_GL_LoadLibrary(nullptr) == 0; });
+        } catch (const std::system_error&) {
+            // No thread to spare: SDL loads it when the first window opens.
+        }
+    }
+    void await_gl_library() {
+        if (gl_library_.joinable()) gl_library_.join();
     }
 
     void run(PlatformLoop& loop) override;
@@ -316,7 +370,7 @@ public:
 private:
     SdlWindow* window_for(Uint32 id) const {
         for (SdlWindow* w : windows_) {
-            if (w->id() == id) return w;
+            if (id != 0 && w->id() == id) return w;  // 0: no window, or one not open yet
         }
         return nullptr;
     }
@@ -328,6 +382,8 @@ private:
     Uint32 wake_event_ = static_cast<Uint32>(-1);
     std::atomic<bool> quit_ = false;
     bool quit_requested_ = false;
+    std::thread gl_library_;
+    bool gl_library_loaded_ = false;  // written by gl_library_ until joined
 };
 
 SdlWindow::~SdlWindow() { close(); }
@@ -335,6 +391,7 @@ SdlWindow::~SdlWindow() { close(); }
 void SdlWindow::close() {
     if (closed_) return;
     closed_ = true;
+    opening_.reset();
     platform_->forget(this);
     platform_ = nullptr;
     drop_context(false);
@@ -428,8 +485,13 @@ void SdlWindow::set_up_gl() {
 }
 
 std::expected<void, RenderError> SdlWindow::ensure_context() {
+    if (closed_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
+    if (!native()) return std::unexpected(RenderError{RenderError::Kind::Output, open_error_});
+    if (!gl_unavailable_.empty()) {
+        return std::unexpected(RenderError{RenderError::Kind::ContextCreation,
+                                           "cannot create an OpenGL 3.3 core context: " + gl_unavailable_});
+    }
     finish_gl_setup();
-    if (closed_ || !window_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
     if (!context_) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -530,7 +592,9 @@ bool SdlWindow::put_from_cpu(const Scene& scene, const SpriteAtlases& atlases, H
 
 std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, const SpriteAtlases& atlases, Hsla clear,
                                                            std::optional<std::span<const Bounds>> changed) {
-    if (gl_in_preparation() && !closed_ && window_) {
+    if (closed_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
+    if (!native()) return std::unexpected(RenderError{RenderError::Kind::Output, open_error_});
+    if (gl_in_preparation() || !gl_unavailable_.empty()) {
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(window_, &dw, &dh);
         if (dw <= 0 || dh <= 0) return RenderStats{};
@@ -736,33 +800,45 @@ std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_wi
                                 : 0;
         x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    // The renderer draws in paint order and never tests depth: a window-sized depth buffer (SDL asks
-    // for one by default) would be memory for nothing.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    SDL_Window* window = SDL_CreateWindow(std::string(options.title.str()).c_str(), x, y, static_cast<int>(w), static_cast<int>(h), flags);
-    if (!window) return std::unexpected(std::string("cannot open a window: ") + SDL_GetError());
-
-    auto result = std::make_unique<SdlWindow>(*this, window, handler, options.kind, options.frameless);
+    NativeOpening opening{std::string(options.title.str()), x, y, static_cast<int>(w), static_cast<int>(h), flags,
+                          !popup && options.focus};
+    auto result = std::make_unique<SdlWindow>(*this, std::move(opening), handler, options.kind, options.frameless);
     remember(result.get());
-    if (options.frameless || popup) SDL_SetWindowHitTest(window, hit_test_callback, result.get());
-    const bool take_focus = !popup && options.focus;
-    SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, take_focus ? "0" : "1");
+    return result;
+}
+
+SDL_Window* SdlWindow::native() {
+    if (window_ || !opening_ || closed_) return window_;
+    const NativeOpening opening = std::move(*opening_);
+    opening_.reset();
+    platform_->await_gl_library();
+    window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height, opening.flags);
+    if (!window_) {
+        // Without OpenGL the window still shows: every frame is drawn on the CPU.
+        gl_unavailable_ = SDL_GetError();
+        std::fprintf(stderr, "OpenGL is unavailable (%s): the window is drawn on the CPU\n", gl_unavailable_.c_str());
+        window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height,
+                                   opening.flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
+        if (!window_) {
+            open_error_ = std::string("cannot open a window: ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+    const bool popup = kind_ == WindowKind::Popup;
+    if (frameless_ || popup) SDL_SetWindowHitTest(window_, hit_test_callback, this);
+    SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, opening.take_focus ? "0" : "1");
     SDL_Window* previous_focus = SDL_GetKeyboardFocus();
-    SDL_ShowWindow(window);
-    if (take_focus) {
-        SDL_RaiseWindow(window);
-    } else if (previous_focus && previous_focus != window) {
+    SDL_ShowWindow(window_);
+    if (opening.take_focus) {
+        SDL_RaiseWindow(window_);
+    } else if (previous_focus && previous_focus != window_) {
         // Without a window manager SDL hands focus to every window it maps; give it back. The
         // round trip never reaches handlers: focus changes are reported once per event batch.
         SDL_SetWindowInputFocus(previous_focus);
     }
     SDL_StartTextInput();
-    result->prepare_gl_in_background();
-    return result;
+    if (gl_unavailable_.empty()) prepare_gl_in_background();
+    return window_;
 }
 
 void SdlPlatform::dispatch(const SDL_Event& e) {
@@ -902,7 +978,16 @@ std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPla
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    return std::unique_ptr<Platform>(new SdlPlatform(std::move(options)));
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    // The renderer draws in paint order and never tests depth: a window-sized depth buffer (SDL asks
+    // for one by default) would be memory for nothing.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    auto platform = std::make_unique<SdlPlatform>(std::move(options));
+    platform->load_gl_library_in_background();
+    return platform;
 }
 
 }  // namespace ui
