@@ -114,9 +114,9 @@ public:
         : platform_(&platform), opening_(std::move(opening)), handler_(&handler), kind_(kind), frameless_(frameless) {}
     ~SdlWindow() override;
 
-    // Opens the native window, if it is not open yet: the window shows, and the GL context starts
-    // being prepared. Until then the window has its requested size and no native side, so its first
-    // frame is built while the GL driver loads (see SdlPlatform::load_gl_library_in_background).
+    // Opens the native window, if it is not open yet. Until then the window has its requested size and
+    // no native side, so its first frame is built while the GL driver loads (see
+    // SdlPlatform::load_gl_library_in_background).
     [[nodiscard]] SDL_Window* native();
 
     [[nodiscard]] Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
@@ -282,6 +282,7 @@ private:
     bool exposed_ = false;  // the window's pixels on screen were lost since the last present
     std::string gl_unavailable_;  // why the window opened without OpenGL (drawn on the CPU only)
     std::string open_error_;      // why the native window could not open at all
+    bool gl_setup_started_ = false;  // on the worker below, or by ensure_context()
     std::thread gl_setup_;  // writes context_, gl_ and renderer_ until joined, then sets gl_ready_
     std::atomic<bool> gl_ready_ = false;
     // Frames drawn on the CPU and put on the window directly: those shown while the GL context and its
@@ -491,6 +492,7 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
         return std::unexpected(RenderError{RenderError::Kind::ContextCreation,
                                            "cannot create an OpenGL 3.3 core context: " + gl_unavailable_});
     }
+    gl_setup_started_ = true;
     finish_gl_setup();
     if (!context_) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -594,7 +596,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
                                                            std::optional<std::span<const Bounds>> changed) {
     if (closed_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
     if (!native()) return std::unexpected(RenderError{RenderError::Kind::Output, open_error_});
-    if (gl_in_preparation() || !gl_unavailable_.empty()) {
+    if (!gl_setup_started_ || gl_in_preparation() || !gl_unavailable_.empty()) {
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(window_, &dw, &dh);
         if (dw <= 0 || dh <= 0) return RenderStats{};
@@ -612,6 +614,9 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         if (put_from_cpu(scene, atlases, clear, partial ? changed : std::nullopt, dw, dh, areas, stats)) {
             cpu_kept_ = std::pair(dw, dh);
             exposed_ = false;
+            // GL is prepared once the first frame is on screen: the driver's threads would take the
+            // cores the CPU draws that frame on.
+            if (!std::exchange(gl_setup_started_, true) && gl_unavailable_.empty()) prepare_gl_in_background();
             return stats;
         }
     }
@@ -837,7 +842,6 @@ SDL_Window* SdlWindow::native() {
         SDL_SetWindowInputFocus(previous_focus);
     }
     SDL_StartTextInput();
-    if (gl_unavailable_.empty()) prepare_gl_in_background();
     return window_;
 }
 
