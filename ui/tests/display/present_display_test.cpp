@@ -125,6 +125,18 @@ TEST(SdlWindowOpening, TheNativeWindowOpensWithItsFirstFrameAsItWasAskedFor) {
     UI_REQUIRE_DISPLAY();
     auto platform = make_platform();
     ASSERT_TRUE(platform);
+    // A focused window first: a window opened unfocused gives the focus back to it, unless it was
+    // activated before it opened.
+    RecordingHandler first_handler;
+    WindowOptions first;
+    first.title = SharedString(std::string("focused first"));
+    first.size = {200, 100};
+    first.position = Point{400, 0};
+    auto focused = platform->open_window(first, first_handler);
+    ASSERT_TRUE(focused);
+    pump(*platform, [&] { return (*focused)->is_active(); }, 2000);
+    ASSERT_TRUE((*focused)->is_active());
+
     RecordingHandler handler;
     WindowOptions options;
     options.title = SharedString(std::string("opening"));
@@ -139,12 +151,13 @@ TEST(SdlWindowOpening, TheNativeWindowOpensWithItsFirstFrameAsItWasAskedFor) {
     EXPECT_EQ(sdl_window_titled("opening"), nullptr);
     EXPECT_EQ(sdl_window_titled("opened"), nullptr);
 
-    pump(*platform, [&] { return handler.frames > 0 && !handler.activations.empty(); }, 2000);
+    pump(*platform, [&] { return handler.frames > 0 && (*window)->is_active() && !(*focused)->is_active(); }, 2000);
     SDL_Window* sdl = sdl_window_titled("opened");
     ASSERT_TRUE(sdl);
     EXPECT_EQ((*window)->size(), (Size{300, 200}));
     EXPECT_NE(SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN, 0u);
-    EXPECT_EQ(handler.activations, std::vector{true});
+    EXPECT_TRUE((*window)->is_active());
+    EXPECT_FALSE((*focused)->is_active());
 }
 
 // Where no OpenGL can be had, the window still opens, and every frame is drawn on the CPU.
