@@ -55,10 +55,6 @@ bool pattern_has_family(FcPattern* pattern, std::string_view family) {
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 // The loading thread, joined by the first FontDb or at exit, whichever comes first.
 struct ConfigLoad {
     std::mutex mutex;

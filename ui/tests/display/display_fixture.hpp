@@ -33,6 +33,15 @@ inline std::unique_ptr<Platform> make_platform(SdlPlatformOptions options = {}) 
     return platform ? std::move(*platform) : nullptr;
 }
 
+// A window of `size` at `position` on the desktop, titled `title` (tests find SDL windows by title).
+inline WindowOptions window_options(const char* title, Size size, Point position) {
+    WindowOptions o;
+    o.title = SharedString(std::string(title));
+    o.size = size;
+    o.position = position;
+    return o;
+}
+
 // Runs the real event loop until `done` holds or `limit_ms` passes (the limit only stops a stuck
 // test; nothing asserts on time).
 inline void pump(Platform& platform, const std::function<bool()>& done = [] { return false; }, double limit_ms = 300) {

@@ -18,13 +18,7 @@ using testing::make_platform;
 using testing::pump;
 using testing::RecordingHandler;
 
-WindowOptions main_window(const char* title) {
-    WindowOptions o;
-    o.title = SharedString(std::string(title));
-    o.size = {320, 200};
-    o.position = Point{40, 40};
-    return o;
-}
+WindowOptions main_window(const char* title) { return testing::window_options(title, {320, 200}, {40, 40}); }
 
 TEST(SdlPlatform, PopupOpensAtDesktopCoordinatesWithoutTakingFocus) {
     UI_REQUIRE_DISPLAY();

@@ -25,6 +25,7 @@ using testing::make_platform;
 using testing::pump;
 using testing::RecordingHandler;
 using testing::sdl_window_titled;
+using testing::window_options;
 
 // The colour on screen (0xRRGGBB) at a point of the window's content.
 std::optional<std::uint32_t> on_screen(SDL_Window* window, int x, int y) {
@@ -53,11 +54,7 @@ TEST(SdlWindowPresent, SmallChangesShowAndTheBackBufferCatchesUpOnThem) {
     auto platform = make_platform();
     ASSERT_TRUE(platform);
     RecordingHandler handler;
-    WindowOptions options;
-    options.title = SharedString(std::string("catching up"));
-    options.size = {640, 480};
-    options.position = Point{0, 0};
-    auto window = platform->open_window(options, handler);
+    auto window = platform->open_window(window_options("catching up", {640, 480}, {0, 0}), handler);
     ASSERT_TRUE(window);
     SDL_Window* sdl = nullptr;  // opens with the first frame
 
@@ -128,20 +125,13 @@ TEST(SdlWindowOpening, TheNativeWindowOpensWithItsFirstFrameAsItWasAskedFor) {
     // A focused window first: a window opened unfocused gives the focus back to it, unless it was
     // activated before it opened.
     RecordingHandler first_handler;
-    WindowOptions first;
-    first.title = SharedString(std::string("focused first"));
-    first.size = {200, 100};
-    first.position = Point{400, 0};
-    auto focused = platform->open_window(first, first_handler);
+    auto focused = platform->open_window(window_options("focused first", {200, 100}, {400, 0}), first_handler);
     ASSERT_TRUE(focused);
     pump(*platform, [&] { return (*focused)->is_active(); }, 2000);
     ASSERT_TRUE((*focused)->is_active());
 
     RecordingHandler handler;
-    WindowOptions options;
-    options.title = SharedString(std::string("opening"));
-    options.size = {300, 200};
-    options.position = Point{0, 0};
+    WindowOptions options = window_options("opening", {300, 200}, {0, 0});
     options.focus = false;
     auto window = platform->open_window(options, handler);
     ASSERT_TRUE(window);
@@ -167,11 +157,7 @@ TEST(SdlWindowWithoutGl, TheWindowOpensAndIsDrawnOnTheCpu) {
     auto platform = make_platform();
     ASSERT_TRUE(platform);
     RecordingHandler handler;
-    WindowOptions options;
-    options.title = SharedString(std::string("without gl"));
-    options.size = {200, 100};
-    options.position = Point{0, 0};
-    auto window = platform->open_window(options, handler);
+    auto window = platform->open_window(window_options("without gl", {200, 100}, {0, 0}), handler);
     ASSERT_TRUE(window);
 
     const Bounds whole{{0, 0}, {200, 100}}, spot{{20, 20}, {10, 10}};

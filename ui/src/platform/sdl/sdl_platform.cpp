@@ -38,6 +38,16 @@ constexpr std::size_t cpu_area_limit = 256 * 256;
 
 void* load_gl(const char* name) { return SDL_GL_GetProcAddress(name); }
 
+// The context every window asks for. The renderer draws in paint order and never tests depth: a
+// window-sized depth buffer (SDL asks for one by default) would be memory for nothing.
+void set_gl_attributes() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
+
 // The areas in whole device pixels, those left empty dropped.
 std::vector<DeviceRect> device_areas(std::span<const Bounds> areas, float scale, int dw, int dh) {
     std::vector<DeviceRect> out;
@@ -495,9 +505,7 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
     gl_setup_started_ = true;
     finish_gl_setup();
     if (!context_) {
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        set_gl_attributes();
         context_ = SDL_GL_CreateContext(window_);
         if (!context_) {
             return std::unexpected(RenderError{RenderError::Kind::ContextCreation,
@@ -982,13 +990,7 @@ std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPla
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    // The renderer draws in paint order and never tests depth: a window-sized depth buffer (SDL asks
-    // for one by default) would be memory for nothing.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    set_gl_attributes();
     auto platform = std::make_unique<SdlPlatform>(std::move(options));
     platform->load_gl_library_in_background();
     return platform;
