@@ -8,9 +8,10 @@ target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${
 # test and benchmark executables (about 200 MB of DWARF apiece), which keeps a full build within a small
 # disk. The name indexes split DWARF adds are as large again: clang leaves them out on -gno-pubnames,
 # GCC 12 emits them regardless, so the linker also compresses the debug sections executables keep. The
-# dev preset's line tables (-g1) are small enough to stay in the objects.
+# dev preset's line tables (-g1) stay in the objects, but are compressed at link too: uncompressed they
+# are 65 MB of each of its fifty-odd executables, half the dev build's 5 GB.
 target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf -gno-pubnames>)
-target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
+target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 # One section per function in the optimised build of the code the gallery links, so its link order
 # (gallery/link_order.txt) can gather the code a page runs into few pages instead of touching one in
 # every object. Linked privately: tests and benchmarks compile as before.
