@@ -741,8 +741,7 @@ RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atla
     if (list.scissors.empty()) {
         area = static_cast<std::int64_t>(device_width) * device_height;
     } else {
-        for (const DeviceRect& s : list.scissors)
-            area += static_cast<std::int64_t>(s.right - s.left) * (s.bottom - s.top);
+        for (const DeviceRect& s : list.scissors) area += static_cast<std::int64_t>(s.pixels());
     }
     // A small target is drawn on this thread; a large one in bands of rows, several per thread so a
     // busy part of the frame does not hold up the rest: each thread takes the next band left.

@@ -3,6 +3,7 @@
 // platform window (or OffscreenRenderer below) makes a context current and hands over a function
 // that resolves GL entry points. No GL or SDL header reaches this file.
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <memory>
@@ -60,6 +61,9 @@ std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> wi
 struct DeviceRect {
     int left = 0, top = 0, right = 0, bottom = 0;
     [[nodiscard]] bool empty() const noexcept { return right <= left || bottom <= top; }
+    [[nodiscard]] std::size_t pixels() const noexcept {
+        return empty() ? 0 : static_cast<std::size_t>(right - left) * static_cast<std::size_t>(bottom - top);
+    }
 };
 [[nodiscard]] DeviceRect device_rect(const Bounds& area, float scale, int device_width, int device_height) noexcept;
 

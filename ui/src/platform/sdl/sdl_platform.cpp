@@ -645,8 +645,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         areas = device_areas(*changed, scale_factor(), dw, dh);
         // A small change is drawn on the CPU; the back buffer catches up on it when it is shown whole.
         std::size_t pixels = 0;
-        for (const DeviceRect& a : areas)
-            pixels += static_cast<std::size_t>(a.right - a.left) * static_cast<std::size_t>(a.bottom - a.top);
+        for (const DeviceRect& a : areas) pixels += a.pixels();
         RenderStats stats;
         if (!exposed && !areas.empty() && pixels <= cpu_area_limit &&
             put_from_cpu(scene, atlases, clear, changed, dw, dh, areas, stats)) {

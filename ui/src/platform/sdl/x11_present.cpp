@@ -278,9 +278,7 @@ void ImagePresenter::put(std::span<const DeviceRect> areas) {
     // it before it is drawn into again): worth it for a large put, not for an animation's tick.
     constexpr std::size_t shared_from = 256 * 256;
     std::size_t pixels = 0;
-    for (const DeviceRect& a : areas) {
-        if (!a.empty()) pixels += static_cast<std::size_t>(a.right - a.left) * static_cast<std::size_t>(a.bottom - a.top);
-    }
+    for (const DeviceRect& a : areas) pixels += a.pixels();
     const bool shared = s.attached && pixels >= shared_from;
     for (const DeviceRect& a : areas) {
         const int left = std::max(a.left, 0), top = std::max(a.top, 0);
