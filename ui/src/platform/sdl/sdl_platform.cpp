@@ -259,6 +259,14 @@ private:
     void finish_gl_setup() {
         if (gl_setup_.joinable()) gl_setup_.join();
     }
+    // After copies from the back buffer: one the server refused (the window changed size meanwhile)
+    // leaves the window to be drawn whole again, after a swap.
+    void check_copies() {
+        if (!sub_buffer_->refused()) return;
+        kept_.reset();
+        back_buffer_size_.reset();
+        request_frame();
+    }
     // Adds an area put from the CPU to `stale_`, kept to a few rectangles: an animation puts the same
     // places over and over, and the frame that catches up draws each rectangle in a pass of its own.
     void add_stale(DeviceRect area);
@@ -698,6 +706,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         if (areas.empty()) {
             if (exposed) sub_buffer_->present(0, 0, dw, dh);
             kept_ = kept;
+            check_copies();
             return RenderStats{};
         }
     }
@@ -739,6 +748,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         if (!partial || exposed) areas.assign(1, DeviceRect{0, 0, dw, dh});
         for (const DeviceRect& a : areas) sub_buffer_->present(a.left, dh - a.bottom, a.right - a.left, a.bottom - a.top);
         kept_ = std::pair(dw, dh);
+        check_copies();
     } else {
         SDL_GL_SwapWindow(window_);
     }
