@@ -650,6 +650,17 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
                        .text_color(colors.muted)
                        .child(std::move(*f.empty_state)));
     }
+    // The body took the focus by Tab and no row wears the cursor ring yet: the body wears one, so the
+    // stop is seen before the first arrow key.
+    if (!ctx->cursor && window.is_window_active() && state.table_focus.is_focused(window) && util::focus_visible(app)) {
+        body.child(ui::div()
+                       .id(element_id::scoped(base, "body-focus"))
+                       .absolute()
+                       .inset(ui::px(0))
+                       .border(2)
+                       .border_color(colors.focus)
+                       .rounded(secondary ? util::key_radius(app) : LayoutTheme::capped(layout.radius_2xl())));
+    }
     grid.child(std::move(body));                                                                // 23
     if (f.is_pending || f.on_load_more) {                                                       // 24
         LoadMore lm{state.load_more_state, std::move(collections.load_more), std::nullopt, std::nullopt,
