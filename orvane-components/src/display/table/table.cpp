@@ -12,6 +12,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/measure.hpp"
+#include "orvane/components/scrollbar.hpp"
 #include "orvane/components/spinner.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/invariant.hpp"
@@ -639,6 +640,11 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     const bool virtual_path = f.virtual_rows && (f.row_height || f.estimated_row_height);     // 20
     const std::size_t row_count = virtual_path ? vb.visible_count : rc.flat.size();
     body_rows(body, f, base, ctx, std::move(rc.flat), vb, row_count, window, app);             // 21
+    // The uniform list's rows are computed, not measured, so its scroll geometry can show as a bar.
+    if (f.row_height && f.virtual_rows) {
+        body.child(Scrollbar(element_id::scoped(base, "scrollbar"), vb.scroll_now.uniform_scroll()->scroll_handle())
+                       .orientation(Orientation::Vertical));
+    }
     if (row_count == 0 && f.empty_state) {                                                      // 22
         body.child(ui::div()
                        .flex()
