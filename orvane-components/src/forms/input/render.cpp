@@ -367,7 +367,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
             box = util::field_hover_fade(std::move(box), variant, slot_id("hover-fade"), radius, window, app);
         }
     }
-    if (style.foreground) box.text_color(style.foreground->resolve(colors));
+    // The value keeps the field's ink wherever the field sits, as a dialog body's muted text around it.
+    box.text_color(style.foreground ? style.foreground->resolve(colors) : colors.field.foreground);
     if (f_.is_disabled && !f_.group_dim) box.opacity(layout.disabled_opacity);
 
     // The edit callback the key listener, the platform handler and the clear button share.

@@ -780,6 +780,19 @@ TEST_F(Fields, ThePlaceholderKeepsItsXAndTheCaretStandsAtItsLeftEdge) {
     EXPECT_NEAR(caret->left(), row(state).left(), 0.01);
 }
 
+// A dialog body sets muted text around its fields; what the user typed keeps the field's own ink,
+// single-line and multi-line alike.
+TEST_F(Fields, TheValueKeepsTheFieldsInkInsideMutedText) {
+    const State area = make("Notes");
+    set(state, "Ada", 0, 0);
+    show([&] {
+        return ui::div().text_color(colors().muted).child(Input(state)).child(TextArea(area));
+    });
+    const auto& sprites = t.scene().monochrome_sprites();
+    ASSERT_EQ(sprites.size(), 8u);  // "Ada" and "Notes"
+    for (const ui::MonochromeSprite& glyph : sprites) EXPECT_EQ(glyph.color, colors().field.foreground);
+}
+
 TEST_F(Fields, APasswordDrawsOneBulletPerChar) {
     set(state, "a\xF0\x9F\x98\x80" "b", 0, 0);  // three chars, one of four bytes
     show([&] { return Input(state).input_type(InputType::Password); });
