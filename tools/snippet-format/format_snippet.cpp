@@ -16,30 +16,42 @@ std::size_t indent_of(std::string_view line) {
     return n == std::string_view::npos ? line.size() : n;
 }
 
-}  // namespace
+bool ends_with_comma(std::string_view line) {
+    const std::size_t last = line.find_last_not_of(' ');
+    return last != std::string_view::npos && line[last] == ',';
+}
 
-std::string indent_blocks_from_their_line(std::string_view text) {
-    using namespace gallery;
+std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
-    std::vector<std::size_t> line_starts;  // byte offsets in `text`
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t lf = std::min(text.find('\n', start), text.size());
         lines.emplace_back(text.substr(start, lf - start));
-        line_starts.push_back(start);
         start = lf + 1;
     }
+    return lines;
+}
+
+// A block spread over lines: its "{" ends `open_line` and its "}" starts `close_line`.
+struct Block {
+    std::size_t open_line, close_line;
+};
+
+// Every such block of `text`, in the order they open, so an outer block comes before the blocks inside it.
+std::vector<Block> multi_line_blocks(std::string_view text) {
+    using namespace gallery;
+    std::vector<std::size_t> line_starts;  // byte offsets in `text`
+    for (std::size_t start = 0; start <= text.size();) {
+        line_starts.push_back(start);
+        start = std::min(text.find('\n', start), text.size()) + 1;
+    }
+    auto offset_of = [&](const CodeToken& t) { return static_cast<std::size_t>(t.text.data() - text.data()); };
     auto line_of = [&](const CodeToken& t) {
-        const auto offset = static_cast<std::size_t>(t.text.data() - text.data());
-        const auto after = std::upper_bound(line_starts.begin(), line_starts.end(), offset);
+        const auto after = std::upper_bound(line_starts.begin(), line_starts.end(), offset_of(t));
         return static_cast<std::size_t>(after - line_starts.begin()) - 1;
     };
-    // Brace pairs spread over lines whose "{" ends its line and whose "}" starts its line, in the order
-    // they open, so an outer block moves before the blocks inside it are looked at.
-    struct Pair {
-        std::size_t open_line, close_line;
-    };
-    std::vector<Pair> pairs;
-    std::vector<std::pair<std::size_t, std::size_t>> open;  // token index of "{", index into `pairs`
+    constexpr std::size_t NONE = std::string::npos;
+    std::vector<Block> blocks;
+    std::vector<std::pair<std::size_t, std::size_t>> open;  // line of an open "{" (NONE: not ending it), slot
     const std::vector<CodeToken> tokens = tokenize_code(text);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const CodeToken& t = tokens[i];
@@ -47,27 +59,57 @@ std::string indent_blocks_from_their_line(std::string_view text) {
         const std::size_t line = line_of(t);
         if (t.text == "{") {
             const bool ends_line = i + 1 == tokens.size() || line_of(tokens[i + 1]) != line;
-            open.emplace_back(ends_line ? line : std::string::npos, pairs.size());
-            pairs.push_back({std::string::npos, std::string::npos});
+            open.emplace_back(ends_line ? line : NONE, blocks.size());
+            blocks.push_back({NONE, NONE});
             continue;
         }
         if (open.empty()) continue;
         const auto [open_line, slot] = open.back();
         open.pop_back();
-        const bool starts_line = t.text.data() == text.data() + line_starts[line] + indent_of(lines[line]);
-        if (open_line != std::string::npos && line > open_line && starts_line)
-            pairs[slot] = {open_line, line};
+        const std::size_t line_start = line_starts[line];
+        const std::string_view line_text = text.substr(line_start, std::min(text.find('\n', line_start), text.size()) - line_start);
+        const bool starts_line = offset_of(t) == line_start + indent_of(line_text);
+        if (open_line != NONE && line > open_line && starts_line) blocks[slot] = {open_line, line};
     }
-    for (const Pair& p : pairs) {
-        if (p.open_line == std::string::npos) continue;
-        const std::size_t opener = indent_of(lines[p.open_line]), closer = indent_of(lines[p.close_line]);
-        if (closer <= opener) continue;
-        const std::size_t shift = closer - opener;
+    std::erase_if(blocks, [](const Block& b) { return b.open_line == NONE; });
+    return blocks;
+}
+
+// Whether `text` has a comma outside any bracket it opens (a comma past a bracket it did not open ends
+// the search).
+bool has_top_level_comma(std::string_view text) {
+    using namespace gallery;
+    int depth = 0;
+    for (const CodeToken& t : tokenize_code(text)) {
+        if (t.kind != TokenKind::Punct) continue;
+        if (t.text == "(" || t.text == "[" || t.text == "{") ++depth;
+        if (t.text == ")" || t.text == "]" || t.text == "}") {
+            if (--depth < 0) return false;
+        }
+        if (t.text == "," && depth == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string indent_blocks_from_their_line(std::string_view text) {
+    std::vector<std::string> lines = split_lines(text);
+    for (const Block& b : multi_line_blocks(text)) {
+        const std::size_t opener = indent_of(lines[b.open_line]), closer = indent_of(lines[b.close_line]);
+        // A block inside an argument that more arguments follow lines up with that argument, at the
+        // column the next line shows; pulled back further, the arguments after it would stand right of
+        // its "}".
+        std::size_t target = opener;
+        if (ends_with_comma(lines[b.close_line]) && b.close_line + 1 < lines.size())
+            target = std::max(opener, indent_of(lines[b.close_line + 1]));
+        if (closer <= target) continue;
+        const std::size_t shift = closer - target;
         bool room = true;
-        for (std::size_t l = p.open_line + 1; l <= p.close_line && room; ++l)
+        for (std::size_t l = b.open_line + 1; l <= b.close_line && room; ++l)
             room = lines[l].empty() || indent_of(lines[l]) >= shift;
         if (!room) continue;
-        for (std::size_t l = p.open_line + 1; l <= p.close_line; ++l)
+        for (std::size_t l = b.open_line + 1; l <= b.close_line; ++l)
             lines[l].erase(0, std::min(shift, lines[l].size()));
     }
     std::string out;
@@ -78,6 +120,19 @@ std::string indent_blocks_from_their_line(std::string_view text) {
     return out;
 }
 
+bool hangs_an_argument_after_a_block(std::string_view text) {
+    const std::vector<std::string> lines = split_lines(text);
+    for (const Block& b : multi_line_blocks(text)) {
+        if (!ends_with_comma(lines[b.close_line])) continue;
+        // The arguments after the block stand at the "}"'s column; on the block's first line, that
+        // column starts the argument holding the block unless another argument was packed before it.
+        const std::string& first = lines[b.open_line];
+        const std::size_t column = indent_of(lines[b.close_line]);
+        if (column < first.size() && has_top_level_comma(std::string_view(first).substr(column))) return true;
+    }
+    return false;
+}
+
 std::string format_snippet(std::string_view text) {
     using namespace gallery;
     if (!is_balanced_snippet(text)) return reflow_code(text);
@@ -86,10 +141,22 @@ std::string format_snippet(std::string_view text) {
     wrapped.append(SNIPPET_WRAPPER).append("\n").append(text).append("\n}\n");
     // The body is printed one level (4 columns) in, and shown without that level.
     const auto columns = static_cast<unsigned>(REFLOW_WIDTH + 4);
-    const std::optional<std::string> printed = format_cpp_source(wrapped, columns);
-    if (!printed) return reflow_code(text);
-    std::optional<std::string> unwrapped = unwrap_formatted(*printed);
-    return unwrapped ? indent_blocks_from_their_line(*unwrapped) : reflow_code(text);
+    auto pretty = [&](ArgumentBreaks breaks) -> std::optional<std::string> {
+        const std::optional<std::string> printed = format_cpp_source(wrapped, columns, breaks);
+        if (!printed) return std::nullopt;
+        const std::optional<std::string> unwrapped = unwrap_formatted(*printed);
+        if (!unwrapped) return std::nullopt;
+        return indent_blocks_from_their_line(*unwrapped);
+    };
+    std::optional<std::string> shown = pretty(ArgumentBreaks::Packed);
+    if (!shown) return reflow_code(text);
+    // Arguments packed onto a block's first line leave the ones after the block far right of its body;
+    // such a call reads better one argument per line.
+    if (hangs_an_argument_after_a_block(*shown)) {
+        std::optional<std::string> one_per_line = pretty(ArgumentBreaks::OnePerLine);
+        if (one_per_line && !hangs_an_argument_after_a_block(*one_per_line)) return std::move(*one_per_line);
+    }
+    return std::move(*shown);
 }
 
 }  // namespace snippet_format

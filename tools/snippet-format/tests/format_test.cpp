@@ -60,7 +60,20 @@ INSTANTIATE_TEST_SUITE_P(
             "    if (specimen_wanted(key, app))\n"
             "        button.emplace(o::Button(el_id(key)).label(s.label()).size(s));\n"
             "    return button;\n"
-            "})))"}),
+            "})))"},
+        Case{"arguments_after_a_lambda_stay_under_the_first",
+             R"--(specimen_body("close-styling", row(o::CloseButton("cb-styling").radius(4).sx([](ui::Div d) { return std::move(d).rounded_tl(0); })), app))--",
+             "specimen_body(\"close-styling\",\n"
+             "              row(o::CloseButton(\"cb-styling\").radius(4).sx([](ui::Div d) {\n"
+             "                  return std::move(d).rounded_tl(0);\n"
+             "              })),\n"
+             "              app)"},
+        Case{"a_lambda_in_a_first_argument_lines_up_with_the_next",
+             R"--(col(row(els(palette() | std::views::transform([&](const o::PickerColor& color) { return spec(ui::SharedString(color.to_hex()), o::ColorSwatch(color), app); }))), row(spec("Brand blue", o::ColorSwatch(blue), app))))--",
+             "col(row(els(palette() | std::views::transform([&](const o::PickerColor& color) {\n"
+             "        return spec(ui::SharedString(color.to_hex()), o::ColorSwatch(color), app);\n"
+             "    }))),\n"
+             "    row(spec(\"Brand blue\", o::ColorSwatch(blue), app)))"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
@@ -90,9 +103,28 @@ TEST(IndentBlocksFromTheirLine, PullsABlockBackToTheLineThatOpensIt) {
         {"f(a | g([] {\n  x();\n      }))", "f(a | g([] {\n  x();\n      }))"},
         // Braces inside literals and comments are no blocks.
         {"s = \"{\";\n    t = \"}\"; // }", "s = \"{\";\n    t = \"}\"; // }"},
+        // More arguments after the block: its "}" lines up with them, not with the line's start.
+        {"f(g(a | h([] {\n              x();\n          })),\n  b)", "f(g(a | h([] {\n      x();\n  })),\n  b)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(snippet_format::indent_blocks_from_their_line(c.text), c.expected) << c.text;
+}
+
+TEST(HangsAnArgumentAfterABlock, OnlyWhenAnotherArgumentIsPackedBeforeTheBlocksOwn) {
+    struct {
+        std::string_view text;
+        bool hangs;
+    } const cases[] = {
+        // "a" shares the block's first line, so "b" stands far right of the block's body.
+        {"f(a, g([] {\n      x();\n  }),\n  b)", true},
+        // The block's argument starts the column "b" lines up with; a comma inside its brackets or a
+        // literal does not count.
+        {"f(g([](int p, int q) {\n      x(\",\");\n  }),\n  b)", false},
+        // Nothing follows the block.
+        {"f(a, g([] {\n    x();\n}))", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snippet_format::hangs_an_argument_after_a_block(c.text), c.hangs) << c.text;
 }
 
 TEST(IsBalancedSnippet, BracketsLiteralsAndComments) {
