@@ -40,9 +40,10 @@ std::string format_snippet(std::string_view text);
 // "}" lines up with them instead.
 std::string indent_blocks_from_their_line(std::string_view text);
 
-// Whether a block's "}" line ends with a comma while the block's first line holds another argument
-// before the one the block is in: the arguments after the block then line up far right of its body
-// ("f(a, g([] {" ... "}),", then "  b)" under the "a").
+// Whether a block's "}" line ends with a comma that separates arguments of a call opened on the block's
+// first line, where that call's first arguments were packed before the one holding the block: the
+// arguments after the block then line up far right of its body ("f(a, g([] {" ... "}),", then "  b)"
+// under the "a").
 bool hangs_an_argument_after_a_block(std::string_view text);
 
 }  // namespace snippet_format

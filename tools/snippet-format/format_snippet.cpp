@@ -75,22 +75,6 @@ std::vector<Block> multi_line_blocks(std::string_view text) {
     return blocks;
 }
 
-// Whether `text` has a comma outside any bracket it opens (a comma past a bracket it did not open ends
-// the search).
-bool has_top_level_comma(std::string_view text) {
-    using namespace gallery;
-    int depth = 0;
-    for (const CodeToken& t : tokenize_code(text)) {
-        if (t.kind != TokenKind::Punct) continue;
-        if (t.text == "(" || t.text == "[" || t.text == "{") ++depth;
-        if (t.text == ")" || t.text == "]" || t.text == "}") {
-            if (--depth < 0) return false;
-        }
-        if (t.text == "," && depth == 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string indent_blocks_from_their_line(std::string_view text) {
@@ -121,14 +105,44 @@ std::string indent_blocks_from_their_line(std::string_view text) {
 }
 
 bool hangs_an_argument_after_a_block(std::string_view text) {
-    const std::vector<std::string> lines = split_lines(text);
-    for (const Block& b : multi_line_blocks(text)) {
-        if (!ends_with_comma(lines[b.close_line])) continue;
-        // The arguments after the block stand at the "}"'s column; on the block's first line, that
-        // column starts the argument holding the block unless another argument was packed before it.
-        const std::string& first = lines[b.open_line];
-        const std::size_t column = indent_of(lines[b.close_line]);
-        if (column < first.size() && has_top_level_comma(std::string_view(first).substr(column))) return true;
+    using namespace gallery;
+    const std::vector<CodeToken> tokens = tokenize_code(text);
+    std::vector<std::size_t> lines;  // the line of each token
+    lines.reserve(tokens.size());
+    for (const CodeToken& t : tokens) {
+        const auto offset = static_cast<std::size_t>(t.text.data() - text.data());
+        lines.push_back(static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n')));
+    }
+    auto is = [&](std::size_t i, std::string_view punct) {
+        return tokens[i].kind == TokenKind::Punct && tokens[i].text == punct;
+    };
+    // Per open bracket: its line, whether it is a "{" ending its line, and the commas it holds on that line.
+    struct Open {
+        std::size_t line;
+        bool block;
+        std::size_t commas_on_line = 0;
+    };
+    std::vector<Open> open;
+    // The comma that ends a block's "}" line, and the line the block opened on.
+    std::size_t comma_after_block = std::string::npos, block_line = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::size_t line = lines[i];
+        if (is(i, "(") || is(i, "[") || is(i, "{")) {
+            open.push_back({line, is(i, "{") && (i + 1 == tokens.size() || lines[i + 1] != line)});
+        } else if (is(i, ")") || is(i, "]") || is(i, "}")) {
+            if (open.empty()) continue;
+            const Open closed = open.back();
+            open.pop_back();
+            if (!closed.block || !is(i, "}") || line == closed.line || (i > 0 && lines[i - 1] == line)) continue;
+            std::size_t last = i;
+            while (last + 1 < tokens.size() && lines[last + 1] == line) ++last;
+            if (is(last, ",")) comma_after_block = last, block_line = closed.line;
+        } else if (is(i, ",") && !open.empty()) {
+            // The arguments after a block hang when the bracket they belong to opened on the block's first
+            // line and packed another argument there before the one holding the block.
+            if (i == comma_after_block && open.back().line == block_line && open.back().commas_on_line > 0) return true;
+            if (open.back().line == line) ++open.back().commas_on_line;
+        }
     }
     return false;
 }

@@ -122,6 +122,9 @@ TEST(HangsAnArgumentAfterABlock, OnlyWhenAnotherArgumentIsPackedBeforeTheBlocksO
         {"f(g([](int p, int q) {\n      x(\",\");\n  }),\n  b)", false},
         // Nothing follows the block.
         {"f(a, g([] {\n    x();\n}))", false},
+        // The arguments after the block belong to a call opened on an earlier line and line up with its
+        // arguments, whatever the block's first line packs.
+        {"f(a,\n  b, g([] {\n      x();\n  }),\n  c)", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(snippet_format::hangs_an_argument_after_a_block(c.text), c.hangs) << c.text;
