@@ -40,6 +40,11 @@ std::string format_snippet(std::string_view text);
 // "}" lines up with them instead.
 std::string indent_blocks_from_their_line(std::string_view text);
 
+// A lambda that the formatter put on a line of its own, after the earlier arguments of a call opened on
+// the line before ("change(cx," then "[](Gallery& g) {"), joins that line when it fits, so its body
+// indents from the call rather than from a column far right of it.
+std::string join_lambdas_to_their_calls(std::string_view text);
+
 // Whether a block's "}" line ends with a comma that separates arguments of a call opened on the block's
 // first line, where that call's first arguments were packed before the one holding the block: the
 // arguments after the block then line up far right of its body ("f(a, g([] {" ... "}),", then "  b)"

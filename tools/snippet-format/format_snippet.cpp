@@ -6,6 +6,7 @@
 #include "format.hpp"
 #include "highlight/reflow.hpp"
 #include "highlight/snippet.hpp"
+#include "ui/text/utf8.hpp"
 
 namespace snippet_format {
 
@@ -147,6 +148,66 @@ bool hangs_an_argument_after_a_block(std::string_view text) {
     return false;
 }
 
+std::string join_lambdas_to_their_calls(std::string_view text) {
+    using namespace gallery;
+    std::vector<std::string> lines = split_lines(text);
+    const std::vector<CodeToken> tokens = tokenize_code(text);
+    std::vector<std::size_t> line_of;  // per token
+    line_of.reserve(tokens.size());
+    for (const CodeToken& t : tokens) {
+        const auto offset = static_cast<std::ptrdiff_t>(t.text.data() - text.data());
+        line_of.push_back(static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n')));
+    }
+    auto is = [&](std::size_t i, std::string_view punct) {
+        return tokens[i].kind == TokenKind::Punct && tokens[i].text == punct;
+    };
+    // The index of the bracket that closes each opening one.
+    std::vector<std::size_t> closing(tokens.size(), tokens.size());
+    std::vector<std::size_t> stack;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (is(i, "(") || is(i, "[") || is(i, "{")) stack.push_back(i);
+        if ((is(i, ")") || is(i, "]") || is(i, "}")) && !stack.empty()) {
+            closing[stack.back()] = i;
+            stack.pop_back();
+        }
+    }
+    // A lambda that ends its call: only closing brackets and a comma follow its "}", and no member call
+    // continues on the next line (that would hang right of the moved block).
+    auto ends_its_call = [&](std::size_t close) {
+        std::size_t i = close + 1;
+        while (i < tokens.size() && line_of[i] == line_of[close] && (is(i, ")") || is(i, "]") || is(i, ",") || is(i, ";"))) ++i;
+        if (i < tokens.size() && line_of[i] == line_of[close]) return false;
+        return i == tokens.size() || !(is(i, ".") || is(i, "->"));
+    };
+    std::vector<std::size_t> joined;  // lines to append to the line before them
+    std::vector<std::size_t> open;    // the token of each open bracket
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::size_t line = line_of[i];
+        if (is(i, "[") && i > 0 && line_of[i - 1] + 1 == line && is(i - 1, ",") && !open.empty() &&
+            line_of[open.back()] + 1 == line) {
+            std::size_t last = i;
+            while (last + 1 < tokens.size() && line_of[last + 1] == line) ++last;
+            if (is(last, "{") && closing[last] < tokens.size() && ends_its_call(closing[last])) joined.push_back(line);
+        }
+        if (is(i, "(") || is(i, "[") || is(i, "{")) open.push_back(i);
+        if ((is(i, ")") || is(i, "]") || is(i, "}")) && !open.empty()) open.pop_back();
+    }
+    for (auto it = joined.rbegin(); it != joined.rend(); ++it) {
+        const std::size_t l = *it;
+        const std::string_view lambda = std::string_view(lines[l]).substr(indent_of(lines[l]));
+        if (ui::text::char_count(lines[l - 1]) + 1 + ui::text::char_count(lambda) > REFLOW_WIDTH) continue;
+        lines[l - 1] += ' ';
+        lines[l - 1] += lambda;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(l));
+    }
+    std::string out;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (l > 0) out += '\n';
+        out += lines[l];
+    }
+    return out;
+}
+
 std::string format_snippet(std::string_view text) {
     using namespace gallery;
     if (!is_balanced_snippet(text)) return reflow_code(text);
@@ -160,7 +221,7 @@ std::string format_snippet(std::string_view text) {
         if (!printed) return std::nullopt;
         const std::optional<std::string> unwrapped = unwrap_formatted(*printed);
         if (!unwrapped) return std::nullopt;
-        return indent_blocks_from_their_line(*unwrapped);
+        return indent_blocks_from_their_line(join_lambdas_to_their_calls(*unwrapped));
     };
     std::optional<std::string> shown = pretty(ArgumentBreaks::Packed);
     if (!shown) return reflow_code(text);

@@ -73,7 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
              "col(row(els(palette() | std::views::transform([&](const o::PickerColor& color) {\n"
              "        return spec(ui::SharedString(color.to_hex()), o::ColorSwatch(color), app);\n"
              "    }))),\n"
-             "    row(spec(\"Brand blue\", o::ColorSwatch(blue), app)))"}),
+             "    row(spec(\"Brand blue\", o::ColorSwatch(blue), app)))"},
+        Case{"a_lambda_stays_on_the_line_of_its_call",
+             R"--(col(ui::div().w(ui::px(560)).child(o::ResizablePanelGroup("sep-resizable-group").panel(o::ResizablePanel().child(resizable_pane("Sidebar", app))).on_resize(change(cx, [](Gallery& g, std::span<const float> sizes) { g.resizable_sizes = ui::SharedString(layout_text(sizes)); }))), para(text, app)))--",
+             "col(ui::div()\n"
+             "        .w(ui::px(560))\n"
+             "        .child(o::ResizablePanelGroup(\"sep-resizable-group\")\n"
+             "                   .panel(o::ResizablePanel().child(resizable_pane(\"Sidebar\", app)))\n"
+             "                   .on_resize(change(cx, [](Gallery& g, std::span<const float> sizes) {\n"
+             "                       g.resizable_sizes = ui::SharedString(layout_text(sizes));\n"
+             "                   }))),\n"
+             "    para(text, app))"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
@@ -108,6 +118,24 @@ TEST(IndentBlocksFromTheirLine, PullsABlockBackToTheLineThatOpensIt) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(snippet_format::indent_blocks_from_their_line(c.text), c.expected) << c.text;
+}
+
+TEST(JoinLambdasToTheirCalls, WhenTheCallOpensOnTheLineBeforeAndNothingHangsAfter) {
+    struct {
+        std::string text, expected;
+    } const cases[] = {
+        // The lambda follows the call's first argument, one line down: it joins that line.
+        {"f(g(a,\n    [] {\n        x();\n    }))", "f(g(a, [] {\n        x();\n    }))"},
+        // The call opened on an earlier line (its arguments one per line): the lambda keeps its line.
+        {"f(a,\n  b,\n  [] {\n      x();\n  })", "f(a,\n  b,\n  [] {\n      x();\n  })"},
+        // A lambda called in place and followed by a member call: joined, the call would hang.
+        {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a,\n    [] {\n        x();\n    }())\n      .h())"},
+        // Too wide for the block once joined.
+        {"f(g(" + std::string(90, 'a') + ",\n    [](int b) {\n        x();\n    }))",
+         "f(g(" + std::string(90, 'a') + ",\n    [](int b) {\n        x();\n    }))"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snippet_format::join_lambdas_to_their_calls(c.text), c.expected) << c.text;
 }
 
 TEST(HangsAnArgumentAfterABlock, OnlyWhenAnotherArgumentIsPackedBeforeTheBlocksOwn) {
