@@ -37,7 +37,8 @@ std::string format_snippet(std::string_view text);
 // the formatter lines a lambda up with an operand it follows ("els(x | transform([](T v) {"), which
 // pushes its body and its "}" right of that line; the block moves back so its "}" lines up with the
 // opening line, the body one level in. When more arguments follow the block ("})," then a line), the
-// "}" lines up with them instead.
+// "}" lines up with them instead. A statement of a moved block that the formatter wrapped for the old
+// column joins up when it fits the new one.
 std::string indent_blocks_from_their_line(std::string_view text);
 
 // A lambda that the formatter put on a line of its own, after the earlier arguments of a call opened on

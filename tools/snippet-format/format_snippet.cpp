@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,37 @@ std::vector<Block> multi_line_blocks(std::string_view text) {
     return blocks;
 }
 
+// The lines of one statement as one line, when that fits the block and the statement holds no block,
+// comment or control header (an "if" line keeps its body on the next line). A continuation that
+// starts with a member access or a closing bracket, or follows an opening one, joins without a space.
+std::optional<std::string> joined_statement(std::span<const std::string> lines) {
+    using namespace gallery;
+    std::string text = lines[0];
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+        const std::string_view next = std::string_view(lines[l]).substr(indent_of(lines[l]));
+        const bool tight = text.ends_with('(') || text.ends_with('[') || next.starts_with('.') ||
+                           next.starts_with("->") || next.starts_with(')') || next.starts_with(']') ||
+                           next.starts_with(',') || next.starts_with(';');
+        if (!tight) text += ' ';
+        text += next;
+    }
+    if (ui::text::char_count(text) > REFLOW_WIDTH) return std::nullopt;
+    const std::vector<CodeToken> first = tokenize_code(lines[0]);
+    if (first.empty() || (first.back().kind == TokenKind::Punct && first.back().text == ")") ||
+        first.back().text == "else" || first.back().text == "do")
+        return std::nullopt;
+    for (const CodeToken& t : tokenize_code(text)) {
+        if (t.kind == TokenKind::Comment || t.kind == TokenKind::Directive) return std::nullopt;
+        if (t.kind == TokenKind::Punct && (t.text == "{" || t.text == "}")) return std::nullopt;
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string indent_blocks_from_their_line(std::string_view text) {
     std::vector<std::string> lines = split_lines(text);
+    std::vector<bool> moved(lines.size(), false);
     for (const Block& b : multi_line_blocks(text)) {
         const std::size_t opener = indent_of(lines[b.open_line]), closer = indent_of(lines[b.close_line]);
         // A block inside an argument that more arguments follow lines up with that argument, at the
@@ -94,13 +122,25 @@ std::string indent_blocks_from_their_line(std::string_view text) {
         for (std::size_t l = b.open_line + 1; l <= b.close_line && room; ++l)
             room = lines[l].empty() || indent_of(lines[l]) >= shift;
         if (!room) continue;
-        for (std::size_t l = b.open_line + 1; l <= b.close_line; ++l)
+        for (std::size_t l = b.open_line + 1; l <= b.close_line; ++l) {
             lines[l].erase(0, std::min(shift, lines[l].size()));
+            moved[l] = true;
+        }
     }
+    // A statement the formatter wrapped for the block's old column joins up where it now fits.
     std::string out;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
+    for (std::size_t l = 0; l < lines.size();) {
+        std::size_t last = l;
+        if (moved[l]) {
+            while (!lines[last].ends_with(';') && last + 1 < lines.size() && !lines[last + 1].empty() &&
+                   indent_of(lines[last + 1]) > indent_of(lines[l]))
+                ++last;
+        }
+        std::optional<std::string> joined;
+        if (last > l && lines[last].ends_with(';')) joined = joined_statement(std::span(lines).subspan(l, last - l + 1));
         if (l > 0) out += '\n';
-        out += lines[l];
+        out += joined ? *joined : lines[l];
+        l = joined ? last + 1 : l + 1;
     }
     return out;
 }
@@ -171,13 +211,14 @@ std::string join_lambdas_to_their_calls(std::string_view text) {
             stack.pop_back();
         }
     }
-    // A lambda that ends its call: only closing brackets and a comma follow its "}", and no member call
-    // continues on the next line (that would hang right of the moved block).
-    auto ends_its_call = [&](std::size_t close) {
+    // A lambda that ends its call: only closing brackets and a comma follow its "}", and a member call
+    // on the next line continues no further right than the line the lambda joins (its "}" moves there;
+    // a call right of it would hang).
+    auto ends_its_call = [&](std::size_t close, std::size_t joined_indent) {
         std::size_t i = close + 1;
         while (i < tokens.size() && line_of[i] == line_of[close] && (is(i, ")") || is(i, "]") || is(i, ",") || is(i, ";"))) ++i;
         if (i < tokens.size() && line_of[i] == line_of[close]) return false;
-        return i == tokens.size() || !(is(i, ".") || is(i, "->"));
+        return i == tokens.size() || !(is(i, ".") || is(i, "->")) || indent_of(lines[line_of[i]]) <= joined_indent;
     };
     std::vector<std::size_t> joined;  // lines to append to the line before them
     std::vector<std::size_t> open;    // the token of each open bracket
@@ -187,7 +228,8 @@ std::string join_lambdas_to_their_calls(std::string_view text) {
             line_of[open.back()] + 1 == line) {
             std::size_t last = i;
             while (last + 1 < tokens.size() && line_of[last + 1] == line) ++last;
-            if (is(last, "{") && closing[last] < tokens.size() && ends_its_call(closing[last])) joined.push_back(line);
+            if (is(last, "{") && closing[last] < tokens.size() && ends_its_call(closing[last], indent_of(lines[line - 1])))
+                joined.push_back(line);
         }
         if (is(i, "(") || is(i, "[") || is(i, "{")) open.push_back(i);
         if ((is(i, ")") || is(i, "]") || is(i, "}")) && !open.empty()) open.pop_back();

@@ -113,6 +113,9 @@ TEST(IndentBlocksFromTheirLine, PullsABlockBackToTheLineThatOpensIt) {
         {"f(a | g([] {\n  x();\n      }))", "f(a | g([] {\n  x();\n      }))"},
         // Braces inside literals and comments are no blocks.
         {"s = \"{\";\n    t = \"}\"; // }", "s = \"{\";\n    t = \"}\"; // }"},
+        // A statement wrapped for the block's old column joins up where it now fits; a member call or
+        // a closing bracket joins without a space.
+        {"f(a | g([] {\n            y(b,\n              c)\n                .d();\n        }))", "f(a | g([] {\n    y(b, c).d();\n}))"},
         // More arguments after the block: its "}" lines up with them, not with the line's start.
         {"f(g(a | h([] {\n              x();\n          })),\n  b)", "f(g(a | h([] {\n      x();\n  })),\n  b)"},
     };
@@ -130,6 +133,8 @@ TEST(JoinLambdasToTheirCalls, WhenTheCallOpensOnTheLineBeforeAndNothingHangsAfte
         {"f(a,\n  b,\n  [] {\n      x();\n  })", "f(a,\n  b,\n  [] {\n      x();\n  })"},
         // A lambda called in place and followed by a member call: joined, the call would hang.
         {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a,\n    [] {\n        x();\n    }())\n      .h())"},
+        // A member call of an outer chain that lines up with the joined line does not hang.
+        {"x.f(g(a,\n       [] {\n           y();\n       }))\n.h()", "x.f(g(a, [] {\n           y();\n       }))\n.h()"},
         // Too wide for the block once joined.
         {"f(g(" + std::string(90, 'a') + ",\n    [](int b) {\n        x();\n    }))",
          "f(g(" + std::string(90, 'a') + ",\n    [](int b) {\n        x();\n    }))"},
