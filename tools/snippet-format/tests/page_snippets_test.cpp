@@ -161,9 +161,9 @@ const std::map<std::string_view, std::set<std::string_view>> PAGE_FUNCTIONS = {
     {"sheet_page.cpp", {"sheet_scroll_row"}},
     {"surface_page.cpp", {"panel"}},
     {"table_page.cpp", {"build", "cell"}},
-    {"tabs_page.cpp", {"items", "tabs"}},
+    {"tabs_page.cpp", {"items", "tabs"}},  // `tabs(a, b, c)`: tab items are move-only, so no braced list
     {"tag_group_page.cpp", {"tags"}},
-    {"toast_page.cpp", {"toast_promise_work", "toast_setup"}},
+    {"toast_page.cpp", {"toast_promise_work", "toast_setup"}},  // the Setup example's fixed text
     {"toolbar_page.cpp", {"bar"}},
     {"tooltip_page.cpp", {"token_legend"}},
 };

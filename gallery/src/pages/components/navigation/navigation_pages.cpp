@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-#include "ui/text/text_elements.hpp"
-
 namespace gallery::pages {
 
 namespace {
 constexpr std::size_t SUMMARY_PAGES = 12;
 constexpr std::size_t PER_PAGE = 10;
 }  // namespace
-
-ui::AnyElement text_block(std::string_view text) { return ui::div().child(ui::Text(ui::SharedString(text))); }
 
 void toggle_key(KeySet& keys, const ui::SharedString& key) {
     if (!keys.erase(key)) keys.insert(key);

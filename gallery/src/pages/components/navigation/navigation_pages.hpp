@@ -3,7 +3,6 @@
 // returns the documentation page, or in preview mode one specimen alone.
 
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
 #include "app/gallery.hpp"
@@ -31,9 +30,6 @@ namespace gallery::pages {
 // The "With Summary" range of the twelve-page, ten-per-page specimen, for the page clamped to 1..12:
 // "Showing {first}-{last} of 120 items".
 [[nodiscard]] std::pair<std::size_t, std::size_t> summary_range(std::size_t page) noexcept;
-
-// A plain element holding the text: the body of the specimens' items.
-[[nodiscard]] ui::AnyElement text_block(std::string_view text);
 
 // Flips `key`'s membership of `keys`.
 void toggle_key(KeySet& keys, const ui::SharedString& key);
