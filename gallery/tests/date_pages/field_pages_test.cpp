@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -160,13 +162,25 @@ TEST(TimeFieldPage, FirstFrames) {
     EXPECT_TRUE(g.t.shows_text("Pick a time"));
 }
 
-TEST(TimeFieldPage, OfficeHours) {
-    using gallery::pages::office_hours;
-    EXPECT_EQ(office_hours(Time(8, 59)), ui::SharedString("Pick a time inside office hours"));
-    EXPECT_EQ(office_hours(Time(17, 0)), ui::SharedString("Pick a time inside office hours"));
-    EXPECT_EQ(office_hours(Time(9, 0)), std::nullopt);
-    EXPECT_EQ(office_hours(Time(16, 59)), std::nullopt);
-    EXPECT_EQ(office_hours(std::nullopt), std::nullopt);
+TEST(TimeFieldPage, TheValidationFieldKeepsToOfficeHours) {
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-validate"), true);
+    const ui::Handle<orvane::TimeState> state = g.gallery().demo_times.at("tmf-validate");
+    // Minutes are not looked at: 16:59 passes and 17:00 does not; a cleared field passes.
+    for (const auto& [time, refused] : std::vector<std::pair<std::optional<Time>, bool>>{
+             {Time(8, 59), true}, {Time(17, 0), true}, {Time(9, 0), false}, {Time(16, 59), false}, {std::nullopt, false}}) {
+        (void)state.update(g.app(), [&](orvane::TimeState& s, ui::Context<orvane::TimeState>& cx) {
+            s.value = time;
+            cx.notify();
+        });
+        g.t.draw();
+        // What a blur after an edit or a submission does: the field shows what its rule said.
+        (void)state.update(g.app(), [](orvane::TimeState& s, ui::Context<orvane::TimeState>& cx) {
+            if (s.commit_validation()) cx.notify();
+        });
+        g.t.advance(1000);  // a closing error row holds its message until it has closed
+        EXPECT_EQ(g.t.shows_text("Pick a time inside office hours"), refused) << (time ? time->hour : -1);
+    }
 }
 
 TEST(TimeFieldPage, EditsStayInTheirOwnStateAcrossPages) {

@@ -140,7 +140,11 @@ TEST(InputOtpPage, TheControlledEchoFollowsTypingAndCompletionIsKept) {
     g.t.press("backspace");
     g.t.draw();
     EXPECT_TRUE(g.t.shows_text("Nothing typed yet"));
-    EXPECT_EQ(gallery::pages::otp_done_echo("123456"), "Completed with 123456");
+    g.filter("on complete");
+    g.t.click(otp_row(otp(g, "otp-complete")));
+    g.t.type_text("123456");
+    g.t.draw();
+    EXPECT_TRUE(g.t.shows_text("Completed with 123456"));
 }
 
 }  // namespace

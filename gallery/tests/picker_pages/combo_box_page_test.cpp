@@ -150,10 +150,22 @@ TEST(ComboBoxPage, TheVirtualListReachesItsLastUser) {
     EXPECT_TRUE(g.t.bounds_of(combo_row(state, "user-999")).has_value());
 }
 
-TEST(ComboBoxPage, TheListedLanguageCheck) {
+TEST(ComboBoxPage, TheCustomValidationTakesOnlyAListedLanguage) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+    g.filter("custom validation");
+    const auto state = text_state(g, "cb-validate");
+    // Exact and case-sensitive over the whole text; the empty text passes. Each text differs from the
+    // one before it, so leaving the field commits it.
     for (const auto& [text, passes] : std::vector<std::pair<const char*, bool>>{
-             {"Zig", false}, {"tarn", false}, {"Tarn", true}, {"Kotlin", true}, {"", true}})
-        EXPECT_EQ(!gallery::pages::listed_language_check(text).has_value(), passes) << text;
+             {"Tarn", true}, {"Zig", false}, {"tarn", false}, {"Kotlin", true}, {"", true}}) {
+        g.t.click(input(state));
+        g.t.press("ctrl-a");
+        g.t.press("backspace");
+        g.t.type_text(text);
+        g.t.press("tab");     // leaving the field commits what it shows
+        g.t.advance(1000);  // a closing error row holds its message until it has closed
+        EXPECT_EQ(g.t.shows_text("Pick one of the listed languages"), !passes) << text;
+    }
 }
 
 }  // namespace

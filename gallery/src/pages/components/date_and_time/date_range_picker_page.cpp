@@ -26,11 +26,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// "2025-02-03 to 2025-02-10" for a complete range, else the empty text.
-std::string range_text(const o::DateRangeState& range) {
-    if (!range.start || !range.end) return {};
-    return fmt::format("{} to {}", o::calendar::format_iso(*range.start), o::calendar::format_iso(*range.end));
-}
 }  // namespace
 
 ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -69,7 +64,11 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
                     .label("Stay")
                     .value(controlled_range.start, controlled_range.end)
                     .on_change([controlled, gallery = cx.weak_handle()](ui::Window&, ui::App& a) {
-                        const std::string text = range_text(controlled.read(a));
+                        const o::DateRangeState& range = controlled.read(a);
+                        const std::string text = range.start && range.end
+                                                     ? fmt::format("{} to {}", o::calendar::format_iso(*range.start),
+                                                                   o::calendar::format_iso(*range.end))
+                                                     : std::string();
                         (void)gallery.update(a, [&](Gallery& g, ui::Context<Gallery>& gcx) {
                             g.set_demo_text_value("drp-controlled", text);
                             gcx.notify();
@@ -128,7 +127,9 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
                             .flex_col()
                             .items_start()
                             .gap(ui::px(8))
-                            .child(ui::Text(render_state_line(state.is_required, state.is_invalid, state.is_open)))
+                            .child(ui::Text(fmt::format("{} \u00b7 {} \u00b7 {}", state.is_required ? "required" : "optional",
+                                                             state.is_invalid ? "invalid" : "valid",
+                                                             state.is_open ? "open" : "closed")))
                             .child(o::Button("drp-render-props-toggle")
                                        .label(state.is_open ? ui::SharedString("Close") : ui::SharedString("Open"))
                                        .on_press([render_props_gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {

@@ -32,8 +32,6 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::string search_submitted(std::string_view query) { return fmt::format("Search submitted: {}", query); }
-
 ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::SearchField);
@@ -136,7 +134,7 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
             field_col(o::Form()
                           .field(o::FormField::text(g.demo_text("sf-form", "", app)))
                           .on_submit([](const o::FormData& data, ui::Window&, ui::App& app) {
-                              o::Toast(search_submitted(data.text("query").value_or(""))).push(std::chrono::seconds(4), app);
+                              o::Toast(fmt::format("Search submitted: {}", data.text("query").value_or(""))).push(std::chrono::seconds(4), app);
                           })
                           .children(o::SearchField(g.demo_text("sf-form", "", app))
                                         .label("Search")
