@@ -370,7 +370,8 @@ ui::AnyElement DateRangePicker::end_field(const Frame& frame, bool is_end, Picke
                           .report_invalid_changes()
                           .on_picker_open(std::move(open))
                           .on_change(end_changed(frame, is_end));
-    if (!is_end) field = std::move(field).auto_focus(f_.auto_focus);
+    // The separator follows the start date wherever it ends: only the end takes the row's spare room.
+    if (!is_end) field = std::move(field).auto_focus(f_.auto_focus).flex_grow(0);
     if (f_.locale) field = std::move(field).locale(*f_.locale);
     return ui::AnyElement(std::move(field));
 }
