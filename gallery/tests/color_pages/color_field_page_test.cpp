@@ -106,6 +106,18 @@ TEST_F(ColorFieldPage, TypingIntoTheControlledFieldMovesTheSharedColourEverywher
     EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
 }
 
+// Channel Editing: the three channel fields stand side by side on one row.
+TEST_F(ColorFieldPage, TheChannelFieldsShareOneRow) {
+    const auto hue = g.t.bounds_of(input_of("cf-ch-hue"));
+    const auto sat = g.t.bounds_of(input_of("cf-ch-sat"));
+    const auto light = g.t.bounds_of(input_of("cf-ch-light"));
+    ASSERT_TRUE(hue && sat && light);
+    EXPECT_EQ(sat->origin.y, hue->origin.y);
+    EXPECT_EQ(light->origin.y, hue->origin.y);
+    EXPECT_LT(hue->right(), sat->left());
+    EXPECT_LT(sat->right(), light->left());
+}
+
 TEST_F(ColorFieldPage, ChannelFieldsAndTheUsageFieldLeaveTheSharedColourAlone) {
     const PickerColor shared = g.gallery().picker_color;
     type_into("cf-ch-sat", "20");

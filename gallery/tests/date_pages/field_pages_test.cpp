@@ -126,6 +126,26 @@ TEST(DateFieldPage, FirstFrames) {
     EXPECT_EQ(g.date_segments("df-leading-forced"), (Texts{"02", "03", "2025", "08", "05", "07", "AM"}));
 }
 
+// Granularity: each field is as wide as its own format's widest value, so the row holds as many as fit
+// side by side (in this locale's twelve-hour form the Second field's turn comes on a line of its own),
+// and the twelve-hour field stands under them.
+TEST(DateFieldPage, TheGranularitiesShareARowAtTheirOwnWidths) {
+    FieldPage g(Page::DateField);
+    g.filter("granularity");
+    std::vector<ui::Bounds> boxes;
+    for (const char* key : {"df-gran-day", "df-gran-hour", "df-gran-minute", "df-gran-second", "df-gran-12h"}) {
+        const auto box = g.t.bounds_of(g.date_box(key));
+        ASSERT_TRUE(box) << key;
+        boxes.push_back(*box);
+    }
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(boxes[i].top(), boxes[0].top()) << i;
+        EXPECT_LT(boxes[i - 1].right(), boxes[i].left()) << i;
+    }
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(boxes[i].size.width, boxes[i - 1].size.width) << i;
+    EXPECT_GT(boxes[4].top(), boxes[3].bottom());
+}
+
 TEST(DateFieldPage, TypingWritesTheControlledLine) {
     FieldPage g(Page::DateField);
     g.filter("", std::string("df-ctl"), true);

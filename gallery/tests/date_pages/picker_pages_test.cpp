@@ -128,4 +128,19 @@ TEST(DateRangePickerPage, TwoPicksWriteTheControlledTextAndOverlaysOpenOnlyTheRa
     EXPECT_TRUE(o.t.shows_text("required \u00b7 valid \u00b7 open"));
 }
 
+// Format Options: the separator follows the start date, short as it is: the end date's first segment
+// stands the separator and the group's two gaps after the start date's last one.
+TEST(DateRangePickerPage, TheSeparatorFollowsTheStartDate) {
+    PickerPage g(Page::DateRangePicker);
+    g.filter("format options");
+    const auto& nodes = g.t.accessibility_tree().nodes();
+    const ui::AccessNode* group = g.t.access_node(g.picker("drp-format"));
+    ASSERT_TRUE(group && group->children.size() >= 2);
+    const ui::AccessNode& start = nodes[group->children[0]];
+    const ui::AccessNode& end = nodes[group->children[1]];
+    ASSERT_FALSE(start.children.empty() || end.children.empty());
+    const float between = nodes[end.children.front()].bounds.left() - nodes[start.children.back()].bounds.right();
+    EXPECT_LT(between, 40);
+}
+
 }  // namespace

@@ -569,6 +569,18 @@ TEST_F(SwitchPage, ASubmissionsOutcomeNeverMovesTheForm) {
     EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin, before.origin);
 }
 
+// The outcome wraps within the form's width instead of running on past it.
+TEST_F(SwitchPage, TheOutcomeWrapsWithinTheForm) {
+    g.filter("form integration");
+    const auto toggle = g.t.bounds_of(ui::ElementId("sw-form"));
+    const auto button = g.t.bounds_of(ui::ElementId("sw-form-submit"));
+    const auto outcome = g.t.bounds_for_selector("outcome-line");
+    ASSERT_TRUE(toggle && button && outcome);
+    EXPECT_EQ(outcome->left(), toggle->left());
+    EXPECT_LE(outcome->right(), std::max(toggle->right(), button->right()));
+    EXPECT_GT(outcome->size.height, 24);  // the opening hint takes more than one line there
+}
+
 // ------------------------------------------------------------------------------------ Fieldset
 
 TEST(FieldsetPageRules, NameAndBioCountCharacters) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,24 @@ TEST(ComboBoxPage, TheVirtualListReachesItsLastUser) {
     g.t.press("end");
     g.t.draw();
     EXPECT_TRUE(g.t.bounds_of(combo_row(state, "user-999")).has_value());
+}
+
+// A combo box a column packs is as wide as one in a column of fields, unless it names a smaller floor.
+TEST(ComboBoxPage, PackedComboBoxesAreAsWideAsAFieldColumnOrTheirNamedFloor) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+    g.t.resize({1280, 4000});
+    const auto width_in = [&](std::string_view section, const std::string& key) {
+        g.filter(section);
+        const auto bounds = g.t.bounds_of(field(text_state(g, key)));
+        EXPECT_TRUE(bounds) << key;
+        return bounds ? bounds->size.width : 0.0f;
+    };
+    const float in_field_col = width_in("with sections", "cb-sections");
+    EXPECT_EQ(width_in("controlled", "cb-controlled"), in_field_col);
+    EXPECT_EQ(width_in("controlled", "cb-input"), in_field_col);
+    const float compact = width_in("minimum width", "cb-min-width");
+    EXPECT_LT(compact, orvane::TRIGGER_MIN_WIDTH);
+    EXPECT_GE(compact, 120);
 }
 
 TEST(ComboBoxPage, TheCustomValidationTakesOnlyAListedLanguage) {

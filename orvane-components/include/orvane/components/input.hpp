@@ -551,6 +551,11 @@ public:
     // The multi-line box's minimum height (38 px without it).
     Input& min_h(float px, LibraryKey) &;
     Input&& min_h(float px, LibraryKey) &&;
+    // The width a standalone single-line field takes where its parent sizes to its content
+    // (`util::FIELD_WIDTH` without it); none: only its label and the fixed parts of its box, for a
+    // field inside another component that sets the width.
+    Input& own_width(std::optional<float> px, LibraryKey) &;
+    Input&& own_width(std::optional<float> px, LibraryKey) &&;
     // The middle of an input group, which paints the chrome: only the box is rendered.
     Input& in_group(bool has_prefix, bool has_suffix, LibraryKey) &;
     Input&& in_group(bool has_prefix, bool has_suffix, LibraryKey) &&;
@@ -622,6 +627,7 @@ private:
         std::optional<ui::AnyElement> start_content;
         std::optional<ui::AnyElement> end_content;
         std::optional<float> min_h;
+        std::optional<float> own_width = util::FIELD_WIDTH;
         std::optional<float> height;
         std::optional<float> padding_x;
         std::optional<float> group_padding_x;

@@ -372,8 +372,10 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
         .validation_errors(f_.validation_errors)
         .auto_focus(f_.auto_focus);
     if (frame.value) input.start_content(ColorSwatch(*frame.value).size(SizeXl::Xs));
+    // Where its parent sizes to its content it is as wide as the read-only display.
     input.with_field_box(f_.field, key)
-        .with_sx_refinement(sx_slot() ? std::optional<ui::PartialStyle>(*sx_slot()) : std::nullopt, key);
+        .with_sx_refinement(sx_slot() ? std::optional<ui::PartialStyle>(*sx_slot()) : std::nullopt, key)
+        .own_width(DISPLAY_WIDTH, key);
     if (f_.font_family) input.font_family(*f_.font_family);
     if (f_.radius) input.radius(*f_.radius);
     if (!frame.display.messages.empty()) input.error_message(frame.display.messages.front());

@@ -297,8 +297,8 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     ui::Div column = ui::div().flex().flex_col().w_full().gap(ui::px(4));
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
-    ui::Div root =
-        util::field_width(ui::div().relative(), false, date_picker::PICKER_MAX_WIDTH).track_focus(scope);
+    ui::Div root = util::field_width(ui::div().relative(), false, util::FIELD_WIDTH, date_picker::PICKER_MAX_WIDTH)
+                       .track_focus(scope);
     root.child(popover::measured_field(std::move(column), field_panel));
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 
