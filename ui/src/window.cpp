@@ -162,6 +162,7 @@ void Window::draw() {
         id_path_hashes_.clear();
         id_path_nodes_.clear();
         inert_depth_ = 0;
+        arriving_depth_ = 0;
         anonymous_identities_ = 0;
         text_styles_.resize(1);
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});

@@ -470,6 +470,12 @@ public:
     void push_inert() noexcept { ++inert_depth_; }
     void pop_inert() noexcept { --inert_depth_; }
     [[nodiscard]] bool is_inert() const noexcept { return inert_depth_ > 0; }
+    // Within a list row that arrives in a list already on screen (scrolled or stepped into view), not
+    // with the list itself: a part that would take the focus by itself on its first frame leaves it
+    // where the user has it, and the view where the user scrolled it.
+    void push_arriving_row() noexcept { ++arriving_depth_; }
+    void pop_arriving_row() noexcept { --arriving_depth_; }
+    [[nodiscard]] bool in_arriving_row() const noexcept { return arriving_depth_ > 0; }
 
 private:
     struct PendingKeyClick {
@@ -656,6 +662,7 @@ private:
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
     int inert_depth_ = 0;
+    int arriving_depth_ = 0;
     std::uint64_t anonymous_identities_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
