@@ -21,10 +21,12 @@ bool focused_is_tab_stop(const ui::Window& window) {
 
 // ---- handles that survive frames
 
+bool may_take_focus(const ui::Window& window) { return !window.in_arriving_row(); }
+
 void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const ui::FocusHandle& handle) {
     auto done = window.keyed_state<bool>(id, [] { return false; });
     if (done.read(app)) return;
-    handle.focus(window);
+    if (may_take_focus(window)) handle.focus(window);
     done.update(app, [](bool& v) { v = true; });
 }
 
@@ -183,7 +185,7 @@ ui::FocusHandle panel_focus(ui::Window& window, ui::App& app, const ui::ElementI
         const ui::FocusHandle restore = panel_restore_focus(window, app, id);
         const auto focused = window.focused();
         const ui::FocusHandle target = focused && focused->is_tab_stop() ? *focused : restore;
-        panel.focus(window);
+        if (may_take_focus(window)) panel.focus(window);
         state.update(app, [&](PanelFocusState& s) {
             s.previous = target.downgrade();
             s.claimed = true;
