@@ -199,6 +199,41 @@ std::vector<Page> component_pages() {
 INSTANTIATE_TEST_SUITE_P(Pages, SpecimensBuiltOnTheWay, ::testing::ValuesIn(component_pages()),
                          [](const auto& info) { return std::string(info.param.name()); });
 
+// An overlay hands the focus back to the holder it remembered when it opened; when that holder is no
+// longer shown (the palette left its page, a drawer opened over another page), Tab still works from
+// the window's start.
+TEST(Keyboard, TabWorksAfterThePaletteLeavesThePageOfTheControlThatHeldTheFocus) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    h.app().set_reduced_motion(true);
+    h.t.click(HeadlessGallery::element("btn-usage"));
+    h.t.press("ctrl-k");
+    h.t.type_text("Kbd");
+    h.t.press("enter");
+    h.t.advance(300);  // past the palette's exit
+    ASSERT_EQ(h.gallery().current_page, Page::Kbd);
+    ASSERT_FALSE(h.t.bounds_of(HeadlessGallery::element("btn-usage")));
+    h.t.press("tab");
+    EXPECT_EQ(h.t.window().focused_bounds(), h.t.bounds_of(HeadlessGallery::element("gh-link")));
+}
+
+TEST(Keyboard, TabReachesTheTriggerOfADrawerOpenedOverAnotherPageOnceEscapeClosesIt) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    h.app().set_reduced_motion(true);
+    h.filter("press handler");
+    h.t.click(HeadlessGallery::element("btn-press"));
+    (void)h.apply("seq=1\npage=Drawer\npreview=component\nspecimen=dr-right\noverlays=1\n");
+    h.t.press("escape");
+    h.t.advance(300);  // past the drawer's exit
+    const auto trigger = h.t.bounds_of(HeadlessGallery::element("dr-right-open"));
+    ASSERT_TRUE(trigger);
+    bool reached = false;
+    for (int step = 0; step < 100 && !reached; ++step) {
+        h.t.press("tab");
+        reached = h.t.window().focused_bounds() == trigger;
+    }
+    EXPECT_TRUE(reached);
+}
+
 TEST(Keyboard, TabReachesATextFieldInTheSecondSectionAndTypingLandsInIt) {
     HeadlessGallery h(env({}), orvane::Theme::light(), Page::Form);
     h.app().set_reduced_motion(true);

@@ -81,6 +81,13 @@ ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
         root.update(app, [&](FocusRoot& r) { r.last_focused = focused->downgrade(); });
     } else if (const auto& last = root.read(app).last_focused; last && last->id() == focused->id()) {
         handle.focus(window);  // the remembered element left the tree
+    } else {
+        // Handed to an element the last frame did not render: one about to be built (a panel opening)
+        // renders in this frame; one gone (a holder an overlay gives the focus back to) does not, and
+        // keys would reach nothing, Tab included.
+        window.defer([handle, id = focused->id()](ui::Window& w, ui::App&) {
+            if (w.focused_id() == id && !handle.contains_focused(w)) handle.focus(w);
+        });
     }
 
     return std::move(element)

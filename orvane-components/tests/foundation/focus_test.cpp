@@ -201,6 +201,30 @@ TEST_F(Page, FocusOnceInAListRowScrolledIntoViewLeavesTheFocusWhereItIs) {
     EXPECT_TRUE(focused(stop("outside")));
 }
 
+// An overlay hands the focus back to the holder it remembered: one rendered again by the frame after
+// keeps it (a part about to be built); one that is not rendered gives it to the root, and Tab starts
+// again from the first stop.
+TEST_F(Page, FocusHandedToAPartThatDoesNotRenderGoesToTheRootAndTabStartsOver) {
+    bool late_shown = false;
+    const FocusHandle gone = w.focus_handle();
+    content = [&](Window&, App&) {
+        Div d = ui::div().flex_col().child(box("a", stop("a"))).child(box("b", stop("b")));
+        if (late_shown) d.child(box("late", stop("late")));
+        return d;
+    };
+    t.redraw();
+    t.click("b");
+    stop("late").focus(w);
+    late_shown = true;
+    t.redraw();
+    EXPECT_TRUE(focused(stop("late")));
+    gone.focus(w);
+    t.draw();
+    EXPECT_FALSE(gone.is_focused(w));
+    t.press("tab");
+    EXPECT_TRUE(focused(stop("a")));
+}
+
 TEST_F(Page, FocusedBoundsAreThoseTheFocusedPartRecorded) {
     content = [this](Window& win, App& app) {
         return ui::div()
