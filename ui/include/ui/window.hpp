@@ -93,6 +93,12 @@ public:
     // Asks for a frame at `at_ms` on the app's clock (an animation that changes only at some instants
     // sleeps until the next one). The soonest such wish stands; one already due asks at once.
     void request_frame_at(double at_ms);
+    // From a prepaint: what it stored changes this frame's layout (a width measured from content).
+    // The tree is built once more before anything is painted, so the frame shows at once what the
+    // next would have; once a frame, and only in frames that ask.
+    void settle_before_paint() noexcept {
+        if (drawing_) settle_requested_ = true;
+    }
     // Runs fn after the next frame is drawn, and asks for that frame.
     void after_next_frame(std::function<void(Window&, App&)> fn);
     // Runs fn after the current update or dispatch; dropped if the window closes first.
@@ -470,6 +476,12 @@ public:
     void push_inert() noexcept { ++inert_depth_; }
     void pop_inert() noexcept { --inert_depth_; }
     [[nodiscard]] bool is_inert() const noexcept { return inert_depth_ > 0; }
+    // Within a list row that arrives in a list already on screen (scrolled or stepped into view), not
+    // with the list itself: a part that would take the focus by itself on its first frame leaves it
+    // where the user has it, and the view where the user scrolled it.
+    void push_arriving_row() noexcept { ++arriving_depth_; }
+    void pop_arriving_row() noexcept { --arriving_depth_; }
+    [[nodiscard]] bool in_arriving_row() const noexcept { return arriving_depth_ > 0; }
 
 private:
     struct PendingKeyClick {
@@ -559,6 +571,7 @@ private:
     bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
     bool focus_moved_while_drawing_ = false;  // one more frame, unless the tree is built again for it
     bool tab_landed_while_drawing_ = false;   // on a stop just built: the tree is built again before paint
+    bool settle_requested_ = false;           // by a prepaint: the tree is built again before paint
     bool tick_requested_ = false;  // a tick at the next refresh
     bool tick_due_ = false;        // a tick now, unless a frame is drawn instead
     std::shared_ptr<Executor::TimerEntry> tick_timer_;  // a tick asked for at a later instant
@@ -656,6 +669,7 @@ private:
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
     int inert_depth_ = 0;
+    int arriving_depth_ = 0;
     std::uint64_t anonymous_identities_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
