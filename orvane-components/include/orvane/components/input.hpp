@@ -62,8 +62,9 @@ ORVANE_ENUM_EXT(InputType, (Text, Password, Email, Number, Tel, Url, Search),
                 // The role of a single-line field of this type.
                 [[nodiscard]] ui::Role a11y_role() const noexcept;);
 
-// The outcome of one constraint check of a value; it carries no message.
-ORVANE_ENUM_EXT(InputValidity, (Valid, TooShort, BelowMin, AboveMax, OffStep, PatternMismatch),
+// The outcome of one constraint check of a value; it carries no message. `NotANumber`: a Number
+// field's text that does not read as a number.
+ORVANE_ENUM_EXT(InputValidity, (Valid, TooShort, BelowMin, AboveMax, OffStep, PatternMismatch, NotANumber),
                 [[nodiscard]] constexpr bool is_valid() const noexcept { return value_ == Valid; });
 
 // A field's text handed to its callbacks: the whole value after the edit.
@@ -264,8 +265,8 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
                                         std::optional<std::size_t> max_length, bool multiline);
 
 // The constraint check of a whole value, rules in order: empty is valid; the pattern; the minimum
-// length in chars; for Number values that parse, the bounds (inclusive) and the step from `min` (or
-// 0). A value that does not parse skips the numeric rules.
+// length in chars; for Number values, text that does not read as a number, then the bounds
+// (inclusive) and the step from `min` (or 0).
 [[nodiscard]] InputValidity validate_value(std::string_view value, InputType type,
                                            std::optional<std::size_t> min_length, std::optional<double> min,
                                            std::optional<double> max, std::optional<double> step,
