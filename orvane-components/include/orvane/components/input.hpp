@@ -279,6 +279,14 @@ void refresh_stored_validity(const ui::Handle<InputState>& state, bool is_invali
                              const TextValidator& validate, const std::optional<ui::SharedString>& error_message,
                              bool native_valid, ui::App& app, LibraryKey key);
 
+// A field that keeps a validation display of its own over a text state it renders (a date picker, a
+// colour field): the state's own display, which an emptied required text commits into, commits and
+// resets with it, so a form registered over either reaches both. Each notifies only on a change.
+[[nodiscard]] validation::FormHooks bound_form_hooks(const ui::Handle<ValidationDisplay>& display,
+                                                     const ui::Handle<InputState>& state);
+// Commits the text state's own display now, notifying when it changed.
+void commit_text_display(const ui::Handle<InputState>& state, ui::App& app);
+
 }  // namespace input
 
 // ---- the input-method handler
