@@ -180,8 +180,10 @@ void Window::draw() {
             // its rows there): it stays readable while the new one is built from here.
             last_dispatch_nodes_.swap(dispatch_nodes_);
             dispatch_nodes_.clear();
+            last_focus_clash_ = std::exchange(focus_clash_, false);
             building_dispatch_ = true;
             focusables_.clear();
+            ++focus_pass_;
             tab_marks_.clear();
             tab_order_built_ = false;
             scrollers_.clear();

@@ -128,6 +128,18 @@ TEST_F(ColorFieldPage, ChannelFieldsAndTheUsageFieldLeaveTheSharedColourAlone) {
     EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
 }
 
+// The Form Example's Save submits as Enter does: an emptied required field is refused, takes the
+// focus back and says why.
+TEST_F(ColorFieldPage, TheFormExamplesSaveRefusesAnEmptiedFieldAndSaysWhy) {
+    g.filter("", std::string("cf-form"), true);
+    type_into("cf-form", "");
+    EXPECT_FALSE(g.t.shows_text("Fill in this field."));
+    g.t.click(HeadlessGallery::element("cf-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(text("cf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
 TEST_F(ColorFieldPage, TheBlurLogAndTheRenderFunctionFollowTheFocus) {
     EXPECT_EQ(value_of("cf-blur-log"), "not blurred yet");
     EXPECT_TRUE(g.t.shows_text("required=true focused=false focus-within=false focus-visible=false"));

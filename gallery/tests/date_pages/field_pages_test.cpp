@@ -171,6 +171,27 @@ TEST(DateFieldPage, TheFormSubmitsTheFieldsText) {
     EXPECT_EQ(g.gallery().demo_inputs.at("df-form").read(g.app()).value(), "2025-02-03");
 }
 
+// Each Form Example's Save submits as a form's button does: a required field left empty is refused,
+// takes the focus back and says why.
+TEST(FieldPages, TheFormExamplesSaveRefusesAnEmptyRequiredField) {
+    {
+        FieldPage g(Page::DateField);
+        g.filter("", std::string("df-form"), true);
+        g.t.click(ui::ElementId("df-form-submit"));
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+        EXPECT_TRUE(g.gallery().demo_inputs.at("df-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+    }
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-form"), true);
+    g.t.click(orvane::element_id::indexed(g.time_box("tmf-form"), "seg", 0));
+    for (const char* k : {"backspace", "right", "backspace", "right", "backspace"}) g.t.press(k);
+    g.t.click(ui::ElementId("tmf-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(g.gallery().demo_times.at("tmf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
 TEST(TimeFieldPage, FirstFrames) {
     FieldPage g(Page::TimeField);
     g.filter("", std::string("tmf-usage"), true);

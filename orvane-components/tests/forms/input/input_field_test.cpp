@@ -632,6 +632,23 @@ TEST_F(Fields, AShortValueUnderAllowIsInvalidWithoutAMessageLine) {
     EXPECT_EQ(quads_over(field_id(state)).front().border_color, colors().danger.color);
 }
 
+// Text a number field holds that reads as no number is invalid once the field is left, as a number
+// out of its bounds is; an edit back to a number clears it at the next commit.
+TEST_F(Fields, NumberTextThatReadsAsNoNumberIsInvalidOnceLeft) {
+    show([&] { return Input(state).label("Age").input_type(orvane::InputType::Number).min(18.0).max(120.0); });
+    const auto border = [&] { return quads_over(field_id(state)).front().border_color; };
+    focus(state);
+    t.type_text("1-400");
+    tab_to("After");
+    EXPECT_EQ(border(), colors().danger.color);
+    EXPECT_TRUE(s(state).validity(orvane::library_key()).is_invalid);
+    focus(state);
+    t.press("ctrl-a");
+    t.type_text("40");
+    tab_to("After");
+    EXPECT_NE(border(), colors().danger.color);
+}
+
 // ---- with a form
 
 struct FieldsInAForm : Fields {

@@ -137,14 +137,20 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Form Example",
         ORVANE_SPECIMEN(specimen_body(
             "cf-form",
-            col(o::Form()
-                    .field(o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"))
+            col([&] {
+                o::Form form = o::Form().field(
+                    o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"));
+                const o::FormHandler submit = form.submit_handler();
+                return std::move(form)
                     .child(o::ColorField("cf-form", value)
                                .state(gallery.demo_text("cf-form", "#0085F5", app))
                                .label("Brand color")
                                .name("color")
                                .is_required(true))
-                    .child(o::Button("cf-form-submit").label("Save"))),
+                    .child(o::Button("cf-form-submit")
+                               .label("Save")
+                               .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); }));
+            }()),
             app)));
     sections.emplace_back("Render Function",
                           ORVANE_SPECIMEN(specimen_body(

@@ -126,11 +126,16 @@ ui::AnyElement date_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     const ui::Handle<o::InputState> form_state = gallery.demo_text("df-form", "", app);
     sections.emplace_back(
         "Form Example",
-        ORVANE_SPECIMEN(specimen_body("df-form",
-                                      col(o::Form()
-                                              .field(o::FormField::text(form_state).name("start"))
+        ORVANE_SPECIMEN(specimen_body("df-form", col([&] {
+                                          o::Form form = o::Form().field(o::FormField::text(form_state).name("start"));
+                                          const o::FormHandler submit = form.submit_handler();
+                                          return std::move(form)
                                               .child(o::DateField(form_state).label("Start date").is_required(true))
-                                              .child(o::Button("df-form-submit").label("Save"))),
+                                              .child(o::Button("df-form-submit")
+                                                         .label("Save")
+                                                         .on_press([submit](const ui::ClickEvent&, ui::Window& w,
+                                                                            ui::App& a) { submit(w, a); }));
+                                      }()),
                                       app)));
     sections.emplace_back("With Validation", ORVANE_SPECIMEN(specimen_body("df-validate",
                                                                            field_col(o::DateField(gallery.demo_text("df-validate", "", app))

@@ -80,10 +80,20 @@ ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "and submitted value stay ISO-formatted.");
     sections.emplace_back(
         "Form Example",
-        ORVANE_SPECIMEN(specimen_body("dp-form",
-                                      col(o::Form()
-                                              .child(o::DatePicker(demo_calendar("dp-form")).label("Start date"))
-                                              .child(o::Button("dp-form-submit").label("Save"))),
+        ORVANE_SPECIMEN(specimen_body("dp-form", col([&] {
+                                          o::DatePicker picker = o::DatePicker(demo_calendar("dp-form"))
+                                                                     .label("Start date")
+                                                                     .name("start")
+                                                                     .is_required(true);
+                                          o::Form form = o::Form().field(*picker.form_field(app));
+                                          const o::FormHandler submit = form.submit_handler();
+                                          return std::move(form).child(std::move(picker)).child(
+                                              o::Button("dp-form-submit")
+                                                  .label("Save")
+                                                  .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                                                      submit(w, a);
+                                                  }));
+                                      }()),
                                       app)));
     sections.emplace_back(
         "Custom Indicator",

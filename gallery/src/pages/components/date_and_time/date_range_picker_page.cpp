@@ -95,14 +95,22 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
         "and submitted values stay ISO-formatted.");
     sections.emplace_back(
         "Form Example",
-        ORVANE_SPECIMEN(specimen_body("drp-form",
-                                      col(o::Form()
-                                              .child(o::DateRangePicker(demo_range("drp-form"))
-                                                         .label("Stay")
-                                                         .start_name("check_in")
-                                                         .end_name("check_out")
-                                                         .min_value(o::Date::today(app)))
-                                              .child(o::Button("drp-form-submit").label("Book"))),
+        ORVANE_SPECIMEN(specimen_body("drp-form", col([&] {
+                                          o::DateRangePicker stay = o::DateRangePicker(demo_range("drp-form"))
+                                                                        .label("Stay")
+                                                                        .start_name("check_in")
+                                                                        .end_name("check_out")
+                                                                        .min_value(o::Date::today(app));
+                                          o::Form form;
+                                          for (o::FormField& field : stay.form_fields(app)) form.field(std::move(field));
+                                          const o::FormHandler submit = form.submit_handler();
+                                          return std::move(form).child(std::move(stay)).child(
+                                              o::Button("drp-form-submit")
+                                                  .label("Book")
+                                                  .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                                                      submit(w, a);
+                                                  }));
+                                      }()),
                                       app)));
     sections.emplace_back(
         "Custom Indicator",

@@ -81,9 +81,15 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Form Example",
         ORVANE_SPECIMEN(specimen_body(
             "tmf-form",
-            col(o::Form()
-                    .child(o::TimeField(gallery.demo_time("tmf-form", app)).label("Start time").name("start_time").is_required(true))
-                    .child(o::Button("tmf-form-submit").label("Save"))),
+            col([&] {
+                o::TimeField start = o::TimeField(gallery.demo_time("tmf-form", app)).label("Start time").name("start_time").is_required(true);
+                o::Form form = o::Form().field(*start.form_field(app));
+                const o::FormHandler submit = form.submit_handler();
+                return std::move(form).child(std::move(start)).child(
+                    o::Button("tmf-form-submit")
+                        .label("Save")
+                        .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); }));
+            }()),
             app)));
     sections.emplace_back("With Validation", ORVANE_SPECIMEN(specimen_body("tmf-validate",
                                                                            field_col(o::TimeField(gallery.demo_time("tmf-validate", app))

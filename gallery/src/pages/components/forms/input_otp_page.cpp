@@ -104,10 +104,14 @@ ui::AnyElement input_otp_page(Gallery& g, ui::Context<Gallery>& cx) {
     sections.emplace_back("Form Example",
                           ORVANE_SPECIMEN(specimen_body("otp-form-example", col([&] {
                                                             const ui::Handle<o::OtpState> code = g.demo_otp("otp-form", 6, app);
-                                                            return o::Form()
-                                                                .field(o::FormField::code("code", code).is_required(true))
+                                                            o::Form form = o::Form().field(o::FormField::code("code", code).is_required(true));
+                                                            const o::FormHandler submit = form.submit_handler();
+                                                            return std::move(form)
                                                                 .child(o::InputOTP(code).name("code"))
-                                                                .child(o::Button("otp-form-submit").label("Verify"));
+                                                                .child(o::Button("otp-form-submit")
+                                                                           .label("Verify")
+                                                                           .on_press([submit](const ui::ClickEvent&, ui::Window& w,
+                                                                                              ui::App& a) { submit(w, a); }));
                                                         }()),
                                                         app)));
     sections.emplace_back(
