@@ -102,7 +102,8 @@ TEST(DatePickerPage, FirstFramesAndTheRenderFunctionFollowingTheUsagePicker) {
 }
 
 // Each Form Example's button submits as a form's button does: the required picker left empty is
-// refused and says why; a stay that starts before today is refused. Either takes the focus back.
+// refused and says why; a stay that starts before today is refused and says why under the range.
+// Either takes the focus back.
 TEST(PickerPages, TheFormExamplesButtonsRefuseWhatTheirFormBlocks) {
     const auto focus_in = [](PickerPage& g, const ui::ElementId& box) {
         const auto focused = g.t.window().focused_bounds();
@@ -127,6 +128,8 @@ TEST(PickerPages, TheFormExamplesButtonsRefuseWhatTheirFormBlocks) {
     });
     g.t.draw();
     g.t.click(ui::ElementId("drp-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("That date is unavailable."));
     EXPECT_TRUE(focus_in(g, g.picker("drp-form")));
 }
 

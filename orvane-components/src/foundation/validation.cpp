@@ -1,5 +1,7 @@
 #include "orvane/components/validation.hpp"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -83,6 +85,13 @@ Validity display_validity(ValidationBehavior behavior, const Validity& live, boo
     painted.is_invalid = painted.is_invalid || displayed.is_invalid;
     if (painted.is_invalid && painted.messages.empty() && error_message) painted.messages.push_back(*error_message);
     return painted;
+}
+
+void fold(Validity& shown, const Validity& other) {
+    if (!other.is_invalid) return;
+    shown.is_invalid = true;
+    for (const ui::SharedString& m : other.messages)
+        if (std::find(shown.messages.begin(), shown.messages.end(), m) == shown.messages.end()) shown.messages.push_back(m);
 }
 
 }  // namespace validation

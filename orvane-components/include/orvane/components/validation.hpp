@@ -93,6 +93,10 @@ Validity display_validity(ValidationBehavior behavior, const Validity& live, boo
                           const Messages& server_errors, const Validity& displayed,
                           const std::optional<ui::SharedString>& error_message);
 
+// Folds a second shown validity into one field's: invalid when either is, each message once, in order.
+// For a field that paints two displays (its own and its text's) or two ends under one message line.
+void fold(Validity& shown, const Validity& other);
+
 // The value the field held when it gained focus, once, on the first render after focus left; nothing
 // otherwise. `id` names the latch slot (the field's id scoped with "left-focus"). A caller commits only
 // when the answer differs from the current value, so a blur without a change commits nothing.

@@ -2,7 +2,6 @@
 // two validities, keep the form's live state and hooks current, hand over to a caller's content, and
 // draw either the read-only display or the editable input with its blur revert, Enter commit and
 // channel steps.
-#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -106,15 +105,6 @@ void commit_on_enter(const ui::Handle<ValidationDisplay>& validation, const ui::
                      ui::App& app) {
     validation::queue_commit(validation, app);
     input::commit_text_display(state, app);
-}
-
-// What a commit found in the text itself (a required field emptied) shows after the field's own
-// messages, each message once.
-void fold_text_display(Validity& shown, const Validity& text) {
-    if (!text.is_invalid) return;
-    shown.is_invalid = true;
-    for (const ui::SharedString& m : text.messages)
-        if (std::find(shown.messages.begin(), shown.messages.end(), m) == shown.messages.end()) shown.messages.push_back(m);
 }
 
 }  // namespace
@@ -245,9 +235,10 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
                                                  f_.validation_errors, frame.validation.read(app).displayed(),
                                                  std::nullopt);
     // The text keeps a commit-gated display of its own, which a form registered over the text state
-    // commits; the field paints it too, or a submission it blocked would show nothing.
+    // commits; the field paints it too, after its own messages, or a submission it blocked would show
+    // nothing.
     if (f_.state && f_.validation_behavior == ValidationBehavior::Native)
-        fold_text_display(frame.display, f_.state->read(app).displayed(library_key()));
+        validation::fold(frame.display, f_.state->read(app).displayed(library_key()));
     return frame;
 }
 

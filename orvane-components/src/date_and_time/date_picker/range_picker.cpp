@@ -10,6 +10,7 @@
 #include "foundation/builder_setter.hpp"
 #include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_chrome.hpp"
@@ -206,6 +207,12 @@ struct DateRangePicker::Frame {
     RangeEnd end;
     [[nodiscard]] const RangeEnd& at(bool is_end) const noexcept { return is_end ? end : start; }
     [[nodiscard]] bool shown_invalid() const noexcept { return start.shown.is_invalid || end.shown.is_invalid; }
+    // Both ends as the group shows them under one message line: each message once.
+    [[nodiscard]] Validity shown() const {
+        Validity both = start.shown;
+        validation::fold(both, end.shown);
+        return both;
+    }
 };
 
 namespace {
@@ -282,15 +289,19 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
     const date_picker::ParsedText parsed_end = date_picker::parse_text(end_text, f_.constraints);
     const std::optional<DateRange> range = complete(parsed_start.date, parsed_end.date);
     const std::optional<ui::SharedString> custom = f_.validate ? (*f_.validate)(range) : std::nullopt;
+    // A commit (a submission, leaving an end changed) also says why an empty end of a required range blocks.
+    const bool required = f_.is_required && !f_.is_read_only && !f_.is_disabled;
     const auto end_frame = [&](const ui::Handle<InputState>& field, const date_picker::DateFieldFormState& record,
-                               std::string_view slot, const date_picker::ParsedText& parsed) {
+                               std::string_view slot, const date_picker::ParsedText& parsed, std::string_view text) {
         RangeEnd e{field, field.read(app).focus_handle(), record, util::validation_slot(window, base, slot), {}, {}};
         e.live = validation::resolve(f_.is_invalid, f_.validation_errors, custom, parsed.message);
-        e.display.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, custom, parsed.message)); });
+        const Validity pending =
+            validation::resolve(false, {}, form::check_or_missing(custom, required, text), parsed.message);
+        e.display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
         return e;
     };
-    RangeEnd s = end_frame(start_field, f_.start_form_state, "validation-start", parsed_start);
-    RangeEnd e = end_frame(end_field, f_.end_form_state, "validation-end", parsed_end);
+    RangeEnd s = end_frame(start_field, f_.start_form_state, "validation-start", parsed_start, start_text);
+    RangeEnd e = end_frame(end_field, f_.end_form_state, "validation-end", parsed_end, end_text);
     // Leaving an end with changed text commits both: one end's change can change what the other shows.
     // The text, not the date: a typed date that does not exist changes the text but parses to no date.
     bool left_changed = false;
@@ -434,7 +445,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
         const ui::Hsla hover = f_.trigger_hover_bg.value_or(colors.field.hover());
         group.hover([hover](ui::Div::PartialStyleBuilder b) { return std::move(b).bg(hover); });
     }
-    group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::maybe(f_.label));
+    const Validity shown = frame.shown();
+    group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::field(f_.label, std::nullopt, shown));
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
 
     // The group fills the root, or grows past it to show both whole dates where the root is narrower.
@@ -446,6 +458,11 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
             Label(*f_.label).is_required(f_.is_required).is_invalid(frame.shown_invalid()), field_panel));
     }
     root.child(PopoverTriggerMeasure(std::move(group), anchor));
+    // The red outline alone would not say why a submission was refused: one line under the group says
+    // it for both ends.
+    std::optional<ui::SharedString> message;
+    if (shown.is_invalid && !shown.messages.empty()) message = ui::SharedString(shown.joined());
+    if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) root.child(std::move(*panel));
     if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 

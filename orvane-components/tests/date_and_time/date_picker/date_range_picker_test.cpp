@@ -3,6 +3,7 @@
 // form submits, blocks and resets both ends as one range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -234,6 +235,55 @@ TEST_F(DateRangePickers, ARequiredEmptyEndBlocksAndTakesTheFocusAndADisabledPick
             EXPECT_TRUE(field_focused(true));
         }
     }
+}
+
+// A blocked submission says why under the group, once for both ends, as the date picker does: an empty
+// required range, then a stay before the earliest date. A reset hides it. The group is outlined in
+// danger (read once the focus the refusal took has left, since a focused group wears the ring instead).
+TEST_F(DateRangePickers, ABlockedSubmissionOutlinesTheGroupAndSaysWhy) {
+    std::optional<orvane::FormHandler> submit, reset;
+    w.show([&] {
+        DateRangePicker picker = make().start_name("from").end_name("to").is_required(true).min_value(d(2026, 1, 10));
+        orvane::Form form;
+        for (orvane::FormField& f : picker.form_fields(app)) form.field(std::move(f));
+        submit = form.submit_handler();
+        reset = form.reset_handler();
+        return std::move(form).child(std::move(picker));
+    });
+    const auto outlined = [&] {
+        t.window().blur();
+        t.draw();
+        const auto quads = w.quads_over(base());
+        return std::any_of(quads.begin(), quads.end(),
+                           [&](const ui::Quad& q) { return q.border_color == w.colors().danger.color; });
+    };
+    const auto described = [&] { return t.access_node(base())->props.description; };
+    t.advance(500);
+    EXPECT_FALSE(outlined());
+    EXPECT_FALSE(described());
+
+    (*submit)(t.window(), app);
+    t.advance(500);
+    EXPECT_TRUE(t.shows_text("Fill in this field."));
+    EXPECT_EQ(described(), std::optional<ui::SharedString>("Fill in this field."));
+    EXPECT_TRUE(outlined());
+
+    (*reset)(t.window(), app);
+    t.advance(500);
+    EXPECT_FALSE(t.shows_text("Fill in this field."));
+    EXPECT_FALSE(described());
+    EXPECT_FALSE(outlined());
+
+    w.state.update(app, [](DateRangeState& r, ui::Context<DateRangeState>& cx) {
+        r.start = d(2026, 1, 5);
+        r.end = d(2026, 1, 12);
+        cx.notify();
+    });
+    t.draw();
+    (*submit)(t.window(), app);
+    t.advance(500);
+    EXPECT_EQ(described(), std::optional<ui::SharedString>("That date is unavailable."));
+    EXPECT_TRUE(outlined());
 }
 
 // In a box narrower than both dates need, the group grows round them: each date whole and apart from
