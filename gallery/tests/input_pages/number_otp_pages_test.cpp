@@ -147,13 +147,18 @@ TEST(InputOtpPage, TheControlledEchoFollowsTypingAndCompletionIsKept) {
     EXPECT_TRUE(g.t.shows_text("Completed with 123456"));
 }
 
-// The Form Example's Verify submits as a form's button does: an empty required code is refused and
-// the code takes the focus back.
+// The Form Example's Verify submits as a form's button does: an empty required code is refused, says
+// why, and takes the focus back; a digit typed there settles it.
 TEST(InputOtpPage, TheFormExamplesVerifyRefusesAnEmptyCode) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::InputOtp);
     g.filter("", std::string("otp-form-example"), true);
     g.t.click(ui::ElementId("otp-form-submit"));
     EXPECT_TRUE(otp(g, "otp-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    g.t.type_text("4");
+    g.t.advance(500);
+    EXPECT_FALSE(g.t.shows_text("Fill in this field."));
 }
 
 }  // namespace

@@ -213,6 +213,7 @@ bool FormField::submits_on_enter(ui::Window& window, ui::App& app) const {
 
 void FormField::commit(ui::App& app) const {
     if (commit_of) commit_of(app);
+    if (commit_required_of) commit_required_of(app, is_required(app));
 }
 
 Messages FormField::server_errors(ui::App& app) const { return server_errors_of ? server_errors_of(app) : Messages{}; }

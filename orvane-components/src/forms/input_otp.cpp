@@ -87,6 +87,20 @@ FormField FormField::code(ui::SharedString name, const ui::Handle<OtpState>& sta
             if (s.routed(key).clear()) cx.notify();
         });
     };
+    // Only the registration knows the code is required, so its commit decides what an empty one shows.
+    field.commit_required_of = [state, key](ui::App& app, bool required) {
+        state.update(app, [&](OtpState& s, ui::Context<OtpState>& cx) {
+            ValidationDisplay& d = s.missing_display(key);
+            const std::string code = s.code();
+            d.sync(validation::resolve(false, {}, form::missing_value(required && s.is_successful(key), code), std::nullopt));
+            if (d.commit()) cx.notify();
+        });
+    };
+    field.reset_validation_of = [state, key](ui::App& app) {
+        state.update(app, [&](OtpState& s, ui::Context<OtpState>& cx) {
+            if (s.missing_display(key).reset()) cx.notify();
+        });
+    };
     field.focus = [state](ui::Window& window, ui::App& app) { window.focus(state.read(app).focus_handle()); };
     field.submits_on_enter_of = [state](ui::Window& window, ui::App& app) {
         return state.read(app).focus_handle().is_focused(window);
@@ -430,6 +444,21 @@ ui::AnyElement slot_element(const SlotFrame& f, std::size_t i, char32_t cell, bo
     return slot;
 }
 
+// What the row shows: its own validity, then what a blocked submission found missing, which any code
+// since settles (only the next submission shows it again).
+Validity missing_shown(const ui::Handle<OtpState>& state, const Validity& own, std::string_view code, ui::App& app) {
+    const LibraryKey key = library_key();
+    if (!state.read(app).missing_display(key).displayed().is_invalid) return own;
+    if (!code.empty()) {
+        // Read back just below in this frame: nothing to tell.
+        state.update(app, [key](OtpState& s) { (void)s.missing_display(key).reset(); });
+        return own;
+    }
+    Validity shown = own;
+    validation::fold(shown, state.read(app).missing_display(key).displayed());
+    return shown;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------------ frame
@@ -473,11 +502,12 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(code) : std::nullopt;
     const Validity validity = validation::resolve(f_.is_invalid, server, checked, std::nullopt);
     if (state.read(app).validity(key) != validity) state.update(app, [&](OtpState& s) { s.set_validity(validity, key); });
+    const Validity shown = missing_shown(state, validity, code, app);
 
     // ---- the row
     const LayoutTheme& layout = ActiveTheme::layout(app);
     ui::Div row = a11y_named(ui::div().id(base), a11y::Role::TextInput,
-                             a11y::Name::field(f_.aria_label ? f_.aria_label : f_.name, std::nullopt, validity));
+                             a11y::Name::field(f_.aria_label ? f_.aria_label : f_.name, std::nullopt, shown));
     row = a11y_text(std::move(row), code, f_.placeholder);
     row.flex().flex_row().items_center().gap(ui::px(GAP)).cursor(f_.is_disabled ? ui::CursorStyle::Arrow
                                                                                  : ui::CursorStyle::IBeam);
@@ -493,7 +523,7 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
         row.opacity(layout.disabled_opacity);
     }
     row.child(util::inline_probe(origin, [](ui::Bounds b) { return std::optional<float>(b.left()); }, false));
-    const SlotFrame frame{base, validity.is_invalid, f_.is_disabled, radius, f_.variant, f_.text_align,
+    const SlotFrame frame{base, shown.is_invalid, f_.is_disabled, radius, f_.variant, f_.text_align,
                           f_.slot_hover_bg, f_.placeholder};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (separator_before(i, f_.separator)) {
@@ -511,7 +541,7 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
 
     // ---- the message
     std::optional<ui::SharedString> message;
-    if (!validity.messages.empty()) message = ui::SharedString(validity.joined());
+    if (!shown.messages.empty()) message = ui::SharedString(shown.joined());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) {
         ui::Div column = ui::div().flex().flex_col().gap(ui::px(MESSAGE_GAP)).child(std::move(row)).child(std::move(*panel));
         return util::apply_sx(std::move(column), sx_slot());

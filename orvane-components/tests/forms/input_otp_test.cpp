@@ -222,6 +222,50 @@ TEST_F(Otps, AnEmptyRequiredCodeRefusesTheFormsEnter) {
     EXPECT_EQ(submitted, 1);
 }
 
+// A submission the empty required code blocks says why, in the slots' danger border and the message
+// line; an edit settles it, and only the next submission shows it again; a reset hides it. A code
+// begun but not finished is a value: it does not block and shows nothing.
+TEST_F(Otps, ASubmissionBlockedByAnEmptyRequiredCodeSaysWhy) {
+    std::optional<orvane::FormHandler> submit, reset;
+    int submitted = 0;
+    show([&]() -> ui::AnyElement {
+        InputOTP otp = InputOTP(state).name("pin");
+        orvane::Form form = orvane::Form().field(otp.form_field()->is_required(true)).on_submit(
+            [&](const orvane::FormData&, Window&, App&) { ++submitted; });
+        submit = form.submit_handler();
+        reset = form.reset_handler();
+        return std::move(form).child(std::move(otp));
+    });
+    const auto says_why = [&] {
+        t.advance(500);  // the message line has opened or closed
+        const ui::AccessNode* n = t.access_node(row());
+        const bool described = n && n->props.description == std::optional<ui::SharedString>("Fill in this field.");
+        const auto quads = quads_over(slot(0));
+        const bool danger = !quads.empty() && quads.front().border_color == colors().danger.color;
+        EXPECT_EQ(described, t.shows_text("Fill in this field."));
+        EXPECT_EQ(danger, described);
+        return described;
+    };
+    EXPECT_FALSE(says_why());
+    (*submit)(t.window(), app);
+    EXPECT_EQ(submitted, 0);
+    EXPECT_TRUE(says_why());
+
+    type_key("1", "1");  // the focus came with the refusal
+    EXPECT_FALSE(says_why());
+    type_key("backspace", std::nullopt);
+    EXPECT_FALSE(says_why());  // emptied again: nothing until a submission
+    (*submit)(t.window(), app);
+    EXPECT_TRUE(says_why());
+    (*reset)(t.window(), app);
+    EXPECT_FALSE(says_why());
+
+    type_key("1", "1");
+    (*submit)(t.window(), app);
+    EXPECT_EQ(submitted, 1);
+    EXPECT_FALSE(says_why());
+}
+
 TEST_F(Otps, ARoutedMessageGoesWithTheFirstAcceptedEdit) {
     const orvane::ValidationErrors record = orvane::ValidationErrors().set("pin", "Expired");
     show([&]() -> ui::AnyElement {

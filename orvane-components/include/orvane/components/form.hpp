@@ -150,7 +150,8 @@ public:
     // text state, and the commit-gated display the number state keeps.
     static FormField number(const ui::Handle<NumberState>& state);
     // Over a one-time-password state: its code as text under `name`, its success, validity, routed
-    // messages and focus; Enter submits while it is focused.
+    // messages and focus; a commit shows an empty required code as missing; Enter submits while it is
+    // focused.
     static FormField code(ui::SharedString name, const ui::Handle<OtpState>& state);
 
     // Builders.
@@ -199,8 +200,11 @@ public:
     Reader<Messages> server_errors_of;
     ErrorsWriter set_server_errors;  // present exactly where clear_server_errors is
     AppHook clear_server_errors;
-    AppHook commit_of;  // present exactly where reset_validation_of is
+    AppHook commit_of;  // present exactly where reset_validation_of is, unless commit_required_of is
     AppHook reset_validation_of;
+    // A commit told whether the field is required, for a control that learns it only from its
+    // registration (the one-time-password input): what an empty required field shows waits on it.
+    ui::Callback<void(ui::App&, bool required)> commit_required_of;
     WindowHook focus;
     EnterReader submits_on_enter_of;
     Reader<bool> read_only_of;

@@ -3,7 +3,8 @@
 // cells (a space marks an empty one), the caret cell, the focus handle the whole row shares, and the
 // mirrors a form reads. `InputOTP` draws a state as a row of slots with a caret and edits it from the
 // keyboard, the clipboard and the pointer; to assistive technology and to a form the row is one text
-// input (`FormField::code`), and Enter is left to the form.
+// input (`FormField::code`), and Enter is left to the form. A form that requires the code and finds it
+// empty on a submission has the row say so until the next edit.
 
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,9 @@ public:
     [[nodiscard]] const Validity& validity(LibraryKey) const noexcept { return validity_; }
     void set_validity(Validity validity, LibraryKey) { validity_ = std::move(validity); }
     [[nodiscard]] RoutedErrors& routed(LibraryKey) noexcept { return routed_; }
+    // What a blocked submission found missing, shown until an edit settles it or a reset hides it.
+    [[nodiscard]] ValidationDisplay& missing_display(LibraryKey) noexcept { return missing_; }
+    [[nodiscard]] const ValidationDisplay& missing_display(LibraryKey) const noexcept { return missing_; }
 
 private:
     OtpState(std::size_t length, ui::FocusHandle focus);
@@ -87,6 +91,7 @@ private:
     bool is_successful_ = true;
     Validity validity_;
     RoutedErrors routed_;
+    ValidationDisplay missing_;
 };
 
 inline constexpr char32_t OTP_EMPTY = U' ';
