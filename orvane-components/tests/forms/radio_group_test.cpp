@@ -191,7 +191,7 @@ TEST_F(Radios, TheDotFollowsTheStepAndGrowsWhilePressed) {
         return false;
     };
     for (orvane::RadioSize size : orvane::RadioSize::ALL) {
-        show([&] { return RadioGroup("g", four()).default_value("A").size(size); });
+        show([&, size] { return RadioGroup("g", four()).default_value("A").size(size); });
         EXPECT_TRUE(dot_of(size.dot_side())) << size.label();
         EXPECT_FLOAT_EQ(t.bounds_of(orvane::element_id::scoped(radio(0), "control"))->size.width, size.control_side());
     }
