@@ -27,7 +27,8 @@ done
 [[ -x "$binary" ]] || { echo "no benchmark at $binary: build it first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
 if ((${#pages[@]} == 0)); then
-    mapfile -t pages < <("$binary" --benchmark_list_tests=true | sed -n "s|^$bench/||p")
+    # A benchmark with arguments lists itself as BM_Name/<page>/iterations:3/...: the page alone.
+    mapfile -t pages < <("$binary" --benchmark_list_tests=true | sed -n "s|^$bench/\([0-9]*\).*|\1|p")
 fi
 
 work=$(mktemp -d)

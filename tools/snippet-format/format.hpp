@@ -8,10 +8,17 @@
 
 namespace gallery {
 
+// How a call's arguments that do not fit on one line are broken.
+enum class ArgumentBreaks {
+    Packed,      // as many on each line as fit
+    OnePerLine,  // each on a line of its own
+};
+
 // `source` (a whole C++ file) formatted in the project's style (4-space indent, pointers and references
 // to the left) in lines of at most `columns`. Nothing when the formatting library cannot be loaded or
 // gives up.
-std::optional<std::string> format_cpp_source(std::string_view source, unsigned columns);
+std::optional<std::string> format_cpp_source(std::string_view source, unsigned columns,
+                                             ArgumentBreaks breaks = ArgumentBreaks::Packed);
 
 // Loads the formatting library if that has not been tried yet; true when it is usable.
 bool cpp_formatter_available();
@@ -29,7 +36,20 @@ std::string format_snippet(std::string_view text);
 // Every block whose "{" ends a line and whose "}" starts one is indented from the line that opens it:
 // the formatter lines a lambda up with an operand it follows ("els(x | transform([](T v) {"), which
 // pushes its body and its "}" right of that line; the block moves back so its "}" lines up with the
-// opening line, the body one level in.
+// opening line, the body one level in. When more arguments follow the block ("})," then a line), the
+// "}" lines up with them instead. A statement of a moved block that the formatter wrapped for the old
+// column joins up when it fits the new one.
 std::string indent_blocks_from_their_line(std::string_view text);
+
+// A lambda that the formatter put on a line of its own, after the earlier arguments of a call opened on
+// the line before ("change(cx," then "[](Gallery& g) {"), joins that line when it fits, so its body
+// indents from the call rather than from a column far right of it.
+std::string join_lambdas_to_their_calls(std::string_view text);
+
+// Whether a block's "}" line ends with a comma that separates arguments of a call opened on the block's
+// first line, where that call's first arguments were packed before the one holding the block: the
+// arguments after the block then line up far right of its body ("f(a, g([] {" ... "}),", then "  b)"
+// under the "a").
+bool hangs_an_argument_after_a_block(std::string_view text);
 
 }  // namespace snippet_format

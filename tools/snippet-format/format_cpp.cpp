@@ -93,13 +93,14 @@ bool cpp_formatter_available() {
     return formatter().has_value();
 }
 
-std::optional<std::string> format_cpp_source(std::string_view source, unsigned columns) {
+std::optional<std::string> format_cpp_source(std::string_view source, unsigned columns, ArgumentBreaks breaks) {
     const std::optional<Formatter>& f = formatter();
     if (!f) return std::nullopt;
     const llvm::StringRef code(source.data(), source.size());
     const ct::Range whole(0, static_cast<unsigned>(source.size()));
     cf::FormatStyle style = f->style;
     style.ColumnLimit = columns;
+    style.BinPackArguments = breaks == ArgumentBreaks::Packed;
     cf::FormattingAttemptStatus status;
     const ct::Replacements replacements = f->reformat(style, code, whole, "<snippet>", &status);
     if (!status.FormatComplete) return std::nullopt;

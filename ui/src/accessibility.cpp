@@ -8,6 +8,62 @@
 
 namespace ui {
 
+std::string_view role_name(Role role) noexcept {
+    switch (role) {
+        case Role::Unknown: return "unknown";
+        case Role::Application: return "application";
+        case Role::AlertDialog: return "alert dialog";
+        case Role::Button: return "button";
+        case Role::CheckBox: return "check box";
+        case Role::ColumnHeader: return "column header";
+        case Role::Dialog: return "dialog";
+        case Role::EmailInput: return "email input";
+        case Role::Grid: return "grid";
+        case Role::GridCell: return "grid cell";
+        case Role::Group: return "group";
+        case Role::Image: return "image";
+        case Role::Link: return "link";
+        case Role::List: return "list";
+        case Role::ListBox: return "list box";
+        case Role::ListBoxOption: return "list box option";
+        case Role::ListItem: return "list item";
+        case Role::Menu: return "menu";
+        case Role::MenuItem: return "menu item";
+        case Role::MenuItemCheckBox: return "menu item check box";
+        case Role::MenuItemRadio: return "menu item radio";
+        case Role::Meter: return "meter";
+        case Role::MultilineTextInput: return "multiline text input";
+        case Role::Navigation: return "navigation";
+        case Role::NumberInput: return "number input";
+        case Role::PasswordInput: return "password input";
+        case Role::PhoneNumberInput: return "phone number input";
+        case Role::ProgressIndicator: return "progress indicator";
+        case Role::RadioButton: return "radio button";
+        case Role::RadioGroup: return "radio group";
+        case Role::Region: return "region";
+        case Role::Row: return "row";
+        case Role::RowGroup: return "row group";
+        case Role::RowHeader: return "row header";
+        case Role::SearchInput: return "search input";
+        case Role::Slider: return "slider";
+        case Role::Splitter: return "splitter";
+        case Role::Status: return "status";
+        case Role::Switch: return "switch";
+        case Role::Tab: return "tab";
+        case Role::TabList: return "tab list";
+        case Role::TabPanel: return "tab panel";
+        case Role::TextInput: return "text input";
+        case Role::TitleBar: return "title bar";
+        case Role::Toolbar: return "toolbar";
+        case Role::Tooltip: return "tooltip";
+        case Role::TreeGrid: return "tree grid";
+        case Role::UrlInput: return "url input";
+        case Role::Tree: return "tree";
+        case Role::TreeItem: return "tree item";
+    }
+    return "element";
+}
+
 void AccessProps::set_action(AccessAction action, AccessActionHandler handler) {
     for (auto& [a, h] : actions) {
         if (a == action) {

@@ -143,7 +143,7 @@ void Div::prepaint(Bounds bounds, Window& window, App& app) {
     if (dispatches) {
         const FocusHandle* focus = extras_->focus_handle ? &*extras_->focus_handle : nullptr;
         dispatch_node_ = window.push_dispatch_node(focus, extras_->key_context, hitbox_);
-        if (focus) window.register_focusable(*focus, dispatch_node_, hitbox_, bounds);
+        if (focus) window.register_focusable(*focus, dispatch_node_, hitbox_, bounds, *this);
     }
     const bool grouped = extras_ && extras_->group;
     if (grouped) window.push_group(*extras_->group, hitbox_);

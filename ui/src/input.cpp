@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/scroll.hpp"
@@ -475,12 +479,52 @@ void Window::report_focus_out() {
         if (listener->active) fn(*this, *app_);
 }
 
+// The element tracking the handle. Where two track one (one id given to two components), the last,
+// drawn on top (an overlay over the page), keeps the keys; a tree without such a clash stops at the
+// first, its only one.
 std::uint32_t Window::node_of_focus(FocusId id) const {
     if (id == 0) return NO_NODE;
     const std::vector<DispatchNode>& nodes = focus_tree();
+    if (building_dispatch_ ? last_focus_clash_ : focus_clash_) {
+        for (std::size_t i = nodes.size(); i-- > 0;)
+            if (nodes[i].focus == id) return static_cast<std::uint32_t>(i);
+        return NO_NODE;
+    }
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].focus == id) return static_cast<std::uint32_t>(i);
     return NO_NODE;
+}
+
+namespace {
+// "a button with id "save"", "an element with id "panel/scroll"", "an element without an id".
+std::string describe_tracker(const Div& element) {
+    const Div::Extras* extras = element.extras_if_any();
+    const std::optional<Role> role = extras && extras->access ? extras->access->role : std::nullopt;
+    std::string out = "an element";
+    if (role) {
+        const std::string_view name = role_name(*role);
+        out = std::string(std::string_view("aeiou").find(name.front()) == std::string_view::npos ? "a " : "an ");
+        out += name;
+    }
+    const ElementId* id = element.element_id();
+    out += id ? " with id \"" + id->to_string() + "\"" : std::string(" without an id");
+    return out;
+}
+}  // namespace
+
+void Window::report_focus_clash(detail::FocusState& state, const Div& element) {
+    if (std::exchange(state.clash_reported, true)) return;
+    const std::string first = describe_tracker(*static_cast<const Div*>(state.tracked_by));
+    const std::string second = describe_tracker(element);
+    const std::string kept = state.kept_under.empty() ? std::string() : " (kept under id \"" + state.kept_under.str() + "\")";
+    std::fprintf(stderr,
+                 "ui: two elements of one frame track one focus handle%s: %s and %s. They were given the same id "
+                 "and share its state; the keys go to the one drawn last. Give each its own id.\n",
+                 kept.c_str(), first.c_str(), second.c_str());
+}
+
+void Window::name_focus_slot(const FocusHandle& handle, const ElementId& id) {
+    if (handle.state_ && handle.state_->kept_under.empty()) handle.state_->kept_under = SharedString(id.to_string());
 }
 
 std::vector<std::uint32_t> Window::focus_path() const {
@@ -525,10 +569,17 @@ const std::vector<std::uint32_t>& Window::tab_order() {
     return tab_order_;
 }
 
-bool Window::record_within(std::uint32_t node, FocusId scope) const {
+bool Window::record_within(std::uint32_t node, std::uint32_t scope) const {
     for (std::uint32_t n = node; n != NO_NODE && n < dispatch_nodes_.size(); n = dispatch_nodes_[n].parent)
-        if (dispatch_nodes_[n].focus == scope) return true;
+        if (n == scope) return true;
     return false;
+}
+
+// As node_of_focus, over the tree being built: the last element tracking the handle.
+std::uint32_t Window::scope_node(FocusId scope) const {
+    for (std::size_t i = dispatch_nodes_.size(); i-- > 0;)
+        if (dispatch_nodes_[i].focus == scope) return static_cast<std::uint32_t>(i);
+    return NO_NODE;
 }
 
 TabStep Window::move_focus(const TabRule& rule) {
@@ -538,7 +589,8 @@ TabStep Window::move_focus(const TabRule& rule) {
     // whether or not it is a stop. Nothing focused (or focused but not rendered) starts at an end.
     std::ptrdiff_t first = rule.forward ? 0 : n - 1;
     if (focused_) {
-        for (std::uint32_t i = 0; i < focusables_.size(); ++i) {
+        // The last record of the focused handle, the element that takes its keys.
+        for (std::uint32_t i = static_cast<std::uint32_t>(focusables_.size()); i-- > 0;) {
             const FocusRecord& r = focusables_[i];
             if (r.mark != NO_MARK || r.handle.id() != *focused_) continue;
             const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), j); };
@@ -555,6 +607,8 @@ TabStep Window::move_focus(const TabRule& rule) {
 TabStep Window::step_from(std::ptrdiff_t first, const TabRule& rule, FocusId origin, std::uint8_t hops) {
     const std::vector<std::uint32_t>& order = tab_order();
     const auto n = static_cast<std::ptrdiff_t>(order.size());
+    const std::uint32_t within = rule.within ? scope_node(*rule.within) : NO_NODE;
+    const std::uint32_t outside = rule.outside ? scope_node(*rule.outside) : NO_NODE;
     for (std::ptrdiff_t k = 0; k < n; ++k) {
         std::ptrdiff_t at = rule.forward ? first + k : first - k;
         if (at < 0 || at >= n) {
@@ -562,8 +616,8 @@ TabStep Window::step_from(std::ptrdiff_t first, const TabRule& rule, FocusId ori
             at = ((at % n) + n) % n;
         }
         const FocusRecord& r = focusables_[order[static_cast<std::size_t>(at)]];
-        if (rule.within && !record_within(r.node, *rule.within)) continue;
-        if (rule.outside && record_within(r.node, *rule.outside)) continue;
+        if (rule.within && !record_within(r.node, within)) continue;
+        if (rule.outside && record_within(r.node, outside)) continue;
         if (r.mark == NO_MARK) {
             if (focused_ && r.handle.id() == *focused_) return TabStep::None;  // round to where it began
             land_tab_step(r.handle);

@@ -58,6 +58,34 @@ float lay_out_row(AnyElement& row, float width, std::uint64_t key, Window& windo
     return sanitize_length(window.layout_box(node).size.height);
 }
 
+// Around what a row arriving in a list already on screen builds or prepaints.
+class ArrivingRow {
+public:
+    ArrivingRow(Window& window, bool arriving) : window_(arriving ? &window : nullptr) {
+        if (window_) window_->push_arriving_row();
+    }
+    ~ArrivingRow() {
+        if (window_) window_->pop_arriving_row();
+    }
+    ArrivingRow(const ArrivingRow&) = delete;
+    ArrivingRow& operator=(const ArrivingRow&) = delete;
+
+private:
+    Window* window_;
+};
+
+bool arrives(const detail::ShownRows& shown, std::size_t index) {
+    return shown && !std::ranges::binary_search(*shown, index);
+}
+
+// Keeps the indices of `rows` (ascending) as the rows shown, reusing the list's storage.
+template <class Rows>
+void remember_shown(detail::ShownRows& shown, const Rows& rows) {
+    if (!shown) shown.emplace();
+    shown->clear();
+    for (const auto& row : rows) shown->push_back(row.index);
+}
+
 struct Scope {
     Window& window;
     const ElementId* id;
@@ -214,6 +242,7 @@ layout::NodeId UniformList::request_layout(Window& window, App& app) {
     {
         Scope scope(window, &id_, style_);
         if (count_ > 0 && render_) {
+            ArrivingRow arriving(window, arrives(handle_->state().shown, 0));
             std::pmr::vector<AnyElement> first = render_(IndexRange{0, 1}, window, app);
             if (!first.empty()) {
                 first_ = std::move(first.front());
@@ -288,21 +317,30 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     std::size_t kept = tab->focused_row.value_or(NONE);
     if (kept >= count_ || (kept >= first && kept < last) || h <= 0) kept = NONE;
+    const detail::ShownRows& shown = handle_->state().shown;
+    // Rows [from, to), all arriving or none.
+    const auto render_run = [&](std::size_t from, std::size_t to) {
+        ArrivingRow arriving(window, arrives(shown, from));
+        std::pmr::vector<AnyElement> built = render_(IndexRange{from, to}, window, app);
+        for (std::size_t k = 0; k < built.size(); ++k) rows_.push_back({from + k, std::move(built[k])});
+    };
     const auto build = [&](std::size_t ix) {
         if (ix == 0 && !first_.empty()) {
             rows_.push_back({0, std::move(first_)});
             return;
         }
-        std::pmr::vector<AnyElement> built = render_(IndexRange{ix, ix + 1}, window, app);
-        if (!built.empty()) rows_.push_back({ix, std::move(built.front())});
+        render_run(ix, ix + 1);
     };
     if (kept < first) build(kept);
     if (first < last) {
         std::size_t start = first;
         if (first == 0 && !first_.empty()) build(start++);
-        if (start < last) {
-            std::pmr::vector<AnyElement> built = render_(IndexRange{start, last}, window, app);
-            for (std::size_t k = 0; k < built.size(); ++k) rows_.push_back({start + k, std::move(built[k])});
+        // In runs of rows that arrive or not: those shown last frame form one range, so at most three.
+        while (start < last) {
+            std::size_t end = start + 1;
+            while (end < last && arrives(shown, end) == arrives(shown, start)) ++end;
+            render_run(start, end);
+            start = end;
         }
     }
     if (kept != NONE && kept >= last) build(kept);
@@ -314,6 +352,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
     const Point origin{clip_.origin.x + e.padding.left, clip_.origin.y + e.padding.top + s.offset.y};
     for (Row& row : rows_) {
         rows_tab.row(row.index, origin.y + static_cast<float>(row.index) * h);
+        ArrivingRow arriving(window, arrives(handle_->state().shown, row.index));
         // Row 0 was laid out to measure the row height; the others are laid out here.
         const layout::NodeId node = row.index == 0 && row.element.layout_node() != layout::NO_NODE
                                         ? row.element.layout_node()
@@ -323,6 +362,7 @@ void UniformList::prepaint(Bounds bounds, Window& window, App& app) {
         row.element.prepaint(Point{origin.x, origin.y + static_cast<float>(row.index) * h}, window, app);
     }
     rows_tab.finish();
+    remember_shown(handle_->state().shown, rows_);
     window.pop_scroller();
     window.pop_content_mask();
 }
@@ -349,10 +389,12 @@ layout::NodeId List::request_layout(Window& window, App&) {
 }
 
 List::Row List::build_row(std::size_t index, float width, Window& window, App& app) {
+    const bool arriving = arrives(state_.state().shown, index);
+    ArrivingRow scope(window, arriving);
     AnyElement element = render_ ? render_(index, window, app) : AnyElement();
     const float height = lay_out_row(element, width, row_key(&state_.state(), index), window, app);
     state_.state().heights[index] = height;
-    return {index, std::move(element), height, 0};
+    return {index, std::move(element), height, 0, arriving};
 }
 
 void List::prepaint(Bounds bounds, Window& window, App& app) {
@@ -380,6 +422,7 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
         s.overflows = false;
         s.tab->request.reset();
         s.tab->focused_row.reset();
+        remember_shown(s.shown, rows_);
         return;
     }
 
@@ -508,9 +551,11 @@ void List::prepaint(Bounds bounds, Window& window, App& app) {
     RowTabFrame rows_tab(window, tab, count, &s.stopless, &plain_rows_);
     for (Row& row : rows_) {
         rows_tab.row(row.index, content.origin.y + row.y);
+        ArrivingRow arriving(window, row.arriving);
         row.element.prepaint(Point{content.origin.x, content.origin.y + row.y}, window, app);
     }
     rows_tab.finish();
+    remember_shown(s.shown, rows_);
     window.pop_scroller();
     window.pop_content_mask();
 }

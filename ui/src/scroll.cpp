@@ -138,6 +138,7 @@ void ListState::reset(std::size_t item_count) const {
     state_->stopless.assign(item_count, false);
     state_->top = {};
     state_->tab->reset();
+    state_->shown.reset();
     detail::request_frame(state_->window);
 }
 
@@ -155,6 +156,12 @@ void ListState::splice(std::size_t start, std::size_t end, std::size_t count) co
         top.item_ix = top.item_ix - (end - start) + count;
     } else if (top.item_ix >= start) {
         top = {start, 0};  // the row at the top went away: its replacement starts the view
+    }
+    if (auto& shown = state_->shown) {
+        // Rows past the splice keep their place among those shown; the replaced ones go.
+        std::erase_if(*shown, [&](std::size_t ix) { return ix >= start && ix < end; });
+        for (std::size_t& ix : *shown)
+            if (ix >= end) ix = ix - (end - start) + count;
     }
     detail::RowTab& tab = *state_->tab;
     tab.request.reset();

@@ -132,11 +132,12 @@ void Window::draw() {
     access_tree_.clear();
 
     // A Tab landing on a control its list built just now moves the focus after the tree was rendered
-    // around the old one: the tree is built once more before anything is painted, so the frame shows
-    // what the next one would have.
+    // around the old one, and a prepaint may learn what its own layout depends on: the tree is built
+    // once more before anything is painted, so the frame shows what the next one would have.
     for (int pass = 0;; ++pass) {
         focus_moved_while_drawing_ = false;
         tab_landed_while_drawing_ = false;
+        settle_requested_ = false;
         input_handlers_.clear();
         dependencies_.clear();
         dependencies_.push_back(root_entity_);
@@ -162,6 +163,7 @@ void Window::draw() {
         id_path_hashes_.clear();
         id_path_nodes_.clear();
         inert_depth_ = 0;
+        arriving_depth_ = 0;
         anonymous_identities_ = 0;
         text_styles_.resize(1);
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
@@ -178,8 +180,10 @@ void Window::draw() {
             // its rows there): it stays readable while the new one is built from here.
             last_dispatch_nodes_.swap(dispatch_nodes_);
             dispatch_nodes_.clear();
+            last_focus_clash_ = std::exchange(focus_clash_, false);
             building_dispatch_ = true;
             focusables_.clear();
+            ++focus_pass_;
             tab_marks_.clear();
             tab_order_built_ = false;
             scrollers_.clear();
@@ -207,7 +211,7 @@ void Window::draw() {
             hit_test();
             finish_tab_past();
             if (reveal_focused(false)) refresh();
-            if (pass == 0 && tab_landed_while_drawing_) {
+            if (pass == 0 && (tab_landed_while_drawing_ || settle_requested_)) {
                 // What this build asked another frame for, the next build does now.
                 refresh_after_draw_ = false;
                 app_->notifications_drawn_by(id_);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory_resource>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -452,6 +453,38 @@ TEST(Frame, PrepaintWritesThatChangeStateScheduleExactlyOneMoreFrame) {
     t.draw();
     EXPECT_EQ(t.window().frame_count(), frames);  // settled: the second frame changed nothing
     EXPECT_FALSE(t.window().needs_frame());
+}
+
+// A prepaint that learns what its own layout depends on (a width measured from content) and asks to
+// settle: the frame is built again before it is painted, so the one frame presented already uses it.
+TEST(Frame, APrepaintThatSettlesIsBuiltAgainBeforeTheFrameIsPainted) {
+    ui::TestWindow t;
+    int presented = 0;
+    std::optional<Bounds> first_shown;
+    t.app().set_frame_presenter([&](Window&, App&) {
+        if (presented++ == 0) first_shown = t.bounds_of(ui::ElementId("follower"));
+    });
+    t.render([&](Window& w, App&) -> AnyElement {
+        auto width = w.keyed_state<float>("measured", [] { return 0.0f; });
+        return div()
+            .child(ui::canvas(
+                       [width](Bounds b, Window& w, App& app) {
+                           if (width.read(app) == b.size.width) return;
+                           width.update(app, [&](float& v, ui::Context<float>& cx) {
+                               v = b.size.width;
+                               cx.notify();
+                           });
+                           w.settle_before_paint();
+                       },
+                       [](Bounds, Window&, App&) {})
+                       .w(px(33))
+                       .h(px(1)))
+            .child(div().id("follower").w(px(width.read(t.app()))).h(px(1)));
+    });
+    t.draw();
+    EXPECT_EQ(presented, 1);
+    ASSERT_TRUE(first_shown);
+    EXPECT_EQ(first_shown->size.width, 33);
 }
 
 TEST(Frame, TheChangedAreaIsWhereThisFramePaintsOtherwiseThanTheLast) {

@@ -332,6 +332,42 @@ TEST(Focus, TabGoesOnFromAFocusedElementThatIsNoStop) {
     EXPECT_TRUE(f.a.is_focused(t.window()));
 }
 
+// Two components given one id keep their focus in one keyed slot, and both elements track it: the
+// clash is named once on stderr, and the element drawn last (the overlay over the page) takes the keys.
+TEST(Focus, AnIdGivenToTwoElementsIsReportedOnceAndTheLastDrawnTakesTheKeys) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    ui::FocusHandle shared;
+    t.render([&](Window& w, App& app) -> AnyElement {
+        shared = w.keyed_state<ui::FocusHandle>(ui::ElementId::child("add-person", "focus"), [&w] {
+                      return w.focus_handle();
+                  }).read(app);
+        ui::Div button = div().id("add-person").w(px(20)).h(px(20)).track_focus(shared).on_key_down(
+            [&log](const ui::KeyDownEvent& e, Window&, App&) { log.push_back("button " + e.keystroke.key.str()); });
+        button.accessibility().role = ui::Role::Button;
+        return div()
+            .child(std::move(button))
+            .child(div().id(ui::ElementId::child("add-person", "scroll")).w(px(20)).h(px(20)).track_focus(shared).on_key_down(
+                [&log](const ui::KeyDownEvent& e, Window&, App&) { log.push_back("dialog " + e.keystroke.key.str()); }));
+    });
+    testing::internal::CaptureStderr();
+    t.draw();
+    t.redraw();
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::size_t reports = 0;
+    for (std::size_t at = err.find("ui: two elements"); at != std::string::npos; at = err.find("ui: two elements", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 1u) << err;
+    EXPECT_NE(err.find("kept under id \"add-person/focus\""), std::string::npos) << err;
+    EXPECT_NE(err.find("a button with id \"add-person\" and an element with id \"add-person/scroll\""),
+              std::string::npos)
+        << err;
+
+    shared.focus(t.window());
+    t.press("x");
+    EXPECT_EQ(log, (Log{"dialog x"}));
+}
+
 TEST(Focus, MouseDownThatPreventsDefaultDoesNotFocus) {
     ui::TestWindow t({200, 200});
     auto handle = t.window().focus_handle();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -273,6 +274,58 @@ TEST(UniformList, BuildsOnlyTheVisibleRows) {
     EXPECT_EQ(u.handle.offset().y, -100'040);
 }
 
+// Per row built in the last frame: whether it was arriving when built, and when prepainted if it was.
+using Arrivals = std::map<std::size_t, std::pair<bool, std::optional<bool>>>;
+
+AnyElement arrival_probe(Arrivals& seen, std::size_t i, float height, Window& w) {
+    seen[i].first = w.in_arriving_row();
+    return div().h(px(height)).w_full().child(
+        ui::canvas([&seen, i](ui::Bounds, Window& w, App&) { seen[i].second = w.in_arriving_row(); },
+                   [](ui::Bounds, Window&, App&) {})
+            .size_full());
+}
+
+// The rows built arriving in the last frame; a row prepainted was arriving there exactly when built so.
+std::vector<std::size_t> arriving(const Arrivals& seen) {
+    std::vector<std::size_t> rows;
+    for (const auto& [i, when] : seen) {
+        if (when.second) {
+            EXPECT_EQ(when.first, *when.second) << "row " << i;
+        }
+        if (when.first) rows.push_back(i);
+    }
+    return rows;
+}
+
+// Rows a list builds with itself are not arriving; rows scrolled into view later are, and are not once
+// built again the frame after.
+TEST(UniformList, RowsScrolledIntoViewArriveAndRowsShownWithTheListDoNot) {
+    ui::TestWindow t({400, 400});
+    ui::UniformListScrollHandle handle;
+    Arrivals seen;
+    t.render([&](Window&, App&) {
+        seen.clear();
+        return ui::uniform_list("rows", 100,
+                                [&](ui::IndexRange range, Window& w, App&) {
+                                    std::pmr::vector<AnyElement> rows(ui::FrameArena::current());
+                                    for (std::size_t i = range.start; i < range.end; ++i)
+                                        rows.push_back(arrival_probe(seen, i, 20, w));
+                                    return rows;
+                                })
+            .track_scroll(handle)
+            .h(px(100));
+    });
+    t.draw();  // rows 0..4
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{});
+    t.scroll({10, 10}, {0, -50});  // rows 2..7, and row 0 built to measure the rows
+    EXPECT_EQ(arriving(seen), (std::vector<std::size_t>{5, 6, 7}));
+    t.redraw();  // row 0, built to measure alone, is not on screen
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{0});
+    handle.set_offset({0, 0});
+    t.draw();
+    EXPECT_EQ(arriving(seen), (std::vector<std::size_t>{0, 1}));
+}
+
 TEST(UniformList, ScrollsToARowByStrategy) {
     // 100 rows of 20 px in 200 px: maximum offset 1800.
     struct Case {
@@ -478,6 +531,36 @@ TEST(VariableList, ResetScrollByAndTheEnd) {
     // Content shorter than the viewport does not scroll.
     t.scroll({10, 10}, {0, -40});
     EXPECT_EQ(v.state.logical_scroll_top(), (ui::ListOffset{0, 0}));
+}
+
+// The same for a variable-height list, whose rows a splice moves and a reset makes new again.
+TEST(VariableList, RowsScrolledIntoViewArriveAndRowsShownWithTheListDoNot) {
+    ui::TestWindow t({400, 400});
+    ui::ListState state(100, 0);
+    Arrivals seen;
+    t.render([&](Window&, App&) {
+        seen.clear();
+        return ui::list(state, [&](std::size_t i, Window& w, App&) -> AnyElement {
+                   return arrival_probe(seen, i, 20, w);
+               })
+            .h(px(100));
+    });
+    t.draw();  // rows 0..4
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{});
+    state.scroll_by(50);  // rows 2..7
+    t.draw();
+    EXPECT_EQ(arriving(seen), (std::vector<std::size_t>{5, 6, 7}));
+    t.redraw();
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{});
+    state.splice(0, 1, 0);  // the same rows, one place up: rows 1..6
+    t.draw();
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{});
+    state.splice(3, 3, 1);  // a row inserted among them arrives
+    t.draw();
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{3});
+    state.reset(100);
+    t.draw();
+    EXPECT_EQ(arriving(seen), std::vector<std::size_t>{});
 }
 
 TEST(VariableList, MeasuresRowsBuiltInTheInheritedTextStyle) {

@@ -102,9 +102,16 @@ ui::AnyElement section_heading(std::string_view title, ui::App& app) {
 }
 
 ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
-    // One line's room in the column, the text laid over it: the column's size never depends on it.
-    return ui::div().relative().w(ui::px(0)).h(ui::px(PARA_LINE_HEIGHT)).child(
-        ui::div().absolute().top(ui::px(0)).left(ui::px(0)).whitespace_nowrap().child(para(text, app)));
+    // One line's room and no width of its own while the column measures its content, then the column's
+    // whole width: the text laid over that room wraps at it, so the column's size never depends on it.
+    return ui::div().relative().w(ui::px(0)).min_w(ui::relative(1)).h(ui::px(PARA_LINE_HEIGHT)).child(
+        ui::div()
+            .absolute()
+            .top(ui::px(0))
+            .left(ui::px(0))
+            .right(ui::px(0))
+            .debug_selector("outcome-line")
+            .child(para(text, app)));
 }
 
 ui::AnyElement para(std::string_view s, ui::App& app) {

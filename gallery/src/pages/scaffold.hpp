@@ -67,7 +67,8 @@ struct DocSection {
 // its backquoted spans show as inline code and `*word*` as emphasis (`prose_text`).
 [[nodiscard]] ui::AnyElement para(std::string_view text, ui::App& app);
 // A line reporting what a form did, under it in a column: it takes one line's room and no width, its
-// text running on to the right unwrapped, so a new outcome never resizes the column and moves the form.
+// text wrapping at the column's width and running on below, so a new outcome never resizes the column
+// and moves the form.
 [[nodiscard]] ui::AnyElement outcome_line(std::string_view text, ui::App& app);
 // Smaller text in the muted colour.
 [[nodiscard]] ui::AnyElement muted_para(std::string_view text, ui::App& app);

@@ -106,6 +106,18 @@ TEST_F(ColorFieldPage, TypingIntoTheControlledFieldMovesTheSharedColourEverywher
     EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
 }
 
+// Channel Editing: the three channel fields stand side by side on one row.
+TEST_F(ColorFieldPage, TheChannelFieldsShareOneRow) {
+    const auto hue = g.t.bounds_of(input_of("cf-ch-hue"));
+    const auto sat = g.t.bounds_of(input_of("cf-ch-sat"));
+    const auto light = g.t.bounds_of(input_of("cf-ch-light"));
+    ASSERT_TRUE(hue && sat && light);
+    EXPECT_EQ(sat->origin.y, hue->origin.y);
+    EXPECT_EQ(light->origin.y, hue->origin.y);
+    EXPECT_LT(hue->right(), sat->left());
+    EXPECT_LT(sat->right(), light->left());
+}
+
 TEST_F(ColorFieldPage, ChannelFieldsAndTheUsageFieldLeaveTheSharedColourAlone) {
     const PickerColor shared = g.gallery().picker_color;
     type_into("cf-ch-sat", "20");
@@ -114,6 +126,18 @@ TEST_F(ColorFieldPage, ChannelFieldsAndTheUsageFieldLeaveTheSharedColourAlone) {
     g.t.press("up");
     EXPECT_EQ(g.gallery().picker_color, shared);
     EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
+}
+
+// The Form Example's Save submits as Enter does: an emptied required field is refused, takes the
+// focus back and says why.
+TEST_F(ColorFieldPage, TheFormExamplesSaveRefusesAnEmptiedFieldAndSaysWhy) {
+    g.filter("", std::string("cf-form"), true);
+    type_into("cf-form", "");
+    EXPECT_FALSE(g.t.shows_text("Fill in this field."));
+    g.t.click(HeadlessGallery::element("cf-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(text("cf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
 TEST_F(ColorFieldPage, TheBlurLogAndTheRenderFunctionFollowTheFocus) {

@@ -79,6 +79,20 @@ TEST_F(ColorPickerSpecimens, TheHeldOpenPanelSurvivesEscapeAndTriggerPressesAndL
     EXPECT_TRUE(g.t.bounds_of(part("cp-open", "panel")));
 }
 
+// With Fields: the hex field on its own line, the three channel fields side by side under it.
+TEST_F(ColorPickerSpecimens, TheChannelFieldsShareOneRowUnderTheHexField) {
+    const auto hex = g.t.bounds_of(part("cp-field", "hex-events"));
+    const auto h = g.t.bounds_of(part("cp-field-h", "channel-events"));
+    const auto s = g.t.bounds_of(part("cp-field-s", "channel-events"));
+    const auto l = g.t.bounds_of(part("cp-field-l", "channel-events"));
+    ASSERT_TRUE(hex && h && s && l);
+    EXPECT_EQ(s->origin.y, h->origin.y);
+    EXPECT_EQ(l->origin.y, h->origin.y);
+    EXPECT_LT(h->right(), s->left());
+    EXPECT_LT(s->right(), l->left());
+    EXPECT_LE(hex->bottom(), h->top());
+}
+
 TEST_F(ColorPickerSpecimens, ASwatchChoiceMovesTheSharedColourButNotTheOwnCopy) {
     EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
     EXPECT_TRUE(g.t.shows_text("#0485F7"));  // the Usage trigger

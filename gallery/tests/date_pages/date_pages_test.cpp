@@ -150,11 +150,7 @@ TEST(CalendarPage, AHebrewPreviewShowsItsRowWithAnEmptyFirstCell) {
 }
 
 TEST(CalendarPage, TheValueLinesText) {
-    using gallery::pages::picked_line;
     using gallery::pages::selection_summary;
-    EXPECT_EQ(picked_line(std::nullopt), "No value");
-    EXPECT_EQ(picked_line(Date(2026, 1, 20)), "Value: 2026-01-20");
-    EXPECT_EQ(picked_line(Date(987, 3, 4)), "Value: 0987-03-04");  // the year padded to four digits
     EXPECT_EQ(selection_summary({}), "No dates selected");
     EXPECT_EQ(selection_summary({Date(2026, 1, 20), Date(2026, 1, 5)}), "Selected: 2026-01-20, 2026-01-05");
 }
@@ -169,6 +165,16 @@ TEST(CalendarPage, UsageAndControlledShareThePickedDate) {
     g.t.click(g.cal_day("cal-controlled", Date(2026, 1, 9)));
     EXPECT_EQ(g.gallery().cal_picked, Date(2026, 1, 9));
     EXPECT_EQ(g.gallery().demo_text_value("cal-focus"), "2026-01-09");
+    g.t.draw();
+    EXPECT_TRUE(g.t.shows_text("Value: 2026-01-09"));
+}
+
+TEST(CalendarPage, TheControlledLineNamesThePickedDate) {
+    DatePage g(Page::Calendar);
+    g.preview("cal-controlled");
+    EXPECT_TRUE(g.t.shows_text("No value"));
+    g.change([](gallery::Gallery& s) { s.cal_picked = Date(987, 3, 4); });
+    EXPECT_TRUE(g.t.shows_text("Value: 0987-03-04"));  // the year padded to four digits
 }
 
 TEST(CalendarPage, MultipleSelectionKeepsThePicksInOrder) {

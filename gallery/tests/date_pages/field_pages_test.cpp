@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -124,6 +126,26 @@ TEST(DateFieldPage, FirstFrames) {
     EXPECT_EQ(g.date_segments("df-leading-forced"), (Texts{"02", "03", "2025", "08", "05", "07", "AM"}));
 }
 
+// Granularity: each field is as wide as its own format's widest value, so the row holds as many as fit
+// side by side (in this locale's twelve-hour form the Second field's turn comes on a line of its own),
+// and the twelve-hour field stands under them.
+TEST(DateFieldPage, TheGranularitiesShareARowAtTheirOwnWidths) {
+    FieldPage g(Page::DateField);
+    g.filter("granularity");
+    std::vector<ui::Bounds> boxes;
+    for (const char* key : {"df-gran-day", "df-gran-hour", "df-gran-minute", "df-gran-second", "df-gran-12h"}) {
+        const auto box = g.t.bounds_of(g.date_box(key));
+        ASSERT_TRUE(box) << key;
+        boxes.push_back(*box);
+    }
+    for (std::size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(boxes[i].top(), boxes[0].top()) << i;
+        EXPECT_LT(boxes[i - 1].right(), boxes[i].left()) << i;
+    }
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_GT(boxes[i].size.width, boxes[i - 1].size.width) << i;
+    EXPECT_GT(boxes[4].top(), boxes[3].bottom());
+}
+
 TEST(DateFieldPage, TypingWritesTheControlledLine) {
     FieldPage g(Page::DateField);
     g.filter("", std::string("df-ctl"), true);
@@ -149,6 +171,27 @@ TEST(DateFieldPage, TheFormSubmitsTheFieldsText) {
     EXPECT_EQ(g.gallery().demo_inputs.at("df-form").read(g.app()).value(), "2025-02-03");
 }
 
+// Each Form Example's Save submits as a form's button does: a required field left empty is refused,
+// takes the focus back and says why.
+TEST(FieldPages, TheFormExamplesSaveRefusesAnEmptyRequiredField) {
+    {
+        FieldPage g(Page::DateField);
+        g.filter("", std::string("df-form"), true);
+        g.t.click(ui::ElementId("df-form-submit"));
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+        EXPECT_TRUE(g.gallery().demo_inputs.at("df-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+    }
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-form"), true);
+    g.t.click(orvane::element_id::indexed(g.time_box("tmf-form"), "seg", 0));
+    for (const char* k : {"backspace", "right", "backspace", "right", "backspace"}) g.t.press(k);
+    g.t.click(ui::ElementId("tmf-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(g.gallery().demo_times.at("tmf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
 TEST(TimeFieldPage, FirstFrames) {
     FieldPage g(Page::TimeField);
     g.filter("", std::string("tmf-usage"), true);
@@ -160,13 +203,25 @@ TEST(TimeFieldPage, FirstFrames) {
     EXPECT_TRUE(g.t.shows_text("Pick a time"));
 }
 
-TEST(TimeFieldPage, OfficeHours) {
-    using gallery::pages::office_hours;
-    EXPECT_EQ(office_hours(Time(8, 59)), ui::SharedString("Pick a time inside office hours"));
-    EXPECT_EQ(office_hours(Time(17, 0)), ui::SharedString("Pick a time inside office hours"));
-    EXPECT_EQ(office_hours(Time(9, 0)), std::nullopt);
-    EXPECT_EQ(office_hours(Time(16, 59)), std::nullopt);
-    EXPECT_EQ(office_hours(std::nullopt), std::nullopt);
+TEST(TimeFieldPage, TheValidationFieldKeepsToOfficeHours) {
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-validate"), true);
+    const ui::Handle<orvane::TimeState> state = g.gallery().demo_times.at("tmf-validate");
+    // Minutes are not looked at: 16:59 passes and 17:00 does not; a cleared field passes.
+    for (const auto& [time, refused] : std::vector<std::pair<std::optional<Time>, bool>>{
+             {Time(8, 59), true}, {Time(17, 0), true}, {Time(9, 0), false}, {Time(16, 59), false}, {std::nullopt, false}}) {
+        (void)state.update(g.app(), [&](orvane::TimeState& s, ui::Context<orvane::TimeState>& cx) {
+            s.value = time;
+            cx.notify();
+        });
+        g.t.draw();
+        // What a blur after an edit or a submission does: the field shows what its rule said.
+        (void)state.update(g.app(), [](orvane::TimeState& s, ui::Context<orvane::TimeState>& cx) {
+            if (s.commit_validation()) cx.notify();
+        });
+        g.t.advance(1000);  // a closing error row holds its message until it has closed
+        EXPECT_EQ(g.t.shows_text("Pick a time inside office hours"), refused) << (time ? time->hour : -1);
+    }
 }
 
 TEST(TimeFieldPage, EditsStayInTheirOwnStateAcrossPages) {

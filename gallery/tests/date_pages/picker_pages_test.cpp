@@ -101,6 +101,35 @@ TEST(DatePickerPage, FirstFramesAndTheRenderFunctionFollowingTheUsagePicker) {
     EXPECT_TRUE(g.t.shows_text("required \u00b7 valid \u00b7 closed"));
 }
 
+// Each Form Example's button submits as a form's button does: the required picker left empty is
+// refused and says why; a stay that starts before today is refused. Either takes the focus back.
+TEST(PickerPages, TheFormExamplesButtonsRefuseWhatTheirFormBlocks) {
+    const auto focus_in = [](PickerPage& g, const ui::ElementId& box) {
+        const auto focused = g.t.window().focused_bounds();
+        const auto bounds = g.t.bounds_of(box);
+        return focused && bounds && bounds->contains(focused->center());
+    };
+    {
+        PickerPage g(Page::DatePicker);
+        g.filter("", std::string("dp-form"), true);
+        g.t.click(ui::ElementId("dp-form-submit"));
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+        EXPECT_TRUE(focus_in(g, g.picker("dp-form")));
+    }
+    PickerPage g(Page::DateRangePicker);
+    g.filter("", std::string("drp-form"), true);
+    const Date today = Date::today(g.app());
+    (void)g.gallery().demo_ranges.at("drp-form").update(g.app(), [&](orvane::DateRangeState& r, ui::Context<orvane::DateRangeState>& cx) {
+        r.start = Date(today.year - 1, 1, 10);
+        r.end = Date(today.year - 1, 1, 12);
+        cx.notify();
+    });
+    g.t.draw();
+    g.t.click(ui::ElementId("drp-form-submit"));
+    EXPECT_TRUE(focus_in(g, g.picker("drp-form")));
+}
+
 TEST(DateRangePickerPage, TwoPicksWriteTheControlledTextAndOverlaysOpenOnlyTheRangePickers) {
     PickerPage g(Page::DateRangePicker);
     g.filter("", std::string("drp-controlled"), true);
@@ -126,6 +155,21 @@ TEST(DateRangePickerPage, TwoPicksWriteTheControlledTextAndOverlaysOpenOnlyTheRa
     EXPECT_TRUE(o.shows_element(o.part("drp-placement", "popover")));
     o.filter("", std::string("drp-render-props"), true);
     EXPECT_TRUE(o.t.shows_text("required \u00b7 valid \u00b7 open"));
+}
+
+// Format Options: the separator follows the start date, short as it is: the end date's first segment
+// stands the separator and the group's two gaps after the start date's last one.
+TEST(DateRangePickerPage, TheSeparatorFollowsTheStartDate) {
+    PickerPage g(Page::DateRangePicker);
+    g.filter("format options");
+    const auto& nodes = g.t.accessibility_tree().nodes();
+    const ui::AccessNode* group = g.t.access_node(g.picker("drp-format"));
+    ASSERT_TRUE(group && group->children.size() >= 2);
+    const ui::AccessNode& start = nodes[group->children[0]];
+    const ui::AccessNode& end = nodes[group->children[1]];
+    ASSERT_FALSE(start.children.empty() || end.children.empty());
+    const float between = nodes[end.children.front()].bounds.left() - nodes[start.children.back()].bounds.right();
+    EXPECT_LT(between, 40);
 }
 
 }  // namespace

@@ -117,6 +117,37 @@ inline int stop_gallery(pid_t pid) {
     return status;
 }
 
+// A gallery of its own, in its own directory, for as long as the value lives.
+struct StartedGallery {
+    explicit StartedGallery(std::vector<std::string> options) {
+        options.push_back("ORVANE_CONTROL=" + request());
+        pid = spawn_gallery(options, log_path());
+    }
+    ~StartedGallery() { stop_gallery(pid); }
+    StartedGallery(const StartedGallery&) = delete;
+    StartedGallery& operator=(const StartedGallery&) = delete;
+    std::string request() const { return dir.file("control.req"); }
+    std::string log_path() const { return dir.file("gallery.log"); }
+    std::string log() const { return read_file(log_path()).value_or(""); }
+    bool gone() const { return ::waitpid(pid, nullptr, WNOHANG) != 0; }
+    // Waits for `reply` to hold `want`; false when the limit runs out or the gallery ended.
+    bool wait_reply(const std::string& reply, const std::string& want) const {
+        const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
+        while (std::chrono::steady_clock::now() < until && !gone()) {
+            if (read_file(dir.file(reply)) == want) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    void post(const std::string& text) const {
+        write_file(request() + ".writing", text);
+        std::filesystem::rename(request() + ".writing", request());
+    }
+
+    ScratchDir dir;
+    pid_t pid = -1;
+};
+
 class GalleryProcessTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

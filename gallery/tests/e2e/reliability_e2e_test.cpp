@@ -11,35 +11,6 @@ namespace {
 
 using namespace gallery_test;
 
-// One gallery of its own, in its own directory.
-struct Started {
-    explicit Started(std::vector<std::string> options) {
-        options.push_back("ORVANE_CONTROL=" + request());
-        pid = spawn_gallery(options, log_path());
-    }
-    ~Started() { stop_gallery(pid); }
-    std::string request() const { return dir.file("control.req"); }
-    std::string log_path() const { return dir.file("gallery.log"); }
-    std::string log() const { return read_file(log_path()).value_or(""); }
-    bool gone() const { return ::waitpid(pid, nullptr, WNOHANG) != 0; }
-    // Waits for `reply` to hold `want`; false when the limit runs out or the gallery ended.
-    bool wait_reply(const std::string& reply, const std::string& want) const {
-        const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
-        while (std::chrono::steady_clock::now() < until && !gone()) {
-            if (read_file(dir.file(reply)) == want) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-    void post(const std::string& text) const {
-        write_file(request() + ".writing", text);
-        std::filesystem::rename(request() + ".writing", request());
-    }
-
-    ScratchDir dir;
-    pid_t pid = -1;
-};
-
 std::vector<std::string> lines_starting(const std::string& text, std::string_view head) {
     std::vector<std::string> out;
     std::size_t at = 0;
@@ -71,14 +42,14 @@ TEST_F(Reliability, OddWindowSizesStartAtASensibleSizeAndNeverAbort) {
         {"0", false},          {"NaNxNaN", false},    {"abc", false},     {"800x600", false},
     };
     // All at once: each start takes a moment on software GL.
-    std::vector<std::unique_ptr<Started>> galleries;
+    std::vector<std::unique_ptr<StartedGallery>> galleries;
     for (const Case& c : cases) {
-        galleries.push_back(std::make_unique<Started>(std::vector<std::string>{
+        galleries.push_back(std::make_unique<StartedGallery>(std::vector<std::string>{
             std::string("ORVANE_WINDOW_SIZE=") + c.value, "ORVANE_REDUCE_MOTION=1", "ORVANE_UNFOCUSED=1"}));
         galleries.back()->post("seq=up\n");
     }
     for (std::size_t i = 0; i < galleries.size(); ++i) {
-        const Started& g = *galleries[i];
+        const StartedGallery& g = *galleries[i];
         const Case& c = cases[i];
         ASSERT_GT(g.pid, 0);
         EXPECT_TRUE(g.wait_reply("control.ack", "up")) << c.value << ": " << g.log();
@@ -93,7 +64,7 @@ TEST_F(Reliability, HugeRequestAndThemeFilesAreRefusedOnceUnread) {
     ScratchDir themes;
     write_file(themes.file("huge.json"), R"({"id":"huge","base":"dark")");
     std::filesystem::resize_file(themes.file("huge.json"), 100'000'000);
-    Started g({"ORVANE_THEME_DIR=" + themes.path().string(), "ORVANE_REDUCE_MOTION=1", "ORVANE_UNFOCUSED=1"});
+    StartedGallery g({"ORVANE_THEME_DIR=" + themes.path().string(), "ORVANE_REDUCE_MOTION=1", "ORVANE_UNFOCUSED=1"});
     ASSERT_GT(g.pid, 0);
     write_file(g.request() + ".writing", "seq=huge\npage=Button\n");
     std::filesystem::resize_file(g.request() + ".writing", 100'000'000);

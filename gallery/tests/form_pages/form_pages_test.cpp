@@ -13,6 +13,7 @@
 #include "../shell/shell_fixture.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/input.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/components/toast.hpp"
 #include "../pages/section_sweep.hpp"
 #include "orvane/element_id.hpp"
@@ -556,17 +557,34 @@ TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNot
     EXPECT_TRUE(g.t.shows_text("terms=accepted"));
 }
 
-// The outcome line under the form wraps within the form's width: a submission never moves the switch.
+// The outcome line under the form wraps within the form's width: a submission never moves the switch,
+// but for the message a refused one shows under it (the stage centres its content, so the message
+// and the 4 px above it lift the switch by half their height).
 TEST_F(SwitchPage, ASubmissionsOutcomeNeverMovesTheForm) {
     g.filter("form integration");
     const ui::Bounds before = *g.t.bounds_of(ui::ElementId("sw-form"));
     g.t.click(ui::ElementId("sw-form-submit"));
-    g.t.redraw();
-    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin, before.origin);
+    g.t.advance(500);
+    const auto message = g.t.bounds_of(orvane::element_id::scoped("sw-form", "field-error-panel"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin.x, before.origin.x);
+    EXPECT_NEAR(before.origin.y - g.t.bounds_of(ui::ElementId("sw-form"))->origin.y, (message->size.height + 4) / 2, 0.5);
     g.t.click(ui::ElementId("sw-form"));
     g.t.click(ui::ElementId("sw-form-submit"));
-    g.t.redraw();
+    g.t.advance(500);
     EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin, before.origin);
+}
+
+// The outcome wraps within the form's width instead of running on past it.
+TEST_F(SwitchPage, TheOutcomeWrapsWithinTheForm) {
+    g.filter("form integration");
+    const auto toggle = g.t.bounds_of(ui::ElementId("sw-form"));
+    const auto button = g.t.bounds_of(ui::ElementId("sw-form-submit"));
+    const auto outcome = g.t.bounds_for_selector("outcome-line");
+    ASSERT_TRUE(toggle && button && outcome);
+    EXPECT_EQ(outcome->left(), toggle->left());
+    EXPECT_LE(outcome->right(), std::max(toggle->right(), button->right()));
+    EXPECT_GT(outcome->size.height, 24);  // the opening hint takes more than one line there
 }
 
 // ------------------------------------------------------------------------------------ Fieldset

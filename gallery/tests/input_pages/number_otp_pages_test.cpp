@@ -140,7 +140,20 @@ TEST(InputOtpPage, TheControlledEchoFollowsTypingAndCompletionIsKept) {
     g.t.press("backspace");
     g.t.draw();
     EXPECT_TRUE(g.t.shows_text("Nothing typed yet"));
-    EXPECT_EQ(gallery::pages::otp_done_echo("123456"), "Completed with 123456");
+    g.filter("on complete");
+    g.t.click(otp_row(otp(g, "otp-complete")));
+    g.t.type_text("123456");
+    g.t.draw();
+    EXPECT_TRUE(g.t.shows_text("Completed with 123456"));
+}
+
+// The Form Example's Verify submits as a form's button does: an empty required code is refused and
+// the code takes the focus back.
+TEST(InputOtpPage, TheFormExamplesVerifyRefusesAnEmptyCode) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::InputOtp);
+    g.filter("", std::string("otp-form-example"), true);
+    g.t.click(ui::ElementId("otp-form-submit"));
+    EXPECT_TRUE(otp(g, "otp-form").read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
 }  // namespace

@@ -178,12 +178,22 @@ TEST(TextAreaPage, TheCountIsOfCodePoints) {
         const char* text;
         const char* count;
     };
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::TextArea);
+    g.filter("controlled");
+    const ui::Handle<orvane::InputState> controlled = g.gallery().demo_inputs.at("ta-controlled");
     for (const Case& c : {Case{"", "0 characters"}, Case{"a", "1 characters"},
                           Case{"\xC3\xA9", "1 characters"},           // precomposed é
                           Case{"e\xCC\x81", "2 characters"},          // e and a combining accent
                           Case{"\xF0\x9F\x98\x80", "1 characters"},   // beyond the BMP
-                          Case{"a\nb", "3 characters"}})
-        EXPECT_EQ(gallery::pages::character_count(c.text), c.count) << c.text;
+                          Case{"a\nb", "3 characters"}}) {
+        g.change([&](gallery::Gallery&) {
+            (void)controlled.update(g.app(), [&](orvane::InputState& s, ui::Context<orvane::InputState>& cx) {
+                s.set_value(c.text);
+                cx.notify();
+            });
+        });
+        EXPECT_TRUE(g.t.shows_text(c.count)) << c.text;
+    }
 }
 
 TEST(InputPage, TheClearableFieldEmptiesForGoodAndAResetBringsItsNameBack) {
@@ -259,9 +269,20 @@ TEST(SearchFieldPage, EnterSubmitsTheFormOnlyOnceTheQueryPassesItsChecks) {
     g.t.type_text("c");
     g.t.press("enter");
     EXPECT_EQ(titles(), std::vector<std::string>{"Search submitted: abc"});
-    // The button has no press handler: it submits nothing.
+    // The Search button submits as Enter does.
     g.t.click(ui::ElementId("sf-form-submit"));
-    EXPECT_EQ(titles().size(), 1u);
+    EXPECT_EQ(titles().size(), 2u);
+}
+
+// A click on the Search button of an empty required query is refused: the field takes the focus back
+// and says why, as Enter in it would.
+TEST(SearchFieldPage, TheFormExamplesButtonRefusesAnEmptyQueryAndSaysWhy) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::SearchField);
+    g.filter("", std::string("sf-form-example"), true);
+    g.t.click(ui::ElementId("sf-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Enter at least 3 characters"));
+    EXPECT_TRUE(state(g, "sf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
 TEST(SearchFieldPage, SeedsAndTheRenderPropsLabel) {

@@ -233,12 +233,16 @@ TEST(PaginationPage, TheSummaryNeverNamesARangePastTheList) {
 }
 
 TEST(PaginationPage, TheSimpleButtonsStepWithinEightPages) {
-    for (auto [from, back, on] : {std::tuple{0u, 1u, 1u}, {1u, 1u, 2u}, {2u, 1u, 3u}, {7u, 6u, 8u}, {8u, 7u, 8u}, {24u, 23u, 8u}}) {
-        EXPECT_EQ(gallery::pages::previous_simple_page(from), back) << from;
-        EXPECT_EQ(gallery::pages::next_simple_page(from), on) << from;
-    }
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Pagination);
     g.filter("simple");
+    // From a shared page past the eight (another specimen's), Previous steps back by one; Next is off.
+    for (auto [from, button, to] : {std::tuple{2u, "pg-prev", 1u}, {2u, "pg-next", 3u}, {7u, "pg-next", 8u},
+                                    {8u, "pg-next", 8u}, {24u, "pg-prev", 23u}, {24u, "pg-next", 24u}}) {
+        g.change([from](gallery::Gallery& s) { s.pagination_page = from; });
+        g.t.click(ui::ElementId(std::string_view(button)));
+        EXPECT_EQ(g.gallery().pagination_page, to) << from << " " << button;
+    }
+    g.change([](gallery::Gallery& s) { s.pagination_page = 1; });
     g.t.click(ui::ElementId("pg-prev"));  // disabled on page 1
     EXPECT_EQ(g.gallery().pagination_page, 1u);
     g.t.click(ui::ElementId("pg-next"));

@@ -118,6 +118,18 @@ TEST(AutocompletePage, TheUsageSelectionKeepsItsOrderAcrossAPageSwitch) {
     EXPECT_EQ(trigger->props.description.value_or(""), "Texas, Florida");
 }
 
+// The autocomplete a column packs (Controlled Open State) is as wide as the one in the column of fields
+// above it (Controlled Multiple).
+TEST(AutocompletePage, PackedAndColumnedTriggersAreAsWide) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Autocomplete);
+    g.t.resize({1280, 4000});
+    g.filter("controlled");
+    const auto multiple = g.t.bounds_of(part(search_state(g, "ac-ctl-multi"), "trigger"));
+    const auto open = g.t.bounds_of(part(search_state(g, "ac-open"), "trigger"));
+    ASSERT_TRUE(multiple && open);
+    EXPECT_EQ(open->size.width, multiple->size.width);
+}
+
 TEST(AutocompletePage, TheOpenButtonOpensAndClosesTheList) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Autocomplete);
     g.filter("controlled open state");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -150,10 +151,40 @@ TEST(ComboBoxPage, TheVirtualListReachesItsLastUser) {
     EXPECT_TRUE(g.t.bounds_of(combo_row(state, "user-999")).has_value());
 }
 
-TEST(ComboBoxPage, TheListedLanguageCheck) {
+// A combo box a column packs is as wide as one in a column of fields, unless it names a smaller floor.
+TEST(ComboBoxPage, PackedComboBoxesAreAsWideAsAFieldColumnOrTheirNamedFloor) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+    g.t.resize({1280, 4000});
+    const auto width_in = [&](std::string_view section, const std::string& key) {
+        g.filter(section);
+        const auto bounds = g.t.bounds_of(field(text_state(g, key)));
+        EXPECT_TRUE(bounds) << key;
+        return bounds ? bounds->size.width : 0.0f;
+    };
+    const float in_field_col = width_in("with sections", "cb-sections");
+    EXPECT_EQ(width_in("controlled", "cb-controlled"), in_field_col);
+    EXPECT_EQ(width_in("controlled", "cb-input"), in_field_col);
+    const float compact = width_in("minimum width", "cb-min-width");
+    EXPECT_LT(compact, orvane::TRIGGER_MIN_WIDTH);
+    EXPECT_GE(compact, 120);
+}
+
+TEST(ComboBoxPage, TheCustomValidationTakesOnlyAListedLanguage) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+    g.filter("custom validation");
+    const auto state = text_state(g, "cb-validate");
+    // Exact and case-sensitive over the whole text; the empty text passes. Each text differs from the
+    // one before it, so leaving the field commits it.
     for (const auto& [text, passes] : std::vector<std::pair<const char*, bool>>{
-             {"Zig", false}, {"tarn", false}, {"Tarn", true}, {"Kotlin", true}, {"", true}})
-        EXPECT_EQ(!gallery::pages::listed_language_check(text).has_value(), passes) << text;
+             {"Tarn", true}, {"Zig", false}, {"tarn", false}, {"Kotlin", true}, {"", true}}) {
+        g.t.click(input(state));
+        g.t.press("ctrl-a");
+        g.t.press("backspace");
+        g.t.type_text(text);
+        g.t.press("tab");     // leaving the field commits what it shows
+        g.t.advance(1000);  // a closing error row holds its message until it has closed
+        EXPECT_EQ(g.t.shows_text("Pick one of the listed languages"), !passes) << text;
+    }
 }
 
 }  // namespace

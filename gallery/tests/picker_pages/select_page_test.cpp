@@ -171,6 +171,20 @@ TEST(SelectPageSections, TheTriggerIndicatorAndCheckMarkFollowTheirState) {
     EXPECT_TRUE(g.t.shows_text("\u2714"));
 }
 
+// Controlled sits in a column of fields; Controlled Multiple and Controlled Open State below it in
+// columns that pack their children: the three triggers are as wide.
+TEST(SelectPageSections, TheControlledSelectsAreAsWideAsEachOther) {
+    SelectPage g;
+    g.t.resize({1280, 4000});
+    g.filter("controlled");
+    const auto single = g.t.bounds_of(SelectPage::trigger("sel-controlled"));
+    const auto multiple = g.t.bounds_of(SelectPage::trigger("sel-ctl-multi"));
+    const auto open = g.t.bounds_of(SelectPage::trigger("sel-open"));
+    ASSERT_TRUE(single && multiple && open);
+    EXPECT_EQ(multiple->size.width, single->size.width);
+    EXPECT_EQ(open->size.width, single->size.width);
+}
+
 TEST(SelectPagePieces, SwatchColoursMatchWholeKeysOnly) {
     using gallery::pages::swatch_colour;
     const ui::Hsla violet = orvane::oklch(0.6f, 0.2f, 295);

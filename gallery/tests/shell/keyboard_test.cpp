@@ -140,6 +140,100 @@ INSTANTIATE_TEST_SUITE_P(Pages, TabIntoUnbuiltEnd,
                          ::testing::Values(Page::Button, Page::Separator, Page::Toolbar, Page::Tabs, Page::Table),
                          [](const auto& info) { return std::string(info.param.name()); });
 
+// Specimens that focus themselves (an auto-focused code field) or start open (a year picker) are built
+// only as the page nears them: wheeling down the page, or Tabbing through it, never moves the focus by
+// itself, so the view stays where the user scrolled it and the keys go where the user put them.
+class SpecimensBuiltOnTheWay : public ::testing::TestWithParam<Page> {};
+
+TEST_P(SpecimensBuiltOnTheWay, WheelingDownThePageLeavesTheFocusInTheSidebar) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), GetParam());
+    h.app().set_reduced_motion(true);
+    for (int step = 0; step < 8; ++step) h.t.press("tab");
+    const auto entry = focused_entry(h);
+    ASSERT_TRUE(entry);
+    const ui::ListState list = gallery::pages::page_list_state(h.t.window(), h.app());
+    const ui::Bounds content = h.bounds("content");
+    const ui::Point margin{content.left() + 8, content.top() + 300};  // beside the specimens
+    bool at_end = false;
+    for (int step = 0; step < 1000 && !at_end; ++step) {
+        const ui::ListOffset before = list.logical_scroll_top();
+        h.t.scroll(margin, {0, -60});
+        ASSERT_EQ(focused_entry(h), entry) << "wheel step " << step;
+        at_end = list.logical_scroll_top() == before;
+    }
+    EXPECT_TRUE(at_end);
+}
+
+TEST_P(SpecimensBuiltOnTheWay, EachTabMovesTheFocusOnceAndItStaysWhereItLanded) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), GetParam());
+    h.app().set_reduced_motion(true);
+    tab_into_page(h);
+    ui::Window& w = h.t.window();
+    const ui::Keystroke tab = *ui::parse_keystroke("tab");
+    for (int step = 0; step < 1000 && focused_section(h); ++step) {
+        const auto origin = w.focused_id();
+        std::optional<ui::FocusId> landed;
+        h.app().set_frame_presenter([&](ui::Window& win, ui::App&) {
+            if (!landed) landed = win.focused_id();
+        });
+        // Where the key sends the focus at once; a step into rows not built yet lands in the frame
+        // that builds them.
+        w.on_input(ui::KeyDownInput{tab, false});
+        if (w.focused_id() != origin) landed = w.focused_id();
+        h.t.key_up("tab");
+        h.app().set_frame_presenter(nullptr);
+        ASSERT_TRUE(landed);
+        ASSERT_EQ(w.focused_id(), *landed) << "Tab " << step << " in row " << focused_section(h).value_or(0);
+    }
+    EXPECT_FALSE(focused_section(h));  // walked off the page's end
+}
+
+// Every component page, so that any specimen that focuses itself or starts open is walked past.
+std::vector<Page> component_pages() {
+    std::vector<Page> pages;
+    for (const Page page : Page::all())
+        if (page.docs_tab() == Page::AllComponents && page != Page::AllComponents) pages.push_back(page);
+    return pages;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SpecimensBuiltOnTheWay, ::testing::ValuesIn(component_pages()),
+                         [](const auto& info) { return std::string(info.param.name()); });
+
+// An overlay hands the focus back to the holder it remembered when it opened; when that holder is no
+// longer shown (the palette left its page, a drawer opened over another page), Tab still works from
+// the window's start.
+TEST(Keyboard, TabWorksAfterThePaletteLeavesThePageOfTheControlThatHeldTheFocus) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    h.app().set_reduced_motion(true);
+    h.t.click(HeadlessGallery::element("btn-usage"));
+    h.t.press("ctrl-k");
+    h.t.type_text("Kbd");
+    h.t.press("enter");
+    h.t.advance(300);  // past the palette's exit
+    ASSERT_EQ(h.gallery().current_page, Page::Kbd);
+    ASSERT_FALSE(h.t.bounds_of(HeadlessGallery::element("btn-usage")));
+    h.t.press("tab");
+    EXPECT_EQ(h.t.window().focused_bounds(), h.t.bounds_of(HeadlessGallery::element("gh-link")));
+}
+
+TEST(Keyboard, TabReachesTheTriggerOfADrawerOpenedOverAnotherPageOnceEscapeClosesIt) {
+    HeadlessGallery h(env({}), orvane::Theme::light(), Page::Button);
+    h.app().set_reduced_motion(true);
+    h.filter("press handler");
+    h.t.click(HeadlessGallery::element("btn-press"));
+    (void)h.apply("seq=1\npage=Drawer\npreview=component\nspecimen=dr-right\noverlays=1\n");
+    h.t.press("escape");
+    h.t.advance(300);  // past the drawer's exit
+    const auto trigger = h.t.bounds_of(HeadlessGallery::element("dr-right-open"));
+    ASSERT_TRUE(trigger);
+    bool reached = false;
+    for (int step = 0; step < 100 && !reached; ++step) {
+        h.t.press("tab");
+        reached = h.t.window().focused_bounds() == trigger;
+    }
+    EXPECT_TRUE(reached);
+}
+
 TEST(Keyboard, TabReachesATextFieldInTheSecondSectionAndTypingLandsInIt) {
     HeadlessGallery h(env({}), orvane::Theme::light(), Page::Form);
     h.app().set_reduced_motion(true);

@@ -353,6 +353,27 @@ TEST_F(TablePage, VirtualTablesBuildOnlyTheRowsInView) {
               (std::pair<std::size_t, std::size_t>{1001, 2}));
 }
 
+// The first frame that shows the page already lines the headers up with their columns: the widths
+// measured from the cells while it is built are laid out before anything of it is painted.
+TEST(TablePageFirstFrame, LinesTheHeadersUpWithTheirColumns) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Button);
+    std::vector<std::pair<std::optional<ui::Bounds>, std::optional<ui::Bounds>>> shown;  // header, first cell
+    g.app().set_frame_presenter([&](ui::Window&, ui::App&) {
+        if (!shown.empty()) return;
+        for (std::size_t c = 0; c < 4; ++c)
+            shown.emplace_back(g.t.bounds_of(header_of("tbl-usage", c)),
+                               g.t.bounds_of(indexed(row_of("tbl-usage", 0), "cell", c)));
+    });
+    g.change([](gallery::Gallery& s) { s.current_page = Page::Table; });
+    ASSERT_EQ(shown.size(), 4u);
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        const auto& [header, cell] = shown[c];
+        ASSERT_TRUE(header && cell) << c;
+        EXPECT_EQ(header->left(), cell->left()) << c;
+        EXPECT_EQ(header->size.width, cell->size.width) << c;
+    }
+}
+
 TEST(TablePageNumber, StoredValuesSaturateIntoACount) {
     using gallery::pages::table_page_number;
     const struct {

@@ -28,6 +28,8 @@ ORVANE_BUILDER_SETTER(Meter, radius, float, radius)
 // The bar under the meter's id, reporting the meter role; the meter's styling lands on its root. A meter
 // has no indeterminate state, so a value that is not a number reaches the bar as the minimum.
 ui::AnyElement Meter::render(ui::Window& window, ui::App& app) && {
+    f_.min_value = finite_bound(f_.min_value, PROGRESS_MIN);
+    f_.max_value = finite_bound(f_.max_value, PROGRESS_MAX);
     ProgressBar bar = ProgressBar(f_.id)
                           .as_meter()
                           .value(progress_value(f_.value, f_.min_value, f_.max_value))

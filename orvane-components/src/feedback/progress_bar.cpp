@@ -26,6 +26,8 @@ constexpr float SEGMENT = 0.4f;
 
 }  // namespace
 
+float finite_bound(float bound, float fallback) noexcept { return std::isfinite(bound) ? bound : fallback; }
+
 float clamp_into_range(float value, float min, float max) noexcept {
     if (!(min <= max)) return value;
     return value < min ? min : value > max ? max : value;
@@ -158,6 +160,8 @@ ProgressBar&& ProgressBar::sx_refinement(util::Sx refinement) && {
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement ProgressBar::render(ui::Window& window, ui::App& app) && {
+    f_.min_value = finite_bound(f_.min_value, PROGRESS_MIN);
+    f_.max_value = finite_bound(f_.max_value, PROGRESS_MAX);
     if (std::isnan(f_.value)) f_.is_indeterminate = true;
     f_.value = progress_value(f_.value, f_.min_value, f_.max_value);
     const ThemeColors& colors = ActiveTheme::colors(app);

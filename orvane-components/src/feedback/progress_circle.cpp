@@ -85,6 +85,8 @@ ProgressCircle&& ProgressCircle::size(Size size) && {
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement ProgressCircle::render(ui::Window& window, ui::App& app) && {
+    f_.min_value = finite_bound(f_.min_value, PROGRESS_MIN);
+    f_.max_value = finite_bound(f_.max_value, PROGRESS_MAX);
     if (std::isnan(f_.value)) f_.is_indeterminate = true;
     f_.value = progress_value(f_.value, f_.min_value, f_.max_value);
     const ThemeColors& colors = ActiveTheme::colors(app);

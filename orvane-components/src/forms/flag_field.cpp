@@ -47,7 +47,10 @@ Checked check(const FlagFieldSettings& f, bool on, const std::optional<ui::Share
               ui::Window& window, ui::App& app) {
     const auto validator_message = run_validator(f.validate, on);
     const Validity live = validation::resolve(f.is_invalid, f.validation_errors, validator_message, error_message);
-    const Validity pending = validation::resolve(false, {}, validator_message, std::nullopt);
+    // A commit (a submission, a toggle) also says why a required control left off blocks.
+    const bool missing = f.is_required && !f.is_disabled && !on;
+    const Validity pending =
+        validation::resolve(false, {}, form::check_or_missing(validator_message, missing, {}), std::nullopt);
     auto display = window.keyed_state<ValidationDisplay>(element_id::scoped(f.id, "validation"),
                                                          [] { return ValidationDisplay{}; });
     display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });

@@ -454,10 +454,10 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
     }
     const ui::FocusHandle focus = state.read(app).focus_handle();
     // Once for the state, as its seed: built again (a list row scrolled back into view), the row must
-    // not take the focus from where the user has since put it.
+    // not take the focus from where the user has since put it; first built so, it never takes it.
     if (f_.auto_focus) {
         util::seed_once_for(app, slot_id("autofocus"), state, [&](ui::App&) {
-            if (!f_.is_disabled) window.focus(focus);
+            if (!f_.is_disabled && util::may_take_focus(window)) window.focus(focus);
         });
     }
     const auto origin = util::optional_length_slot(window, base, "origin");

@@ -13,11 +13,24 @@ namespace orvane::util {
 
 float field_radius(const ui::App& app) { return LayoutTheme::capped(ActiveTheme::layout(app).field_radius); }
 
-// The maximum as the preferred width: a percentage has nothing to resolve against while a parent
-// measures its content, so only there does the preferred width count; elsewhere the parent caps it.
-ui::Div field_width(ui::Div element, bool full_width, float max) {
-    if (full_width) return std::move(element).w_full();
-    return std::move(element).w(ui::px(max)).max_w(ui::relative(1));
+// The root keeps an auto width, so a stretching column gives it its width and a row or a packing
+// column its content's: the `own` strut, the label and the box's fixed parts. While a parent measures
+// its content the strut's percentage cap has nothing to resolve against, so it counts whole; laid out,
+// it is never wider than the root. The zero minimum lets a row squeeze the field below the strut.
+ui::Div field_width(ui::Div root, bool full_width, std::optional<float> own, std::optional<float> max,
+                    float gap) {
+    if (full_width) {
+        root.w_full();
+    } else {
+        root.min_w(ui::px(0));
+        if (max) root.max_w(ui::px(*max));
+    }
+    if (own) root.child(ui::div().h(ui::px(0)).w(ui::px(*own)).max_w(ui::relative(1)).mb(ui::px(-gap)));
+    return root;
+}
+
+ui::Div field_message(ui::AnyElement message) {
+    return ui::div().w(ui::px(0)).min_w(ui::relative(1)).child(std::move(message));
 }
 
 std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring, const ui::App& app) {

@@ -21,10 +21,12 @@ bool focused_is_tab_stop(const ui::Window& window) {
 
 // ---- handles that survive frames
 
+bool may_take_focus(const ui::Window& window) { return !window.in_arriving_row(); }
+
 void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const ui::FocusHandle& handle) {
     auto done = window.keyed_state<bool>(id, [] { return false; });
     if (done.read(app)) return;
-    handle.focus(window);
+    if (may_take_focus(window)) handle.focus(window);
     done.update(app, [](bool& v) { v = true; });
 }
 
@@ -79,6 +81,13 @@ ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
         root.update(app, [&](FocusRoot& r) { r.last_focused = focused->downgrade(); });
     } else if (const auto& last = root.read(app).last_focused; last && last->id() == focused->id()) {
         handle.focus(window);  // the remembered element left the tree
+    } else {
+        // Handed to an element the last frame did not render: one about to be built (a panel opening)
+        // renders in this frame; one gone (a holder an overlay gives the focus back to) does not, and
+        // keys would reach nothing, Tab included.
+        window.defer([handle, id = focused->id()](ui::Window& w, ui::App&) {
+            if (w.focused_id() == id && !handle.contains_focused(w)) handle.focus(w);
+        });
     }
 
     return std::move(element)
@@ -183,7 +192,7 @@ ui::FocusHandle panel_focus(ui::Window& window, ui::App& app, const ui::ElementI
         const ui::FocusHandle restore = panel_restore_focus(window, app, id);
         const auto focused = window.focused();
         const ui::FocusHandle target = focused && focused->is_tab_stop() ? *focused : restore;
-        panel.focus(window);
+        if (may_take_focus(window)) panel.focus(window);
         state.update(app, [&](PanelFocusState& s) {
             s.previous = target.downgrade();
             s.claimed = true;

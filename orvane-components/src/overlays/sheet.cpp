@@ -398,13 +398,15 @@ ui::Div title_block(const ui::SharedString& title) {
 }
 
 ui::Div body_block(const ui::ElementId& id, std::vector<ui::AnyElement> children, bool expanded) {
+    // The children stand in a column with a gap, so a field never sits flush under the text before
+    // it; the column takes its content's height, so nothing in it shrinks to the scroller's.
     ui::Div body = ui::div()
                        .id(element_id::scoped(id, "body"))
                        .flex_auto()
                        .min_h(ui::px(0))
                        .px(ui::px(20))
                        .py(ui::px(8))
-                       .children(std::move(children));
+                       .child(ui::div().flex().flex_col().gap(ui::px(8)).children(std::move(children)));
     if (expanded) return std::move(body).overflow_y_scroll();
     return std::move(body).overflow_hidden();
 }

@@ -247,6 +247,33 @@ TEST_F(ProgressTest, ValuesThatAreNotFiniteShowAtTheEndsOfTheRange) {
     }
 }
 
+// A bound that is not finite stands for its default, 0 below and 100 above: 50 reads "50%" and the
+// announced range holds no NaN or infinity.
+TEST_F(ProgressTest, BoundsThatAreNotFiniteStandForTheirDefaults) {
+    const struct {
+        const char* name;
+        std::function<ui::AnyElement()> make;
+    } cases[] = {
+        {"bar, NaN max", [] { return ProgressBar("p").value(50).max_value(NaN).show_value_label(true); }},
+        {"bar, -inf min", [] { return ProgressBar("p").value(50).min_value(-INF).show_value_label(true); }},
+        {"meter, +inf max", [] { return Meter("p", 50).max_value(INF).show_value(true); }},
+        {"meter, NaN bounds", [] { return Meter("p", 50).min_value(NaN).max_value(NaN).show_value(true); }},
+        {"ring, NaN max", [] { return ProgressCircle().id("p").value(50).max_value(NaN).show_value_label(true); }},
+    };
+    orvane::set_reduce_motion(true, app);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show_bar(c.make);
+        const ui::AccessNode* n = node("p");
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(n->props.range);
+        EXPECT_EQ(n->props.range->min, 0);
+        EXPECT_EQ(n->props.range->max, 100);
+        EXPECT_EQ(n->props.range->value, 50);
+        EXPECT_TRUE(t.shows_text("50%"));
+    }
+}
+
 TEST_F(ProgressTest, AValueChangeFillsFromThePaintedWidthOver300Ms) {
     float value = 0;
     show_bar([&] { return ProgressBar("bar").value(value); });

@@ -431,23 +431,29 @@ TEST_F(Forms, TheWiredButtonsSubmitBlockAndReset) {
     EXPECT_EQ(checked(orvane::element_id::indexed("plan", "opt", 0)), ui::Toggled::True);
 }
 
-// An empty required select, checkbox group or radio group blocks a submission and shows why: the
-// groups in their message line, the select, which has none, in its danger border. A pick settles it.
+// An empty required select, checkbox group or radio group, or a required checkbox or switch left off,
+// blocks a submission and shows why: each in its message line (the select, which has none, only in
+// its danger border; the checkbox also in its box's). A pick settles it.
 TEST_F(Forms, AnEmptyRequiredChoiceBlocksTheSubmissionAndShowsWhy) {
     using orvane::element_id::indexed;
     using orvane::element_id::scoped;
     const ui::ElementId trigger = scoped("size", "trigger");
-    const auto danger_border = [&] {
-        const auto quads = quads_over(trigger);
+    const auto danger_border = [&](const std::optional<ui::ElementId>& part) {
+        if (!part) return false;
+        const auto quads = quads_over(*part);
         return !quads.empty() && quads.front().border_color == colors().danger.color;
     };
     struct Case {
         std::string_view name;
         std::vector<ui::ElementId> picks;  // what the user clicks to choose
+        std::optional<ui::ElementId> border;  // the part drawn with a danger border while it blocks
+        bool message;
     } cases[] = {
-        {"size", {trigger, indexed(scoped("size", "list"), "opt", 1)}},
-        {"toppings", {indexed("toppings", "opt", 0)}},
-        {"crust", {indexed("crust", "opt", 0)}},
+        {"size", {trigger, indexed(scoped("size", "list"), "opt", 1)}, trigger, false},
+        {"toppings", {indexed("toppings", "opt", 0)}, std::nullopt, true},
+        {"crust", {indexed("crust", "opt", 0)}, std::nullopt, true},
+        {"terms", {"terms"}, scoped("terms", "control"), true},
+        {"alerts", {"alerts"}, std::nullopt, true},  // a switch's track has no invalid look of its own
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,22 +470,30 @@ TEST_F(Forms, AnEmptyRequiredChoiceBlocksTheSubmissionAndShowsWhy) {
                     orvane::CheckboxGroup("toppings", {{"ham", "Ham"}, {"olives", "Olives"}}).name("toppings").is_required(true);
                 return with_buttons(reporting(Form().field(*toppings.form_field())).child(std::move(toppings)));
             }
+            if (c.name == "terms") {
+                Checkbox terms = Checkbox("terms").name("terms").is_required(true).label("Accept the terms");
+                return with_buttons(reporting(Form().field(*terms.form_field())).child(std::move(terms)));
+            }
+            if (c.name == "alerts") {
+                Switch alerts = Switch("alerts").name("alerts").is_required(true).label("Alerts");
+                return with_buttons(reporting(Form().field(*alerts.form_field())).child(std::move(alerts)));
+            }
             RadioGroup crust = RadioGroup("crust", {"Thin", "Deep"}).name("crust").is_required(true);
             return with_buttons(reporting(Form().field(*crust.form_field())).child(std::move(crust)));
         });
-        EXPECT_FALSE(danger_border());
+        EXPECT_FALSE(danger_border(c.border));
+        EXPECT_FALSE(description(ui::ElementId(c.name)));
         t.click("submit");
         t.advance(500);  // the message line has opened
         ASSERT_EQ(rejected.size(), 1u);
-        if (c.name == "size") {
-            EXPECT_TRUE(danger_border());
-        } else {
-            EXPECT_TRUE(t.shows_text("Fill in this field."));
+        EXPECT_EQ(danger_border(c.border), c.border.has_value());
+        EXPECT_EQ(t.shows_text("Fill in this field."), c.message);
+        if (c.message) {
             EXPECT_EQ(description(ui::ElementId(c.name)), SharedString("Fill in this field."));
         }
         for (const ui::ElementId& id : c.picks) t.click(id);
         t.advance(500);
-        EXPECT_FALSE(danger_border());
+        EXPECT_FALSE(danger_border(c.border));
         EXPECT_FALSE(t.shows_text("Fill in this field."));
         t.click("submit");
         EXPECT_EQ(submitted.size(), 1u);

@@ -9,6 +9,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/element_id.hpp"
+#include "ui/list.hpp"
 #include "ui/testing.hpp"
 
 namespace {
@@ -178,6 +179,50 @@ TEST_F(Page, FocusOnceFocusesOnTheFirstFrameAndAgainWhenRearmed) {
     EXPECT_TRUE(focused(stop("field")));
     EXPECT_TRUE(stop("field") == stop("field"));
     EXPECT_FALSE(stop("field") == stop("other"));
+}
+
+// A part that focuses itself on its first frame does so in a list row shown with the list, and not in
+// one scrolled into view later, where it would take the keys from where the user put them.
+TEST_F(Page, FocusOnceInAListRowScrolledIntoViewLeavesTheFocusWhereItIs) {
+    const ui::ListState rows(20, 0);
+    content = [&](Window&, App&) {
+        return ui::div().flex_col().child(box("outside", stop("outside"))).child(
+            ui::list(rows, [this](std::size_t i, Window& win, App& app) -> AnyElement {
+                const std::string name = "row" + std::to_string(i);
+                if (i % 10 == 0) util::focus_once(win, app, element_id::scoped(ui::ElementId(name), "autofocus"), stop(name));
+                return box(name, stop(name));
+            }).h(ui::px(100)));
+    };
+    t.redraw();
+    EXPECT_TRUE(focused(stop("row0")));
+    t.click("outside");
+    t.scroll(center("row0"), {0, -200});  // rows 10 to 14
+    ASSERT_TRUE(t.bounds_of(ui::ElementId("row10")));
+    EXPECT_TRUE(focused(stop("outside")));
+}
+
+// An overlay hands the focus back to the holder it remembered: one rendered again by the frame after
+// keeps it (a part about to be built); one that is not rendered gives it to the root, and Tab starts
+// again from the first stop.
+TEST_F(Page, FocusHandedToAPartThatDoesNotRenderGoesToTheRootAndTabStartsOver) {
+    bool late_shown = false;
+    const FocusHandle gone = w.focus_handle();
+    content = [&](Window&, App&) {
+        Div d = ui::div().flex_col().child(box("a", stop("a"))).child(box("b", stop("b")));
+        if (late_shown) d.child(box("late", stop("late")));
+        return d;
+    };
+    t.redraw();
+    t.click("b");
+    stop("late").focus(w);
+    late_shown = true;
+    t.redraw();
+    EXPECT_TRUE(focused(stop("late")));
+    gone.focus(w);
+    t.draw();
+    EXPECT_FALSE(gone.is_focused(w));
+    t.press("tab");
+    EXPECT_TRUE(focused(stop("a")));
 }
 
 TEST_F(Page, FocusedBoundsAreThoseTheFocusedPartRecorded) {

@@ -171,6 +171,37 @@ TEST_F(Modals, TabCyclesInsideAndAClickedControlKeepsTheFocus) {
     EXPECT_TRUE(focused("Inner"));
 }
 
+// A modal given the id of the button that opens it shares that button's focus: the clash is named on
+// stderr, and the open modal still takes Tab, typing and Escape.
+TEST_F(Modals, GivenItsButtonsIdTheOpenModalStillTakesTheKeys) {
+    show([this] {
+        return ui::div()
+            .child(orvane::Button("add-person").label("Add person").on_press([this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
+                open = true;
+                w.refresh();
+            }))
+            .child(Modal()
+                       .id("add-person")
+                       .is_open(open)
+                       .title("Add a person")
+                       .on_open_change([this](bool o, ui::Window& w, ui::App&) {
+                           log.push_back(o ? "open:true" : "open:false");
+                           open = o;
+                           w.refresh();
+                       })
+                       .child(orvane::Button("inner").label("Inner")));
+    });
+    testing::internal::CaptureStderr();
+    t.click("add-person");
+    t.advance(200);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("a button with id \"add-person"), std::string::npos) << err;
+    t.press("tab");
+    EXPECT_TRUE(focused("Inner"));
+    t.press("escape");
+    EXPECT_EQ(log, (std::vector<std::string>{"open:false"}));
+}
+
 TEST_F(Modals, ALongBodyScrollsWithinTheViewportLessItsMargins) {
     long_body = true;
     show_modal();

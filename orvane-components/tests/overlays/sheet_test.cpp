@@ -354,6 +354,17 @@ TEST_F(Sheets, AFieldInsideTakesClicksAndTyping) {
     EXPECT_EQ(state.read(app).value(), "ER");
 }
 
+TEST_F(Sheets, BodyChildrenStandEightPixelsApart) {
+    show([] {
+        return Sheet("s")
+            .default_open(true)
+            .child(ui::div().id("intro").child(ui::Text("Body")))
+            .child(ui::div().id("field").h(ui::px(36)));
+    });
+    t.advance(orvane::SHEET_RELEASE_MS);
+    EXPECT_FLOAT_EQ(t.bounds_of("field")->top() - t.bounds_of("intro")->bottom(), 8);
+}
+
 TEST_F(Sheets, AReopenDuringTheExitStillReturnsToTheFirstHolder) {
     show_sheet();
     t.click("before");

@@ -60,7 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
             "    if (specimen_wanted(key, app))\n"
             "        button.emplace(o::Button(el_id(key)).label(s.label()).size(s));\n"
             "    return button;\n"
-            "})))"}),
+            "})))"},
+        Case{"arguments_after_a_lambda_stay_under_the_first",
+             R"--(specimen_body("close-styling", row(o::CloseButton("cb-styling").radius(4).sx([](ui::Div d) { return std::move(d).rounded_tl(0); })), app))--",
+             "specimen_body(\"close-styling\",\n"
+             "              row(o::CloseButton(\"cb-styling\").radius(4).sx([](ui::Div d) {\n"
+             "                  return std::move(d).rounded_tl(0);\n"
+             "              })),\n"
+             "              app)"},
+        Case{"a_lambda_in_a_first_argument_lines_up_with_the_next",
+             R"--(col(row(els(palette() | std::views::transform([&](const o::PickerColor& color) { return spec(ui::SharedString(color.to_hex()), o::ColorSwatch(color), app); }))), row(spec("Brand blue", o::ColorSwatch(blue), app))))--",
+             "col(row(els(palette() | std::views::transform([&](const o::PickerColor& color) {\n"
+             "        return spec(ui::SharedString(color.to_hex()), o::ColorSwatch(color), app);\n"
+             "    }))),\n"
+             "    row(spec(\"Brand blue\", o::ColorSwatch(blue), app)))"},
+        Case{"a_lambda_stays_on_the_line_of_its_call",
+             R"--(col(ui::div().w(ui::px(560)).child(o::ResizablePanelGroup("sep-resizable-group").panel(o::ResizablePanel().child(resizable_pane("Sidebar", app))).on_resize(change(cx, [](Gallery& g, std::span<const float> sizes) { g.resizable_sizes = ui::SharedString(layout_text(sizes)); }))), para(text, app)))--",
+             "col(ui::div()\n"
+             "        .w(ui::px(560))\n"
+             "        .child(o::ResizablePanelGroup(\"sep-resizable-group\")\n"
+             "                   .panel(o::ResizablePanel().child(resizable_pane(\"Sidebar\", app)))\n"
+             "                   .on_resize(change(cx, [](Gallery& g, std::span<const float> sizes) {\n"
+             "                       g.resizable_sizes = ui::SharedString(layout_text(sizes));\n"
+             "                   }))),\n"
+             "    para(text, app))"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
@@ -90,9 +113,54 @@ TEST(IndentBlocksFromTheirLine, PullsABlockBackToTheLineThatOpensIt) {
         {"f(a | g([] {\n  x();\n      }))", "f(a | g([] {\n  x();\n      }))"},
         // Braces inside literals and comments are no blocks.
         {"s = \"{\";\n    t = \"}\"; // }", "s = \"{\";\n    t = \"}\"; // }"},
+        // A statement wrapped for the block's old column joins up where it now fits; a member call or
+        // a closing bracket joins without a space.
+        {"f(a | g([] {\n            y(b,\n              c)\n                .d();\n        }))", "f(a | g([] {\n    y(b, c).d();\n}))"},
+        // More arguments after the block: its "}" lines up with them, not with the line's start.
+        {"f(g(a | h([] {\n              x();\n          })),\n  b)", "f(g(a | h([] {\n      x();\n  })),\n  b)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(snippet_format::indent_blocks_from_their_line(c.text), c.expected) << c.text;
+}
+
+TEST(JoinLambdasToTheirCalls, WhenTheCallOpensOnTheLineBeforeAndNothingHangsAfter) {
+    struct {
+        std::string text, expected;
+    } const cases[] = {
+        // The lambda follows the call's first argument, one line down: it joins that line.
+        {"f(g(a,\n    [] {\n        x();\n    }))", "f(g(a, [] {\n        x();\n    }))"},
+        // The call opened on an earlier line (its arguments one per line): the lambda keeps its line.
+        {"f(a,\n  b,\n  [] {\n      x();\n  })", "f(a,\n  b,\n  [] {\n      x();\n  })"},
+        // A lambda called in place and followed by a member call: joined, the call would hang.
+        {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a,\n    [] {\n        x();\n    }())\n      .h())"},
+        // A member call of an outer chain that lines up with the joined line does not hang.
+        {"x.f(g(a,\n       [] {\n           y();\n       }))\n.h()", "x.f(g(a, [] {\n           y();\n       }))\n.h()"},
+        // Too wide for the block once joined.
+        {"f(g(" + std::string(90, 'a') + ",\n    [](int b) {\n        x();\n    }))",
+         "f(g(" + std::string(90, 'a') + ",\n    [](int b) {\n        x();\n    }))"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snippet_format::join_lambdas_to_their_calls(c.text), c.expected) << c.text;
+}
+
+TEST(HangsAnArgumentAfterABlock, OnlyWhenAnotherArgumentIsPackedBeforeTheBlocksOwn) {
+    struct {
+        std::string_view text;
+        bool hangs;
+    } const cases[] = {
+        // "a" shares the block's first line, so "b" stands far right of the block's body.
+        {"f(a, g([] {\n      x();\n  }),\n  b)", true},
+        // The block's argument starts the column "b" lines up with; a comma inside its brackets or a
+        // literal does not count.
+        {"f(g([](int p, int q) {\n      x(\",\");\n  }),\n  b)", false},
+        // Nothing follows the block.
+        {"f(a, g([] {\n    x();\n}))", false},
+        // The arguments after the block belong to a call opened on an earlier line and line up with its
+        // arguments, whatever the block's first line packs.
+        {"f(a,\n  b, g([] {\n      x();\n  }),\n  c)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(snippet_format::hangs_an_argument_after_a_block(c.text), c.hangs) << c.text;
 }
 
 TEST(IsBalancedSnippet, BracketsLiteralsAndComments) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,9 @@ enum class Role : std::uint8_t {
     Tree,
     TreeItem,
 };
+
+// The role in words, for messages: "button", "check box", "dialog".
+[[nodiscard]] std::string_view role_name(Role role) noexcept;
 
 enum class Toggled : std::uint8_t { False, True, Mixed };
 enum class AccessOrientation : std::uint8_t { Horizontal, Vertical };

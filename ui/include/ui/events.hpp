@@ -60,6 +60,13 @@ struct FocusState {
     FocusId id = 0;
     bool tab_stop = true;
     int tab_index = 0;
+    // The prepaint pass and element that last tracked it: a second element tracking it in the same
+    // pass is an id clash (two components given one id share their keyed focus).
+    std::uint64_t tracked_pass = 0;
+    const void* tracked_by = nullptr;
+    bool clash_reported = false;
+    // The id of the keyed slot that made it, for that report; empty for a handle made directly.
+    SharedString kept_under;
 };
 }  // namespace detail
 

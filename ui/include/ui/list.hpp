@@ -92,6 +92,7 @@ private:
         AnyElement element;
         float height;
         float y;  // the row's top below the content box's top
+        bool arriving;  // not built by the last prepaint of a list already on screen
     };
     Row build_row(std::size_t index, float width, Window& window, App& app);
     template <class Height>

@@ -214,10 +214,16 @@ struct RowTab {
     }
 };
 
+// The rows a list's last prepaint built, ascending; none before its first prepaint (or, for a
+// variable-height list, the first since a reset). A row built that is not among them arrives in a list
+// already on screen, scrolled or stepped into view.
+using ShownRows = std::optional<std::vector<std::size_t>>;
+
 struct UniformListScrollState {
     std::optional<std::pair<std::size_t, ScrollStrategy>> pending;
     std::optional<UniformListSizes> sizes;
     std::shared_ptr<RowTab> tab = std::make_shared<RowTab>();
+    ShownRows shown;
 };
 
 struct ListStateData {
@@ -234,6 +240,7 @@ struct ListStateData {
     float last_width = -1;
     WindowHandle window;
     std::shared_ptr<RowTab> tab = std::make_shared<RowTab>();
+    ShownRows shown;
 
     // Moves `top` across measured rows until its offset lies within its row (or at an end).
     void normalize() noexcept;

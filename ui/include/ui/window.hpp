@@ -93,6 +93,12 @@ public:
     // Asks for a frame at `at_ms` on the app's clock (an animation that changes only at some instants
     // sleeps until the next one). The soonest such wish stands; one already due asks at once.
     void request_frame_at(double at_ms);
+    // From a prepaint: what it stored changes this frame's layout (a width measured from content).
+    // The tree is built once more before anything is painted, so the frame shows at once what the
+    // next would have; once a frame, and only in frames that ask.
+    void settle_before_paint() noexcept {
+        if (drawing_) settle_requested_ = true;
+    }
     // Runs fn after the next frame is drawn, and asks for that frame.
     void after_next_frame(std::function<void(Window&, App&)> fn);
     // Runs fn after the current update or dispatch; dropped if the window closes first.
@@ -436,9 +442,19 @@ private:
         std::weak_ptr<const void> alive;  // the state's owner, looked at when used after its frame
     };
 public:
-    // Records a focusable element of this frame (prepaint).
-    void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox, Bounds bounds) {
-        if (inert_depth_ == 0) focusables_.push_back({handle, node, hitbox, bounds, current_scroller()});
+    // Records a focusable element of this frame (prepaint), `element` tracking `handle`. A handle
+    // tracked by a second element in one pass is reported once on stderr; the keys go to the last.
+    void register_focusable(const FocusHandle& handle, std::uint32_t node, HitboxId hitbox, Bounds bounds,
+                            const Div& element) {
+        if (inert_depth_ != 0) return;
+        detail::FocusState& state = *handle.state_;
+        if (state.tracked_pass == focus_pass_ && state.tracked_by != &element) {
+            focus_clash_ = true;
+            report_focus_clash(state, element);
+        }
+        state.tracked_pass = focus_pass_;
+        state.tracked_by = &element;
+        focusables_.push_back({handle, node, hitbox, bounds, current_scroller()});
     }
 
     // ---- lists in the tab order (prepaint; see ui/list.hpp)
@@ -470,6 +486,12 @@ public:
     void push_inert() noexcept { ++inert_depth_; }
     void pop_inert() noexcept { --inert_depth_; }
     [[nodiscard]] bool is_inert() const noexcept { return inert_depth_ > 0; }
+    // Within a list row that arrives in a list already on screen (scrolled or stepped into view), not
+    // with the list itself: a part that would take the focus by itself on its first frame leaves it
+    // where the user has it, and the view where the user scrolled it.
+    void push_arriving_row() noexcept { ++arriving_depth_; }
+    void pop_arriving_row() noexcept { --arriving_depth_; }
+    [[nodiscard]] bool in_arriving_row() const noexcept { return arriving_depth_ > 0; }
 
 private:
     struct PendingKeyClick {
@@ -493,6 +515,10 @@ private:
     [[nodiscard]] std::vector<HitboxId> hits_at(Point p, bool scroll) const;
     [[nodiscard]] std::vector<std::uint32_t> focus_path() const;
     [[nodiscard]] std::uint32_t node_of_focus(FocusId id) const;
+    // Off the frame's path: says once which two elements track one handle.
+    void report_focus_clash(detail::FocusState& state, const Div& element);
+    // Gives a keyed focus handle the id of its slot, for that report.
+    void name_focus_slot(const FocusHandle& handle, const ElementId& id);
     // The dispatch tree focus questions read: the last complete one.
     [[nodiscard]] const std::vector<DispatchNode>& focus_tree() const noexcept {
         return building_dispatch_ ? last_dispatch_nodes_ : dispatch_nodes_;
@@ -507,7 +533,8 @@ private:
     // Takes the step by `rule` at the first acceptable entry from order position `first` on (in the
     // rule's direction); a position past either end wraps when the rule does.
     TabStep step_from(std::ptrdiff_t first, const TabRule& rule, FocusId origin, std::uint8_t hops);
-    [[nodiscard]] bool record_within(std::uint32_t node, FocusId scope) const;
+    [[nodiscard]] bool record_within(std::uint32_t node, std::uint32_t scope) const;
+    [[nodiscard]] std::uint32_t scope_node(FocusId scope) const;
     // Goes on with a step a list handed on (after prepaint).
     void finish_tab_past();
     // Scrolls the focused element into view after a focus change that was not the pointer's, through
@@ -559,6 +586,7 @@ private:
     bool refresh_after_draw_ = false;    // something changed while drawing: one more frame
     bool focus_moved_while_drawing_ = false;  // one more frame, unless the tree is built again for it
     bool tab_landed_while_drawing_ = false;   // on a stop just built: the tree is built again before paint
+    bool settle_requested_ = false;           // by a prepaint: the tree is built again before paint
     bool tick_requested_ = false;  // a tick at the next refresh
     bool tick_due_ = false;        // a tick now, unless a frame is drawn instead
     std::shared_ptr<Executor::TimerEntry> tick_timer_;  // a tick asked for at a later instant
@@ -631,6 +659,11 @@ private:
     std::vector<std::uint32_t> dispatch_stack_;
     std::vector<ClickRecord> clicks_;
     std::vector<FocusRecord> focusables_;
+    std::uint64_t focus_pass_ = 0;  // counts the prepaint passes that fill focusables_
+    // Whether two elements of the tree being built (of the last one) track one handle: only then do
+    // focus questions look for the last element tracking a handle rather than the first.
+    bool focus_clash_ = false;
+    bool last_focus_clash_ = false;
     std::vector<TabMark> tab_marks_;
     std::vector<std::uint32_t> tab_order_;
     bool tab_order_built_ = false;
@@ -656,6 +689,7 @@ private:
     std::optional<PendingKeyClick> pending_key_click_;
     Point mouse_position_{-1e9f, -1e9f};
     int inert_depth_ = 0;
+    int arriving_depth_ = 0;
     std::uint64_t anonymous_identities_ = 0;
     Modifiers modifiers_;
     bool propagate_ = true;
@@ -712,6 +746,8 @@ Handle<T> Window::keyed_state(const ElementId& id, F&& init) {
             return app_->make<T>(std::forward<F>(init)());
         }
     }();
+    if constexpr (std::is_same_v<T, FocusHandle>)
+        name_focus_slot(std::static_pointer_cast<detail::Entity<T>>(handle.entity_)->value, id);
     slots_.emplace(global_id(id), Slot{handle.entity_, std::type_index(typeid(T)), type_name<T>(), frame_});
     return handle;
 }

@@ -153,17 +153,21 @@ Rgba operator*(const Rgba& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a 
 Rgba operator+(const Rgba& a, const Rgba& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 Rgba mix(const Rgba& a, const Rgba& b, float t) { return a * (1 - t) + b * t; }
 
-// A value in 0..255 rounded to 8 bits; NaN gives 0. Written as selects, which compile to min/max.
+// A value in 0..255 rounded to 8 bits as the GL driver converts a fragment's colour: to nearest, a
+// half to even. NaN gives 0. Written as selects, which compile to min/max; adding 1.5 * 2^23 leaves
+// the sum no bits for a fraction, so the addition itself rounds.
 inline int channel(float v) {
     v = v > 0.0f ? v : 0.0f;
     v = v < 255.0f ? v : 255.0f;
-    return static_cast<int>(v + 0.5f);
+    constexpr float no_fraction = 12582912.0f;
+    return static_cast<int>((v + no_fraction) - no_fraction);
 }
 
-// a * b / 255, rounded, for 8-bit a and b.
+// a * b / 255 for 8-bit a and b, as the GL driver's blending computes it (which is not always the
+// nearest value).
 inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
-    const std::uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
+    const std::uint32_t t = a * b;
+    return (t + (t >> 8) + 128) >> 8;
 }
 
 // dst = src + dst * (1 - src.a) as an 8-bit unorm framebuffer blends: the source rounded to 8 bits

@@ -16,7 +16,10 @@
 
 namespace ui {
 
-// Draws a scene on the CPU with the pixels Renderer would draw (a level or two per channel at most).
+// Draws a scene on the CPU with the pixels Renderer draws through a software GL driver: the same
+// wherever colours are blended (fills, borders, shadows, lines), rounded as that driver rounds them.
+// Glyphs and images may differ by a level per channel, and antialiased curves and gradients at
+// times, since the driver samples textures with 8-bit filter weights and has maths of its own.
 class SoftwareRenderer {
 public:
     SoftwareRenderer();

@@ -1,5 +1,6 @@
-// The CPU renderer against the GL renderer: the same scenes, the same pixels within two levels per
-// channel; and a partial frame that writes only its areas.
+// The CPU renderer against the GL renderer: the same pixels where only colours are blended, and
+// within two levels per channel where the driver's own sampling and maths take part (textures,
+// gradients, curves); and a partial frame that writes only its areas.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,38 @@ TEST(SoftwareRenderer, DrawsEveryPrimitiveAsTheGlRendererDoes) {
                                       << ", " << d.y << ") is " << hex(d.actual) << ", GL drew " << hex(d.expected);
             }
         }
+    }
+}
+
+// Blending and coverage round as the GL driver rounds them, to the pixel: every alpha over every
+// background level, and every colour level on pixels half covered (where the product falls on a half).
+// A CPU frame beside GL frames then shows no seam.
+TEST(SoftwareRenderer, BlendsAndRoundsEveryLevelAsTheGlDriverDoes) {
+    ASSERT_NE(testing::offscreen(), nullptr);
+    const auto level = [](int v, int alpha) {
+        const auto c = static_cast<std::uint32_t>(v);
+        return rgba(c << 24 | c << 16 | c << 8 | static_cast<std::uint32_t>(alpha));
+    };
+    Scene scene;
+    for (int y = 0; y < 128; ++y) scene.push(rounded_quad({{0, static_cast<float>(y)}, {256, 1}}, Background::solid(level(2 * y, 255))));
+    for (int x = 0; x < 256; ++x) scene.push(rounded_quad({{static_cast<float>(x), 0}, {1, 128}}, Background::solid(level(0, x))));
+    for (int x = 0; x < 256; ++x) {
+        for (int k = 0; k < 64; k += 2) {
+            scene.push(rounded_quad({{static_cast<float>(x), 128.5f + static_cast<float>(2 * k)}, {1, 1}},
+                                    Background::solid(level(x, 255))));
+            scene.push(rounded_quad({{static_cast<float>(x), 129.5f + static_cast<float>(2 * k)}, {1, 1}},
+                                    Background::solid(level(255 - x, 160))));
+        }
+    }
+    for (const Hsla clear : {transparent_black(), rgb(0x808080)}) {
+        const auto expected = gl_pixels(scene, fixture().atlases(), {256, 256}, 1, clear, 256, 256);
+        std::vector<std::uint32_t> actual(std::size_t{256} * 256);
+        SoftwareRenderer().draw(scene, fixture().atlases(), 256, 256, 1, clear, std::nullopt, actual);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) differing += actual[i] != expected[i];
+        const Difference d = compare(expected, actual, 256);
+        EXPECT_EQ(differing, 0u) << "clear alpha " << clear.a << ": e.g. pixel (" << d.x << ", " << d.y << ") is "
+                                 << hex(d.actual) << ", GL drew " << hex(d.expected);
     }
 }
 

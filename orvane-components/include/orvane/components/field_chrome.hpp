@@ -29,6 +29,9 @@ inline constexpr float FIELD_TEXT = 14;
 inline constexpr float FIELD_ICON = 16;
 // The monospace family handed to fields and samples that show code-like text.
 inline constexpr std::string_view MONO_FONT = "JetBrains Mono";
+// The width a single-line field or trigger takes of its own where its parent sizes to its content, as
+// wide as a column of fields.
+inline constexpr float FIELD_WIDTH = 256;
 
 // The box overrides a field component keeps and forwards to its inner field.
 struct FieldBox {
@@ -57,10 +60,16 @@ struct FieldFocus {
 
 // The theme's field radius capped at 32 px.
 [[nodiscard]] float field_radius(const ui::App& app);
-// The width of a standalone single-line field or trigger: the parent's whole width when `full_width`,
-// else the parent's width up to `max`. A parent that takes its width from its content gets `max`, so a
-// field never takes the width of its current text, its message or its focus.
-[[nodiscard]] ui::Div field_width(ui::Div element, bool full_width, float max);
+// The width rule of a standalone single-line field or trigger, set on its root: the parent's whole
+// width with `full_width`; else the width the parent gives it (a stretching column's, what a row
+// leaves), at most `max` when given. Where the parent sizes to its content the field is `own` wide
+// (as wide as its label and the fixed parts of its box without `own`): its text, messages and focus
+// never add to that, the field's text row and messages measuring nothing. `own` is a zero-high first
+// child of the root; `gap`, the root's gap after it, is taken back from under it.
+[[nodiscard]] ui::Div field_width(ui::Div root, bool full_width, std::optional<float> own,
+                                  std::optional<float> max, float gap = 0);
+// A message or description under a field: it wraps within the field's width and never widens it.
+[[nodiscard]] ui::Div field_message(ui::AnyElement message);
 // The ring colour of a focused field showing its ring: danger when invalid, else focus.
 [[nodiscard]] std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring,
                                                       const ui::App& app);

@@ -51,8 +51,13 @@ namespace util {
 
 using WindowCallback = ui::Callback<void(ui::Window&, ui::App&)>;
 
-// Focuses `handle` on the first frame the `bool` slot under `id` is seen; write false into the slot
-// to arm it again.
+// Whether a part may take the focus by itself (its auto focus, a panel built open) in the frame being
+// built: not within a list row scrolled or stepped into view, where it would take the keys from where
+// the user has them and pull the view to itself.
+[[nodiscard]] bool may_take_focus(const ui::Window& window);
+
+// Focuses `handle` on the first frame the `bool` slot under `id` is seen, unless a part may not take
+// the focus then (it then never does while the slot lives); write false into the slot to arm it again.
 void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const ui::FocusHandle& handle);
 // A focus handle kept in the slot under `id`, created once as a tab stop: one focus identity for as
 // long as the part renders.

@@ -62,8 +62,9 @@ ORVANE_ENUM_EXT(InputType, (Text, Password, Email, Number, Tel, Url, Search),
                 // The role of a single-line field of this type.
                 [[nodiscard]] ui::Role a11y_role() const noexcept;);
 
-// The outcome of one constraint check of a value; it carries no message.
-ORVANE_ENUM_EXT(InputValidity, (Valid, TooShort, BelowMin, AboveMax, OffStep, PatternMismatch),
+// The outcome of one constraint check of a value; it carries no message. `NotANumber`: a Number
+// field's text that does not read as a number.
+ORVANE_ENUM_EXT(InputValidity, (Valid, TooShort, BelowMin, AboveMax, OffStep, PatternMismatch, NotANumber),
                 [[nodiscard]] constexpr bool is_valid() const noexcept { return value_ == Valid; });
 
 // A field's text handed to its callbacks: the whole value after the edit.
@@ -264,8 +265,8 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
                                         std::optional<std::size_t> max_length, bool multiline);
 
 // The constraint check of a whole value, rules in order: empty is valid; the pattern; the minimum
-// length in chars; for Number values that parse, the bounds (inclusive) and the step from `min` (or
-// 0). A value that does not parse skips the numeric rules.
+// length in chars; for Number values, text that does not read as a number, then the bounds
+// (inclusive) and the step from `min` (or 0).
 [[nodiscard]] InputValidity validate_value(std::string_view value, InputType type,
                                            std::optional<std::size_t> min_length, std::optional<double> min,
                                            std::optional<double> max, std::optional<double> step,
@@ -277,6 +278,14 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
 void refresh_stored_validity(const ui::Handle<InputState>& state, bool is_invalid, const Messages& validation_errors,
                              const TextValidator& validate, const std::optional<ui::SharedString>& error_message,
                              bool native_valid, ui::App& app, LibraryKey key);
+
+// A field that keeps a validation display of its own over a text state it renders (a date picker, a
+// colour field): the state's own display, which an emptied required text commits into, commits and
+// resets with it, so a form registered over either reaches both. Each notifies only on a change.
+[[nodiscard]] validation::FormHooks bound_form_hooks(const ui::Handle<ValidationDisplay>& display,
+                                                     const ui::Handle<InputState>& state);
+// Commits the text state's own display now, notifying when it changed.
+void commit_text_display(const ui::Handle<InputState>& state, ui::App& app);
 
 }  // namespace input
 
@@ -551,6 +560,11 @@ public:
     // The multi-line box's minimum height (38 px without it).
     Input& min_h(float px, LibraryKey) &;
     Input&& min_h(float px, LibraryKey) &&;
+    // The width a standalone single-line field takes where its parent sizes to its content
+    // (`util::FIELD_WIDTH` without it); none: only its label and the fixed parts of its box, for a
+    // field inside another component that sets the width.
+    Input& own_width(std::optional<float> px, LibraryKey) &;
+    Input&& own_width(std::optional<float> px, LibraryKey) &&;
     // The middle of an input group, which paints the chrome: only the box is rendered.
     Input& in_group(bool has_prefix, bool has_suffix, LibraryKey) &;
     Input&& in_group(bool has_prefix, bool has_suffix, LibraryKey) &&;
@@ -622,6 +636,7 @@ private:
         std::optional<ui::AnyElement> start_content;
         std::optional<ui::AnyElement> end_content;
         std::optional<float> min_h;
+        std::optional<float> own_width = util::FIELD_WIDTH;
         std::optional<float> height;
         std::optional<float> padding_x;
         std::optional<float> group_padding_x;

@@ -57,8 +57,8 @@ private:
     struct Fields {
         ui::ElementId id;
         float value = 0;
-        float min_value = 0;
-        float max_value = 100;
+        float min_value = PROGRESS_MIN;
+        float max_value = PROGRESS_MAX;
         Size size = Size::Md;
         Color color = Color::Accent;
         std::optional<ui::SharedString> label;

@@ -29,6 +29,13 @@ class Window;
 
 namespace orvane {
 
+// The range of a bar, ring or meter whose caller sets none.
+inline constexpr float PROGRESS_MIN = 0;
+inline constexpr float PROGRESS_MAX = 100;
+// A bound as drawn: one that is not finite stands for its default (`fallback`), so the value text,
+// the fraction and the accessibility range never carry a NaN or an infinity.
+[[nodiscard]] float finite_bound(float bound, float fallback) noexcept;
+
 // The value's fraction 0..1 of the range min..max. An empty range (|max - min| below the float
 // epsilon) gives 0; an inverted range runs backwards; a fraction that is not finite (a NaN or infinite
 // input) counts as 0, so nothing non-finite reaches the text, the layout or the arc.
@@ -101,8 +108,8 @@ private:
     struct Fields {
         ui::ElementId id;
         float value = 0;
-        float min_value = 0;
-        float max_value = 100;
+        float min_value = PROGRESS_MIN;
+        float max_value = PROGRESS_MAX;
         Size size = Size::Md;
         Color color = Color::Accent;
         bool is_indeterminate = false;
@@ -181,8 +188,8 @@ private:
     struct Fields {
         std::optional<ui::ElementId> id;
         float value = 0;
-        float min_value = 0;
-        float max_value = 100;
+        float min_value = PROGRESS_MIN;
+        float max_value = PROGRESS_MAX;
         Color color = Color::Accent;
         float size_px = 28;
         bool is_indeterminate = false;

@@ -2,6 +2,7 @@
 // two validities, keep the form's live state and hooks current, hand over to a caller's content, and
 // draw either the read-only display or the editable input with its blur revert, Enter commit and
 // channel steps.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -74,6 +75,7 @@ struct BlurRevert {
             validation.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& cx) {
                 if (d.commit()) cx.notify();
             });
+            input::commit_text_display(*input, app);
         }
         if (text.empty() || parses) return;
         set_input_text(*input, color_field_display_text(committed, channel, space), app);
@@ -98,6 +100,22 @@ struct ChannelSteps {
 };
 
 ui::Div fill_rounded(ui::Div fill, float radius) { return std::move(fill).rounded(radius); }
+
+// Enter commits what the field shows: its own display at the next render, the text's now.
+void commit_on_enter(const ui::Handle<ValidationDisplay>& validation, const ui::Handle<InputState>& state,
+                     ui::App& app) {
+    validation::queue_commit(validation, app);
+    input::commit_text_display(state, app);
+}
+
+// What a commit found in the text itself (a required field emptied) shows after the field's own
+// messages, each message once.
+void fold_text_display(Validity& shown, const Validity& text) {
+    if (!text.is_invalid) return;
+    shown.is_invalid = true;
+    for (const ui::SharedString& m : text.messages)
+        if (std::find(shown.messages.begin(), shown.messages.end(), m) == shown.messages.end()) shown.messages.push_back(m);
+}
 
 }  // namespace
 
@@ -226,6 +244,10 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
     frame.display = validation::display_validity(f_.validation_behavior, frame.live, f_.is_invalid,
                                                  f_.validation_errors, frame.validation.read(app).displayed(),
                                                  std::nullopt);
+    // The text keeps a commit-gated display of its own, which a form registered over the text state
+    // commits; the field paints it too, or a submission it blocked would show nothing.
+    if (f_.state && f_.validation_behavior == ValidationBehavior::Native)
+        fold_text_display(frame.display, f_.state->read(app).displayed(library_key()));
     return frame;
 }
 
@@ -239,7 +261,8 @@ void ColorField::sync_form(Frame& frame, ui::Window& window, ui::App& app) const
     const bool successful = !f_.is_disabled;
     sync_color_form_state(f_.form_state, color_field_form_value(frame.value, f_.channel, f_.color_space), successful,
                           frame.live.is_invalid);
-    const validation::FormHooks hooks = validation::form_hooks(frame.validation);
+    const validation::FormHooks hooks =
+        f_.state ? input::bound_form_hooks(frame.validation, *f_.state) : validation::form_hooks(frame.validation);
     f_.form_state->commit_validation = hooks.commit;
     f_.form_state->reset_validation = hooks.reset;
     // Weakly held: the form state stores the action, and a strong hold would keep it alive forever.
@@ -372,8 +395,10 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
         .validation_errors(f_.validation_errors)
         .auto_focus(f_.auto_focus);
     if (frame.value) input.start_content(ColorSwatch(*frame.value).size(SizeXl::Xs));
+    // Where its parent sizes to its content it is as wide as the read-only display.
     input.with_field_box(f_.field, key)
-        .with_sx_refinement(sx_slot() ? std::optional<ui::PartialStyle>(*sx_slot()) : std::nullopt, key);
+        .with_sx_refinement(sx_slot() ? std::optional<ui::PartialStyle>(*sx_slot()) : std::nullopt, key)
+        .own_width(DISPLAY_WIDTH, key);
     if (f_.font_family) input.font_family(*f_.font_family);
     if (f_.radius) input.radius(*f_.radius);
     if (!frame.display.messages.empty()) input.error_message(frame.display.messages.front());
@@ -475,8 +500,8 @@ ui::AnyElement ColorField::wrap_events(ui::AnyElement input, const Frame& frame,
     if (!f_.channel) {
         ui::Div wrapper = ui::div().id(element_id::scoped(f_.id, "hex-events")).child(std::move(input));
         if (f_.full_width) wrapper.w_full();
-        wrapper.on_key_down([validation](const ui::KeyDownEvent& e, ui::Window&, ui::App& app) {
-            if (e.keystroke.key.view() == "enter") validation::queue_commit(validation, app);
+        wrapper.on_key_down([validation, state = *f_.state](const ui::KeyDownEvent& e, ui::Window&, ui::App& app) {
+            if (e.keystroke.key.view() == "enter") commit_on_enter(validation, state, app);
         });
         return wrapper;
     }
@@ -487,7 +512,7 @@ ui::AnyElement ColorField::wrap_events(ui::AnyElement input, const Frame& frame,
                                                                          frame.own, f_.on_change, validation});
     wrapper.on_key_down([steps](const ui::KeyDownEvent& e, ui::Window& window, ui::App& app) {
         const std::string_view key = e.keystroke.key.view();
-        if (key == "enter") return validation::queue_commit(steps->validation, app);
+        if (key == "enter") return commit_on_enter(steps->validation, steps->state, app);
         if (key != "up" && key != "down") return;
         steps->step(key == "up" ? 1 : -1, window, app);
         window.stop_propagation();

@@ -200,6 +200,15 @@ SliderThumbMotionFrame slider_thumb_motion(const ui::ElementId& id, float target
     return SliderThumbMotionFrame{id, record.generation, record.from, target, record.scale, animate};
 }
 
+// `top` at `opacity` painted over `under`: what a dimmed part looks like on the track, as one opaque
+// colour, so the fill running under a dimmed thumb does not show through it.
+ui::Hsla dimmed_over(ui::Hsla top, float opacity, ui::Hsla under) {
+    const ui::Rgba t = top.to_rgb(), u = under.to_rgb();
+    const float a = ui::clamp_unit(opacity) * t.a;
+    const auto mix = [&](float x, float y) { return x * a + y * (1 - a); };
+    return ui::Hsla::from_rgb({mix(t.r, u.r), mix(t.g, u.g), mix(t.b, u.b), a + u.a * (1 - a)});
+}
+
 ui::Div thumb_centre(const Look& look, float scale) {
     const float w = look.vertical ? 16 : 24, h = look.vertical ? 24 : 16;
     return std::move(ui::div().w(ui::px(w * scale)).h(ui::px(h * scale)).flex_shrink_0());
@@ -381,10 +390,17 @@ ui::Div SliderRender::thumb(std::size_t i) {
         if (look_.sm) t.top(ui::px(-3));
     }
     float ring_radius = 0;
+    const slider::SliderFrame& fr = *frame_;
+    // A thumb disabled alone is dimmed like a disabled slider, so it reads apart from the one that
+    // moves; the default thumbs take opaque dimmed colours, since an opacity would show the fill's end
+    // through them. A caller's thumb can only be faded.
+    const bool dimmed = !fr.enabled[i] && !f_.is_disabled;
+    const auto dim = [&](ui::Hsla c) { return dimmed ? dimmed_over(c, look_.disabled_opacity, look_.track) : c; };
     if (f_.thumb) {
         t.child(f_.thumb(i, value));
+        if (dimmed) t.opacity(look_.disabled_opacity);
     } else if (look_.sm) {
-        t.rounded_full().bg(look_.foreground);
+        t.rounded_full().bg(dim(look_.foreground));
         ring_radius = 7;
     } else {
         const bool reduced = ActiveTheme::reduce_motion(app_);
@@ -392,17 +408,22 @@ ui::Div SliderRender::thumb(std::size_t i) {
         const float target = drag.active == i && !reduced ? 0.9f : 1.0f;
         const auto motion =
             slider_thumb_motion(element_id::indexed(f_.id, "thumb-motion", i), target, reduced, window_, app_);
-        ui::Div centre = thumb_centre(look_, 1).rounded(look_.key_radius).bg(look_.accent_foreground);
-        if (!look_.field_shadow.empty()) centre.shadow(ui::BoxShadows(look_.field_shadow));
+        ui::Div centre = thumb_centre(look_, 1).rounded(look_.key_radius).bg(dim(look_.accent_foreground));
+        if (!look_.field_shadow.empty() && !dimmed) {
+            centre.shadow(ui::BoxShadows(look_.field_shadow));
+        } else if (!look_.field_shadow.empty()) {
+            std::vector<ui::BoxShadow> shadow = look_.field_shadow;
+            for (ui::BoxShadow& s : shadow) s.color = s.color.fade(look_.disabled_opacity);
+            centre.shadow(ui::BoxShadows(std::move(shadow)));
+        }
         centre = util::round_sx_corners(std::move(centre), look_.corners);
-        t.bg(look_.accent).rounded(look_.small_radius);
+        t.bg(dim(look_.accent)).rounded(look_.small_radius);
         t.child(animated_centre(motion, look_, std::move(centre)));
         ring_radius = look_.small_radius;
     }
     t = util::round_sx_corners(std::move(t), look_.corners);
     if (look_.corners.top_left) ring_radius = *look_.corners.top_left;
 
-    const slider::SliderFrame& fr = *frame_;
     const a11y::Name name = a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label);
     const bool several = thumbs_.size() > 1 && f_.min <= f_.max;
     const double lo = several && i > 0 ? thumbs_[i - 1] : f_.min;
@@ -410,11 +431,7 @@ ui::Div SliderRender::thumb(std::size_t i) {
     t = a11y_named(std::move(t), a11y::Role::Slider, name);
     t = a11y_orientation(std::move(t), f_.orientation);
     t = a11y_range(std::move(t), a11y::Range(lo, hi, value).step(f_.step).text(ui::SharedString(labels_[i])));
-    // A thumb disabled alone is dimmed like a disabled slider, so it reads apart from the one that moves.
-    if (!fr.enabled[i]) {
-        if (!f_.is_disabled) t.opacity(look_.disabled_opacity);
-        return t;
-    }
+    if (!fr.enabled[i]) return t;
     t = slider::attach_thumb_actions(std::move(t), frame_, i);
     const float span = f_.max - f_.min;
     if (std::isfinite(span) && span > 0) t = slider::attach_thumb_press(std::move(t), frame_, i);

@@ -54,7 +54,7 @@ ui::Div label_text(ui::SharedString text) {
 
 }  // namespace
 
-Slots slots(const ui::ElementId& id, ui::Window& window, ui::App& app) {
+Slots slots(const ui::ElementId& id, bool year_picker_open, ui::Window& window, ui::App& app) {
     return Slots{
         util::tab_stop_handle(element_id::scoped(id, "focus"), window, app),
         util::tab_stop_handle(element_id::scoped(id, "prev-focus"), window, app),
@@ -62,7 +62,7 @@ Slots slots(const ui::ElementId& id, ui::Window& window, ui::App& app) {
         util::tab_stop_handle(element_id::scoped(id, "year-focus"), window, app),
         slot<std::optional<Date>>(id, "cursor", window, [] { return std::optional<Date>(); }),
         slot<std::optional<std::int32_t>>(id, "year-cursor", window, [] { return std::optional<std::int32_t>(); }),
-        slot<bool>(id, "year-was-open", window, [] { return false; }),
+        slot<bool>(id, "year-was-open", window, [&] { return year_picker_open; }),
         slot<std::size_t>(id, "year-trigger-index", window, [] { return std::size_t{0}; }),
         slot<std::shared_ptr<YearGridScroll>>(id, "year-scroll", window,
                                               [] { return std::make_shared<YearGridScroll>(); })
@@ -125,7 +125,7 @@ Chrome open_chrome(const CalendarCommon& common, ui::ElementId id, const Calenda
     c.picker.open = open;
     c.picker.own = std::move(own);
     c.base = id.to_string();
-    c.slots = slots(id, window, app);
+    c.slots = slots(id, open, window, app);
     c.id = std::move(id);
     c.system = &system;
     c.record = std::move(record);

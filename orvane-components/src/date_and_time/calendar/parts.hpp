@@ -40,7 +40,9 @@ struct Slots {
     ui::Handle<std::size_t> year_trigger_index;
     std::shared_ptr<YearGridScroll> year_scroll;
 };
-[[nodiscard]] Slots slots(const ui::ElementId& id, ui::Window& window, ui::App& app);
+// `year_picker_open`: the picker's open flag now, which a picker first built is taken to have had
+// already: a picker built open was not opened, and takes no focus.
+[[nodiscard]] Slots slots(const ui::ElementId& id, bool year_picker_open, ui::Window& window, ui::App& app);
 
 // One focus handle per month heading.
 [[nodiscard]] std::vector<ui::FocusHandle> heading_handles(const ui::ElementId& id, std::size_t columns,

@@ -412,13 +412,15 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         box = util::apply_sx(std::move(box), sx_slot());
         return chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box);
     }
-    ui::Div column = util::field_width(ui::div().flex().flex_col().gap(ui::px(4)), f_.full_width, MAX_WIDTH);
+    // Its own width is the box's: the widest value of its format.
+    ui::Div column =
+        util::field_width(ui::div().flex().flex_col().gap(ui::px(4)), f_.full_width, std::nullopt, MAX_WIDTH);
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_invalid(invalid).is_disabled(f_.is_disabled));
     column.child(chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box));
     if (!displayed.messages.empty()) {
-        column.child(ErrorMessage(displayed.messages.front()));
+        column.child(util::field_message(ErrorMessage(displayed.messages.front())));
     } else if (f_.description) {
-        column.child(Description(*f_.description));
+        column.child(util::field_message(Description(*f_.description)));
     }
     if (f_.is_disabled) column.opacity(layout.disabled_opacity);
     return util::apply_sx(std::move(column), sx_slot());

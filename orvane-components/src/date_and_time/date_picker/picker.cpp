@@ -8,6 +8,7 @@
 #include "foundation/builder_setter.hpp"
 #include "foundation/library_key.hpp"
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/anim.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/calendar.hpp"
 #include "orvane/components/dismiss.hpp"
@@ -65,23 +66,6 @@ ui::Callback<void(ui::Window&, ui::App&)> restore_hook(const ui::Handle<Calendar
         }
         if (const OnChange report = cells->on_change) report(date, w, app);
     });
-}
-
-// Commits (or resets) the picker's snapshot and then the field's own, each notifying when it changed.
-validation::FormHooks both_snapshots(const ui::Handle<ValidationDisplay>& display, const ui::Handle<InputState>& field) {
-    const validation::FormHooks own = validation::form_hooks(display);
-    return {validation::FieldHook([own, field](ui::App& app) {
-                own.commit(app);
-                field.update(app, [](InputState& s, ui::Context<InputState>& cx) {
-                    if (s.commit_display(library_key())) cx.notify();
-                });
-            }),
-            validation::FieldHook([own, field](ui::App& app) {
-                own.reset(app);
-                field.update(app, [](InputState& s, ui::Context<InputState>& cx) {
-                    if (s.reset_display(library_key())) cx.notify();
-                });
-            })};
 }
 
 }  // namespace
@@ -227,7 +211,7 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     record.is_successful = !f_.is_disabled;
     record.is_invalid = live.is_invalid;
     record.focus = field_focus;
-    const validation::FormHooks hooks = both_snapshots(display_slot, field);
+    const validation::FormHooks hooks = input::bound_form_hooks(display_slot, field);
     record.commit_validation = hooks.commit;
     record.reset_validation = hooks.reset;
 
@@ -291,14 +275,19 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
                           })
                           .on_change(field_changed());
     if (f_.locale) field = std::move(field).locale(*f_.locale);
-    ui::Div box = a11y_named(ui::div().id(base).w_full(), a11y::Role::Group, a11y::Name::maybe(f_.label));
+    ui::Div box = a11y_named(ui::div().id(base).w_full(), a11y::Role::Group,
+                             a11y::Name::field(f_.label, std::nullopt, frame.display));
     box.child(std::move(field));
 
     ui::Div column = ui::div().flex().flex_col().w_full().gap(ui::px(4));
     if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
-    ui::Div root =
-        util::field_width(ui::div().relative(), false, date_picker::PICKER_MAX_WIDTH).track_focus(scope);
+    // The red outline alone would not say why a submission was refused: the shown messages follow it.
+    std::optional<ui::SharedString> message;
+    if (frame.display.is_invalid && !frame.display.messages.empty()) message = ui::SharedString(frame.display.joined());
+    if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) column.child(std::move(*panel));
+    ui::Div root = util::field_width(ui::div().relative(), false, util::FIELD_WIDTH, date_picker::PICKER_MAX_WIDTH)
+                       .track_focus(scope);
     root.child(popover::measured_field(std::move(column), field_panel));
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 

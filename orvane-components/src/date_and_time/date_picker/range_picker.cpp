@@ -35,6 +35,7 @@ using FormCells = DateRangePicker::FormCells;
 using FirstComplete = std::shared_ptr<std::optional<DateRange>>;
 
 constexpr float GROUP_PADDING_X = 12;
+constexpr float ROOT_GAP = 4;
 
 // The first complete range a form saw, one per bound record while anything holds it.
 FirstComplete first_complete_of(std::uint64_t entity) {
@@ -369,7 +370,8 @@ ui::AnyElement DateRangePicker::end_field(const Frame& frame, bool is_end, Picke
                           .report_invalid_changes()
                           .on_picker_open(std::move(open))
                           .on_change(end_changed(frame, is_end));
-    if (!is_end) field = std::move(field).auto_focus(f_.auto_focus);
+    // The separator follows the start date wherever it ends: only the end takes the row's spare room.
+    if (!is_end) field = std::move(field).auto_focus(f_.auto_focus).flex_grow(0);
     if (f_.locale) field = std::move(field).locale(*f_.locale);
     return ui::AnyElement(std::move(field));
 }
@@ -436,8 +438,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
 
     // The group fills the root, or grows past it to show both whole dates where the root is narrower.
-    ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(4)), false,
-                                     date_picker::PICKER_MAX_WIDTH)
+    ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(ROOT_GAP)), false,
+                                     util::FIELD_WIDTH, date_picker::PICKER_MAX_WIDTH, ROOT_GAP)
                        .track_focus(scope);
     if (f_.label) {
         root.child(popover::measured_field(

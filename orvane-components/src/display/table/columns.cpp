@@ -28,6 +28,16 @@ ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableS
     return t;
 }
 
+void grow_measured_width(const ui::Handle<OptionalWidths>& measured, std::size_t position, float width,
+                         ui::Window& window, ui::App& app) {
+    measured.update(app, [&](OptionalWidths& list, ui::Context<OptionalWidths>& cx) {
+        if (position < list.size() && list[position] && *list[position] >= width) return;
+        util::write_at_index(list, position, std::optional(width));
+        cx.notify();
+        window.settle_before_paint();
+    });
+}
+
 HeaderFocus header_focus_state(const ui::ElementId& base, const std::vector<TableColumn>& columns, bool sortable_table,
                                const TableState& state, ui::Window& window, ui::App& app) {
     HeaderFocus out;

@@ -120,15 +120,9 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
         // The label and the indicator only: the separator and the ring come after them.
         const std::size_t content = sorted && h.show_indicator ? 2 : 1;
         cell.on_children_prepainted([measured = parts.state.measured_widths, position, content](
-                                        std::span<const ui::Bounds> children, ui::Window&, ui::App& a) {
+                                        std::span<const ui::Bounds> children, ui::Window& w, ui::App& a) {
             const float extent = intrinsic_children_width(children.first(std::min(children.size(), content)));
-            if (!(extent > 0)) return;
-            measured.update(a, [&](OptionalWidths& list, ui::Context<OptionalWidths>& cx) {
-                const std::optional<float> stored = position < list.size() ? list[position] : std::nullopt;
-                if (stored && *stored >= extent + 32) return;
-                util::write_at_index(list, position, std::optional(extent + 32));
-                cx.notify();
-            });
+            if (extent > 0) grow_measured_width(measured, position, extent + 32, w, a);
         });
     }
     header_content(cell, h, sorted, column, position, parts, window, app);

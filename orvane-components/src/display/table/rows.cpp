@@ -208,15 +208,9 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
         const std::size_t counted = prefix ? 2 : 1;
         const float extra = 32 + indent.value_or(0.0f);
         cell.on_children_prepainted([measured = ctx.measured_widths, c, counted, extra](std::span<const ui::Bounds> children,
-                                                                                       ui::Window&, ui::App& a) {
+                                                                                       ui::Window& w, ui::App& a) {
             const float content = intrinsic_children_width(children.first(std::min(children.size(), counted)));
-            if (!(content > 0)) return;
-            const float candidate = content + extra;
-            measured.update(a, [&](OptionalWidths& list, ui::Context<OptionalWidths>& cx) {
-                if (c < list.size() && list[c] && *list[c] >= candidate) return;
-                util::write_at_index(list, c, std::optional(candidate));
-                cx.notify();
-            });
+            if (content > 0) grow_measured_width(measured, c, content + extra, w, a);
         });
     }
     cell = a11y_column_index(a11y_(std::move(cell), row_header ? a11y::Role::RowHeader : a11y::Role::GridCell),

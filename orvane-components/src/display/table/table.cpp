@@ -12,6 +12,7 @@
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/measure.hpp"
+#include "orvane/components/scrollbar.hpp"
 #include "orvane/components/spinner.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/invariant.hpp"
@@ -639,6 +640,11 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     const bool virtual_path = f.virtual_rows && (f.row_height || f.estimated_row_height);     // 20
     const std::size_t row_count = virtual_path ? vb.visible_count : rc.flat.size();
     body_rows(body, f, base, ctx, std::move(rc.flat), vb, row_count, window, app);             // 21
+    // The uniform list's rows are computed, not measured, so its scroll geometry can show as a bar.
+    if (f.row_height && f.virtual_rows) {
+        body.child(Scrollbar(element_id::scoped(base, "scrollbar"), vb.scroll_now.uniform_scroll()->scroll_handle())
+                       .orientation(Orientation::Vertical));
+    }
     if (row_count == 0 && f.empty_state) {                                                      // 22
         body.child(ui::div()
                        .flex()
@@ -649,6 +655,17 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
                        .py(ui::px(28))
                        .text_color(colors.muted)
                        .child(std::move(*f.empty_state)));
+    }
+    // The body took the focus by Tab and no row wears the cursor ring yet: the body wears one, so the
+    // stop is seen before the first arrow key.
+    if (!ctx->cursor && window.is_window_active() && state.table_focus.is_focused(window) && util::focus_visible(app)) {
+        body.child(ui::div()
+                       .id(element_id::scoped(base, "body-focus"))
+                       .absolute()
+                       .inset(ui::px(0))
+                       .border(2)
+                       .border_color(colors.focus)
+                       .rounded(secondary ? util::key_radius(app) : LayoutTheme::capped(layout.radius_2xl())));
     }
     grid.child(std::move(body));                                                                // 23
     if (f.is_pending || f.on_load_more) {                                                       // 24

@@ -168,6 +168,11 @@ struct ColumnTracks {
 };
 [[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
                                         const std::optional<FrozenColumns>& frozen);
+// From a cell's prepaint: stores `width` as column `position`'s measured width when it is wider than
+// the one stored (a stored width only grows). The columns are laid out again before the frame is
+// painted, so no frame shows them at the widths measured before.
+void grow_measured_width(const ui::Handle<OptionalWidths>& measured, std::size_t position, float width,
+                         ui::Window& window, ui::App& app);
 
 // Gives an element a column's track: its fixed width, or an equal share of the free space; and its
 // layout bounds. A flexible track grows from its owner's padding, so the owners of one row carry equal

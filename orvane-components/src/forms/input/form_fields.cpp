@@ -44,4 +44,28 @@ FormField&& FormField::default_text(const ui::Handle<InputState>& state, ui::Sha
     return std::move(*this);
 }
 
+namespace input {
+
+void commit_text_display(const ui::Handle<InputState>& state, ui::App& app) {
+    state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
+        if (s.commit_display(library_key())) cx.notify();
+    });
+}
+
+validation::FormHooks bound_form_hooks(const ui::Handle<ValidationDisplay>& display, const ui::Handle<InputState>& state) {
+    const validation::FormHooks own = validation::form_hooks(display);
+    return {validation::FieldHook([own, state](ui::App& app) {
+                own.commit(app);
+                commit_text_display(state, app);
+            }),
+            validation::FieldHook([own, state](ui::App& app) {
+                own.reset(app);
+                state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
+                    if (s.reset_display(library_key())) cx.notify();
+                });
+            })};
+}
+
+}  // namespace input
+
 }  // namespace orvane

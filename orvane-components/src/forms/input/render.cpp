@@ -202,6 +202,7 @@ struct Column {
     const Validity& displayed;
     bool full_width = false;
     bool multiline = false;
+    std::optional<float> own_width;
 };
 
 ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& base, ui::Window& window, ui::App& app) {
@@ -211,7 +212,7 @@ ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& b
         column.w_full();
         if (!c.full_width) column.max_w(ui::px(MAX_WIDTH));
     } else {
-        column = util::field_width(std::move(column), c.full_width, MAX_WIDTH);
+        column = util::field_width(std::move(column), c.full_width, c.own_width, MAX_WIDTH, COLUMN_GAP);
     }
     if (c.label) {
         ui::Div row = ui::div()
@@ -230,9 +231,10 @@ ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& b
     std::optional<ui::SharedString> message;
     if (!c.displayed.messages.empty()) message = ui::SharedString(c.displayed.joined());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) {
-        column.child(std::move(*panel));
+        column.child(c.multiline ? std::move(*panel) : util::field_message(std::move(*panel)));
     } else if (c.description) {
-        column.child(Description(*c.description));
+        column.child(c.multiline ? ui::AnyElement(Description(*c.description))
+                                 : ui::AnyElement(util::field_message(Description(*c.description))));
     }
     return column;
 }
@@ -367,7 +369,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
             box = util::field_hover_fade(std::move(box), variant, slot_id("hover-fade"), radius, window, app);
         }
     }
-    if (style.foreground) box.text_color(style.foreground->resolve(colors));
+    // The value keeps the field's ink wherever the field sits, as a dialog body's muted text around it.
+    box.text_color(style.foreground ? style.foreground->resolve(colors) : colors.field.foreground);
     if (f_.is_disabled && !f_.group_dim) box.opacity(layout.disabled_opacity);
 
     // The edit callback the key listener, the platform handler and the clear button share.
@@ -402,6 +405,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
 
     // ---- the text row
     ui::Div row = ui::div().relative().flex().flex_grow().flex_shrink().min_w(ui::px(0));
+    // A standalone field's text has no width of its own: the column's width rule decides it.
+    if (!f_.multiline && !in_group) row.w(ui::px(0));
     std::string shown;
     std::optional<RowSlice> slice;
     if (f_.multiline) {
@@ -466,8 +471,9 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     if (in_group) return field;
 
     ui::Div column = label_column(
-        std::move(field), {f_.label, f_.is_required, f_.description, displayed, f_.full_width, f_.multiline}, base,
-        window, app);
+        std::move(field),
+        {f_.label, f_.is_required, f_.description, displayed, f_.full_width, f_.multiline, f_.own_width}, base, window,
+        app);
     return util::apply_sx(std::move(column), sx_slot());
 }
 

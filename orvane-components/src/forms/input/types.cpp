@@ -126,7 +126,8 @@ InputValidity validate_value(std::string_view value, InputType type, std::option
     if (min_length && ui::text::char_count(value) < *min_length) return InputValidity::TooShort;
     if (type != InputType::Number) return InputValidity::Valid;
     const auto number = parse_number(value);
-    if (!number) return InputValidity::Valid;
+    // "1-400" or a lone "-" is no number at all, whatever the bounds.
+    if (!number) return InputValidity::NotANumber;
     if (min && *number < *min) return InputValidity::BelowMin;
     if (max && *number > *max) return InputValidity::AboveMax;
     if (step && *step > 0) {

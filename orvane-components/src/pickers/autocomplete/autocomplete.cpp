@@ -188,6 +188,8 @@ namespace {
 
 using picker::slot;
 
+constexpr float ROOT_MAX_WIDTH = 320;
+
 void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
     const Fields& f = fr.f;
     if (f.input_value && f.state.read(app).value() != f.input_value->view())
@@ -359,9 +361,10 @@ std::pair<ui::AnyElement, ui::SharedString> trigger_value(Frame& fr, ui::App& ap
                            .text_color(value.is_placeholder ? fr.colors.field.placeholder : fr.colors.field.foreground)
                            .child(ui::Text(value.is_placeholder ? placeholder : value.selected_text));
     const ui::SharedString text = value.selected_text;
-    if (!fr.f.value_content) return {ui::AnyElement(std::move(standard)), text};
+    // The slot measures nothing: the root's width rule sizes the trigger, whatever is chosen.
+    if (!fr.f.value_content) return {ui::AnyElement(std::move(standard).w(ui::px(0))), text};
     value.default_children = ui::AnyElement(std::move(standard));
-    return {ui::div().flex_1().min_w(ui::px(0)).child(fr.f.value_content(std::move(value))), text};
+    return {ui::div().flex_1().w(ui::px(0)).min_w(ui::px(0)).child(fr.f.value_content(std::move(value))), text};
 }
 
 // Always mounted; an empty selection only hides it and makes it inert.
@@ -446,14 +449,14 @@ ui::Div trigger_toggle(ui::Div trigger, const FramePtr& frp) {
 
 ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
     const Fields& f = fr.f;
-    ui::Div root = util::field_width(ui::div().relative(), f.full_width, 320);
+    ui::Div root = util::field_width(ui::div().relative(), f.full_width, util::FIELD_WIDTH, ROOT_MAX_WIDTH);
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(4)).w_full();
     if (f.label) column.child(Label(*f.label).is_required(f.is_required).is_disabled(f.is_disabled).is_invalid(fr.is_invalid));
     column.child(std::move(trigger));
     if (fr.is_invalid && f.error_message) {
-        column.child(ErrorMessage(*f.error_message));
+        column.child(util::field_message(ErrorMessage(*f.error_message)));
     } else if (!fr.is_invalid && f.description) {
-        column.child(Description(*f.description));
+        column.child(util::field_message(Description(*f.description)));
     }
     return std::move(root)
         .child(popover::measured_field(std::move(column), fr.field_panel))

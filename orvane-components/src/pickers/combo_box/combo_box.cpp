@@ -15,6 +15,7 @@
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/dismiss.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/icons.hpp"
@@ -266,6 +267,8 @@ namespace {
 
 using picker::slot;
 
+constexpr float ROOT_GAP = 4;  // between the field and the value row
+
 // Steps 2 to 5: the text seed, the selection, the open state and the overlay.
 void resolve_controlled(Frame& fr, ui::Window& window, ui::App& app) {
     const Fields& f = fr.f;
@@ -498,6 +501,7 @@ ui::AnyElement input(const FramePtr& frp, ui::AnyElement chevron, ui::Window& wi
     const Frame& fr = *frp;
     const Fields& f = fr.f;
     Input field(f.state);
+    field.own_width(std::nullopt, library_key());  // the root's width rule holds
     field.is_disabled(f.is_disabled).is_invalid(fr.is_invalid).is_required(f.is_required).is_read_only(f.is_read_only);
     field = std::move(field).variant(f.variant).auto_focus(f.auto_focus).end_content(std::move(chevron));
     if (f.font_family) field = std::move(field).font_family(*f.font_family);
@@ -572,7 +576,11 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
                         .child(combo_box::input(frp, std::move(chevron), window, app));
     group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::maybe(fr.f.label));
 
-    ui::Div root = ui::div().flex().flex_col().gap(ui::px(4)).relative();
+    // A floor the caller names is also the width it takes where its parent sizes to its content: a
+    // compact field; without one it takes a field's own width and keeps the default floor.
+    ui::Div root = util::field_width(ui::div().flex().flex_col().gap(ui::px(combo_box::ROOT_GAP)).relative(),
+                                     fr.f.full_width, fr.f.min_width.value_or(util::FIELD_WIDTH), std::nullopt,
+                                     combo_box::ROOT_GAP);
     if (!fr.f.full_width) root.min_w(ui::px(fr.f.min_width.value_or(TRIGGER_MIN_WIDTH)));
     if (fr.f.font_family) root.font_family(*fr.f.font_family);
     std::optional<ui::AnyElement> values = combo_box::value_row(fr);
@@ -587,7 +595,7 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
     root.child(popover::measured_field(std::move(group), fr.field_panel));
     if (shows_list) root.child(combo_box::popover(frp, window, app));
     root = util::apply_sx(std::move(root), sx);
-    if (values) root.child(std::move(*values));
+    if (values) root.child(util::field_message(std::move(*values)));
     return std::move(root).track_focus(fr.blur->focus_handle());
 }
 

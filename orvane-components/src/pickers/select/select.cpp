@@ -496,14 +496,15 @@ ui::AnyElement trigger_value(Frame& fr) {
                            .whitespace_normal()
                            .text_color(placeholder ? fr.colors.muted : fr.colors.foreground)
                            .child(ui::Text(text));
-    if (!fr.f.value_content) return standard;
+    // The slot measures nothing: the root's width rule sizes the trigger, whatever is chosen.
+    if (!fr.f.value_content) return std::move(standard).w(ui::px(0));
     SelectionValue value{.selected_items = labels,
                          .selected_indices = std::move(indices),
                          .selected_keys = chosen,
                          .selected_text = format_selected_names(labels),
                          .is_placeholder = placeholder,
                          .default_children = ui::AnyElement(std::move(standard))};
-    return ui::div().flex_1().min_w(ui::px(0)).child(fr.f.value_content(std::move(value)));
+    return ui::div().flex_1().w(ui::px(0)).min_w(ui::px(0)).child(fr.f.value_content(std::move(value)));
 }
 
 // Clear button `index`: the visual, faded by its tween, inside a larger pointer target.
@@ -654,14 +655,14 @@ ui::Div trigger_a11y(ui::Div trigger, const Frame& fr, const ui::SharedString& v
 }
 
 ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
-    ui::Div root = util::field_width(ui::div().relative(), fr.f.full_width, ROOT_MAX_WIDTH);
+    ui::Div root = util::field_width(ui::div().relative(), fr.f.full_width, util::FIELD_WIDTH, ROOT_MAX_WIDTH);
     if (!fr.f.label && !fr.f.description) return std::move(root).child(std::move(trigger));
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(4)).w_full();
     if (fr.f.label)
         column.child(
             Label(*fr.f.label).is_required(fr.f.is_required).is_disabled(fr.f.is_disabled).is_invalid(fr.f.is_invalid));
     column.child(std::move(trigger));
-    if (fr.f.description && !fr.f.is_invalid) column.child(Description(*fr.f.description));
+    if (fr.f.description && !fr.f.is_invalid) column.child(util::field_message(Description(*fr.f.description)));
     return std::move(root).child(popover::measured_field(std::move(column), fr.field_panel));
 }
 

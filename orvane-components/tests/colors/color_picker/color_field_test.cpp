@@ -181,6 +181,43 @@ TEST_F(ColorFields, ARequiredFieldWithoutAColourBlocksASubmissionAndSaysWhy) {
     EXPECT_TRUE(danger_border());
 }
 
+// A form registered over the text state blocks a required field the user emptied, by Enter or by its
+// button: the field says why in its message line, and once it is left in its border too.
+TEST_F(ColorFields, AnEmptiedRequiredFieldAFormBlocksSaysWhy) {
+    for (const bool by_enter : {true, false}) {
+        SCOPED_TRACE(by_enter ? "enter" : "button");
+        const auto state = text_state("#0085F5");
+        orvane::FormHandler submit;
+        int rejected = 0;
+        show([&] {
+            orvane::Form form = orvane::Form()
+                                    .field(orvane::FormField::text(state).name("color"))
+                                    .on_invalid([&](const orvane::FormData&, ui::Window&, ui::App&) { ++rejected; });
+            submit = form.submit_handler();
+            return std::move(form).child(
+                ColorField("brand", hex("#0085F5")).state(state).label("Brand color").name("color").is_required(true));
+        });
+        const auto danger_border = [&] {
+            const auto quads = quads_over(input_box(state));
+            return !quads.empty() && quads.front().border_color == colors().danger.color;
+        };
+        focus_input(state);
+        replace_text("");
+        if (by_enter) {
+            t.press("enter");
+        } else {
+            submit(t.window(), app);
+        }
+        t.draw();
+        EXPECT_EQ(rejected, 1);
+        EXPECT_TRUE(t.shows_text("Fill in this field."));
+        t.press("tab");
+        EXPECT_EQ(text_of(state), "");
+        EXPECT_TRUE(t.shows_text("Fill in this field."));
+        EXPECT_TRUE(danger_border());
+    }
+}
+
 TEST_F(ColorFields, UpAndDownStepTheChannelAndGoNoFurther) {
     const auto state = text_state("45%");
     PickerColor value = PickerColor::hsb(210, 0.45f, 1);

@@ -141,11 +141,21 @@ TEST_F(Sliders, APressNearestADisabledThumbDoesNothingAtAll) {
     EXPECT_EQ(value_of(0), 20);
 }
 
+// The disabled thumb sits on the fill's end: it is dimmed in opaque colours, so no seam shows through.
 TEST_F(Sliders, AThumbDisabledAloneIsDimmedWhileTheOtherIsNot) {
     show_slider([](Slider s) { return std::move(s).default_values({20, 80}).disabled_keys({0}); });
-    const float dim = orvane::ActiveTheme::layout(app).disabled_opacity;
-    EXPECT_NEAR(fill_of(indexed(id, "thumb", 0))->a, dim, 1e-4f);
-    EXPECT_FLOAT_EQ(fill_of(indexed(id, "thumb", 1))->a, 1);
+    const ui::Hsla accent = colors().accent.color;
+    EXPECT_EQ(fill_of(indexed(id, "thumb", 1)), accent);
+    const ui::Bounds dimmed = *t.bounds_of(indexed(id, "thumb", 0));
+    int painted = 0;
+    for (const ui::Quad& q : fills()) {
+        if (q.bounds.left() < dimmed.left() || q.bounds.right() > dimmed.right()) continue;
+        if (q.bounds.top() < dimmed.top() || q.bounds.bottom() > dimmed.bottom()) continue;
+        ++painted;
+        EXPECT_FLOAT_EQ(q.background.color.a, 1);
+        EXPECT_NE(q.background.color, accent);
+    }
+    EXPECT_EQ(painted, 2);  // the pill and its centre
 }
 
 TEST_F(Sliders, DraggingTheLowerThumbPastTheUpperStopsAtIt) {

@@ -426,6 +426,20 @@ TEST_F(Calendars, OpeningTheYearPickerRevealsTheActiveYear) {
     expect_year_picker_reveals(w, id(), base() + "-heading0", d(2031, 3, 10));
 }
 
+// A year picker built open was not opened: it shows the active year but leaves the focus where it is.
+// Closed and opened again from its heading, it takes the focus.
+TEST_F(Calendars, AYearPickerBuiltOpenTakesTheFocusOnlyWhenOpened) {
+    w.show([this] { return make().default_value(d(2031, 3, 10)).default_year_picker_open(true); });
+    const auto viewport = t.bounds_of(scoped(id(), "year-viewport"));
+    const auto year = t.bounds_of(scoped(id(), "y2031"));
+    ASSERT_TRUE(viewport && year);
+    EXPECT_TRUE(viewport->contains(year->center()));
+    EXPECT_FALSE(w.slot_focused(scoped(id(), "year-focus")));
+    t.click(base() + "-heading0");
+    ASSERT_FALSE(t.bounds_of(scoped(id(), "year-viewport")));
+    expect_year_picker_reveals(w, id(), base() + "-heading0", d(2031, 3, 10));
+}
+
 TEST_F(Calendars, OpeningTheYearPickerOverAFiveWeekMonthLeavesNoRowCutAtAnEdge) {
     w.show([this] { return make().default_value(d(2026, 12, 15)).year_picker(true); });
     expect_year_picker_reveals(w, id(), base() + "-heading0", d(2026, 12, 15));

@@ -319,9 +319,15 @@ TEST_F(DatePickers, FormsSubmitTheIsoTextBlockWhenRequiredAndEmptyAndResetToTheD
     t.draw();
     EXPECT_FALSE(submitted);
     EXPECT_TRUE(field_focused());
+    // Its outline is red, and its message line says why, as a text field's does.
+    t.advance(500);
+    EXPECT_TRUE(t.shows_text("Fill in this field."));
+    EXPECT_EQ(t.access_node(base())->props.description, std::optional<ui::SharedString>("Fill in this field."));
 
     (*reset)(t.window(), app);
     t.draw();
+    t.advance(500);
+    EXPECT_FALSE(t.shows_text("Fill in this field."));
     EXPECT_EQ(w.read().selected, d(2026, 1, 5));
     EXPECT_EQ(text(), "2026-01-05");
     EXPECT_EQ(changes.back(), d(2026, 1, 5));

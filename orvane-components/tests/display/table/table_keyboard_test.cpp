@@ -102,6 +102,17 @@ TEST_F(TableKeyboard, ArrowsHomeAndEndSkipDisabledRowsAndNeverWrap) {
     EXPECT_EQ(cursor(), 4u);
 }
 
+// Tab lands on the body before any row has the cursor: the body wears the ring until a row takes it.
+TEST_F(TableKeyboard, TheBodyShowsTheFocusUntilARowWearsTheRing) {
+    show([this] { return rows(Table({"Name"}).on_row_click(record_click()), {"a", "b"}); });
+    const ui::ElementId ring = scoped(kBase, "body-focus");
+    EXPECT_FALSE(t.bounds_of(ring));
+    focus_body();
+    EXPECT_EQ(t.bounds_of(ring), t.bounds_of(scoped(kBase, "body")));
+    t.press("down");
+    EXPECT_FALSE(t.bounds_of(ring));
+}
+
 TEST_F(TableKeyboard, UpWithoutACursorGoesToTheLastRow) {
     show([this] { return rows(Table({"Name"}).on_row_click(record_click()), {"a", "b", "c"}); });
     focus_body();

@@ -572,6 +572,28 @@ TEST_F(Tables, AFixedVirtualTableWithOffsetZeroLoadsOnlyAtTheEnd) {
     EXPECT_EQ(log.loads, 1);
 }
 
+// A long fixed-height virtual body shows a bar along its right edge; scrolling shows its thumb.
+TEST_F(Tables, AFixedVirtualBodyHasAScrollBar) {
+    show([] {
+        return Table({"Name"})
+            .row_height(40)
+            .max_h(200)
+            .virtual_rows(
+                2000, "people", [](std::size_t i) { return ui::SharedString("k" + std::to_string(i)); },
+                [](std::size_t) { return TableRow(text("x")); });
+    });
+    const auto bar = t.bounds_of(scoped(kBase, "scrollbar"));
+    ASSERT_TRUE(bar);
+    const ui::Bounds list = *t.bounds_of(scoped(kBase, "virtual-rows"));
+    EXPECT_EQ(bar->right(), list.right());
+    EXPECT_EQ(bar->size.height, list.size.height);
+    t.scroll(list.center(), {0, -400});
+    t.redraw();
+    bool thumb = false;
+    for (const ui::Quad& q : fills()) thumb = thumb || (bar->contains(q.bounds.center()) && q.bounds.size.height < bar->size.height);
+    EXPECT_TRUE(thumb);
+}
+
 TEST_F(Tables, VirtualRowsStateTheirOneBasedIndexAndTheGridItsSize) {
     show([] {
         return Table({"Name"})

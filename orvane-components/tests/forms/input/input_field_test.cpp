@@ -633,6 +633,23 @@ TEST_F(Fields, AShortValueUnderAllowIsInvalidWithoutAMessageLine) {
     EXPECT_EQ(quads_over(field_id(state)).front().border_color, colors().danger.color);
 }
 
+// Text a number field holds that reads as no number is invalid once the field is left, as a number
+// out of its bounds is; an edit back to a number clears it at the next commit.
+TEST_F(Fields, NumberTextThatReadsAsNoNumberIsInvalidOnceLeft) {
+    show([&] { return Input(state).label("Age").input_type(orvane::InputType::Number).min(18.0).max(120.0); });
+    const auto border = [&] { return quads_over(field_id(state)).front().border_color; };
+    focus(state);
+    t.type_text("1-400");
+    tab_to("After");
+    EXPECT_EQ(border(), colors().danger.color);
+    EXPECT_TRUE(s(state).validity(orvane::library_key()).is_invalid);
+    focus(state);
+    t.press("ctrl-a");
+    t.type_text("40");
+    tab_to("After");
+    EXPECT_NE(border(), colors().danger.color);
+}
+
 // ---- with a form
 
 struct FieldsInAForm : Fields {
@@ -779,6 +796,19 @@ TEST_F(Fields, ThePlaceholderKeepsItsXAndTheCaretStandsAtItsLeftEdge) {
     const auto caret = t.bounds_of(part(state, "caret"));
     ASSERT_TRUE(caret);
     EXPECT_NEAR(caret->left(), row(state).left(), 0.01);
+}
+
+// A dialog body sets muted text around its fields; what the user typed keeps the field's own ink,
+// single-line and multi-line alike.
+TEST_F(Fields, TheValueKeepsTheFieldsInkInsideMutedText) {
+    const State area = make("Notes");
+    set(state, "Ada", 0, 0);
+    show([&] {
+        return ui::div().text_color(colors().muted).child(Input(state)).child(TextArea(area));
+    });
+    const auto& sprites = t.scene().monochrome_sprites();
+    ASSERT_EQ(sprites.size(), 8u);  // "Ada" and "Notes"
+    for (const ui::MonochromeSprite& glyph : sprites) EXPECT_EQ(glyph.color, colors().field.foreground);
 }
 
 TEST_F(Fields, APasswordDrawsOneBulletPerChar) {

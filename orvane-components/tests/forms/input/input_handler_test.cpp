@@ -38,7 +38,7 @@ struct Handler : orvane_test::ComponentTest {
         options.font = ui::text_font(ui::TextStyle{});
         options.on_edit = [this](const ui::SharedString& v, Window&, App&) { edits.emplace_back(v.view()); };
         show([this]() -> AnyElement {
-            return ui::div().w(ui::px(400)).p(ui::px(20)).child(
+            return ui::div().w(ui::px(400)).p(ui::px(20)).track_focus(state.read(app).focus_handle()).child(
                 ui::canvas([](ui::Bounds, Window&, App&) {},
                            [this](ui::Bounds bounds, Window& w, App&) {
                                PlatformTextInput::Options o = options;

@@ -320,8 +320,9 @@ TEST(InputValidation, RulesApplyInOrder) {
         {"12", number, {}, 2.0, {}, 5.0, {}, InputValidity::Valid},   // base is min
         {"13", number, {}, {}, {}, 0.0, {}, InputValidity::Valid},    // a step of 0 is no constraint
         {"13", number, {}, {}, {}, -1.0, {}, InputValidity::Valid},
-        {"-", number, {}, 5.0, {}, {}, {}, InputValidity::Valid},     // unparsable skips the numeric rules
-        {"1.2.3", number, {}, 5.0, {}, {}, {}, InputValidity::Valid},
+        {"-", number, {}, 5.0, {}, {}, {}, InputValidity::NotANumber},  // text that reads as no number
+        {"1.2.3", number, {}, 5.0, {}, {}, {}, InputValidity::NotANumber},
+        {"1-400", number, {}, 18.0, 120.0, {}, {}, InputValidity::NotANumber},
         {"+3", number, {}, 5.0, {}, {}, {}, InputValidity::BelowMin},  // a leading plus parses
         {"-inf", number, {}, 5.0, {}, {}, {}, InputValidity::BelowMin},
         {"1e3", number, {}, {}, 100.0, {}, {}, InputValidity::AboveMax},

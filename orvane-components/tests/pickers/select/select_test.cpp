@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness.hpp"
+#include "orvane/components/field_chrome.hpp"
 #include "orvane/components/form.hpp"
 #include "orvane/components/select.hpp"
 #include "orvane/element_id.hpp"
@@ -219,7 +220,7 @@ TEST_F(Selects, BackspaceOnTheClosedTriggerClears) {
     EXPECT_EQ(value_text(), "Select an item");
 }
 
-// In a parent that takes its width from its content the trigger keeps the width of its size whatever
+// In a parent that takes its width from its content the trigger keeps a field's own width whatever
 // it shows, so a multiple select does not change width as picks change.
 TEST_F(Selects, ATriggerSizedByItsParentsContentKeepsItsWidthAsPicksChange) {
     Keys picked{"apple"};
@@ -231,7 +232,7 @@ TEST_F(Selects, ATriggerSizedByItsParentsContentKeepsItsWidthAsPicksChange) {
     picked = Keys{"apple", "blueberry", "cherry"};
     t.redraw();
     EXPECT_EQ(t.bounds_of(trigger())->size.width, one);
-    EXPECT_EQ(one, 320);
+    EXPECT_EQ(one, orvane::util::FIELD_WIDTH);
 }
 
 // ---- panel

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/x11_move.hpp"
+#include "platform/sdl/x11_window.hpp"
 #include "platform/sdl/x11_present.hpp"
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
@@ -250,8 +250,22 @@ private:
     std::expected<void, RenderError> ensure_context();
     void drop_context(bool lost);
     void set_up_gl();
+    // The driver sizes the back buffer when the context is first made current.
+    void note_back_buffer_size() {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        back_buffer_size_ = std::pair(w, h);
+    }
     void finish_gl_setup() {
         if (gl_setup_.joinable()) gl_setup_.join();
+    }
+    // After copies from the back buffer: one the server refused (the window changed size meanwhile)
+    // leaves the window to be drawn whole again, after a swap.
+    void check_copies() {
+        if (!sub_buffer_->refused()) return;
+        kept_.reset();
+        back_buffer_size_.reset();
+        request_frame();
     }
     // Adds an area put from the CPU to `stale_`, kept to a few rectangles: an animation puts the same
     // places over and over, and the frame that catches up draws each rectangle in a pass of its own.
@@ -282,6 +296,10 @@ private:
     // always holds the frame on screen (of `kept_` device pixels) for the next to draw over.
     std::optional<detail::SubBufferPresenter> sub_buffer_;
     std::optional<std::pair<int, int>> kept_;
+    // The window's size in device pixels when the GL back buffer was last sized: a software driver
+    // sizes it to the window when the context is made current and after a swap only, so a window
+    // that copies instead swaps once when its size changes.
+    std::optional<std::pair<int, int>> back_buffer_size_;
     // Elsewhere a window that swaps may still learn what its back buffer holds when a frame begins:
     // then it draws only what changed since that frame. `last_changed_` is where the frame presented
     // last differed from the one before it (none: everywhere), at `last_size_` device pixels.
@@ -373,6 +391,9 @@ public:
         }
     }
     void remember(SdlWindow* window) { windows_.push_back(window); }
+    // Why no window of this program can have OpenGL (empty until a window failed to get it).
+    [[nodiscard]] const std::string& gl_unavailable() const { return gl_unavailable_; }
+    void set_gl_unavailable(std::string reason) { gl_unavailable_ = std::move(reason); }
     SDL_Cursor* cursor(CursorStyle style);
     // Handles one SDL event (public so a test can feed synthetic events through the real path).
     void dispatch(const SDL_Event& e);
@@ -395,6 +416,7 @@ private:
     bool quit_requested_ = false;
     std::thread gl_library_;
     bool gl_library_loaded_ = false;  // written by gl_library_ until joined
+    std::string gl_unavailable_;
 };
 
 SdlWindow::~SdlWindow() { close(); }
@@ -482,6 +504,7 @@ void SdlWindow::prepare_gl_in_background() {
 void SdlWindow::set_up_gl() {
     SDL_GLContext context = SDL_GL_CreateContext(window_);  // current on this thread
     if (!context) return;
+    note_back_buffer_size();
     SDL_GL_SetSwapInterval(1);
     if (!*gl_.load(load_gl)) {
         if (auto renderer = Renderer::create(load_gl)) {
@@ -511,6 +534,7 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
             return std::unexpected(RenderError{RenderError::Kind::ContextCreation,
                                                std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError()});
         }
+        note_back_buffer_size();
     }
     if (SDL_GL_MakeCurrent(window_, context_) != 0) {
         drop_context(true);
@@ -545,6 +569,7 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
 void SdlWindow::drop_context(bool lost) {
     finish_gl_setup();
     kept_.reset();
+    back_buffer_size_.reset();
     sub_buffer_.reset();
     buffer_age_.reset();
     last_changed_.reset();
@@ -634,6 +659,13 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
     const auto kept = std::exchange(kept_, std::nullopt);
     cpu_kept_.reset();
     if (dw <= 0 || dh <= 0) return RenderStats{};  // minimised or zero-sized: nothing to draw
+    if (sub_buffer_ && back_buffer_size_ != std::pair(dw, dh)) {
+        // Otherwise the frame would be drawn into (and copied from) a back buffer of the old size:
+        // rows offset by the change in height, and a copy past its end, which the X server refuses
+        // (fatally). The swap shows the last frame GL drew again, a moment before this one replaces it.
+        SDL_GL_SwapWindow(window_);
+    }
+    back_buffer_size_ = std::pair(dw, dh);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     // Only what changed, over the frame the back buffer kept; nothing at all when nothing did.
     const bool partial = sub_buffer_ && changed && kept == std::pair(dw, dh);
@@ -674,6 +706,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         if (areas.empty()) {
             if (exposed) sub_buffer_->present(0, 0, dw, dh);
             kept_ = kept;
+            check_copies();
             return RenderStats{};
         }
     }
@@ -715,6 +748,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
         if (!partial || exposed) areas.assign(1, DeviceRect{0, 0, dw, dh});
         for (const DeviceRect& a : areas) sub_buffer_->present(a.left, dh - a.bottom, a.right - a.left, a.bottom - a.top);
         kept_ = std::pair(dw, dh);
+        check_copies();
     } else {
         SDL_GL_SwapWindow(window_);
     }
@@ -824,28 +858,40 @@ SDL_Window* SdlWindow::native() {
     const NativeOpening opening = std::move(*opening_);
     opening_.reset();
     platform_->await_gl_library();
-    window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height, opening.flags);
+    // Without OpenGL the window still shows: every frame is drawn on the CPU. The program learns that
+    // with its first window, and says so once.
+    gl_unavailable_ = platform_->gl_unavailable();
+    if (gl_unavailable_.empty()) {
+        window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height, opening.flags);
+        if (!window_) gl_unavailable_ = SDL_GetError();
+        if (!window_ && gl_unavailable_.empty()) gl_unavailable_ = "no reason given";
+    }
     if (!window_) {
-        // Without OpenGL the window still shows: every frame is drawn on the CPU.
-        gl_unavailable_ = SDL_GetError();
-        std::fprintf(stderr, "OpenGL is unavailable (%s): the window is drawn on the CPU\n", gl_unavailable_.c_str());
         window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height,
                                    opening.flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
         if (!window_) {
             open_error_ = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
         }
+        if (platform_->gl_unavailable().empty()) {
+            platform_->set_gl_unavailable(gl_unavailable_);
+            std::fprintf(stderr, "OpenGL is unavailable (%s): the window is drawn on the CPU\n", gl_unavailable_.c_str());
+        }
     }
     const bool popup = kind_ == WindowKind::Popup;
     if (frameless_ || popup) SDL_SetWindowHitTest(window_, hit_test_callback, this);
     SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, opening.take_focus ? "0" : "1");
+    // Without a window manager SDL hands the focus to every window it maps, whoever held it: another
+    // program's window included. A window that opens without focus gives it back. The round trip
+    // never reaches handlers: focus changes are reported once per event batch.
+    const auto x11_focus = opening.take_focus ? std::nullopt : detail::x11_input_focus(window_);
     SDL_Window* previous_focus = SDL_GetKeyboardFocus();
     SDL_ShowWindow(window_);
     if (opening.take_focus) {
         SDL_RaiseWindow(window_);
+    } else if (x11_focus) {
+        detail::x11_give_back_input_focus(window_, *x11_focus);
     } else if (previous_focus && previous_focus != window_) {
-        // Without a window manager SDL hands focus to every window it maps; give it back. The
-        // round trip never reaches handlers: focus changes are reported once per event batch.
         SDL_SetWindowInputFocus(previous_focus);
     }
     SDL_StartTextInput();

@@ -45,6 +45,27 @@ std::optional<GlxWindow> glx_window_offering(SDL_Window* window, const char* ext
     if (!offered || !std::strstr(offered, extension)) return std::nullopt;
     return GlxWindow{display, info.info.x11.window};
 }
+// The driver's puts (MIT-SHM's PutImage) refused for their size are counted, not fatal; every other
+// error goes on to the handler before (SDL's, which ends the program).
+std::atomic<int> shm_opcode = -1;
+constexpr int shm_put_image = 3;  // X_ShmPutImage, from a protocol header meant for servers
+std::atomic<bool> put_refused = false;
+XErrorHandler before_tolerant = nullptr;
+int tolerate_refused_puts(Display* display, XErrorEvent* e) {
+    if (e->request_code == shm_opcode && e->minor_code == shm_put_image && e->error_code == BadValue) {
+        put_refused = true;
+        return 0;
+    }
+    return before_tolerant ? before_tolerant(display, e) : 0;
+}
+
+void tolerate_refused_puts_on(Display* display) {
+    int opcode = 0, event = 0, error = 0;
+    if (!XQueryExtension(display, "MIT-SHM", &opcode, &event, &error)) return;
+    shm_opcode = opcode;
+    const XErrorHandler previous = XSetErrorHandler(tolerate_refused_puts);
+    if (previous != tolerate_refused_puts) before_tolerant = previous;
+}
 #endif
 
 }  // namespace
@@ -54,6 +75,7 @@ std::optional<SubBufferPresenter> SubBufferPresenter::for_window(SDL_Window* win
     const auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
     const auto glx = glx_window_offering(window, "GLX_MESA_copy_sub_buffer");
     if (!copy || !glx) return std::nullopt;
+    tolerate_refused_puts_on(glx->display);
     SubBufferPresenter presenter;
     presenter.display_ = glx->display;
     presenter.drawable_ = glx->drawable;
@@ -67,6 +89,14 @@ std::optional<SubBufferPresenter> SubBufferPresenter::for_window(SDL_Window* win
 
 void SubBufferPresenter::present(int x, int y, int width, int height) const {
     copy_(display_, drawable_, x, y, width, height);
+}
+
+bool SubBufferPresenter::refused() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    return put_refused.exchange(false);
+#else
+    return false;
+#endif
 }
 
 std::optional<BufferAge> BufferAge::for_window(SDL_Window* window) {

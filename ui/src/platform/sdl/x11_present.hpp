@@ -23,6 +23,11 @@ public:
     static std::optional<SubBufferPresenter> for_window(SDL_Window* window);
     // Device pixels, rows counted from the bottom (as GL counts them).
     void present(int x, int y, int width, int height) const;
+    // Whether the X server refused a copy since the last call. The driver sizes its back buffer from
+    // the window at moments of its own, and while the window is being resized it may hold a size the
+    // program has not heard of yet: a copy past its end is refused. Such a refusal is not fatal; the
+    // window's next frame, which the resize brings, shows everything again.
+    [[nodiscard]] bool refused() const;
 
 private:
     using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);

@@ -2,6 +2,7 @@
 // a menu bar. Five controlled dropdowns share the Gallery's `dropdown_open`, so opening or closing any
 // one of them opens or closes all five on the next frame; the multiple-selection sections share
 // `dropdown_multi`.
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,109 +63,6 @@ Items usage_items() {
     return out;
 }
 
-Items icon_items() {
-    return {MenuItem("new", "New file").icon(o::icons::PLUS), MenuItem("copy", "Copy").icon(o::icons::COPY),
-            MenuItem("delete", "Delete").icon(o::icons::CLOSE).danger()};
-}
-
-Items description_items() {
-    return {MenuItem("merge", "Create a merge commit").description("All commits from this branch are added to the base branch"),
-            MenuItem("squash", "Squash and merge").description("The commits are combined into one"),
-            MenuItem("rebase", "Rebase and merge").description("The commits are rebased onto the base branch")};
-}
-
-Items section_items() {
-    return {MenuItem::section_label("File"), MenuItem("new", "New file"), MenuItem("open", "Open file"),
-            MenuItem::separator(),           MenuItem::section_label("Danger"), MenuItem("delete", "Delete").danger()};
-}
-
-Items section_selection_items() {
-    return {MenuItem::section_label("Sort"), MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem::separator(),
-            MenuItem::section_label("Show"), MenuItem("hidden", "Hidden files")};
-}
-
-Items shortcut_items() {
-    return {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
-            MenuItem("paste", "Paste").shortcut("Ctrl V")};
-}
-
-Items share_items() {
-    Items out = rows({{"link", "Copy link"}, {"email", "Email"}});
-    out.push_back(MenuItem("other", "Other").submenu(rows({{"sms", "SMS"}, {"nearby", "Nearby share"}, {"more", "More\u2026"}})));
-    return out;
-}
-
-Items workspace_items() {
-    return {MenuItem("profile", "Profile"),
-            MenuItem("workspace", "Workspace").submenu(rows({{"members", "Members"}, {"billing", "Billing"}}))};
-}
-
-Items account_items() {
-    return {MenuItem("profile", "Profile"), MenuItem("settings", "Settings"), MenuItem::separator(),
-            MenuItem("logout", "Log out").danger()};
-}
-
-Items context_items() {
-    return {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
-            MenuItem("paste", "Paste").shortcut("Ctrl V"), MenuItem::separator(), MenuItem("delete", "Delete").danger()};
-}
-
-std::vector<MenuBarMenu> bar_menus() {
-    return {MenuBarMenu("file", "File",
-                        {MenuItem("new", "New").shortcut("Ctrl N"), MenuItem("open", "Open").shortcut("Ctrl O"),
-                         MenuItem::separator(), MenuItem("quit", "Quit").danger()}),
-            MenuBarMenu("edit", "Edit", {MenuItem("undo", "Undo").shortcut("Ctrl Z"), MenuItem("redo", "Redo").shortcut("Ctrl Y")})
-                .disabled_keys(Keys{"redo"}),
-            MenuBarMenu("view", "View", rows({{"zoom-in", "Zoom In"}, {"zoom-out", "Zoom Out"}})),
-            MenuBarMenu("help", "Help", rows({{"about", "About"}})).is_disabled(true)};
-}
-
-// A secondary button trigger.
-Button trigger(std::string_view id, std::string_view label) {
-    return Button(el_id(id)).label(ui::SharedString(label)).variant(Variant::Secondary);
-}
-
-ui::AnyElement context_area(const o::ThemeColors& colors) {
-    return ui::div()
-        .w(ui::px(320))
-        .h(ui::px(140))
-        .flex()
-        .flex_col()
-        .items_center()
-        .justify_center()
-        .gap(ui::px(12))
-        .rounded(12)
-        .border(1)
-        .border_color(colors.border)
-        .text_color(colors.muted)
-        .child(ui::Text("Right-click anywhere in this area"))
-        .child(Button("dd-context-focus").label("Focus and press Shift+F10"));
-}
-
-ui::AnyElement layout_row(const ui::SharedString& key) {
-    if (key.view() != "layout") return ui::div().child(ui::Text(key));
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .justify_between()
-        .gap(ui::px(8))
-        .w_full()
-        .child(ui::Text("Layout"))
-        .child(o::Select("dd-inline-layout", {{"side", "Side by side"}, {"stack", "Stacked"}})
-                   .default_value(ui::SharedString("side"))
-                   .height(24)
-                   .padding_x(6)
-                   .trigger_text_size(12));
-}
-
-std::string joined_or_none(const Keys& keys) {
-    if (keys.empty()) return "none";
-    std::string out;
-    for (const ui::SharedString& k : keys) out += (out.empty() ? "" : ", ") + std::string(k.view());
-    return out;
-}
-
 }  // namespace
 
 Items plain() { return rows({{"new", "New file"}, {"open", "Open file"}, {"save", "Save"}}); }
@@ -186,7 +84,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "dd-main",
             col(Dropdown("dd-trigger-dd",
-                         trigger("dd-trigger", "Menu").content([](const auto&) { return ui::AnyElement(ui::Text("Actions")); }), items,
+                         Button("dd-trigger").label("Menu").variant(Variant::Secondary).content([](const auto&) { return ui::AnyElement(ui::Text("Actions")); }), items,
                          is_open)
                     .id("dd-trigger-dd")
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))
@@ -200,29 +98,33 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "height with short menus keeping their natural height.");
     sections.emplace_back("With Icons", ORVANE_SPECIMEN(specimen_body(
                                             "dd-disabled",
-                                            col(Dropdown::uncontrolled("dd-icons-dd", trigger("dd-icons", "File"), icon_items())
+                                            col(Dropdown::uncontrolled("dd-icons-dd", Button("dd-icons").label("File").variant(Variant::Secondary), {MenuItem("new", "New file").icon(o::icons::PLUS), MenuItem("copy", "Copy").icon(o::icons::COPY),
+            MenuItem("delete", "Delete").icon(o::icons::CLOSE).danger()})
                                                     .id("dd-icons-dd")),
                                             app)));
     sections.emplace_back(
         "With Descriptions",
-        ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-desc-dd", trigger("dd-desc", "Merge"), description_items())
+        ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-desc-dd", Button("dd-desc").label("Merge").variant(Variant::Secondary), {MenuItem("merge", "Create a merge commit").description("All commits from this branch are added to the base branch"),
+            MenuItem("squash", "Squash and merge").description("The commits are combined into one"),
+            MenuItem("rebase", "Rebase and merge").description("The commits are rebased onto the base branch")})
                                 .id("dd-desc-dd")
                                 .placement(Placement::BottomStart))),
         "Labels use 14px text with 20px lines; descriptions and section headers use 12px text with 16px lines.");
     sections.emplace_back("With Disabled Items",
-                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-disabled-dd", trigger("dd-disabled", "Actions"), plain())
+                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-disabled-dd", Button("dd-disabled").label("Actions").variant(Variant::Secondary), plain())
                                                   .id("dd-disabled-dd")
                                                   .disabled_keys(Keys{"save"}))));
     sections.emplace_back("With Sections",
-                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-sections-dd", trigger("dd-sections", "Actions"),
-                                                                     section_items())
+                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-sections-dd", Button("dd-sections").label("Actions").variant(Variant::Secondary),
+                                                                     {MenuItem::section_label("File"), MenuItem("new", "New file"), MenuItem("open", "Open file"),
+            MenuItem::separator(),           MenuItem::section_label("Danger"), MenuItem("delete", "Delete").danger()})
                                                   .id("dd-sections-dd"))));
     sections.emplace_back(
         "With Multiple Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-multiple-selection",
-            col(Dropdown("dd-multi-dd", trigger("dd-multi-trigger", "Columns"),
-                         rows({{"name", "Name"}, {"role", "Role"}, {"status", "Status"}}), gallery.dropdown_open)
+            col(Dropdown("dd-multi-dd", Button("dd-multi-trigger").label("Columns").variant(Variant::Secondary),
+                         {MenuItem("name", "Name"), MenuItem("role", "Role"), MenuItem("status", "Status")}, gallery.dropdown_open)
                     .id("dd-multi-trigger-dd")
                     .selection_mode(SelectionMode::Multiple)
                     .selected_keys(gallery.dropdown_multi)
@@ -235,7 +137,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(
             "dd-controlled",
-            col(Dropdown("dd-controlled-dd", trigger("dd-controlled", "Actions"), plain(), is_open)
+            col(Dropdown("dd-controlled-dd", Button("dd-controlled").label("Actions").variant(Variant::Secondary), plain(), is_open)
                     .id("dd-controlled-dd")
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
@@ -253,7 +155,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                         .size(o::Size::Sm)
                         .on_press(change(cx, [](Gallery& g) { g.dropdown_open = !g.dropdown_open; })),
                     para(is_open ? "Open" : "Closed", app)),
-                Dropdown("dd-open-dd", trigger("dd-open", "Actions"), plain(), is_open)
+                Dropdown("dd-open-dd", Button("dd-open").label("Actions").variant(Variant::Secondary), plain(), is_open)
                     .id("dd-open-dd")
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))),
             app)));
@@ -261,15 +163,15 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "With Single Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-single-selection",
-            col(Dropdown::uncontrolled("dd-single-dd", trigger("dd-single", "Sort by"),
-                                       rows({{"name", "Name"}, {"date", "Date"}, {"size", "Size"}}))
+            col(Dropdown::uncontrolled("dd-single-dd", Button("dd-single").label("Sort by").variant(Variant::Secondary),
+                                       {MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem("size", "Size")})
                     .id("dd-single-dd")
                     .selection_mode(SelectionMode::Single)
                     .default_selected_keys(Keys{"date"})),
             app)));
     sections.emplace_back("Single With Custom Indicator",
-                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-single-ind-dd", trigger("dd-single-ind", "Sort by"),
-                                                                     rows({{"name", "Name"}, {"date", "Date"}}))
+                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-single-ind-dd", Button("dd-single-ind").label("Sort by").variant(Variant::Secondary),
+                                                                     {MenuItem("name", "Name"), MenuItem("date", "Date")})
                                                   .id("dd-single-ind-dd")
                                                   .selection_mode(SelectionMode::Single)
                                                   .default_selected_keys(Keys{"name"})
@@ -278,7 +180,8 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "With Section Level Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-section-selection",
-            col(Dropdown::uncontrolled("dd-section-sel-dd", trigger("dd-section-sel", "View"), section_selection_items())
+            col(Dropdown::uncontrolled("dd-section-sel-dd", Button("dd-section-sel").label("View").variant(Variant::Secondary), {MenuItem::section_label("Sort"), MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem::separator(),
+            MenuItem::section_label("Show"), MenuItem("hidden", "Hidden files")})
                     .id("dd-section-sel-dd")
                     .selection_mode(SelectionMode::Multiple)
                     .selected_keys(dd_multi)
@@ -287,14 +190,15 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back("With Keyboard Shortcuts",
                           ORVANE_SPECIMEN(specimen_body(
                               "dd-shortcuts",
-                              col(Dropdown::uncontrolled("dd-shortcuts-dd", trigger("dd-shortcuts", "Edit"), shortcut_items())
+                              col(Dropdown::uncontrolled("dd-shortcuts-dd", Button("dd-shortcuts").label("Edit").variant(Variant::Secondary), {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
+            MenuItem("paste", "Paste").shortcut("Ctrl V")})
                                       .id("dd-shortcuts-dd")),
                               app)));
     sections.emplace_back(
         "With Submenus",
         ORVANE_SPECIMEN(specimen_body(
             "dd-submenus",
-            col(Dropdown::uncontrolled("dd-submenu-dd", trigger("dd-submenu", "Share"), share_items()).id("dd-submenu-dd")),
+            col(Dropdown::uncontrolled("dd-submenu-dd", Button("dd-submenu").label("Share").variant(Variant::Secondary), {MenuItem("link", "Copy link"), MenuItem("email", "Email"), MenuItem("other", "Other").submenu({MenuItem("sms", "SMS"), MenuItem("nearby", "Nearby share"), MenuItem("more", "More\u2026")})}).id("dd-submenu-dd")),
             app)),
         "Submenus position independently against their row end top and flip sides to the side with more room when "
         "needed; the parent stays anchored and outside presses still dismiss the whole menu.");
@@ -302,19 +206,21 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "With Custom Submenu Indicator",
         ORVANE_SPECIMEN(specimen_body(
             "dd-submenu-indicator",
-            col(Dropdown::uncontrolled("dd-submenu-ind-dd", trigger("dd-submenu-ind", "More"), workspace_items())
+            col(Dropdown::uncontrolled("dd-submenu-ind-dd", Button("dd-submenu-ind").label("More").variant(Variant::Secondary), {MenuItem("profile", "Profile"),
+            MenuItem("workspace", "Workspace").submenu({MenuItem("members", "Members"), MenuItem("billing", "Billing")})})
                     .id("dd-submenu-ind-dd")),
             app)),
         "`Dropdown.SubmenuIndicator` is the chevron on a row that opens another panel; hover the row to open it.");
     sections.emplace_back(
         "Custom Trigger",
         ORVANE_SPECIMEN(col(Dropdown::uncontrolled("Rhea Lund-dd", o::Avatar("dd-trigger-avatar").name("Rhea Lund"),
-                                                   account_items())
+                                                   {MenuItem("profile", "Profile"), MenuItem("settings", "Settings"), MenuItem::separator(),
+            MenuItem("logout", "Log out").danger()})
                                 .id("Rhea Lund-dd"))));
     sections.emplace_back("Long Press Trigger",
                           ORVANE_SPECIMEN(specimen_body(
                               "dd-long-press",
-                              col(Dropdown::uncontrolled("dd-long-dd", trigger("dd-long", "Long press"), plain())
+                              col(Dropdown::uncontrolled("dd-long-dd", Button("dd-long").label("Long press").variant(Variant::Secondary), plain())
                                       .id("dd-long-dd")
                                       .trigger(DropdownTrigger::LongPress)),
                               app)),
@@ -323,7 +229,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Row Hover",
         ORVANE_SPECIMEN(specimen_body(
             "dd-hover",
-            col(Dropdown::uncontrolled("dd-hover-trigger", trigger("dd-hover", "Actions"), plain()).row_hover_bg(accent.soft())),
+            col(Dropdown::uncontrolled("dd-hover-trigger", Button("dd-hover").label("Actions").variant(Variant::Secondary), plain()).row_hover_bg(accent.soft())),
             app)),
         "`row_hover_bg` names the fill a hovered menu row takes, in place of `--default`.");
     sections.emplace_back(
@@ -331,7 +237,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(col(
             Button("dd-standalone-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-standalone", true); })),
             gallery.demo_flag("dd-standalone", false)
-                ? ui::AnyElement(Menu("dd-standalone", {MenuItem("tools", "Tools").submenu(rows({{"copy", "Copy"}}))})
+                ? ui::AnyElement(Menu("dd-standalone", {MenuItem("tools", "Tools").submenu({MenuItem("copy", "Copy")})})
                                      .panel_min_width(180)
                                      .panel_max_width(240)
                                      .panel_max_height(160)
@@ -377,7 +283,22 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                      .panel_min_width(260)
                                      .panel_max_width(260)
                                      .animate_entry(false)
-                                     .item_content([](const ui::SharedString& key, const auto&) { return layout_row(key); })
+                                     .item_content([](const ui::SharedString& key, const auto&) -> ui::AnyElement {
+                                         if (key.view() != "layout") return ui::div().child(ui::Text(key));
+                                         return ui::div()
+                                             .flex()
+                                             .flex_row()
+                                             .items_center()
+                                             .justify_between()
+                                             .gap(ui::px(8))
+                                             .w_full()
+                                             .child(ui::Text("Layout"))
+                                             .child(o::Select("dd-inline-layout", {{"side", "Side by side"}, {"stack", "Stacked"}})
+                                                        .default_value(ui::SharedString("side"))
+                                                        .height(24)
+                                                        .padding_x(6)
+                                                        .trigger_text_size(12));
+                                     })
                                      .on_dismiss(change(cx, [](Gallery& g, bool) { g.set_demo_flag("dd-inline", false); })))
                 : ui::AnyElement(ui::div()))),
         "`MenuItem::is_interactive(true)` hands the row's interaction to the element `item_content` draws for it, so a "
@@ -388,8 +309,8 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Render Props",
         ORVANE_SPECIMEN(specimen_body(
             "dd-render-props",
-            col(Dropdown::uncontrolled("dd-render-props-dd", trigger("dd-render-props", "Render state"),
-                                       rows({{"name", "Name"}, {"date", "Date"}, {"size", "Size"}}))
+            col(Dropdown::uncontrolled("dd-render-props-dd", Button("dd-render-props").label("Render state").variant(Variant::Secondary),
+                                       {MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem("size", "Size")})
                     .selection_mode(SelectionMode::Multiple)
                     .default_selected_keys(Keys{"name"})
                     .item_content([](const ui::SharedString& key, const o::util::InteractiveState& state) {
@@ -406,7 +327,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Basic Usage",
         ORVANE_SPECIMEN(specimen_body(
             "dd-basic",
-            col(Dropdown::uncontrolled("dd-basic-dd", trigger("dd-basic", "Actions"),
+            col(Dropdown::uncontrolled("dd-basic-dd", Button("dd-basic").label("Actions").variant(Variant::Secondary),
                                        {MenuItem("new-file", "New file"), MenuItem("open-file", "Open file"),
                                         MenuItem("delete-file", "Delete file").danger()})
                     .id("dd-basic-dd")
@@ -418,14 +339,17 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Controlled Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-controlled-selection",
-            col(Dropdown("dd-controlled-sel-dd", trigger("dd-controlled-sel", "Formatting"),
-                         rows({{"bold", "Bold"}, {"italic", "Italic"}}), gallery.dropdown_open)
+            col(Dropdown("dd-controlled-sel-dd", Button("dd-controlled-sel").label("Formatting").variant(Variant::Secondary),
+                         {MenuItem("bold", "Bold"), MenuItem("italic", "Italic")}, gallery.dropdown_open)
                     .id("dd-controlled-sel-dd")
                     .selection_mode(SelectionMode::Multiple)
                     .selected_keys(gallery.dropdown_doc_marks)
                     .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_doc_marks = keys; }))
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; })),
-                para(fmt::format("Active: {}", joined_or_none(gallery.dropdown_doc_marks)), app)),
+                para(gallery.dropdown_doc_marks.empty()
+                         ? std::string("Active: none")
+                         : fmt::format("Active: {}", fmt::join(gallery.dropdown_doc_marks | std::views::transform(&ui::SharedString::view), ", ")),
+                     app)),
             app)),
         "The selected keys live in the caller and are fed back through `selected_keys`; the caption reads the same set "
         "the menu renders.");
@@ -433,7 +357,22 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Context Menu",
         ORVANE_SPECIMEN(specimen_body(
             "dd-context-menu",
-            col(ContextMenu("dd-context", context_area(colors), context_items())
+            col(ContextMenu("dd-context",
+                            ui::div()
+                                .w(ui::px(320))
+                                .h(ui::px(140))
+                                .flex()
+                                .flex_col()
+                                .items_center()
+                                .justify_center()
+                                .gap(ui::px(12))
+                                .rounded(12)
+                                .border(1)
+                                .border_color(colors.border)
+                                .text_color(colors.muted)
+                                .child(ui::Text("Right-click anywhere in this area"))
+                                .child(Button("dd-context-focus").label("Focus and press Shift+F10")), {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
+            MenuItem("paste", "Paste").shortcut("Ctrl V"), MenuItem::separator(), MenuItem("delete", "Delete").danger()})
                     .disabled_keys(Keys{"paste"})
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) { g.context_menu_last = key; })),
                 para(fmt::format("Last action: {}", gallery.context_menu_last.view()), app)),
@@ -445,7 +384,13 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Menu Bar",
         ORVANE_SPECIMEN(specimen_body(
             "dd-menu-bar",
-            col(MenuBar("dd-menu-bar-bar", bar_menus())
+            col(MenuBar("dd-menu-bar-bar", {MenuBarMenu("file", "File",
+                        {MenuItem("new", "New").shortcut("Ctrl N"), MenuItem("open", "Open").shortcut("Ctrl O"),
+                         MenuItem::separator(), MenuItem("quit", "Quit").danger()}),
+            MenuBarMenu("edit", "Edit", {MenuItem("undo", "Undo").shortcut("Ctrl Z"), MenuItem("redo", "Redo").shortcut("Ctrl Y")})
+                .disabled_keys(Keys{"redo"}),
+            MenuBarMenu("view", "View", {MenuItem("zoom-in", "Zoom In"), MenuItem("zoom-out", "Zoom Out")}),
+            MenuBarMenu("help", "Help", {MenuItem("about", "About")}).is_disabled(true)})
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& menu, const ui::SharedString& item) {
                         g.menu_bar_last = ui::SharedString(fmt::format("{} / {}", menu.view(), item.view()));
                     })),
@@ -459,7 +404,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Styling Overrides",
         ORVANE_SPECIMEN(specimen_body(
             "dd-styling",
-            col(Dropdown::uncontrolled("dd-styling-dd", trigger("dd-styling", "Actions"), plain()).id("dd-styling-dd").radius(4)),
+            col(Dropdown::uncontrolled("dd-styling-dd", Button("dd-styling").label("Actions").variant(Variant::Secondary), plain()).id("dd-styling-dd").radius(4)),
             app)),
         "`radius(px)` replaces the menu panel's default corner.");
 

@@ -43,14 +43,6 @@ using o::TreeView;
 constexpr std::size_t LARGE_TREE_FOLDERS = 50;
 constexpr std::size_t LARGE_TREE_FILES = 40;
 
-// Plain options, key then label.
-std::vector<ListBoxItem> options(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    std::vector<ListBoxItem> out;
-    out.reserve(pairs.size());
-    for (const auto& [key, label] : pairs) out.emplace_back(ui::SharedString(std::string_view(key)), ui::SharedString(std::string_view(label)));
-    return out;
-}
-
 // The mail rows the single and multiple selection lists share.
 std::vector<ListBoxItem> mail_items() {
     std::vector<ListBoxItem> out;
@@ -64,17 +56,6 @@ std::vector<ListBoxItem> mail_items() {
     return out;
 }
 
-std::vector<ListBoxItem> file_actions() {
-    std::vector<ListBoxItem> out;
-    out.push_back(ListBoxItem::section("Actions"));
-    out.push_back(ListBoxItem("new-file", "New file").description("Create a new file").shortcut("⌘ N"));
-    out.push_back(ListBoxItem("edit-file", "Edit file").description("Make changes").shortcut("⌘ E"));
-    out.push_back(ListBoxItem::separator());
-    out.push_back(ListBoxItem::section("Danger zone"));
-    out.push_back(ListBoxItem("delete-file", "Delete file").description("Move to trash").shortcut("⌘ ⇧ D").danger());
-    return out;
-}
-
 struct Person {
     std::string_view name;
     std::string_view email;
@@ -82,53 +63,6 @@ struct Person {
 constexpr std::array<Person, 3> USAGE_PEOPLE{{{"Tavin", "tavin.rowe@example.com"},
                                               {"Osric", "osric.hale@example.com"},
                                               {"Ilse", "ilse.marsh@example.com"}}};
-
-std::vector<ListBoxItem> usage_people() {
-    std::vector<ListBoxItem> out;
-    out.reserve(USAGE_PEOPLE.size());
-    for (std::size_t i = 0; i < USAGE_PEOPLE.size(); ++i)
-        out.push_back(ListBoxItem(ui::SharedString(fmt::format("{}", i + 1)), ui::SharedString(USAGE_PEOPLE[i].name))
-                          .description(ui::SharedString(USAGE_PEOPLE[i].email)));
-    return out;
-}
-
-std::vector<ListBoxItem> basic_people() {
-    std::vector<ListBoxItem> out;
-    out.push_back(ListBoxItem("tavin", "Tavin").description("tavin@example.com"));
-    out.push_back(ListBoxItem("wenna", "Wenna").description("wenna@example.com"));
-    return out;
-}
-
-TreeItem folder(const char* key, std::vector<TreeItem> children) {
-    return TreeItem(ui::SharedString(std::string_view(key)), ui::SharedString(std::string_view(key))).children(std::move(children));
-}
-
-std::vector<TreeItem> file_tree() {
-    std::vector<TreeItem> components;
-    components.emplace_back("button", "button.cpp");
-    components.emplace_back("tree-view", "tree_view.cpp");
-    std::vector<TreeItem> src;
-    src.push_back(folder("components", std::move(components)));
-    src.emplace_back("lib", "lib.cpp");
-    std::vector<TreeItem> docs;
-    docs.emplace_back("guide", "guide.md");
-
-    std::vector<TreeItem> out;
-    out.push_back(folder("src", std::move(src)));
-    out.push_back(folder("docs", std::move(docs)));
-    out.push_back(TreeItem("secrets", "secrets").is_disabled(true));
-    out.emplace_back("readme", "README.md");
-    return out;
-}
-
-// The tree's selection as the caption shows it: sorted keys, or "nothing".
-std::string selection_text(const o::selection::KeySet& keys) {
-    std::vector<std::string> sorted;
-    sorted.reserve(keys.size());
-    for (const ui::SharedString& key : keys) sorted.emplace_back(key.view());
-    std::ranges::sort(sorted);
-    return sorted.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(sorted, ", "));
-}
 
 }  // namespace
 
@@ -237,7 +171,6 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     const Page page(Page::ListBox);
     const KeySet selection = gallery.list_selection;
     const std::vector<ListBoxItem> items = mail_items();
-    const auto share = [&] { return change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; }); };
     const auto& colors = o::ActiveTheme::colors(app);
     const ui::Hsla muted = colors.muted;
 
@@ -247,7 +180,14 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Usage",
         ORVANE_SPECIMEN(specimen_body(
             "lb-main",
-            col(fixed_demo(220, ListBox("lb-usage", usage_people())
+            col(fixed_demo(220, ListBox("lb-usage",
+                                            [] {
+                                                std::vector<ListBoxItem> people;
+                                                for (std::size_t i = 0; i < USAGE_PEOPLE.size(); ++i)
+                                                    people.push_back(ListBoxItem(ui::SharedString(fmt::format("{}", i + 1)), ui::SharedString(USAGE_PEOPLE[i].name))
+                                                                         .description(ui::SharedString(USAGE_PEOPLE[i].email)));
+                                                return people;
+                                            }())
                                     .selection_mode(SelectionMode::Single)
                                     .item_content([muted](const ui::SharedString& key, const o::util::InteractiveState&) {
                                         return usage_person_row(key.view(), muted);
@@ -257,7 +197,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back("With Disabled Items",
                           ORVANE_SPECIMEN(specimen_body(
                               "lb-disabled",
-                              col(fixed_demo(280, ListBox("lb-disabled", options({{"inbox", "Inbox"}, {"sent", "Sent"}, {"drafts", "Drafts"}}))
+                              col(fixed_demo(280, ListBox("lb-disabled", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent"), ListBoxItem("drafts", "Drafts")})
                                                       .selection_mode(SelectionMode::None)
                                                       .disabled_keys(std::array{ui::SharedString("drafts")}))),
                               app)));
@@ -265,7 +205,13 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "With Sections",
         ORVANE_SPECIMEN(specimen_body(
             "lb-sections",
-            col(fixed_demo(256, ListBox("lb-sections", file_actions())
+            col(fixed_demo(256, ListBox("lb-sections",
+                                            {ListBoxItem::section("Actions"),
+                                             ListBoxItem("new-file", "New file").description("Create a new file").shortcut("⌘ N"),
+                                             ListBoxItem("edit-file", "Edit file").description("Make changes").shortcut("⌘ E"),
+                                             ListBoxItem::separator(),
+                                             ListBoxItem::section("Danger zone"),
+                                             ListBoxItem("delete-file", "Delete file").description("Move to trash").shortcut("⌘ ⇧ D").danger()})
                                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
                                         g.set_demo_text_value("lb-section-action", std::string(key.view()));
                                     }))),
@@ -275,22 +221,22 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Multi Select",
         ORVANE_SPECIMEN(specimen_body(
             "lb-multiple",
-            col(fixed_demo(280, ListBox("lb-multi-select", options({{"inbox", "Inbox"}, {"sent", "Sent"}, {"spam", "Spam"}}))
+            col(fixed_demo(280, ListBox("lb-multi-select", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent"), ListBoxItem("spam", "Spam")})
                                     .selection_mode(SelectionMode::Multiple)
                                     .selected_keys(selection)
-                                    .on_selection_change(share()))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; })))),
             app)));
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(
             "lb-controlled",
-            col(fixed_demo(280, ListBox("lb-controlled", options({{"inbox", "Inbox"}, {"sent", "Sent"}, {"spam", "Spam"}}))
+            col(fixed_demo(280, ListBox("lb-controlled", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent"), ListBoxItem("spam", "Spam")})
                                     .selection_mode(SelectionMode::Multiple)
                                     .selected_keys(selection)
                                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
                                         g.set_demo_text_value("lb-action", std::string(key.view()));
                                     }))
-                                    .on_selection_change(share())),
+                                    .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; }))),
                 para(fmt::format("{} selected", selection.size()), app)),
             app)));
     sections.emplace_back(
@@ -330,7 +276,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Row Padding",
         ORVANE_SPECIMEN(specimen_body(
             "lb-row-padding",
-            col(fixed_demo(220, ListBox("lb-row-padding", options({{"a", "Alpha"}, {"b", "Beta"}}))
+            col(fixed_demo(220, ListBox("lb-row-padding", {ListBoxItem("a", "Alpha"), ListBoxItem("b", "Beta")})
                                     .row_padding_x(16)
                                     .row_padding_y(2)
                                     .row_hover_bg(colors.accent.soft()))),
@@ -341,7 +287,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Disallow Empty Selection",
         ORVANE_SPECIMEN(specimen_body(
             "lb-disallow-empty",
-            col(fixed_demo(280, ListBox("lb-keep-selection", options({{"inbox", "Inbox"}, {"sent", "Sent"}}))
+            col(fixed_demo(280, ListBox("lb-keep-selection", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent")})
                                     .selection_mode(SelectionMode::Single)
                                     .default_selected_keys(std::array{ui::SharedString("inbox")})
                                     .disallow_empty_selection(true))),
@@ -352,7 +298,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Escape Key Behavior",
         ORVANE_SPECIMEN(specimen_body(
             "lb-escape",
-            col(fixed_demo(280, ListBox("lb-escape-none", options({{"inbox", "Inbox"}, {"sent", "Sent"}}))
+            col(fixed_demo(280, ListBox("lb-escape-none", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent")})
                                     .selection_mode(SelectionMode::Single)
                                     .default_selected_keys(std::array{ui::SharedString("inbox")})
                                     .escape_key_behavior(o::EscapeKeyBehavior::None))),
@@ -385,12 +331,32 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Tree View",
         ORVANE_SPECIMEN(specimen_body(
             "lb-tree-view",
-            col(fixed_demo(280, TreeView("lb-tree", file_tree())
+            col(fixed_demo(280, TreeView("lb-tree", [] {
+                                    std::vector<TreeItem> components;
+                                    components.emplace_back("button", "button.cpp");
+                                    components.emplace_back("tree-view", "tree_view.cpp");
+                                    std::vector<TreeItem> src;
+                                    src.push_back(TreeItem("components", "components").children(std::move(components)));
+                                    src.emplace_back("lib", "lib.cpp");
+                                    std::vector<TreeItem> docs;
+                                    docs.emplace_back("guide", "guide.md");
+                                    std::vector<TreeItem> tree;
+                                    tree.push_back(TreeItem("src", "src").children(std::move(src)));
+                                    tree.push_back(TreeItem("docs", "docs").children(std::move(docs)));
+                                    tree.push_back(TreeItem("secrets", "secrets").is_disabled(true));
+                                    tree.emplace_back("readme", "README.md");
+                                    return tree;
+                                }())
                                     .selection_mode(SelectionMode::Single)
                                     .default_expanded_keys(std::array{ui::SharedString("src")})
                                     .on_selection_change([weak = cx.weak_handle()](const o::selection::KeySet& keys,
                                                                                       ui::Window&, ui::App& a) {
-                                        change(weak, a, [text = selection_text(keys)](Gallery& g) {
+                                        std::vector<std::string> sorted;
+                                        sorted.reserve(keys.size());
+                                        for (const ui::SharedString& key : keys) sorted.emplace_back(key.view());
+                                        std::ranges::sort(sorted);
+                                        const std::string text = sorted.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(sorted, ", "));
+                                        change(weak, a, [text](Gallery& g) {
                                             g.tree_selected = ui::SharedString(text);
                                         });
                                     })),
@@ -417,25 +383,26 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                         col(fixed_demo(280, ListBox("lb-single", items)
                                                                                 .selection_mode(SelectionMode::Single)
                                                                                 .selected_keys(selection)
-                                                                                .on_selection_change(share()))),
+                                                                                .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; })))),
                                                         app)));
     sections.emplace_back("Multiple selection",
                           ORVANE_SPECIMEN(specimen_body("lb-multiple-selection",
                                                         col(fixed_demo(280, ListBox("lb-multi", items)
                                                                                 .selection_mode(SelectionMode::Multiple)
                                                                                 .selected_keys(selection)
-                                                                                .on_selection_change(share()))),
+                                                                                .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; })))),
                                                         app)));
     sections.emplace_back(
         "Basic Usage",
         ORVANE_SPECIMEN(specimen_body(
-            "lb-basic", col(fixed_demo(280, ListBox("lb-basic", basic_people()).selection_mode(SelectionMode::Single))), app)),
+            "lb-basic", col(fixed_demo(280, ListBox("lb-basic", {ListBoxItem("tavin", "Tavin").description("tavin@example.com"),
+                                                              ListBoxItem("wenna", "Wenna").description("wenna@example.com")}).selection_mode(SelectionMode::Single))), app)),
         "The plainest list: single selection over rows that carry a label and a description, uncontrolled.");
     sections.emplace_back(
         "Controlled Selection",
         ORVANE_SPECIMEN(specimen_body(
             "lb-controlled-selection",
-            col(fixed_demo(280, ListBox("lb-controlled-selection", options({{"opt-1", "Option 1"}, {"opt-2", "Option 2"}, {"opt-3", "Option 3"}}))
+            col(fixed_demo(280, ListBox("lb-controlled-selection", {ListBoxItem("opt-1", "Option 1"), ListBoxItem("opt-2", "Option 2"), ListBoxItem("opt-3", "Option 3")})
                                     .selection_mode(SelectionMode::Multiple)
                                     .selected_keys(gallery.lb_pair_selection)
                                     .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.lb_pair_selection = k; }))),

@@ -30,44 +30,6 @@ using o::Size;
 using o::Tag;
 using o::TagGroup;
 
-// A fixed list of tags, key then label.
-std::vector<Tag> fixed_tags(std::initializer_list<std::pair<const char*, const char*>> pairs) {
-    std::vector<Tag> out;
-    for (const auto& [key, label] : pairs) out.emplace_back(ui::SharedString(std::string_view(key)), ui::SharedString(std::string_view(label)));
-    return out;
-}
-
-std::vector<Tag> usage_tags() {
-    std::vector<Tag> out;
-    out.push_back(Tag("default-news", "News").icon(o::IconName(o::IconName::FileText)));
-    out.push_back(Tag("default-travel", "Travel").icon(o::IconName(o::IconName::Globe)));
-    out.push_back(Tag("default-gaming", "Gaming").icon(o::IconName(o::IconName::Rocket)));
-    out.push_back(Tag("default-shopping", "Shopping").icon(o::IconName(o::IconName::ShoppingBag)));
-    return out;
-}
-
-std::vector<Tag> team_tags() {
-    std::vector<Tag> out;
-    for (const char* name : {"Design", "Research", "Writing", "Support", "Ops"})
-        out.emplace_back(ui::SharedString(ui::text::to_lower(name)), ui::SharedString(std::string_view(name)));
-    return out;
-}
-
-std::vector<Tag> prefix_tags() {
-    std::vector<Tag> out;
-    out.push_back(Tag("tarn", "Tarn").icon(o::icons::CHECK));
-    out.push_back(Tag("skiff", "SKIFF").icon(o::icons::CHECK));
-    return out;
-}
-
-// Every tag's remove button shows a minus sign instead of the close glyph.
-std::vector<Tag> with_minus_remove(std::vector<Tag> tags) {
-    std::vector<Tag> out;
-    for (Tag& tag : tags)
-        out.push_back(std::move(tag).remove_content([] { return ui::AnyElement(ui::div().child(ui::Text("\u2212"))); }));
-    return out;
-}
-
 // The key with its first character upper-cased (all of that character's upper-case form).
 std::string capitalized(std::string_view key) {
     if (key.empty()) return {};
@@ -92,19 +54,19 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
     const std::vector<ui::SharedString> keys = gallery.tags;
     const KeySet selection = gallery.tag_selection;
     const auto tags = [&] { return tag_list(keys); };
-    const auto select = [&] { return change(cx, [](Gallery& g, const KeySet& k) { g.tag_selection = k; }); };
-    const auto remove = [&] {
-        return change(cx, [](Gallery& g, const KeySet& removed) {
-            std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
-            for (const auto& k : removed) g.tag_selection.erase(k);
-        });
-    };
     const o::RoleColor accent = o::ActiveTheme::colors(app).accent;
 
     std::vector<DemoSection> sections;
     sections.reserve(17);
     sections.emplace_back("Usage", ORVANE_SPECIMEN(specimen_body(
-                                       "tg-main", col(TagGroup("tg-usage", usage_tags()).selection_mode(SelectionMode::Single)),
+                                       "tg-main", col(TagGroup("tg-usage", [] {
+                                           std::vector<Tag> usage;
+                                           usage.push_back(Tag("default-news", "News").icon(o::IconName(o::IconName::FileText)));
+                                           usage.push_back(Tag("default-travel", "Travel").icon(o::IconName(o::IconName::Globe)));
+                                           usage.push_back(Tag("default-gaming", "Gaming").icon(o::IconName(o::IconName::Rocket)));
+                                           usage.push_back(Tag("default-shopping", "Shopping").icon(o::IconName(o::IconName::ShoppingBag)));
+                                           return usage;
+                                       }()).selection_mode(SelectionMode::Single)),
                                        app)));
     sections.emplace_back("Sizes",
                           ORVANE_SPECIMEN(specimen_body("tg-sizes",
@@ -140,7 +102,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                           col(TagGroup("tg-controlled", tags())
                                   .selection_mode(SelectionMode::Multiple)
                                   .selected_keys(selection)
-                                  .on_selection_change(select()),
+                                  .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.tag_selection = k; })),
                               para(fmt::format("{} selected", selection.size()), app)),
                           app)));
     sections.emplace_back(
@@ -148,17 +110,38 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         ORVANE_SPECIMEN(specimen_body(
             "tg-error", col(TagGroup("tg-error", tags()).label("Skills").description("Pick at least one")), app)));
     sections.emplace_back("With List Data", ORVANE_SPECIMEN(specimen_body(
-                                                "tg-list", col(TagGroup("tg-list", team_tags()).label("Teams")), app)));
+                                                "tg-list", col(TagGroup("tg-list", [] {
+                                                    std::vector<Tag> teams;
+                                                    for (const char* name : {"Design", "Research", "Writing", "Support", "Ops"})
+                                                        teams.emplace_back(ui::SharedString(ui::text::to_lower(name)), ui::SharedString(std::string_view(name)));
+                                                    return teams;
+                                                }()).label("Teams")), app)));
     sections.emplace_back("With Prefix", ORVANE_SPECIMEN(specimen_body(
-                                             "tg-prefix", col(TagGroup("tg-prefix", prefix_tags()).label("Verified")), app)));
+                                             "tg-prefix", col(TagGroup("tg-prefix", [] {
+                                                 std::vector<Tag> verified;
+                                                 verified.push_back(Tag("tarn", "Tarn").icon(o::icons::CHECK));
+                                                 verified.push_back(Tag("skiff", "SKIFF").icon(o::icons::CHECK));
+                                                 return verified;
+                                             }()).label("Verified")), app)));
     sections.emplace_back(
         "With Remove Button",
         ORVANE_SPECIMEN(specimen_body(
             "tg-remove-button",
-            col(spec("Default remove button", TagGroup("tg-remove-button", tags()).label("Skills").on_remove(remove()),
+            col(spec("Default remove button", TagGroup("tg-remove-button", tags()).label("Skills").on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                         std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
+                         for (const auto& k : removed) g.tag_selection.erase(k);
+                     })),
                      app),
                 spec("Custom remove button",
-                     TagGroup("tg-custom-remove-button", with_minus_remove(tags())).label("Skills").on_remove(remove()),
+                     TagGroup("tg-custom-remove-button", [&] {
+                         std::vector<Tag> minus;
+                         for (Tag& tag : tags())
+                             minus.push_back(std::move(tag).remove_content([] { return ui::AnyElement(ui::div().child(ui::Text("\u2212"))); }));
+                         return minus;
+                     }()).label("Skills").on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                         std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
+                         for (const auto& k : removed) g.tag_selection.erase(k);
+                     })),
                      app)),
             app)),
         "The 24px remove target extends around the 12px icon without changing tag spacing.");
@@ -169,7 +152,10 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                 .selection_mode(SelectionMode::Single)
                                                                 .hover_bg(accent.soft())
                                                                 .remove_hover_bg(accent.soft_hover())
-                                                                .on_remove(remove())),
+                                                                .on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                         std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
+                         for (const auto& k : removed) g.tag_selection.erase(k);
+                     }))),
                                                         app)),
                           "`hover_bg` names a hovered tag's fill and `remove_hover_bg` the remove button's, which stays "
                           "a circle.");
@@ -185,7 +171,12 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
     sections.emplace_back("Disallow Empty Selection",
                           ORVANE_SPECIMEN(specimen_body("tg-disallow-empty",
                                                         col(TagGroup("tg-disallow-empty",
-                                                                     fixed_tags({{"design", "Design"}, {"code", "Code"}}))
+                                                                     [] {
+                                                                         std::vector<Tag> fixed;
+                                                                         fixed.emplace_back("design", "Design");
+                                                                         fixed.emplace_back("code", "Code");
+                                                                         return fixed;
+                                                                     }())
                                                                 .label("At least one skill")
                                                                 .selection_mode(SelectionMode::Single)
                                                                 .default_selected_keys(KeySet{"design"})
@@ -194,7 +185,12 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
     sections.emplace_back("Escape Key Behavior",
                           ORVANE_SPECIMEN(specimen_body("tg-escape",
                                                         col(TagGroup("tg-escape-none",
-                                                                     fixed_tags({{"design", "Design"}, {"code", "Code"}}))
+                                                                     [] {
+                                                                         std::vector<Tag> fixed;
+                                                                         fixed.emplace_back("design", "Design");
+                                                                         fixed.emplace_back("code", "Code");
+                                                                         return fixed;
+                                                                     }())
                                                                 .label("Skills")
                                                                 .selection_mode(SelectionMode::Single)
                                                                 .default_selected_keys(KeySet{"design"})
@@ -207,13 +203,16 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                              .label("Team")
                                                                              .description("Remove a tag to see the group update.")
                                                                              .empty_state("All tags removed")
-                                                                             .on_remove(remove())),
+                                                                             .on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                         std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
+                         for (const auto& k : removed) g.tag_selection.erase(k);
+                     }))),
                                                                      app)));
     sections.emplace_back("Selectable", ORVANE_SPECIMEN(specimen_body("tg-selectable",
                                                                       col(TagGroup("tg-select", tags())
                                                                               .selection_mode(SelectionMode::Multiple)
                                                                               .selected_keys(selection)
-                                                                              .on_selection_change(select())),
+                                                                              .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.tag_selection = k; }))),
                                                                       app)));
     sections.emplace_back(
         "Styling Overrides",

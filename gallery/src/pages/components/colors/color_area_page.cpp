@@ -16,15 +16,8 @@
 
 namespace gallery::pages {
 
-ui::AnyElement dot_over_thumb(bool is_dragging, bool is_hovered) {
-    return ui::div().absolute().inset(ui::px(0)).flex().items_center().justify_center().child(
-        ui::div().size(ui::px(is_dragging ? 6 : 4)).rounded(9999).bg(is_hovered ? ui::black() : ui::white()));
-}
-
 namespace {
 namespace o = orvane;
-
-ui::AnyElement dot_thumb(const o::ColorAreaThumbState& state) { return dot_over_thumb(state.is_dragging, state.is_hovered); }
 
 }  // namespace
 
@@ -74,7 +67,10 @@ ui::AnyElement color_area_page(const Gallery& gallery, ui::Context<Gallery>& cx)
                           app)));
     sections.emplace_back(
         "Render Function",
-        ORVANE_SPECIMEN(specimen_body("ca-render", col(o::ColorArea("ca-render-state", value).default_value(value).thumb(dot_thumb)),
+        ORVANE_SPECIMEN(specimen_body("ca-render", col(o::ColorArea("ca-render-state", value).default_value(value).thumb([](const o::ColorAreaThumbState& state) -> ui::AnyElement {
+                    return ui::div().absolute().inset(ui::px(0)).flex().items_center().justify_center().child(
+                        ui::div().size(ui::px(state.is_dragging ? 6 : 4)).rounded(9999).bg(state.is_hovered ? ui::black() : ui::white()));
+                })),
                                       app)));
     sections.emplace_back("Saturation & brightness",
                           ORVANE_SPECIMEN(specimen_body("ca-saturation-brightness",

@@ -28,39 +28,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// The Render Function's content: a field over the same text, given the root field's flags, and a line
-// that spells the focus flags out.
-o::ColorFieldContent rendered_field(ui::Handle<o::InputState> state, o::PickerColor value) {
-    return [state, value](const o::ColorFieldRenderState& s) -> ui::AnyElement {
-        return ui::div()
-            .flex()
-            .flex_col()
-            .gap(ui::px(4))
-            .child(o::ColorField("cf-render-input", value)
-                       .state(state)
-                       .label("Rendered color")
-                       .is_disabled(s.is_disabled)
-                       .is_invalid(s.is_invalid)
-                       .is_read_only(s.is_read_only)
-                       .is_required(s.is_required))
-            .child(ui::SharedString(fmt::format("required={} focused={} focus-within={} focus-visible={}",
-                                                s.is_required, s.is_focused, s.is_focus_within, s.is_focus_visible)));
-    };
-}
-
-// The Blur Behaviour field's `on_blur`: records in the log input that focus left.
-ui::Callback<void(ui::Window&, ui::App&)> blur_log(ui::Handle<o::InputState> log) {
-    return [log](ui::Window&, ui::App& app) {
-        log.update(app, [](o::InputState& s, ui::Context<o::InputState>& cx) {
-            s.set_value("blur: focus left the field");
-            cx.notify();
-        });
-    };
-}
-
-// The Root Styling refinement: a padded, rounded, faintly tinted column.
-ui::Div tinted(ui::Div root) { return std::move(root).p(ui::px(8)).rounded(12).bg(ui::hsla(0.58f, 0.9f, 0.5f, 0.08f)); }
-
 constexpr std::string_view BLUR_NOTE =
     "Following the accessibility library's colour field, this field commits on blur: when focus leaves, text "
     "that is not a colour gives way to the last committed value, valid text stays as typed and an emptied field "
@@ -170,14 +137,20 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Form Example",
         ORVANE_SPECIMEN(specimen_body(
             "cf-form",
-            col(o::Form()
-                    .field(o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"))
+            col([&] {
+                o::Form form = o::Form().field(
+                    o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"));
+                const o::FormHandler submit = form.submit_handler();
+                return std::move(form)
                     .child(o::ColorField("cf-form", value)
                                .state(gallery.demo_text("cf-form", "#0085F5", app))
                                .label("Brand color")
                                .name("color")
                                .is_required(true))
-                    .child(o::Button("cf-form-submit").label("Save"))),
+                    .child(o::Button("cf-form-submit")
+                               .label("Save")
+                               .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); }));
+            }()),
             app)));
     sections.emplace_back("Render Function",
                           ORVANE_SPECIMEN(specimen_body(
@@ -185,7 +158,21 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                               col(o::ColorField("cf-render-root", value)
                                       .state(gallery.demo_text("cf-render", "#0085F5", app))
                                       .is_required(true)
-                                      .content(rendered_field(gallery.demo_text("cf-render", "#0085F5", app), value))),
+                                      .content([state = gallery.demo_text("cf-render", "#0085F5", app), value](const o::ColorFieldRenderState& s) -> ui::AnyElement {
+                                          return ui::div()
+                                              .flex()
+                                              .flex_col()
+                                              .gap(ui::px(4))
+                                              .child(o::ColorField("cf-render-input", value)
+                                                         .state(state)
+                                                         .label("Rendered color")
+                                                         .is_disabled(s.is_disabled)
+                                                         .is_invalid(s.is_invalid)
+                                                         .is_read_only(s.is_read_only)
+                                                         .is_required(s.is_required))
+                                              .child(ui::SharedString(fmt::format("required={} focused={} focus-within={} focus-visible={}",
+                                                                                  s.is_required, s.is_focused, s.is_focus_within, s.is_focus_visible)));
+                                      })),
                               app)));
     sections.emplace_back("Empty Value",
                           ORVANE_SPECIMEN(specimen_body("cf-empty",
@@ -216,11 +203,11 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                                                       .state(gallery.demo_text("cf-sx-editable", "#0085F5", app))
                                                                       .label("Editable")
                                                                       .description("Padded, tinted column")
-                                                                      .sx(tinted),
+                                                                      .sx([](ui::Div root) { return std::move(root).p(ui::px(8)).rounded(12).bg(ui::hsla(0.58f, 0.9f, 0.5f, 0.08f)); }),
                                                                   o::ColorField("cf-sx-static", value)
                                                                       .label("Static")
                                                                       .description("Same slot, display-only box")
-                                                                      .sx(tinted)),
+                                                                      .sx([](ui::Div root) { return std::move(root).p(ui::px(8)).rounded(12).bg(ui::hsla(0.58f, 0.9f, 0.5f, 0.08f)); })),
                                                         app)),
                           "`sx` refines the field's root, the column holding the label, the box and the description, "
                           "on the editable and the static path alike; the box keeps its own chrome.");
@@ -239,7 +226,12 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                             .state(gallery.demo_text("cf-blur", "#0085F5", app))
                                             .default_value(value)
                                             .label("Color")
-                                            .on_blur(blur_log(gallery.demo_text("cf-blur-log", "not blurred yet", app))),
+                                            .on_blur([log = gallery.demo_text("cf-blur-log", "not blurred yet", app)](ui::Window&, ui::App& app) {
+                                                log.update(app, [](o::InputState& s, ui::Context<o::InputState>& cx) {
+                                                    s.set_value("blur: focus left the field");
+                                                    cx.notify();
+                                                });
+                                            }),
                                         o::Input(gallery.demo_text("cf-blur-log", "not blurred yet", app))
                                             .aria_label("Blur log")
                                             .is_read_only(true)),

@@ -33,10 +33,6 @@ namespace gallery::pages {
 // Gallery is notified either way.
 [[nodiscard]] orvane::OnColorFieldChange picker_color_field_change(ui::Context<Gallery>& cx);
 
-// The dot the Render Function sections lay over a thumb: 4 px and white at rest, black while hovered,
-// 6 px while dragged.
-[[nodiscard]] ui::AnyElement dot_over_thumb(bool is_dragging, bool is_hovered);
-
 // Shows the Gallery's `picker_color`; "ca-controlled" and "ca-main" write it.
 [[nodiscard]] ui::AnyElement color_area_page(const Gallery& gallery, ui::Context<Gallery>& cx);
 // Shows the Gallery's `picker_color`; "cf-ctl" and "cf-hex" write it. Keeps its texts in the demo states.

@@ -21,10 +21,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// The "Open / Placement" picker's open-change callback: the caller holds the panel open, so every
-// request to close is ignored.
-void keep_open(bool, ui::Window&, ui::App&) {}
-
 }  // namespace
 
 ui::AnyElement color_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -90,7 +86,7 @@ ui::AnyElement color_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                               .label("Accent")
                                               .font_family(ui::SharedString(o::util::MONO_FONT))
                                               .show_alpha(true)
-                                              .on_open_change(keep_open)),
+                                              .on_open_change([](bool, ui::Window&, ui::App&) {})),
                                       app)),
         "A controlled-open picker exercises the initial overlay mount and placement resolver without requiring a "
         "trigger press.");

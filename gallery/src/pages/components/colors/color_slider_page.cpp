@@ -26,19 +26,6 @@ constexpr std::array<o::ColorChannel, 3> HSL = {o::ColorChannel::Hue, o::ColorCh
                                                 o::ColorChannel::Lightness};
 constexpr std::array<o::ColorChannel, 3> RGB = {o::ColorChannel::Red, o::ColorChannel::Green, o::ColorChannel::Blue};
 
-ui::AnyElement dot_thumb(const o::ColorSliderThumbState& state) { return dot_over_thumb(state.is_dragging, state.is_hovered); }
-
-// The readout of "Channels": a dot of the colour (its alpha showing) before the value text.
-ui::AnyElement dot_output(const o::PickerColor& color, const ui::SharedString& text) {
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .gap(ui::px(6))
-        .child(ui::div().size(ui::px(10)).rounded(9999).bg(color.to_hsla()))
-        .child(text);
-}
-
 }  // namespace
 
 ui::AnyElement color_slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -99,14 +86,25 @@ ui::AnyElement color_slider_page(const Gallery& gallery, ui::Context<Gallery>& c
         "Render Function",
         ORVANE_SPECIMEN(specimen_body(
             "cs-render",
-            col(o::ColorSlider("cs-render-state", value, o::ColorChannel::Hue).default_value(value).thumb(dot_thumb)),
+            col(o::ColorSlider("cs-render-state", value, o::ColorChannel::Hue).default_value(value).thumb([](const o::ColorSliderThumbState& state) -> ui::AnyElement {
+                    return ui::div().absolute().inset(ui::px(0)).flex().items_center().justify_center().child(
+                        ui::div().size(ui::px(state.is_dragging ? 6 : 4)).rounded(9999).bg(state.is_hovered ? ui::black() : ui::white()));
+                })),
             app)));
     sections.emplace_back(
         "Channels", ORVANE_SPECIMEN(specimen_body(
                         "cs-channels", col(els(channels | std::views::transform([&](o::ColorChannel channel) {
                                                    return o::ColorSlider(el_id("cs-" + std::string(channel.name())), value, channel)
                                                        .on_change(on_color)
-                                                       .output(dot_output);
+                                                       .output([](const o::PickerColor& color, const ui::SharedString& text) -> ui::AnyElement {
+                                                           return ui::div()
+                                                               .flex()
+                                                               .flex_row()
+                                                               .items_center()
+                                                               .gap(ui::px(6))
+                                                               .child(ui::div().size(ui::px(10)).rounded(9999).bg(color.to_hsla()))
+                                                               .child(text);
+                                                       });
                                                }))),
                         app)));
 

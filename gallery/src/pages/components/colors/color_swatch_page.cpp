@@ -24,9 +24,6 @@ namespace o = orvane;
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> NAMED = {
     {{"#0485F7", "Blue"}, {"#EF4444", "Red"}, {"#F59E0B", "Amber"}, {"#10B981", "Green"}, {"#D946EF", "Fuchsia"}}};
 
-// A colour text of this page; every one parses, the default colour stands in otherwise.
-o::PickerColor hex(std::string_view text) { return o::PickerColor::from_hex(text).value_or(o::PickerColor()); }
-
 }  // namespace
 
 ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app) {
@@ -38,7 +35,7 @@ ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app) {
     sections.emplace_back(
         "Usage", ORVANE_SPECIMEN(specimen_body("csw-main",
                                                row(els(NAMED | std::views::transform([](const auto& named) {
-                                                           return o::ColorSwatch(hex(named.first))
+                                                           return o::ColorSwatch(o::PickerColor::from_hex(named.first).value_or(o::PickerColor()))
                                                                .color_name(ui::SharedString(named.second));
                                                        }))),
                                                app)));
@@ -60,8 +57,8 @@ ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app) {
     sections.emplace_back(
         "Transparency",
         ORVANE_SPECIMEN(specimen_body("csw-transparency",
-                                      row(spec("50% alpha", o::ColorSwatch(hex("#0085F5").with_alpha(0.5f)), app),
-                                          spec("Fully transparent", o::ColorSwatch(hex("#0085F5").with_alpha(0.0f)), app)),
+                                      row(spec("50% alpha", o::ColorSwatch(o::PickerColor::from_hex("#0085F5").value_or(o::PickerColor()).with_alpha(0.5f)), app),
+                                          spec("Fully transparent", o::ColorSwatch(o::PickerColor::from_hex("#0085F5").value_or(o::PickerColor()).with_alpha(0.0f)), app)),
                                       app)));
     sections.emplace_back(
         "Accessibility",
@@ -71,7 +68,7 @@ ui::AnyElement color_swatch_page(const Gallery& gallery, ui::App& app) {
                             return spec(ui::SharedString(color.to_hex()), o::ColorSwatch(color), app);
                         }))),
                 row(spec("Brand blue (color_name)",
-                         o::ColorSwatch(hex("#0085F5")).id("csw-brand-blue").color_name("Brand blue"), app))),
+                         o::ColorSwatch(o::PickerColor::from_hex("#0085F5").value_or(o::PickerColor())).id("csw-brand-blue").color_name("Brand blue"), app))),
             app)),
         "A swatch with an id names its colour for assistive technology. This framework hands no screen-reader "
         "tree to the desktop, so the names are shown here as captions instead of being announced.");

@@ -25,29 +25,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-std::vector<o::PickerColor> usage_colors() {
-    static constexpr std::array<std::string_view, 7> TEXTS = {"#F43F5E", "#D946EF", "#8B5CF6", "#3B82F6",
-                                                              "#06B6D4", "#10B981", "#84CC16"};
-    return colors_from_texts(TEXTS);
-}
-
-ui::AnyElement heart() { return ui::svg().path(o::icons::HEART_FILL).size(ui::px(12)).color(ui::white()); }
-
-// The custom tile of "Item Render State": the swatch's colour, dimmed while pressed, a heart when chosen.
-ui::AnyElement tile(std::size_t, const o::ColorSwatchPickerItemState& s) {
-    return ui::div()
-        .size_full()
-        .rounded(8)
-        .flex()
-        .items_center()
-        .justify_center()
-        .bg(s.color.to_hsla())
-        .when(s.is_pressed, [](ui::Div d) { return std::move(d).opacity(0.65f); })
-        .when(s.is_selected, [](ui::Div d) { return std::move(d).child(heart()); });
-}
-
-ui::Div single_row(ui::Div group) { return std::move(group).w(ui::px(230)).gap(ui::px(4)).flex_nowrap().justify_between(); }
-
 }  // namespace
 
 ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -59,7 +36,8 @@ ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gall
     std::vector<DemoSection> sections;
     sections.reserve(12);
     sections.emplace_back("Usage",
-                          ORVANE_SPECIMEN(specimen_body("csp-main", col(o::ColorSwatchPicker("csp-main", usage_colors())), app)));
+                          ORVANE_SPECIMEN(specimen_body("csp-main", col(o::ColorSwatchPicker("csp-main", colors_from_texts(std::array<std::string_view, 7>{
+                                                                "#F43F5E", "#D946EF", "#8B5CF6", "#3B82F6", "#06B6D4", "#10B981", "#84CC16"}))), app)));
     sections.emplace_back(
         "Variants",
         ORVANE_SPECIMEN(specimen_body(
@@ -106,7 +84,7 @@ ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gall
                                                                 .on_change(choose)
                                                                 .shape(o::SwatchShape::Square)
                                                                 .size(o::SizeXl::Lg)
-                                                                .indicator([](std::size_t, const auto&) { return heart(); })),
+                                                                .indicator([](std::size_t, const auto&) { return ui::svg().path(o::icons::HEART_FILL).size(ui::px(12)).color(ui::white()); })),
                                                         app)),
                           "`indicator` replaces the built-in selected checkmark. The square picker below uses a heart.");
     sections.emplace_back("Disabled Item",
@@ -125,7 +103,19 @@ ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gall
                                                                 .value(selected)
                                                                 .on_change(choose)
                                                                 .size(o::SizeXl::Xl)
-                                                                .item_content(tile)),
+                                                                .item_content([](std::size_t, const o::ColorSwatchPickerItemState& s) {
+                                                                    return ui::div()
+                                                                        .size_full()
+                                                                        .rounded(8)
+                                                                        .flex()
+                                                                        .items_center()
+                                                                        .justify_center()
+                                                                        .bg(s.color.to_hsla())
+                                                                        .when(s.is_pressed, [](ui::Div d) { return std::move(d).opacity(0.65f); })
+                                                                        .when(s.is_selected, [](ui::Div d) {
+                                                                            return std::move(d).child(ui::svg().path(o::icons::HEART_FILL).size(ui::px(12)).color(ui::white()));
+                                                                        });
+                                                                })),
                                                         app)),
                           "`item_content` receives each item's color plus selected, hovered, pressed, focused, "
                           "focus-visible, and disabled state. These custom tiles use that state while the picker "
@@ -137,7 +127,7 @@ ui::AnyElement color_swatch_picker_page(const Gallery& gallery, ui::Context<Gall
                                                                 .on_change(choose)
                                                                 .size(o::SizeXl::Xs)
                                                                 .shape(o::SwatchShape::Square)
-                                                                .sx(single_row)),
+                                                                .sx([](ui::Div group) { return std::move(group).w(ui::px(230)).gap(ui::px(4)).flex_nowrap().justify_between(); })),
                                                         app)),
                           "Group styling adjusts spacing and wrapping while the picker retains selection and keyboard "
                           "navigation.");

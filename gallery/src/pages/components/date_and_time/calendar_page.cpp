@@ -29,10 +29,6 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::string picked_line(std::optional<o::Date> picked) {
-    return picked ? fmt::format("Value: {}", o::calendar::format_iso(*picked)) : std::string("No value");
-}
-
 std::string selection_summary(const std::vector<o::Date>& dates) {
     if (dates.empty()) return "No dates selected";
     std::vector<std::string> texts;
@@ -97,7 +93,7 @@ ui::AnyElement calendar_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                                 g.set_demo_text_value("cal-focus", o::calendar::format_iso(d));
                                             }))
                     .on_change(change(cx, [](Gallery& g, std::optional<o::Date> d) { g.cal_picked = d; })),
-                para(picked_line(picked), app)),
+                para(picked ? fmt::format("Value: {}", o::calendar::format_iso(*picked)) : std::string("No value"), app)),
             app)));
     sections.emplace_back(
         "Min and Max Dates",

@@ -30,13 +30,6 @@ namespace gallery::pages {
 [[nodiscard]] ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx);
 [[nodiscard]] ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx);
 
-// The Time Field page's office-hours rule: a message for a time before 09:00 or from 17:00 on.
-[[nodiscard]] std::optional<ui::SharedString> office_hours(const std::optional<orvane::Time>& time);
-
-// The Calendar page's Controlled line: "Value: 2026-01-20", or "No value".
-[[nodiscard]] std::string picked_line(std::optional<orvane::Date> picked);
-// The pickers' Render Function line: "required · valid · closed" and the like.
-[[nodiscard]] std::string render_state_line(bool is_required, bool is_invalid, bool is_open);
 // The Multiple Selection summary: "Selected: " and the dates in pick order, or "No dates selected".
 [[nodiscard]] std::string selection_summary(const std::vector<orvane::Date>& dates);
 

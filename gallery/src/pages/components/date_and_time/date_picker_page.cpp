@@ -25,11 +25,6 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::string render_state_line(bool is_required, bool is_invalid, bool is_open) {
-    return fmt::format("{} \u00b7 {} \u00b7 {}", is_required ? "required" : "optional", is_invalid ? "invalid" : "valid",
-                       is_open ? "open" : "closed");
-}
-
 ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     // Read first, on every path: the Usage and Render Function pickers show this copy.
     const bool is_open = gallery.date_picker_open;
@@ -67,7 +62,7 @@ ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
             col(o::DatePicker(demo_calendar("dp-controlled"))
                     .label("Date")
                     .on_change(change(cx, [](Gallery& g, std::optional<o::Date> date) { g.cal_picked = date; })),
-                para(picked_line(cal_picked), app)),
+                para(cal_picked ? fmt::format("Value: {}", o::calendar::format_iso(*cal_picked)) : std::string("No value"), app)),
             app)));
     sections.emplace_back("Validation", ORVANE_SPECIMEN(specimen_body("dp-invalid",
                                                                       field_col(o::DatePicker(demo_calendar("dp-invalid"))
@@ -85,10 +80,20 @@ ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "and submitted value stay ISO-formatted.");
     sections.emplace_back(
         "Form Example",
-        ORVANE_SPECIMEN(specimen_body("dp-form",
-                                      col(o::Form()
-                                              .child(o::DatePicker(demo_calendar("dp-form")).label("Start date"))
-                                              .child(o::Button("dp-form-submit").label("Save"))),
+        ORVANE_SPECIMEN(specimen_body("dp-form", col([&] {
+                                          o::DatePicker picker = o::DatePicker(demo_calendar("dp-form"))
+                                                                     .label("Start date")
+                                                                     .name("start")
+                                                                     .is_required(true);
+                                          o::Form form = o::Form().field(*picker.form_field(app));
+                                          const o::FormHandler submit = form.submit_handler();
+                                          return std::move(form).child(std::move(picker)).child(
+                                              o::Button("dp-form-submit")
+                                                  .label("Save")
+                                                  .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                                                      submit(w, a);
+                                                  }));
+                                      }()),
                                       app)));
     sections.emplace_back(
         "Custom Indicator",
@@ -111,7 +116,9 @@ ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                   .flex_col()
                                   .items_start()
                                   .gap(ui::px(8))
-                                  .child(ui::Text(render_state_line(state.is_required, state.is_invalid, state.is_open)))
+                                  .child(ui::Text(fmt::format("{} \u00b7 {} \u00b7 {}", state.is_required ? "required" : "optional",
+                                                             state.is_invalid ? "invalid" : "valid",
+                                                             state.is_open ? "open" : "closed")))
                                   .child(o::Button("dp-render-props-toggle")
                                              .label(state.is_open ? ui::SharedString("Close") : ui::SharedString("Open"))
                                              .on_press([render_props_gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {

@@ -26,11 +26,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// "2025-02-03 to 2025-02-10" for a complete range, else the empty text.
-std::string range_text(const o::DateRangeState& range) {
-    if (!range.start || !range.end) return {};
-    return fmt::format("{} to {}", o::calendar::format_iso(*range.start), o::calendar::format_iso(*range.end));
-}
 }  // namespace
 
 ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -69,7 +64,11 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
                     .label("Stay")
                     .value(controlled_range.start, controlled_range.end)
                     .on_change([controlled, gallery = cx.weak_handle()](ui::Window&, ui::App& a) {
-                        const std::string text = range_text(controlled.read(a));
+                        const o::DateRangeState& range = controlled.read(a);
+                        const std::string text = range.start && range.end
+                                                     ? fmt::format("{} to {}", o::calendar::format_iso(*range.start),
+                                                                   o::calendar::format_iso(*range.end))
+                                                     : std::string();
                         (void)gallery.update(a, [&](Gallery& g, ui::Context<Gallery>& gcx) {
                             g.set_demo_text_value("drp-controlled", text);
                             gcx.notify();
@@ -96,14 +95,22 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
         "and submitted values stay ISO-formatted.");
     sections.emplace_back(
         "Form Example",
-        ORVANE_SPECIMEN(specimen_body("drp-form",
-                                      col(o::Form()
-                                              .child(o::DateRangePicker(demo_range("drp-form"))
-                                                         .label("Stay")
-                                                         .start_name("check_in")
-                                                         .end_name("check_out")
-                                                         .min_value(o::Date::today(app)))
-                                              .child(o::Button("drp-form-submit").label("Book"))),
+        ORVANE_SPECIMEN(specimen_body("drp-form", col([&] {
+                                          o::DateRangePicker stay = o::DateRangePicker(demo_range("drp-form"))
+                                                                        .label("Stay")
+                                                                        .start_name("check_in")
+                                                                        .end_name("check_out")
+                                                                        .min_value(o::Date::today(app));
+                                          o::Form form;
+                                          for (o::FormField& field : stay.form_fields(app)) form.field(std::move(field));
+                                          const o::FormHandler submit = form.submit_handler();
+                                          return std::move(form).child(std::move(stay)).child(
+                                              o::Button("drp-form-submit")
+                                                  .label("Book")
+                                                  .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                                                      submit(w, a);
+                                                  }));
+                                      }()),
                                       app)));
     sections.emplace_back(
         "Custom Indicator",
@@ -128,7 +135,9 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
                             .flex_col()
                             .items_start()
                             .gap(ui::px(8))
-                            .child(ui::Text(render_state_line(state.is_required, state.is_invalid, state.is_open)))
+                            .child(ui::Text(fmt::format("{} \u00b7 {} \u00b7 {}", state.is_required ? "required" : "optional",
+                                                             state.is_invalid ? "invalid" : "valid",
+                                                             state.is_open ? "open" : "closed")))
                             .child(o::Button("drp-render-props-toggle")
                                        .label(state.is_open ? ui::SharedString("Close") : ui::SharedString("Open"))
                                        .on_press([render_props_gallery](const ui::ClickEvent&, ui::Window&, ui::App& a) {

@@ -23,15 +23,9 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::optional<ui::SharedString> office_hours(const std::optional<o::Time>& time) {
-    if (time && (time->hour < 9 || time->hour >= 17)) return ui::SharedString("Pick a time inside office hours");
-    return std::nullopt;
-}
-
 ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::TimeField);
-    const auto time = [&](std::string_view key) { return gallery.demo_time(key, app); };
     const ui::Hsla accent_soft = o::ActiveTheme::colors(app).accent.soft();
     const ui::SharedString mono(o::util::MONO_FONT);
 
@@ -39,35 +33,35 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.reserve(16);
     sections.emplace_back(
         "Usage",
-        ORVANE_SPECIMEN(specimen_body("tmf-usage", field_col(o::TimeField(time("tmf-usage")).label("Time")), app)),
+        ORVANE_SPECIMEN(specimen_body("tmf-usage", field_col(o::TimeField(gallery.demo_time("tmf-usage", app)).label("Time")), app)),
         "Uses your system regional segment order, separators, padding, day-period names, and 12- or 24-hour cycle.");
     sections.emplace_back(
         "With Icons",
         ORVANE_SPECIMEN(specimen_body(
-            "tmf-icon", field_col(o::TimeField(time("tmf-icon")).label("Time").prefix(icon(o::icons::SUN, app))), app)));
+            "tmf-icon", field_col(o::TimeField(gallery.demo_time("tmf-icon", app)).label("Time").prefix(icon(o::icons::SUN, app))), app)));
     sections.emplace_back(
         "On Surface",
         ORVANE_SPECIMEN(specimen_body(
             "tmf-surface",
             col(o::Surface().padding(24).gap(16).child(
-                o::TimeField(time("tmf-surface")).label("Time").variant(o::FieldVariant::Secondary))),
+                o::TimeField(gallery.demo_time("tmf-surface", app)).label("Time").variant(o::FieldVariant::Secondary))),
             app)));
     sections.emplace_back(
         "With Description",
         ORVANE_SPECIMEN(specimen_body(
-            "tmf-desc", field_col(o::TimeField(time("tmf-desc")).label("Time").description("Hour and minute")), app)));
+            "tmf-desc", field_col(o::TimeField(gallery.demo_time("tmf-desc", app)).label("Time").description("Hour and minute")), app)));
     sections.emplace_back("Required Field",
                           ORVANE_SPECIMEN(specimen_body(
-                              "tmf-req", field_col(o::TimeField(time("tmf-req")).label("Time").is_required(true)), app)));
+                              "tmf-req", field_col(o::TimeField(gallery.demo_time("tmf-req", app)).label("Time").is_required(true)), app)));
     sections.emplace_back("Disabled State",
                           ORVANE_SPECIMEN(specimen_body(
-                              "tmf-dis", field_col(o::TimeField(time("tmf-dis")).label("Time").is_disabled(true)), app)));
+                              "tmf-dis", field_col(o::TimeField(gallery.demo_time("tmf-dis", app)).label("Time").is_disabled(true)), app)));
     sections.emplace_back("Full Width",
                           ORVANE_SPECIMEN(specimen_body(
-                              "tmf-full", fixed_demo(400, o::TimeField(time("tmf-full")).label("Time").full_width(true)),
+                              "tmf-full", fixed_demo(400, o::TimeField(gallery.demo_time("tmf-full", app)).label("Time").full_width(true)),
                               app)));
     sections.emplace_back("Validation", ORVANE_SPECIMEN(specimen_body("tmf-invalid",
-                                                                      field_col(o::TimeField(time("tmf-invalid"))
+                                                                      field_col(o::TimeField(gallery.demo_time("tmf-invalid", app))
                                                                                     .label("Time")
                                                                                     .min_value(o::Time(9, 0))
                                                                                     .max_value(o::Time(17, 30))
@@ -78,7 +72,7 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body("tmf-ctl",
-                                      col(o::TimeField(time("tmf-ctl"))
+                                      col(o::TimeField(gallery.demo_time("tmf-ctl", app))
                                               .label("Time")
                                               .on_change(change(cx, [](Gallery&, std::optional<o::Time>) {}))),
                                       app)),
@@ -87,20 +81,30 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Form Example",
         ORVANE_SPECIMEN(specimen_body(
             "tmf-form",
-            col(o::Form()
-                    .child(o::TimeField(time("tmf-form")).label("Start time").name("start_time").is_required(true))
-                    .child(o::Button("tmf-form-submit").label("Save"))),
+            col([&] {
+                o::TimeField start = o::TimeField(gallery.demo_time("tmf-form", app)).label("Start time").name("start_time").is_required(true);
+                o::Form form = o::Form().field(*start.form_field(app));
+                const o::FormHandler submit = form.submit_handler();
+                return std::move(form).child(std::move(start)).child(
+                    o::Button("tmf-form-submit")
+                        .label("Save")
+                        .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); }));
+            }()),
             app)));
     sections.emplace_back("With Validation", ORVANE_SPECIMEN(specimen_body("tmf-validate",
-                                                                           field_col(o::TimeField(time("tmf-validate"))
+                                                                           field_col(o::TimeField(gallery.demo_time("tmf-validate", app))
                                                                                          .label("Meeting time")
                                                                                          .description("Office hours are 09:00 to 17:00")
-                                                                                         .validate(office_hours)),
+                                                                                         .validate([](const std::optional<o::Time>& time) -> std::optional<ui::SharedString> {
+                                                                                             if (time && (time->hour < 9 || time->hour >= 17))
+                                                                                                 return ui::SharedString("Pick a time inside office hours");
+                                                                                             return std::nullopt;
+                                                                                         })),
                                                                            app)));
     sections.emplace_back(
         "24-hour",
         ORVANE_SPECIMEN(specimen_body("tmf-24-hour",
-                                      field_col(o::TimeField(time("tmf-24-hour"))
+                                      field_col(o::TimeField(gallery.demo_time("tmf-24-hour", app))
                                                     .label("Start time")
                                                     .hour_cycle(o::HourCycle::H24)
                                                     .description("Click a segment, then use the steppers.")
@@ -109,7 +113,7 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "12-hour with seconds",
         ORVANE_SPECIMEN(specimen_body("tmf-12-hour-seconds",
-                                      field_col(o::TimeField(time("tmf-12-hour-seconds"))
+                                      field_col(o::TimeField(gallery.demo_time("tmf-12-hour-seconds", app))
                                                     .label("Reminder")
                                                     .hour_cycle(o::HourCycle::H12)
                                                     .show_seconds(true)
@@ -118,13 +122,13 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Forced Leading Zeros",
         ORVANE_SPECIMEN(field_col(specimen_body("tmf-leading-locale",
-                                                o::TimeField(time("tmf-leading-locale"))
+                                                o::TimeField(gallery.demo_time("tmf-leading-locale", app))
                                                     .label("Locale default")
                                                     .hour_cycle(o::HourCycle::H12)
                                                     .show_seconds(true),
                                                 app),
                                   specimen_body("tmf-leading-forced",
-                                                o::TimeField(time("tmf-leading-forced"))
+                                                o::TimeField(gallery.demo_time("tmf-leading-forced", app))
                                                     .label("Forced two-digit hour")
                                                     .hour_cycle(o::HourCycle::H12)
                                                     .show_seconds(true)
@@ -133,7 +137,7 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "The system locale controls numeric padding; this prop only forces the hour to two digits.");
     sections.emplace_back("Box Customisation",
                           ORVANE_SPECIMEN(specimen_body("tmf-custom-box",
-                                                        field_col(o::TimeField(time("tmf-custom-box"))
+                                                        field_col(o::TimeField(gallery.demo_time("tmf-custom-box", app))
                                                                       .label("Compact")
                                                                       .height(28)
                                                                       .padding_x(8)
@@ -144,7 +148,7 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                           "The same box seam as the other fields: `height`, `padding_x` and `is_bare`.");
     sections.emplace_back(
         "Styling Overrides",
-        ORVANE_SPECIMEN(specimen_body("tmf-styling", field_col(o::TimeField(time("tmf-styling")).label("Time").radius(4)), app)),
+        ORVANE_SPECIMEN(specimen_body("tmf-styling", field_col(o::TimeField(gallery.demo_time("tmf-styling", app)).label("Time").radius(4)), app)),
         "`radius(px)` replaces the field's default corner.");
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);

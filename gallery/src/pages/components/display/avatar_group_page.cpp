@@ -48,12 +48,6 @@ o::AvatarGroup overlap_group(std::string_view id, o::AvatarGroupOverlap overlap)
         .count(o::AvatarGroupCount(nth(id, 4)).child(ui::Text("+2")));
 }
 
-std::vector<o::Avatar> pictured_people() {
-    std::vector<o::Avatar> avatars;
-    for (std::size_t i = 0; i < 4; ++i)
-        avatars.push_back(o::Avatar(nth("ag-basic-user", i)).src(sample_avatar_source()).name(ui::SharedString(PEOPLE[i])));
-    return avatars;
-}
 }  // namespace
 
 ui::AnyElement avatar_group_page(ui::App& app) {
@@ -63,7 +57,14 @@ ui::AnyElement avatar_group_page(ui::App& app) {
     std::vector<DemoSection> sections;
     sections.reserve(7);
     sections.emplace_back("Usage", ORVANE_SPECIMEN(specimen_body(
-                                       "avatar-group-main", row(o::AvatarGroup("ag-basic").children(pictured_people())), app)));
+                                       "avatar-group-main", row(o::AvatarGroup("ag-basic").children([] {
+                                           std::vector<o::Avatar> avatars;
+                                           for (std::size_t i = 0; i < 4; ++i)
+                                               avatars.push_back(o::Avatar(el_id(fmt::format("ag-basic-user-{}", i)))
+                                                                     .src(sample_avatar_source())
+                                                                     .name(ui::SharedString(PEOPLE[i])));
+                                           return avatars;
+                                       }())), app)));
     sections.emplace_back(
         "Max", ORVANE_SPECIMEN(specimen_body(
                    "avatar-group-max", row(o::AvatarGroup("ag-max").max(3).children(users("ag-max-user", 5))), app)));

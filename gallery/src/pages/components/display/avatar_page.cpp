@@ -25,17 +25,6 @@ namespace {
 namespace o = orvane;
 using namespace std::chrono_literals;
 
-// ("<prefix>", i) of the page's indexed avatars.
-ui::ElementId nth(std::string_view prefix, std::size_t i) { return ui::ElementId(ui::SharedString(prefix), i); }
-
-// The labelled cells of a list of values: `avatar(value, index)` in a cell under the value's label.
-template <class E, class F>
-ElementList labelled_cells(const E& items, F avatar, ui::App& app) {
-    ElementList list = element_list();
-    std::size_t i = 0;
-    for (const auto item : items) list.push_back(spec(ui::SharedString(item.label()), avatar(item, i++), app));
-    return list;
-}
 }  // namespace
 
 ui::AnyElement avatar_page(ui::App& app) {
@@ -57,20 +46,24 @@ ui::AnyElement avatar_page(ui::App& app) {
                                       app)),
         "Fallback text uses 14px/20px, 12px/16px for small and 16px/24px for large avatars.");
     sections.emplace_back(
-        "Sizes", ORVANE_SPECIMEN(specimen_body("avatar-sizes", spec_row(labelled_cells(o::Size::ALL, [](o::Size s, std::size_t i) {
-                                                   return o::Avatar(nth("size-avatar", i)).name("Grace Hopper").size(s);
-                                               }, app)),
+        "Sizes", ORVANE_SPECIMEN(specimen_body("avatar-sizes", spec_row(els(o::Size::ALL | std::views::transform([&](o::Size s) {
+                                                   return spec(ui::SharedString(s.label()),
+                                                               o::Avatar(ui::ElementId("size-avatar", s.index())).name("Grace Hopper").size(s),
+                                                               app);
+                                               }))),
                                                app)));
     sections.emplace_back(
         "Colors", ORVANE_SPECIMEN(specimen_body("avatar-colors", row(els(o::Color::ALL | std::views::transform([](o::Color c) {
-                                                    return o::Avatar(nth("color-avatar", c.index())).name("OQ").color(c);
+                                                    return o::Avatar(ui::ElementId("color-avatar", c.index())).name("OQ").color(c);
                                                 }))),
                                                 app)));
     sections.emplace_back(
         "Variants",
-        ORVANE_SPECIMEN(specimen_body("avatar-variants", spec_row(labelled_cells(o::AvatarVariant::ALL, [](o::AvatarVariant v, std::size_t i) {
-                                          return o::Avatar(nth("variant-avatar", i)).name("OQ").color(o::Color::Accent).variant(v);
-                                      }, app)),
+        ORVANE_SPECIMEN(specimen_body("avatar-variants", spec_row(els(o::AvatarVariant::ALL | std::views::transform([&](o::AvatarVariant v) {
+                                          return spec(ui::SharedString(v.label()),
+                                                      o::Avatar(ui::ElementId("variant-avatar", v.index())).name("OQ").color(o::Color::Accent).variant(v),
+                                                      app);
+                                      }))),
                                       app)));
     sections.emplace_back(
         "Fallback Content",

@@ -1,5 +1,6 @@
 // The Badge page: badges anchored on avatars, in every variant, size, colour and placement. The
 // list rows wrap each cell under its own specimen key; the other sections wrap the whole row.
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -31,16 +32,6 @@ ui::AnyElement avatar_box(int number, std::string_view name) {
     return ui::AnyElement(o::Avatar(el_id(fmt::format("badge-anchor-{}", number))).name(ui::SharedString(name)));
 }
 
-o::BadgeLabel text(std::string_view label) { return o::BadgeLabel().child(ui::Text(ui::SharedString(label))); }
-
-// The cells of a list row: each anchor in a labelled cell under "<prefix><value name>".
-template <class E, class F>
-ElementList cells(std::string_view prefix, const E& items, F anchor, ui::App& app) {
-    ElementList list = element_list();
-    for (const auto item : items)
-        list.push_back(specimen_body(fmt::format("{}{}", prefix, item.name()), spec(ui::SharedString(item.label()), anchor(item), app), app));
-    return list;
-}
 }  // namespace
 
 ui::AnyElement badge_page(ui::App& app) {
@@ -53,41 +44,45 @@ ui::AnyElement badge_page(ui::App& app) {
         ORVANE_SPECIMEN(specimen_body(
             "badge-main",
             ui::div().flex().items_center().gap(ui::px(24))
-                .child(o::BadgeAnchor().child(avatar_box(0, FIRST)).child(o::Badge().color(o::Color::Danger).size(o::Size::Sm).child(text("5"))))
-                .child(o::BadgeAnchor().child(avatar_box(1, SECOND)).child(o::Badge().color(o::Color::Accent).size(o::Size::Sm).child(text("New"))))
+                .child(o::BadgeAnchor().child(avatar_box(0, FIRST)).child(o::Badge().color(o::Color::Danger).size(o::Size::Sm).child(o::BadgeLabel().child(ui::Text("5")))))
+                .child(o::BadgeAnchor().child(avatar_box(1, SECOND)).child(o::Badge().color(o::Color::Accent).size(o::Size::Sm).child(o::BadgeLabel().child(ui::Text("New")))))
                 .child(o::BadgeAnchor().child(avatar_box(2, THIRD)).child(o::Badge().color(o::Color::Success).size(o::Size::Sm).placement(o::BadgePlacement::BottomRight))),
             app)));
     sections.emplace_back(
-        "Variants", ORVANE_SPECIMEN(row(cells("badge-variant-", o::BadgeVariant::ALL, [](o::BadgeVariant v) {
-                        return o::BadgeAnchor().child(avatar_box(6, FIRST)).child(o::Badge().color(o::Color::Accent).variant(v).child(text("5")));
-                    }, app))));
+        "Variants", ORVANE_SPECIMEN(row(els(o::BadgeVariant::ALL | std::views::transform([&](o::BadgeVariant v) {
+            return specimen_body(fmt::format("badge-variant-{}", v.name()),
+                                 spec(ui::SharedString(v.label()), o::BadgeAnchor().child(avatar_box(6, FIRST)).child(o::Badge().color(o::Color::Accent).variant(v).child(o::BadgeLabel().child(ui::Text("5")))), app), app);
+        })))));
     sections.emplace_back(
-        "Sizes", ORVANE_SPECIMEN(row(cells("badge-size-", o::Size::ALL, [](o::Size s) {
-                     return o::BadgeAnchor().child(avatar_box(1, SECOND)).child(o::Badge().size(s).child(text("5")));
-                 }, app))));
+        "Sizes", ORVANE_SPECIMEN(row(els(o::Size::ALL | std::views::transform([&](o::Size s) {
+            return specimen_body(fmt::format("badge-size-{}", s.name()),
+                                 spec(ui::SharedString(s.label()), o::BadgeAnchor().child(avatar_box(1, SECOND)).child(o::Badge().size(s).child(o::BadgeLabel().child(ui::Text("5")))), app), app);
+        })))));
     sections.emplace_back(
-        "Colors", ORVANE_SPECIMEN(row(cells("badge-color-", o::Color::ALL, [](o::Color c) {
-                      return o::BadgeAnchor().child(avatar_box(7, SECOND)).child(o::Badge().color(c).child(text("5")));
-                  }, app))));
+        "Colors", ORVANE_SPECIMEN(row(els(o::Color::ALL | std::views::transform([&](o::Color c) {
+            return specimen_body(fmt::format("badge-color-{}", c.name()),
+                                 spec(ui::SharedString(c.label()), o::BadgeAnchor().child(avatar_box(7, SECOND)).child(o::Badge().color(c).child(o::BadgeLabel().child(ui::Text("5")))), app), app);
+        })))));
     sections.emplace_back(
         "Placements",
         ORVANE_SPECIMEN(specimen_body(
             "badge-placements",
             row(o::BadgeAnchor().child(avatar_box(8, THIRD)).child(o::Badge().color(o::Color::Success)),
-                o::BadgeAnchor().child(avatar_box(9, FIRST)).child(o::Badge().placement(o::BadgePlacement::BottomRight).child(text("9"))),
-                o::BadgeAnchor().child(avatar_box(10, SECOND)).child(o::Badge().placement(o::BadgePlacement::TopLeft).child(text("New"))),
-                o::BadgeAnchor().child(avatar_box(11, THIRD)).child(o::Badge().placement(o::BadgePlacement::BottomLeft).child(text("999+")))),
+                o::BadgeAnchor().child(avatar_box(9, FIRST)).child(o::Badge().placement(o::BadgePlacement::BottomRight).child(o::BadgeLabel().child(ui::Text("9")))),
+                o::BadgeAnchor().child(avatar_box(10, SECOND)).child(o::Badge().placement(o::BadgePlacement::TopLeft).child(o::BadgeLabel().child(ui::Text("New")))),
+                o::BadgeAnchor().child(avatar_box(11, THIRD)).child(o::Badge().placement(o::BadgePlacement::BottomLeft).child(o::BadgeLabel().child(ui::Text("999+"))))),
             app)));
     sections.emplace_back(
-        "Dot Badge", ORVANE_SPECIMEN(row(cells("badge-dot-", o::Color::ALL, [](o::Color c) {
-                         return o::BadgeAnchor().child(avatar_box(2, THIRD)).child(o::Badge().color(c));
-                     }, app))));
+        "Dot Badge", ORVANE_SPECIMEN(row(els(o::Color::ALL | std::views::transform([&](o::Color c) {
+            return specimen_body(fmt::format("badge-dot-{}", c.name()),
+                                 spec(ui::SharedString(c.label()), o::BadgeAnchor().child(avatar_box(2, THIRD)).child(o::Badge().color(c)), app), app);
+        })))));
     sections.emplace_back(
         "With Content",
         ORVANE_SPECIMEN(specimen_body(
             "badge-content",
-            row(spec("Number", o::BadgeAnchor().child(avatar_box(3, FIRST)).child(o::Badge().color(o::Color::Danger).size(o::Size::Sm).child(text("5"))), app),
-                spec("Text", o::BadgeAnchor().child(avatar_box(4, SECOND)).child(o::Badge().color(o::Color::Accent).child(text("NEW"))), app),
+            row(spec("Number", o::BadgeAnchor().child(avatar_box(3, FIRST)).child(o::Badge().color(o::Color::Danger).size(o::Size::Sm).child(o::BadgeLabel().child(ui::Text("5")))), app),
+                spec("Text", o::BadgeAnchor().child(avatar_box(4, SECOND)).child(o::Badge().color(o::Color::Accent).child(o::BadgeLabel().child(ui::Text("NEW")))), app),
                 spec("Icon", o::BadgeAnchor().child(avatar_box(5, THIRD)).child(o::Badge().color(o::Color::Success).child(
                                  ui::svg().path(o::icons::CHECK).w(ui::px(10)).h(ui::px(10)).color(o::ActiveTheme::colors(app).success.foreground))), app)),
             app)));
@@ -95,7 +90,7 @@ ui::AnyElement badge_page(ui::App& app) {
         "Styling Overrides",
         ORVANE_SPECIMEN(specimen_body(
             "badge-styling",
-            row(o::BadgeAnchor().child(avatar_box(12, FIRST)).child(o::Badge().color(o::Color::Danger).size(o::Size::Sm).text_size(14).radius(4).child(text("5")))),
+            row(o::BadgeAnchor().child(avatar_box(12, FIRST)).child(o::Badge().color(o::Color::Danger).size(o::Size::Sm).text_size(14).radius(4).child(o::BadgeLabel().child(ui::Text("5"))))),
             app)),
         "`text_size` sets the label size; `radius(px)` replaces the size step's corner — the step stays the fallback.");
 

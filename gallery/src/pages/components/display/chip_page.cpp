@@ -18,8 +18,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// The chip's text slot holding `text`.
-o::ChipLabel label(std::string_view text) { return o::ChipLabel().child(ui::Text(ui::SharedString(text))); }
 }  // namespace
 
 ui::AnyElement chip_page(ui::App& app) {
@@ -29,49 +27,49 @@ ui::AnyElement chip_page(ui::App& app) {
     sections.reserve(7);
     sections.emplace_back("Usage", ORVANE_SPECIMEN(specimen_body(
                                        "chip-main",
-                                       row(o::Chip().child(label("Default")),
-                                           o::Chip().color(o::Color::Accent).child(label("Accent")),
-                                           o::Chip().color(o::Color::Success).child(label("Success")),
-                                           o::Chip().color(o::Color::Warning).child(label("Warning")),
-                                           o::Chip().color(o::Color::Danger).child(label("Danger"))),
+                                       row(o::Chip().child(o::ChipLabel().child(ui::Text("Default"))),
+                                           o::Chip().color(o::Color::Accent).child(o::ChipLabel().child(ui::Text("Accent"))),
+                                           o::Chip().color(o::Color::Success).child(o::ChipLabel().child(ui::Text("Success"))),
+                                           o::Chip().color(o::Color::Warning).child(o::ChipLabel().child(ui::Text("Warning"))),
+                                           o::Chip().color(o::Color::Danger).child(o::ChipLabel().child(ui::Text("Danger")))),
                                        app)));
     sections.emplace_back(
         "Variants", ORVANE_SPECIMEN(specimen_body(
                         "chip-variants",
                         row(els(o::ChipVariant::ALL | std::views::transform([](o::ChipVariant v) {
-                                    return ui::AnyElement(o::Chip().variant(v).color(o::Color::Accent).child(label(v.label())));
+                                    return ui::AnyElement(o::Chip().variant(v).color(o::Color::Accent).child(o::ChipLabel().child(ui::Text(ui::SharedString(v.label())))));
                                 }))),
                         app)));
     sections.emplace_back("Statuses",
                           ORVANE_SPECIMEN(specimen_body(
                               "chip-statuses",
-                              row(o::Chip().variant(o::ChipVariant::Soft).color(o::Color::Success).child(label("Active")),
-                                  o::Chip().variant(o::ChipVariant::Soft).color(o::Color::Warning).child(label("Paused")),
-                                  o::Chip().variant(o::ChipVariant::Soft).color(o::Color::Danger).child(label("Vacation"))),
+                              row(o::Chip().variant(o::ChipVariant::Soft).color(o::Color::Success).child(o::ChipLabel().child(ui::Text("Active"))),
+                                  o::Chip().variant(o::ChipVariant::Soft).color(o::Color::Warning).child(o::ChipLabel().child(ui::Text("Paused"))),
+                                  o::Chip().variant(o::ChipVariant::Soft).color(o::Color::Danger).child(o::ChipLabel().child(ui::Text("Vacation")))),
                               app)));
     sections.emplace_back(
         "With Icons",
         ORVANE_SPECIMEN(specimen_body(
             "chip-icons",
-            row(o::Chip().color(o::Color::Success).child(icon(o::icons::CHECK, app)).child(label("Verified")),
-                o::Chip().child(icon(o::icons::EXTERNAL_LINK, app)).child(label("Link")),
-                o::Chip().color(o::Color::Accent).child(icon(o::icons::SEARCH, app)).child(label("Search"))),
+            row(o::Chip().color(o::Color::Success).child(icon(o::icons::CHECK, app)).child(o::ChipLabel().child(ui::Text("Verified"))),
+                o::Chip().child(icon(o::icons::EXTERNAL_LINK, app)).child(o::ChipLabel().child(ui::Text("Link"))),
+                o::Chip().color(o::Color::Accent).child(icon(o::icons::SEARCH, app)).child(o::ChipLabel().child(ui::Text("Search")))),
             app)));
     sections.emplace_back("Colors", ORVANE_SPECIMEN(specimen_body(
                                         "chip-colors",
                                         row(els(o::Color::ALL | std::views::transform([](o::Color c) {
-                                                    return ui::AnyElement(o::Chip().color(c).child(label(c.label())));
+                                                    return ui::AnyElement(o::Chip().color(c).child(o::ChipLabel().child(ui::Text(ui::SharedString(c.label())))));
                                                 }))),
                                         app)));
     sections.emplace_back("Sizes", ORVANE_SPECIMEN(specimen_body(
                                        "chip-sizes",
                                        row(els(o::Size::ALL | std::views::transform([](o::Size s) {
-                                                   return ui::AnyElement(o::Chip().size(s).child(label(s.label())));
+                                                   return ui::AnyElement(o::Chip().size(s).child(o::ChipLabel().child(ui::Text(ui::SharedString(s.label())))));
                                                }))),
                                        app)));
     sections.emplace_back(
         "Styling Overrides",
-        ORVANE_SPECIMEN(specimen_body("chip-styling", row(o::Chip().text_size(14).radius(4).child(label("Chip"))), app)),
+        ORVANE_SPECIMEN(specimen_body("chip-styling", row(o::Chip().text_size(14).radius(4).child(o::ChipLabel().child(ui::Text("Chip")))), app)),
         "`text_size` sets the label size and paired leading; `radius` replaces the chip's default corner.");
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);

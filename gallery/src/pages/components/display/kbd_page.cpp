@@ -4,6 +4,7 @@
 #include <ranges>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "catalogue.hpp"
@@ -42,29 +43,6 @@ ui::AnyElement prose(T&&... parts) {
         detail::collect(std::forward<T>(parts)...));
 }
 
-// A label, then the key of each variant.
-ui::AnyElement variant_row(std::string_view label, ui::AnyElement normal, ui::AnyElement light) {
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .gap(ui::px(8))
-        .child(ui::Text(ui::SharedString(label)))
-        .child(std::move(normal))
-        .child(std::move(light));
-}
-
-ui::AnyElement nav_row(std::string_view label, std::array<o::KbdKey, 4> keys, ui::Hsla muted) {
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .gap(ui::px(8))
-        .child(ui::div().text_size(14).text_color(muted).child(ui::Text(ui::SharedString(label))))
-        .children(els(keys | std::views::transform(abbr)));
-}
-
-o::Kbd redo() { return o::Kbd().child(o::KbdAbbr(o::KbdKey::Command)).child(o::KbdAbbr(o::KbdKey::Shift)).child(o::KbdContent().child(ui::Text("Z"))); }
 }  // namespace
 
 ui::AnyElement kbd_page(ui::App& app) {
@@ -79,14 +57,54 @@ ui::AnyElement kbd_page(ui::App& app) {
                      chord(K::Shift, "P")).child(chord(K::Ctrl, "C")).child(chord(K::Option, "D"))));
     sections.emplace_back(
         "Variants",
-        ORVANE_SPECIMEN(col(variant_row("Copy:", chord(K::Command, "C"), light_chord(K::Command, "C")),
-                            variant_row("Paste:", chord(K::Command, "V"), light_chord(K::Command, "V")),
-                            variant_row("Cut:", chord(K::Command, "X"), light_chord(K::Command, "X")),
-                            variant_row("Undo:", chord(K::Command, "Z"), light_chord(K::Command, "Z")),
-                            variant_row("Redo:", redo(), redo().variant(o::KbdVariant::Light)))));
-    sections.emplace_back("Navigation Keys",
-                          ORVANE_SPECIMEN(col(nav_row("Arrow Keys:", {K::Up, K::Down, K::Left, K::Right}, muted),
-                                              nav_row("Page Navigation:", {K::PageUp, K::PageDown, K::Home, K::End}, muted))));
+        ORVANE_SPECIMEN(col(
+            els(std::array<std::pair<std::string_view, std::string_view>, 4>{
+                    {{"Copy:", "C"}, {"Paste:", "V"}, {"Cut:", "X"}, {"Undo:", "Z"}}} |
+                std::views::transform([](const auto& entry) {
+                    const auto& [label, letter] = entry;
+                    return ui::div()
+                        .flex()
+                        .flex_row()
+                        .items_center()
+                        .gap(ui::px(8))
+                        .child(ui::Text(ui::SharedString(label)))
+                        .child(chord(K::Command, letter))
+                        .child(light_chord(K::Command, letter));
+                })),
+            ui::div()
+                .flex()
+                .flex_row()
+                .items_center()
+                .gap(ui::px(8))
+                .child(ui::Text("Redo:"))
+                .child(o::Kbd().child(o::KbdAbbr(K::Command)).child(o::KbdAbbr(K::Shift)).child(o::KbdContent().child(ui::Text("Z"))))
+                .child(o::Kbd()
+                           .variant(o::KbdVariant::Light)
+                           .child(o::KbdAbbr(K::Command))
+                           .child(o::KbdAbbr(K::Shift))
+                           .child(o::KbdContent().child(ui::Text("Z")))))));
+    sections.emplace_back(
+        "Navigation Keys",
+        ORVANE_SPECIMEN(col(ui::div()
+                                .flex()
+                                .flex_row()
+                                .items_center()
+                                .gap(ui::px(8))
+                                .child(ui::div().text_size(14).text_color(muted).child(ui::Text("Arrow Keys:")))
+                                .child(abbr(K::Up))
+                                .child(abbr(K::Down))
+                                .child(abbr(K::Left))
+                                .child(abbr(K::Right)),
+                            ui::div()
+                                .flex()
+                                .flex_row()
+                                .items_center()
+                                .gap(ui::px(8))
+                                .child(ui::div().text_size(14).text_color(muted).child(ui::Text("Page Navigation:")))
+                                .child(abbr(K::PageUp))
+                                .child(abbr(K::PageDown))
+                                .child(abbr(K::Home))
+                                .child(abbr(K::End)))));
     sections.emplace_back(
         "Inline Usage",
         ORVANE_SPECIMEN(col(prose(word("Press"), content("Esc"), word("to close the dialog.")),

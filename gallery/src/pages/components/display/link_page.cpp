@@ -18,15 +18,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// The first state that holds, hover before press.
-std::string_view state_word(const o::util::InteractiveState& state) {
-    if (state.is_hovered) return "hovered";
-    if (state.is_pressed) return "pressed";
-    if (state.is_focus_visible) return "focus-visible";
-    if (state.is_focused) return "focused";
-    if (state.is_disabled) return "disabled";
-    return "custom render";
-}
 }  // namespace
 
 ui::AnyElement link_page(ui::App& app) {
@@ -71,7 +62,12 @@ ui::AnyElement link_page(ui::App& app) {
                                                      .text_size(12)
                                                      .opacity(0.6f)
                                                      .min_w(ui::px(96))
-                                                     .child(ui::Text(ui::SharedString(state_word(state))))));
+                                                     .child(ui::Text(state.is_hovered           ? "hovered"
+                                                                    : state.is_pressed         ? "pressed"
+                                                                    : state.is_focus_visible   ? "focus-visible"
+                                                                    : state.is_focused         ? "focused"
+                                                                    : state.is_disabled        ? "disabled"
+                                                                                               : "custom render"))));
             })),
             app)),
         "The `render` closure hands the link's interactive state to a caller-built element. The root keeps the "

@@ -78,46 +78,6 @@ o::Table build(std::string_view id) {
     return table;
 }
 
-// The Usage table: four people, the name heading each row.
-o::Table usage_table() {
-    o::Table table = o::Table({})
-                         .id("tbl-usage")
-                         .column(o::TableColumn("Name").is_row_header(true))
-                         .column("Role")
-                         .column("Status")
-                         .column("Email")
-                         .sx([](ui::Div d) { return std::move(d).min_w(ui::px(600)); });
-    for (const UsagePerson& p : USAGE_PEOPLE) table = std::move(table).row(cell(p.name), cell(p.role), cell(p.status), cell(p.email));
-    return table;
-}
-
-// The sort demo's two rows (name, role, status), ordered as `sort` asks: by role when it names
-// "Role", else by name; stable, byte-wise.
-std::array<std::array<std::string_view, 3>, 2> sorted_rows(const std::optional<o::SortDescriptor>& sort) {
-    std::array<std::array<std::string_view, 3>, 2> rows{{{PEOPLE[0].name, PEOPLE[0].role, PEOPLE[0].status},
-                                                         {PEOPLE[1].name, PEOPLE[1].role, PEOPLE[1].status}}};
-    if (!sort) return rows;
-    const std::size_t by = sort->column.view() == "Role" ? 1 : 0;
-    const bool descending = sort->direction == o::SortDirection::Descending;
-    std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) { return descending ? b[by] < a[by] : a[by] < b[by]; });
-    return rows;
-}
-
-o::Table sorting_table(const std::optional<o::SortDescriptor>& sort) {
-    o::Table table = o::Table({})
-                         .id("tbl-sorting")
-                         .column(o::TableColumn("Name").allows_sorting(true).is_row_header(true))
-                         .column(o::TableColumn("Role").allows_sorting(true))
-                         .column("Status");
-    for (const auto& [name, role, status] : sorted_rows(sort)) table = std::move(table).row(cell(name), cell(role), cell(status));
-    if (sort) table = std::move(table).sort_descriptor(*sort);
-    return table;
-}
-
-std::string sort_status(const std::optional<o::SortDescriptor>& sort) {
-    return sort ? fmt::format("Sorted by {} {}", sort->column.view(), sort->direction.name()) : std::string("Unsorted");
-}
-
 // The Pagination demo's cast, two to a page over three pages.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PAGED_PEOPLE{{{PEOPLE[0].name, "CEO"},
                                                                                     {PEOPLE[1].name, "Tech Lead"},
@@ -127,122 +87,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PAGED_PEO
                                                                                     {"Priya Lindqvist", "Marketing"}}};
 constexpr std::size_t PAGE_SIZE = 2;
 constexpr std::size_t PAGE_COUNT = 3;
-
-// The rows of the stored page, kept within the three pages the pager offers.
-o::Table paged_table(std::size_t page) {
-    const std::size_t start = (std::clamp<std::size_t>(page, 1, PAGE_COUNT) - 1) * PAGE_SIZE;
-    o::Table table = o::Table({"Name", "Role"}).id("tbl-pagination");
-    for (std::size_t i = start; i < std::min(start + PAGE_SIZE, PAGED_PEOPLE.size()); ++i)
-        table = std::move(table).row(cell(PAGED_PEOPLE[i].first), cell(PAGED_PEOPLE[i].second));
-    return table;
-}
-
-std::string page_summary(std::size_t page) {
-    const std::size_t start = (std::clamp<std::size_t>(page, 1, PAGE_COUNT) - 1) * PAGE_SIZE;
-    return fmt::format("{} to {} of {} results", start + 1, std::min(start + PAGE_SIZE, PAGED_PEOPLE.size()),
-                       PAGED_PEOPLE.size());
-}
-
-// A file row of the Expandable Rows tree: title, type and date, keyed.
-o::TableRow file_row(std::string_view key, std::string_view title, std::string_view type, std::string_view date) {
-    return o::TableRow(cell(title), cell(type), cell(date)).key(lasting(key));
-}
-
-o::Table file_tree(const std::vector<ui::SharedString>& expanded) {
-    std::vector<o::TableRow> reports;
-    reports.push_back(file_row("weekly", "Weekly Report", "File", "7/10/2025"));
-    reports.push_back(file_row("budget", "Budget", "File", "8/20/2025"));
-    std::vector<o::TableRow> documents;
-    documents.push_back(file_row("reports", "Reports", "Folder", "8/2/2025").children(std::move(reports)));
-    documents.push_back(file_row("contract", "Contract.pdf", "File", "6/1/2025"));
-    std::vector<o::TableRow> photos;
-    photos.push_back(file_row("holiday", "Holiday.jpg", "Image", "5/5/2025"));
-    return o::Table({"Title", "Type", "Modified"})
-        .id("tbl-expandable-rows")
-        .tree_column(0)
-        .expanded_keys(expanded)
-        .tree_row(file_row("documents", "Documents", "Folder", "8/2/2025").children(std::move(documents)))
-        .tree_row(file_row("photos", "Photos", "Folder", "5/5/2025").children(std::move(photos)));
-}
-
-// The Virtualization tables' row functions, called only for the rows in view.
-ui::SharedString index_key(std::size_t i) { return ui::SharedString(fmt::format("{}", i)); }
-ui::SharedString user_name(std::size_t i) { return ui::SharedString(virtual_user(i).first); }
-o::TableRow user_row(std::size_t i) {
-    auto [name, email] = virtual_user(i);
-    return o::TableRow(ui::Text(ui::SharedString(std::move(name))), ui::Text(ui::SharedString(std::move(email))));
-}
-o::TableRow user_row_described(std::size_t i) {
-    auto [name, email] = virtual_user(i);
-    ui::Div who = ui::div().flex().flex_col().child(ui::Text(ui::SharedString(std::move(name))));
-    if (i % 3 == 0) who.child(ui::div().text_size(12).child(ui::Text("Signed up this week")));
-    return o::TableRow(std::move(who), ui::Text(ui::SharedString(std::move(email))));
-}
-
-o::Table virtual_users_table(std::string_view id) {
-    return o::Table({}).id(lasting(id)).column(o::TableColumn("Name").is_row_header(true)).column("Email");
-}
-
-std::string resize_status(const Gallery& gallery) {
-    const std::string status = gallery.demo_text_value("tbl-resize-status");
-    return fmt::format("{} Name: {:.0f}px · Role: {:.0f}px", status.empty() ? std::string("Ready.") : status,
-                       gallery.demo_value("tbl-resize-name", 220), gallery.demo_value("tbl-resize-role", 180));
-}
-
-// A column of `build` by its index in the caller's order; "?" past the three.
-std::string_view build_label(std::size_t column) {
-    constexpr std::array<std::string_view, 3> labels{"Name", "Role", "Status"};
-    return column < labels.size() ? labels[column] : std::string_view("?");
-}
-
-std::string order_line(const std::vector<std::size_t>& order) {
-    std::vector<std::string_view> names;
-    names.reserve(order.size());
-    for (const std::size_t column : order) names.push_back(build_label(column));
-    return fmt::format("Order: {}", fmt::join(names, ", "));
-}
-
-std::string cell_status(const std::optional<o::TableCell>& cell) {
-    return cell ? fmt::format("Selected: row {}, {}", cell->row.view(), build_label(cell->column)) : std::string("Selected: nothing");
-}
-
-// The Frozen Columns table: the Name column stays while Role, Department, Location and Status scroll.
-o::Table frozen_table() {
-    constexpr std::array<std::array<std::string_view, 4>, 3> rest{{{"CEO", "Leadership", "New York", "Active"},
-                                                                   {"Tech Lead", "Engineering", "London", "Active"},
-                                                                   {"Designer", "Design", "Berlin", "Away"}}};
-    o::Table table = o::Table({})
-                         .id("tbl-frozen-columns")
-                         .column(o::TableColumn("Name").frozen(true).min_width(180))
-                         .column(o::TableColumn("Role").min_width(180))
-                         .column(o::TableColumn("Department").min_width(180))
-                         .column(o::TableColumn("Location").min_width(180))
-                         .column(o::TableColumn("Status").min_width(180))
-                         .selection_mode(o::SelectionMode::Multiple);
-    for (std::size_t i = 0; i < rest.size(); ++i)
-        table = std::move(table).row(cell(PEOPLE[i].name), cell(rest[i][0]), cell(rest[i][1]), cell(rest[i][2]), cell(rest[i][3]));
-    return table;
-}
-
-// A Custom Cells member: avatar, name and muted e-mail.
-ui::AnyElement member_cell(std::string_view id, std::string_view name, std::string_view email, ui::Hsla muted) {
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .gap(ui::px(10))
-        .child(o::Avatar(el_id(id)).name(lasting(name)).size(o::Size::Sm))
-        .child(ui::div()
-                   .flex()
-                   .flex_col()
-                   .child(cell(name))
-                   .child(ui::div().text_size(11.5f).text_color(muted).child(ui::Text(lasting(email)))));
-}
-
-o::Chip soft_chip(o::Color color, std::string_view label) {
-    return o::Chip().color(color).variant(o::ChipVariant::Soft).size(o::Size::Sm).child(
-        o::ChipLabel().child(ui::Text(lasting(label))));
-}
 
 }  // namespace
 
@@ -265,7 +109,18 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
 
     std::vector<DemoSection> sections;
     sections.reserve(20);
-    sections.emplace_back("Usage", ORVANE_SPECIMEN(stretch_col(usage_table())),
+    sections.emplace_back("Usage", ORVANE_SPECIMEN(stretch_col([] {
+                              o::Table table = o::Table({})
+                                                   .id("tbl-usage")
+                                                   .column(o::TableColumn("Name").is_row_header(true))
+                                                   .column("Role")
+                                                   .column("Status")
+                                                   .column("Email")
+                                                   .sx([](ui::Div d) { return std::move(d).min_w(ui::px(600)); });
+                              for (const UsagePerson& p : USAGE_PEOPLE)
+                                  table = std::move(table).row(cell(p.name), cell(p.role), cell(p.status), cell(p.email));
+                              return table;
+                          }())),
                           "Headers use 12px text with 16px lines; cells use 14px text with 20px lines in both ordinary "
                           "and virtual rows.");
     sections.emplace_back(
@@ -284,8 +139,26 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
     sections.emplace_back(
         "Sorting",
         ORVANE_SPECIMEN(stretch_col(
-            sorting_table(table_sort).on_sort_change(change(cx, [](Gallery& g, const o::SortDescriptor& s) { g.table_sort = s; })),
-            para(sort_status(table_sort), app))),
+            [&] {
+                // The table never sorts: the rows come in the order the stored descriptor asks for.
+                std::array<std::array<std::string_view, 3>, 2> rows{{{PEOPLE[0].name, PEOPLE[0].role, PEOPLE[0].status},
+                                                                     {PEOPLE[1].name, PEOPLE[1].role, PEOPLE[1].status}}};
+                if (table_sort) {
+                    const std::size_t by = table_sort->column.view() == "Role" ? 1 : 0;
+                    const bool descending = table_sort->direction == o::SortDirection::Descending;
+                    std::ranges::stable_sort(rows, [&](const auto& a, const auto& b) { return descending ? b[by] < a[by] : a[by] < b[by]; });
+                }
+                o::Table table = o::Table({})
+                                     .id("tbl-sorting")
+                                     .column(o::TableColumn("Name").allows_sorting(true).is_row_header(true))
+                                     .column(o::TableColumn("Role").allows_sorting(true))
+                                     .column("Status");
+                for (const auto& [name, role, status] : rows) table = std::move(table).row(cell(name), cell(role), cell(status));
+                if (table_sort) table = std::move(table).sort_descriptor(*table_sort);
+                return std::move(table).on_sort_change(change(cx, [](Gallery& g, const o::SortDescriptor& s) { g.table_sort = s; }));
+            }(),
+            para(table_sort ? fmt::format("Sorted by {} {}", table_sort->column.view(), table_sort->direction.name()) : std::string("Unsorted"),
+                 app))),
         "PageUp moves from the body to the first header — from the top of a virtual body; mid-body it pages by "
         "viewport. Enter sorts a sortable header; Down or PageDown returns to the first or last enabled row.");
     sections.emplace_back(
@@ -298,24 +171,49 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
             para(fmt::format("{} selected", table_selection.size()), app))));
     sections.emplace_back(
         "Expandable Rows",
-        ORVANE_SPECIMEN(stretch_col(file_tree(tbl_expanded).on_expanded_change(change(
-            cx, [](Gallery& g, const o::TableKeys& keys) { g.set_demo_selection("tbl-expanded", keys); })))),
+        ORVANE_SPECIMEN(stretch_col([&] {
+            std::vector<o::TableRow> reports;
+            reports.push_back(o::TableRow(cell("Weekly Report"), cell("File"), cell("7/10/2025")).key("weekly"));
+            reports.push_back(o::TableRow(cell("Budget"), cell("File"), cell("8/20/2025")).key("budget"));
+            std::vector<o::TableRow> documents;
+            documents.push_back(o::TableRow(cell("Reports"), cell("Folder"), cell("8/2/2025")).key("reports").children(std::move(reports)));
+            documents.push_back(o::TableRow(cell("Contract.pdf"), cell("File"), cell("6/1/2025")).key("contract"));
+            std::vector<o::TableRow> photos;
+            photos.push_back(o::TableRow(cell("Holiday.jpg"), cell("Image"), cell("5/5/2025")).key("holiday"));
+            return o::Table({"Title", "Type", "Modified"})
+                .id("tbl-expandable-rows")
+                .tree_column(0)
+                .expanded_keys(tbl_expanded)
+                .tree_row(o::TableRow(cell("Documents"), cell("Folder"), cell("8/2/2025")).key("documents").children(std::move(documents)))
+                .tree_row(o::TableRow(cell("Photos"), cell("Folder"), cell("5/5/2025")).key("photos").children(std::move(photos)))
+                .on_expanded_change(change(cx, [](Gallery& g, const o::TableKeys& keys) { g.set_demo_selection("tbl-expanded", keys); }));
+        }())),
         "A row's children are nested under it, and `expandedKeys` decides which parents show theirs. The chevron sits "
         "in the tree column; Right expands the focused parent, and Left collapses it or returns the row cursor to its "
         "parent.");
     sections.emplace_back(
         "Pagination",
-        ORVANE_SPECIMEN(stretch_col(paged_table(table_page).footer(
-            o::Pagination("tbl-pages", table_page, 3)
-                .size(o::Size::Sm)
-                .summary(ui::SharedString(page_summary(table_page)))
-                .on_change(change(cx, [](Gallery& g, const std::size_t& p) {
-                    g.set_demo_value("tbl-page", static_cast<float>(p));
-                }))))));
+        ORVANE_SPECIMEN(stretch_col([&] {
+            // The rows of the stored page, kept within the three pages the pager offers.
+            const std::size_t start = (std::clamp<std::size_t>(table_page, 1, PAGE_COUNT) - 1) * PAGE_SIZE;
+            const std::size_t end = std::min(start + PAGE_SIZE, PAGED_PEOPLE.size());
+            o::Table table = o::Table({"Name", "Role"}).id("tbl-pagination");
+            for (std::size_t i = start; i < end; ++i) table = std::move(table).row(cell(PAGED_PEOPLE[i].first), cell(PAGED_PEOPLE[i].second));
+            return std::move(table).footer(
+                o::Pagination("tbl-pages", table_page, 3)
+                    .size(o::Size::Sm)
+                    .summary(ui::SharedString(fmt::format("{} to {} of {} results", start + 1, end, PAGED_PEOPLE.size())))
+                    .on_change(change(cx, [](Gallery& g, const std::size_t& p) { g.set_demo_value("tbl-page", static_cast<float>(p)); })));
+        }())));
     sections.emplace_back(
         "Column Resizing",
         ORVANE_SPECIMEN(stretch_col(
-            para(resize_status(gallery), app),
+            para([&] {
+                     const std::string status = gallery.demo_text_value("tbl-resize-status");
+                     return fmt::format("{} Name: {:.0f}px · Role: {:.0f}px", status.empty() ? std::string("Ready.") : status,
+                                        gallery.demo_value("tbl-resize-name", 220), gallery.demo_value("tbl-resize-role", 180));
+                 }(),
+                 app),
             o::Table({})
                 .id("tbl-column-resizing")
                 .column(o::TableColumn("Name").allows_resizing(true).width(gallery.demo_value("tbl-resize-name", 220)).min_width(120))
@@ -341,21 +239,37 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
     sections.emplace_back(
         "Virtualization",
         ORVANE_SPECIMEN(stretch_col(
-            virtual_users_table("tbl-virtualization")
+            o::Table({})
+                .id("tbl-virtualization")
+                .column(o::TableColumn("Name").is_row_header(true))
+                .column("Email")
                 .row_height(40)
                 .max_h(320)
-                .virtual_rows(1000, "virtual-users", index_key, user_row)
-                .virtual_text_value(user_name),
+                .virtual_rows(1000, "virtual-users", [](std::size_t i) { return ui::SharedString(fmt::format("{}", i)); },
+                              [](std::size_t i) {
+                                  auto [name, email] = virtual_user(i);
+                                  return o::TableRow(ui::Text(ui::SharedString(std::move(name))), ui::Text(ui::SharedString(std::move(email))));
+                              })
+                .virtual_text_value([](std::size_t i) { return ui::SharedString(virtual_user(i).first); }),
             para("`estimated_row_height` virtualizes rows whose heights differ, since the framework's measuring list "
                  "measures each row it builds, and `loader_height` fixes the height of the load-more row underneath.",
                  app),
-            virtual_users_table("tbl-virtual-var")
+            o::Table({})
+                .id("tbl-virtual-var")
+                .column(o::TableColumn("Name").is_row_header(true))
+                .column("Email")
                 .estimated_row_height(44)
                 .loader_height(44)
                 .max_h(320)
                 .is_pending(true)
-                .virtual_rows(1000, "virtual-variable-users", index_key, user_row_described)
-                .virtual_text_value(user_name))),
+                .virtual_rows(1000, "virtual-variable-users", [](std::size_t i) { return ui::SharedString(fmt::format("{}", i)); },
+                              [](std::size_t i) {
+                                  auto [name, email] = virtual_user(i);
+                                  ui::Div who = ui::div().flex().flex_col().child(ui::Text(ui::SharedString(std::move(name))));
+                                  if (i % 3 == 0) who.child(ui::div().text_size(12).child(ui::Text("Signed up this week")));
+                                  return o::TableRow(std::move(who), ui::Text(ui::SharedString(std::move(email))));
+                              })
+                .virtual_text_value([](std::size_t i) { return ui::SharedString(virtual_user(i).first); }))),
         "Cells are built elements, which cannot be handed out twice, so a virtual table takes a row factory and asks "
         "for the rows the viewport shows — one thousand of them, forty pixels each. The fixed-row body caps at "
         "`max_h`, shrinks below it in a bounded parent, and PageUp/PageDown move by the visible viewport, including "
@@ -365,10 +279,33 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
         ORVANE_SPECIMEN(stretch_col(
             o::Table({"Member", "Role", "Status"})
                 .id("tbl-custom-cells")
-                .row(member_cell("tbl-kestrel", PEOPLE[0].name, "kestrel.vane@example.com", o::ActiveTheme::colors(app).muted),
-                     cell("CEO"), soft_chip(o::Color::Success, "Active"))
-                .row(member_cell("tbl-marisol", PEOPLE[1].name, "marisol.quint@example.com", o::ActiveTheme::colors(app).muted),
-                     cell("Tech Lead"), soft_chip(o::Color::Warning, "Paused")))));
+
+                .row(ui::div()
+                         .flex()
+                         .flex_row()
+                         .items_center()
+                         .gap(ui::px(10))
+                         .child(o::Avatar("tbl-kestrel").name(ui::SharedString::from_static(PEOPLE[0].name)).size(o::Size::Sm))
+                         .child(ui::div()
+                                    .flex()
+                                    .flex_col()
+                                    .child(cell(PEOPLE[0].name))
+                                    .child(ui::div().text_size(11.5f).text_color(o::ActiveTheme::colors(app).muted).child(ui::Text("kestrel.vane@example.com")))),
+                     cell("CEO"),
+                     o::Chip().color(o::Color::Success).variant(o::ChipVariant::Soft).size(o::Size::Sm).child(o::ChipLabel().child(ui::Text("Active"))))
+                .row(ui::div()
+                         .flex()
+                         .flex_row()
+                         .items_center()
+                         .gap(ui::px(10))
+                         .child(o::Avatar("tbl-marisol").name(ui::SharedString::from_static(PEOPLE[1].name)).size(o::Size::Sm))
+                         .child(ui::div()
+                                    .flex()
+                                    .flex_col()
+                                    .child(cell(PEOPLE[1].name))
+                                    .child(ui::div().text_size(11.5f).text_color(o::ActiveTheme::colors(app).muted).child(ui::Text("marisol.quint@example.com")))),
+                     cell("Tech Lead"),
+                     o::Chip().color(o::Color::Warning).variant(o::ChipVariant::Soft).size(o::Size::Sm).child(o::ChipLabel().child(ui::Text("Paused")))))));
     sections.emplace_back(
         "Row Hover",
         ORVANE_SPECIMEN(stretch_col(build("tbl-row-hover")
@@ -425,7 +362,15 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
                             .allows_column_reorder(true)
                             .column_order(table_column_order)
                             .on_column_move(change(cx, [](Gallery& g, const o::ColumnMove& m) { g.table_column_order = m.order; })),
-                        para(order_line(table_column_order), app)),
+                        para([&] {
+                                 // The columns of `build` by their index in the stored order; "?" past the three.
+                                 constexpr std::array<std::string_view, 3> labels{"Name", "Role", "Status"};
+                                 std::vector<std::string_view> names;
+                                 for (const std::size_t column : table_column_order)
+                                     names.push_back(column < labels.size() ? labels[column] : std::string_view("?"));
+                                 return fmt::format("Order: {}", fmt::join(names, ", "));
+                             }(),
+                             app)),
             app)),
         "Orvane extension, not a Velora v3 example (movable columns as desktop data grids have them): "
         "`allows_column_reorder` lets a header be dragged onto another column's place, or moved with Alt+Left and "
@@ -439,7 +384,14 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
                             .cell_selectable(true)
                             .selected_cell(table_selected_cell)
                             .on_cell_select(change(cx, [](Gallery& g, const o::TableCell& c) { g.table_selected_cell = c; })),
-                        para(cell_status(table_selected_cell), app)),
+                        para([&] {
+                                 if (!table_selected_cell) return std::string("Selected: nothing");
+                                 constexpr std::array<std::string_view, 3> labels{"Name", "Role", "Status"};
+                                 const std::size_t column = table_selected_cell->column;
+                                 return fmt::format("Selected: row {}, {}", table_selected_cell->row.view(),
+                                                    column < labels.size() ? labels[column] : std::string_view("?"));
+                             }(),
+                             app)),
             app)),
         "Orvane extension, not a Velora v3 example (cell selection as desktop data grids do it): with "
         "`cell_selectable`, a press selects the cell under the pointer, Left and Right move between the cells of a "
@@ -448,7 +400,22 @@ ui::AnyElement table_docs_page(const Gallery& gallery, ui::Context<Gallery>& cx)
     sections.emplace_back(
         "Frozen Columns",
         ORVANE_SPECIMEN(specimen_body(
-            "tbl-frozen-columns", stretch_col(ui::div().w(ui::px(520)).max_w(ui::relative(1)).child(frozen_table())), app)),
+            "tbl-frozen-columns", stretch_col(ui::div().w(ui::px(520)).max_w(ui::relative(1)).child([] {
+                constexpr std::array<std::array<std::string_view, 4>, 3> rest{{{"CEO", "Leadership", "New York", "Active"},
+                                                                               {"Tech Lead", "Engineering", "London", "Active"},
+                                                                               {"Designer", "Design", "Berlin", "Away"}}};
+                o::Table table = o::Table({})
+                                     .id("tbl-frozen-columns")
+                                     .column(o::TableColumn("Name").frozen(true).min_width(180))
+                                     .column(o::TableColumn("Role").min_width(180))
+                                     .column(o::TableColumn("Department").min_width(180))
+                                     .column(o::TableColumn("Location").min_width(180))
+                                     .column(o::TableColumn("Status").min_width(180))
+                                     .selection_mode(o::SelectionMode::Multiple);
+                for (std::size_t i = 0; i < rest.size(); ++i)
+                    table = std::move(table).row(cell(PEOPLE[i].name), cell(rest[i][0]), cell(rest[i][1]), cell(rest[i][2]), cell(rest[i][3]));
+                return table;
+            }())), app)),
         "Orvane extension, not a Velora v3 example: the Name column and the selection column stay visible while the "
         "other columns scroll horizontally. Use a horizontal wheel or trackpad gesture over either part; row selection "
         "and keyboard cell navigation still span the whole table.");

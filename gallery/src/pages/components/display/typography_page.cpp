@@ -1,6 +1,7 @@
 // The Typography page: the heading, body and code kinds, the type scale in the monospace family, and
 // `Prose`. No specimen has a key: a requested specimen is never found here.
 #include <array>
+#include <ranges>
 #include <string_view>
 #include <vector>
 
@@ -38,27 +39,6 @@ constexpr std::array<ScaleRow, 10> SCALE{{
     {o::TypographyType::Code, "code", "14 / mono"},
 }};
 
-// One line of the scale: its name and metrics, then a sample of the kind in the monospace family.
-ui::AnyElement scale_row(const ScaleRow& r, ui::Hsla muted) {
-    return ui::div()
-        .flex()
-        .flex_row()
-        .items_center()
-        .gap(ui::px(24))
-        .child(ui::div()
-                   .flex()
-                   .flex_col()
-                   .w(ui::px(110))
-                   .child(ui::div().text_size(13).font_weight(ui::FontWeight::semibold()).child(ui::Text(ui::SharedString(r.name))))
-                   .child(ui::div().text_size(11).text_color(muted).child(ui::Text(ui::SharedString(r.meta)))))
-        .child(o::Typography("Build better interfaces").kind(r.kind).font_family(ui::SharedString(ui::text::MONO_FONT)));
-}
-
-ElementList scale_rows(ui::Hsla muted) {
-    ElementList rows = element_list();
-    for (const ScaleRow& r : SCALE) rows.push_back(scale_row(r, muted));
-    return rows;
-}
 }  // namespace
 
 ui::AnyElement typography_page(ui::App& app) {
@@ -80,7 +60,20 @@ ui::AnyElement typography_page(ui::App& app) {
                 .kind(o::TypographyType::BodySm)
                 .color(o::TextColor::Muted),
             o::Typography("target_link_libraries(app PRIVATE orvane::components)").kind(o::TypographyType::Code))));
-    sections.emplace_back("Scale", ORVANE_SPECIMEN(col(scale_rows(muted))));
+    sections.emplace_back("Scale", ORVANE_SPECIMEN(col(els(SCALE | std::views::transform([&](const ScaleRow& r) {
+                              return ui::div()
+                                  .flex()
+                                  .flex_row()
+                                  .items_center()
+                                  .gap(ui::px(24))
+                                  .child(ui::div()
+                                             .flex()
+                                             .flex_col()
+                                             .w(ui::px(110))
+                                             .child(ui::div().text_size(13).font_weight(ui::FontWeight::semibold()).child(ui::Text(ui::SharedString(r.name))))
+                                             .child(ui::div().text_size(11).text_color(muted).child(ui::Text(ui::SharedString(r.meta)))))
+                                  .child(o::Typography("Build better interfaces").kind(r.kind).font_family(ui::SharedString(ui::text::MONO_FONT)));
+                          })))));
     sections.emplace_back(
         "Primitives",
         ORVANE_SPECIMEN(col(o::Typography::heading(3, "Dashboard"),

@@ -27,15 +27,6 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::string otp_typed_echo(std::string_view typed) {
-    return typed.empty() ? std::string("Nothing typed yet") : fmt::format("Value: {}", typed);
-}
-
-std::string otp_done_echo(std::string_view done) {
-    return done.empty() ? std::string("`onComplete` fires once every slot is filled")
-                        : fmt::format("Completed with {}", done);
-}
-
 ui::AnyElement input_otp_page(Gallery& g, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::InputOtp);
@@ -99,7 +90,7 @@ ui::AnyElement input_otp_page(Gallery& g, ui::Context<Gallery>& cx) {
                     .aria_label("Verification code")
                     .value(ui::SharedString(otp_typed))
                     .on_change(change(cx, [](Gallery& g, const ui::SharedString& code) { g.otp_typed = code.view(); })),
-                para(otp_typed_echo(otp_typed), app)),
+                para(otp_typed.empty() ? std::string("Nothing typed yet") : fmt::format("Value: {}", otp_typed), app)),
             app)));
     sections.emplace_back(
         "On Complete",
@@ -108,15 +99,19 @@ ui::AnyElement input_otp_page(Gallery& g, ui::Context<Gallery>& cx) {
             col(o::InputOTP(g.demo_otp("otp-complete", 6, app))
                     .aria_label("Verification code")
                     .on_complete(change(cx, [](Gallery& g, const ui::SharedString& code) { g.otp_done = code.view(); })),
-                para(otp_done_echo(otp_done), app)),
+                para(otp_done.empty() ? std::string("`onComplete` fires once every slot is filled") : fmt::format("Completed with {}", otp_done), app)),
             app)));
     sections.emplace_back("Form Example",
                           ORVANE_SPECIMEN(specimen_body("otp-form-example", col([&] {
                                                             const ui::Handle<o::OtpState> code = g.demo_otp("otp-form", 6, app);
-                                                            return o::Form()
-                                                                .field(o::FormField::code("code", code).is_required(true))
+                                                            o::Form form = o::Form().field(o::FormField::code("code", code).is_required(true));
+                                                            const o::FormHandler submit = form.submit_handler();
+                                                            return std::move(form)
                                                                 .child(o::InputOTP(code).name("code"))
-                                                                .child(o::Button("otp-form-submit").label("Verify"));
+                                                                .child(o::Button("otp-form-submit")
+                                                                           .label("Verify")
+                                                                           .on_press([submit](const ui::ClickEvent&, ui::Window& w,
+                                                                                              ui::App& a) { submit(w, a); }));
                                                         }()),
                                                         app)));
     sections.emplace_back(

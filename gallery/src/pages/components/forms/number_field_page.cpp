@@ -123,10 +123,15 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
         "Form Example", ORVANE_SPECIMEN(specimen_body(
                             "nf-form-example", col([&] {
                                 const ui::Handle<o::NumberState> seats = g.demo_number("nf-form", 1, 1, 99, 1, app);
-                                return o::Form()
-                                    .field(o::FormField::number(seats).name("seats"))
+                                o::Form form = o::Form().field(o::FormField::number(seats).name("seats"));
+                                const o::FormHandler submit = form.submit_handler();
+                                return std::move(form)
                                     .child(o::NumberField(seats).label("Seats").name("seats").is_required(true))
-                                    .child(o::Button("nf-form-submit").label("Buy"));
+                                    .child(o::Button("nf-form-submit")
+                                               .label("Buy")
+                                               .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) {
+                                                   submit(w, a);
+                                               }));
                             }()),
                             app)));
     sections.emplace_back(

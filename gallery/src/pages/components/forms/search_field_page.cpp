@@ -32,8 +32,6 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::string search_submitted(std::string_view query) { return fmt::format("Search submitted: {}", query); }
-
 ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::SearchField);
@@ -133,22 +131,28 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
         "Form Example",
         ORVANE_SPECIMEN(specimen_body(
             "sf-form-example",
-            field_col(o::Form()
-                          .field(o::FormField::text(g.demo_text("sf-form", "", app)))
-                          .on_submit([](const o::FormData& data, ui::Window&, ui::App& app) {
-                              o::Toast(search_submitted(data.text("query").value_or(""))).push(std::chrono::seconds(4), app);
-                          })
-                          .children(o::SearchField(g.demo_text("sf-form", "", app))
-                                        .label("Search")
-                                        .placeholder("Search products...")
-                                        .name("query")
-                                        .is_required(true)
-                                        .validate([](std::string_view v) -> std::optional<ui::SharedString> {
-                                            if (ui::text::char_count(v) < 3)
-                                                return ui::SharedString("Enter at least 3 characters");
-                                            return std::nullopt;
-                                        }),
-                                    o::Button("sf-form-submit").label("Search"))),
+            field_col([&] {
+                o::Form form = o::Form()
+                                   .field(o::FormField::text(g.demo_text("sf-form", "", app)))
+                                   .on_submit([](const o::FormData& data, ui::Window&, ui::App& app) {
+                                       o::Toast(fmt::format("Search submitted: {}", data.text("query").value_or("")))
+                                           .push(std::chrono::seconds(4), app);
+                                   });
+                const o::FormHandler submit = form.submit_handler();
+                return std::move(form).children(
+                    o::SearchField(g.demo_text("sf-form", "", app))
+                        .label("Search")
+                        .placeholder("Search products...")
+                        .name("query")
+                        .is_required(true)
+                        .validate([](std::string_view v) -> std::optional<ui::SharedString> {
+                            if (ui::text::char_count(v) < 3) return ui::SharedString("Enter at least 3 characters");
+                            return std::nullopt;
+                        }),
+                    o::Button("sf-form-submit")
+                        .label("Search")
+                        .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); }));
+            }()),
             app)));
     sections.emplace_back(
         "With Validation",

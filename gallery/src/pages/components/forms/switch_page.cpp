@@ -28,23 +28,7 @@ namespace {
 namespace o = orvane;
 using o::Orientation;
 
-// A label element: a plain div holding the text.
-ui::AnyElement div_label(std::string_view text) { return ui::div().child(ui::Text(ui::SharedString(text))); }
 }  // namespace
-
-std::string switch_state_words(const o::SwitchState& state) {
-    std::string words;
-    const auto add = [&](bool on, std::string_view word) {
-        if (!on) return;
-        if (!words.empty()) words += " + ";
-        words += word;
-    };
-    add(state.is_selected, "selected");
-    add(state.is_hovered, "hovered");
-    add(state.is_pressed, "pressed");
-    add(state.is_focus_visible, "focus-visible");
-    return words.empty() ? std::string("idle") : words;
-}
 
 ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
@@ -77,13 +61,13 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                           o::Switch("sw-icon-1")
                                               .default_selected(true)
                                               .thumb_icons(icon(o::icons::MOON, app), icon(o::icons::SUN, app))
-                                              .label(div_label("Appearance"))
+                                              .label(ui::div().child(ui::Text("Appearance")))
                                               .aria_label("Appearance"),
                                           app),
                             specimen_body("sw-icon-unselected",
                                           o::Switch("sw-icon-2")
                                               .thumb_icons(icon(o::icons::EYE_OFF, app), icon(o::icons::EYE, app))
-                                              .label(div_label("Show preview"))
+                                              .label(ui::div().child(ui::Text("Show preview")))
                                               .aria_label("Show preview"),
                                           app))));
     sections.emplace_back(
@@ -102,7 +86,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           ORVANE_SPECIMEN(specimen_body("sw-description",
                                                         col(o::Switch("sw-desc")
                                                                 .default_selected(true)
-                                                                .label(div_label("Sync across devices"))
+                                                                .label(ui::div().child(ui::Text("Sync across devices")))
                                                                 .aria_label("Sync across devices")
                                                                 .description("Changes are pushed to every signed-in device.")),
                                                         app)));
@@ -110,7 +94,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           ORVANE_SPECIMEN(specimen_body("sw-default-selected",
                                                         col(o::Switch("sw-default")
                                                                 .default_selected(true)
-                                                                .label(div_label("On by default"))
+                                                                .label(ui::div().child(ui::Text("On by default")))
                                                                 .aria_label("On by default")),
                                                         app)));
     sections.emplace_back(
@@ -119,7 +103,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             "sw-controlled",
             col(o::Switch("sw-controlled")
                     .is_selected(controlled)
-                    .label(div_label("Notifications"))
+                    .label(ui::div().child(ui::Text("Notifications")))
                     .aria_label("Notifications")
                     .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-controlled", v); })),
                 para(controlled ? "Status: selected" : "Status: not selected", app)),
@@ -127,10 +111,10 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Label Position",
         ORVANE_SPECIMEN(specimen_body("sw-label-position",
-                                      col(o::Switch("sw-lp-after").label(div_label("Label after")).aria_label("Label after"),
+                                      col(o::Switch("sw-lp-after").label(ui::div().child(ui::Text("Label after"))).aria_label("Label after"),
                                           o::Switch("sw-lp-before")
                                               .label_first(true)
-                                              .label(div_label("Label before"))
+                                              .label(ui::div().child(ui::Text("Label before")))
                                               .aria_label("Label before")),
                                       app)));
     sections.emplace_back(
@@ -141,17 +125,17 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                     .orientation(Orientation::Vertical)
                     .child(o::Switch("sw-g-wifi")
                                .is_selected(wifi)
-                               .label(div_label("Wi-Fi"))
+                               .label(ui::div().child(ui::Text("Wi-Fi")))
                                .aria_label("Wi-Fi")
                                .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-group-wifi", v); })))
                     .child(o::Switch("sw-g-bt")
                                .is_selected(bluetooth)
-                               .label(div_label("Bluetooth"))
+                               .label(ui::div().child(ui::Text("Bluetooth")))
                                .aria_label("Bluetooth")
                                .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-group-bt", v); })))
                     .child(o::Switch("sw-g-air")
                                .is_selected(airplane)
-                               .label(div_label("Airplane mode"))
+                               .label(ui::div().child(ui::Text("Airplane mode")))
                                .aria_label("Airplane mode")
                                .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-group-air", v); })))),
             app)));
@@ -161,9 +145,9 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             "sw-group-horizontal",
             row(o::SwitchGroup()
                     .orientation(Orientation::Horizontal)
-                    .child(o::Switch("sw-gh-1").default_selected(true).label(div_label("Email")).aria_label("Email"))
-                    .child(o::Switch("sw-gh-2").label(div_label("SMS")).aria_label("SMS"))
-                    .child(o::Switch("sw-gh-3").label(div_label("Push")).aria_label("Push"))),
+                    .child(o::Switch("sw-gh-1").default_selected(true).label(ui::div().child(ui::Text("Email"))).aria_label("Email"))
+                    .child(o::Switch("sw-gh-2").label(ui::div().child(ui::Text("SMS"))).aria_label("SMS"))
+                    .child(o::Switch("sw-gh-3").label(ui::div().child(ui::Text("Push"))).aria_label("Push"))),
             app)));
     sections.emplace_back(
         "Form Integration",
@@ -175,7 +159,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                         .value("accepted")
                         .is_selected(terms)
                         .is_required(true)
-                        .label(div_label("Accept the terms"))
+                        .label(ui::div().child(ui::Text("Accept the terms")))
                         .aria_label("Accept the terms")
                         .is_invalid(!terms)
                         .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-form", v); }));
@@ -209,7 +193,15 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                     .is_selected(controlled)
                     .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-controlled", v); }))
                     .content([](const o::SwitchState& state) -> ui::AnyElement {
-                        return ui::div().child(ui::Text(ui::SharedString(switch_state_words(state))));
+                        std::string words;
+                        for (const auto& [on, word] : {std::pair{state.is_selected, "selected"}, std::pair{state.is_hovered, "hovered"},
+                                                       std::pair{state.is_pressed, "pressed"},
+                                                       std::pair{state.is_focus_visible, "focus-visible"}}) {
+                            if (!on) continue;
+                            if (!words.empty()) words += " + ";
+                            words += word;
+                        }
+                        return ui::div().child(ui::Text(ui::SharedString(words.empty() ? std::string("idle") : words)));
                     })),
             app)));
     sections.emplace_back(

@@ -22,10 +22,6 @@ namespace {
 namespace o = orvane;
 }  // namespace
 
-std::string character_count(std::string_view text) {
-    return fmt::format("{} characters", ui::text::char_count(text));
-}
-
 ui::AnyElement text_area_page(Gallery& g, ui::App& app) {
     const Page page(Page::TextArea);
     const std::string controlled(g.demo_text("ta-controlled", "", app).read(app).value());
@@ -82,7 +78,7 @@ ui::AnyElement text_area_page(Gallery& g, ui::App& app) {
                                .placeholder("Compose an announcement...")
                                .rows(3)
                                .on_change([](const ui::SharedString&, ui::Window&, ui::App&) {})),
-                para(character_count(controlled), app)),
+                para(fmt::format("{} characters", ui::text::char_count(controlled)), app)),
             app)));
     sections.emplace_back("Rows and Resizing",
                           ORVANE_SPECIMEN(field_col(specimen_body("ta-one-row-floor",

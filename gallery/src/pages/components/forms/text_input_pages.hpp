@@ -28,16 +28,4 @@ namespace gallery::pages {
 [[nodiscard]] ui::AnyElement text_area_page(Gallery& gallery, ui::App& app);
 [[nodiscard]] ui::AnyElement text_field_page(Gallery& gallery, ui::App& app);
 
-// The Text Area page's count line: the code points of `text` (a base letter and a combining accent
-// are two, a char beyond the BMP one), "{} characters" with no singular form.
-[[nodiscard]] std::string character_count(std::string_view text);
-
-// The Input OTP page's echoes: of the typed code ("Nothing typed yet" while empty) and of the last
-// completed code.
-[[nodiscard]] std::string otp_typed_echo(std::string_view typed);
-[[nodiscard]] std::string otp_done_echo(std::string_view done);
-
-// The Search Field page's form submission title: "Search submitted: " and the "query" text.
-[[nodiscard]] std::string search_submitted(std::string_view query);
-
 }  // namespace gallery::pages

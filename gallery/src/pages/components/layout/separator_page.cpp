@@ -2,9 +2,13 @@
 // surface, vertical rules, rules between list items, a decorative rule, and two resizable panel
 // groups whose reported layouts the page prints under them. Only the two panel sections carry
 // specimen keys ("sep-resizable", "sep-collapsible").
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -48,16 +52,6 @@ ui::AnyElement separator_content_row(std::size_t index, std::string_view title, 
 namespace {
 namespace o = orvane;
 
-struct ContentItem {
-    std::string_view title;
-    std::string_view subtitle;
-};
-constexpr ContentItem CONTENT_ITEMS[] = {
-    {"Set Up Notifications", "Receive account activity updates"},
-    {"Set up Browser Extension", "Connect your browser to your account"},
-    {"Mint Collectible", "Create your first collectible"},
-};
-
 constexpr std::string_view DECORATIVE_NOTE =
     "Native separators are visual only: the accessibility layer under the UI framework has no separator role, so "
     "they are not announced.";
@@ -77,51 +71,6 @@ ui::AnyElement resizable_pane(std::string_view label, ui::App& app) {
     return ui::div().size_full().p(ui::px(12)).text_size(14).text_color(o::ActiveTheme::colors(app).muted).child(
         ui::SharedString(label));
 }
-
-// The frame the groups sit in.
-ui::Div panel_frame(float height, ui::App& app) {
-    return ui::div()
-        .w(ui::px(560))
-        .h(ui::px(height))
-        .rounded(12)
-        .border(1)
-        .border_color(o::ActiveTheme::colors(app).border)
-        .overflow_hidden();
-}
-
-// The reporters: each writes the layout's text into its Gallery field, if the Gallery still exists.
-o::ResizeCallback report_panel_sizes(ui::Context<Gallery>& cx) {
-    return [gallery = cx.weak_handle()](std::span<const float> sizes, ui::Window&, ui::App& app) {
-        const ui::SharedString text(layout_text(sizes));
-        change(gallery, app, [&](Gallery& g) { g.resizable_sizes = text; });
-    };
-}
-o::ResizeCallback report_settled_sizes(ui::Context<Gallery>& cx) {
-    return [gallery = cx.weak_handle()](std::span<const float> sizes, ui::Window&, ui::App& app) {
-        const ui::SharedString text(layout_text(sizes));
-        change(gallery, app, [&](Gallery& g) { g.resizable_settled = text; });
-    };
-}
-
-// Each variant's label above a rule of that variant.
-ElementList variant_rules(ui::App& app) {
-    ElementList list = element_list();
-    for (const o::SeparatorVariant v : o::SeparatorVariant::ALL) {
-        list.emplace_back(ui::div().text_size(12).text_color(o::ActiveTheme::colors(app).muted).child(ui::SharedString(v.label())));
-        list.emplace_back(o::Separator().variant(v));
-    }
-    return list;
-}
-
-// The content list's rows, a rule after each of the first two.
-ElementList content_rows(ui::App& app) {
-    ElementList list = element_list();
-    for (std::size_t i = 0; i < std::size(CONTENT_ITEMS); ++i)
-        list.emplace_back(separator_content_row(i, CONTENT_ITEMS[i].title, CONTENT_ITEMS[i].subtitle, app));
-    return list;
-}
-
-std::string with(std::string_view lead, const ui::SharedString& value) { return std::string(lead) + std::string(value); }
 
 }  // namespace
 
@@ -159,7 +108,14 @@ ui::AnyElement separator_page(const Gallery& g, ui::Context<Gallery>& cx) {
                                        .child("Docs")
                                        .child(o::Separator().orientation(o::Orientation::Vertical))
                                        .child("Source"))));
-    sections.emplace_back("Variants", ORVANE_SPECIMEN(col(variant_rules(app))));
+    sections.emplace_back("Variants", ORVANE_SPECIMEN(col([&] {
+                              ElementList rules = element_list();
+                              for (const o::SeparatorVariant v : o::SeparatorVariant::ALL) {
+                                  rules.emplace_back(ui::div().text_size(12).text_color(colors.muted).child(ui::SharedString(v.label())));
+                                  rules.emplace_back(o::Separator().variant(v));
+                              }
+                              return rules;
+                          }())));
     sections.emplace_back("With Surface", ORVANE_SPECIMEN(col(o::Surface()
                                                                   .padding(20)
                                                                   .gap(12)
@@ -177,37 +133,66 @@ ui::AnyElement separator_page(const Gallery& g, ui::Context<Gallery>& cx) {
                                                               .child("Blog")
                                                               .child(o::Separator().orientation(o::Orientation::Vertical))
                                                               .child("Support"))));
-    sections.emplace_back("With Content", ORVANE_SPECIMEN(col(ui::div().max_w(ui::px(448)).children(content_rows(app)))));
+    sections.emplace_back(
+        "With Content",
+        ORVANE_SPECIMEN(col(ui::div().max_w(ui::px(448)).children([&] {
+            constexpr std::array<std::pair<std::string_view, std::string_view>, 3> items{{
+                {"Set Up Notifications", "Receive account activity updates"},
+                {"Set up Browser Extension", "Connect your browser to your account"},
+                {"Mint Collectible", "Create your first collectible"},
+            }};
+            ElementList rows = element_list();
+            for (std::size_t i = 0; i < items.size(); ++i)
+                rows.emplace_back(separator_content_row(i, items[i].first, items[i].second, app));
+            return rows;
+        }()))));
     sections.emplace_back("Decorative", ORVANE_SPECIMEN(col(ui::div().w(ui::px(320)).child(o::Separator()))),
                           DECORATIVE_NOTE);
     sections.emplace_back(
         "Resizable Panels",
         ORVANE_SPECIMEN(specimen_body(
             "sep-resizable",
-            col(panel_frame(240, app).child(
-                    o::ResizablePanelGroup("sep-resizable-group")
-                        .panel(o::ResizablePanel().default_size(30).min_size(20).max_size(50).child(
-                            resizable_pane("Sidebar", app)))
-                        .panel(o::ResizablePanel().min_size(30).child(
-                            o::ResizablePanelGroup("sep-resizable-nested")
-                                .orientation(o::Orientation::Vertical)
-                                .panel(o::ResizablePanel().default_size(65).min_size(25).child(resizable_pane("Editor", app)))
-                                .panel(o::ResizablePanel().min_size(15).child(resizable_pane("Terminal", app)))))
-                        .on_resize(report_panel_sizes(cx))),
-                para(with("Sidebar and main, in percent: ", g.resizable_sizes), app)),
+            col(ui::div()
+                    .w(ui::px(560))
+                    .h(ui::px(240))
+                    .rounded(12)
+                    .border(1)
+                    .border_color(colors.border)
+                    .overflow_hidden()
+                    .child(o::ResizablePanelGroup("sep-resizable-group")
+                               .panel(o::ResizablePanel().default_size(30).min_size(20).max_size(50).child(
+                                   resizable_pane("Sidebar", app)))
+                               .panel(o::ResizablePanel().min_size(30).child(
+                                   o::ResizablePanelGroup("sep-resizable-nested")
+                                       .orientation(o::Orientation::Vertical)
+                                       .panel(o::ResizablePanel().default_size(65).min_size(25).child(
+                                           resizable_pane("Editor", app)))
+                                       .panel(o::ResizablePanel().min_size(15).child(resizable_pane("Terminal", app)))))
+                               .on_resize(change(cx, [](Gallery& g, std::span<const float> sizes) {
+                                   g.resizable_sizes = ui::SharedString(layout_text(sizes));
+                               }))),
+                para(fmt::format("Sidebar and main, in percent: {}", g.resizable_sizes.view()), app)),
             app)),
         RESIZABLE_NOTE);
     sections.emplace_back(
         "Collapsible Panels",
         ORVANE_SPECIMEN(specimen_body(
             "sep-collapsible",
-            col(panel_frame(200, app).child(
-                    o::ResizablePanelGroup("sep-collapsible-group")
-                        .panel(o::ResizablePanel().default_size(25).min_size_px(120).max_size(50).collapsible(true).child(
-                            resizable_pane("Sidebar", app)))
-                        .panel(o::ResizablePanel().child(resizable_pane("Main", app)))
-                        .on_resize_end(report_settled_sizes(cx))),
-                para(with("Last settled layout, in percent: ", g.resizable_settled), app)),
+            col(ui::div()
+                    .w(ui::px(560))
+                    .h(ui::px(200))
+                    .rounded(12)
+                    .border(1)
+                    .border_color(colors.border)
+                    .overflow_hidden()
+                    .child(o::ResizablePanelGroup("sep-collapsible-group")
+                               .panel(o::ResizablePanel().default_size(25).min_size_px(120).max_size(50).collapsible(true).child(
+                                   resizable_pane("Sidebar", app)))
+                               .panel(o::ResizablePanel().child(resizable_pane("Main", app)))
+                               .on_resize_end(change(cx, [](Gallery& g, std::span<const float> sizes) {
+                                   g.resizable_settled = ui::SharedString(layout_text(sizes));
+                               }))),
+                para(fmt::format("Last settled layout, in percent: {}", g.resizable_settled.view()), app)),
             app)),
         COLLAPSIBLE_NOTE);
 

@@ -37,11 +37,6 @@ constexpr std::string_view TITLE_BAR_NOTE =
     "intercepts every action with `on_window_action` and only a drag is performed, so dragging the bar below moves "
     "the gallery window.";
 
-// An icon drawn in place of a button's label, whatever its state.
-o::ContentBuilder icon_face(o::IconName icon) {
-    return [icon](const o::util::InteractiveState&) -> ui::AnyElement { return ui::AnyElement(o::Icon(icon)); };
-}
-
 // A demo bar: a multiple-selection toggle pair, a divider and a small clipboard group, ids formed
 // with `suffix`. The groups keep their horizontal layout whatever the bar's orientation.
 o::Toolbar bar(std::string_view suffix, bool attached, o::Orientation orientation) {
@@ -83,21 +78,21 @@ ui::AnyElement toolbar_page(const Gallery& g, ui::Context<Gallery>& cx) {
                                            .selection_mode(o::SelectionMode::Multiple)
                                            .separators(true)
                                            .child_toggle(o::ToggleButton("tb-usage-bold").label("Bold").is_icon_only(true).content(
-                                               icon_face(o::IconName::Bold)))
+                                               [](const o::util::InteractiveState&) -> ui::AnyElement { return ui::AnyElement(o::Icon(o::IconName::Bold)); }))
                                            .child_toggle(o::ToggleButton("tb-usage-italic").label("Italic").is_icon_only(true).content(
-                                               icon_face(o::IconName::Italic)))
+                                               [](const o::util::InteractiveState&) -> ui::AnyElement { return ui::AnyElement(o::Icon(o::IconName::Italic)); }))
                                            .child_toggle(o::ToggleButton("tb-usage-underline")
                                                              .label("Underline")
                                                              .is_icon_only(true)
-                                                             .content(icon_face(o::IconName::Underline))))
+                                                             .content([](const o::util::InteractiveState&) -> ui::AnyElement { return ui::AnyElement(o::Icon(o::IconName::Underline)); })))
                                 .separator()
                                 .child(o::ButtonGroup()
                                            .variant(o::Variant::Tertiary)
                                            .separators(true)
                                            .button(o::Button("tb-usage-copy").label("Copy").is_icon_only(true).content(
-                                               icon_face(o::IconName::Copy)))
+                                               [](const o::util::InteractiveState&) -> ui::AnyElement { return ui::AnyElement(o::Icon(o::IconName::Copy)); }))
                                            .button(o::Button("tb-usage-cut").label("Cut").is_icon_only(true).content(
-                                               icon_face(o::IconName::Scissors)))))));
+                                               [](const o::util::InteractiveState&) -> ui::AnyElement { return ui::AnyElement(o::Icon(o::IconName::Scissors)); }))))));
     sections.emplace_back("Vertical", ORVANE_SPECIMEN(col(bar("v", false, o::Orientation::Vertical))));
     sections.emplace_back("Attached", ORVANE_SPECIMEN(col(bar("attached", true, o::Orientation::Horizontal))));
     sections.emplace_back("With ButtonGroup", ORVANE_SPECIMEN(col(o::Toolbar()

@@ -29,49 +29,14 @@ namespace o = orvane;
 std::vector<o::AccordionItem> items() {
     std::vector<o::AccordionItem> list;
     list.push_back(o::AccordionItem("1", "What is Orvane?")
-                       .content(text_block("Orvane is a native component library for the C++ UI framework this "
-                                           "gallery runs on.")));
+                       .content(ui::div().child(ui::Text("Orvane is a native component library for the C++ UI "
+                                                         "framework this gallery runs on."))));
     list.push_back(o::AccordionItem("2", "Does it support dark mode?")
-                       .content(text_block("Yes \u2014 every token has a light and dark value.")));
+                       .content(ui::div().child(ui::Text("Yes \u2014 every token has a light and dark value."))));
     list.push_back(o::AccordionItem("3", "Is it production ready?")
                        .subtitle("Short answer")
-                       .content(text_block("The component set is complete; the API is settling.")));
+                       .content(ui::div().child(ui::Text("The component set is complete; the API is settling."))));
     return list;
-}
-
-// The six questions of the Usage list.
-std::vector<o::AccordionItem> order_questions() {
-    static constexpr std::pair<std::string_view, std::string_view> QA[] = {
-        {"How do I place an order?",
-         "Browse our products, add items to your cart, and proceed to checkout. You'll need to provide shipping and "
-         "payment information to complete your purchase."},
-        {"Can I modify or cancel my order?",
-         "Yes, you can modify or cancel your order before it's shipped. Once your order is processed, you can't make "
-         "changes."},
-        {"What payment methods do you accept?",
-         "We accept all major credit cards, including Visa, Mastercard, and American Express."},
-        {"How much does shipping cost?",
-         "Shipping costs vary based on your location and the size of your order. We offer free shipping for orders "
-         "over $50."},
-        {"Do you ship internationally?",
-         "Yes, we ship to most countries. Please check our shipping rates and policies for more information."},
-        {"How do I request a refund?",
-         "If you're not satisfied with your purchase, you can request a refund within 30 days of purchase. Please "
-         "contact our customer support team for assistance."},
-    };
-    std::vector<o::AccordionItem> list;
-    for (std::size_t i = 0; i < std::size(QA); ++i)
-        list.push_back(o::AccordionItem(ui::SharedString(std::to_string(i + 1)), ui::SharedString(QA[i].first))
-                           .content(text_block(QA[i].second)));
-    return list;
-}
-
-// Minus while open, plus while closed, in the muted colour.
-ui::AnyElement plus_minus(const o::AccordionItemState& state, ui::Window&, ui::App& app) {
-    return ui::svg()
-        .path(ui::SharedString::from_static(state.is_expanded ? o::icons::MINUS : o::icons::PLUS))
-        .size(ui::px(16))
-        .color(o::ActiveTheme::colors(app).muted);
 }
 
 }  // namespace
@@ -87,7 +52,23 @@ ui::AnyElement accordion_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
     sections.emplace_back(
         "Usage",
         ORVANE_SPECIMEN(specimen_body("acc-main",
-                                      ui::div().w(ui::px(448)).child(o::Accordion(order_questions()).id("acc-usage")),
+                                      ui::div().w(ui::px(448)).child(o::Accordion([] {
+                                          std::vector<o::AccordionItem> list;
+                                          list.push_back(o::AccordionItem("1", "How do I place an order?")
+                                                             .content(ui::div().child(ui::Text("Browse our products, add items to your cart, and proceed to checkout. You'll need to provide shipping and payment information to complete your purchase."))));
+                                          list.push_back(o::AccordionItem("2", "Can I modify or cancel my order?")
+                                                             .content(ui::div().child(ui::Text("Yes, you can modify or cancel your order before it's shipped. Once your order is processed, you can't make changes."))));
+                                          list.push_back(o::AccordionItem("3", "What payment methods do you accept?")
+                                                             .content(ui::div().child(ui::Text("We accept all major credit cards, including Visa, Mastercard, and American Express."))));
+                                          list.push_back(o::AccordionItem("4", "How much does shipping cost?")
+                                                             .content(ui::div().child(ui::Text("Shipping costs vary based on your location and the size of your order. We offer free shipping for orders over $50."))));
+                                          list.push_back(o::AccordionItem("5", "Do you ship internationally?")
+                                                             .content(ui::div().child(ui::Text("Yes, we ship to most countries. Please check our shipping rates and policies for more information."))));
+                                          list.push_back(o::AccordionItem("6", "How do I request a refund?")
+                                                             .content(ui::div().child(ui::Text("If you're not satisfied with your purchase, you can request a refund within 30 days of purchase. Please contact our customer support team for assistance."))));
+                                          return list;
+                                      }())
+                                                                         .id("acc-usage")),
                                       app)),
         "Titles, subtitles and body text keep their line heights when used inside larger text containers; opening and "
         "closing measures the body and animates height plus opacity over 200ms.");
@@ -138,12 +119,19 @@ ui::AnyElement accordion_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         ORVANE_SPECIMEN(specimen_body(
             "acc-custom-indicator",
             col(o::Accordion([] {
+                    // Minus while open, plus while closed.
+                    auto plus_minus = [](const o::AccordionItemState& state, ui::Window&, ui::App& app) -> ui::AnyElement {
+                        return ui::svg()
+                            .path(ui::SharedString::from_static(state.is_expanded ? o::icons::MINUS : o::icons::PLUS))
+                            .size(ui::px(16))
+                            .color(o::ActiveTheme::colors(app).muted);
+                    };
                     std::vector<o::AccordionItem> list;
                     list.push_back(o::AccordionItem("shipping", "Shipping details")
-                                       .content(text_block("Free shipping on orders over $50."))
+                                       .content(ui::div().child(ui::Text("Free shipping on orders over $50.")))
                                        .indicator(plus_minus));
                     list.push_back(o::AccordionItem("returns", "Returns policy")
-                                       .content(text_block("Returns are accepted within thirty days."))
+                                       .content(ui::div().child(ui::Text("Returns are accepted within thirty days.")))
                                        .indicator(plus_minus));
                     return list;
                 }())
@@ -154,15 +142,15 @@ ui::AnyElement accordion_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         "FAQ Layout",
         ORVANE_SPECIMEN(specimen_body(
             "acc-faq",
-            col(o::Surface().padding(20).gap(12).child(text_block("Frequently asked")).child(
+            col(o::Surface().padding(20).gap(12).child(ui::div().child(ui::Text("Frequently asked"))).child(
                 o::Accordion([] {
                     std::vector<o::AccordionItem> list;
                     list.push_back(o::AccordionItem("ship", "When does it ship?")
-                                       .content(text_block("Orders leave the warehouse next day.")));
+                                       .content(ui::div().child(ui::Text("Orders leave the warehouse next day."))));
                     list.push_back(o::AccordionItem("returns", "Can I return it?")
-                                       .content(text_block("Within thirty days, in any condition.")));
+                                       .content(ui::div().child(ui::Text("Within thirty days, in any condition."))));
                     list.push_back(o::AccordionItem("warranty", "Is there a warranty?")
-                                       .content(text_block("Two years, parts and labour.")));
+                                       .content(ui::div().child(ui::Text("Two years, parts and labour."))));
                     return list;
                 }())
                     .id("acc-faq")

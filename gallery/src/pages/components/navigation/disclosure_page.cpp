@@ -21,22 +21,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// The card inside the Usage disclosure: a column of two muted paragraphs and a button on the surface.
-ui::AnyElement preview_card(ui::App& app) {
-    const o::ThemeColors& colors = o::ActiveTheme::colors(app);
-    return ui::div()
-        .flex()
-        .flex_col()
-        .items_center()
-        .gap(ui::px(16))
-        .p(ui::px(16))
-        .rounded(24)
-        .bg(colors.surface.background)
-        .shadow(o::ActiveTheme::layout(app).surface_shadow)
-        .child(muted_para("Scan this QR code with your camera app to preview the Velora native components.", app))
-        .child(muted_para("The Velora Preview app must be installed on your device first.", app))
-        .child(o::Button("dis-app-store").label("Download Velora Preview from your phone's app catalogue"));
-}
 }  // namespace
 
 ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -55,7 +39,18 @@ ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx)
                 o::Disclosure("disclosure-usage", "Preview Velora Native")
                     .is_expanded(gallery.disclosure_usage_expanded)
                     .on_expanded_change(change(cx, [](Gallery& g, const bool& next) { g.disclosure_usage_expanded = next; }))
-                    .child(preview_card(app))),
+                    .child(ui::div()
+                               .flex()
+                               .flex_col()
+                               .items_center()
+                               .gap(ui::px(16))
+                               .p(ui::px(16))
+                               .rounded(24)
+                               .bg(o::ActiveTheme::colors(app).surface.background)
+                               .shadow(o::ActiveTheme::layout(app).surface_shadow)
+                               .child(muted_para("Scan this QR code with your camera app to preview the Velora native components.", app))
+                               .child(muted_para("The Velora Preview app must be installed on your device first.", app))
+                               .child(o::Button("dis-app-store").label("Download Velora Preview from your phone's app catalogue")))),
             app)),
         "The measured panel animates height and opacity over 200ms and stays mounted until the close transition "
         "completes.");
@@ -64,8 +59,8 @@ ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx)
         ORVANE_SPECIMEN(specimen_body(
             "dis-controlled",
             col(o::DisclosureGroup("disclosure-controlled")
-                    .item("returns", "Returns", text_block("Thirty days."))
-                    .item("warranty", "Warranty", text_block("Two years."))
+                    .item("returns", "Returns", ui::div().child(ui::Text("Thirty days.")))
+                    .item("warranty", "Warranty", ui::div().child(ui::Text("Two years.")))
                     .expanded_keys(group_expanded)
                     .on_expanded_change(change(cx, [](Gallery& g, const KeySet& next) { g.disclosure_group_expanded = next; })),
                 para(fmt::format("{} expanded", group_expanded.size()), app)),
@@ -79,8 +74,8 @@ ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx)
                     .on_expanded_change(
                         change(cx, [](Gallery& g, const bool& next) { g.set_demo_flag("disclosure-render", next); }))
                     .content([](const o::DisclosureRenderState& state) {
-                        return text_block(fmt::format("The render closure received is_expanded={} and is_disabled={}.",
-                                                      state.is_expanded, state.is_disabled));
+                        return ui::div().child(ui::Text(ui::SharedString(fmt::format("The render closure received is_expanded={} and is_disabled={}.",
+                                                      state.is_expanded, state.is_disabled))));
                     })),
             app)),
         "The body is built from the Disclosure's current expanded and disabled state.");
@@ -91,15 +86,15 @@ ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx)
             col(o::Disclosure("disclosure-single", "Shipping details")
                     .is_expanded(single_expanded)
                     .on_expanded_change(change(cx, [](Gallery& g, const bool& next) { g.disclosure_expanded = next; }))
-                    .child(text_block("Ships in 2-4 business days."))),
+                    .child(ui::div().child(ui::Text("Ships in 2-4 business days.")))),
             app)));
     sections.emplace_back(
         "Group",
         ORVANE_SPECIMEN(specimen_body(
             "dis-group",
             col(o::DisclosureGroup("disclosure-group")
-                    .item("item-1", "Returns", text_block("Free returns within 30 days."))
-                    .item("item-2", "Warranty", text_block("Two years of coverage."))
+                    .item("item-1", "Returns", ui::div().child(ui::Text("Free returns within 30 days.")))
+                    .item("item-2", "Warranty", ui::div().child(ui::Text("Two years of coverage.")))
                     .default_expanded_keys({"item-1"})),
             app)));
     sections.emplace_back(
@@ -107,8 +102,8 @@ ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx)
         ORVANE_SPECIMEN(specimen_body(
             "dis-disabled",
             col(o::DisclosureGroup("disclosure-disabled-group")
-                    .item("returns", "Returns", text_block("Thirty days."))
-                    .item("warranty", "Warranty", text_block("Two years."))
+                    .item("returns", "Returns", ui::div().child(ui::Text("Thirty days.")))
+                    .item("warranty", "Warranty", ui::div().child(ui::Text("Two years.")))
                     .default_expanded_keys({"returns"})
                     .is_disabled(true)),
             app)));

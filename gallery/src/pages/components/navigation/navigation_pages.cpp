@@ -2,25 +2,16 @@
 
 #include <algorithm>
 
-#include "ui/text/text_elements.hpp"
-
 namespace gallery::pages {
 
 namespace {
-constexpr std::size_t SIMPLE_PAGES = 8;
 constexpr std::size_t SUMMARY_PAGES = 12;
 constexpr std::size_t PER_PAGE = 10;
 }  // namespace
 
-ui::AnyElement text_block(std::string_view text) { return ui::div().child(ui::Text(ui::SharedString(text))); }
-
 void toggle_key(KeySet& keys, const ui::SharedString& key) {
     if (!keys.erase(key)) keys.insert(key);
 }
-
-std::size_t previous_simple_page(std::size_t page) noexcept { return page > 1 ? page - 1 : 1; }
-
-std::size_t next_simple_page(std::size_t page) noexcept { return page < SIMPLE_PAGES ? page + 1 : SIMPLE_PAGES; }
 
 std::pair<std::size_t, std::size_t> summary_range(std::size_t page) noexcept {
     // The shared page may run past this specimen's twelve pages; the text never names a range past 120.

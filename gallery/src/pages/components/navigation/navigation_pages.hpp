@@ -3,7 +3,6 @@
 // returns the documentation page, or in preview mode one specimen alone.
 
 #include <cstddef>
-#include <string_view>
 #include <utility>
 
 #include "app/gallery.hpp"
@@ -28,16 +27,9 @@ namespace gallery::pages {
 // Every specimen shows `page` (the Gallery's `pagination_page`); the handlers write it through `cx`.
 [[nodiscard]] ui::AnyElement pagination_docs_page(std::size_t page, ui::Context<Gallery>& cx);
 
-// The "Simple (Previous / Next)" steps: one page back, never below 1; one on, never past 8.
-[[nodiscard]] std::size_t previous_simple_page(std::size_t page) noexcept;
-[[nodiscard]] std::size_t next_simple_page(std::size_t page) noexcept;
-
 // The "With Summary" range of the twelve-page, ten-per-page specimen, for the page clamped to 1..12:
 // "Showing {first}-{last} of 120 items".
 [[nodiscard]] std::pair<std::size_t, std::size_t> summary_range(std::size_t page) noexcept;
-
-// A plain element holding the text: the body of the specimens' items.
-[[nodiscard]] ui::AnyElement text_block(std::string_view text);
 
 // Flips `key`'s membership of `keys`.
 void toggle_key(KeySet& keys, const ui::SharedString& key);

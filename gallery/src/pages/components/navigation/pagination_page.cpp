@@ -71,13 +71,13 @@ ui::AnyElement pagination_docs_page(std::size_t page, ui::Context<Gallery>& cx) 
                         .label("Previous")
                         .variant(o::Variant::Tertiary)
                         .is_disabled(page <= 1)
-                        .on_press(change(cx, [](Gallery& g) { g.pagination_page = previous_simple_page(g.pagination_page); })),
+                        .on_press(change(cx, [](Gallery& g) { g.pagination_page = g.pagination_page > 1 ? g.pagination_page - 1 : 1; })),
                     ui::div().text_size(13.5f).child(ui::Text(ui::SharedString(fmt::format("Page {} of 8", page)))),
                     o::Button("pg-next")
                         .label("Next")
                         .variant(o::Variant::Tertiary)
                         .is_disabled(page >= 8)
-                        .on_press(change(cx, [](Gallery& g) { g.pagination_page = next_simple_page(g.pagination_page); })))),
+                        .on_press(change(cx, [](Gallery& g) { g.pagination_page = g.pagination_page < 8 ? g.pagination_page + 1 : 8; })))),
             app)));
     sections.emplace_back(
         "Controlled",
@@ -136,7 +136,7 @@ ui::AnyElement pagination_docs_page(std::size_t page, ui::Context<Gallery>& cx) 
             "pagination-render-props",
             col(o::Pagination("pg-render-props", page, 5)
                     .link([](std::size_t n, bool is_active) {
-                        return text_block(is_active ? fmt::format("[{}]", n) : fmt::format("{}", n));
+                        return ui::div().child(ui::Text(ui::SharedString(is_active ? fmt::format("[{}]", n) : fmt::format("{}", n))));
                     })
                     .on_change(change(cx, [](Gallery& g, const std::size_t& p) { g.pagination_page = p; }))),
             app)),

@@ -28,17 +28,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// A tab whose panel is one line of text.
-o::TabItem text_tab(ui::SharedString key, ui::SharedString label, std::string_view text) {
-    return o::TabItem(std::move(key), std::move(label)).content(text_block(text));
-}
-
-// An icon-only segment: the 16 px icon in `color` stands in for the label, which stays its name.
-o::TabItem icon_tab(ui::SharedString key, ui::SharedString label, const char* icon, ui::Hsla color) {
-    return o::TabItem(std::move(key), std::move(label))
-        .trigger(ui::svg().path(ui::SharedString::from_static(icon)).size(ui::px(16)).color(color));
-}
-
 // Tab items are move-only, so a list of them is built from arguments rather than a braced list.
 template <class... T>
 std::vector<o::TabItem> tabs(T&&... items) {
@@ -48,47 +37,10 @@ std::vector<o::TabItem> tabs(T&&... items) {
     return list;
 }
 
-// The Usage tabs: each panel holds its text under 16 px of padding.
-std::vector<o::TabItem> usage_items() {
-    const auto item = [](ui::SharedString key, ui::SharedString label, std::string_view text) {
-        return o::TabItem(std::move(key), std::move(label))
-            .content(ui::div().pt(ui::px(16)).child(ui::Text(ui::SharedString(text))));
-    };
-    return tabs(item("overview", "Overview", "View your project overview and recent activity."),
-                item("analytics", "Analytics", "Track your metrics and analyze performance data."),
-                item("reports", "Reports", "Generate and download detailed reports."));
-}
-
-// The groups of the Sidebar specimen.
-std::vector<o::SidebarGroup> sidebar_groups() {
-    using o::IconName;
-    std::vector<o::SidebarItem> main;
-    main.push_back(o::SidebarItem("home", "Home").icon(IconName(IconName::House)));
-    main.push_back(o::SidebarItem("inbox", "Inbox").icon(IconName(IconName::Inbox)).badge("12"));
-    main.push_back(o::SidebarItem("calendar", "Calendar").icon(IconName(IconName::Calendar)));
-    main.push_back(o::SidebarItem("archive", "Archive").icon(IconName(IconName::Archive)).is_disabled(true));
-    std::vector<o::SidebarItem> projects;
-    projects.push_back(o::SidebarItem("website", "Website").icon(IconName(IconName::Globe)));
-    projects.push_back(o::SidebarItem("dashboard", "Dashboard").icon(IconName(IconName::LayoutDashboard)));
-    std::vector<o::SidebarItem> account;
-    account.push_back(o::SidebarItem("team", "Team").icon(IconName(IconName::Users)));
-    account.push_back(o::SidebarItem("settings", "Settings").icon(IconName(IconName::Settings)));
-    std::vector<o::SidebarGroup> groups;
-    groups.push_back(o::SidebarGroup("main").items(std::move(main)));
-    groups.push_back(o::SidebarGroup("projects").label("Projects").is_collapsible(true).items(std::move(projects)));
-    groups.push_back(o::SidebarGroup("account").label("Account").items(std::move(account)));
-    return groups;
-}
-
-// Keeps a box's height at `px` through a tab list's `sx`.
-auto height_of(float px) {
-    return [px](ui::Div d) { return std::move(d).h(ui::px(px)); };
-}
-
 // The three tabs of the two controlled specimens and the vertical secondary one; built per call.
 std::vector<o::TabItem> items() {
-    return tabs(text_tab("home", "Home", "The home panel."), text_tab("music", "Music", "The music panel."),
-                text_tab("videos", "Videos", "The videos panel."));
+    return tabs(o::TabItem("home", "Home").content(ui::div().child(ui::Text("The home panel."))), o::TabItem("music", "Music").content(ui::div().child(ui::Text("The music panel."))),
+                o::TabItem("videos", "Videos").content(ui::div().child(ui::Text("The videos panel."))));
 }
 
 }  // namespace
@@ -107,16 +59,23 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Usage",
         ORVANE_SPECIMEN(specimen_body(
-            "tabs-main", ui::div().w(ui::px(448)).child(o::Tabs("tabs-usage", usage_items(), "overview")), app)),
+            "tabs-main", ui::div().w(ui::px(448)).child(o::Tabs("tabs-usage",
+                                                   tabs(o::TabItem("overview", "Overview")
+                                                            .content(ui::div().pt(ui::px(16)).child(ui::Text("View your project overview and recent activity."))),
+                                                        o::TabItem("analytics", "Analytics")
+                                                            .content(ui::div().pt(ui::px(16)).child(ui::Text("Track your metrics and analyze performance data."))),
+                                                        o::TabItem("reports", "Reports")
+                                                            .content(ui::div().pt(ui::px(16)).child(ui::Text("Generate and download detailed reports.")))),
+                                                   "overview")), app)),
         "Tab labels use a 20px line height independently of surrounding text.");
     sections.emplace_back(
         "Vertical",
         ORVANE_SPECIMEN(specimen_body(
             "tabs-vertical",
             col(o::Tabs("tabs-vertical",
-                        tabs(text_tab("account", "Account", "Name, email and password."),
-                             text_tab("billing", "Billing", "Cards and invoices."),
-                             text_tab("team", "Team", "Members and roles.")),
+                        tabs(o::TabItem("account", "Account").content(ui::div().child(ui::Text("Name, email and password."))),
+                             o::TabItem("billing", "Billing").content(ui::div().child(ui::Text("Cards and invoices."))),
+                             o::TabItem("team", "Team").content(ui::div().child(ui::Text("Members and roles.")))),
                         "account")
                     .orientation(o::Orientation::Vertical)),
             app)));
@@ -130,9 +89,7 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                            std::vector<o::TabItem> list;
                                                            list.reserve(12);
                                                            for (int n = 1; n <= 12; ++n)
-                                                               list.push_back(text_tab(fmt::format("t{}", n),
-                                                                                       fmt::format("Section {}", n),
-                                                                                       fmt::format("Content {}", n)));
+                                                               list.push_back(o::TabItem(fmt::format("t{}", n), fmt::format("Section {}", n)).content(ui::div().child(ui::Text(ui::SharedString(fmt::format("Content {}", n))))));
                                                            return list;
                                                        }(),
                                                        "t1")),
@@ -142,9 +99,7 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                            std::vector<o::TabItem> list;
                                                            list.reserve(8);
                                                            for (int n = 1; n <= 8; ++n)
-                                                               list.push_back(text_tab(fmt::format("v{}", n),
-                                                                                       fmt::format("Section {}", n),
-                                                                                       fmt::format("Content {}", n)));
+                                                               list.push_back(o::TabItem(fmt::format("v{}", n), fmt::format("Section {}", n)).content(ui::div().child(ui::Text(ui::SharedString(fmt::format("Content {}", n))))));
                                                            return list;
                                                        }(),
                                                        "v1")
@@ -156,8 +111,8 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-disabled",
             col(o::Tabs("tabs-disabled",
-                        tabs(text_tab("open", "Open", "Open items."),
-                             text_tab("closed", "Closed", "Closed items.").is_disabled(true)),
+                        tabs(o::TabItem("open", "Open").content(ui::div().child(ui::Text("Open items."))),
+                             o::TabItem("closed", "Closed").content(ui::div().child(ui::Text("Closed items."))).is_disabled(true)),
                         "open")),
             app)));
     sections.emplace_back(
@@ -165,8 +120,8 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-separator",
             col(o::Tabs("tabs-separator",
-                        tabs(text_tab("one", "One", "First."), text_tab("two", "Two", "Second.").separator(),
-                             text_tab("three", "Three", "Third.").separator()),
+                        tabs(o::TabItem("one", "One").content(ui::div().child(ui::Text("First."))), o::TabItem("two", "Two").content(ui::div().child(ui::Text("Second."))).separator(),
+                             o::TabItem("three", "Three").content(ui::div().child(ui::Text("Third."))).separator()),
                         "one")),
             app)));
     sections.emplace_back(
@@ -189,7 +144,7 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Alignment",
         ORVANE_SPECIMEN(specimen_body(
-            "tabs-alignment", col_of([&] {
+            "tabs-alignment", col([&] {
                 ElementList rows = element_list();
                 for (o::TabsVariant variant : o::TabsVariant::ALL) {
                     ElementList cells = element_list();
@@ -204,9 +159,9 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                 .variant(variant)
                                 .orientation(o::Orientation::Vertical)
                                 .align(align)
-                                .sx(height_of(116)),
+                                .sx([](ui::Div d) { return std::move(d).h(ui::px(116)); }),
                             app));
-                    rows.push_back(row_of(std::move(cells)));
+                    rows.push_back(row(std::move(cells)));
                 }
                 return rows;
             }()),
@@ -217,8 +172,8 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Label Size",
         ORVANE_SPECIMEN(specimen_body("tabs-label-size",
                                       col(o::Tabs("tabs-label-size",
-                                                  tabs(text_tab("a", "Account", "12px labels."),
-                                                       text_tab("b", "Billing", "12px labels.")),
+                                                  tabs(o::TabItem("a", "Account").content(ui::div().child(ui::Text("12px labels."))),
+                                                       o::TabItem("b", "Billing").content(ui::div().child(ui::Text("12px labels.")))),
                                                   "a")
                                               .text_size(12)),
                                       app)),
@@ -229,10 +184,10 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-sizes",
             col(o::Tabs("tabs-size-sm",
-                        tabs(text_tab("a", "Account", "Small step."), text_tab("b", "Billing", "Small step.")), "a")
+                        tabs(o::TabItem("a", "Account").content(ui::div().child(ui::Text("Small step."))), o::TabItem("b", "Billing").content(ui::div().child(ui::Text("Small step.")))), "a")
                     .size(o::TabsSize::Sm),
                 o::Tabs("tabs-size-md",
-                        tabs(text_tab("a", "Account", "Medium step."), text_tab("b", "Billing", "Medium step.")), "a")
+                        tabs(o::TabItem("a", "Account").content(ui::div().child(ui::Text("Medium step."))), o::TabItem("b", "Billing").content(ui::div().child(ui::Text("Medium step.")))), "a")
                     .size(o::TabsSize::Md)),
             app)),
         "`size` is additive, not a v3 prop: `Md` is the pinned 32px box with 16px padding and a 14px label; `Sm` is "
@@ -241,9 +196,9 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Vertical Tab Width",
         ORVANE_SPECIMEN(specimen_body("tabs-vertical-min-width",
                                       col(o::Tabs("tabs-vertical-min-width",
-                                                  tabs(text_tab("a", "A", "A 48px rail."),
-                                                       text_tab("b", "B", "Second pane."),
-                                                       text_tab("c", "C", "Third pane.")),
+                                                  tabs(o::TabItem("a", "A").content(ui::div().child(ui::Text("A 48px rail."))),
+                                                       o::TabItem("b", "B").content(ui::div().child(ui::Text("Second pane."))),
+                                                       o::TabItem("c", "C").content(ui::div().child(ui::Text("Third pane.")))),
                                                   "a")
                                               .orientation(o::Orientation::Vertical)
                                               .vertical_tab_min_width(48)),
@@ -255,18 +210,16 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-wrapping",
             col(o::Tabs("tabs-wrapping",
-                        tabs(text_tab("profile", "Profile and account security and recovery", "Security settings."),
-                             text_tab("notifications", "Notification preferences and delivery",
-                                      "Notification settings."),
-                             text_tab("billing", "Billing and invoices", "Billing settings.")),
+                        tabs(o::TabItem("profile", "Profile and account security and recovery").content(ui::div().child(ui::Text("Security settings."))),
+                             o::TabItem("notifications", "Notification preferences and delivery").content(ui::div().child(ui::Text("Notification settings."))),
+                             o::TabItem("billing", "Billing and invoices").content(ui::div().child(ui::Text("Billing settings.")))),
                         "profile")
                     .full_width(true)
                     .sx([](ui::Div d) { return std::move(d).w(ui::px(320)); }),
                 ui::div().w(ui::px(320)).h(ui::px(180)).child(
                     o::Tabs("tabs-vertical-wrapping",
-                            tabs(text_tab("profile", "Profile and account security and recovery settings",
-                                          "Security settings."),
-                                 text_tab("billing", "Billing and invoices", "Billing settings.")),
+                            tabs(o::TabItem("profile", "Profile and account security and recovery settings").content(ui::div().child(ui::Text("Security settings."))),
+                                 o::TabItem("billing", "Billing and invoices").content(ui::div().child(ui::Text("Billing settings.")))),
                             "profile")
                         .orientation(o::Orientation::Vertical))),
             app)),
@@ -278,9 +231,9 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-full-width",
             col(ui::div().w(ui::px(420)).child(o::Tabs("tabs-full-width",
-                                                       tabs(text_tab("all", "All", "Everything."),
-                                                            text_tab("unread", "Unread", "Only unread."),
-                                                            text_tab("archived", "Archived", "Put away.")),
+                                                       tabs(o::TabItem("all", "All").content(ui::div().child(ui::Text("Everything."))),
+                                                            o::TabItem("unread", "Unread").content(ui::div().child(ui::Text("Only unread."))),
+                                                            o::TabItem("archived", "Archived").content(ui::div().child(ui::Text("Put away.")))),
                                                        "all")
                                                    .full_width(true))),
             app)),
@@ -291,9 +244,9 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-icon-segmented",
             col(o::Tabs("tabs-icon-segmented",
-                        tabs(icon_tab("light", "Light", o::icons::SUN, colors.foreground),
-                             icon_tab("dark", "Dark", o::icons::MOON, colors.foreground),
-                             icon_tab("system", "System", o::icons::GEAR, colors.foreground)),
+                        tabs(o::TabItem("light", "Light").trigger(ui::svg().path(o::icons::SUN).size(ui::px(16)).color(colors.foreground)),
+                             o::TabItem("dark", "Dark").trigger(ui::svg().path(o::icons::MOON).size(ui::px(16)).color(colors.foreground)),
+                             o::TabItem("system", "System").trigger(ui::svg().path(o::icons::GEAR).size(ui::px(16)).color(colors.foreground))),
                         "light")
                     .radius(24)
                     .list_bg(o::with_alpha(colors.muted, 0.10f))
@@ -309,15 +262,15 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "tabs-icon-toolbar",
             col(o::Tabs("tabs-icon-toolbar",
-                        tabs(icon_tab("preview", "Preview", o::icons::EYE, colors.foreground)
+                        tabs(o::TabItem("preview", "Preview").trigger(ui::svg().path(o::icons::EYE).size(ui::px(16)).color(colors.foreground))
                                  .width(32)
                                  .height(32)
                                  .padding_x(0),
-                             icon_tab("duplicate", "Duplicate", o::icons::COPY, colors.foreground)
+                             o::TabItem("duplicate", "Duplicate").trigger(ui::svg().path(o::icons::COPY).size(ui::px(16)).color(colors.foreground))
                                  .width(32)
                                  .height(32)
                                  .padding_x(0),
-                             icon_tab("discard", "Discard", o::icons::TRASH, colors.foreground)
+                             o::TabItem("discard", "Discard").trigger(ui::svg().path(o::icons::TRASH).size(ui::px(16)).color(colors.foreground))
                                  .width(32)
                                  .height(32)
                                  .padding_x(0)),
@@ -351,7 +304,25 @@ ui::AnyElement tabs_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                     .border(1)
                     .border_color(colors.border)
                     .overflow_hidden()
-                    .child(o::Sidebar("tabs-sidebar-nav", sidebar_groups())
+                    .child(o::Sidebar("tabs-sidebar-nav", [] {
+                                   using o::IconName;
+                                   std::vector<o::SidebarItem> main;
+                                   main.push_back(o::SidebarItem("home", "Home").icon(IconName(IconName::House)));
+                                   main.push_back(o::SidebarItem("inbox", "Inbox").icon(IconName(IconName::Inbox)).badge("12"));
+                                   main.push_back(o::SidebarItem("calendar", "Calendar").icon(IconName(IconName::Calendar)));
+                                   main.push_back(o::SidebarItem("archive", "Archive").icon(IconName(IconName::Archive)).is_disabled(true));
+                                   std::vector<o::SidebarItem> projects;
+                                   projects.push_back(o::SidebarItem("website", "Website").icon(IconName(IconName::Globe)));
+                                   projects.push_back(o::SidebarItem("dashboard", "Dashboard").icon(IconName(IconName::LayoutDashboard)));
+                                   std::vector<o::SidebarItem> account;
+                                   account.push_back(o::SidebarItem("team", "Team").icon(IconName(IconName::Users)));
+                                   account.push_back(o::SidebarItem("settings", "Settings").icon(IconName(IconName::Settings)));
+                                   std::vector<o::SidebarGroup> groups;
+                                   groups.push_back(o::SidebarGroup("main").items(std::move(main)));
+                                   groups.push_back(o::SidebarGroup("projects").label("Projects").is_collapsible(true).items(std::move(projects)));
+                                   groups.push_back(o::SidebarGroup("account").label("Account").items(std::move(account)));
+                                   return groups;
+                               }())
                                .width(220)
                                .header(ui::div()
                                            .px(ui::px(8))

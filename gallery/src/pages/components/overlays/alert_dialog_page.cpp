@@ -24,15 +24,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-std::string_view backdrop_key(o::Backdrop backdrop) {
-    switch (backdrop) {
-        case o::Backdrop::Opaque: return "ad-bd-opaque";
-        case o::Backdrop::Blur: return "ad-bd-blur";
-        case o::Backdrop::Transparent: return "ad-bd-transparent";
-    }
-    return "ad-bd-opaque";
-}
-
 // One row of an iterating section: its specimen key, the trigger's label and the section's value.
 template <class V>
 struct Row {
@@ -54,7 +45,7 @@ ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Usage",
         ORVANE_SPECIMEN(stretch_col(
-            trigger_block()
+            ui::div().relative().flex().flex_col().items_center().w_full()
                 .child(o::Button("ad-open")
                            .label("Delete Project")
                            .variant(o::Variant::Danger)
@@ -166,7 +157,7 @@ ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Custom Trigger",
         ORVANE_SPECIMEN(stretch_col(
-            trigger_block()
+            ui::div().relative().flex().flex_col().items_center().w_full()
                 .child(ui::div()
                            .id("ad-custom-trigger")
                            .cursor_pointer()
@@ -193,7 +184,14 @@ ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Backdrop Variants",
         ORVANE_SPECIMEN(stretch_col(els(o::Backdrop::ALL | std::views::transform([&](o::Backdrop backdrop) {
-            const std::string_view key = backdrop_key(backdrop);
+            const std::string_view key = [&] {
+                switch (backdrop) {
+                    case o::Backdrop::Opaque: return std::string_view("ad-bd-opaque");
+                    case o::Backdrop::Blur: return std::string_view("ad-bd-blur");
+                    case o::Backdrop::Transparent: return std::string_view("ad-bd-transparent");
+                }
+                return std::string_view("ad-bd-opaque");
+            }();
             return overlay_demo(key, backdrop.label(),
                                 o::AlertDialog(fmt::format("Backdrop: {}", backdrop.label()))
                                     .id(el_id(key))

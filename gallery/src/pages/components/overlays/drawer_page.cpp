@@ -27,24 +27,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// A plain block holding one text.
-ui::Div body_text(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
-
-// The twenty release notes of the long drawer.
-ui::Div twenty_changes() {
-    return ui::div().flex().flex_col().gap(ui::px(8)).children(els(
-        std::views::iota(1, 21) | std::views::transform([](int n) { return body_text(fmt::format("Change {} of twenty.", n)); })));
-}
-
-std::string_view backdrop_key(o::Backdrop backdrop) {
-    switch (backdrop) {
-        case o::Backdrop::Opaque: return "dr-bd-opaque";
-        case o::Backdrop::Blur: return "dr-bd-blur";
-        case o::Backdrop::Transparent: return "dr-bd-transparent";
-    }
-    return "dr-bd-opaque";
-}
-
 // One row of the Placement section: its specimen key and its edge.
 struct PlacementRow {
     const char* key;
@@ -64,7 +46,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Usage",
         ORVANE_SPECIMEN(stretch_col(
-            trigger_block()
+            ui::div().relative().flex().flex_col().items_center().w_full()
                 .child(o::Button("dr-open")
                            .label("Open Drawer")
                            .variant(o::Variant::Secondary)
@@ -74,9 +56,9 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .is_open(drawer_open)
                            .title("Drawer Title")
                            .placement(o::DrawerPlacement::Right)
-                           .child(body_text("A panel anchored to the right edge of the window, over a scrim that "
+                           .child(ui::div().child(ui::Text("A panel anchored to the right edge of the window, over a scrim that "
                                              "covers the page. It slides in from its edge, and a pull back toward "
-                                             "that edge closes it."))
+                                             "that edge closes it.")))
                            .footer_child(o::Button("dr-cancel").label("Cancel").variant(o::Variant::Secondary).on_press(
                                change(cx, [](Gallery& g) { g.drawer_open = false; })))
                            .footer_child(o::Button("dr-confirm").label("Confirm").on_press(
@@ -100,7 +82,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("From the {}", placement.label()))
                                         .is_dismissible(true)
                                         .child(o::DrawerCloseTrigger())
-                                        .child(body_text("The panel slides in along its edge."))
+                                        .child(ui::div().child(ui::Text("The panel slides in along its edge.")))
                                         .when(grab, [](o::Drawer d) { return std::move(d).child(o::DrawerHandle()); })
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
@@ -115,7 +97,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .title("Finish first")
                 .is_dismissible(false)
                 .is_keyboard_dismiss_disabled(true)
-                .child(body_text("The backdrop and Escape are both inert."))
+                .child(ui::div().child(ui::Text("The backdrop and Escape are both inert.")))
                 .footer_child(o::Button("dr-no-dismiss-ok").label("Done").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("dr-no-dismiss", false);
                 })))
@@ -132,7 +114,10 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .is_dismissible(true)
                 .child(o::DrawerHandle())
                 .child(o::DrawerCloseTrigger())
-                .child(twenty_changes())
+                .child(ui::div().flex().flex_col().gap(ui::px(8)).children(els(
+                    std::views::iota(1, 21) | std::views::transform([](int n) {
+                        return ui::div().child(ui::Text(ui::SharedString(fmt::format("Change {} of twenty.", n))));
+                    }))))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-scroll", open); })),
             cx))));
     sections.emplace_back(
@@ -147,7 +132,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .title("Controlled")
                              .is_dismissible(true)
                              .child(o::DrawerCloseTrigger())
-                             .child(body_text("Closing reports through onOpenChange."))
+                             .child(ui::div().child(ui::Text("Closing reports through onOpenChange.")))
                              .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-controlled", open); })),
                          cx))));
     sections.emplace_back(
@@ -198,7 +183,14 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Backdrop Variants",
         ORVANE_SPECIMEN(stretch_col(els(o::Backdrop::ALL | std::views::transform([&](o::Backdrop backdrop) {
-            const std::string_view key = backdrop_key(backdrop);
+            const std::string_view key = [&] {
+                switch (backdrop) {
+                    case o::Backdrop::Opaque: return std::string_view("dr-bd-opaque");
+                    case o::Backdrop::Blur: return std::string_view("dr-bd-blur");
+                    case o::Backdrop::Transparent: return std::string_view("dr-bd-transparent");
+                }
+                return std::string_view("dr-bd-opaque");
+            }();
             return overlay_demo(key, backdrop.label(),
                                 o::Drawer()
                                     .id(el_id(key))
@@ -207,7 +199,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                     .title(fmt::format("Backdrop: {}", backdrop.label()))
                                     .is_dismissible(true)
                                     .child(o::DrawerCloseTrigger())
-                                    .child(body_text("The scrim behind the panel."))
+                                    .child(ui::div().child(ui::Text("The scrim behind the panel.")))
                                     .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                 cx);
         })))));

@@ -28,24 +28,6 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// A plain block holding one text.
-ui::Div panel_text(std::string text) { return ui::div().child(ui::Text(ui::SharedString(std::move(text)))); }
-
-// The twelve paragraphs the scroll rows hold.
-ui::Div twelve_paragraphs() {
-    return ui::div().flex().flex_col().gap(ui::px(8)).children(els(
-        std::views::iota(1, 13) | std::views::transform([](int n) { return panel_text(fmt::format("Paragraph {} of twelve.", n)); })));
-}
-
-std::string_view backdrop_key(o::Backdrop backdrop) {
-    switch (backdrop) {
-        case o::Backdrop::Opaque: return "md-bd-opaque";
-        case o::Backdrop::Blur: return "md-bd-blur";
-        case o::Backdrop::Transparent: return "md-bd-transparent";
-    }
-    return "md-bd-opaque";
-}
-
 // One row of a table section: its specimen key and its value.
 template <class V>
 struct Row {
@@ -77,7 +59,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Usage",
         ORVANE_SPECIMEN(specimen_body(
             "md-usage",
-            stretch_col(trigger_block()
+            stretch_col(ui::div().relative().flex().flex_col().items_center().w_full()
                             .child(o::Button("md-open")
                                        .label("Open Modal")
                                        .variant(o::Variant::Secondary)
@@ -89,8 +71,8 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                        .title("Welcome to Velora")
                                        .is_dismissible(true)
                                        .child(o::ModalCloseTrigger())
-                                       .child(panel_text("A panel over the page that holds the focus until it "
-                                                         "closes, then gives it back."))
+                                       .child(ui::div().child(ui::Text("A panel over the page that holds the focus until it "
+                                                         "closes, then gives it back.")))
                                        .footer_child(o::Button("md-ok").label("Continue").full_width(true).on_press(
                                            change(cx, [](Gallery& g) { g.modal_open = false; })))
                                        .on_close(change(cx, [](Gallery& g) { g.modal_open = false; })))),
@@ -114,7 +96,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("Size: {}", size.label()))
                                         .is_dismissible(true)
                                         .child(o::ModalCloseTrigger())
-                                        .child(panel_text("Every size shares one panel style."))
+                                        .child(ui::div().child(ui::Text("Every size shares one panel style.")))
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
             })))));
@@ -135,7 +117,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("Placement: {}", placement.label()))
                                         .is_dismissible(true)
                                         .child(o::ModalCloseTrigger())
-                                        .child(panel_text("The panel keeps its own size."))
+                                        .child(ui::div().child(ui::Text("The panel keeps its own size.")))
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
             })))));
@@ -154,7 +136,10 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title(fmt::format("Scroll: {}", scroll.label()))
                                         .is_dismissible(true)
                                         .child(o::ModalCloseTrigger())
-                                        .child(twelve_paragraphs())
+                                        .child(ui::div().flex().flex_col().gap(ui::px(8)).children(els(
+                    std::views::iota(1, 13) | std::views::transform([](int n) {
+                        return ui::div().child(ui::Text(ui::SharedString(fmt::format("Paragraph {} of twelve.", n))));
+                    }))))
                                         .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                     cx);
             })))));
@@ -170,7 +155,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .radius(12)
                              .is_dismissible(true)
                              .child(o::ModalCloseTrigger())
-                             .child(panel_text("Closing reports through onOpenChange."))
+                             .child(ui::div().child(ui::Text("Closing reports through onOpenChange.")))
                              .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-controlled", open); })),
                          cx))));
     sections.emplace_back(
@@ -203,7 +188,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Custom Trigger",
         ORVANE_SPECIMEN(stretch_col(
-            trigger_block()
+            ui::div().relative().flex().flex_col().items_center().w_full()
                 .child(ui::div()
                            .id("md-custom-trigger")
                            .cursor_pointer()
@@ -217,12 +202,19 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                            .title(DEMO_PERSON)
                            .is_dismissible(true)
                            .child(o::ModalCloseTrigger())
-                           .child(panel_text("Any element can open a modal."))
+                           .child(ui::div().child(ui::Text("Any element can open a modal.")))
                            .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-custom", open); }))))));
     sections.emplace_back(
         "Backdrop Variants",
         ORVANE_SPECIMEN(stretch_col(els(o::Backdrop::ALL | std::views::transform([&](o::Backdrop backdrop) {
-            const std::string_view key = backdrop_key(backdrop);
+            const std::string_view key = [&] {
+                switch (backdrop) {
+                    case o::Backdrop::Opaque: return std::string_view("md-bd-opaque");
+                    case o::Backdrop::Blur: return std::string_view("md-bd-blur");
+                    case o::Backdrop::Transparent: return std::string_view("md-bd-transparent");
+                }
+                return std::string_view("md-bd-opaque");
+            }();
             return overlay_demo(key, backdrop.label(),
                                 o::Modal()
                                     .id(el_id(key))
@@ -231,7 +223,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                     .title(fmt::format("Backdrop: {}", backdrop.label()))
                                     .is_dismissible(true)
                                     .child(o::ModalCloseTrigger())
-                                    .child(panel_text("The scrim behind the panel."))
+                                    .child(ui::div().child(ui::Text("The scrim behind the panel.")))
                                     .on_open_change(change(cx, [key](Gallery& g, bool open) { g.set_demo_flag(key, open); })),
                                 cx);
         })))));
@@ -246,7 +238,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .title("Blurred")
                 .is_dismissible(true)
                 .child(o::ModalCloseTrigger())
-                .child(panel_text("The page behind is blurred."))
+                .child(ui::div().child(ui::Text("The page behind is blurred.")))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-bd-custom", open); })),
             cx))),
         "`Backdrop::Blur` is the strongest variant the token set has; anything past it is the caller's own scrim.");
@@ -261,7 +253,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .is_dismissible(false)
                 .is_keyboard_dismiss_disabled(true)
                 .child(o::ModalCloseTrigger())
-                .child(panel_text("The backdrop and Escape are both inert; the composed X and the button still close."))
+                .child(ui::div().child(ui::Text("The backdrop and Escape are both inert; the composed X and the button still close.")))
                 .footer_child(o::Button("md-no-dismiss-ok").label("Got it").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("md-no-dismiss", false);
                 })))
@@ -278,7 +270,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .is_open(close_open)
                 .title("Close me")
                 .is_dismissible(true)
-                .child(panel_text("The corner slot is bare; the footer button closes."))
+                .child(ui::div().child(ui::Text("The corner slot is bare; the footer button closes.")))
                 .footer_child(o::Button("md-close-ok").label("Close").on_press(change(cx, [](Gallery& g) {
                     g.set_demo_flag("md-close", false);
                 })))
@@ -297,7 +289,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 .title("Animated")
                 .is_dismissible(true)
                 .child(o::ModalCloseTrigger())
-                .child(panel_text("Close and reopen to see it again."))
+                .child(ui::div().child(ui::Text("Close and reopen to see it again.")))
                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-anim", open); })),
             cx))),
         "The motion is the one the theme declares: the panel shrinks in from 105% over 250ms on `ease-out-quad` and "

@@ -3,6 +3,7 @@
 // them. With `ORVANE_OPEN_OVERLAYS` all ten start open.
 #include "pages/components/overlays/popover_page.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,29 +24,11 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-// Where a popover sits: a relative column keeping its children at the start.
-ui::Div slot() { return ui::div().relative().flex().flex_col().items_start(); }
-
-// A wrapping row of slots, 24 px apart both ways.
-ui::Div slot_row() { return ui::div().relative().flex().flex_row().flex_wrap().items_start().gap(ui::px(24)); }
-
 ui::Hsla with_alpha(ui::Hsla color, float alpha) {
     color.a = alpha;
     return color;
 }
 
-ui::AnyElement shortcut_row(std::string_view action, std::string_view keys, const o::ThemeColors& colors) {
-    return ui::div()
-        .flex()
-        .flex_row()
-        .justify_between()
-        .gap(ui::px(16))
-        .child(ui::div().text_color(colors.muted).child(ui::Text(ui::SharedString(action))))
-        .child(ui::div()
-                   .font_family(ui::SharedString(o::util::MONO_FONT))
-                   .text_color(colors.foreground)
-                   .child(ui::Text(ui::SharedString(keys))));
-}
 }  // namespace
 
 void set_popover_open(bool& popover_open, KeyedMap<bool>& demo_flags, std::string_view key, bool open) {
@@ -54,20 +37,6 @@ void set_popover_open(bool& popover_open, KeyedMap<bool>& demo_flags, std::strin
         return;
     }
     demo_flags.insert_or_assign(key, open);
-}
-
-ui::AnyElement popover_placement_specimen(const Gallery& gallery, ui::Context<Gallery>& cx, std::string_view id,
-                                          ui::SharedString label, o::PopoverPlacement placement) {
-    const bool open = gallery.demo_overlay(id);
-    ui::Div placement_slot = slot().child(
-        o::Popover(o::Button(el_id(std::string(id) + "-trigger")).label(label).variant(o::Variant::Secondary).size(o::Size::Sm))
-            .id(el_id(id))
-            .is_open(open)
-            .on_open_change(change(cx, [id](Gallery& g, bool next) { set_popover_open(g.popover_open, g.demo_flags, id, next); }))
-            .placement(placement)
-            .title(label)
-            .child(ui::div().child(ui::Text("Anchored to its trigger."))));
-    return specimen_body(id, std::move(placement_slot), cx.app());
 }
 
 ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -89,7 +58,7 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         with_alpha(colors.default_.color, o::ActiveTheme::appearance(app) == o::Appearance::Dark ? 0.08f : 0.06f);
     const std::vector<ui::BoxShadow> custom_shadow = o::ActiveTheme::layout(app).overlay_shadow;
 
-    ui::Div usage_slot = slot();
+    ui::Div usage_slot = ui::div().relative().flex().flex_col().items_start();
 
     std::vector<DemoSection> sections;
     sections.reserve(6);
@@ -116,7 +85,7 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                 .items_start()
                 .gap(ui::px(24))
                 .pl(ui::px(48))
-                .child(slot().child(o::Popover(o::Button("po-arrow-trigger").label("Offset by 12px").variant(o::Variant::Secondary))
+                .child(ui::div().relative().flex().flex_col().items_start().child(o::Popover(o::Button("po-arrow-trigger").label("Offset by 12px").variant(o::Variant::Secondary))
                                         .id("po-arrow")
                                         .is_open(po_arrow_open)
                                         .on_open_change(change(cx, [](Gallery& g, bool open) {
@@ -126,7 +95,7 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                         .title("Anchored")
                                         .child(ui::div().child(ui::Text("Twelve pixels clear of the trigger.")))
                                         .child(o::PopoverArrow())))
-                .child(slot().child(
+                .child(ui::div().relative().flex().flex_col().items_start().child(
                     o::Popover(o::Button("po-arrow-custom-trigger").label("Custom arrow").variant(o::Variant::Secondary))
                         .id("po-arrow-custom")
                         .is_open(po_arrow_custom_open)
@@ -148,7 +117,7 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Interactive Content",
         ORVANE_SPECIMEN([&] {
-            ui::Div interactive_slot = slot();
+            ui::Div interactive_slot = ui::div().relative().flex().flex_col().items_start();
             return col(std::move(interactive_slot).child(
                 o::Popover(ui::div()
                                .flex()
@@ -179,15 +148,36 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         }()));
     sections.emplace_back(
         "Placement",
-        ORVANE_SPECIMEN(col(
-            slot_row()
-                .child(popover_placement_specimen(gallery, cx, "po-pl-top", "Top", o::PopoverPlacement::Top))
-                .child(popover_placement_specimen(gallery, cx, "po-pl-bottom", "Bottom", o::PopoverPlacement::Bottom))
-                .child(popover_placement_specimen(gallery, cx, "po-pl-left", "Left", o::PopoverPlacement::Left))
-                .child(popover_placement_specimen(gallery, cx, "po-pl-right", "Right", o::PopoverPlacement::Right)))));
+        ORVANE_SPECIMEN([&] {
+            auto placement = [&](std::string_view id, ui::SharedString label, o::PopoverPlacement side) {
+                const bool open = gallery.demo_overlay(id);
+                ui::Div placement_slot = ui::div().relative().flex().flex_col().items_start().child(
+                    o::Popover(o::Button(el_id(std::string(id) + "-trigger")).label(label).variant(o::Variant::Secondary).size(o::Size::Sm))
+                        .id(el_id(id))
+                        .is_open(open)
+                        .on_open_change(change(cx, [id](Gallery& g, bool next) {
+                            set_popover_open(g.popover_open, g.demo_flags, id, next);
+                        }))
+                        .placement(side)
+                        .title(label)
+                        .child(ui::div().child(ui::Text("Anchored to its trigger."))));
+                return specimen_body(id, std::move(placement_slot), app);
+            };
+            return col(ui::div()
+                           .relative()
+                           .flex()
+                           .flex_row()
+                           .flex_wrap()
+                           .items_start()
+                           .gap(ui::px(24))
+                           .child(placement("po-pl-top", "Top", o::PopoverPlacement::Top))
+                           .child(placement("po-pl-bottom", "Bottom", o::PopoverPlacement::Bottom))
+                           .child(placement("po-pl-left", "Left", o::PopoverPlacement::Left))
+                           .child(placement("po-pl-right", "Right", o::PopoverPlacement::Right)));
+        }()));
     sections.emplace_back(
         "Render Function",
-        ORVANE_SPECIMEN(col(slot().child(
+        ORVANE_SPECIMEN(col(ui::div().relative().flex().flex_col().items_start().child(
             ui::div()
                 .pr(ui::px(96))
                 .child(o::Popover(o::Button("po-render-function-trigger").label("Click me").variant(o::Variant::Secondary))
@@ -205,7 +195,7 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "limitation and draws its heading itself rather than imitating such an interface.");
     sections.emplace_back(
         "Custom Styles",
-        ORVANE_SPECIMEN(col(slot().child(
+        ORVANE_SPECIMEN(col(ui::div().relative().flex().flex_col().items_start().child(
             ui::div()
                 .pr(ui::px(96))
                 .child(
@@ -250,8 +240,26 @@ ui::AnyElement popover_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                               .flex_col()
                                               .gap(ui::px(8))
                                               .text_size(14)
-                                              .child(shortcut_row("Save", "\u2318 S", colors))
-                                              .child(shortcut_row("Search", "\u2318 K", colors)))))))),
+                                              .child(ui::div()
+                                                         .flex()
+                                                         .flex_row()
+                                                         .justify_between()
+                                                         .gap(ui::px(16))
+                                                         .child(ui::div().text_color(colors.muted).child(ui::Text("Save")))
+                                                         .child(ui::div()
+                                                                    .font_family(ui::SharedString(o::util::MONO_FONT))
+                                                                    .text_color(colors.foreground)
+                                                                    .child(ui::Text("\u2318 S"))))
+                                              .child(ui::div()
+                                                         .flex()
+                                                         .flex_row()
+                                                         .justify_between()
+                                                         .gap(ui::px(16))
+                                                         .child(ui::div().text_color(colors.muted).child(ui::Text("Search")))
+                                                         .child(ui::div()
+                                                                    .font_family(ui::SharedString(o::util::MONO_FONT))
+                                                                    .text_color(colors.foreground)
+                                                                    .child(ui::Text("\u2318 K")))))))))),
         "The pinned Velora version's web styling is written here with the framework's public style builders (`w`, "
         "`overflow_hidden`, `rounded`, `border_color`, `bg`, `shadow`, spacing and `font_family`) over the active "
         "theme's tokens. The framework has no class, ring, gradient or backdrop-blur hooks, so the styling belongs to "

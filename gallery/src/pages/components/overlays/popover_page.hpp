@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "app/gallery.hpp"
-#include "orvane/components/popover_placement.hpp"
 #include "ui/element.hpp"
 
 namespace gallery::pages {
@@ -14,12 +13,5 @@ namespace gallery::pages {
 // Stores a popover's proposed open state: "po-usage" in `popover_open`, any other key in `demo_flags`.
 // Does not notify. `key` lives for the program.
 void set_popover_open(bool& popover_open, KeyedMap<bool>& demo_flags, std::string_view key, bool open);
-
-// One placement specimen: a small secondary trigger "<id>-trigger" and a controlled popover `id` at
-// `placement`, whose open flag is `demo_overlay(id)`, wrapped by `specimen_body` under `id`. `id` lives
-// for the program.
-[[nodiscard]] ui::AnyElement popover_placement_specimen(const Gallery& gallery, ui::Context<Gallery>& cx,
-                                                        std::string_view id, ui::SharedString label,
-                                                        orvane::PopoverPlacement placement);
 
 }  // namespace gallery::pages

@@ -30,26 +30,6 @@ namespace o = orvane;
 constexpr char PERSON[] = "Mira Castell";
 constexpr char HANDLE[] = "@mira";
 
-// The hover card's profile: the avatar, then the name, a muted line and a link.
-ui::AnyElement profile_card(ui::Window&, ui::App& app) {
-    const ui::Hsla muted = o::ActiveTheme::colors(app).muted;
-    return ui::div()
-        .flex()
-        .flex_row()
-        .gap(ui::px(12))
-        .child(o::Avatar("tt-hover-card-avatar").name(PERSON))
-        .child(ui::div()
-                   .flex()
-                   .flex_col()
-                   .flex_1()
-                   .min_w(ui::px(0))
-                   .gap(ui::px(4))
-                   .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(PERSON)))
-                   .child(ui::div().text_color(muted).child(
-                       ui::Text("Design engineer. Builds the component library and its docs.")))
-                   .child(o::Link("tt-hover-card-link").label("View profile")));
-}
-
 }  // namespace
 
 ui::AnyElement tooltip_page(ui::App& app) {
@@ -144,7 +124,23 @@ ui::AnyElement tooltip_page(ui::App& app) {
             "tt-hover-card",
             row(o::HoverCard("tt-hover-card-profile")
                     .label(fmt::format("{}'s profile", PERSON))
-                    .content(profile_card)
+                    .content([](ui::Window&, ui::App& app) -> ui::AnyElement {
+                        return ui::div()
+                            .flex()
+                            .flex_row()
+                            .gap(ui::px(12))
+                            .child(o::Avatar("tt-hover-card-avatar").name(PERSON))
+                            .child(ui::div()
+                                       .flex()
+                                       .flex_col()
+                                       .flex_1()
+                                       .min_w(ui::px(0))
+                                       .gap(ui::px(4))
+                                       .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(PERSON)))
+                                       .child(ui::div().text_color(o::ActiveTheme::colors(app).muted).child(
+                                           ui::Text("Design engineer. Builds the component library and its docs.")))
+                                       .child(o::Link("tt-hover-card-link").label("View profile")));
+                    })
                     .child(o::Button("tt-hover-card-trigger").label(HANDLE).variant(o::Variant::Tertiary))),
             app)),
         "Orvane extension, not a Velora v3 example: `HoverCard` previews rich content while its trigger is hovered "

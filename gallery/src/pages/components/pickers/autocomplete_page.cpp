@@ -38,39 +38,11 @@ constexpr std::array<Currency, 5> CURRENCIES{{{"usd", "USD", "US Dollar", "$"},
                                               {"jpy", "JPY", "Japanese Yen", "\u00A5"},
                                               {"chf", "CHF", "Swiss Franc", "\u20A3"}}};
 
-std::vector<o::PickerItem> currency_items() {
-    std::vector<o::PickerItem> out;
-    for (const Currency& c : CURRENCIES)
-        out.emplace_back(ui::SharedString(c.key), ui::SharedString(fmt::format("{} {}", c.code, c.name)));
-    return out;
-}
-
-const Currency* currency(std::string_view key) {
-    for (const Currency& c : CURRENCIES)
-        if (c.key == key) return &c;
-    return nullptr;
-}
-
 }  // namespace
 
 std::vector<orvane::PickerItem> state_items() {
     return {{"florida", "Florida"}, {"delaware", "Delaware"},     {"california", "California"},
             {"texas", "Texas"},     {"new-york", "New York"},     {"washington", "Washington"}};
-}
-
-ui::AnyElement currency_value(orvane::SelectionValue value, ui::Hsla muted) {
-    const Currency* c = value.selected_keys && !value.selected_keys->empty()
-                            ? currency(value.selected_keys->front().view())
-                            : nullptr;
-    if (!c || value.is_placeholder) return std::move(value.default_children);
-    return ui::div()
-        .flex()
-        .min_w(ui::px(0))
-        .items_center()
-        .gap(ui::px(6))
-        .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(ui::SharedString(c->symbol))))
-        .child(ui::Text(ui::SharedString(c->code)))
-        .child(ui::div().min_w(ui::px(0)).truncate().text_color(muted).child(ui::Text(ui::SharedString(c->name))));
 }
 
 ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
@@ -191,7 +163,7 @@ ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
                     .on_change(change(cx, [](Gallery& g, const ui::SharedString& key) {
                         g.set_demo_text_value("ac-picked", std::string(key.view()));
                     })),
-                para(combo_picked_echo(ac_picked), app)),
+                para(ac_picked.empty() ? std::string("Nothing picked yet") : fmt::format("Picked: {}", ac_picked), app)),
             app)));
     sections.emplace_back(
         "Controlled Multiple",
@@ -251,12 +223,31 @@ ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
         "Custom Value",
         ORVANE_SPECIMEN(specimen_body(
             "ac-custom-value",
-            field_col(o::Autocomplete(g.demo_text("ac-custom", "", app), currency_items())
+            field_col(o::Autocomplete(g.demo_text("ac-custom", "", app), [] {
+                              std::vector<o::PickerItem> items;
+                              for (const Currency& c : CURRENCIES)
+                                  items.emplace_back(ui::SharedString(c.key), ui::SharedString(fmt::format("{} {}", c.code, c.name)));
+                              return items;
+                          }())
                           .label("Currency")
                           .placeholder("Select a currency")
                           .selection_mode(o::SelectionMode::Single)
                           .default_value(Keys{"usd"})
-                          .value_content([ac_muted](o::SelectionValue value) { return currency_value(std::move(value), ac_muted); })),
+                          .value_content([ac_muted](o::SelectionValue value) -> ui::AnyElement {
+                              const std::string_view key = value.selected_keys && !value.selected_keys->empty()
+                                                               ? value.selected_keys->front().view()
+                                                               : std::string_view();
+                              const auto c = std::ranges::find(CURRENCIES, key, &Currency::key);
+                              if (c == CURRENCIES.end() || value.is_placeholder) return std::move(value.default_children);
+                              return ui::div()
+                                  .flex()
+                                  .min_w(ui::px(0))
+                                  .items_center()
+                                  .gap(ui::px(6))
+                                  .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(ui::SharedString(c->symbol))))
+                                  .child(ui::Text(ui::SharedString(c->code)))
+                                  .child(ui::div().min_w(ui::px(0)).truncate().text_color(ac_muted).child(ui::Text(ui::SharedString(c->name))));
+                          })),
             app)),
         "`Autocomplete.Value` takes a render function that is handed the placeholder and selection state "
         "\u2014 `is_placeholder`, `selected_keys`, `selected_items` and `selected_text`. This one draws the "

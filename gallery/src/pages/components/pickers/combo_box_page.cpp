@@ -35,21 +35,6 @@ std::vector<orvane::PickerItem> animal_items() {
             {"kangaroo", "Kangaroo"}, {"panda", "Panda"}, {"snake", "Snake"}};
 }
 
-std::string combo_picked_echo(std::string_view picked) {
-    return picked.empty() ? std::string("Nothing picked yet") : fmt::format("Picked: {}", picked);
-}
-
-std::string combo_submitted_echo(std::string_view submitted) {
-    return submitted.empty() ? std::string("Nothing submitted yet") : fmt::format("Submitted: {}", submitted);
-}
-
-std::optional<ui::SharedString> listed_language_check(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    for (const ui::SharedString& name : languages())
-        if (name.view() == text) return std::nullopt;
-    return ui::SharedString("Pick one of the listed languages");
-}
-
 ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::ComboBox);
@@ -150,7 +135,7 @@ ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
                     .on_selection_change(change(cx, [](Gallery& g, const ui::SharedString& key) {
                         g.set_demo_text_value("cb-picked", std::string(key.view()));
                     })),
-                para(combo_picked_echo(cb_picked), app)),
+                para(cb_picked.empty() ? std::string("Nothing picked yet") : fmt::format("Picked: {}", cb_picked), app)),
             app)));
     sections.emplace_back(
         "Controlled Input Value",
@@ -271,7 +256,7 @@ ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
                     return std::move(form).child(std::move(language)).child(o::Button("cb-form-submit").label("Save").on_press(
                         [submit](const ui::ClickEvent&, ui::Window& w, ui::App& app) { submit(w, app); }));
                 }(),
-                outcome_line(combo_submitted_echo(cb_submitted), app),
+                outcome_line(cb_submitted.empty() ? std::string("Nothing submitted yet") : fmt::format("Submitted: {}", cb_submitted), app),
                 spec("allowsCustomValue submits the text",
                      o::ComboBox(g.demo_text("cb-form-custom", "", app), language_items())
                          .label("Language")
@@ -309,8 +294,11 @@ ui::AnyElement combo_box_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                         field_col(o::ComboBox(g.demo_text("cb-validate", "Zig", app), language_items())
                                                                       .label("Language")
                                                                       .allows_custom_value(true)
-                                                                      .validate([](std::string_view text) {
-                                                                          return listed_language_check(text);
+                                                                      .validate([](std::string_view text) -> std::optional<ui::SharedString> {
+                                                                          const std::vector<ui::SharedString> names = languages();
+                                                                          if (text.empty() || std::ranges::find(names, text, &ui::SharedString::view) != names.end())
+                                                                              return std::nullopt;
+                                                                          return ui::SharedString("Pick one of the listed languages");
                                                                       })),
                                                         app)));
     sections.emplace_back("Read Only",

@@ -62,17 +62,8 @@ namespace gallery::pages {
 
 // Aardvark, Cat, Dog, Kangaroo, Panda and Snake, keyed by their lower-case names.
 [[nodiscard]] std::vector<orvane::PickerItem> animal_items();
-// "Nothing picked yet", or "Picked: " and the key.
-[[nodiscard]] std::string combo_picked_echo(std::string_view picked);
-// "Nothing submitted yet", or "Submitted: " and the submitted text.
-[[nodiscard]] std::string combo_submitted_echo(std::string_view submitted);
-// The check of the Custom Validation section: a non-empty text must be one of the languages, exactly.
-[[nodiscard]] std::optional<ui::SharedString> listed_language_check(std::string_view text);
 
 // Florida, Delaware, California, Texas, New York and Washington, keyed by their lower-case names.
 [[nodiscard]] std::vector<orvane::PickerItem> state_items();
-// The Custom Value section's trigger value: the chosen currency's symbol, code and muted name, else the
-// autocomplete's own value.
-[[nodiscard]] ui::AnyElement currency_value(orvane::SelectionValue value, ui::Hsla muted);
 
 }  // namespace gallery::pages

@@ -31,14 +31,6 @@ namespace {
 namespace o = orvane;
 using Key = std::optional<ui::SharedString>;
 
-// Section 10's caption: the stored key's label in a fresh language list.
-std::string controlled_caption(const Key& key) {
-    if (!key) return "Selected: none";
-    for (const o::PickerItem& item : language_items())
-        if (item.key() == *key) return fmt::format("Selected: {}", item.label().view());
-    return "Selected: ";
-}
-
 ui::AnyElement swatch(std::string_view key, float side) {
     return ui::div().w(ui::px(side)).h(ui::px(side)).flex_shrink_0().rounded(4).bg(swatch_colour(key));
 }
@@ -212,7 +204,13 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                           .placeholder("Choose one")
                           .value(controlled)
                           .on_change(change(cx, [](Gallery& g, const auto& key) { g.select_lang_controlled = key; })),
-                      para(controlled_caption(controlled), app)),
+                      para([&] {
+                          if (!controlled) return std::string("Selected: none");
+                          for (const o::PickerItem& item : language_items())
+                              if (item.key() == *controlled) return fmt::format("Selected: {}", item.label().view());
+                          return std::string("Selected: ");
+                      }(),
+                           app)),
             app)),
         "The selected key lives in the caller: the trigger reads `value` and the caption prints the same state.");
     sections.emplace_back(

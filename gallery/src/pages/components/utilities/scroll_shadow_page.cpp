@@ -23,60 +23,15 @@ namespace gallery::pages {
 namespace {
 namespace o = orvane;
 
-ui::AnyElement text_block(float padding_y, std::string text) {
-    return ui::div().py(ui::px(padding_y)).child(ui::Text(ui::SharedString(std::move(text))));
-}
-
-// Blocks with 6 px above and below reading "Row 1", "Row 2", ...
-ElementList row_blocks(int count) {
-    return els(std::views::iota(1, count + 1) |
-               std::views::transform([](int n) { return text_block(6, "Row " + std::to_string(n)); }));
-}
-// The same blocks reading "Change 1", "Change 2", ...
-ElementList change_blocks(int count) {
-    return els(std::views::iota(1, count + 1) |
-               std::views::transform([](int n) { return text_block(6, "Change " + std::to_string(n)); }));
-}
-// Blocks with 4 px above and below reading "Row 1", "Row 2", ...
-ElementList compact_rows(int count) {
-    return els(std::views::iota(1, count + 1) |
-               std::views::transform([](int n) { return text_block(4, "Row " + std::to_string(n)); }));
-}
-
-// Fixed tiles that keep their size in a horizontal strip.
-ElementList number_tiles(int count, ui::Hsla fill) {
-    return els(std::views::iota(1, count + 1) | std::views::transform([fill](int n) {
-                   return ui::div()
-                       .w(ui::px(90))
-                       .h(ui::px(60))
-                       .rounded(10)
-                       .flex_shrink_0()
-                       .flex()
-                       .items_center()
-                       .justify_center()
-                       .bg(fill)
-                       .child(ui::Text(ui::SharedString(std::to_string(n))));
-               }));
-}
-ElementList card_tiles(int count, ui::Hsla fill) {
-    return els(std::views::iota(1, count + 1) | std::views::transform([fill](int n) {
-                   return ui::div()
-                       .flex_shrink_0()
-                       .px(ui::px(16))
-                       .py(ui::px(10))
-                       .rounded(10)
-                       .bg(fill)
-                       .child(ui::Text(ui::SharedString("Card " + std::to_string(n))));
-               }));
-}
-
 }  // namespace
 
 ui::AnyElement scroll_shadow_page(ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::ScrollShadow);
     const o::ThemeColors colors = o::ActiveTheme::colors(app);
-    ElementList lines = compact_rows(20);
+    ElementList lines = els(std::views::iota(1, 21) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(4)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }));
 
     std::vector<DemoSection> sections;
     sections.reserve(9);
@@ -96,30 +51,53 @@ ui::AnyElement scroll_shadow_page(ui::Context<Gallery>& cx) {
                               }))))));
     sections.emplace_back(
         "Orientation",
-        ORVANE_SPECIMEN(col(spec("Vertical", o::ScrollShadow("ss-or-v").max_h(140).children(row_blocks(10)), app),
+        ORVANE_SPECIMEN(col(spec("Vertical", o::ScrollShadow("ss-or-v").max_h(140).children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))), app),
                             spec("Horizontal",
                                  o::ScrollShadow("ss-or-h")
                                      .orientation(o::Orientation::Horizontal)
                                      .max_w(360)
                                      .gap(12)
-                                     .children(number_tiles(12, colors.default_.color)),
+                                     .children(els(std::views::iota(1, 13) | std::views::transform([fill = colors.default_.color](int n) {
+                    return ui::div()
+                        .w(ui::px(90))
+                        .h(ui::px(60))
+                        .rounded(10)
+                        .flex_shrink_0()
+                        .flex()
+                        .items_center()
+                        .justify_center()
+                        .bg(fill)
+                        .child(ui::Text(ui::SharedString(std::to_string(n))));
+                }))),
                                  app))));
     sections.emplace_back(
         "Shadow Size",
-        ORVANE_SPECIMEN(col(spec("8px", o::ScrollShadow("ss-size-sm").size(8).max_h(120).children(row_blocks(10)), app),
-                            spec("40px", o::ScrollShadow("ss-size-lg").size(40).max_h(120).children(row_blocks(10)), app))));
+        ORVANE_SPECIMEN(col(spec("8px", o::ScrollShadow("ss-size-sm").size(8).max_h(120).children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))), app),
+                            spec("40px", o::ScrollShadow("ss-size-lg").size(40).max_h(120).children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))), app))));
     sections.emplace_back(
         "With Card",
         ORVANE_SPECIMEN(col(o::Card()
                                 .w(320)
                                 .child(o::CardHeader().child(o::CardTitle().child(ui::Text("Release notes"))))
                                 .child(o::CardContent().child(
-                                    o::ScrollShadow("ss-card").max_h(140).children(change_blocks(12)))))));
+                                    o::ScrollShadow("ss-card").max_h(140).children(els(std::views::iota(1, 13) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Change " + std::to_string(n))));
+                }))))))));
     sections.emplace_back(
         "Hide Scroll Bar",
         ORVANE_SPECIMEN(col(
-            spec("Default (painted thumb)", o::ScrollShadow("ss-bar").max_h(140).children(row_blocks(12)), app),
-            spec("hideScrollBar", o::ScrollShadow("ss-no-bar").hide_scroll_bar(true).max_h(140).children(row_blocks(12)),
+            spec("Default (painted thumb)", o::ScrollShadow("ss-bar").max_h(140).children(els(std::views::iota(1, 13) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))), app),
+            spec("hideScrollBar", o::ScrollShadow("ss-no-bar").hide_scroll_bar(true).max_h(140).children(els(std::views::iota(1, 13) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))),
                  app))),
         "`hideScrollBar` omits the painted overlay thumb and leaves the shadows as the only affordance; the first "
         "specimen keeps the default bar for contrast.");
@@ -134,13 +112,19 @@ ui::AnyElement scroll_shadow_page(ui::Context<Gallery>& cx) {
                                                   [](Gallery& g, o::ScrollShadowVisibility v) {
                                                       g.set_demo_text_value("ss-visibility", std::string(v.name()));
                                                   }))
-                     .children(row_blocks(10)),
+                     .children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))),
                  app),
             spec("Both edges, always",
-                 o::ScrollShadow("ss-vis-both").max_h(120).visibility(o::ScrollShadowVisibility::Both).children(row_blocks(10)),
+                 o::ScrollShadow("ss-vis-both").max_h(120).visibility(o::ScrollShadowVisibility::Both).children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))),
                  app),
             spec("Top only",
-                 o::ScrollShadow("ss-vis-top").max_h(120).visibility(o::ScrollShadowVisibility::Top).children(row_blocks(10)),
+                 o::ScrollShadow("ss-vis-top").max_h(120).visibility(o::ScrollShadowVisibility::Top).children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(6)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))),
                  app))));
     sections.emplace_back("Vertical", ORVANE_SPECIMEN(col(o::ScrollShadow("ss-main").max_h(200).children(std::move(lines)))));
     sections.emplace_back(
@@ -149,10 +133,20 @@ ui::AnyElement scroll_shadow_page(ui::Context<Gallery>& cx) {
                                 .orientation(o::Orientation::Horizontal)
                                 .max_w(520)
                                 .size(56)
-                                .children(card_tiles(14, colors.surface_secondary)))),
+                                .children(els(std::views::iota(1, 15) | std::views::transform([fill = colors.surface_secondary](int n) {
+                    return ui::div()
+                        .flex_shrink_0()
+                        .px(ui::px(16))
+                        .py(ui::px(10))
+                        .rounded(10)
+                        .bg(fill)
+                        .child(ui::Text(ui::SharedString("Card " + std::to_string(n))));
+                }))))),
         "Scroll sideways to reveal more cards. Vertical wheel input continues to the page.");
     sections.emplace_back("Shadows disabled",
-                          ORVANE_SPECIMEN(col(o::ScrollShadow("ss-off").max_h(140).is_enabled(false).children(compact_rows(10)))));
+                          ORVANE_SPECIMEN(col(o::ScrollShadow("ss-off").max_h(140).is_enabled(false).children(els(std::views::iota(1, 11) | std::views::transform([](int n) {
+                    return ui::div().py(ui::px(4)).child(ui::Text(ui::SharedString("Row " + std::to_string(n))));
+                }))))));
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
 }

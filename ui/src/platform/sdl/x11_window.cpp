@@ -1,4 +1,4 @@
-#include "platform/sdl/x11_move.hpp"
+#include "platform/sdl/x11_window.hpp"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -28,22 +28,66 @@ bool manager_running(Display* display) {
     return found;
 }
 
+std::optional<Display*> x11_display(SDL_Window* window, ::Window* xwindow = nullptr) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    if (xwindow) *xwindow = info.info.x11.window;
+    return info.info.x11.display;
+}
+
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 #endif
 
+std::optional<X11Focus> x11_input_focus(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const auto display = x11_display(window);
+    if (!display) return std::nullopt;
+    ::Window focus = 0;
+    int revert_to = 0;
+    XGetInputFocus(*display, &focus, &revert_to);
+    return X11Focus{focus, revert_to};
+#else
+    (void)window;
+    return std::nullopt;
+#endif
+}
+
+void x11_give_back_input_focus(SDL_Window* window, const X11Focus& previous) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Window shown = 0;
+    const auto display = x11_display(window, &shown);
+    if (!display) return;
+    ::Window now = 0;
+    int revert_to = 0;
+    XGetInputFocus(*display, &now, &revert_to);
+    if (now != shown || previous.window == shown) return;  // nobody took it, or it was ours already
+    // The holder may have closed meanwhile: the server's error is caught, not fatal.
+    XSync(*display, False);
+    XErrorHandler before = XSetErrorHandler(ignore_error);
+    XSetInputFocus(*display, previous.window, previous.revert_to, CurrentTime);
+    XSync(*display, False);
+    XSetErrorHandler(before);
+#else
+    (void)window, (void)previous;
+#endif
+}
+
 bool x11_request_move(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    Display* display = info.info.x11.display;
+    ::Window xwindow = 0;
+    const auto connection = x11_display(window, &xwindow);
+    if (!connection) return false;
+    Display* display = *connection;
     if (!manager_running(display)) return false;
     int x = 0, y = 0;
     SDL_GetGlobalMouseState(&x, &y);
     constexpr long move = 8;  // _NET_WM_MOVERESIZE_MOVE
     XEvent event{};
     event.xclient.type = ClientMessage;
-    event.xclient.window = info.info.x11.window;
+    event.xclient.window = xwindow;
     event.xclient.message_type = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = x;

@@ -1,0 +1,27 @@
+#pragma once
+// What the window manager does for a window on X11, or what the window does where none runs: the move
+// request and the input focus. Kept apart because Xlib's macros clash with our names.
+
+#include <optional>
+
+struct SDL_Window;
+
+namespace ui::detail {
+
+// Asks the window manager to move `window` with the pointer until release (the left button was
+// pressed). False when the window is not on X11 or no manager is running to honour the request.
+bool x11_request_move(SDL_Window* window);
+
+// The X input focus (a window, or the pointer root, or none) as it stands on `window`'s display.
+struct X11Focus {
+    unsigned long window = 0;
+    int revert_to = 0;
+};
+// None when `window` is not on X11.
+std::optional<X11Focus> x11_input_focus(SDL_Window* window);
+// Gives the input focus back to what held it before `window` was shown: without a window manager SDL
+// focuses every window it shows, even one asked to open without focus. A holder that is gone since is
+// left alone.
+void x11_give_back_input_focus(SDL_Window* window, const X11Focus& previous);
+
+}  // namespace ui::detail
