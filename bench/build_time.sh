@@ -49,7 +49,7 @@ echo
 echo "slowest translation units (seconds of wall time each, as ninja saw them):"
 for log in "$work"/tree/build/*/.ninja_log; do
     awk -v dir="$(basename "$(dirname "$log")")" 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f  %s/%s\n", ($2 - $1) / 1000, dir, $4 }' "$log"
-done | sort -rn | head -n 10
+done | sort -rn | awk 'NR <= 10'  # not head: under pipefail, sort's SIGPIPE would fail the script
 
 if [ -n "$warm" ]; then
     echo

@@ -9,8 +9,12 @@ target_compile_options(orvane_build_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${
 # disk. The name indexes split DWARF adds are as large again: clang leaves them out on -gno-pubnames,
 # GCC 12 emits them regardless, so the linker also compresses the debug sections executables keep. The
 # dev preset's line tables (-g1) stay in the objects, but are compressed at link too: uncompressed they
-# are 65 MB of each of its fifty-odd executables, half the dev build's 5 GB.
-target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf -gno-pubnames>)
+# are 65 MB of each of its fifty-odd executables, half the dev build's 5 GB. The sanitizers' own
+# symbolizer reads no .dwo file, so a sanitized build keeps its line tables (the asan preset's -g1) in
+# the objects, for reports that name file and line.
+if(NOT ORVANE_SANITIZE)
+    target_compile_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug>:-gsplit-dwarf -gno-pubnames>)
+endif()
 target_link_options(orvane_build_flags INTERFACE $<$<CONFIG:Debug,RelWithDebInfo>:-Wl,--compress-debug-sections=zlib>)
 # One section per function in the optimised build of the code the gallery links, so its link order
 # (gallery/link_order.txt) can gather the code a page runs into few pages instead of touching one in
@@ -110,7 +114,8 @@ endfunction()
 
 # orvane_tests(<target> <glob...> DEPS ...): one GoogleTest executable registered with CTest, one test per
 # suite: a test process loads every shared library first, which costs more than most suites' tests.
-# LABELS marks suites that need a display or GL, so scripts/test can run them under Xvfb.
+# LABELS marks suites that need a display or GL, so scripts/test can run them under Xvfb; every suite is
+# also labelled with its executable's name, so a run can pick whole executables (`ctest -L '^ui_tests$'`).
 function(orvane_tests target)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
@@ -130,13 +135,21 @@ function(orvane_tests target)
     else()
         set(properties PROCESSORS 2)
     endif()
+    # SDL, D-Bus and the GL driver keep allocations to the end of the process, some in driver modules
+    # already unloaded by then, which LeakSanitizer can neither name nor suppress: sanitized suites that
+    # open real windows or GL contexts are checked for memory errors and undefined behaviour, and the
+    # headless suites, which run the same framework and component code, for leaks too.
+    if(ORVANE_SANITIZE AND ("display" IN_LIST ARG_LABELS OR "gl" IN_LIST ARG_LABELS))
+        list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    endif()
+    set(labels ${target} ${ARG_LABELS})
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
     file(GENERATE OUTPUT ${include_file} CONTENT "\
 set(EXE [==[$<TARGET_FILE:${target}>]==])
 set(INCLUDE_FILE [==[${include_file}]==])
 set(SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
 set(WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
-set(LABELS [==[${ARG_LABELS}]==])
+set(LABELS [==[${labels}]==])
 set(PROPERTIES [==[${properties}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/TestSuites.cmake]==])
 ")

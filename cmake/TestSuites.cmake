@@ -7,6 +7,7 @@ if(NOT EXISTS "${EXE}")
     # Not built: a test that fails and says so, rather than silently fewer tests.
     get_filename_component(name "${EXE}" NAME)
     add_test("${name}_NOT_BUILT" "${name}_NOT_BUILT")
+    set_tests_properties("${name}_NOT_BUILT" PROPERTIES LABELS "${LABELS}")
     return()
 endif()
 

@@ -2,7 +2,8 @@
 // that runs one suite (cmake/Orvane.cmake registers a test per suite):
 // - a suite whose every test skipped exits with SKIPPED, which ctest counts as skipped, not passed;
 // - a test given one of scripts/test's X displays by ctest's resource allocation points DISPLAY at
-//   it before anything opens a display, for itself and for every program it starts.
+//   it before anything opens a display, for itself and for every program it starts;
+// - under AddressSanitizer, leaks that system libraries make inside themselves are not reported.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,17 @@ void use_allotted_display() {
 }
 
 }  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+// LeakSanitizer reads these before it reports. fontconfig keeps its configuration for the life of the
+// process (only FcFini frees it, which nothing may call while other libraries share it) and loses part
+// of what its parser allocated; libxml2, under librsvg, keeps its parser's global state. Their frames
+// have no frame pointers, so such a stack ends in the library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n"
+           "leak:libxml2.so\n";
+}
+#endif
 
 int main(int argc, char** argv) {
     use_allotted_display();

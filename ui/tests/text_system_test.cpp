@@ -8,10 +8,6 @@
 
 #include "ui/text.hpp"
 
-// fontconfig keeps its configuration for the life of the process; it is freed only by FcFini, which
-// nothing may call while other libraries share that configuration.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace {
 
 using namespace ui::text;

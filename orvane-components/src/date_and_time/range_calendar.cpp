@@ -176,7 +176,7 @@ struct DayListeners {
 };
 
 // What every day cell of one frame reads.
-struct Frame {
+struct RangeFrame {
     const RangeCalendar::Fields& f;
     const CalendarCommon& c;
     const CalendarSystem& system;
@@ -211,7 +211,7 @@ struct DayFlags {
     bool today = false;
 };
 
-DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool outside) {
+DayFlags day_flags(const RangeFrame& fr, const Date& date, std::int64_t day, bool outside) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const DateConstraints& effective = fr.transitions->effective;
@@ -231,8 +231,8 @@ DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool out
 }
 
 // The outer box: one seventh of the row, carrying the band so that a run of days reads as one shape.
-void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, bool month, const RoleColor& role,
-           ui::App& app) {
+void track(ui::Div& box, const RangeFrame& fr, const DayFlags& d, CellSlot slot, bool month,
+           const RoleColor& role, ui::App& app) {
     box.relative().flex().flex_row().items_center().justify_center();
     calendar_parts::as_cell_box(box, fr.cell, month);
     if (!d.selected) return;
@@ -244,7 +244,8 @@ void track(ui::Div& box, const Frame& fr, const DayFlags& d, CellSlot slot, bool
 }
 
 // Set in place: a box is large and every cell of every frame has one.
-void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const RoleColor& role, ui::App& app) {
+void circle_look(ui::Div& circle, const RangeFrame& fr, const DayFlags& d, const RoleColor& role,
+                 ui::App& app) {
     const ThemeColors& colors = *fr.colors;
     constexpr float SCALE = anim::PRESSED_SCALE_RANGE;
     if (d.start_cap || d.end_cap) {
@@ -270,8 +271,8 @@ void circle_look(ui::Div& circle, const Frame& fr, const DayFlags& d, const Role
 }
 
 // `month`: the cell is in a month grid, not a week or day grid.
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool month, CellSlot slot, ui::ElementId name,
-                        ui::SharedString label, ui::App& app) {
+ui::AnyElement day_cell(const RangeFrame& fr, const Date& date, bool outside, bool month, CellSlot slot,
+                        ui::ElementId name, ui::SharedString label, ui::App& app) {
     const RangeCalendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const ThemeColors& colors = *fr.colors;
@@ -317,8 +318,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool mo
     return box;
 }
 
-ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
-                    ui::App& app) {
+ui::AnyElement grid(const RangeFrame& fr, std::optional<YearMonth> month,
+                    const calendar_parts::Layout& layout, ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t column, ui::ElementId name,
                           ui::SharedString label) {
         return day_cell(fr, date, outside, month.has_value(), CellSlot{column}, std::move(name), std::move(label), app);
@@ -342,7 +343,8 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
 
 // Escape, Enter and Space run the selection's transitions; navigation keys move the cursor, clamped
 // into the effective bounds, with the preview following it.
-ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid grid, Date start, bool read_only) {
+ui::Div with_grid_keys(ui::Div root, const RangeFrame& fr, calendar_keys::DayGrid grid, Date start,
+                       bool read_only) {
     struct Keys {
         calendar_parts::Slots slots;
         std::vector<ui::FocusHandle> headings;
@@ -490,8 +492,8 @@ ui::AnyElement RangeCalendar::render(ui::Window& window, ui::App& app) && {
         f.state, chrome.slots.cursor, focus_preview, saved, effective, f.range_unavailable,
         f.allows_non_contiguous_ranges, anchor, layout.visible, system, c.visible_duration, first, focused,
         c.on_focus_change, f.on_change});
-    Frame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
-             calendar_parts::first_visible_day(layout), layout.widths.cell};
+    RangeFrame fr{f, c, system, chrome, transitions, painted, test_anchor, today, ring,
+                  calendar_parts::first_visible_day(layout), layout.widths.cell};
     const auto& listeners = window
                                 .keyed_state<std::shared_ptr<DayListeners>>(element_id::scoped(f.id, "day-listeners"),
                                                                             [] { return std::make_shared<DayListeners>(); })

@@ -58,7 +58,7 @@ Geometry geometry(Size size, float scale) noexcept {
 
 namespace {
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float SWITCH_EPSILON = std::numeric_limits<float>::epsilon();
 
 bool same_color(const ui::Hsla& a, const ui::Hsla& b) noexcept { return anim::same_value(a, b); }
 
@@ -80,13 +80,14 @@ ThumbMotionFrame thumb_motion(const ui::ElementId& id, bool selected, ui::Window
         changed = true;
     }
     const bool reduced = ActiveTheme::reduce_motion(app);
-    if (reduced && std::fabs(*record.position - target) > EPSILON) {
+    if (reduced && std::fabs(*record.position - target) > SWITCH_EPSILON) {
         record.from = target;
         *record.position = target;
         changed = true;
     }
     if (changed) slot.update(app, [&](ThumbMotion& stored) { stored = record; });
-    const bool animate = record.generation != 0 && !reduced && std::fabs(record.from - target) > EPSILON;
+    const bool animate =
+        record.generation != 0 && !reduced && std::fabs(record.from - target) > SWITCH_EPSILON;
     return ThumbMotionFrame{id, record.generation, record.from, target, record.position, animate};
 }
 
@@ -271,7 +272,7 @@ ui::Div ring_carrier(ui::Div track, const ui::FocusHandle& focus, bool enabled, 
     if (enabled && ring_radius) {
         carrier = util::ring_overlay_if_focused(std::move(carrier), focus, true, *ring_radius, {}, window, app);
     }
-    if (std::fabs(scale - 1.0f) <= EPSILON) return carrier;
+    if (std::fabs(scale - 1.0f) <= SWITCH_EPSILON) return carrier;
     const switch_::Geometry unscaled = switch_::geometry(size, 1.0f);
     return ui::div()
         .flex()

@@ -38,7 +38,7 @@ std::string_view KeyboardActivation::label() const noexcept { return name(); }
 
 namespace {
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float TABS_EPSILON = std::numeric_limits<float>::epsilon();
 constexpr float LIST_PADDING = 4;
 constexpr float INDICATOR_LINE = 2;
 constexpr float ARROW_SIZE = 16;
@@ -130,13 +130,13 @@ SeparatorMotionFrame separator_motion(const ui::ElementId& id, bool hidden, ui::
         changed = true;
     }
     const bool reduced = ActiveTheme::reduce_motion(app);
-    if (reduced && std::fabs(*record.opacity - target) > EPSILON) {
+    if (reduced && std::fabs(*record.opacity - target) > TABS_EPSILON) {
         record.from = target;
         *record.opacity = target;
         changed = true;
     }
     if (changed) slot.update(app, [&](SeparatorMotion& stored) { stored = record; });
-    const bool animate = record.generation != 0 && !reduced && std::fabs(record.from - target) > EPSILON;
+    const bool animate = record.generation != 0 && !reduced && std::fabs(record.from - target) > TABS_EPSILON;
     return SeparatorMotionFrame{id, record.generation, record.from, target, record.opacity, animate};
 }
 

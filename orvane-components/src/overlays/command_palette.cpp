@@ -256,7 +256,6 @@ struct SelectContext {
         if (const OnCommandSelect handler = on_select) handler(id, window, app);
     }
 };
-using Select = std::shared_ptr<const SelectContext>;
 
 void write_cursor(const ui::Handle<std::optional<ui::SharedString>>& slot, const ui::SharedString& id, ui::App& app) {
     if (slot.read(app) == id) return;
@@ -267,15 +266,16 @@ void write_cursor(const ui::Handle<std::optional<ui::SharedString>>& slot, const
 }
 
 // What one open frame computed, captured by the key listener.
-struct Frame {
-    Select select;
+struct PaletteFrame {
+    std::shared_ptr<const SelectContext> select;
     std::vector<PaletteRow> rows;
     std::vector<std::size_t> stops;
     ui::Handle<std::optional<ui::SharedString>> cursor;
     ui::ScrollHandle scroll;
 };
 
-void palette_key_down(const Frame& frame, const ui::KeyDownEvent& e, ui::Window& window, ui::App& app) {
+void palette_key_down(const PaletteFrame& frame, const ui::KeyDownEvent& e, ui::Window& window,
+                      ui::App& app) {
     if (e.keystroke.modifiers.any()) return;
     const ui::SharedString& key = e.keystroke.key;
     if (key != "enter" && key != "down" && key != "up") return;
@@ -335,8 +335,9 @@ ui::Div row_text(const CommandItem& item, const Look& look) {
     return ui::div().flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)).child(std::move(text));
 }
 
-ui::AnyElement command_row(const Frame& frame, const std::shared_ptr<const Frame>& shared, std::size_t command,
-                           bool highlighted, const ui::ElementId& item_base, const Look& look, ui::App& app) {
+ui::AnyElement command_row(const PaletteFrame& frame, const std::shared_ptr<const PaletteFrame>& shared,
+                           std::size_t command, bool highlighted, const ui::ElementId& item_base,
+                           const Look& look, ui::App& app) {
     const CommandItem& item = (*frame.select->commands)[command];
     ui::Div row = ui::div()
                       .id(element_id::scoped(item_base, item.id()))
@@ -386,7 +387,7 @@ float whole_rows_cap(const std::vector<PaletteRow>& rows, float max_h) {
     return max_h;
 }
 
-ui::Div list(const std::shared_ptr<const Frame>& frame, const command_palette::PaletteLayout& layout,
+ui::Div list(const std::shared_ptr<const PaletteFrame>& frame, const command_palette::PaletteLayout& layout,
              const std::optional<Cursor>& cursor, const ui::ElementId& id, const ui::SharedString& label,
              const ui::SharedString& empty_label, float max_h, const Look& look, ui::App& app) {
     ui::Div list = ui::div()
@@ -484,7 +485,8 @@ ui::AnyElement CommandPalette::render(ui::Window& window, ui::App& app) && {
 
     auto select = std::make_shared<const SelectContext>(
         SelectContext{f_.items, own_open, f_.on_open_change, f_.on_select, f_.should_close_on_select});
-    auto frame = std::make_shared<const Frame>(Frame{select, layout.rows, std::move(stops), cursor_slot, scroll});
+    auto frame = std::make_shared<const PaletteFrame>(
+        PaletteFrame{select, layout.rows, std::move(stops), cursor_slot, scroll});
     const util::DismissHandler close = [select](ui::Window& w, ui::App& app) {
         select->close(w, app);
         return DismissResult::Handled;

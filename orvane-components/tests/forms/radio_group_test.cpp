@@ -22,7 +22,7 @@ using ui::AnyElement;
 using ui::App;
 using ui::Window;
 
-ui::ElementId row(std::size_t i) { return orvane::element_id::indexed("g", "opt", i); }
+ui::ElementId radio(std::size_t i) { return orvane::element_id::indexed("g", "opt", i); }
 
 struct Radios : orvane_test::ComponentTest {
     Radios() : ComponentTest({.window = {400, 400}, .tab_stops = orvane_test::TabStops::Around}) {}
@@ -31,7 +31,7 @@ struct Radios : orvane_test::ComponentTest {
     orvane::RadioChange record() {
         return [this](const ui::SharedString& v, Window&, App&) { picks.emplace_back(v.view()); };
     }
-    std::optional<ui::Toggled> checked(std::size_t i) { return ComponentTest::checked(row(i)); }
+    std::optional<ui::Toggled> checked(std::size_t i) { return ComponentTest::checked(radio(i)); }
     std::optional<std::size_t> selected(std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             if (checked(i) == ui::Toggled::True) return i;
@@ -43,7 +43,7 @@ struct Radios : orvane_test::ComponentTest {
         const auto bounds = orvane::util::focused_bounds(t.window(), app);
         if (!bounds) return std::nullopt;
         for (std::size_t i = 0; i < count; ++i) {
-            if (t.bounds_of(row(i)) == bounds) return i;
+            if (t.bounds_of(radio(i)) == bounds) return i;
         }
         return std::nullopt;
     }
@@ -87,7 +87,7 @@ TEST_F(Radios, TheGroupIsOneTabStopRestingOnTheSelectedOrFirstEnabledOption) {
 
 TEST_F(Radios, ArrowsWrapOverEnabledOptionsAndSelectWhereTheyLand) {
     show([&] { return RadioGroup("g", four()).on_change(record()); });
-    t.click(row(0));
+    t.click(radio(0));
     const std::pair<const char*, std::size_t> steps[] = {
         {"down", 2}, {"right", 3}, {"down", 0}, {"up", 3}, {"left", 2}, {"up", 0},
     };
@@ -99,13 +99,13 @@ TEST_F(Radios, ArrowsWrapOverEnabledOptionsAndSelectWhereTheyLand) {
     EXPECT_EQ(picks, (std::vector<std::string>{"A", "C", "D", "A", "D", "C", "A"}));
     EXPECT_EQ(t.access_node("g")->props.orientation, ui::AccessOrientation::Vertical);
     EXPECT_EQ(t.access_node("g")->props.role, ui::Role::RadioGroup);
-    EXPECT_EQ(t.access_node(row(0))->props.role, ui::Role::RadioButton);
+    EXPECT_EQ(t.access_node(radio(0))->props.role, ui::Role::RadioButton);
 }
 
 TEST_F(Radios, EnterSpaceAndRepeatedPicksReportEveryTime) {
     show([&] { return RadioGroup("g", four()).on_change(record()); });
-    t.click(row(2));
-    t.click(row(2));
+    t.click(radio(2));
+    t.click(radio(2));
     t.press("enter");
     t.press("space");
     EXPECT_EQ(picks, (std::vector<std::string>{"C", "C", "C", "C"}));
@@ -115,14 +115,14 @@ TEST_F(Radios, ASingleEnabledOptionPicksItselfAgainOnAnArrow) {
     show([&] {
         return RadioGroup("g", {RadioOption("A"), RadioOption("B").is_disabled(true)}).on_change(record());
     });
-    t.click(row(0));
+    t.click(radio(0));
     t.press("down");
     EXPECT_EQ(picks, (std::vector<std::string>{"A", "A"}));
 }
 
 TEST_F(Radios, ReadOnlyMovesTheCursorAndChangesNothing) {
     show([&] { return RadioGroup("g", four()).default_value("A").is_read_only(true).on_change(record()); });
-    t.click(row(2));
+    t.click(radio(2));
     EXPECT_EQ(focused_row(4), 2u);
     t.press("down");
     EXPECT_EQ(focused_row(4), 3u);
@@ -137,7 +137,7 @@ TEST_F(Radios, AControlledGroupOnlyReports) {
         field = g.form_field();
         return g;
     });
-    t.click(row(3));
+    t.click(radio(3));
     EXPECT_EQ(selected(4), 2u);
     EXPECT_EQ(focused_row(4), 3u);
     field->restore(t.window(), app);  // no reset hook without on_change
@@ -161,7 +161,7 @@ TEST_F(Radios, AnUncontrolledResetRestoresTheDefaultQuietly) {
         return g;
     });
     EXPECT_EQ(field->read(app), FormValue::text("D"));
-    t.click(row(0));
+    t.click(radio(0));
     EXPECT_EQ(field->read(app), FormValue::text("A"));
     field->restore(t.window(), app);
     t.draw();
@@ -191,11 +191,11 @@ TEST_F(Radios, TheDotFollowsTheStepAndGrowsWhilePressed) {
         return false;
     };
     for (orvane::RadioSize size : orvane::RadioSize::ALL) {
-        show([&] { return RadioGroup("g", four()).default_value("A").size(size); });
+        show([&, size] { return RadioGroup("g", four()).default_value("A").size(size); });
         EXPECT_TRUE(dot_of(size.dot_side())) << size.label();
-        EXPECT_FLOAT_EQ(t.bounds_of(orvane::element_id::scoped(row(0), "control"))->size.width, size.control_side());
+        EXPECT_FLOAT_EQ(t.bounds_of(orvane::element_id::scoped(radio(0), "control"))->size.width, size.control_side());
     }
-    const auto centre = t.bounds_of(row(0))->center();
+    const auto centre = t.bounds_of(radio(0))->center();
     t.mouse_down(centre);
     t.draw();
     EXPECT_TRUE(dot_of(8));
@@ -211,8 +211,8 @@ TEST_F(Radios, AnOptionErrorMarksThatOptionAndTheGroupButOpensNoPanel) {
         return g;
     });
     EXPECT_TRUE(field->is_invalid(app));
-    EXPECT_EQ(t.access_node(row(1))->props.description, ui::SharedString("Not this"));
-    EXPECT_EQ(t.access_node(row(0))->props.description, ui::SharedString("First"));
+    EXPECT_EQ(t.access_node(radio(1))->props.description, ui::SharedString("Not this"));
+    EXPECT_EQ(t.access_node(radio(0))->props.description, ui::SharedString("First"));
     EXPECT_FALSE(t.access_node("g")->props.description.has_value());
     const ui::Hsla danger = ActiveTheme::colors(app).danger.color;
     EXPECT_NE(t.scene().quads().end(), std::find_if(t.scene().quads().begin(), t.scene().quads().end(),
@@ -235,14 +235,14 @@ TEST_F(Radios, KeysOtherThanArrowsReachEnclosingElements) {
             w, app);
     });
     t.draw();
-    t.click(row(0));
+    t.click(radio(0));
     for (const char* key : {"down", "home", "end", "up", "pagedown"}) t.press(key);
     EXPECT_EQ(bubbled, (std::vector<std::string>{"home", "end", "pagedown"}));
 }
 
 TEST_F(Radios, HoveringASelectedOptionChangesOnlyItsBorder) {
     show([&] { return RadioGroup("g", four()).default_value("A"); });
-    const ui::ElementId control = orvane::element_id::scoped(row(0), "control");
+    const ui::ElementId control = orvane::element_id::scoped(radio(0), "control");
     auto control_quad = [&] {
         const ui::Bounds b = *t.bounds_of(control);
         for (const ui::Quad& q : t.scene().quads()) {
@@ -265,8 +265,8 @@ TEST_F(Radios, TheLineHeightFollowsTheTextSizeWhileTheControlKeepsItsStep) {
     const std::pair<float, float> cases[] = {{12, 16}, {13, 20}, {16, 24}};
     for (const auto& [size, line] : cases) {
         show([size] { return RadioGroup("g", {RadioOption("A")}).text_size(size); });
-        EXPECT_FLOAT_EQ(t.bounds_of(row(0))->size.height, line) << size;
-        EXPECT_FLOAT_EQ(t.bounds_of(orvane::element_id::scoped(row(0), "control"))->size.width, 16) << size;
+        EXPECT_FLOAT_EQ(t.bounds_of(radio(0))->size.height, line) << size;
+        EXPECT_FLOAT_EQ(t.bounds_of(orvane::element_id::scoped(radio(0), "control"))->size.width, 16) << size;
     }
 }
 
@@ -281,7 +281,7 @@ TEST_F(Radios, AGroupErrorOutlinesEveryOptionAndShowsBelowWithTheDescriptionAbov
     EXPECT_EQ(t.access_node("g")->props.description, ui::SharedString("Choose Required"));
     const ui::Hsla danger = ActiveTheme::colors(app).danger.color;
     for (std::size_t i : {0u, 1u}) {
-        const ui::Bounds control = *t.bounds_of(orvane::element_id::scoped(row(i), "control"));
+        const ui::Bounds control = *t.bounds_of(orvane::element_id::scoped(radio(i), "control"));
         bool outlined = false;
         for (const ui::Quad& q : t.scene().quads()) {
             if (q.bounds == control) outlined = q.border_widths.top == 1 && q.border_color == danger;

@@ -336,7 +336,7 @@ TEST_F(Popup, AConsumedWatchDoesNotCloseAgainOnTheFollowingBlur) {
 }
 
 // A popover: a trigger inside a wrapper that tracks the restore handle, and a panel with a field.
-struct Popover : Page {
+struct PopoverFocus : Page {
     bool open = false;
 
     void SetUp() override {
@@ -362,7 +362,7 @@ struct Popover : Page {
     FocusHandle restore() { return util::panel_restore_focus(w, app, "pop"); }
 };
 
-TEST_F(Popover, FocusReturnsToTheTriggerThatHeldIt) {
+TEST_F(PopoverFocus, FocusReturnsToTheTriggerThatHeldIt) {
     t.click("trigger");
     set_open(true);
     EXPECT_FALSE(focused(stop("trigger")));
@@ -373,14 +373,14 @@ TEST_F(Popover, FocusReturnsToTheTriggerThatHeldIt) {
     EXPECT_TRUE(focused(stop("trigger")));
 }
 
-TEST_F(Popover, WithoutATabStopFocusedTheRestoreHandleTakesIt) {
+TEST_F(PopoverFocus, WithoutATabStopFocusedTheRestoreHandleTakesIt) {
     t.click("plain");
     set_open(true);
     set_open(false);
     EXPECT_TRUE(focused(restore()));
 }
 
-TEST_F(Popover, FocusThatAlreadyLeftThePanelStaysWhereItIs) {
+TEST_F(PopoverFocus, FocusThatAlreadyLeftThePanelStaysWhereItIs) {
     t.click("trigger");
     set_open(true);
     t.click("outside");

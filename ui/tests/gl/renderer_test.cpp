@@ -18,12 +18,12 @@ namespace {
 using testing::channel_distance;
 using testing::offscreen;
 
-const ContentMask everywhere{{{0, 0}, {1e6f, 1e6f}}};
+using testing::unclipped;
 
 Quad solid_quad(Bounds b, std::uint32_t rgb_hex, float radius = 0) {
     Quad q;
     q.bounds = b;
-    q.clip = everywhere;
+    q.clip = unclipped;
     q.background = Background::solid(rgb(rgb_hex));
     q.corner_radii = Corners<float>::all(radius);
     return q;
@@ -170,7 +170,7 @@ Path rectangle_path(Bounds b, std::uint32_t rgb_hex) {
     p.points = {b.origin, {b.right(), b.top()}, {b.right(), b.bottom()}, {b.left(), b.bottom()}};
     p.contours = {{0, 4, true}};
     p.bounds = b;
-    p.clip = everywhere;
+    p.clip = unclipped;
     p.color = rgb(rgb_hex);
     return p;
 }
@@ -197,9 +197,9 @@ TEST(Renderer, ImagesTakeOpacityAndGrayscale) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = pixels[i + 3] = 255;
     const AtlasTile tile = *images.insert(8, 8, pixels, 32);
     Scene scene;
-    scene.push(PolychromeSprite{{{0, 0}, {8, 8}}, everywhere, {}, tile, 1, false});
-    scene.push(PolychromeSprite{{{10, 0}, {8, 8}}, everywhere, {}, tile, 0.5f, false});
-    scene.push(PolychromeSprite{{{20, 0}, {8, 8}}, everywhere, {}, tile, 1, true});
+    scene.push(PolychromeSprite{{{0, 0}, {8, 8}}, unclipped, {}, tile, 1, false});
+    scene.push(PolychromeSprite{{{10, 0}, {8, 8}}, unclipped, {}, tile, 0.5f, false});
+    scene.push(PolychromeSprite{{{20, 0}, {8, 8}}, unclipped, {}, tile, 1, true});
     auto* r = offscreen();
     ASSERT_NE(r, nullptr);
     auto image = r->render(scene, {nullptr, &images}, {30, 8}, 1);
@@ -230,7 +230,7 @@ TEST(Renderer, RoundedClipsApplyInFramesBetweenFramesWithoutThem) {
     const auto frame = [](bool rounded) {
         Scene scene;
         Quad q = solid_quad({{0, 0}, {40, 40}}, 0x0000ff);
-        if (rounded) q.clip = everywhere.intersect({{0, 0}, {40, 40}}, Corners<float>::all(16));
+        if (rounded) q.clip = unclipped.intersect({{0, 0}, {40, 40}}, Corners<float>::all(16));
         scene.push(q);
         return render(scene, {40, 40});
     };
@@ -378,7 +378,7 @@ TEST(Renderer, AnOpaqueQuadOverTheWholeTargetBecomesTheClearColour) {
     Quad translucent = solid_quad({{0, 0}, {40, 30}}, 0);
     translucent.background = Background::solid(rgba(0x0000ff80));
     Quad in_rounded_clip = solid_quad({{0, 0}, {40, 30}}, 0x0000ff);
-    in_rounded_clip.clip = everywhere.intersect({{-10, -10}, {60, 50}}, Corners<float>::all(4));
+    in_rounded_clip.clip = unclipped.intersect({{-10, -10}, {60, 50}}, Corners<float>::all(4));
     const Case cases[] = {
         {"opaque, past the target's edges", solid_quad({{-5, -5}, {50, 40}}, 0x0000ff), 1},
         {"opaque, one pixel short of the right edge", solid_quad({{0, 0}, {39, 30}}, 0x0000ff), 3},
@@ -444,7 +444,7 @@ TEST(Renderer, AQuadWithAClearFillIsShadedOnlyAlongItsBorder) {
 TEST(Renderer, AShadowIsShadedOnlyOutsideTheBoxThatCastsIt) {
     Shadow shadow;
     shadow.bounds = {{20, 26}, {60, 40}};  // offset 6 px down
-    shadow.clip = everywhere;
+    shadow.clip = unclipped;
     shadow.corner_radii = Corners<float>::all(6);
     shadow.color = rgba(0x00000080);
     shadow.blur_radius = 10;

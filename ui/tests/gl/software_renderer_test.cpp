@@ -24,7 +24,7 @@ namespace ui {
 namespace {
 
 using testing::rounded_quad;
-const ContentMask everywhere = testing::unclipped;
+using testing::unclipped;
 
 // Premultiplied 0xAARRGGBB pixels of the framebuffer the offscreen renderer left bound, rows from the top.
 std::vector<std::uint32_t> read_bound_framebuffer(int w, int h) {
@@ -86,7 +86,7 @@ Path polygon(std::vector<Point> points, Hsla color, float stroke) {
     }
     p.points = std::move(points);
     p.bounds = Bounds::from_corners({l, t}, {r, b});
-    p.clip = everywhere;
+    p.clip = unclipped;
     p.color = color;
     p.stroke_width = stroke;
     return p;
@@ -126,37 +126,37 @@ const std::vector<Case>& cases() {
          }},
         {"rounded clips", [](Scene& s) {
              const ContentMask clip =
-                 everywhere.intersect({{4, 4}, {40, 36}}, Corners<float>::all(10)).intersect({{10, 2}, {40, 30}}, {12, 0, 6, 0});
+                 unclipped.intersect({{4, 4}, {40, 36}}, Corners<float>::all(10)).intersect({{10, 2}, {40, 30}}, {12, 0, 6, 0});
              s.push(rounded_quad({{0, 0}, {64, 48}}, Background::solid(rgb(0xef4444)), 0, clip));
              const auto& f = fixture();
              s.push(MonochromeSprite{{{8, 6}, {10, 14}}, clip, rgb(0x000000), f.glyph, 0});
              s.push(Underline{{6, 30}, 40, 2, rgb(0x2563eb), false, clip});
          }},
         {"shadows", [](Scene& s) {
-             s.push(Shadow{{{6, 6}, {24, 18}}, everywhere, Corners<float>::all(4), rgba(0x00000080), 0, {}, {}});
-             s.push(Shadow{{{36, 8}, {20, 16}}, everywhere, Corners<float>::all(6), rgba(0x1e3a8aa0), 8,
+             s.push(Shadow{{{6, 6}, {24, 18}}, unclipped, Corners<float>::all(4), rgba(0x00000080), 0, {}, {}});
+             s.push(Shadow{{{36, 8}, {20, 16}}, unclipped, Corners<float>::all(6), rgba(0x1e3a8aa0), 8,
                            {{36, 8}, {20, 16}}, Corners<float>::all(6)});
-             s.push(Shadow{{{8, 30}, {30, 10}}, everywhere, {}, rgba(0x000000c0), 3, {{10, 31}, {26, 8}}, {}});
+             s.push(Shadow{{{8, 30}, {30, 10}}, unclipped, {}, rgba(0x000000c0), 3, {{10, 31}, {26, 8}}, {}});
          }},
         {"glyphs", [](Scene& s) {
              const auto& f = fixture();
-             s.push(MonochromeSprite{{{2, 2}, {10, 14}}, everywhere, rgb(0x111827), f.glyph, 0});
-             s.push(MonochromeSprite{{{14.25f, 2.5f}, {10, 14}}, everywhere, rgba(0xdc2626c0), f.glyph, 0});
-             s.push(MonochromeSprite{{{28, 4}, {15, 21}}, everywhere, rgb(0x059669), f.glyph, 0});
-             s.push(MonochromeSprite{{{10, 26}, {10, 14}}, everywhere, rgb(0x1d4ed8), f.glyph, 0.6f});
+             s.push(MonochromeSprite{{{2, 2}, {10, 14}}, unclipped, rgb(0x111827), f.glyph, 0});
+             s.push(MonochromeSprite{{{14.25f, 2.5f}, {10, 14}}, unclipped, rgba(0xdc2626c0), f.glyph, 0});
+             s.push(MonochromeSprite{{{28, 4}, {15, 21}}, unclipped, rgb(0x059669), f.glyph, 0});
+             s.push(MonochromeSprite{{{10, 26}, {10, 14}}, unclipped, rgb(0x1d4ed8), f.glyph, 0.6f});
              s.push(MonochromeSprite{{{40, 26}, {10, 14}}, {{{0, 0}, {46, 36.5f}}}, rgb(0x000000), f.glyph, 0});
          }},
         {"images", [](Scene& s) {
              const auto& f = fixture();
-             s.push(PolychromeSprite{{{2, 2}, {12, 12}}, everywhere, {}, f.image, 1, false});
-             s.push(PolychromeSprite{{{18, 3}, {24, 24}}, everywhere, Corners<float>::all(7), f.image, 0.6f, false});
-             s.push(PolychromeSprite{{{44.5f, 10.25f}, {15, 18}}, everywhere, {}, f.image, 1, true});
+             s.push(PolychromeSprite{{{2, 2}, {12, 12}}, unclipped, {}, f.image, 1, false});
+             s.push(PolychromeSprite{{{18, 3}, {24, 24}}, unclipped, Corners<float>::all(7), f.image, 0.6f, false});
+             s.push(PolychromeSprite{{{44.5f, 10.25f}, {15, 18}}, unclipped, {}, f.image, 1, true});
          }},
         {"underlines", [](Scene& s) {
-             s.push(Underline{{4, 6}, 50, 1, rgb(0x2563eb), false, everywhere});
-             s.push(Underline{{4.5f, 12.3f}, 40, 1.5f, rgba(0xdc2626c0), false, everywhere});
-             s.push(Underline{{4, 22}, 50, 1, rgb(0xdc2626), true, everywhere});
-             s.push(Underline{{6, 34}, 44, 2, rgb(0x059669), true, everywhere});
+             s.push(Underline{{4, 6}, 50, 1, rgb(0x2563eb), false, unclipped});
+             s.push(Underline{{4.5f, 12.3f}, 40, 1.5f, rgba(0xdc2626c0), false, unclipped});
+             s.push(Underline{{4, 22}, 50, 1, rgb(0xdc2626), true, unclipped});
+             s.push(Underline{{6, 34}, 44, 2, rgb(0x059669), true, unclipped});
          }},
         {"paths", [](Scene& s) {
              s.push(polygon({{4, 4}, {40, 10}, {20, 40}}, rgba(0x7c3aedd0), 0));
@@ -287,7 +287,7 @@ TEST(SoftwareRenderer, APartialFrameWritesOnlyItsAreasAndThereAsTheWholeFrame) {
                         Background::solid(rgb(0xfafafa))));
         scene.push(rounded_quad({{4, 4}, {40, 30}}, Background::dots(rgb(0x9ca3af), 5, 2)));
         scene.push(rounded_quad({{10.5f, 12}, {30, 20}}, Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 6));
-        scene.push(MonochromeSprite{{{30, 20}, {10, 14}}, everywhere, rgb(0x111827), fixture().glyph, 0});
+        scene.push(MonochromeSprite{{{30, 20}, {10, 14}}, unclipped, rgb(0x111827), fixture().glyph, 0});
         for (const float scale : {1.0f, 2.0f}) {
             SCOPED_TRACE(::testing::Message() << "inset " << panel_inset << ", scale " << scale);
             const int w = static_cast<int>(64 * scale), h = static_cast<int>(48 * scale);
@@ -321,12 +321,12 @@ TEST(SoftwareRenderer, AFrameDrawnInBandsEqualsOneDrawnOnOneThread) {
     Scene scene;
     for (int i = 0; i < 60; ++i) {
         const float x = static_cast<float>(i % 10) * 64, y = static_cast<float>(i / 10) * 80;
-        scene.push(Shadow{{{x + 4, y + 6}, {52, 60}}, everywhere, Corners<float>::all(8), rgba(0x00000060), 10, {}, {}});
+        scene.push(Shadow{{{x + 4, y + 6}, {52, 60}}, unclipped, Corners<float>::all(8), rgba(0x00000060), 10, {}, {}});
         Quad card = rounded_quad({{x + 4, y + 4}, {52, 60}}, Background::solid(rgba(0xffffffe0)), 8);
         card.border_color = rgb(0xd1d5db);
         card.border_widths = Edges<float>::all(1);
         scene.push(card);
-        scene.push(MonochromeSprite{{{x + 10, y + 10}, {10, 14}}, everywhere, rgb(0x111827), fixture().glyph, 0});
+        scene.push(MonochromeSprite{{{x + 10, y + 10}, {10, 14}}, unclipped, rgb(0x111827), fixture().glyph, 0});
     }
     const int w = 1280, h = 960;
     std::vector<std::uint32_t> one(static_cast<std::size_t>(w * h)), many(one.size());

@@ -28,7 +28,7 @@ namespace orvane {
 
 namespace {
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float AREA_EPSILON = std::numeric_limits<float>::epsilon();
 
 float clamp01(float v) noexcept { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
 float clamp_inset(float inset) noexcept { return inset >= 0.0f ? (inset <= 0.45f ? inset : 0.45f) : 0.0f; }
@@ -382,13 +382,13 @@ ColorAreaThumbMotionFrame color_area_thumb_motion(const ui::ElementId& id, bool 
         write = true;
     }
     const bool reduced = ActiveTheme::reduce_motion(app);
-    if (reduced && std::fabs(*motion.size - to) > EPSILON) {
+    if (reduced && std::fabs(*motion.size - to) > AREA_EPSILON) {
         motion.from = to;
         *motion.size = to;
         write = true;
     }
     if (write) slot.update(app, [&](ColorAreaThumbMotion& m) { m = motion; });
-    const bool animate = motion.generation != 0 && !reduced && std::fabs(motion.from - to) > EPSILON;
+    const bool animate = motion.generation != 0 && !reduced && std::fabs(motion.from - to) > AREA_EPSILON;
     return {id, motion.generation, motion.from, to, motion.size, animate};
 }
 

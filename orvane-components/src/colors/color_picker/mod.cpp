@@ -14,7 +14,7 @@ namespace orvane {
 
 namespace {
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float HSB_EPSILON = std::numeric_limits<float>::epsilon();
 
 // Limits to lo..hi; NaN becomes lo (std::clamp would pass it through).
 constexpr float clamp_to(float v, float lo, float hi) noexcept { return v >= lo ? (v <= hi ? v : hi) : lo; }
@@ -114,7 +114,7 @@ PickerColor PickerColor::from_rgb(float r, float g, float b) noexcept {
     const float min = std::fmin(r, std::fmin(g, b));
     const float delta = max - min;
     float hue = 0;
-    if (delta > EPSILON) {
+    if (delta > HSB_EPSILON) {
         // Exact comparisons pick the branch: red wins a tie over green, green over blue.
         if (max == r) {
             hue = 60.0f * std::fmod((g - b) / delta, 6.0f);
@@ -125,7 +125,7 @@ PickerColor PickerColor::from_rgb(float r, float g, float b) noexcept {
         }
     }
     PickerColor c;
-    c.c_ = {normalize_hue(hue), max <= EPSILON ? 0.0f : delta / max, max, 1};
+    c.c_ = {normalize_hue(hue), max <= HSB_EPSILON ? 0.0f : delta / max, max, 1};
     return c;
 }
 
@@ -200,7 +200,7 @@ float PickerColor::hsl_saturation() const noexcept {
     if (hsl_) return hsl_->saturation;
     const float l = c_.brightness * (1.0f - c_.saturation / 2.0f);
     const float d = std::fmin(l, 1.0f - l);
-    return d <= EPSILON ? 0.0f : clamp_to((c_.brightness - l) / d, 0, 1);
+    return d <= HSB_EPSILON ? 0.0f : clamp_to((c_.brightness - l) / d, 0, 1);
 }
 
 float PickerColor::hsl_lightness() const noexcept {
@@ -211,7 +211,7 @@ float PickerColor::hsl_lightness() const noexcept {
 PickerColor PickerColor::with_hsl_channels(float saturation, float lightness) const noexcept {
     const float v = lightness + saturation * std::fmin(lightness, 1.0f - lightness);
     PickerColor c = *this;
-    c.c_.saturation = v <= EPSILON ? 0.0f : clamp_to(2.0f * (1.0f - lightness / v), 0, 1);
+    c.c_.saturation = v <= HSB_EPSILON ? 0.0f : clamp_to(2.0f * (1.0f - lightness / v), 0, 1);
     c.c_.brightness = v;
     c.hsl_ = HslPair{saturation, lightness};
     return c;

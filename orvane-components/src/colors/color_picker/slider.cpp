@@ -25,7 +25,7 @@ namespace orvane {
 
 namespace {
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float COLOR_SLIDER_EPSILON = std::numeric_limits<float>::epsilon();
 constexpr float INSET = COLOR_SLIDER_TRACK_INSET_PX;
 
 float clamp01(float v) noexcept { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
@@ -104,20 +104,21 @@ ColorSliderThumbMotionFrame color_slider_thumb_motion(const ui::ElementId& id, f
     });
     ColorSliderThumbMotion motion = slot.read(app);
     bool write = false;
-    if (std::fabs(motion.target - target) > EPSILON) {
+    if (std::fabs(motion.target - target) > COLOR_SLIDER_EPSILON) {
         motion.target = target;
         ++motion.generation;
         motion.from = *motion.position;  // a new target mid-slide starts from where the thumb is drawn
         write = true;
     }
     const bool reduced = ActiveTheme::reduce_motion(app);
-    if (reduced && std::fabs(*motion.position - target) > EPSILON) {
+    if (reduced && std::fabs(*motion.position - target) > COLOR_SLIDER_EPSILON) {
         motion.from = target;
         *motion.position = target;
         write = true;
     }
     if (write) slot.update(app, [&](ColorSliderThumbMotion& m) { m = motion; });
-    const bool animate = motion.generation != 0 && !reduced && std::fabs(motion.from - target) > EPSILON;
+    const bool animate =
+        motion.generation != 0 && !reduced && std::fabs(motion.from - target) > COLOR_SLIDER_EPSILON;
     return {id, motion.generation, motion.from, target, motion.position, animate};
 }
 

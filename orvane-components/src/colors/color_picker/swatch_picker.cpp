@@ -118,7 +118,7 @@ bool ColorSwatchPicker::swatch_disabled(std::size_t i) const { return f_.is_disa
 
 namespace {
 
-using Frame = detail::SwatchPickerFrame;
+using detail::SwatchPickerFrame;
 
 void set_cursor(const ui::Handle<std::size_t>& cursor, std::size_t i, ui::App& app) {
     cursor.update(app, [&](std::size_t& c, ui::Context<std::size_t>& cx) {
@@ -186,7 +186,7 @@ std::optional<std::size_t> key_target(std::string_view key, std::size_t i, const
     return std::nullopt;
 }
 
-ui::Div wire_keys(ui::Div cell, std::size_t i, const Frame& f, const Commit& commit) {
+ui::Div wire_keys(ui::Div cell, std::size_t i, const SwatchPickerFrame& f, const Commit& commit) {
     return std::move(cell)
         .capture_key_down([](const ui::KeyDownEvent& e, ui::Window& window, ui::App&) {
             // The framework's own keyboard click would choose a second time.
@@ -209,8 +209,8 @@ ui::Div wire_keys(ui::Div cell, std::size_t i, const Frame& f, const Commit& com
         });
 }
 
-ui::Div wire_pointer(ui::Div cell, std::size_t i, const util::InteractionHandle& slot, const Frame& f,
-                     const Commit& commit, ui::App& app) {
+ui::Div wire_pointer(ui::Div cell, std::size_t i, const util::InteractionHandle& slot,
+                     const SwatchPickerFrame& f, const Commit& commit, ui::App& app) {
     cell = util::track_interaction_on_mouse_down(
         std::move(cell), slot,
         [i, cursor = f.cursor, pointer_focus = f.pointer_focus, focus = f.focus](const ui::MouseDownEvent&,
@@ -228,7 +228,7 @@ ui::Div wire_pointer(ui::Div cell, std::size_t i, const util::InteractionHandle&
 
 // The built-in colour surface at scale s: the theme's secondary surface behind the swatch's colour.
 ui::AnyElement colour_surface(const ui::ElementId& item, const anim::Tween<float>& scale, ui::Hsla colour,
-                              const Frame& f) {
+                              const SwatchPickerFrame& f) {
     const float r = f.geometry.surface_radius;
     const auto box = [&](float s) {
         return ui::div().w(ui::relative(s)).h(ui::relative(s)).rounded(r * s).flex_shrink_0().overflow_hidden().bg(
@@ -253,7 +253,7 @@ ui::AnyElement colour_surface(const ui::ElementId& item, const anim::Tween<float
 }
 
 ui::AnyElement selection_border(const ui::ElementId& item, const anim::Tween<ui::Hsla>& border, bool selected,
-                                const Frame& f) {
+                                const SwatchPickerFrame& f) {
     ui::Div overlay = ui::div()
                           .absolute()
                           .inset(ui::px(0))
@@ -277,7 +277,7 @@ ui::AnyElement selection_border(const ui::ElementId& item, const anim::Tween<ui:
 
 // The check mark's layer: a centred clipping box of edge / 3 times the tween's value over the cell.
 std::optional<ui::AnyElement> check_layer(const ui::ElementId& item, const anim::Tween<float>& scale,
-                                          ui::AnyElement content, const Frame& f) {
+                                          ui::AnyElement content, const SwatchPickerFrame& f) {
     const bool animates = scale.animates(f.reduced);
     if (scale.target() == 0 && !animates) {
         scale.settle();

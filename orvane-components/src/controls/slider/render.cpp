@@ -30,7 +30,7 @@ namespace {
 using slider::Geometry;
 using util::SxCorners;
 
-constexpr float EPSILON = std::numeric_limits<float>::epsilon();
+constexpr float SLIDER_EPSILON = std::numeric_limits<float>::epsilon();
 
 // A thumb's press-scale motion: the last target, its generation, where the running motion started
 // and the scale last painted.
@@ -189,13 +189,14 @@ SliderThumbMotionFrame slider_thumb_motion(const ui::ElementId& id, float target
         return SliderThumbMotion{target, 0, target, std::make_shared<float>(target)};
     });
     SliderThumbMotion record = slot.read(app);
-    if (std::fabs(record.target - target) > EPSILON) {
+    if (std::fabs(record.target - target) > SLIDER_EPSILON) {
         record.from = *record.scale;
         record.target = target;
         record.generation += 1;
         slot.update(app, [&](SliderThumbMotion& stored) { stored = record; });
     }
-    const bool animate = record.generation != 0 && std::fabs(record.from - target) > EPSILON && !reduced;
+    const bool animate =
+        record.generation != 0 && std::fabs(record.from - target) > SLIDER_EPSILON && !reduced;
     return SliderThumbMotionFrame{id, record.generation, record.from, target, record.scale, animate};
 }
 

@@ -45,7 +45,7 @@ struct DayListeners {
 };
 
 // What every day cell of one frame reads.
-struct Frame {
+struct CalendarFrame {
     const Calendar::Fields& f;
     const CalendarCommon& c;
     const CalendarSystem& system;
@@ -87,7 +87,7 @@ struct Pick {
     }
 };
 
-Pick pick_of(const Frame& fr) {
+Pick pick_of(const CalendarFrame& fr) {
     return Pick{fr.f.state, fr.f.selection_mode, fr.anchor, fr.f.on_change, fr.f.on_change_all};
 }
 
@@ -146,7 +146,7 @@ struct DayFlags {
     bool today = false;
 };
 
-DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool outside) {
+DayFlags day_flags(const CalendarFrame& fr, const Date& date, std::int64_t day, bool outside) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     DayFlags d;
@@ -165,7 +165,7 @@ DayFlags day_flags(const Frame& fr, const Date& date, std::int64_t day, bool out
 
 // The circle's look by the first state that applies: outside the month, selected, disabled or
 // unavailable, today, plain. Set in place: a box is large and every cell of every frame has one.
-void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside, ui::App& app) {
+void day_look(ui::Div& circle, const CalendarFrame& fr, const DayFlags& d, bool outside, ui::App& app) {
     const ThemeColors& colors = *fr.colors;
     const RoleColor& marker = fr.c.is_invalid ? colors.danger : colors.accent;
     if (outside) {
@@ -197,8 +197,8 @@ void day_look(ui::Div& circle, const Frame& fr, const DayFlags& d, bool outside,
 }
 
 // `month`: the cell is in a month grid, not a week or day grid.
-ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool month, ui::ElementId name,
-                        ui::SharedString label, ui::App& app) {
+ui::AnyElement day_cell(const CalendarFrame& fr, const Date& date, bool outside, bool month,
+                        ui::ElementId name, ui::SharedString label, ui::App& app) {
     const Calendar::Fields& f = fr.f;
     const CalendarCommon& c = fr.c;
     const std::int64_t day = calendar::days_from_civil(date);
@@ -236,8 +236,8 @@ ui::AnyElement day_cell(const Frame& fr, const Date& date, bool outside, bool mo
     return slot;
 }
 
-ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calendar_parts::Layout& layout,
-                    ui::App& app) {
+ui::AnyElement grid(const CalendarFrame& fr, std::optional<YearMonth> month,
+                    const calendar_parts::Layout& layout, ui::App& app) {
     const auto cell = [&](const Date& date, bool outside, std::size_t, ui::ElementId name, ui::SharedString label) {
         return day_cell(fr, date, outside, month.has_value(), std::move(name), std::move(label), app);
     };
@@ -259,7 +259,7 @@ ui::AnyElement grid(const Frame& fr, std::optional<YearMonth> month, const calen
 
 // Enter and Space pick the focused date; navigation keys move the cursor (or, with a controlled
 // focused date, only report the move) and re-anchor the view when the cursor leaves it.
-ui::Div with_grid_keys(ui::Div root, const Frame& fr, calendar_keys::DayGrid grid, Date start) {
+ui::Div with_grid_keys(ui::Div root, const CalendarFrame& fr, calendar_keys::DayGrid grid, Date start) {
     struct Keys {
         calendar_parts::Slots slots;
         std::vector<ui::FocusHandle> headings;
@@ -365,8 +365,8 @@ ui::AnyElement Calendar::render(ui::Window& window, ui::App& app) && {
 
     const Date today = Date::today(app);
     const std::optional<Date> ring = calendar_parts::ring_date(chrome, focused, state.selected, today, window, app);
-    Frame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
-             calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
+    CalendarFrame fr{f, c, system, chrome, state.selected, state.selected_dates, today, ring, anchor,
+                     calendar_parts::first_visible_day(layout), layout.widths.cell, nullptr};
     fr.click = std::make_shared<const DayClick>(DayClick{pick_of(fr), chrome.slots.cursor, c.on_focus_change});
     const auto& listeners = window
                                 .keyed_state<std::shared_ptr<DayListeners>>(element_id::scoped(f.id, "day-listeners"),

@@ -22,7 +22,7 @@ ui::ElementId resize_id(std::size_t c) { return indexed(kBase, "resize", c); }
 ui::AnyElement text(const char* s) { return ui::Text(ui::SharedString(std::string_view(s))); }
 
 // What the table reported, and the values a controlling caller passes back.
-struct Log {
+struct Reports {
     std::vector<K> selections;
     std::vector<SortDescriptor> sorts;
     std::vector<std::size_t> clicks;
@@ -31,7 +31,7 @@ struct Log {
 };
 
 struct Tables : orvane_test::ComponentTest {
-    Log log;
+    Reports log;
 
     OnTableSelectionChange record_selection() {
         return [this](const K& keys, ui::Window&, ui::App&) { log.selections.push_back(keys); };

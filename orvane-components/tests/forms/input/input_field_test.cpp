@@ -432,9 +432,10 @@ TEST_F(Fields, ADragHeldPastAnEdgeScrollsTheRowThatWayUntilReleased) {
 // its first frame; what it draws does not change with it, so it asks for no second frame. A value wider
 // than the row still does, in case the width changes what it shows.
 TEST_F(Fields, AFieldThatAppearsUnfocusedDrawsOneFrame) {
+    bool shown = false;  // outlives the loop: setting the state draws the view shown before
     for (const std::size_t length : {5u, 400u}) {
+        shown = false;
         set(state, std::string(length, 'w'), 0, 0);
-        bool shown = false;
         show([&]() -> ui::AnyElement { return shown ? ui::AnyElement(Input(state)) : ui::AnyElement(ui::div()); });
         shown = true;
         const std::uint64_t frames = t.window().frame_count();
