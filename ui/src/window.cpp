@@ -424,8 +424,9 @@ bool finite_bounds(const Bounds& b) noexcept {
            std::isfinite(b.size.height) && b.size.width >= 0 && b.size.height >= 0;
 }
 
-// Visible through the clip: a primitive entirely outside it is dropped.
-bool visible_in(const Bounds& b, const ContentMask& mask) noexcept {
+// Visible through the clip: a primitive entirely outside it is dropped. Asked once per glyph, so kept
+// inline whatever else this file grows.
+[[gnu::always_inline]] inline bool visible_in(const Bounds& b, const ContentMask& mask) noexcept {
     return !mask.bounds.empty() && b.intersects(mask.bounds);
 }
 

@@ -481,6 +481,27 @@ TEST_F(TextSystemTest, PaintsGlyphSpritesFromTheAtlas) {
     EXPECT_EQ(text.stats().glyphs, tiles);
 }
 
+// A lone space, plain or no-break, draws nothing (face 0, no sprite looked up); a space carrying a
+// combining mark is one cluster with it, and the mark still draws, left to right and right to left.
+TEST_F(TextSystemTest, LoneSpacesDrawNothingAndAMarkOnASpaceStillDraws) {
+    const struct {
+        std::string text;
+        std::size_t blank, inked;
+    } cases[] = {
+        {"a b\u00A0c \u0301d", 2, 5},
+        {"\u05E9 \u05DC \u05B8\u05DD", 1, 4},
+    };
+    for (const auto& c : cases) {
+        const auto line = text.shape_line(c.text, ui_font, 14);
+        std::size_t blank = 0;
+        for (const auto& g : line->glyphs) blank += g.face == 0;
+        EXPECT_EQ(blank, c.blank) << c.text;
+        ui::Scene scene;
+        text.paint_line(scene, *line, {0, 20}, ui::black(), {}, 1);
+        EXPECT_EQ(scene.monochrome_sprites().size(), c.inked) << c.text;
+    }
+}
+
 TEST(ColourGlyphs, EmojiDrawInTheirOwnColoursAtTheTextSize) {
     ui::Atlas mono{ui::AtlasKind::Monochrome}, colour{ui::AtlasKind::Polychrome};
     TextSystem text{mono, {}, &colour};

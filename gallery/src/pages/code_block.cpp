@@ -1,5 +1,6 @@
 #include "pages/code_block.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,26 @@ const ShownCode& shown_code(std::string_view code) {
     });
 }
 
+// What a collapsed body draws: the lines that reach into its clip, and their highlights. The rest
+// would be laid out and styled every frame to stay hidden, on pages that show dozens of long snippets.
+const ShownCode& collapsed_code(std::string_view code) {
+    constexpr auto SHOWN_LINES =
+        static_cast<std::size_t>((style::COLLAPSED_MAX_HEIGHT - style::BODY_PADDING_Y) / style::BODY_LINE_HEIGHT) + 1;
+    static TextMemo<ShownCode> memo;
+    return memo.get(code, {}, [&] {
+        const ShownCode& whole = shown_code(code);
+        const std::string_view text = whole.text.view();
+        std::size_t end = 0;
+        for (std::size_t line = 0; line < SHOWN_LINES && end != std::string_view::npos; ++line)
+            end = text.find('\n', line == 0 ? 0 : end + 1);
+        if (end == std::string_view::npos) return whole;
+        ShownCode head{ui::SharedString(std::string(text.substr(0, end))), {}};
+        for (const ui::Highlight& h : whole.highlights)
+            if (h.start < end) head.highlights.push_back({h.start, std::min(h.end, end), h.style});
+        return head;
+    });
+}
+
 // The block's Copy and expand buttons: the library's small tertiary button.
 orvane::Button block_button(const ui::ElementId& id, std::string_view label) {
     return orvane::Button(id)
@@ -86,7 +107,7 @@ ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App
 }
 
 ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped) {
-    const ShownCode& shown = shown_code(code);
+    const ShownCode& shown = clipped ? collapsed_code(code) : shown_code(code);
     auto text = ui::StyledText(shown.text).with_highlights(shown.highlights);
     auto box = ui::div()
                    .id(ids.content)

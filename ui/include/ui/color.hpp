@@ -24,7 +24,12 @@ struct Hsla {
     [[nodiscard]] Rgba to_rgb() const noexcept;
     [[nodiscard]] constexpr bool is_transparent() const noexcept { return a == 0.0f; }
     // The same colour with its alpha multiplied by `factor` (opacity down the tree).
-    [[nodiscard]] constexpr Hsla fade(float factor) const noexcept { return {h, s, l, a * clamp_unit(factor)}; }
+    // Asked for every primitive painted, so it touches the alpha alone.
+    [[nodiscard]] constexpr Hsla fade(float factor) const noexcept {
+        Hsla faded = *this;
+        faded.a = clamp_unit(a * clamp_unit(factor));
+        return faded;
+    }
 
     // The standard RGB-to-HSL conversion (red tested first, then green) of the clamped channels;
     // channels closer together than 2^-16 count as grey: hue 0, saturation 0.

@@ -20,6 +20,18 @@ struct Shaper::Item {
 
 namespace {
 
+// A space that is the only glyph of its cluster, and its cluster that space alone: it has no ink, so
+// it is drawn as nothing (face 0) without a sprite lookup. Spaces are a good part of every text.
+bool blank_space(const hb_glyph_info_t* info, unsigned count, unsigned g, const Decoded& d, std::size_t item_end,
+                 bool rtl) {
+    if (d.ch != U' ' && d.ch != U'\u00A0') return false;
+    // Clusters are monotone: the glyphs next to this one in logical order hold the clusters around it.
+    const unsigned next = rtl ? (g == 0 ? count : g - 1) : g + 1;
+    const unsigned prev = rtl ? g + 1 : (g == 0 ? count : g - 1);
+    const std::size_t cluster_end = next < count ? info[next].cluster : item_end;
+    return cluster_end == info[g].cluster + d.length && (prev >= count || info[prev].cluster != info[g].cluster);
+}
+
 struct VisualRun {
     std::size_t start = 0, end = 0;
     bool rtl = false;
@@ -191,7 +203,7 @@ ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t e
                     }
                 }
                 ShapedGlyph out;
-                out.face = is_control(d.ch) ? 0 : item.face;
+                out.face = is_control(d.ch) || blank_space(info, count, g, d, item.end, item.rtl) ? 0 : item.face;
                 out.glyph = glyph;
                 out.x = pen + static_cast<float>(pos[g].x_offset) * k;
                 out.y = -static_cast<float>(pos[g].y_offset) * k;

@@ -312,6 +312,7 @@ void TextLeaf::paint_line(const text::ShapedLine& line, std::size_t shift, Point
     const ContentMask clip = window.content_mask();
     const float scale = window.scale_factor();
     for (const text::ShapedGlyph& g : line.glyphs) {
+        if (g.face == 0) continue;  // nothing to draw
         Hsla c = color_;
         const std::size_t at = g.byte_index + shift;
         const auto span = std::upper_bound(spans_.begin(), spans_.end(), at,

@@ -17,7 +17,7 @@ namespace ui::text {
 using FaceId = std::uint32_t;
 
 struct ShapedGlyph {
-    FaceId face = 0;
+    FaceId face = 0;  // 0: draws nothing (a control, a lone space)
     std::uint32_t glyph = 0;
     float x = 0;          // pen position from the line's left edge, offset included
     float y = 0;          // offset from the baseline, positive downwards
