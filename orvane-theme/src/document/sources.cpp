@@ -11,6 +11,12 @@
 #include "ui/app.hpp"
 #include "ui/text/utf8.hpp"
 
+// GCC 12 at -O1 takes the moved-from string inside a ThemeDocumentError variant, destroyed on the way
+// into std::unexpected, for uninitialised; the variant always holds a live alternative there.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace orvane {
 
 std::string path_text(const std::filesystem::path& path) {
