@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/scroll.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/text/text_system.hpp"
 #include "ui/window.hpp"
@@ -301,9 +303,13 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         .line_height(ui::LineHeight::pixels(LINE_HEIGHT))
         .font_family(family)
         .text_color(colors.field.foreground);
+    std::optional<ui::ScrollHandle> reveal;
     if (f_.bare) {
-        // Never narrower than its segments: the host's box grows round them instead.
-        box.flex_grow().flex_shrink();
+        // Shares its host's row, which may be narrower than its segments: it gives up the room between
+        // and inside them first (its gaps and the segments' padding shrink), then clips them and
+        // scrolls the focused one into view.
+        reveal = window.keyed_state<ui::ScrollHandle>(slot_id("scroll"), [] { return ui::ScrollHandle(); }).read(app);
+        box.gap(ui::px(0)).flex_grow().flex_shrink().min_w(ui::px(0)).overflow_x_scroll().track_scroll(*reveal);
     } else {
         const float padding = f_.padding_x.value_or(PADDING_X);
         const ui::Handle<WidestRun> widest =
@@ -353,9 +359,25 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         }
     }
     if (f_.full_width) box.w_full();
+    std::size_t placed = 0;  // the box's children so far
+    const auto place = [&](ui::AnyElement child) {
+        if (reveal && placed > 0) {
+            box.child(ui::div().w(ui::px(SEGMENT_GAP)).min_w(ui::px(0)).flex_shrink());
+            ++placed;
+        }
+        box.child(std::move(child));
+        ++placed;
+    };
+    std::optional<std::size_t> focused_child;
     if (f_.prefix) {
-        box.child(ui::div().flex().items_center().flex_none().mr(ui::px(4)).text_color(colors.field.placeholder).child(
+        place(ui::div().flex().items_center().flex_none().mr(ui::px(4)).text_color(colors.field.placeholder).child(
             std::move(*f_.prefix)));
+    }
+    std::optional<ui::text::Font> squeezed_font;
+    if (reveal && !f_.segment) {
+        ui::TextStyle style = window.text_style();
+        style.font_family = family;
+        squeezed_font = ui::text_font(style);
     }
 
     // ---- the segments
@@ -364,14 +386,20 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const ui::Hsla segment_color = date ? colors.field.foreground : colors.muted;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const FieldSegment segment = segments[i];
-        if (const std::string sep = separator(format, pattern, i); !sep.empty()) box.child(muted_text(sep, colors.muted));
+        if (const std::string sep = separator(format, pattern, i); !sep.empty()) place(muted_text(sep, colors.muted));
         const ui::SharedString shown(date_picker::segment_text(segment, display, look));
         ui::Div cell = ui::div()
                            .id(element_id::indexed(segment_base, "seg", i))
-                           .px(ui::px(SEGMENT_PADDING_X))
                            .py(ui::px(1))
                            .rounded(layout.radius_md())
                            .text_color(segment_color);
+        if (squeezed_font) {
+            // The padding as room round the centred text, which a squeeze takes back.
+            const float text = ui::text_system(app).line_width(shown.view(), *squeezed_font, util::FIELD_TEXT);
+            cell.flex().justify_center().w(ui::px(text + 2 * SEGMENT_PADDING_X)).min_w(ui::px(text)).flex_shrink();
+        } else {
+            cell.px(ui::px(SEGMENT_PADDING_X));
+        }
         if (f_.segment) {
             cell.child(f_.segment(segment, shown));
         } else {
@@ -394,14 +422,20 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         const ui::SharedString name =
             segment.date() ? segment.date()->a11y_label(app) : segment.time()->a11y_label(app);
         cell = a11y_text(a11y_named(std::move(cell), a11y::Role::TextInput, a11y::Name::labelled(name)), shown.view());
-        box.child(std::move(cell));
+        if (segment == focused) focused_child = placed + (reveal && placed > 0 ? 1 : 0);
+        place(std::move(cell));
         if (i + 1 == format.order.size() && !format.literals.back().empty()) {
-            box.child(muted_text(format.literals.back(), colors.muted));
+            place(muted_text(format.literals.back(), colors.muted));
         }
     }
-    if (pattern && !pattern->literals.back().empty()) box.child(muted_text(pattern->literals.back(), colors.muted));
+    if (reveal && focused_now && focused_child) {
+        reveal->scroll_to_item(*focused_child);
+    } else if (reveal && !within && reveal->offset().x != 0) {
+        reveal->set_offset({0, reveal->offset().y});  // at rest it shows where the value starts
+    }
+    if (pattern && !pattern->literals.back().empty()) place(muted_text(pattern->literals.back(), colors.muted));
     if (f_.suffix) {
-        box.child(ui::div().flex().items_center().flex_none().ml(ui::auto_length()).pl(ui::px(4)).text_color(colors.field.placeholder).child(
+        place(ui::div().flex().items_center().flex_none().ml(ui::auto_length()).pl(ui::px(4)).text_color(colors.field.placeholder).child(
             std::move(*f_.suffix)));
     }
     if (enabled) box = util::record_focus_bounds(std::move(box), focus, window, app);
