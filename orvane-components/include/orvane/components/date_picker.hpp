@@ -151,10 +151,8 @@ public:
     DateField&& locale(ui::SharedString tag) &&;
 
     // For the date pickers: no label column or hover fade (and with `bare` no box geometry or chrome),
-    // a bare field squeezed by a row narrower than its segments, a hook for the keys that open the
-    // popover, and reports of dates the constraints refuse.
+    // a hook for the keys that open the popover, and reports of dates the constraints refuse.
     DateField&& embedded(bool bare) &&;
-    DateField&& squeezed(bool on) &&;
     DateField&& on_picker_open(ui::Callback<void(ui::Window&, ui::App&)> hook) &&;
     DateField&& report_invalid_changes() &&;
 
@@ -193,7 +191,6 @@ private:
         OnChange on_change;
         bool embedded = false;
         bool bare = false;
-        bool squeezed = false;
         bool is_bare = false;
         bool focus_ring = true;
         std::optional<ui::SharedString> font_family;

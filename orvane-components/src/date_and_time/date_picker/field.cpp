@@ -59,8 +59,8 @@ std::string separator(const date_picker::RegionalDateFormat& format, const std::
     return t == 0 ? ", " + literal : literal;
 }
 
-// A squeezed bare field: the scroll that clips what does not fit, and the widths of the texts it
-// showed, in `font`.
+// A bare field's fit in its host's row: the scroll that clips what does not fit, and the widths of
+// the texts it showed, in `font`.
 struct BareFit {
     ui::ScrollHandle scroll;
     ui::SharedString font;
@@ -183,11 +183,6 @@ DateField&& DateField::value(std::optional<Date> date) && {
 DateField&& DateField::embedded(bool bare) && {
     f_.embedded = true;
     f_.bare = bare;
-    return std::move(*this);
-}
-
-DateField&& DateField::squeezed(bool on) && {
-    f_.squeezed = on;
     return std::move(*this);
 }
 
@@ -329,17 +324,14 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         .text_color(colors.field.foreground);
     std::optional<ui::Handle<BareFit>> fit;
     std::optional<ui::ScrollHandle> reveal;
-    const bool squeezed = f_.bare && f_.squeezed;
-    if (f_.bare) {
-        box.flex_grow().flex_shrink();
-        if (squeezed) {
-            // Its host's row is narrower than its segments: it gives up the room round its texts
-            // first (the segments' padding and the gaps, carried by the separators), then clips them
-            // and scrolls the focused one into view.
-            fit = window.keyed_state<BareFit>(slot_id("fit"), [] { return BareFit{}; });
-            reveal = fit->read(app).scroll;
-            box.gap(ui::px(0)).min_w(ui::px(0)).overflow_x_scroll().track_scroll(*reveal);
-        }
+    const bool gives_way = f_.bare;
+    if (gives_way) {
+        // Shares its host's row, which may be narrower than its segments: squeezed, it gives up the
+        // room round its texts first (the segments' padding and the gaps, carried by the separators),
+        // then clips them and scrolls the focused one into view.
+        fit = window.keyed_state<BareFit>(slot_id("fit"), [] { return BareFit{}; });
+        reveal = fit->read(app).scroll;
+        box.gap(ui::px(0)).flex_grow().flex_shrink().min_w(ui::px(0)).overflow_x_scroll().track_scroll(*reveal);
     } else {
         const float padding = f_.padding_x.value_or(PADDING_X);
         const ui::Handle<WidestRun> widest =
@@ -396,7 +388,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
             std::move(*f_.prefix)));
         ++placed;
     }
-    if (squeezed && fit->read(app).font != family) {
+    if (gives_way && fit->read(app).font != family) {
         fit->update(app, [&](BareFit& v) {
             v.font = family;
             v.widths.clear();
@@ -416,7 +408,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     };
     const auto literal = [&](std::string_view text) {
         ui::Div sep = muted_text(text, colors.muted);
-        if (squeezed) give_way(sep, text, SEGMENT_GAP);
+        if (gives_way) give_way(sep, text, SEGMENT_GAP);
         ++placed;
         return sep;
     };
@@ -434,7 +426,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
                            .py(ui::px(1))
                            .rounded(layout.radius_md())
                            .text_color(segment_color);
-        if (squeezed && !f_.segment) {
+        if (gives_way && !f_.segment) {
             give_way(cell, shown.view(), SEGMENT_PADDING_X);
         } else {
             cell.px(ui::px(SEGMENT_PADDING_X));

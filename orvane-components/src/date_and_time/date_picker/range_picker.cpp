@@ -6,8 +6,6 @@
 
 #include <map>
 #include <new>
-#include <optional>
-#include <span>
 
 #include "foundation/builder_setter.hpp"
 #include "foundation/library_key.hpp"
@@ -370,7 +368,7 @@ OnChange DateRangePicker::end_changed(const Frame& frame, bool is_end) const {
     };
 }
 
-ui::AnyElement DateRangePicker::end_field(const Frame& frame, bool is_end, PickerOpenHook open, bool squeezed) const {
+ui::AnyElement DateRangePicker::end_field(const Frame& frame, bool is_end, PickerOpenHook open) const {
     const RangeEnd& end = frame.at(is_end);
     DateField field = DateField(end.field)
                           .embedded(true)
@@ -382,8 +380,7 @@ ui::AnyElement DateRangePicker::end_field(const Frame& frame, bool is_end, Picke
                           .is_read_only(f_.is_read_only)
                           .report_invalid_changes()
                           .on_picker_open(std::move(open))
-                          .on_change(end_changed(frame, is_end))
-                          .squeezed(squeezed);
+                          .on_change(end_changed(frame, is_end));
     // The separator follows the start date wherever it ends: only the end takes the row's spare room.
     if (!is_end) field = std::move(field).auto_focus(f_.auto_focus).flex_grow(0);
     if (f_.locale) field = std::move(field).locale(*f_.locale);
@@ -413,17 +410,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
             if (!state->open) state->propose(true, w, a);
         });
     };
-    // While the group is narrower than the whole dates it holds, the fields give way. A frame that
-    // finds the dates overflowing lays the group out again before it is painted; the group's width as
-    // it would be unsqueezed says when they fit again.
-    const auto unsqueezed = util::state_slot<std::optional<float>>(window, base, "unsqueezed", std::nullopt);
-    if (const std::optional<float> natural = unsqueezed.read(app);
-        natural && anchor && *anchor && (*anchor)->size.width >= *natural - 0.5f) {
-        unsqueezed.update(app, [](std::optional<float>& v) { v.reset(); });
-    }
-    const bool squeezed = unsqueezed.read(app).has_value();
-    ui::AnyElement start = end_field(frame, false, open_from(0), squeezed);
-    ui::AnyElement end = end_field(frame, true, open_from(1), squeezed);
+    ui::AnyElement start = end_field(frame, false, open_from(0));
+    ui::AnyElement end = end_field(frame, true, open_from(1));
     ui::Div trigger = date_picker::picker_trigger(element_id::scoped(base, "trigger"), std::move(f_.trigger_indicator),
                                                   colors.field.placeholder, open, app);
     if (interactive) {
@@ -460,18 +448,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     const Validity shown = frame.shown();
     group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::field(f_.label, std::nullopt, shown));
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
-    if (!squeezed) {
-        group.on_children_prepainted([unsqueezed, anchor](std::span<const ui::Bounds> children, ui::Window& w, ui::App& a) {
-            if (children.empty() || !anchor || !*anchor) return;
-            const ui::Bounds& box = **anchor;
-            const float needed = children.back().right() + GROUP_PADDING_X - box.left();  // the trigger comes last
-            if (needed <= box.size.width + 0.5f) return;
-            unsqueezed.update(a, [&](std::optional<float>& v) { v = needed; });
-            w.settle_before_paint();
-        });
-    }
 
-    // The group fills the root.
+    // The group fills the root; where that is narrower than both whole dates the fields give way.
     ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(ROOT_GAP)), false,
                                      util::FIELD_WIDTH, date_picker::PICKER_MAX_WIDTH, ROOT_GAP)
                        .track_focus(scope);

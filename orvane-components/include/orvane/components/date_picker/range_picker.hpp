@@ -108,7 +108,7 @@ private:
     using OnCompleted = ui::Callback<void(const Date&, const Date&, ui::Window&, ui::App&)>;
     ui::AnyElement anatomy(const Frame& frame, ui::Window& window, ui::App& app) &&;
     [[nodiscard]] OnChange end_changed(const Frame& frame, bool end) const;
-    [[nodiscard]] ui::AnyElement end_field(const Frame& frame, bool end, PickerOpenHook open, bool squeezed) const;
+    [[nodiscard]] ui::AnyElement end_field(const Frame& frame, bool end, PickerOpenHook open) const;
     [[nodiscard]] OnCompleted completed(const Frame& frame, bool fully_open, PickerOpenHook close) const;
 
     struct Fields {
