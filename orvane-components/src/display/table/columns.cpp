@@ -46,17 +46,14 @@ ui::AnyElement table_width_probe(ui::Handle<MeasureBasis> basis) {
         const float width = bounds.size.width;
         const MeasureBasis& b = basis.read(app);
         if (b.stale_since) return;  // measured afresh on the next frame whatever this pass finds
-        if (b.width && std::abs(*b.width - width) < 0.5f) {
-            if (b.width_resets != 0) basis.update(app, [](MeasureBasis& v) { v.width_resets = 0; });
-            return;
-        }
-        bool stale = false;
+        const auto same = [&](std::optional<float> w) { return w && std::abs(*w - width) < 0.5f; };
+        if (same(b.width)) return;
+        const bool stale = b.width && !same(b.stale_width);
         basis.update(app, [&](MeasureBasis& v) {
-            stale = v.width && v.width_resets < 2;
             v.width = width;
             if (!stale) return;
             v.stale_since = window.frame_count();
-            ++v.width_resets;
+            v.stale_width = width;
         });
         // A frame of its own: a second build of this one would lay out with the same widths.
         if (stale) window.after_next_frame([](ui::Window& w, ui::App&) { w.refresh(); });

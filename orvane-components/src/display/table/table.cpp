@@ -193,7 +193,7 @@ TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<Selec
         // unmeasured and the frame's second build with what they measure, so the frame shown is aligned.
         const bool same_window = basis.viewport == window.viewport_size();
         const MeasureBasis next{window.viewport_size(), std::nullopt, std::nullopt,
-                                same_window ? basis.width_resets : std::uint8_t{0}};
+                                same_window ? basis.stale_width : std::nullopt};
         s.measure_basis.update(app, [&](MeasureBasis& v) { v = next; });
         s.measured_widths.update(app, [](OptionalWidths& v) { v.clear(); });
         s.measured_widths_now.clear();

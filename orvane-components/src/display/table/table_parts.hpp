@@ -149,9 +149,10 @@ struct MeasureBasis {
     ui::Size viewport;
     std::optional<float> width;                // the width the table was given, once laid out
     std::optional<std::uint64_t> stale_since;  // the frame that found the width changed
-    // Resets asked for by width changes alone, in a row: a table whose width follows its own columns
-    // (a parent sized to its content) stops asking after two, so it cannot ask forever.
-    std::uint8_t width_resets = 0;
+    // The width that last asked for measuring afresh. A table whose width follows its own columns (a
+    // parent sized to its content) would find the same width again after measuring afresh: then it
+    // keeps what it measured instead of asking forever.
+    std::optional<float> stale_width;
     friend bool operator==(const MeasureBasis&, const MeasureBasis&) = default;
 };
 
