@@ -235,6 +235,21 @@ TEST(TableWidths, FollowTheWidthNotItsHistory) {
             EXPECT_EQ(columns(resized), columns(fresh)) << box;
         }
     }
+    {
+        SCOPED_TRACE("a box narrowing frame by frame");
+        float box = 1200;
+        orvane_test::Harness animated(orvane_test::Stage{{1600, 800}});
+        animated.show(content(&box));
+        while (box > 500) {
+            box -= 100;
+            animated.t.redraw();
+        }
+        settle(animated);
+        orvane_test::Harness fresh(orvane_test::Stage{{1600, 800}});
+        fresh.show(content(&box));
+        settle(fresh);
+        EXPECT_EQ(columns(animated), columns(fresh));
+    }
 }
 
 // ------------------------------------------------------------------------------------------ sorting
