@@ -557,34 +557,42 @@ TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNot
     EXPECT_TRUE(g.t.shows_text("terms=accepted"));
 }
 
-// The outcome line under the form wraps within the form's width: a submission never moves the switch,
-// but for the message a refused one shows under it (the stage centres its content, so the message
-// and the 4 px above it lift the switch by half their height).
-TEST_F(SwitchPage, ASubmissionsOutcomeNeverMovesTheForm) {
+// A refused submission shows its message under the switch, and the stage centres its content, so the
+// message and the 4 px above it lift the switch by half their height; a passed one puts it back.
+TEST_F(SwitchPage, ASubmissionsOutcomeNeverMovesTheFormDown) {
     g.filter("form integration");
     const ui::Bounds before = *g.t.bounds_of(ui::ElementId("sw-form"));
     g.t.click(ui::ElementId("sw-form-submit"));
     g.t.advance(500);
     const auto message = g.t.bounds_of(orvane::element_id::scoped("sw-form", "field-error-panel"));
     ASSERT_TRUE(message);
-    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin.x, before.origin.x);
     EXPECT_NEAR(before.origin.y - g.t.bounds_of(ui::ElementId("sw-form"))->origin.y, (message->size.height + 4) / 2, 0.5);
     g.t.click(ui::ElementId("sw-form"));
     g.t.click(ui::ElementId("sw-form-submit"));
     g.t.advance(500);
-    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin, before.origin);
+    EXPECT_EQ(g.t.bounds_of(ui::ElementId("sw-form"))->origin.y, before.origin.y);
 }
 
-// The outcome wraps within the form's width instead of running on past it.
-TEST_F(SwitchPage, TheOutcomeWrapsWithinTheForm) {
+// The line under the form is a plain paragraph: the opening hint reads on one line, starting under the
+// switch, and a long outcome wraps instead of running on.
+TEST_F(SwitchPage, TheHintTakesOneLineAndALongOutcomeWraps) {
     g.filter("form integration");
-    const auto toggle = g.t.bounds_of(ui::ElementId("sw-form"));
-    const auto button = g.t.bounds_of(ui::ElementId("sw-form-submit"));
-    const auto outcome = g.t.bounds_for_selector("outcome-line");
-    ASSERT_TRUE(toggle && button && outcome);
-    EXPECT_EQ(outcome->left(), toggle->left());
-    EXPECT_LE(outcome->right(), std::max(toggle->right(), button->right()));
-    EXPECT_GT(outcome->size.height, 24);  // the opening hint takes more than one line there
+    const auto painted = [&](std::string_view text) -> std::optional<ui::Bounds> {
+        for (const auto& p : g.t.window().painted_texts())
+            if (p.text.view() == text) return p.bounds;
+        return std::nullopt;
+    };
+    const auto hint = painted("Toggle the required switch, then submit the live form field.");
+    ASSERT_TRUE(hint);
+    EXPECT_LE(hint->size.height, 24);
+    EXPECT_EQ(hint->left(), g.t.bounds_of(ui::ElementId("sw-form"))->left());
+    std::string long_outcome = "terms=";
+    for (int i = 0; i < 12; ++i) long_outcome += "accepted and then accepted again ";
+    g.change([&](gallery::Gallery& s) { s.input_submitted = long_outcome; });
+    const auto outcome = painted(long_outcome);
+    ASSERT_TRUE(outcome);
+    EXPECT_GT(outcome->size.height, 24);
+    EXPECT_LE(outcome->size.width, 720);
 }
 
 // ------------------------------------------------------------------------------------ Fieldset

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/builder_setter.hpp"
@@ -23,6 +25,7 @@
 #include "orvane/components/state.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/scroll.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/text/text_system.hpp"
 #include "ui/window.hpp"
@@ -55,6 +58,24 @@ std::string separator(const date_picker::RegionalDateFormat& format, const std::
     const std::string& literal = pattern->literals[t];
     return t == 0 ? ", " + literal : literal;
 }
+
+// A bare field's fit in its host's row: the scroll that clips what does not fit, and the widths of
+// the texts it showed, in `font`.
+struct BareFit {
+    ui::ScrollHandle scroll;
+    ui::SharedString font;
+    std::vector<std::pair<std::string, float>> widths;
+
+    [[nodiscard]] std::optional<float> width_of(std::string_view text) const {
+        for (const auto& [t, w] : widths)
+            if (t == text) return w;
+        return std::nullopt;
+    }
+    void remember(std::string_view text, float width) {
+        if (widths.size() >= 32) widths.clear();  // a few segments' values and the separators
+        widths.emplace_back(text, width);
+    }
+};
 
 // What the widest value of a field's format was measured for, and its width.
 struct WidestRun {
@@ -301,9 +322,16 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         .line_height(ui::LineHeight::pixels(LINE_HEIGHT))
         .font_family(family)
         .text_color(colors.field.foreground);
-    if (f_.bare) {
-        // Never narrower than its segments: the host's box grows round them instead.
-        box.flex_grow().flex_shrink();
+    std::optional<ui::Handle<BareFit>> fit;
+    std::optional<ui::ScrollHandle> reveal;
+    const bool gives_way = f_.bare;
+    if (gives_way) {
+        // Shares its host's row, which may be narrower than its segments: squeezed, it gives up the
+        // room round its texts first (the segments' padding and the gaps, carried by the separators),
+        // then clips them and scrolls the focused one into view.
+        fit = window.keyed_state<BareFit>(slot_id("fit"), [] { return BareFit{}; });
+        reveal = fit->read(app).scroll;
+        box.gap(ui::px(0)).flex_grow().flex_shrink().min_w(ui::px(0)).overflow_x_scroll().track_scroll(*reveal);
     } else {
         const float padding = f_.padding_x.value_or(PADDING_X);
         const ui::Handle<WidestRun> widest =
@@ -353,10 +381,37 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         }
     }
     if (f_.full_width) box.w_full();
+    std::size_t placed = 0;  // the box's children so far, to find the focused segment among them
+    std::optional<std::size_t> focused_child;
     if (f_.prefix) {
         box.child(ui::div().flex().items_center().flex_none().mr(ui::px(4)).text_color(colors.field.placeholder).child(
             std::move(*f_.prefix)));
+        ++placed;
     }
+    if (gives_way && fit->read(app).font != family) {
+        fit->update(app, [&](BareFit& v) {
+            v.font = family;
+            v.widths.clear();
+        });
+    }
+    const BareFit* fit_now = fit ? &fit->read(app) : nullptr;
+    // A text centred in `room` on each side, which a squeeze takes back.
+    const auto give_way = [&](ui::Div& element, std::string_view text, float room) {
+        std::optional<float> width = fit_now->width_of(text);
+        if (!width) {
+            ui::TextStyle style = window.text_style();
+            style.font_family = family;
+            width = ui::text_system(app).line_width(text, ui::text_font(style), util::FIELD_TEXT);
+            fit->update(app, [&](BareFit& v) { v.remember(text, *width); });
+        }
+        element.flex().justify_center().w(ui::px(*width + 2 * room)).min_w(ui::px(*width)).flex_shrink();
+    };
+    const auto literal = [&](std::string_view text) {
+        ui::Div sep = muted_text(text, colors.muted);
+        if (gives_way) give_way(sep, text, SEGMENT_GAP);
+        ++placed;
+        return sep;
+    };
 
     // ---- the segments
     const date_picker::SegmentLook look{format, pattern, twelve, f_.should_force_leading_zeros};
@@ -364,14 +419,18 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const ui::Hsla segment_color = date ? colors.field.foreground : colors.muted;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const FieldSegment segment = segments[i];
-        if (const std::string sep = separator(format, pattern, i); !sep.empty()) box.child(muted_text(sep, colors.muted));
+        if (const std::string sep = separator(format, pattern, i); !sep.empty()) box.child(literal(sep));
         const ui::SharedString shown(date_picker::segment_text(segment, display, look));
         ui::Div cell = ui::div()
                            .id(element_id::indexed(segment_base, "seg", i))
-                           .px(ui::px(SEGMENT_PADDING_X))
                            .py(ui::px(1))
                            .rounded(layout.radius_md())
                            .text_color(segment_color);
+        if (gives_way && !f_.segment) {
+            give_way(cell, shown.view(), SEGMENT_PADDING_X);
+        } else {
+            cell.px(ui::px(SEGMENT_PADDING_X));
+        }
         if (f_.segment) {
             cell.child(f_.segment(segment, shown));
         } else {
@@ -394,12 +453,17 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
         const ui::SharedString name =
             segment.date() ? segment.date()->a11y_label(app) : segment.time()->a11y_label(app);
         cell = a11y_text(a11y_named(std::move(cell), a11y::Role::TextInput, a11y::Name::labelled(name)), shown.view());
+        if (segment == focused) focused_child = placed;
         box.child(std::move(cell));
-        if (i + 1 == format.order.size() && !format.literals.back().empty()) {
-            box.child(muted_text(format.literals.back(), colors.muted));
-        }
+        ++placed;
+        if (i + 1 == format.order.size() && !format.literals.back().empty()) box.child(literal(format.literals.back()));
     }
-    if (pattern && !pattern->literals.back().empty()) box.child(muted_text(pattern->literals.back(), colors.muted));
+    if (reveal && focused_now && focused_child) {
+        reveal->scroll_to_item(*focused_child);
+    } else if (reveal && !within && reveal->offset().x != 0) {
+        reveal->set_offset({0, reveal->offset().y});  // at rest it shows where the value starts
+    }
+    if (pattern && !pattern->literals.back().empty()) box.child(literal(pattern->literals.back()));
     if (f_.suffix) {
         box.child(ui::div().flex().items_center().flex_none().ml(ui::auto_length()).pl(ui::px(4)).text_color(colors.field.placeholder).child(
             std::move(*f_.suffix)));

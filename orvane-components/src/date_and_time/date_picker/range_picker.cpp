@@ -434,7 +434,7 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
                         .flex_row()
                         .items_center()
                         .gap(ui::px(4))
-                        .min_w(ui::relative(1))
+                        .w_full()
                         .h(ui::px(util::FIELD_HEIGHT))
                         .px(ui::px(GROUP_PADDING_X))
                         .text_size(util::FIELD_TEXT)
@@ -449,7 +449,7 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::field(f_.label, std::nullopt, shown));
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
 
-    // The group fills the root, or grows past it to show both whole dates where the root is narrower.
+    // The group fills the root; where that is narrower than both whole dates the fields give way.
     ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(ROOT_GAP)), false,
                                      util::FIELD_WIDTH, date_picker::PICKER_MAX_WIDTH, ROOT_GAP)
                        .track_focus(scope);

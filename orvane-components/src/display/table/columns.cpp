@@ -1,4 +1,7 @@
-// Column tracks, the header's focus handles and the resize handles: pointer drags and keyboard steps.
+// Column tracks, the width the measurements belong to, the header's focus handles and the resize
+// handles: pointer drags and keyboard steps.
+
+#include <cmath>
 
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
@@ -36,6 +39,26 @@ void grow_measured_width(const ui::Handle<OptionalWidths>& measured, std::size_t
         cx.notify();
         window.settle_before_paint();
     });
+}
+
+ui::AnyElement table_width_probe(ui::Handle<MeasureBasis> basis) {
+    auto note = [basis = std::move(basis)](ui::Bounds bounds, ui::Window& window, ui::App& app) {
+        const float width = bounds.size.width;
+        const MeasureBasis& b = basis.read(app);
+        if (b.stale_since) return;  // measured afresh on the next frame whatever this pass finds
+        const auto same = [&](std::optional<float> w) { return w && std::abs(*w - width) < 0.5f; };
+        if (same(b.width)) return;
+        const bool stale = b.width && !same(b.stale_width);
+        basis.update(app, [&](MeasureBasis& v) {
+            v.width = width;
+            if (!stale) return;
+            v.stale_since = window.frame_count();
+            v.stale_width = width;
+        });
+        // A frame of its own: a second build of this one would lay out with the same widths.
+        if (stale) window.after_next_frame([](ui::Window& w, ui::App&) { w.refresh(); });
+    };
+    return ui::canvas(std::move(note), util::detail::NoPaint{}).w_full().h(ui::px(0)).flex_shrink_0();
 }
 
 HeaderFocus header_focus_state(const ui::ElementId& base, const std::vector<TableColumn>& columns, bool sortable_table,

@@ -125,10 +125,14 @@ std::pair<SelectionValue, std::optional<ui::Handle<SelectionValue>>> resolve_sel
     return {own.read(app), own};
 }
 
-// The widths each table measured, kept past the table's own slots: a table built again (a list row
-// scrolled back into view) lays out at once as it last did instead of measuring on its first frame
-// and asking for a second.
+// The widths each table measured and what it measured them at, kept past the table's own slots: a
+// table built again (a list row scrolled back into view) lays out at once as it last did instead of
+// measuring on its first frame and asking for a second, unless the window changed size meanwhile.
 struct LastMeasuredWidths {
+    struct Kept {
+        OptionalWidths widths;
+        MeasureBasis basis;
+    };
     struct Key {
         std::uint64_t window;
         ui::ElementId table;
@@ -139,23 +143,38 @@ struct LastMeasuredWidths {
             return k.table.hash() ^ static_cast<std::size_t>(k.window * 0x9e3779b97f4a7c15ULL);
         }
     };
-    std::unordered_map<Key, OptionalWidths, KeyHash> by_table;
+    std::unordered_map<Key, Kept, KeyHash> by_table;
 };
+
+// Whether the measured widths belong to another width than the table's now: the window changed size
+// since they were taken, or an earlier frame found the table's own width changed.
+bool measured_elsewhere(const MeasureBasis& basis, const ui::Window& window) {
+    return basis.viewport != window.viewport_size() || (basis.stale_since && *basis.stale_since < window.frame_count());
+}
 
 // Step 4: every slot of the frame, created before any theme value is read.
 TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<SelectionValue>> own, ui::Window& window,
                        ui::App& app) {
     auto& last_measured = app.default_global<LastMeasuredWidths>().by_table;
     const LastMeasuredWidths::Key key{window.id(), base};
+    const auto last = [&]() -> const LastMeasuredWidths::Kept* {
+        const auto it = last_measured.find(key);
+        return it == last_measured.end() ? nullptr : &it->second;
+    };
     TableState s{
         slot<OptionalWidths>(window, base, "resized", [] { return OptionalWidths{}; }),
         {},
         slot<OptionalWidths>(window, base, "measured-widths",
                              [&] {
-                                 const auto it = last_measured.find(key);
-                                 return it == last_measured.end() ? OptionalWidths{} : it->second;
+                                 const auto* kept = last();
+                                 return kept ? kept->widths : OptionalWidths{};
                              }),
         {},
+        slot<MeasureBasis>(window, base, "measured-for",
+                           [&] {
+                               const auto* kept = last();
+                               return kept ? kept->basis : MeasureBasis{window.viewport_size()};
+                           }),
         slot<std::optional<ResizeDrag>>(window, base, "resizing", [] { return std::optional<ResizeDrag>{}; }),
         {},
         slot<std::optional<std::size_t>>(window, base, "keyboard-resizing", [] { return std::optional<std::size_t>{}; }),
@@ -169,9 +188,20 @@ TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<Selec
     };
     s.resized_now = s.resized.read(app);
     s.measured_widths_now = s.measured_widths.read(app);
+    if (const MeasureBasis& basis = s.measure_basis.read(app); measured_elsewhere(basis, window)) {
+        // Measured afresh, as a table first shown at this size: this build lays the columns out
+        // unmeasured and the frame's second build with what they measure, so the frame shown is aligned.
+        const bool same_window = basis.viewport == window.viewport_size();
+        const MeasureBasis next{window.viewport_size(), std::nullopt, std::nullopt,
+                                same_window ? basis.stale_width : std::nullopt};
+        s.measure_basis.update(app, [&](MeasureBasis& v) { v = next; });
+        s.measured_widths.update(app, [](OptionalWidths& v) { v.clear(); });
+        s.measured_widths_now.clear();
+    }
     if (!s.measured_widths_now.empty()) {
-        OptionalWidths& kept = last_measured[key];
-        if (kept != s.measured_widths_now) kept = s.measured_widths_now;
+        LastMeasuredWidths::Kept& kept = last_measured[key];
+        if (kept.widths != s.measured_widths_now) kept.widths = s.measured_widths_now;
+        if (const MeasureBasis& basis = s.measure_basis.read(app); kept.basis != basis) kept.basis = basis;
     }
     s.drag_now = s.dragging.read(app);
     s.keyboard_resize_now = s.keyboard_resizing.read(app);
@@ -586,6 +616,7 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     Collections collections = selection_collections(f, vb, selected, base, window, app);       // 8
 
     ui::Div wrapper = ui::div().flex().flex_col().w_full().overflow_hidden().track_focus(state.table_focus);  // 9
+    wrapper.child(table_width_probe(state.measure_basis));  // first: prepainted before any cell measures
     wrapper.rounded(f.radius.value_or(util::container_radius(app))).text_color(colors.foreground);
     if (!secondary) {
         wrapper.bg(colors.surface_secondary)

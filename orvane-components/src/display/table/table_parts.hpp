@@ -5,6 +5,7 @@
 // a virtual table's frame costs the same at a thousand and at a million rows.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -140,11 +141,27 @@ struct Reorder {
 
 // ------------------------------------------------------------------------------------------ state
 
+// What the measured widths were taken at. Measured at one width they say nothing of another: a wider
+// table lays its cells out unwrapped and measures them wider, so measurements kept across a change of
+// width would keep the widest layout seen. They are dropped when the window's size changes, and one
+// frame after the table's own width changes while the window's stays.
+struct MeasureBasis {
+    ui::Size viewport;
+    std::optional<float> width;                // the width the table was given, once laid out
+    std::optional<std::uint64_t> stale_since;  // the frame that found the width changed
+    // The width that last asked for measuring afresh. A table whose width follows its own columns (a
+    // parent sized to its content) would find the same width again after measuring afresh: then it
+    // keeps what it measured instead of asking forever.
+    std::optional<float> stale_width;
+    friend bool operator==(const MeasureBasis&, const MeasureBasis&) = default;
+};
+
 struct TableState {
     ui::Handle<OptionalWidths> resized;
     OptionalWidths resized_now;
     ui::Handle<OptionalWidths> measured_widths;
     OptionalWidths measured_widths_now;
+    ui::Handle<MeasureBasis> measure_basis;
     ui::Handle<std::optional<ResizeDrag>> dragging;
     std::optional<ResizeDrag> drag_now;
     ui::Handle<std::optional<std::size_t>> keyboard_resizing;
@@ -169,10 +186,14 @@ struct ColumnTracks {
 [[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
                                         const std::optional<FrozenColumns>& frozen);
 // From a cell's prepaint: stores `width` as column `position`'s measured width when it is wider than
-// the one stored (a stored width only grows). The columns are laid out again before the frame is
-// painted, so no frame shows them at the widths measured before.
+// the one stored (a stored width only grows while the table keeps its width). The columns are laid out
+// again before the frame is painted, so no frame shows them at the widths measured before.
 void grow_measured_width(const ui::Handle<OptionalWidths>& measured, std::size_t position, float width,
                          ui::Window& window, ui::App& app);
+
+// An element taking the table's whole width and no height, that notes the width in `basis` at
+// prepaint, ahead of every cell's measurement; a changed width asks for a frame that measures afresh.
+[[nodiscard]] ui::AnyElement table_width_probe(ui::Handle<MeasureBasis> basis);
 
 // Gives an element a column's track: its fixed width, or an equal share of the free space; and its
 // layout bounds. A flexible track grows from its owner's padding, so the owners of one row carry equal

@@ -286,8 +286,9 @@ TEST_F(DateRangePickers, ABlockedSubmissionOutlinesTheGroupAndSaysWhy) {
     EXPECT_TRUE(outlined());
 }
 
-// In a box narrower than both dates need, the group grows round them: each date whole and apart from
-// the other, the end date clear of the trigger, the trigger inside the group's padding.
+// In a field column (256 px), narrower than both dates with their spacing need, the picker keeps to
+// the column and the fields give up their spacing: each date whole and apart from the other, the end
+// date clear of the trigger, the trigger inside the group's padding.
 TEST_F(DateRangePickers, ANarrowBoxStillShowsBothWholeDatesInsideTheGroup) {
     w.state.update(app, [](DateRangeState& r) {
         r.start = d(2026, 11, 22);
@@ -311,7 +312,32 @@ TEST_F(DateRangePickers, ANarrowBoxStillShowsBothWholeDatesInsideTheGroup) {
     EXPECT_LT(start_right + 8, end_left);  // the separator lies between them
     EXPECT_LE(end_right, trigger.left());
     EXPECT_LE(trigger.right(), group.right() - 12);
-    EXPECT_GE(group.size.width, 256);
+    EXPECT_EQ(group.size.width, 256);
+}
+
+// Narrower still, each field clips its date and scrolls the segment being edited into view; left, it
+// shows where its date starts again.
+TEST_F(DateRangePickers, ASqueezedFieldKeepsTheFocusedSegmentInView) {
+    w.state.update(app, [](DateRangeState& r) {
+        r.start = d(2026, 11, 22);
+        r.end = d(2026, 12, 28);
+    });
+    w.show([this] { return ui::div().w(ui::px(180)).flex().flex_col().child(make()); });
+    const ui::ElementId start_box("datefield", field(false).entity_id());
+    const auto inside = [&](std::size_t segment) {
+        const ui::Bounds box = *t.bounds_of(start_box), b = *t.bounds_of(seg(false, segment));
+        return b.left() >= box.left() - 0.5f && b.right() <= box.right() + 0.5f;
+    };
+    EXPECT_EQ(t.bounds_of(base())->size.width, 180);
+    ASSERT_TRUE(inside(0));
+    ASSERT_FALSE(inside(2));
+    t.click(seg(false, 0));
+    type({"right", "right"});
+    EXPECT_TRUE(field_focused(false));
+    EXPECT_TRUE(inside(2));
+    t.press("tab");  // on to the end field
+    t.draw();
+    EXPECT_TRUE(inside(0));
 }
 
 TEST_F(DateRangePickers, ContentModeStillMirrorsTheFormStates) {

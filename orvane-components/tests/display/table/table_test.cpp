@@ -176,6 +176,82 @@ TEST_F(Tables, ATableBuiltAgainTakesTheWidthsItMeasuredBefore) {
     EXPECT_EQ(width(cell_id(0, 0)), w);
 }
 
+// A table given the whole width of its window or box, grown and shrunk back, lays out as one shown
+// at that size from the start: its columns follow the width it has, not the widest it had. Each frame
+// after a change is aligned, the header on the rows' tracks.
+TEST(TableWidths, FollowTheWidthNotItsHistory) {
+    const auto content = [](const float* box) {
+        return [box] {
+            Table table = Table({"Date", "Category", "Description", "Amount"});
+            const char* rows[][4] = {{"2025-02-03", "Groceries", "Weekly shop at the market on the corner", "42.10"},
+                                     {"2025-02-05", "Travel", "Train tickets for the conference in the north", "118.00"},
+                                     {"2025-02-09", "Utilities", "Electricity", "63.75"}};
+            for (const auto& r : rows) table = std::move(table).row(text(r[0]), text(r[1]), text(r[2]), text(r[3]));
+            return ui::div().w(box ? ui::px(*box) : ui::relative(1)).child(std::move(table));
+        };
+    };
+    const auto columns = [](orvane_test::Harness& h) {
+        std::vector<float> widths;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const float body = h.t.bounds_of(cell_id(0, c))->size.width;
+            EXPECT_EQ(h.t.bounds_of(header_id(c))->size.width, body) << "column " << c;
+            widths.push_back(body);
+        }
+        return widths;
+    };
+    const auto settle = [](orvane_test::Harness& h) {
+        for (int i = 0; i < 4 && h.t.window().needs_frame(); ++i) h.t.draw();
+        EXPECT_FALSE(h.t.window().needs_frame());
+    };
+    const ui::Size sizes[] = {{1600, 1000}, {500, 400}, {1100, 700}, {700, 900}, {500, 400}};
+    {
+        SCOPED_TRACE("the window's width");
+        orvane_test::Harness resized(orvane_test::Stage{{500, 400}});
+        resized.show(content(nullptr));
+        for (const ui::Size size : sizes) {
+            resized.t.resize(size);
+            resized.t.draw();
+            (void)columns(resized);  // the frame shown at once is aligned
+            settle(resized);
+            orvane_test::Harness fresh(orvane_test::Stage{size});
+            fresh.show(content(nullptr));
+            settle(fresh);
+            EXPECT_EQ(columns(resized), columns(fresh)) << size.width << "x" << size.height;
+        }
+    }
+    {
+        SCOPED_TRACE("a box's width in a window that keeps its size");
+        float box = 500;
+        orvane_test::Harness resized(orvane_test::Stage{{1600, 800}});
+        resized.show(content(&box));
+        for (const ui::Size size : sizes) {
+            box = size.width;
+            resized.t.redraw();
+            (void)columns(resized);
+            settle(resized);
+            orvane_test::Harness fresh(orvane_test::Stage{{1600, 800}});
+            fresh.show(content(&box));
+            settle(fresh);
+            EXPECT_EQ(columns(resized), columns(fresh)) << box;
+        }
+    }
+    {
+        SCOPED_TRACE("a box narrowing frame by frame");
+        float box = 1200;
+        orvane_test::Harness animated(orvane_test::Stage{{1600, 800}});
+        animated.show(content(&box));
+        while (box > 500) {
+            box -= 100;
+            animated.t.redraw();
+        }
+        settle(animated);
+        orvane_test::Harness fresh(orvane_test::Stage{{1600, 800}});
+        fresh.show(content(&box));
+        settle(fresh);
+        EXPECT_EQ(columns(animated), columns(fresh));
+    }
+}
+
 // ------------------------------------------------------------------------------------------ sorting
 
 TEST_F(Tables, PressingASortableHeaderAsksForTheNextSort) {

@@ -179,7 +179,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                .child(o::Button("sw-form-submit")
                                           .label("Submit")
                                           .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); })),
-                           outcome_line(gallery.input_submitted.empty()
+                           para(gallery.input_submitted.empty()
                                     ? std::string_view("Toggle the required switch, then submit the live form field.")
                                     : std::string_view(gallery.input_submitted),
                                 app));
