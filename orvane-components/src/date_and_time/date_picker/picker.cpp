@@ -282,7 +282,10 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     box.child(std::move(field));
 
     ui::Div column = ui::div().flex().flex_col().w_full().gap(ui::px(4));
-    if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
+    if (f_.label) {
+        column.child(
+            Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(frame.display.is_invalid));
+    }
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
     // The red outline alone would not say why a submission was refused: the shown messages follow it.
     std::optional<ui::SharedString> message;
