@@ -307,9 +307,9 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
                             .constraints(f_.constraints)
                             .is_disabled(f_.is_disabled)
                             .is_read_only(f_.is_read_only)
-                            .inert(!fully_open)
+                            .inert(!fully_open, library_key())
                             .year_picker(true)
-                            .autofocus_grid(fully_open)
+                            .autofocus_grid(fully_open, library_key())
                             .is_invalid(frame.display.is_invalid)
                             .on_change(picked(frame, fully_open, close));
     if (f_.locale) calendar = std::move(calendar).locale(f_.locale->view());

@@ -478,8 +478,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     const bool fully_open = phase == OverlayPhase::Open;
     RangeCalendar calendar = RangeCalendar(f_.state)
                                  .constraints(f_.constraints)
-                                 .autofocus_grid(fully_open)
-                                 .inert(!fully_open)
+                                 .autofocus_grid(fully_open, library_key())
+                                 .inert(!fully_open, library_key())
                                  .year_picker(true)
                                  .is_read_only(f_.is_read_only)
                                  .is_invalid(frame.shown_invalid())
