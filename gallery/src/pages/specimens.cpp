@@ -5,9 +5,9 @@
 #include "app/gallery.hpp"
 #include "control/globals.hpp"
 #include "orvane/components/button.hpp"
-#include "orvane/components/icons.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/dot_grid.hpp"
+#include "ui/drawing/drawing.hpp"
 #include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
@@ -78,8 +78,10 @@ ui::AnyElement spec_block_of(ui::SharedString label, ui::AnyElement element, ui:
     return column(CELL_GAP).w_full().child(label_box(std::move(label), app)).child(std::move(element));
 }
 
-ui::AnyElement icon(std::string_view path, ui::App& app) {
-    return orvane::Icon(ui::SharedString(path)).size(ICON_SIZE).color(orvane::ActiveTheme::colors(app).foreground);
+ui::AnyElement icon(std::string_view path, ui::App&) {
+    // Untinted, it takes the text colour around it: the page's foreground, or inside a control the
+    // control's content colour, as the label beside it does.
+    return ui::svg().path(ui::SharedString(path)).size(ui::px(ICON_SIZE)).flex_none();
 }
 
 bool specimen_wanted(std::string_view key, ui::App& app) { return control::specimen_filter(app).want(key); }

@@ -137,7 +137,8 @@ template <ui::IntoElement T>
     return spec_block_of(std::move(label), ui::AnyElement(std::forward<T>(element)), app);
 }
 
-// A 16 px icon from the asset path, in the theme's foreground colour. `path` lives for the program.
+// A 16 px icon from the asset path in the text colour around it: the theme's foreground on a page, a
+// control's content colour inside one. `path` lives for the program.
 [[nodiscard]] ui::AnyElement icon(std::string_view path, ui::App& app);
 
 // ---- specimen filtering

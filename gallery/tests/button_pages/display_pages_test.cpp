@@ -34,6 +34,22 @@ TEST(AlertPage, TheCloseButtonHidesTheAlertAndTheRestoreButtonBringsItBack) {
     EXPECT_FALSE(g.shows("alert-restore"));
 }
 
+// Each chip's icon wears the colour of the label beside it (green beside green, not the page's ink).
+TEST(ChipPage, AnIconWearsTheColourOfItsChipsLabel) {
+    for (const bool dark : {false, true}) {
+        HeadlessGallery g(gallery_test::env({}), dark ? orvane::Theme::dark() : orvane::Theme::light(), Page::Chip);
+        g.filter("", std::string("chip-icons"), true);
+        const auto& sprites = g.t.scene().monochrome_sprites();
+        std::size_t icons = 0;
+        for (std::size_t i = 0; i + 1 < sprites.size(); ++i) {
+            if (sprites[i].bounds.size.width != 16 || sprites[i].bounds.size.height != 16) continue;  // a glyph
+            ++icons;
+            EXPECT_EQ(sprites[i].color, sprites[i + 1].color) << "chip " << icons << (dark ? " dark" : " light");
+        }
+        EXPECT_EQ(icons, 3u);
+    }
+}
+
 // The glyphs drawn inside the readout: text elements carry no accessible name, so the readout's word
 // is told by its glyph count ("custom render" 12, "hovered" 7).
 std::size_t readout_glyphs(HeadlessGallery& g) {

@@ -153,6 +153,18 @@ TEST(CardPage, TheSignInFieldsMaskAndKeepTheirTextAcrossPages) {
     EXPECT_EQ(password.read(g.app()).value(), "hunter22");
 }
 
+// Sign in submits its form: empty fields are refused and say why, and the focus goes to the first.
+TEST(CardPage, SignInSubmitsTheFormAndAnEmptyFieldSaysWhy) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Card);
+    g.filter("", std::string("card-form"), true);
+    const auto email = demo_state(g, "card-email");
+    EXPECT_FALSE(g.t.shows_text("Fill in this field."));
+    g.t.click(ui::ElementId("card-signin"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(email.read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
 TEST(SurfacePage, NoSpecimenHasAKey) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Surface);
     g.t.resize({1280, 6000});  // the whole page in view: its list lays out every section

@@ -21,6 +21,7 @@
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/accessibility.hpp"
+#include "ui/scene.hpp"
 
 namespace {
 
@@ -156,6 +157,23 @@ TEST(FormPages, EverySpecimenKeyAnswersAPreviewAndNoOtherIdDoes) {
             EXPECT_FALSE(g.t.shows_text(c.page.title())) << c.page.title() << " / " << id;
             for (const auto& [key, element] : c.specimens)
                 EXPECT_FALSE(g.shows(element)) << c.page.title() << " / " << id << " shows " << element;
+        }
+    }
+}
+
+// An icon inside a control wears the control's content colour, as the label beside it does: every
+// glyph and icon painted on the primary Submit and Save buttons is one colour, in both themes.
+TEST(FormPages, TheIconOnAPrimarySubmitButtonWearsItsLabelsColour) {
+    for (const bool dark : {false, true}) {
+        for (const auto& [page, button] : {std::pair{Page::Form, "form-submit"}, std::pair{Page::Fieldset, "fs-submit"}}) {
+            HeadlessGallery g(gallery_test::env({}), dark ? orvane::Theme::dark() : orvane::Theme::light(), page);
+            g.filter("usage", std::nullopt, true);
+            const ui::Bounds box = g.bounds(button);
+            std::vector<ui::Hsla> inks;
+            for (const ui::MonochromeSprite& s : g.t.scene().monochrome_sprites())
+                if (box.contains(s.bounds.center())) inks.push_back(s.color);
+            ASSERT_GT(inks.size(), 1u) << button;
+            for (const ui::Hsla& ink : inks) EXPECT_EQ(ink, inks.front()) << button << (dark ? " dark" : " light");
         }
     }
 }

@@ -3,6 +3,7 @@
 // keys, and the controlled specimens write the Gallery's state as their pages say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,10 @@
 #include "../pages/section_sweep.hpp"
 #include "../shell/shell_fixture.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
 #include "pages/components/navigation/navigation_pages.hpp"
 #include "pages/scaffold.hpp"
+#include "ui/scene.hpp"
 
 namespace {
 
@@ -149,6 +152,31 @@ TEST(BreadcrumbsPage, CrumbsToHashOpenNothing) {
 }
 
 // ---- Disclosure
+
+// The usage card centres its items, and so every line of its paragraphs: a wrapped line is centred on
+// the card as a one-line paragraph is, none stands flush left.
+TEST(DisclosurePage, EveryLineOfTheUsageCardsParagraphsIsCentred) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Disclosure);
+    g.filter("", std::string("dis-main"), true);
+    const ui::Bounds button = g.bounds("dis-app-store");
+    const float centre = button.center().x;
+    const ui::Bounds panel = g.t.bounds_of(scoped(ui::ElementId("disclosure-usage"), "panel")).value();
+    const ui::Hsla muted = orvane::ActiveTheme::colors(g.app()).muted;
+    // The paragraphs' glyphs, top to bottom, in runs of one line each.
+    std::vector<ui::Bounds> glyphs;
+    for (const ui::MonochromeSprite& s : g.t.scene().monochrome_sprites())
+        if (s.color == muted && s.bounds.top() > panel.top() && s.bounds.bottom() < button.top()) glyphs.push_back(s.bounds);
+    std::ranges::sort(glyphs, {}, [](const ui::Bounds& b) { return b.center().y; });
+    std::vector<std::pair<float, float>> lines;  // left and right of each line
+    float last_y = -100;
+    for (const ui::Bounds& b : glyphs) {
+        if (b.center().y - last_y > 8) lines.emplace_back(b.left(), b.right());
+        last_y = b.center().y;
+        lines.back() = {std::min(lines.back().first, b.left()), std::max(lines.back().second, b.right())};
+    }
+    ASSERT_GE(lines.size(), 3u);  // the first paragraph wraps
+    for (const auto& [left, right] : lines) EXPECT_NEAR((left + right) / 2, centre, 3) << left << ".." << right;
+}
 
 TEST(DisclosurePage, TheControlledGroupWritesItsProposalAndTheCountFollows) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Disclosure);

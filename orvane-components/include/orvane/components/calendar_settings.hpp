@@ -12,6 +12,7 @@
 #include "orvane/components/calendar_view.hpp"
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
+#include "orvane/components/library.hpp"
 #include "ui/color.hpp"
 
 namespace orvane {
@@ -84,10 +85,10 @@ public:
     D&& nav_hover_bg(ui::Hsla color) && { return set([&] { s_.nav_hover_bg = color; }); }
     D&& year_hover_bg(ui::Hsla color) && { return set([&] { s_.year_hover_bg = color; }); }
     D&& day_hover_bg(ui::Hsla color) && { return set([&] { s_.day_hover_bg = color; }); }
-    // For the library's pickers: paint normally but take no input (a closing panel), and take the
-    // focus into the grid on the first render.
-    D&& inert(bool on) && { return set([&] { s_.inert = on; }); }
-    D&& autofocus_grid(bool on) && { return set([&] { s_.autofocus_grid = on; }); }
+    // The library's pickers alone: paint normally but take no input (a closing panel), and take the
+    // focus into the grid on the first render. A calendar of an application's never takes the focus.
+    D&& inert(bool on, LibraryKey) && { return set([&] { s_.inert = on; }); }
+    D&& autofocus_grid(bool on, LibraryKey) && { return set([&] { s_.autofocus_grid = on; }); }
 
 protected:
     CalendarCommon s_;

@@ -361,7 +361,10 @@ ui::AnyElement ColorField::display(const Frame& frame, ui::Window& window, ui::A
 
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(4));
     if (f_.full_width) root.w_full();
-    if (f_.label) root.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
+    if (f_.label) {
+        root.child(
+            Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(frame.display.is_invalid));
+    }
     root.child(std::move(box));
     if (f_.description) root.child(Description(*f_.description));
     return util::apply_sx(std::move(root), sx_slot());

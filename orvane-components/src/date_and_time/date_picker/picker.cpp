@@ -95,6 +95,7 @@ ORVANE_BUILDER_SETTER(DatePicker, validation_behavior, ValidationBehavior, valid
 ORVANE_BUILDER_SETTER(DatePicker, validation_errors, Messages, validation_errors)
 ORVANE_BUILDER_SETTER(DatePicker, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(DatePicker, auto_focus, bool, auto_focus)
+ORVANE_BUILDER_SETTER(DatePicker, variant, FieldVariant, variant)
 ORVANE_BUILDER_SETTER(DatePicker, is_open, bool, is_open)
 ORVANE_BUILDER_SETTER(DatePicker, default_open, bool, default_open)
 ORVANE_BUILDER_SETTER(DatePicker, should_close_on_select, bool, should_close_on_select)
@@ -265,6 +266,7 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
                           .is_required(f_.is_required)
                           .validation_behavior(f_.validation_behavior)
                           .is_invalid(frame.display.is_invalid)
+                          .variant(f_.variant)
                           .auto_focus(f_.auto_focus)
                           .constraints(f_.constraints)
                           .report_invalid_changes()
@@ -280,7 +282,10 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     box.child(std::move(field));
 
     ui::Div column = ui::div().flex().flex_col().w_full().gap(ui::px(4));
-    if (f_.label) column.child(Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(f_.is_invalid));
+    if (f_.label) {
+        column.child(
+            Label(*f_.label).is_required(f_.is_required).is_disabled(f_.is_disabled).is_invalid(frame.display.is_invalid));
+    }
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
     // The red outline alone would not say why a submission was refused: the shown messages follow it.
     std::optional<ui::SharedString> message;
@@ -302,9 +307,9 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
                             .constraints(f_.constraints)
                             .is_disabled(f_.is_disabled)
                             .is_read_only(f_.is_read_only)
-                            .inert(!fully_open)
+                            .inert(!fully_open, library_key())
                             .year_picker(true)
-                            .autofocus_grid(fully_open)
+                            .autofocus_grid(fully_open, library_key())
                             .is_invalid(frame.display.is_invalid)
                             .on_change(picked(frame, fully_open, close));
     if (f_.locale) calendar = std::move(calendar).locale(f_.locale->view());

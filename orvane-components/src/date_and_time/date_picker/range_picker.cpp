@@ -133,6 +133,7 @@ ORVANE_BUILDER_SETTER(DateRangePicker, validation_behavior, ValidationBehavior, 
 ORVANE_BUILDER_SETTER(DateRangePicker, validation_errors, Messages, validation_errors)
 ORVANE_BUILDER_SETTER(DateRangePicker, is_invalid, bool, is_invalid)
 ORVANE_BUILDER_SETTER(DateRangePicker, auto_focus, bool, auto_focus)
+ORVANE_BUILDER_SETTER(DateRangePicker, variant, FieldVariant, variant)
 ORVANE_BUILDER_SETTER(DateRangePicker, min_value, Date, constraints.min_value)
 ORVANE_BUILDER_SETTER(DateRangePicker, max_value, Date, constraints.max_value)
 ORVANE_BUILDER_SETTER(DateRangePicker, is_date_unavailable, DatePredicate, constraints.is_date_unavailable)
@@ -439,10 +440,11 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
                         .px(ui::px(GROUP_PADDING_X))
                         .text_size(util::FIELD_TEXT)
                         .whitespace_nowrap();
-    group = util::apply_field_chrome_overlay(std::move(group), FieldVariant::Primary, frame.shown_invalid(), focused, true,
+    group = util::apply_field_chrome_overlay(std::move(group), f_.variant, frame.shown_invalid(), focused, true,
                                              std::nullopt, app);
     if (interactive && !open) {
-        const ui::Hsla hover = f_.trigger_hover_bg.value_or(colors.field.hover());
+        const ui::Hsla hover = f_.trigger_hover_bg.value_or(f_.variant == FieldVariant::Primary ? colors.field.hover()
+                                                                                                : colors.default_.hover());
         group.hover([hover](ui::Div::PartialStyleBuilder b) { return std::move(b).bg(hover); });
     }
     const Validity shown = frame.shown();
@@ -476,8 +478,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     const bool fully_open = phase == OverlayPhase::Open;
     RangeCalendar calendar = RangeCalendar(f_.state)
                                  .constraints(f_.constraints)
-                                 .autofocus_grid(fully_open)
-                                 .inert(!fully_open)
+                                 .autofocus_grid(fully_open, library_key())
+                                 .inert(!fully_open, library_key())
                                  .year_picker(true)
                                  .is_read_only(f_.is_read_only)
                                  .is_invalid(frame.shown_invalid())

@@ -206,7 +206,6 @@ struct Column {
 };
 
 ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& base, ui::Window& window, ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
     ui::Div column = ui::div().flex().flex_col().gap(ui::px(COLUMN_GAP));
     if (c.multiline) {
         column.w_full();
@@ -214,19 +213,8 @@ ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& b
     } else {
         column = util::field_width(std::move(column), c.full_width, c.own_width, MAX_WIDTH, COLUMN_GAP);
     }
-    if (c.label) {
-        ui::Div row = ui::div()
-                          .flex()
-                          .items_center()
-                          .gap(ui::px(4))
-                          .text_size(14)
-                          .line_height(ui::LineHeight::pixels(20))
-                          .font_weight(ui::FontWeight::medium())
-                          .text_color(colors.foreground)
-                          .child(ui::Text(*c.label));
-        if (c.is_required) row.child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
-        column.child(std::move(row));
-    }
+    // The shared label part: a blocked text field's label turns as every other field's does.
+    if (c.label) column.child(Label(*c.label).is_required(c.is_required).is_invalid(c.displayed.is_invalid));
     column.child(std::move(box));
     std::optional<ui::SharedString> message;
     if (!c.displayed.messages.empty()) message = ui::SharedString(c.displayed.joined());

@@ -4,10 +4,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "date_and_time/calendar_fixture.hpp"
 #include "orvane/components/calendar.hpp"
+#include "orvane/components/range_calendar.hpp"
 #include "orvane/theme/provider.hpp"
 
 namespace {
@@ -36,6 +38,17 @@ struct Calendars : ::testing::Test {
             .on_focus_change([this](const Date& date, ui::Window&, ui::App&) { focus_changes.push_back(date); });
     }
 };
+
+// Whether application code can set the options only the library's pickers may: a closing panel's
+// inertness and taking the focus into the grid.
+template <class C>
+constexpr bool reaches_picker_options =
+    requires(C c) { std::move(c).inert(true); } || requires(C c) { std::move(c).autofocus_grid(true); };
+
+TEST(CalendarOptions, OnlyTheLibrarysPickersSetInertAndAutofocusGrid) {
+    EXPECT_FALSE(reaches_picker_options<Calendar>);
+    EXPECT_FALSE(reaches_picker_options<orvane::RangeCalendar>);
+}
 
 TEST_F(Calendars, DayCellsNameTheirDateAndSayWhenSelected) {
     w.show([this] { return make().default_value(d(2026, 1, 15)); });

@@ -282,6 +282,18 @@ TEST_F(DatePickers, ATypedDateIsSelectedAsTypedOrShownInvalid) {
     }
 }
 
+// In dark the field fill is a modal panel's fill: `Secondary` is what keeps a picker in a modal seen.
+TEST_F(DatePickers, TheSecondaryVariantRestsOnTheDefaultFillNotTheDarkPanels) {
+    orvane::use_theme(ui::SharedString("dark"), app);
+    for (orvane::FieldVariant variant : {orvane::FieldVariant::Primary, orvane::FieldVariant::Secondary}) {
+        w.show([&] { return make().variant(variant); });
+        const orvane::ThemeColors& c = w.colors();
+        const bool secondary = variant == orvane::FieldVariant::Secondary;
+        EXPECT_EQ(w.fill_of(base()), secondary ? c.default_.color : c.field.background);
+        if (secondary) EXPECT_NE(w.fill_of(base()), c.overlay.background);
+    }
+}
+
 TEST_F(DatePickers, ACallersWriteReachesTheFieldOnTheNextRender) {
     w.show([this] { return make(); });
     w.state.update(app, [](CalendarState& s, ui::Context<CalendarState>& cx) {

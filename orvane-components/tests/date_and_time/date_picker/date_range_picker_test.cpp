@@ -64,6 +64,17 @@ struct DateRangePickers : ::testing::Test {
 using Opens = std::vector<bool>;
 using Range = std::pair<std::optional<Date>, std::optional<Date>>;
 
+TEST_F(DateRangePickers, TheSecondaryVariantRestsAndHoversOnTheDefaultFills) {
+    orvane::use_theme(ui::SharedString("dark"), app);
+    w.show([this] { return make().variant(orvane::FieldVariant::Secondary); });
+    const orvane::ThemeColors& c = w.colors();
+    EXPECT_EQ(w.fill_of(base()), c.default_.color);
+    EXPECT_NE(w.fill_of(base()), c.overlay.background);
+    w.hover(base());
+    t.draw();
+    EXPECT_EQ(w.fill_of(base()), c.default_.hover());
+}
+
 TEST_F(DateRangePickers, TheFirstPickKeepsThePanelOpenAndTheSecondReportsOnceAndCloses) {
     w.state.update(app, [](DateRangeState& r) {
         r.start = d(2026, 1, 2);

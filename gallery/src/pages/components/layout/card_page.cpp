@@ -1,5 +1,6 @@
 // The Card page: six cards, from a promotional card with a link to a sign-in form whose two fields
-// keep their texts in the Gallery. The "Creator Hub" link targets "#", which opens nothing.
+// keep their texts in the Gallery and whose button submits them. The "Creator Hub" link targets "#",
+// which opens nothing.
 #include <ranges>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "catalogue.hpp"
 #include "orvane/components/avatar.hpp"
 #include "orvane/components/card.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/link.hpp"
@@ -117,24 +119,40 @@ ui::AnyElement card_page(Gallery& g, ui::App& app) {
         "With Form",
         ORVANE_SPECIMEN(specimen_body(
             "card-form",
-            row(o::Card()
+            row([&] {
+                const auto email = g.demo_text("card-email", "", app);
+                const auto password = g.demo_text("card-password", "", app);
+                o::Form form = o::Form()
+                                   .field(o::FormField::text(email).name("email").is_required(true))
+                                   .field(o::FormField::text(password).name("password").is_required(true));
+                const o::FormHandler submit = form.submit_handler();
+                return o::Card()
                     .w(320)
                     .child(o::CardHeader().child(o::CardTitle().child("Sign in")))
-                    .child(o::CardContent().child(ui::div()
-                                                      .flex()
-                                                      .flex_col()
-                                                      .gap(ui::px(12))
-                                                      .child(o::TextField(g.demo_text("card-email", "", app))
-                                                                 .label("Email")
-                                                                 .input_type(o::InputType::Email)
-                                                                 .variant(o::FieldVariant::Secondary)
-                                                                 .full_width())
-                                                      .child(o::TextField(g.demo_text("card-password", "", app))
-                                                                 .label("Password")
-                                                                 .input_type(o::InputType::Password)
-                                                                 .variant(o::FieldVariant::Secondary)
-                                                                 .full_width())))
-                    .child(o::CardFooter().child(o::Button("card-signin").label("Sign in")))),
+                    .child(o::CardContent().child(std::move(form).child(
+                        ui::div()
+                            .flex()
+                            .flex_col()
+                            .gap(ui::px(12))
+                            .child(o::TextField(email)
+                                       .label("Email")
+                                       .name("email")
+                                       .is_required(true)
+                                       .input_type(o::InputType::Email)
+                                       .variant(o::FieldVariant::Secondary)
+                                       .full_width())
+                            .child(o::TextField(password)
+                                       .label("Password")
+                                       .name("password")
+                                       .is_required(true)
+                                       .input_type(o::InputType::Password)
+                                       .variant(o::FieldVariant::Secondary)
+                                       .full_width()))))
+                    .child(o::CardFooter().child(
+                        o::Button("card-signin")
+                            .label("Sign in")
+                            .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); })));
+            }()),
             app)));
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);

@@ -66,6 +66,9 @@ public:
     DatePicker&& validation_errors(Messages messages) &&;
     DatePicker&& is_invalid(bool on) &&;
     DatePicker&& auto_focus(bool on) &&;
+    // `Secondary` rests on the default role's fill, as a text field of that variant does (on a panel
+    // whose fill is the field fill, such as a dark modal's).
+    DatePicker&& variant(FieldVariant variant) &&;
     DatePicker&& is_open(bool open) &&;
     DatePicker&& default_open(bool open) &&;
     DatePicker&& should_close_on_select(bool on) &&;
@@ -111,6 +114,7 @@ private:
         Messages validation_errors;
         bool is_invalid = false;
         bool auto_focus = false;
+        FieldVariant variant = FieldVariant::Primary;
         OnOpenChange on_open_change;
         std::optional<bool> is_open;
         bool default_open = false;

@@ -78,6 +78,8 @@ public:
     DateRangePicker&& validation_errors(Messages messages) &&;
     DateRangePicker&& is_invalid(bool on) &&;
     DateRangePicker&& auto_focus(bool on) &&;
+    // `Secondary` rests and hovers on the default role's fills, as a text field of that variant does.
+    DateRangePicker&& variant(FieldVariant variant) &&;
     DateRangePicker&& min_value(Date date) &&;
     DateRangePicker&& max_value(Date date) &&;
     DateRangePicker&& is_date_unavailable(DatePredicate predicate) &&;
@@ -135,6 +137,7 @@ private:
         Messages validation_errors;
         bool is_invalid = false;
         bool auto_focus = false;
+        FieldVariant variant = FieldVariant::Primary;
         DateConstraints constraints;
         OnOpenChange on_open_change;
         OnRangeEdit on_change;

@@ -1,0 +1,136 @@
+// Every field control with a label, required and blocking a form's submission: its label wears the
+// danger colour and its required mark stands where every other field's does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "orvane/components/color_picker.hpp"
+#include "orvane/components/combo_box.hpp"
+#include "orvane/components/date_picker.hpp"
+#include "orvane/components/date_picker/picker.hpp"
+#include "orvane/components/date_picker/range_picker.hpp"
+#include "orvane/components/field.hpp"
+#include "orvane/components/form.hpp"
+#include "orvane/components/input.hpp"
+#include "orvane/components/number_field.hpp"
+#include "orvane/components/select.hpp"
+#include "orvane/components/time_field.hpp"
+
+#include "harness.hpp"
+
+namespace {
+
+using namespace orvane;
+
+struct FieldLabels : orvane_test::ComponentTest {
+    FieldLabels() : ComponentTest({.window = {480, 400}}) {}
+
+    // The glyphs painted in the last frame, in paint order: a field's label comes first.
+    std::vector<ui::MonochromeSprite> glyphs() {
+        const auto& sprites = t.scene().monochrome_sprites();
+        return {sprites.begin(), sprites.end()};
+    }
+};
+
+// One control labelled "Due", required, that a submission finds wanting.
+struct Case {
+    const char* name;
+    // The control and the form fields it registers.
+    std::function<std::pair<ui::AnyElement, std::vector<FormField>>(ui::App&)> build;
+};
+
+std::vector<PickerItem> items() { return {PickerItem("a", "Alpha"), PickerItem("b", "Beta")}; }
+
+TEST_F(FieldLabels, ABlockedFieldsLabelTurnsAndItsRequiredMarkStandsAlikeInEveryControl) {
+    const auto text = app.make<InputState>(app);
+    const auto combo = app.make<InputState>(app);
+    const auto colour = app.make<InputState>(app);
+    const auto date_text = app.make<InputState>(app);
+    const auto number = app.make<NumberState>(NumberState(app, 0));
+    const auto day = app.make<CalendarState>(app);
+    const auto stay = app.make<DateRangeState>(app);
+    const auto time = app.make<TimeState>(app);
+    const std::vector<Case> cases = {
+        {"text field",
+         [&](ui::App&) {
+             return std::pair{ui::AnyElement(TextField(text).label("Due").name("f").is_required(true)),
+                              std::vector{FormField::text(text).name("f").is_required(true)}};
+         }},
+        {"number field",
+         [&](ui::App&) {
+             return std::pair{ui::AnyElement(NumberField(number).label("Due").name("f").is_required(true).validate(
+                                  [](double v) -> std::optional<ui::SharedString> {
+                                      if (v <= 0) return ui::SharedString("Above 0");
+                                      return std::nullopt;
+                                  })),
+                              std::vector{FormField::number(number).name("f")}};
+         }},
+        {"date picker",
+         [&](ui::App& a) {
+             DatePicker picker = DatePicker(day).label("Due").name("f").is_required(true);
+             std::vector fields{*picker.form_field(a)};
+             return std::pair{ui::AnyElement(std::move(picker)), std::move(fields)};
+         }},
+        {"date range picker",
+         [&](ui::App& a) {
+             DateRangePicker picker = DateRangePicker(stay).label("Due").start_name("s").end_name("e").is_required(true);
+             std::vector fields = picker.form_fields(a);
+             return std::pair{ui::AnyElement(std::move(picker)), std::move(fields)};
+         }},
+        {"date field",
+         [&](ui::App& a) {
+             DateField field = DateField(date_text).label("Due").name("f").is_required(true);
+             std::vector fields{*field.form_field(a)};
+             return std::pair{ui::AnyElement(std::move(field)), std::move(fields)};
+         }},
+        {"time field",
+         [&](ui::App& a) {
+             TimeField field = TimeField(time).label("Due").name("f").is_required(true);
+             std::vector fields{*field.form_field(a)};
+             return std::pair{ui::AnyElement(std::move(field)), std::move(fields)};
+         }},
+        {"select",
+         [&](ui::App&) {
+             Select select = Select("select", items()).label("Due").name("f").is_required(true);
+             std::vector fields{*select.form_field()};
+             return std::pair{ui::AnyElement(std::move(select)), std::move(fields)};
+         }},
+        {"combo box",
+         [&](ui::App&) {
+             ComboBox box = ComboBox(combo, items()).label("Due").name("f").is_required(true);
+             std::vector fields{*box.form_field()};
+             return std::pair{ui::AnyElement(std::move(box)), std::move(fields)};
+         }},
+        {"colour field",
+         [&](ui::App&) {
+             ColorField field = ColorField("colour", std::nullopt).state(colour).label("Due").name("f").is_required(true);
+             std::vector fields{*field.form_field()};
+             return std::pair{ui::AnyElement(std::move(field)), std::move(fields)};
+         }},
+    };
+    // Where the shared label part sets its mark.
+    show([] { return Label("Due").is_required(true); });
+    const float mark_offset = glyphs().at(3).bounds.left() - glyphs().at(0).bounds.left();
+    for (const Case& c : cases) {
+        FormHandler submit;
+        show([&](ui::Window&, ui::App& a) -> ui::AnyElement {
+            auto [control, fields] = c.build(a);
+            Form form;
+            for (FormField& field : fields) form.field(std::move(field));
+            submit = form.submit_handler();
+            return std::move(form).child(std::move(control));
+        });
+        submit(t.window(), app);
+        t.draw();
+        t.advance(400);
+        const std::vector<ui::MonochromeSprite> painted = glyphs();
+        ASSERT_GE(painted.size(), 4u) << c.name;  // "Due" and "*"
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(painted[i].color, colors().danger.color) << c.name << " glyph " << i;
+        EXPECT_FLOAT_EQ(painted[3].bounds.left() - painted[0].bounds.left(), mark_offset) << c.name;
+    }
+}
+
+}  // namespace
