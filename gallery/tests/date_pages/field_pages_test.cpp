@@ -199,8 +199,25 @@ TEST(TimeFieldPage, FirstFrames) {
     g.filter("forced leading", std::nullopt, true);
     EXPECT_EQ(g.time_segments("tmf-leading-locale"), (Texts{"9", "30", "00", "AM"}));
     EXPECT_EQ(g.time_segments("tmf-leading-forced"), (Texts{"09", "30", "00", "AM"}));
+    // The Validation field holds 09:30, so it asks for no time.
     g.filter("", std::string("tmf-invalid"), true);
+    EXPECT_FALSE(g.t.shows_text("Pick a time"));
+}
+
+// The Validation field asks for a time exactly while it holds none.
+TEST(TimeFieldPage, TheValidationFieldAsksForATimeOnlyWhenItHoldsNone) {
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-invalid"), true);
+    g.t.click(orvane::element_id::indexed(g.time_box("tmf-invalid"), "seg", 0));
+    for (const char* k : {"backspace", "right", "backspace", "right", "backspace"}) g.t.press(k);
+    g.t.advance(500);
     EXPECT_TRUE(g.t.shows_text("Pick a time"));
+    (void)g.gallery().demo_times.at("tmf-invalid").update(g.app(), [](orvane::TimeState& s, ui::Context<orvane::TimeState>& cx) {
+        s.value = Time(10, 0);
+        cx.notify();
+    });
+    g.t.advance(1000);  // a closing error row holds its message until it has closed
+    EXPECT_FALSE(g.t.shows_text("Pick a time"));
 }
 
 TEST(TimeFieldPage, TheValidationFieldKeepsToOfficeHours) {

@@ -91,6 +91,11 @@ protected:
         for (const orvane::ToastData& t : orvane::toast_store(g.app()).read(g.app()).toasts()) out.emplace_back(t.title.view());
         return out;
     }
+    // The newest toast's description.
+    std::string toast_description() {
+        const auto& all = orvane::toast_store(g.app()).read(g.app()).toasts();
+        return all.empty() || !all.front().description ? std::string() : std::string(all.front().description->view());
+    }
     void type_into(std::string_view key, std::string_view text) {
         g.t.click(field(state(key)));
         g.t.press("end");
@@ -139,6 +144,8 @@ TEST_F(FormPage, SubmitShowsTheRulesMessagesAndFocusesTheFirstBlockingField) {
     settle();
     EXPECT_FALSE(shows(BAD_EMAIL));
     EXPECT_EQ(toasts().front(), "Form submitted successfully!");
+    // It names what was submitted, the password as its field shows it.
+    EXPECT_EQ(toast_description(), "email=jane@example.com, password=\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022");
 }
 
 TEST_F(FormPage, EnterInAFieldBlocksLikeSubmitAndMovesTheFocusOnRelease) {

@@ -392,6 +392,15 @@ TEST(LabelAndMessagesPage, BasicValidationShowsOrDropsItsMessageOnlyWhenLeft) {
     EXPECT_FALSE(g.t.shows_text(message));
 }
 
+// The empty password field reads as empty: its placeholder is words, not a row of bullets that looks
+// like a typed password.
+TEST(LabelAndMessagesPage, TheEmptyPasswordFieldDoesNotLookFilled) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::FieldSlots);
+    g.filter("basic validation");
+    EXPECT_TRUE(g.t.shows_text("Enter a password"));
+    EXPECT_FALSE(g.t.shows_text("\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"));
+}
+
 // ------------------------------------------------------------------------------------ Checkbox Group
 
 ui::ElementId option_of(const char* group, std::size_t i) {
@@ -552,18 +561,19 @@ TEST_F(SwitchPage, ControlledAndRenderPropsFollowEachOtherAndTheWordsFollowThePo
 
 TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNothing) {
     g.filter("form integration");
+    const auto outcome = [&] { return g.gallery().demo_text_value("sw-form-outcome"); };
     g.t.click(ui::ElementId("sw-form-submit"));
-    EXPECT_EQ(g.gallery().input_submitted, "Accept the terms before submitting");
+    EXPECT_EQ(outcome(), "Accept the terms before submitting");
     EXPECT_TRUE(g.t.shows_text("Accept the terms before submitting"));
     EXPECT_TRUE(switch_focused("sw-form"));
     // Enter on the focused Submit: the blocked submission moves the focus to the switch on the
     // release, and that release does not flip it.
-    g.change([](gallery::Gallery& s) { s.input_submitted.clear(); });
+    g.change([](gallery::Gallery& s) { s.set_demo_text_value("sw-form-outcome", ""); });
     g.t.press("tab");
     ASSERT_FALSE(switch_focused("sw-form"));
     g.t.key_down("enter");
     g.t.key_up("enter");
-    EXPECT_EQ(g.gallery().input_submitted, "Accept the terms before submitting");
+    EXPECT_EQ(outcome(), "Accept the terms before submitting");
     EXPECT_TRUE(switch_focused("sw-form"));
     EXPECT_EQ(checked("sw-form"), ui::Toggled::False);
     EXPECT_FALSE(g.gallery().demo_flags.contains("sw-form"));
@@ -571,8 +581,22 @@ TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNot
     g.t.click(ui::ElementId("sw-form"));
     EXPECT_TRUE(g.gallery().demo_flag("sw-form", false));
     g.t.click(ui::ElementId("sw-form-submit"));
-    EXPECT_EQ(g.gallery().input_submitted, "terms=accepted");
+    EXPECT_EQ(outcome(), "terms=accepted");
     EXPECT_TRUE(g.t.shows_text("terms=accepted"));
+}
+
+// The Switch and Slider form demos each report their own submission, never the other's.
+TEST_F(SwitchPage, ItsOutcomeLineIsItsOwnAndTheSlidersIsTheSliders) {
+    (void)g.apply("seq=1\npage=Switch\nsection=form integration\n");
+    g.t.click(ui::ElementId("sw-form-submit"));
+    EXPECT_TRUE(g.t.shows_text("Accept the terms before submitting"));
+    (void)g.apply("seq=2\npage=Slider\nsection=form example\n");
+    EXPECT_TRUE(g.t.shows_text("Nothing submitted yet"));
+    g.t.click(ui::ElementId("sl-form-submit"));
+    EXPECT_TRUE(g.t.shows_text("Submitted: min=20, max=70"));
+    (void)g.apply("seq=3\npage=Switch\nsection=form integration\n");
+    EXPECT_TRUE(g.t.shows_text("Accept the terms before submitting"));
+    EXPECT_FALSE(g.t.shows_text("min=20, max=70"));
 }
 
 // A refused submission shows its message under the switch, and the stage centres its content, so the
@@ -606,7 +630,7 @@ TEST_F(SwitchPage, TheHintTakesOneLineAndALongOutcomeWraps) {
     EXPECT_EQ(hint->left(), g.t.bounds_of(ui::ElementId("sw-form"))->left());
     std::string long_outcome = "terms=";
     for (int i = 0; i < 12; ++i) long_outcome += "accepted and then accepted again ";
-    g.change([&](gallery::Gallery& s) { s.input_submitted = long_outcome; });
+    g.change([&](gallery::Gallery& s) { s.set_demo_text_value("sw-form-outcome", long_outcome); });
     const auto outcome = painted(long_outcome);
     ASSERT_TRUE(outcome);
     EXPECT_GT(outcome->size.height, 24);
@@ -648,6 +672,11 @@ protected:
         for (const orvane::ToastData& t : orvane::toast_store(g.app()).read(g.app()).toasts()) out.emplace_back(t.title.view());
         return out;
     }
+    // The newest toast's description.
+    std::string toast_description() {
+        const auto& all = orvane::toast_store(g.app()).read(g.app()).toasts();
+        return all.empty() || !all.front().description ? std::string() : std::string(all.front().description->view());
+    }
     HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Fieldset};
 };
 
@@ -655,6 +684,8 @@ const std::string NAME_MESSAGE = "Name must be at least 3 characters";
 const std::string BIO_MESSAGE = "Bio must be at least 10 characters";
 const std::string INVALID = "Validation failed \u2014 see the field messages";
 const std::string SUBMITTED = "Form submitted successfully!";
+const std::string BAD_EMAIL = "Please enter a valid email address";
+const std::string REQUIRED = "Fill in this field.";
 
 TEST_F(FieldsetPage, SavingEmptyFieldsShowsBothMessagesFocusesNameAndCancelHidesThem) {
     g.t.click(ui::ElementId("fs-submit"));
@@ -676,10 +707,12 @@ TEST_F(FieldsetPage, SavingEmptyFieldsShowsBothMessagesFocusesNameAndCancelHides
 
 TEST_F(FieldsetPage, ValidInputSubmitsByButtonAndByEnterInNameWhileEnterInBioAddsALine) {
     type_into("fs-name", "\u00c9mi");
-    type_into("fs-email", "x");
+    type_into("fs-email", "emi@example.com");
     type_into("fs-bio", "0123456789");
     g.t.click(ui::ElementId("fs-submit"));
     EXPECT_EQ(toasts(), std::vector<std::string>{SUBMITTED});
+    // The toast names what went.
+    EXPECT_EQ(toast_description(), "name=\u00c9mi, email=emi@example.com, bio=0123456789");
 
     g.t.click(field("fs-bio"));
     g.t.press("enter");
@@ -688,6 +721,50 @@ TEST_F(FieldsetPage, ValidInputSubmitsByButtonAndByEnterInNameWhileEnterInBioAdd
     g.t.click(field("fs-name"));
     g.t.press("enter");
     EXPECT_EQ(toasts(), (std::vector<std::string>{SUBMITTED, SUBMITTED}));
+}
+
+// The Email field takes the same address check as the Form page's: text that is no address blocks,
+// by button and by Enter, and says why under the field.
+TEST_F(FieldsetPage, AnEmailThatIsNoAddressBlocksAndSaysSo) {
+    type_into("fs-name", "Jane Doe");
+    type_into("fs-email", "abc");
+    type_into("fs-bio", "I build UI kits.");
+    g.t.click(ui::ElementId("fs-submit"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{INVALID});
+    EXPECT_TRUE(g.t.shows_text(BAD_EMAIL));
+    EXPECT_TRUE(focused("fs-email"));
+    g.t.press("enter");
+    EXPECT_EQ(toasts(), (std::vector<std::string>{INVALID, INVALID}));
+    type_into("fs-email", "@example.com");
+    g.t.press("enter");
+    EXPECT_EQ(toasts().front(), SUBMITTED);
+    EXPECT_EQ(toast_description(), "name=Jane Doe, email=abc@example.com, bio=I build UI kits.");
+}
+
+// The fieldset on a surface saves through its own form: empty and bad fields block with their
+// messages, and a save by button or by Enter names what it saved.
+TEST_F(FieldsetPage, TheSurfaceFieldsetSavesWhatItsFieldsShow) {
+    g.filter("in surface");
+    g.t.click(ui::ElementId("fset-save"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{INVALID});
+    EXPECT_TRUE(g.t.shows_text(REQUIRED));
+    EXPECT_TRUE(focused("fset-name"));
+
+    type_into("fset-name", "John Doe");
+    type_into("fset-email", "john");
+    g.t.press("enter");
+    EXPECT_EQ(toasts().size(), 2u);
+    EXPECT_EQ(toasts().front(), INVALID);
+    EXPECT_TRUE(g.t.shows_text(BAD_EMAIL));
+
+    type_into("fset-email", "@example.com");
+    g.t.click(ui::ElementId("fset-save"));
+    EXPECT_EQ(toasts().front(), SUBMITTED);
+    EXPECT_EQ(toast_description(), "name=John Doe, email=john@example.com");
+    g.t.click(field("fset-name"));
+    g.t.press("enter");
+    EXPECT_EQ(toasts().size(), 4u);
+    EXPECT_EQ(toasts().front(), SUBMITTED);
 }
 
 TEST_F(FieldsetPage, ABlockedEnterMovesTheFocusOnItsReleaseWithoutActivatingTheField) {

@@ -129,6 +129,26 @@ TEST(NumberFieldPage, TheFormatAndTheFieldsBoundsApply) {
     EXPECT_EQ(invalid.read(g.app()).value(), 1);  // to the field's minimum
 }
 
+// The Validation field asks for a quantity exactly while the text it shows is below one.
+TEST(NumberFieldPage, TheValidationMessageFollowsTheShownQuantity) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::NumberField);
+    g.filter("validation");
+    const auto invalid = number(g, "nf-invalid");
+    const auto message = [&] {
+        g.t.draw();
+        const auto& d = g.t.access_node(number_group(invalid))->props.description;
+        return d ? std::string(d->view()) : std::string();
+    };
+    EXPECT_EQ(message(), "Order at least one");
+    g.t.click(number_input(g, invalid));
+    g.t.press("ctrl-a");
+    g.t.type_text("5");
+    EXPECT_EQ(message(), "");
+    g.t.press("ctrl-a");
+    g.t.type_text("0");
+    EXPECT_EQ(message(), "Order at least one");
+}
+
 TEST(InputOtpPage, TheControlledEchoFollowsTypingAndCompletionIsKept) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::InputOtp);
     g.filter("controlled");

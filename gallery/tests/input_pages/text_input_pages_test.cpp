@@ -239,6 +239,24 @@ TEST(TextFieldPage, ValidationShowsTheControlledMessageAtOnceAndTheValidatorsAft
     EXPECT_EQ(description(checked), "Name is required");
 }
 
+// The flagged field says "Name is required" exactly while it holds no name.
+TEST(TextFieldPage, TheFlaggedFieldsMessageFollowsItsText) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::TextField);
+    g.filter("validation");
+    const auto flagged = field(state(g, "tf-invalid"));
+    auto description = [&] {
+        g.t.draw();
+        const ui::AccessNode* n = g.t.access_node(flagged);
+        return n && n->props.description ? std::string(n->props.description->view()) : std::string();
+    };
+    g.t.click(flagged);
+    g.t.type_text("Jane");
+    EXPECT_EQ(description(), "");
+    g.t.press("ctrl-a");
+    g.t.type_text(" ");
+    EXPECT_EQ(description(), "Name is required");
+}
+
 TEST(TextFieldPage, RenderPropsLabelFollowsTheFocus) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::TextField);
     g.filter("render props");
@@ -283,6 +301,28 @@ TEST(SearchFieldPage, TheFormExamplesButtonRefusesAnEmptyQueryAndSaysWhy) {
     g.t.advance(500);
     EXPECT_TRUE(g.t.shows_text("Enter at least 3 characters"));
     EXPECT_TRUE(state(g, "sf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
+// With Validation checks the query as it is typed, so Enter never leaves a short query unexplained.
+TEST(SearchFieldPage, WithValidationSaysWhyAsTheQueryIsTyped) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::SearchField);
+    g.filter("with validation");
+    const auto id = field(state(g, "sf-validated"));
+    auto description = [&] {
+        g.t.draw();
+        const ui::AccessNode* n = g.t.access_node(id);
+        return n && n->props.description ? std::string(n->props.description->view()) : std::string();
+    };
+    const std::string message = "Search query must be at least 3 characters";
+    EXPECT_EQ(description().find(message), std::string::npos);
+    g.t.click(id);
+    g.t.type_text("ab");
+    g.t.press("enter");
+    EXPECT_NE(description().find(message), std::string::npos);
+    g.t.advance(1000);
+    EXPECT_TRUE(g.t.shows_text(message));
+    g.t.type_text("c");
+    EXPECT_EQ(description().find(message), std::string::npos);
 }
 
 TEST(SearchFieldPage, SeedsAndTheRenderPropsLabel) {

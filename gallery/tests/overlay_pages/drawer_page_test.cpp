@@ -111,7 +111,7 @@ struct DrawerPathCase {
 TEST_F(DrawerPage, EachDrawerClosesByItsOwnPathsOnly) {
     const DrawerPathCase cases[] = {
         {"non-dismissable", "dr-no-dismiss", "dr-no-dismiss-ok", false, false, false},
-        {"with form", "dr-form", "dr-form-save", true, true, true},
+        {"with form", "dr-form", "", true, true, true},  // "Create" submits: its closing is the form's test
         {"navigation", "dr-nav", "", true, true, true},
         {"backdrop variants", "dr-bd-transparent", "", true, true, true},
     };
@@ -198,13 +198,34 @@ TEST_F(DrawerPage, TheLongDrawerListsTwentyChangesAndTheFormKeepsItsText) {
     settle();
     EXPECT_TRUE(g.names("Title"));
     EXPECT_TRUE(g.names("Description"));
-    const auto title = g.gallery().demo_inputs.at("dr-form-title").entity_id();
+    const auto title = g.gallery().demo_inputs.at("dr-form-title");
+    const auto body = g.gallery().demo_inputs.at("dr-form-body");
+    // An empty title blocks "Create": the drawer stays, says why and hands the title the focus.
     g.t.click(ui::ElementId("dr-form-save"));
+    settle();
+    EXPECT_TRUE(open("dr-form"));
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(title.read(g.app()).focus_handle().is_focused(g.t.window()));
+    EXPECT_TRUE(g.t.shows_text("No issue created yet"));
+    // Enter in the description is a new line, never a submission.
+    g.t.click(ui::ElementId("input", body.entity_id()));
+    g.t.type_text("Steps");
+    g.t.press("enter");
+    EXPECT_EQ(body.read(g.app()).value(), "Steps\n");
+    EXPECT_TRUE(open("dr-form"));
+    g.t.press("backspace");
+    // Enter in the title creates the issue with what the fields hold.
+    g.t.click(ui::ElementId("input", title.entity_id()));
+    g.t.type_text("Crash on save");
+    g.t.press("enter");
     EXPECT_FALSE(g.gallery().demo_flag("dr-form", true));
     settle();
+    EXPECT_FALSE(open("dr-form"));
+    EXPECT_TRUE(g.t.shows_text("Issue created: title=Crash on save, description=Steps"));
     g.t.click(ui::ElementId("dr-form-open"));
     settle();
-    EXPECT_EQ(g.gallery().demo_inputs.at("dr-form-title").entity_id(), title);
+    EXPECT_EQ(g.gallery().demo_inputs.at("dr-form-title").entity_id(), title.entity_id());
+    EXPECT_EQ(title.read(g.app()).value(), "Crash on save");
 }
 
 TEST_F(DrawerPage, TheControlledParagraphFollowsTheFlagAndTheNavListClosesNothing) {

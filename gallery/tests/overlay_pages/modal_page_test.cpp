@@ -159,20 +159,43 @@ TEST_F(ModalPage, TheControlledParagraphFollowsTheFlag) {
     EXPECT_TRUE(g.t.shows_text("The flag lives with the caller: closed"));
 }
 
-TEST_F(ModalPage, TheFormSendsClosedAndKeepsItsTextStatesAcrossAReopen) {
+// "Send invite" submits the form: empty or bad fields keep the modal open and say why; a valid invite
+// closes it, reports what it sent and keeps the text for a reopen.
+TEST_F(ModalPage, TheFormSendsOnlyAValidInviteAndKeepsItsTextStatesAcrossAReopen) {
     show("with form");
+    EXPECT_TRUE(g.t.shows_text("No invite sent yet"));
     g.t.click(ui::ElementId("md-form-open"));
     ASSERT_TRUE(open("md-form"));
     EXPECT_TRUE(g.names("Name"));
     EXPECT_TRUE(g.names("Email"));
-    const auto name = g.gallery().demo_inputs.at("md-form-name").entity_id();
+    const auto name = g.gallery().demo_inputs.at("md-form-name");
+    const auto email = g.gallery().demo_inputs.at("md-form-email");
     g.t.click(ui::ElementId("md-form-send"));
+    settle();
+    EXPECT_TRUE(open("md-form"));
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    EXPECT_TRUE(g.t.shows_text("Please enter a valid email address"));
+    EXPECT_TRUE(name.read(g.app()).focus_handle().is_focused(g.t.window()));
+
+    g.t.type_text("Ada");
+    g.t.click(ui::ElementId("input", email.entity_id()));
+    g.t.type_text("ada");
+    g.t.press("enter");  // Enter in a field submits too
+    settle();
+    EXPECT_TRUE(open("md-form"));
+    EXPECT_TRUE(g.t.shows_text("Please enter a valid email address"));
+    EXPECT_TRUE(g.t.shows_text("No invite sent yet"));
+
+    g.t.type_text("@example.com");
+    g.t.press("enter");
     EXPECT_FALSE(g.gallery().demo_flag("md-form", true));
     settle();
     EXPECT_FALSE(open("md-form"));
+    EXPECT_TRUE(g.t.shows_text("Invite sent: name=Ada, email=ada@example.com"));
     g.t.click(ui::ElementId("md-form-open"));
     ASSERT_TRUE(open("md-form"));
-    EXPECT_EQ(g.gallery().demo_inputs.at("md-form-name").entity_id(), name);
+    EXPECT_EQ(g.gallery().demo_inputs.at("md-form-name").entity_id(), name.entity_id());
+    EXPECT_EQ(name.read(g.app()).value(), "Ada");
 }
 
 // A field on a dialog's panel keeps a fill of its own in both themes, so it never melts into the panel.

@@ -60,15 +60,18 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                           ORVANE_SPECIMEN(specimen_body(
                               "tmf-full", fixed_demo(400, o::TimeField(gallery.demo_time("tmf-full", app)).label("Time").full_width(true)),
                               app)));
-    sections.emplace_back("Validation", ORVANE_SPECIMEN(specimen_body("tmf-invalid",
-                                                                      field_col(o::TimeField(gallery.demo_time("tmf-invalid", app))
-                                                                                    .label("Time")
-                                                                                    .min_value(o::Time(9, 0))
-                                                                                    .max_value(o::Time(17, 30))
-                                                                                    .is_required(true)
-                                                                                    .is_invalid(true)
-                                                                                    .error_message("Pick a time")),
-                                                                      app)));
+    sections.emplace_back("Validation", ORVANE_SPECIMEN([&] {
+                              const auto time = gallery.demo_time("tmf-invalid", app);
+                              return specimen_body("tmf-invalid",
+                                                   field_col(o::TimeField(time)
+                                                                 .label("Time")
+                                                                 .min_value(o::Time(9, 0))
+                                                                 .max_value(o::Time(17, 30))
+                                                                 .is_required(true)
+                                                                 .is_invalid(!time.read(app).value)
+                                                                 .error_message("Pick a time")),
+                                                   app);
+                          }()));
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body("tmf-ctl",

@@ -1,6 +1,6 @@
-// The Fieldset page: a working profile form (a fieldset inside a `Form` whose fields validate
-// themselves, announced by toasts) and a plain fieldset on a surface. Only the five keyed text states
-// outlive a frame.
+// The Fieldset page: two working profile forms (fieldsets inside a `Form` whose fields validate
+// themselves, announced by toasts that name what was submitted), the second on a surface. Only the five
+// keyed text states outlive a frame.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -74,7 +74,8 @@ ui::AnyElement fieldset_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                           .is_required(true)
                                           .label("Email")
                                           .placeholder("jane@example.com")
-                                          .full_width())
+                                          .full_width()
+                                          .validate(email_address_rule))
                                .child(o::TextArea(bio)
                                           .name("bio")
                                           .is_required(true)
@@ -97,20 +98,37 @@ ui::AnyElement fieldset_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Each field's validator reports its message on the field; a failing field blocks submission, and Cancel resets "
         "the form.");
     sections.emplace_back(
-        "In Surface",
-        ORVANE_SPECIMEN(field_col(o::Surface().padding(24).gap(16).child(
-            o::Fieldset()
-                .child(o::FieldsetLegend("Profile"))
-                .child(o::FieldGroup()
-                           .child(o::TextField(gallery.demo_text("fset-name", "", app))
-                                      .label("Name")
-                                      .placeholder("John Doe")
-                                      .variant(FieldVariant::Secondary))
-                           .child(o::TextField(gallery.demo_text("fset-email", "", app))
-                                      .label("Email")
-                                      .placeholder("john@example.com")
-                                      .variant(FieldVariant::Secondary)))
-                .child(o::FieldsetActions().child(o::Button("fset-save").label("Save").size(o::Size::Sm)))))));
+        "In Surface", ORVANE_SPECIMEN([&] {
+            const auto name = gallery.demo_text("fset-name", "", app);
+            const auto email = gallery.demo_text("fset-email", "", app);
+            o::Form form = o::Form()
+                               .field(o::FormField::text(name).is_required(true))
+                               .field(o::FormField::text(email).is_required(true))
+                               .on_submit(push_submitted_toast)
+                               .on_invalid(push_invalid_toast);
+            const o::FormHandler save = form.submit_handler();
+            return field_col(o::Surface().padding(24).gap(16).child(std::move(form).child(
+                o::Fieldset()
+                    .child(o::FieldsetLegend("Profile"))
+                    .child(o::FieldGroup()
+                               .child(o::TextField(name)
+                                          .name("name")
+                                          .is_required(true)
+                                          .label("Name")
+                                          .placeholder("John Doe")
+                                          .variant(FieldVariant::Secondary))
+                               .child(o::TextField(email)
+                                          .name("email")
+                                          .input_type(o::InputType::Email)
+                                          .is_required(true)
+                                          .label("Email")
+                                          .placeholder("john@example.com")
+                                          .variant(FieldVariant::Secondary)
+                                          .validate(email_address_rule)))
+                    .child(o::FieldsetActions().child(
+                        o::Button("fset-save").label("Save").size(o::Size::Sm).on_press(
+                            [save](const ui::ClickEvent&, ui::Window& w, ui::App& a) { save(w, a); }))))));
+        }()));
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
 }

@@ -3,6 +3,7 @@
 // lives outside the Gallery, in a slot of this thread, so re-rendering hands the form clones of one
 // record (which re-arm nothing) until "New response" builds a new one.
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,24 +80,32 @@ std::optional<ui::SharedString> password_strength_rule(std::string_view text) {
     return std::nullopt;
 }
 
-void push_submitted_toast(const o::FormData&, ui::Window&, ui::App& app) {
-    o::Toast("Form submitted successfully!").push(std::chrono::seconds(4), app);
+std::string submission_text(const o::FormData& data) {
+    std::string text;
+    for (const auto& [name, value] : data) {
+        if (!text.empty()) text += ", ";
+        text += name.view();
+        text += '=';
+        const std::string shown = value.as_text();
+        if (name.view() == "password") {
+            // As its field shows it: a bullet per character, never the secret itself.
+            for (std::size_t i = ui::text::char_count(shown); i > 0; --i) text += "\u2022";
+        } else {
+            text += shown;
+        }
+    }
+    return text;
+}
+
+void push_submitted_toast(const o::FormData& data, ui::Window&, ui::App& app) {
+    o::Toast("Form submitted successfully!").description(submission_text(data)).push(std::chrono::seconds(4), app);
 }
 
 void push_invalid_toast(const o::FormData&, ui::Window&, ui::App& app) {
     o::Toast("Validation failed \u2014 see the field messages").push(std::chrono::seconds(4), app);
 }
 
-void report_submission(Gallery& g, const o::FormData& data) {
-    std::string report;
-    for (const auto& [name, value] : data) {
-        if (!report.empty()) report += ", ";
-        report += name.view();
-        report += '=';
-        report += value.as_text();
-    }
-    g.set_demo_text_value("form-srv-report", std::move(report));
-}
+void report_submission(Gallery& g, const o::FormData& data) { g.set_demo_text_value("form-srv-report", submission_text(data)); }
 
 void report_blocked_submission(Gallery& g) {
     g.set_demo_text_value("form-srv-report", "onInvalid: a routed server error is still blocking");

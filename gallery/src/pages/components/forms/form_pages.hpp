@@ -74,8 +74,12 @@ namespace gallery::pages {
 [[nodiscard]] std::optional<ui::SharedString> email_address_rule(std::string_view text);
 // Counts characters (not bytes); only ASCII capitals and digits count as such.
 [[nodiscard]] std::optional<ui::SharedString> password_strength_rule(std::string_view text);
-// A form's outcome as a 4 second toast: "Form submitted successfully!" and "Validation failed — see
-// the field messages". The Form and Fieldset pages attach the same listeners.
+// A submission as "name=value" entries joined by ", ", in order; a "password" entry shows a bullet per
+// character, as its field does.
+[[nodiscard]] std::string submission_text(const orvane::FormData& data);
+// A form's outcome as a 4 second toast: "Form submitted successfully!" with the submission's text under
+// it, and "Validation failed — see the field messages". The Form and Fieldset pages attach the same
+// listeners.
 void push_submitted_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
 void push_invalid_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
 // The Server Errors form's outcomes, written to the demo text "form-srv-report": "name=value"

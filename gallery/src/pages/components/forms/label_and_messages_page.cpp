@@ -66,7 +66,7 @@ ui::AnyElement label_and_messages_page(Gallery& gallery, ui::Context<Gallery>& c
     sections.emplace_back("Basic Validation",
                           ORVANE_SPECIMEN(field_col(o::TextField(gallery.demo_text("fs-validate", "", app))
                                                         .label("Password")
-                                                        .placeholder("••••••••")
+                                                        .placeholder("Enter a password")
                                                         .input_type(o::InputType::Password)
                                                         .is_required(true)
                                                         .validate(password_length_rule))));

@@ -88,16 +88,22 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                       .label("Quantity")
                                                       .full_width(true)),
                                       app)));
-    sections.emplace_back("Validation",
-                          ORVANE_SPECIMEN(specimen_body("nf-validation",
-                                                        col(o::NumberField(g.demo_number("nf-invalid", 0, 0, 99, 1, app))
-                                                                .label("Quantity")
-                                                                .min_value(1)
-                                                                .max_value(99)
-                                                                .is_required(true)
-                                                                .is_invalid(true)
-                                                                .validation_errors({"Order at least one"})),
-                                                        app)));
+    sections.emplace_back("Validation", ORVANE_SPECIMEN([&] {
+                              const auto quantity = g.demo_number("nf-invalid", 0, 0, 99, 1, app);
+                              // The text the field shows, not the clamped value behind it, decides.
+                              const std::optional<double> typed = o::parse_number(quantity.read(app).input.read(app).value());
+                              const bool none = !typed || *typed < 1;
+                              return specimen_body("nf-validation",
+                                                   col(o::NumberField(quantity)
+                                                           .label("Quantity")
+                                                           .min_value(1)
+                                                           .max_value(99)
+                                                           .is_required(true)
+                                                           .is_invalid(none)
+                                                           .validation_errors(none ? std::vector<ui::SharedString>{"Order at least one"}
+                                                                                   : std::vector<ui::SharedString>{})),
+                                                   app);
+                          }()));
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body("nf-controlled",

@@ -163,6 +163,7 @@ ui::AnyElement search_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                .placeholder("Search...")
                                .is_required(true)
                                .description("Enter at least 3 characters to search")
+                               .validation_behavior(o::ValidationBehavior::Allow)
                                .validate([](std::string_view v) -> std::optional<ui::SharedString> {
                                    const std::size_t n = ui::text::char_count(v);
                                    if (n > 0 && n < 3) return ui::SharedString("Search query must be at least 3 characters");

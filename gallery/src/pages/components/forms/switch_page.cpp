@@ -163,15 +163,16 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                         .aria_label("Accept the terms")
                         .is_invalid(!terms)
                         .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-form", v); }));
+                const std::string outcome = gallery.demo_text_value("sw-form-outcome");
                 const std::optional<o::FormField> field = terms_switch.form_field();
                 ORVANE_INVARIANT(field.has_value(), "named switch field");
                 o::Form form = o::Form()
                                    .field(*field)
                                    .on_submit(change(cx, [](Gallery& g, const o::FormData& data) {
-                                       g.input_submitted = fmt::format("terms={}", data.text("terms").value_or(""));
+                                       g.set_demo_text_value("sw-form-outcome", fmt::format("terms={}", data.text("terms").value_or("")));
                                    }))
                                    .on_invalid(change(cx, [](Gallery& g) {
-                                       g.input_submitted = "Accept the terms before submitting";
+                                       g.set_demo_text_value("sw-form-outcome", "Accept the terms before submitting");
                                    }));
                 const o::FormHandler submit = form.submit_handler();
                 return col(std::move(form)
@@ -179,9 +180,8 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                .child(o::Button("sw-form-submit")
                                           .label("Submit")
                                           .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); })),
-                           para(gallery.input_submitted.empty()
-                                    ? std::string_view("Toggle the required switch, then submit the live form field.")
-                                    : std::string_view(gallery.input_submitted),
+                           para(outcome.empty() ? std::string_view("Toggle the required switch, then submit the live form field.")
+                                                : std::string_view(outcome),
                                 app));
             }(), app)));
     sections.emplace_back(

@@ -76,23 +76,26 @@ ui::AnyElement text_field_page(Gallery& g, ui::App& app) {
                                                                     .full_width()),
                                                     app)));
     sections.emplace_back(
-        "Validation",
-        ORVANE_SPECIMEN(specimen_body(
-            "tf-validation",
-            field_col(o::TextField(g.demo_text("tf-validate", "", app))
-                          .label("Full name")
-                          .placeholder("mia_smith")
-                          .is_required(true)
-                          .validate([](std::string_view v) -> std::optional<ui::SharedString> {
-                              if (ui::text::trim_white_space(v).empty()) return ui::SharedString("Name is required");
-                              return std::nullopt;
-                          }),
-                      o::TextField(g.demo_text("tf-invalid", "", app))
-                          .label("Full name")
-                          .placeholder("Jane Doe")
-                          .is_invalid(true)
-                          .error_message("Name is required")),
-            app)));
+        "Validation", ORVANE_SPECIMEN([&] {
+            const auto invalid_name = g.demo_text("tf-invalid", "", app);
+            const bool blank = ui::text::trim_white_space(invalid_name.read(app).value()).empty();
+            return specimen_body("tf-validation",
+                                 field_col(o::TextField(g.demo_text("tf-validate", "", app))
+                                               .label("Full name")
+                                               .placeholder("mia_smith")
+                                               .is_required(true)
+                                               .validate([](std::string_view v) -> std::optional<ui::SharedString> {
+                                                   if (ui::text::trim_white_space(v).empty()) return ui::SharedString("Name is required");
+                                                   return std::nullopt;
+                                               }),
+                                           o::TextField(invalid_name)
+                                               .label("Full name")
+                                               .placeholder("Jane Doe")
+                                               .is_required(true)
+                                               .is_invalid(blank)
+                                               .error_message("Name is required")),
+                                 app);
+        }()));
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body("tf-controlled",

@@ -12,6 +12,7 @@
 
 #include "catalogue.hpp"
 #include "orvane/components/drawer.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/list_box.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/textarea.hpp"
@@ -136,32 +137,48 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-controlled", open); })),
                          cx))));
     sections.emplace_back(
-        "With Form",
-        ORVANE_SPECIMEN(stretch_col(overlay_demo(
-            "dr-form", "Open a form drawer",
-            o::Drawer()
-                .id("dr-form")
-                .is_open(gallery.demo_overlay("dr-form"))
-                .title("New issue")
-                .is_dismissible(true)
-                .child(o::DrawerCloseTrigger())
-                .child(ui::div()
-                           .flex()
-                           .flex_col()
-                           .gap(ui::px(12))
-                           .child(o::TextField(gallery.demo_text("dr-form-title", "", app))
-                                      .label("Title")
-                                      .variant(o::FieldVariant::Secondary))
-                           .child(o::TextArea(gallery.demo_text("dr-form-body", "", app))
-                                      .label("Description")
-                                      .rows(3)
-                                      .variant(o::FieldVariant::Secondary)))
-                .footer_child(
-                    o::Button("dr-form-save")
-                        .label("Create")
-                        .on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dr-form", false); })))
-                .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-form", open); })),
-            cx))));
+        "With Form", ORVANE_SPECIMEN([&] {
+            const auto title = gallery.demo_text("dr-form-title", "", app);
+            const auto body = gallery.demo_text("dr-form-body", "", app);
+            const std::string created = gallery.demo_text_value("dr-form-created");
+            o::Form form = o::Form()
+                               .field(o::FormField::text(title).is_required(true))
+                               .field(o::FormField::text_area(body))
+                               .on_submit(change(cx, [](Gallery& g, const o::FormData& data) {
+                                   g.set_demo_text_value("dr-form-created",
+                                                         fmt::format("Issue created: title={}, description={}",
+                                                                     data.text("title").value_or(""), data.text("description").value_or("")));
+                                   g.set_demo_flag("dr-form", false);
+                               }));
+            const o::FormHandler create = form.submit_handler();
+            return stretch_col(
+                overlay_demo("dr-form", "Open a form drawer",
+                             o::Drawer()
+                                 .id("dr-form")
+                                 .is_open(gallery.demo_overlay("dr-form"))
+                                 .title("New issue")
+                                 .is_dismissible(true)
+                                 .child(o::DrawerCloseTrigger())
+                                 .child(std::move(form).child(ui::div()
+                                                                  .flex()
+                                                                  .flex_col()
+                                                                  .gap(ui::px(12))
+                                                                  .child(o::TextField(title)
+                                                                             .name("title")
+                                                                             .is_required(true)
+                                                                             .label("Title")
+                                                                             .variant(o::FieldVariant::Secondary))
+                                                                  .child(o::TextArea(body)
+                                                                             .name("description")
+                                                                             .label("Description")
+                                                                             .rows(3)
+                                                                             .variant(o::FieldVariant::Secondary))))
+                                 .footer_child(o::Button("dr-form-save").label("Create").on_press(
+                                     [create](const ui::ClickEvent&, ui::Window& w, ui::App& a) { create(w, a); }))
+                                 .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-form", open); })),
+                             cx),
+                outcome_line(created.empty() ? std::string("No issue created yet") : created, app));
+        }()));
     sections.emplace_back(
         "Navigation Drawer",
         ORVANE_SPECIMEN(stretch_col(overlay_demo(

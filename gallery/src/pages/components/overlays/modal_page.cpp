@@ -12,11 +12,13 @@
 
 #include "catalogue.hpp"
 #include "orvane/components/avatar.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/kbd.hpp"
 #include "orvane/components/modal.hpp"
 #include "orvane/prelude.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/components/overlays/dialog_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -46,6 +48,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     const bool modal_open = gallery.modal_open;
     const bool controlled_open = gallery.demo_overlay("md-controlled");
     const bool form_open = gallery.demo_overlay("md-form");
+    const std::string form_sent = gallery.demo_text_value("md-form-sent");
     const bool custom_open = gallery.demo_overlay("md-custom");
     const bool bd_custom_open = gallery.demo_overlay("md-bd-custom");
     const bool no_dismiss_open = gallery.demo_overlay("md-no-dismiss");
@@ -159,32 +162,50 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-controlled", open); })),
                          cx))));
     sections.emplace_back(
-        "With Form",
-        ORVANE_SPECIMEN(stretch_col(overlay_demo(
-            "md-form", "Open form modal",
-            o::Modal()
-                .id("md-form")
-                .is_open(form_open)
-                .title("Invite a teammate")
-                .is_dismissible(true)
-                .child(o::ModalCloseTrigger())
-                .child(ui::div()
-                           .flex()
-                           .flex_col()
-                           .gap(ui::px(12))
-                           .child(o::TextField(gallery.demo_text("md-form-name", "", app))
-                                      .label("Name")
-                                      .variant(o::FieldVariant::Secondary))
-                           .child(o::TextField(gallery.demo_text("md-form-email", "", app))
-                                      .label("Email")
-                                      .input_type(o::InputType::Email)
-                                      .variant(o::FieldVariant::Secondary)))
-                .footer_child(
-                    o::Button("md-form-send")
-                        .label("Send invite")
-                        .on_press(change(cx, [](Gallery& g) { g.set_demo_flag("md-form", false); })))
-                .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-form", open); })),
-            cx))));
+        "With Form", ORVANE_SPECIMEN([&] {
+            const auto name = gallery.demo_text("md-form-name", "", app);
+            const auto email = gallery.demo_text("md-form-email", "", app);
+            o::Form form = o::Form()
+                               .field(o::FormField::text(name).is_required(true))
+                               .field(o::FormField::text(email).is_required(true))
+                               .on_submit(change(cx, [](Gallery& g, const o::FormData& data) {
+                                   g.set_demo_text_value("md-form-sent",
+                                                         fmt::format("Invite sent: name={}, email={}", data.text("name").value_or(""),
+                                                                     data.text("email").value_or("")));
+                                   g.set_demo_flag("md-form", false);
+                               }));
+            const o::FormHandler send = form.submit_handler();
+            return stretch_col(
+                overlay_demo(
+                    "md-form", "Open form modal",
+                    o::Modal()
+                        .id("md-form")
+                        .is_open(form_open)
+                        .title("Invite a teammate")
+                        .is_dismissible(true)
+                        .child(o::ModalCloseTrigger())
+                        .child(std::move(form).child(ui::div()
+                                                         .flex()
+                                                         .flex_col()
+                                                         .gap(ui::px(12))
+                                                         .child(o::TextField(name)
+                                                                    .name("name")
+                                                                    .is_required(true)
+                                                                    .label("Name")
+                                                                    .variant(o::FieldVariant::Secondary))
+                                                         .child(o::TextField(email)
+                                                                    .name("email")
+                                                                    .input_type(o::InputType::Email)
+                                                                    .is_required(true)
+                                                                    .label("Email")
+                                                                    .variant(o::FieldVariant::Secondary)
+                                                                    .validate(email_address_rule))))
+                        .footer_child(o::Button("md-form-send").label("Send invite").on_press(
+                            [send](const ui::ClickEvent&, ui::Window& w, ui::App& a) { send(w, a); }))
+                        .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-form", open); })),
+                    cx),
+                outcome_line(form_sent.empty() ? std::string("No invite sent yet") : form_sent, app));
+        }()));
     sections.emplace_back(
         "Custom Trigger",
         ORVANE_SPECIMEN(stretch_col(
