@@ -59,6 +59,7 @@ void Scene::clear() {
     poly_.clear();
     underlines_.clear();
     paths_.clear();
+    layers_.clear();
 }
 
 namespace {
@@ -75,6 +76,20 @@ void Scene::push(const MonochromeSprite& s) { order_.push_back({PrimitiveKind::M
 void Scene::push(const PolychromeSprite& s) { order_.push_back({PrimitiveKind::PolychromeSprite, append(poly_, s)}); }
 void Scene::push(const Underline& u) { order_.push_back({PrimitiveKind::Underline, append(underlines_, u)}); }
 void Scene::push(Path&& p) { order_.push_back({PrimitiveKind::Path, append(paths_, std::move(p))}); }
+
+std::size_t Scene::begin_layer(float opacity) {
+    const auto at = static_cast<std::uint32_t>(order_.size());
+    layers_.push_back({at, at, opacity});
+    return layers_.size() - 1;
+}
+
+void Scene::end_layer(std::size_t index) {
+    if (index >= layers_.size()) return;
+    Layer& layer = layers_[index];
+    layer.end = static_cast<std::uint32_t>(order_.size());
+    // Empty, it holds no inner layer either: the last one opened.
+    if (layer.end == layer.first && index + 1 == layers_.size()) layers_.pop_back();
+}
 
 // ------------------------------------------------------------------------------------------ areas
 
@@ -185,6 +200,16 @@ std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::
     } else {
         for (std::size_t i = head; i < a.size() - tail; ++i) add(before, a[i]);
         for (std::size_t i = head; i < b.size() - tail; ++i) add(after, b[i]);
+    }
+    // A layer blends its run as one: where one differs (its run or its opacity), all it covers may.
+    const auto& la = before.layers();
+    const auto& lb = after.layers();
+    for (std::size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        if (i < la.size() && i < lb.size() && la[i] == lb[i]) continue;
+        if (i < la.size())
+            for (std::uint32_t k = la[i].first; k < la[i].end && k < a.size(); ++k) add(before, a[k]);
+        if (i < lb.size())
+            for (std::uint32_t k = lb[i].first; k < lb[i].end && k < b.size(); ++k) add(after, b[k]);
     }
     return areas;
 }

@@ -168,6 +168,7 @@ void Window::draw() {
         text_styles_.resize(1);
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);
+        open_layers_.clear();
 
         arena_.reset();
         {
@@ -415,6 +416,26 @@ void Window::push_opacity(float factor) { opacities_.push_back(opacities_.back()
 
 void Window::pop_opacity() {
     if (opacities_.size() > 1) opacities_.pop_back();
+}
+
+void Window::push_layer(float factor) {
+    const float outer = open_layers_.empty() ? 1.0f : open_layers_.back().opacity;
+    push_opacity(factor);
+    const float carried = opacities_.back();
+    // The layer takes in every fade since the layer it lies in, so its primitives draw apart at full strength.
+    if (carried > 0 && carried < outer) {
+        open_layers_.push_back({scene_.begin_layer(carried / outer), carried});
+    } else {
+        open_layers_.push_back({NO_LAYER, outer});
+    }
+}
+
+void Window::pop_layer() {
+    if (!open_layers_.empty()) {
+        if (open_layers_.back().index != NO_LAYER) scene_.end_layer(open_layers_.back().index);
+        open_layers_.pop_back();
+    }
+    pop_opacity();
 }
 
 namespace {
