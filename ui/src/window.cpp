@@ -564,6 +564,30 @@ void Window::apply_paint_animations() {
     }
 }
 
+// A layer is drawn as one (and whether apart depends on all it holds): one that a ticked animation
+// paints into may change all over its run.
+template <class Ranges>
+void add_ticked_layers(const Scene& scene, const Ranges& ranges, std::vector<Bounds>& areas) {
+    for (const Layer& layer : scene.layers()) {
+        const bool ticked = std::any_of(ranges.begin(), ranges.end(), [&](const auto& r) {
+            return r.first < layer.end && layer.first < r.end;
+        });
+        if (!ticked) continue;
+        Bounds run;
+        for (std::uint32_t i = layer.first; i < layer.end && i < scene.order().size(); ++i) {
+            scene.visit(scene.order()[i], [&](const auto& primitive) {
+                const Bounds touched = reach(primitive).intersect(primitive.clip.bounds);
+                if (touched.empty()) return;
+                run = run.empty() ? touched
+                                  : Bounds::from_corners({std::min(run.left(), touched.left()), std::min(run.top(), touched.top())},
+                                                         {std::max(run.right(), touched.right()),
+                                                          std::max(run.bottom(), touched.bottom())});
+            });
+        }
+        if (!run.empty()) areas.push_back(run);
+    }
+}
+
 void Window::tick() {
     tick_due_ = false;
     if (closing_ || drawing_ || frame_ == 0) return;
@@ -587,8 +611,10 @@ void Window::tick() {
     apply_paint_animations();
     copy_ranges(tick_after_);
     tick_areas_ = ui::changed_areas(tick_before_, tick_after_);
+    if (!tick_areas_->empty()) add_ticked_layers(scene_, paint_ranges_, *tick_areas_);
     if (const auto& present = app_->frame_presenter()) present(*this, *app_);
 }
+
 
 bool Window::paints_visibly(Bounds bounds) const noexcept {
     const Bounds& mask = masks_.back().bounds;

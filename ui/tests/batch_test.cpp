@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,41 @@ TEST(ChangedArea, CoversWhatDiffersBetweenTheScenesAndNothingElse) {
         {"a change nobody sees", scene({clipped_away}), scene({clipped_recoloured}), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(changed_area(c.before, c.after), c.changed) << c.what;
+}
+
+// A layer is drawn as one, and whether apart depends on all it holds: where it or anything in it
+// changes, its whole run may paint otherwise. A layer that only moved along the order is alike.
+TEST(ChangedArea, ALayerTakesInItsWholeRunWhereItOrWhatItHoldsChanges) {
+    struct Run {
+        std::vector<Quad> quads;
+        float layer = 1;  // the opacity of the layer the run is, or 1 for plain quads
+    };
+    const auto scene = [](const std::vector<Run>& runs) {
+        Scene s;
+        for (const Run& run : runs) {
+            const std::optional<std::size_t> layer = run.layer < 1 ? std::optional(s.begin_layer(run.layer)) : std::nullopt;
+            for (const Quad& q : run.quads) s.push(q);
+            if (layer) s.end_layer(*layer);
+        }
+        return s;
+    };
+    Quad recoloured = quad_at(0, 0);
+    recoloured.background = Background::solid(rgb(0xff0000));
+    const Run pair{{quad_at(0, 0), quad_at(5, 0)}, 0.5f}, other{{quad_at(40, 0), quad_at(45, 0)}, 0.5f};
+    const Bounds pair_area{{0, 0}, {16, 11}};  // what the pair reaches, from the clip's edge at 0
+    struct Case {
+        const char* what;
+        std::vector<Run> before, after;
+        Bounds changed;
+    };
+    const Case cases[] = {
+        {"a change in a layer", {pair, other}, {{{recoloured, quad_at(5, 0)}, 0.5f}, other}, pair_area},
+        {"a box became a layer", {{pair.quads}, other}, {pair, other}, pair_area},
+        {"a layer faded otherwise", {pair, other}, {{pair.quads, 0.6f}, other}, pair_area},
+        {"a layer after a change before it", {{{quad_at(80, 20)}}, other},
+         {{{quad_at(80, 20), quad_at(60, 20)}}, other}, {{59, 19}, {12, 12}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(changed_area(scene(c.before), scene(c.after)), c.changed) << c.what;
 }
 
 TEST(Present, AWindowWithoutARenderSurfaceReportsUnsupported) {

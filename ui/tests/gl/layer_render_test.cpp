@@ -208,39 +208,53 @@ TEST(Layers, ALayerBlendsEveryLevelAsTheGlDriverDoes) {
     }
 }
 
-// A thumb that moved within a dimmed slider: the areas that changed cut through the layer, and each
-// renderer's partial frame over the last frame is the new frame drawn whole.
-TEST(Layers, AFrameDrawnOnlyWhereALayerChangedMatchesOneDrawnWhole) {
-    TestWindow t({260, 60});
-    float thumb_at = 100;
-    t.render([&](Window&, App&) { return dimmed_slider(true, thumb_at); });
-    const Scene before = t.draw();
-    thumb_at = 131.5f;
-    const Scene after = t.redraw();
-    const std::vector<Bounds> areas = changed_areas(before, after);
-    ASSERT_FALSE(areas.empty());
-    const Bounds track = *t.bounds_of("track");
-    for (const Bounds& a : areas) EXPECT_LT(a.size.width, track.size.width) << "an area within the layer";
-    const SpriteAtlases atlases = sprite_atlases(t.app());
+// Frames drawn only where they changed, each renderer over its last frame, are the frames drawn
+// whole: a box moving over part of a dimmed slider (so its areas cut through the layer), and the
+// thumb moving within it (whose change takes in the whole layer).
+TEST(Layers, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWholeAcrossALayer) {
     const Size size{260, 60};
+    const SpriteAtlases none{};
+    for (const bool thumb_moves : {false, true}) {
+        SCOPED_TRACE(thumb_moves ? "the thumb moves" : "a box moves over the layer");
+        TestWindow t(size);
+        float thumb_at = 100, box_at = 60;
+        t.render([&](Window&, App&) -> AnyElement {
+            return div().size_full().child(dimmed_slider(true, thumb_at)).child(
+                div().absolute().left(px(box_at)).top(px(26)).size(px(12.5f)).rounded(3).bg(rgba(0xdc262680)));
+        });
+        const Scene before = t.draw();
+        if (thumb_moves) {
+            thumb_at = 131.5f;
+        } else {
+            box_at = 150.5f;
+        }
+        const Scene after = t.redraw();
+        const std::vector<Bounds> areas = changed_areas(before, after);
+        ASSERT_FALSE(areas.empty());
+        const Bounds track = *t.bounds_of("track");
+        const bool cuts = std::any_of(areas.begin(), areas.end(), [&](const Bounds& a) {
+            return a.intersects(track) && !(a.left() <= track.left() && a.right() >= track.right());
+        });
+        EXPECT_EQ(cuts, !thumb_moves);
 
-    auto* r = testing::offscreen();
-    ASSERT_TRUE(r);
-    ASSERT_TRUE(r->draw(after, atlases, size, 1));
-    const std::vector<std::uint32_t> whole_gl = bound_pixels(260, 60);
-    ASSERT_TRUE(r->draw(before, atlases, size, 1));
-    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
-    ASSERT_TRUE(own) << own.error().message;
-    ASSERT_TRUE((*own)->draw_areas(after, atlases, 260, 60, 1, white(), areas));
-    EXPECT_EQ(differing(bound_pixels(260, 60), whole_gl), 0) << "GL";
+        auto* r = testing::offscreen();
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(r->draw(after, none, size, 1));
+        const std::vector<std::uint32_t> whole_gl = bound_pixels(260, 60);
+        ASSERT_TRUE(r->draw(before, none, size, 1));
+        auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+        ASSERT_TRUE(own) << own.error().message;
+        ASSERT_TRUE((*own)->draw_areas(after, none, 260, 60, 1, white(), areas));
+        EXPECT_EQ(differing(bound_pixels(260, 60), whole_gl), 0) << "GL";
 
-    SoftwareRenderer software;
-    std::vector<std::uint32_t> whole_cpu(whole_gl.size()), partial(whole_gl.size());
-    software.draw(after, atlases, 260, 60, 1, white(), std::nullopt, whole_cpu);
-    software.draw(before, atlases, 260, 60, 1, white(), std::nullopt, partial);
-    software.draw(after, atlases, 260, 60, 1, white(), areas, partial);
-    EXPECT_EQ(differing(partial, whole_cpu), 0) << "CPU";
-    EXPECT_LE(worst_distance(Frames{260, 60, whole_gl, whole_cpu}), 2);
+        SoftwareRenderer software;
+        std::vector<std::uint32_t> whole_cpu(whole_gl.size()), partial(whole_gl.size());
+        software.draw(after, none, 260, 60, 1, white(), std::nullopt, whole_cpu);
+        software.draw(before, none, 260, 60, 1, white(), std::nullopt, partial);
+        software.draw(after, none, 260, 60, 1, white(), areas, partial);
+        EXPECT_EQ(differing(partial, whole_cpu), 0) << "CPU";
+        EXPECT_LE(worst_distance(Frames{260, 60, whole_gl, whole_cpu}), 2);
+    }
 }
 
 }  // namespace
