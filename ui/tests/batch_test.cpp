@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,6 +199,22 @@ TEST(PlanBatches, ANestedLayerBlendsIntoItsOuterOneAndAreasLieOnDevicePixels) {
     EXPECT_FLOAT_EQ(batches[5].opacity, 0.5f);
 }
 
+// Each level of layers drawn apart takes a target as large as the frame's: past a few, a layer is drawn
+// as its primitives.
+TEST(PlanBatches, LayersNestDrawnApartOnlyAFewDeep) {
+    Scene scene;
+    std::vector<std::size_t> open;
+    for (int level = 0; level < 6; ++level) {
+        open.push_back(scene.begin_layer(0.9f));
+        scene.push(quad_at(static_cast<float>(level), 0, 20, 20));
+    }
+    scene.push(quad_at(8, 8));
+    for (auto it = open.rbegin(); it != open.rend(); ++it) scene.end_layer(*it);
+    const std::string plan = steps(plan_batches(scene));
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), 'O'), 4) << plan;
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), 'B'), 4) << plan;
+}
+
 // Whether a layer is drawn apart is the whole frame's choice: an area that misses where its
 // primitives overlap draws them apart too, so it paints what the whole frame paints there.
 TEST(PlanBatches, APartialFrameDrawsALayerApartAsTheWholeFrameDoes) {
@@ -312,9 +327,10 @@ TEST(ChangedArea, ALayerTakesInItsWholeRunWhereItOrWhatItHoldsChanges) {
     const auto scene = [](const std::vector<Run>& runs) {
         Scene s;
         for (const Run& run : runs) {
-            const std::optional<std::size_t> layer = run.layer < 1 ? std::optional(s.begin_layer(run.layer)) : std::nullopt;
+            const bool layered = run.layer < 1;
+            const std::size_t layer = layered ? s.begin_layer(run.layer) : 0;
             for (const Quad& q : run.quads) s.push(q);
-            if (layer) s.end_layer(*layer);
+            if (layered) s.end_layer(layer);
         }
         return s;
     };

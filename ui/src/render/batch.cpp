@@ -186,6 +186,10 @@ bool overlapping(const std::vector<Item>& items) {
     return false;
 }
 
+// Layers drawn apart nest at most this deep (each level is a target as large as the frame's); a layer
+// deeper still is drawn as its primitives, each faded on its own.
+constexpr int max_layer_nesting = 4;
+
 // A box rounded out to whole device pixels.
 Box on_device_pixels(const Box& b, float scale) {
     Box out = b;
@@ -208,7 +212,7 @@ public:
         std::vector<Item> items;
         items.reserve(scene_.order().size());
         std::size_t next_layer = 0;
-        collect(first_, static_cast<std::uint32_t>(scene_.order().size()), 1.0f, next_layer, items);
+        collect(first_, static_cast<std::uint32_t>(scene_.order().size()), 1.0f, 0, next_layer, items);
         std::vector<DrawBatch> batches;
         plan(items, 1.0f, batches);
         return batches;
@@ -249,7 +253,8 @@ private:
     // The visible primitives of the order's run [begin, end), with the layers beginning in it: each a
     // group item when drawn apart, else its contents in its place. Areas are whole, not yet cut to
     // `within`, so the choice is the one a whole frame makes.
-    void collect(std::uint32_t begin, std::uint32_t end, float carried, std::size_t& next, std::vector<Item>& out) {
+    void collect(std::uint32_t begin, std::uint32_t end, float carried, int nesting, std::size_t& next,
+                 std::vector<Item>& out) {
         const auto& layers = scene_.layers();
         const auto& order = scene_.order();
         for (std::uint32_t i = begin; i < end;) {
@@ -259,12 +264,12 @@ private:
                 const Layer& layer = layers[next++];
                 const std::uint32_t stop = std::min(layer.end, end);
                 const float opacity = layer.opacity;
-                if (!(opacity > 0 && opacity < 1)) {
-                    collect(i, stop, carried, next, out);  // fades nothing: its primitives as they are
+                if (!(opacity > 0 && opacity < 1) || nesting == max_layer_nesting) {
+                    collect(i, stop, carried, nesting, next, out);  // its primitives as they are
                 } else {
                     const auto index = static_cast<std::uint32_t>(&layer - layers.data());
                     Group group{index, carried * opacity, {}};
-                    collect(i, stop, group.carried, next, group.contents);
+                    collect(i, stop, group.carried, nesting + 1, next, group.contents);
                     if (overlapping(group.contents)) {
                         Box area = group.contents.front().area;
                         for (const Item& item : group.contents) area.grow_to(item.area);
