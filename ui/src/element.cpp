@@ -68,6 +68,7 @@ Div& Div::operator=(Div&& other) noexcept {
     children_ = std::move(other.children_);
     extras_ = std::move(other.extras_);
     has_text_style_ = other.has_text_style_;
+    layered_ = other.layered_;
     hitbox_ = other.hitbox_;
     identity_ = other.identity_;
     dispatch_node_ = other.dispatch_node_;
@@ -261,7 +262,12 @@ void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window,
     const bool has_text = has_text_style_;
     if (has_text) window.push_text_style(*style.text);
     const bool faded = opacity < 1;
-    if (faded) window.push_opacity(opacity);
+    const bool layer = faded && layered_;
+    if (layer) {
+        window.push_layer(opacity);
+    } else if (faded) {
+        window.push_opacity(opacity);
+    }
     const bool paints = window.opacity() > 0;
     if (dispatch_node_ != Window::NO_NODE) window.enter_dispatch_node(dispatch_node_);
     const bool grouped = extras_ && extras_->group;
@@ -308,7 +314,11 @@ void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window,
     if (reports) window.close_access_node();
     if (grouped) window.pop_group();
     if (dispatch_node_ != Window::NO_NODE) window.pop_dispatch_node();
-    if (faded) window.pop_opacity();
+    if (layer) {
+        window.pop_layer();
+    } else if (faded) {
+        window.pop_opacity();
+    }
     if (has_text) window.pop_text_style();
     if (id_) window.pop_element_id();
 }

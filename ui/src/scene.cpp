@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -59,6 +62,7 @@ void Scene::clear() {
     poly_.clear();
     underlines_.clear();
     paths_.clear();
+    layers_.clear();
 }
 
 namespace {
@@ -75,6 +79,20 @@ void Scene::push(const MonochromeSprite& s) { order_.push_back({PrimitiveKind::M
 void Scene::push(const PolychromeSprite& s) { order_.push_back({PrimitiveKind::PolychromeSprite, append(poly_, s)}); }
 void Scene::push(const Underline& u) { order_.push_back({PrimitiveKind::Underline, append(underlines_, u)}); }
 void Scene::push(Path&& p) { order_.push_back({PrimitiveKind::Path, append(paths_, std::move(p))}); }
+
+std::size_t Scene::begin_layer(float opacity) {
+    const auto at = static_cast<std::uint32_t>(order_.size());
+    layers_.push_back({at, at, opacity});
+    return layers_.size() - 1;
+}
+
+void Scene::end_layer(std::size_t index) {
+    if (index >= layers_.size()) return;
+    Layer& layer = layers_[index];
+    layer.end = static_cast<std::uint32_t>(order_.size());
+    // Empty, it holds no inner layer either: the last one opened.
+    if (layer.end == layer.first && index + 1 == layers_.size()) layers_.pop_back();
+}
 
 // ------------------------------------------------------------------------------------------ areas
 
@@ -135,6 +153,68 @@ bool same(const Scene& a, Scene::Entry ea, const Scene& b, Scene::Entry eb) noex
 
 }  // namespace
 
+namespace {
+
+// A layer is drawn as one, and whether it is drawn apart depends on all it holds: where a layer came,
+// went or changed its opacity, or holds a primitive that differs, all its run covers may paint
+// otherwise. `head` and `tail` primitives begin and end both scenes alike; `differing` lists the pairs
+// between that differ when both have as many there (else all between differ).
+template <class Add>
+void add_layer_changes(const Scene& before, const Scene& after, std::size_t head, std::size_t tail,
+                       const std::vector<std::uint32_t>& differing, const Add& add) {
+    const std::size_t size_a = before.order().size(), size_b = after.order().size();
+    const bool counted = size_a == size_b;
+    const auto holds_change = [&](const Layer& l, std::size_t size) {
+        if (!counted) return l.first < size - tail && l.end > head;
+        const auto at = std::lower_bound(differing.begin(), differing.end(), l.first);
+        return at != differing.end() && *at < l.end;
+    };
+    const auto add_run = [&](const Scene& scene, const Layer& l) {
+        for (std::uint32_t k = l.first; k < l.end && k < scene.order().size(); ++k) add(scene, scene.order()[k]);
+    };
+    // The others, placed as in `after` (the alike tail moves with what changed before it).
+    std::vector<std::pair<Layer, const Layer*>> kept_a, kept_b;
+    const std::int64_t shift = static_cast<std::int64_t>(size_b) - static_cast<std::int64_t>(size_a);
+    for (const Layer& l : before.layers()) {
+        if (holds_change(l, size_a)) {
+            add_run(before, l);
+            continue;
+        }
+        Layer placed = l;
+        if (l.first >= size_a - tail) {
+            placed.first = static_cast<std::uint32_t>(l.first + shift);
+            placed.end = static_cast<std::uint32_t>(l.end + shift);
+        }
+        kept_a.emplace_back(placed, &l);
+    }
+    for (const Layer& l : after.layers()) {
+        if (holds_change(l, size_b)) {
+            add_run(after, l);
+        } else {
+            kept_b.emplace_back(l, &l);
+        }
+    }
+    const auto order = [](const auto& x, const auto& y) {
+        const Layer &p = x.first, &q = y.first;
+        return std::tie(p.first, p.end, p.opacity) < std::tie(q.first, q.end, q.opacity);
+    };
+    std::sort(kept_a.begin(), kept_a.end(), order);
+    std::sort(kept_b.begin(), kept_b.end(), order);
+    std::size_t i = 0, j = 0;
+    while (i < kept_a.size() || j < kept_b.size()) {
+        if (i < kept_a.size() && j < kept_b.size() && kept_a[i].first == kept_b[j].first) {
+            ++i;
+            ++j;
+        } else if (j == kept_b.size() || (i < kept_a.size() && order(kept_a[i], kept_b[j]))) {
+            add_run(before, *kept_a[i++].second);
+        } else {
+            add_run(after, *kept_b[j++].second);
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most) {
     const auto& a = before.order();
     const auto& b = after.order();
@@ -174,6 +254,8 @@ std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::
         areas[into] = hull(areas[into], area);
     };
     const std::size_t middle_a = a.size() - tail - head, middle_b = b.size() - tail - head;
+    const bool layered = !before.layers().empty() || !after.layers().empty();
+    std::vector<std::uint32_t> differing;  // where pairs differ, with the same number between
     if (middle_a == middle_b) {
         // The same number of primitives between: where each pair is alike, the pixels both touch
         // stay as they were unless a differing pair touches them too.
@@ -181,11 +263,13 @@ std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::
             if (same(before, a[i], after, b[i])) continue;
             add(before, a[i]);
             add(after, b[i]);
+            if (layered) differing.push_back(static_cast<std::uint32_t>(i));
         }
     } else {
         for (std::size_t i = head; i < a.size() - tail; ++i) add(before, a[i]);
         for (std::size_t i = head; i < b.size() - tail; ++i) add(after, b[i]);
     }
+    if (layered) add_layer_changes(before, after, head, tail, differing, add);
     return areas;
 }
 

@@ -168,6 +168,7 @@ void Window::draw() {
         text_styles_.resize(1);
         masks_.assign(1, ContentMask{Bounds{{0, 0}, viewport_}});
         opacities_.assign(1, 1.0f);
+        open_layers_.clear();
 
         arena_.reset();
         {
@@ -417,6 +418,26 @@ void Window::pop_opacity() {
     if (opacities_.size() > 1) opacities_.pop_back();
 }
 
+void Window::push_layer(float factor) {
+    const float outer = open_layers_.empty() ? 1.0f : open_layers_.back().opacity;
+    push_opacity(factor);
+    const float carried = opacities_.back();
+    // The layer takes in every fade since the layer it lies in, so its primitives draw apart at full strength.
+    if (carried > 0 && carried < outer) {
+        open_layers_.push_back({scene_.begin_layer(carried / outer), carried});
+    } else {
+        open_layers_.push_back({NO_LAYER, outer});
+    }
+}
+
+void Window::pop_layer() {
+    if (!open_layers_.empty()) {
+        if (open_layers_.back().index != NO_LAYER) scene_.end_layer(open_layers_.back().index);
+        open_layers_.pop_back();
+    }
+    pop_opacity();
+}
+
 namespace {
 
 bool finite_bounds(const Bounds& b) noexcept {
@@ -543,6 +564,30 @@ void Window::apply_paint_animations() {
     }
 }
 
+// A layer is drawn as one (and whether apart depends on all it holds): one that a ticked animation
+// paints into may change all over its run.
+template <class Ranges>
+void add_ticked_layers(const Scene& scene, const Ranges& ranges, std::vector<Bounds>& areas) {
+    for (const Layer& layer : scene.layers()) {
+        const bool ticked = std::any_of(ranges.begin(), ranges.end(), [&](const auto& r) {
+            return r.first < layer.end && layer.first < r.end;
+        });
+        if (!ticked) continue;
+        Bounds run;
+        for (std::uint32_t i = layer.first; i < layer.end && i < scene.order().size(); ++i) {
+            scene.visit(scene.order()[i], [&](const auto& primitive) {
+                const Bounds touched = reach(primitive).intersect(primitive.clip.bounds);
+                if (touched.empty()) return;
+                run = run.empty() ? touched
+                                  : Bounds::from_corners({std::min(run.left(), touched.left()), std::min(run.top(), touched.top())},
+                                                         {std::max(run.right(), touched.right()),
+                                                          std::max(run.bottom(), touched.bottom())});
+            });
+        }
+        if (!run.empty()) areas.push_back(run);
+    }
+}
+
 void Window::tick() {
     tick_due_ = false;
     if (closing_ || drawing_ || frame_ == 0) return;
@@ -566,8 +611,10 @@ void Window::tick() {
     apply_paint_animations();
     copy_ranges(tick_after_);
     tick_areas_ = ui::changed_areas(tick_before_, tick_after_);
+    if (!tick_areas_->empty()) add_ticked_layers(scene_, paint_ranges_, *tick_areas_);
     if (const auto& present = app_->frame_presenter()) present(*this, *app_);
 }
+
 
 bool Window::paints_visibly(Bounds bounds) const noexcept {
     const Bounds& mask = masks_.back().bounds;

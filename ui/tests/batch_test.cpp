@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ui/headless.hpp"
 #include "ui/render/renderer.hpp"
@@ -106,6 +108,124 @@ TEST(PlanBatches, SpritesSplitByAtlasPageAndInvisibleWorkIsDropped) {
     EXPECT_EQ(batches[1].page, 1);
 }
 
+// ------------------------------------------------------------------------------------------ layers
+
+// A layer's primitives, pushed faded by its opacity as the window paints them.
+void push_layer(Scene& scene, float opacity, const std::vector<Quad>& quads) {
+    const std::size_t layer = scene.begin_layer(opacity);
+    for (Quad q : quads) {
+        q.background.color = q.background.color.fade(opacity);
+        scene.push(q);
+    }
+    scene.end_layer(layer);
+}
+
+// The steps of a plan, one letter each: D draw, O open, B blend.
+std::string steps(const std::vector<DrawBatch>& batches) {
+    std::string out;
+    for (const DrawBatch& b : batches)
+        out += b.step == DrawBatch::Step::Draw ? 'D' : b.step == DrawBatch::Step::Open ? 'O' : 'B';
+    return out;
+}
+
+TEST(PlanBatches, ALayerWhosePrimitivesOverlapIsDrawnApartAndBlendedOnce) {
+    // A thumb over the end of a fill, faded together, over a page.
+    Scene scene;
+    scene.push(quad_at(0, 0, 200, 100));
+    push_layer(scene, 0.5f, {quad_at(10, 10, 60, 20), quad_at(60, 5, 28, 30)});
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(steps(batches), "DODB");
+    EXPECT_EQ(batches[1].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(batches[1].areas, (std::vector<Bounds>{{{9, 4}, {80, 32}}}));  // what its quads reach
+    EXPECT_EQ(batches[2].items, (std::vector<std::uint32_t>{1, 2}));
+    EXPECT_FLOAT_EQ(batches[2].opacity, 0.5f);  // carried by its primitives, taken out of them
+    EXPECT_FLOAT_EQ(batches[3].opacity, 0.5f);
+    EXPECT_EQ(batches[3].areas, batches[1].areas);
+    EXPECT_FLOAT_EQ(batches[0].opacity, 1.0f);
+}
+
+TEST(PlanBatches, ALayerWhosePrimitivesDoNotOverlapIsDrawnAsTheyAre) {
+    Scene scene;
+    push_layer(scene, 0.5f, {quad_at(0, 0, 10, 10), quad_at(40, 0, 10, 10)});
+    const auto batches = plan_batches(scene);
+    ASSERT_EQ(steps(batches), "D");
+    EXPECT_EQ(batches[0].items, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_FLOAT_EQ(batches[0].opacity, 1.0f);
+}
+
+TEST(PlanBatches, LayersApartShareOnePassAndOverlappingOnesKeepTheirOrder) {
+    const auto pair_at = [](float x, float y) { return std::vector<Quad>{quad_at(x, y, 20, 10), quad_at(x + 5, y, 10, 10)}; };
+    Scene apart;
+    push_layer(apart, 0.5f, pair_at(0, 0));
+    push_layer(apart, 0.5f, pair_at(100, 0));
+    const auto shared = plan_batches(apart);
+    ASSERT_EQ(steps(shared), "ODB");
+    EXPECT_EQ(shared[0].items, (std::vector<std::uint32_t>{0, 1}));
+    EXPECT_EQ(shared[1].items, (std::vector<std::uint32_t>{0, 1, 2, 3}));
+
+    // Blended otherwise, or on top of each other, they take a pass each, in paint order.
+    Scene unlike;
+    push_layer(unlike, 0.5f, pair_at(0, 0));
+    push_layer(unlike, 0.4f, pair_at(100, 0));
+    EXPECT_EQ(steps(plan_batches(unlike)), "ODBODB");
+    Scene stacked;
+    push_layer(stacked, 0.5f, pair_at(0, 0));
+    push_layer(stacked, 0.5f, pair_at(10, 5));
+    const auto both = plan_batches(stacked);
+    ASSERT_EQ(steps(both), "ODBODB");
+    EXPECT_EQ(both[0].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(both[3].items, std::vector<std::uint32_t>{1});
+}
+
+TEST(PlanBatches, ANestedLayerBlendsIntoItsOuterOneAndAreasLieOnDevicePixels) {
+    const auto faded = [](Quad q, float opacity) {
+        q.background.color = q.background.color.fade(opacity);
+        return q;
+    };
+    Scene scene;
+    const std::size_t outer = scene.begin_layer(0.5f);
+    scene.push(faded(quad_at(0.3f, 0, 40, 40), 0.5f));
+    const std::size_t inner = scene.begin_layer(0.5f);
+    scene.push(faded(quad_at(10, 10, 20, 10), 0.25f));  // the fades of both layers
+    scene.push(faded(quad_at(15, 10, 10, 10), 0.25f));
+    scene.end_layer(inner);
+    scene.end_layer(outer);
+    const auto batches = plan_batches(scene, PlanOptions{std::nullopt, 2});
+    ASSERT_EQ(steps(batches), "ODODBB");
+    EXPECT_EQ(batches[0].areas, (std::vector<Bounds>{{{0, 0}, {41.5f, 41}}}));  // 41.3 rounded out to a half pixel
+    EXPECT_FLOAT_EQ(batches[1].opacity, 0.5f);
+    EXPECT_FLOAT_EQ(batches[3].opacity, 0.25f);
+    EXPECT_FLOAT_EQ(batches[4].opacity, 0.5f);
+    EXPECT_FLOAT_EQ(batches[5].opacity, 0.5f);
+}
+
+// Each level of layers drawn apart takes a target as large as the frame's: past a few, a layer is drawn
+// as its primitives.
+TEST(PlanBatches, LayersNestDrawnApartOnlyAFewDeep) {
+    Scene scene;
+    std::vector<std::size_t> open;
+    for (int level = 0; level < 6; ++level) {
+        open.push_back(scene.begin_layer(0.9f));
+        scene.push(quad_at(static_cast<float>(level), 0, 20, 20));
+    }
+    scene.push(quad_at(8, 8));
+    for (auto it = open.rbegin(); it != open.rend(); ++it) scene.end_layer(*it);
+    const std::string plan = steps(plan_batches(scene));
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), 'O'), 4) << plan;
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), 'B'), 4) << plan;
+}
+
+// Whether a layer is drawn apart is the whole frame's choice: an area that misses where its
+// primitives overlap draws them apart too, so it paints what the whole frame paints there.
+TEST(PlanBatches, APartialFrameDrawsALayerApartAsTheWholeFrameDoes) {
+    Scene scene;
+    push_layer(scene, 0.5f, {quad_at(0, 0, 100, 10), quad_at(90, 0, 10, 10)});
+    const auto batches = plan_batches(scene, Bounds{{0, 0}, {20, 20}});
+    ASSERT_EQ(steps(batches), "ODB");
+    EXPECT_EQ(batches[1].items, std::vector<std::uint32_t>{0});
+    EXPECT_EQ(batches[0].areas, (std::vector<Bounds>{{{0, 0}, {20, 11}}}));
+}
+
 }  // namespace
 }  // namespace ui
 
@@ -195,6 +315,42 @@ TEST(ChangedArea, CoversWhatDiffersBetweenTheScenesAndNothingElse) {
         {"a change nobody sees", scene({clipped_away}), scene({clipped_recoloured}), {}},
     };
     for (const Case& c : cases) EXPECT_EQ(changed_area(c.before, c.after), c.changed) << c.what;
+}
+
+// A layer is drawn as one, and whether apart depends on all it holds: where it or anything in it
+// changes, its whole run may paint otherwise. A layer that only moved along the order is alike.
+TEST(ChangedArea, ALayerTakesInItsWholeRunWhereItOrWhatItHoldsChanges) {
+    struct Run {
+        std::vector<Quad> quads;
+        float layer = 1;  // the opacity of the layer the run is, or 1 for plain quads
+    };
+    const auto scene = [](const std::vector<Run>& runs) {
+        Scene s;
+        for (const Run& run : runs) {
+            const bool layered = run.layer < 1;
+            const std::size_t layer = layered ? s.begin_layer(run.layer) : 0;
+            for (const Quad& q : run.quads) s.push(q);
+            if (layered) s.end_layer(layer);
+        }
+        return s;
+    };
+    Quad recoloured = quad_at(0, 0);
+    recoloured.background = Background::solid(rgb(0xff0000));
+    const Run pair{{quad_at(0, 0), quad_at(5, 0)}, 0.5f}, other{{quad_at(40, 0), quad_at(45, 0)}, 0.5f};
+    const Bounds pair_area{{0, 0}, {16, 11}};  // what the pair reaches, from the clip's edge at 0
+    struct Case {
+        const char* what;
+        std::vector<Run> before, after;
+        Bounds changed;
+    };
+    const Case cases[] = {
+        {"a change in a layer", {pair, other}, {{{recoloured, quad_at(5, 0)}, 0.5f}, other}, pair_area},
+        {"a box became a layer", {{pair.quads}, other}, {pair, other}, pair_area},
+        {"a layer faded otherwise", {pair, other}, {{pair.quads, 0.6f}, other}, pair_area},
+        {"a layer after a change before it", {{{quad_at(80, 20)}}, other},
+         {{{quad_at(80, 20), quad_at(60, 20)}}, other}, {{59, 19}, {12, 12}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(changed_area(scene(c.before), scene(c.after)), c.changed) << c.what;
 }
 
 TEST(Present, AWindowWithoutARenderSurfaceReportsUnsupported) {

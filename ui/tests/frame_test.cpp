@@ -658,3 +658,53 @@ TEST(Frame, GradientsKeepTheirStopsAndFadeWithOpacity) {
 }
 
 }  // namespace
+
+namespace {
+
+// A layered box records its run as a layer with the fade it adds, its primitives carrying that fade as
+// any faded primitive does; a plain opacity, or a layered box that does not fade, records none, and a
+// layer nested in it adds only its own share (a plain fade between them included).
+TEST(Frame, ALayeredBoxRecordsItsRunAndTheFadeItAdds) {
+    ui::TestWindow t({100, 100});
+    t.render([](Window&, App&) -> AnyElement {
+        return div()
+            .child(div().size(px(10)).opacity(0.5f).bg(red))                          // plain: no layer
+            .child(div().size(px(10)).layered().bg(red).child(div().size(px(4)).bg(blue)))  // opaque: no layer
+            .child(div().size(px(20)).opacity(0.5f).layered().bg(red).child(
+                div().opacity(0.5f).child(div().size(px(8)).opacity(0.8f).layered().bg(blue).child(
+                    div().size(px(4)).bg(red)))))
+            .child(div().size(px(10)).opacity(0.5f).layered());  // paints nothing: dropped
+    });
+    const ui::Scene& scene = t.draw();
+    ASSERT_EQ(scene.order().size(), 6u);
+    ASSERT_EQ(scene.layers().size(), 2u);
+    const ui::Layer& outer = scene.layers()[0];
+    EXPECT_EQ(outer.first, 3u);
+    EXPECT_EQ(outer.end, 6u);
+    EXPECT_FLOAT_EQ(outer.opacity, 0.5f);
+    const ui::Layer& inner = scene.layers()[1];
+    EXPECT_EQ(inner.first, 4u);
+    EXPECT_EQ(inner.end, 6u);
+    EXPECT_FLOAT_EQ(inner.opacity, 0.4f);  // the plain 0.5 around it and its own 0.8
+    EXPECT_FLOAT_EQ(scene.quads()[3].background.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(scene.quads()[5].background.color.a, 0.2f);
+}
+
+// A box that becomes a layer paints the same primitives, blended otherwise: its whole run changes.
+TEST(Frame, TheChangedAreaTakesInABoxThatBecameALayer) {
+    ui::TestWindow t({200, 100});
+    bool layered = false;
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().size_full().bg(ui::white()).child(
+            div().id("group").absolute().left(px(20)).top(px(10)).size(px(30)).opacity(0.5f).layered(layered).child(
+                div().size(px(30)).bg(red)).child(div().absolute().left(px(0)).top(px(0)).size(px(10)).bg(blue)));
+    });
+    t.draw();
+    t.redraw();
+    EXPECT_EQ(t.window().changed_area(), Bounds{});
+    layered = true;
+    t.redraw();
+    EXPECT_EQ(t.window().changed_area(), t.bounds_of("group")->inset(-1));
+}
+
+}  // namespace

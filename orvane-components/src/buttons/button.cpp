@@ -411,7 +411,7 @@ void Button::behaviour(ui::Div& outer, const Frame& frame, ui::Window& window, u
             outer = util::ring_if_focused(std::move(outer), frame.focus, true, {}, window, app);
         }
     }
-    if (!frame.interactive) outer.opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (!frame.interactive) outer.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (frame.split) util::apply_sx_style(outer.style_refinement(), frame.split->slot);
     name_a11y(outer, a11y::Role::Button, a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label));
     outer.key_context("Button");

@@ -102,7 +102,7 @@ ui::Div CloseButton::skin(const Frame& frame, ui::Window& window, ui::App& app) 
                       .text_color(frame.foreground);
     box = util::round_sx_corners(std::move(box), frame.corners);
     if (f_.is_disabled) {
-        box.bg(sx_bg.value_or(colors.default_.color)).opacity(ActiveTheme::layout(app).disabled_opacity);
+        box.bg(sx_bg.value_or(colors.default_.color)).opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     } else {
         const util::FillPair fade =
             *util::fade_endpoints(util::FillPair{colors.default_.color, colors.default_.hover()}, sx_bg, f_.hover_bg);

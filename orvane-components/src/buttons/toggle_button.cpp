@@ -183,7 +183,7 @@ ui::Div ToggleButton::skin(const Frame& frame, ui::Window& window, ui::App& app)
         box = anim::hover_fade_with_press(std::move(box), element_id::scoped(f_.id, "fade"), fade.first, fade.second,
                                           fade.second, frame.slot, shape, window, app);
     } else {
-        box.opacity(ActiveTheme::layout(app).disabled_opacity);
+        box.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     }
 
     if (f_.content) {

@@ -289,7 +289,7 @@ ui::AnyElement chip(const std::shared_ptr<const Frame>& frp, std::size_t i, cons
     if (is_cursor) box = a11y_active_descendant(std::move(box));
     if (!disabled && is_cursor) box.track_focus(fr.focus);
     if (disabled) {
-        box.bg(look.fill).opacity(fr.disabled_opacity);
+        box.bg(look.fill).opacity(fr.disabled_opacity).layered();
     } else {
         box = anim::hover_fade_with_duration_and_easing(
             util::cursor_interactive(std::move(box), app), element_id::scoped(chip_id, "fade"), look.fill, look.hover,

@@ -311,7 +311,7 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
 // disabled.
 ui::AnyElement Checkbox::with_messages(ui::Div row, const Validity& shown, ui::App& app) {
     ui::Div root = ui::div().flex().flex_col().items_start().gap(ui::px(4)).child(std::move(row));
-    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     const float indent = f_.size.control_side() + checkbox::LABEL_GAP;
     if (shown.is_invalid && !shown.messages.empty()) {
         root.child(ui::div().w_full().pl(ui::px(indent)).child(ErrorMessage(shown.messages.front())));

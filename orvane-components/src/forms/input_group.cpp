@@ -132,7 +132,7 @@ ui::AnyElement InputGroup::render(ui::Window& window, ui::App& app) && {
     }
     if (f_.full_width) box.w_full();
     // The group dims its field, addons and children once.
-    if (f_.is_disabled) box.opacity(layout.disabled_opacity);
+    if (f_.is_disabled) box.opacity(layout.disabled_opacity).layered();
     if (!f_.field.is_bare && !within && !invalid && !f_.is_disabled) {
         box = util::field_hover_fade(std::move(box), f_.variant, element_id::scoped(box_id, "hover-fade"), radius,
                                      window, app, f_.group_hover_bg);

@@ -520,7 +520,7 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
         });
         row.on_key_down([editing](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) { on_key(editing, e, w, a); });
     } else {
-        row.opacity(layout.disabled_opacity);
+        row.opacity(layout.disabled_opacity).layered();
     }
     row.child(util::inline_probe(origin, [](ui::Bounds b) { return std::optional<float>(b.left()); }, false));
     const SlotFrame frame{base, shown.is_invalid, f_.is_disabled, radius, f_.variant, f_.text_align,

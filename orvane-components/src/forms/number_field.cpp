@@ -552,7 +552,7 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
                                                                              ui::App& a) { on_wheel(s, focus, e, w, a); });
         }
     }
-    if (f_.is_disabled) group.opacity(layout.disabled_opacity);
+    if (f_.is_disabled) group.opacity(layout.disabled_opacity).layered();
 
     // ---- the group, inside the ring carrier unless bare
     ui::Div holder = f_.field.is_bare ? std::move(group) : carrier(std::move(group));

@@ -317,7 +317,7 @@ ui::AnyElement RadioGroup::option_row(std::size_t i, const Frame& frame, ui::Win
     const bool pickable = !disabled && !f_.is_read_only;
     if (!disabled && is_cursor) row.track_focus(frame.shared.focus);
     if (pickable) row = util::cursor_interactive(std::move(row), app);
-    if (disabled) row.opacity(frame.layout.disabled_opacity);
+    if (disabled) row.opacity(frame.layout.disabled_opacity).layered();
     if (pickable) row = util::track_interaction(std::move(row), interaction);
     if (!disabled) row = option_listeners(std::move(row), frame.shared, i);
     if (!disabled && is_cursor) row = util::record_focus_bounds(std::move(row), frame.shared.focus, window, app);

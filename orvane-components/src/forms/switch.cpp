@@ -379,7 +379,7 @@ ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pa
 ui::AnyElement Switch::with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app) {
     const float indent = switch_::geometry(f_.size, 1.0f).track_width + 12;
     ui::Div root = ui::div().flex().flex_col().gap(ui::px(4)).child(std::move(row));
-    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (f_.description) {
         root.child(ui::div().pl(ui::px(indent)).child(Description(*f_.description)));
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -174,9 +175,9 @@ TEST(ColorScreenshot, PlanesRampsAndTheCheckerboardPaintTheColoursTheyStandFor) 
         const Rgb8 odd = levels(s.checker.cells);
         EXPECT_TRUE((within(upper, base, 2) && within(lower, odd, 2)) || (within(upper, odd, 2) && within(lower, base, 2)));
 
-        // The disabled vertical slider's clear end (at the bottom): base and cells each dimmed once, the
-        // cells over the dimmed base (opacity multiplies per primitive); a second dimming of the cells
-        // would leave them darker in the dark theme.
+        // The disabled vertical slider's clear end (at the bottom): the track is dimmed as a whole, so
+        // base and cells each show over the page at the disabled opacity, as the ramp does; cells dimmed
+        // again over the dimmed base would leave them darker in the dark theme.
         const ui::Bounds off = s.bounds("alpha-off");
         const int ox = static_cast<int>(off.origin.x + 4);
         const int bottom = static_cast<int>(off.origin.y + off.size.height);
@@ -184,7 +185,7 @@ TEST(ColorScreenshot, PlanesRampsAndTheCheckerboardPaintTheColoursTheyStandFor) 
         const Rgb8 first = at(s.image, ox, bottom - 5);
         const Rgb8 second = at(s.image, ox + 8, bottom - 5);
         const Rgb8 dim_base = mix(bg, base, s.disabled_opacity);
-        const Rgb8 dim_odd = mix(dim_base, odd, s.disabled_opacity);
+        const Rgb8 dim_odd = mix(bg, odd, s.disabled_opacity);
         EXPECT_TRUE((within(first, dim_base, 2) && within(second, dim_odd, 2)) ||
                     (within(first, dim_odd, 2) && within(second, dim_base, 2)))
             << within(first, dim_base, 2).message() << within(second, dim_odd, 2).message();
@@ -219,6 +220,64 @@ TEST(ColorScreenshot, TheRgbPlaneShowsNoSeamsBetweenItsStrips) {
         const float green = at(image, static_cast<int>(area.origin.x + area.size.width / 2), y).g;
         for (int x = static_cast<int>(area.origin.x) + 20; x < static_cast<int>(area.right()) - 20; ++x)
             EXPECT_NEAR(at(image, x, y).g, green, 2) << x;
+    }
+}
+
+// Disabled, the colour components are dimmed as a whole in either renderer: a hue ramp shows each
+// hue at the disabled opacity over the page, with no seam where its bands meet and its flat ends alike,
+// and an area's hue plane shows each point's colour so, its overlay and bands not showing through.
+TEST(ColorScreenshot, DisabledRampsAndPlanesAreDimmedAsAWhole) {
+    constexpr ui::Size canvas{420, 180};
+    for (const std::string_view theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        ui::TestWindow t(canvas);
+        orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+        orvane::use_theme(ui::SharedString(theme), t.app());
+        t.app().set_asset_source(std::make_shared<orvane::OrvaneAssets>());
+        t.render([](ui::Window&, ui::App& app) {
+            return ui::div()
+                .size_full()
+                .bg(ActiveTheme::colors(app).background)
+                .p(ui::px(16))
+                .flex()
+                .flex_row()
+                .items_start()
+                .gap(ui::px(16))
+                .child(ColorSlider("hue-off", PickerColor::hsb(300, 1, 1), ColorChannel::Hue).is_disabled(true))
+                .child(ColorArea("plane-off", HUE_VALUE)
+                           .size(AREA_W, AREA_H)
+                           .x_channel(ColorChannel::Hue)
+                           .y_channel(ColorChannel::Saturation)
+                           .is_disabled(true));
+        });
+        t.draw();
+        const Rgb8 page = levels(ActiveTheme::colors(t.app()).background);
+        const float o = ActiveTheme::layout(t.app()).disabled_opacity;
+        const ui::Bounds hue = *t.bounds_of(ui::ElementId("hue-off"));
+        const ui::Bounds thumb = *t.bounds_of(orvane::element_id::scoped(ui::ElementId("hue-off"), "slider-thumb"));
+        const ui::Bounds plane = *t.bounds_of(ui::ElementId("plane-off"));
+        for (const bool gl : {true, false}) {
+            SCOPED_TRACE(gl ? "GL" : "CPU");
+            const ui::Image image = gl ? ui::testing::render_offscreen(t, canvas) : ui::testing::render_in_software(t, canvas);
+            ASSERT_FALSE(image.empty());
+            const int mid = static_cast<int>(hue.origin.y + hue.size.height / 2);
+            for (int px = static_cast<int>(hue.left()) + 2; px < static_cast<int>(hue.right()) - 2; ++px) {
+                if (static_cast<float>(px) >= thumb.left() - 3 && static_cast<float>(px) <= thumb.right() + 3) continue;
+                const float t_along = (static_cast<float>(px) + 0.5f - hue.left() - INSET) / (hue.size.width - 2 * INSET);
+                const float h = std::clamp(t_along, 0.0f, 1.0f) * 360;
+                EXPECT_TRUE(within(at(image, px, mid), mix(page, levels(PickerColor::hsb(h, 1, 1).to_rgb()), o), 2)) << px;
+            }
+            for (const float fx : {0.1f, 0.3f, 0.5f, 0.7f}) {
+                for (const float fy : {0.2f, 0.4f, 0.6f, 0.8f}) {
+                    const int px = static_cast<int>(plane.origin.x + plane.size.width * fx);
+                    const int py = static_cast<int>(plane.origin.y + plane.size.height * fy);
+                    const float x = (static_cast<float>(px) + 0.5f - plane.origin.x) / plane.size.width;
+                    const float y = 1 - (static_cast<float>(py) + 0.5f - plane.origin.y) / plane.size.height;
+                    const Rgb8 want = mix(page, levels(PickerColor::hsb(x * 360, y, 0.8f).to_rgb()), o);
+                    EXPECT_TRUE(within(at(image, px, py), want, 2)) << "(" << fx << ", " << fy << ")";
+                }
+            }
+        }
     }
 }
 

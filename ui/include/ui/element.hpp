@@ -254,6 +254,12 @@ public:
 
     UI_SETTER(Div, id(ElementId id), id_ = std::move(id))
     UI_SETTER(Div, debug_selector(SharedString selector), debug_selector_ = std::move(selector))
+    // Makes the box a layer: it and its subtree are drawn as one picture that its opacity then fades
+    // once, so pieces overlapping inside do not show through one another, as a plain opacity (which
+    // fades each piece on its own) lets them. The renderer draws a layer apart only while it fades
+    // and holds pieces that overlap; otherwise it costs nothing.
+    UI_SETTER(Div, layered(bool on = true), layered_ = on)
+    [[nodiscard]] bool is_layered() const noexcept { return layered_; }
     [[nodiscard]] const std::optional<ElementId>& id() const noexcept { return id_; }
     [[nodiscard]] const SharedString& debug_selector() const noexcept { return debug_selector_; }
 
@@ -487,6 +493,7 @@ private:
     std::pmr::vector<AnyElement> children_;
     std::unique_ptr<Extras, ExtrasDelete> extras_;
     bool has_text_style_ = false;
+    bool layered_ = false;
     std::uint32_t hitbox_ = NO_HITBOX;
     std::uint32_t dispatch_node_ = 0xffffffffu;
     layout::NodeId node_ = layout::NO_NODE;

@@ -2,9 +2,10 @@
 // What a frame paints: primitives in paint order, each with the clip rectangle in force. Everything
 // drawn lowers to these few kinds; the renderer batches runs of one kind. Coordinates are logical
 // pixels of the window; the renderer applies the scale factor. Opacity is already multiplied into
-// the colours by the time a primitive lands here.
+// the colours by the time a primitive lands here, also a layer's (below).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -138,6 +139,18 @@ struct Path {
 
 enum class PrimitiveKind : std::uint8_t { Quad, Shadow, MonochromeSprite, PolychromeSprite, Underline, Path };
 
+// A run of primitives drawn as one picture: painted together, then blended at `opacity` once, so those
+// that overlap inside do not show through one another. Its primitives carry the opacity in their
+// colours as they carry every opacity above them, so a renderer may draw a layer whose primitives do
+// not overlap as plain primitives; one that draws it apart divides the opacity out of them. `opacity`
+// is what the layer adds to the one it lies in (or to the frame). Layers nest: an inner layer's run
+// lies within its outer one's, and layers are listed by where their runs begin.
+struct Layer {
+    std::uint32_t first = 0, end = 0;  // the run [first, end) of order()
+    float opacity = 1;
+    friend bool operator==(const Layer&, const Layer&) = default;
+};
+
 class Scene {
 public:
     struct Entry {
@@ -152,6 +165,10 @@ public:
     void push(const PolychromeSprite& s);
     void push(const Underline& u);
     void push(Path&& p);
+    // Opens a layer (see Layer) taking in what is pushed until it is closed; gives its index.
+    std::size_t begin_layer(float opacity);
+    // Closes the layer `begin_layer` gave: a layer that took in nothing is dropped.
+    void end_layer(std::size_t index);
 
     // Paint order.
     [[nodiscard]] const std::vector<Entry>& order() const noexcept { return order_; }
@@ -161,6 +178,7 @@ public:
     [[nodiscard]] const std::vector<PolychromeSprite>& polychrome_sprites() const noexcept { return poly_; }
     [[nodiscard]] const std::vector<Underline>& underlines() const noexcept { return underlines_; }
     [[nodiscard]] const std::vector<Path>& paths() const noexcept { return paths_; }
+    [[nodiscard]] const std::vector<Layer>& layers() const noexcept { return layers_; }
 
     // Calls fn with the primitive `e` names (a const reference, or a mutable one to change a painted
     // frame in place).
@@ -194,6 +212,7 @@ private:
     std::vector<PolychromeSprite> poly_;
     std::vector<Underline> underlines_;
     std::vector<Path> paths_;
+    std::vector<Layer> layers_;
 };
 
 // The area a primitive may touch, before clipping (logical pixels, with room for anti-aliasing).
@@ -206,7 +225,8 @@ private:
 
 // Where `after` paints otherwise than `before` (window coordinates): the union of the areas the
 // primitives in either differ in would touch, within their clips, once the primitives both scenes
-// begin and end with alike are set aside. Empty when they paint the same.
+// begin and end with alike are set aside, and of the runs of the layers they differ in. Empty when
+// they paint the same.
 [[nodiscard]] Bounds changed_area(const Scene& before, const Scene& after);
 // The same as at most `most` rectangles, each covering changes near one another: a frame that moves
 // a few things far apart repaints those places, not all between them. Empty when nothing differs.

@@ -170,6 +170,10 @@ public:
     // Multiplies `factor` into the opacity of everything painted inside.
     void push_opacity(float factor);
     void pop_opacity();
+    // As push_opacity, but what is painted until pop_layer is one layer (see Layer): drawn as one
+    // picture that `factor` then fades once, so pieces overlapping inside do not show through one another.
+    void push_layer(float factor);
+    void pop_layer();
     template <class F>
     decltype(auto) with_content_mask(Bounds bounds, F&& fn) {
         push_content_mask(bounds);
@@ -627,6 +631,12 @@ private:
     std::vector<TextStyle> text_styles_;
     std::vector<ContentMask> masks_;
     std::vector<float> opacities_;
+    struct OpenLayer {
+        std::size_t index;  // in the scene's layers; NO_LAYER when it faded nothing
+        float opacity;      // what its primitives carry
+    };
+    static constexpr std::size_t NO_LAYER = ~std::size_t{0};
+    std::vector<OpenLayer> open_layers_;
     std::vector<TextStyle> deferred_text_styles_;
     std::vector<EntityId> dependencies_;
     SlotMap slots_;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/render/renderer.hpp"
 
@@ -33,6 +38,14 @@ struct Key {
     }
 };
 
+// The key of a layer drawn apart: this top byte, and below it which blend opacity.
+constexpr std::uint32_t layer_key_byte = 0xff;
+constexpr std::uint32_t layer_key(std::uint32_t blend) { return layer_key_byte << 24 | blend; }
+constexpr bool is_layer(std::uint32_t key) { return key >> 24 == layer_key_byte; }
+// Whether two overlapping items may still share a depth: those of one key share a draw call, which
+// keeps their order; layers never do, since one pass blends each pixel of its targets once.
+constexpr bool share_depth(std::uint32_t a, std::uint32_t b) { return a == b && !is_layer(a); }
+
 // An axis-aligned box by its edges: overlap tests are four comparisons.
 struct Box {
     float left, top, right, bottom;
@@ -40,25 +53,28 @@ struct Box {
     [[nodiscard]] bool intersects(const Box& o) const noexcept {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
+    [[nodiscard]] Bounds bounds() const noexcept { return Bounds::from_corners({left, top}, {right, bottom}); }
+    void grow_to(const Box& o) noexcept {
+        left = std::min(left, o.left);
+        top = std::min(top, o.top);
+        right = std::max(right, o.right);
+        bottom = std::max(bottom, o.bottom);
+    }
 };
 
 struct Item {
-    Box area;  // what the primitive may touch, clipped
+    Box area;  // what the primitive (or layer) may touch, clipped
     std::uint32_t key;
-    std::uint32_t index;  // into the scene's vector of its kind
+    std::uint32_t index;  // into the scene's vector of its kind; a layer's into the planner's groups
     std::uint32_t depth = 0;
 };
 
 template <class T>
-std::optional<Bounds> visible_area(const T& primitive, const std::optional<Bounds>& within) {
+std::optional<Bounds> visible_area(const T& primitive) {
     if (!visible(primitive)) return std::nullopt;
     const Bounds area = reach(primitive).intersect(primitive.clip.bounds);
     if (area.empty()) return std::nullopt;
-    if (!within) return area;
-    // Only what lies within is drawn, so only overlaps there constrain the order; the page's big
-    // boxes then cover a few grid cells instead of all of them.
-    if (!area.intersects(*within)) return std::nullopt;
-    return area.intersect(*within);
+    return area;
 }
 
 // A coarse grid over the scene listing, per cell, the items touching it in paint order (one flat
@@ -106,12 +122,12 @@ public:
             const std::uint32_t earlier = seen_[c];
             if (earlier > max_scan) {
                 const Summary& sum = summaries_[c];
-                depth = std::max(depth, sum.depth + (sum.mixed || sum.key != item.key ? 1 : 0));
+                depth = std::max(depth, sum.depth + (sum.mixed || !share_depth(sum.key, item.key) ? 1 : 0));
                 return;
             }
             for (std::uint32_t e = starts_[c]; e < starts_[c] + earlier; ++e) {
                 const Item& other = items[entries_[e]];
-                const std::uint32_t above = other.depth + (other.key == item.key ? 0 : 1);
+                const std::uint32_t above = other.depth + (share_depth(other.key, item.key) ? 0 : 1);
                 if (above > depth && other.area.intersects(item.area)) depth = above;
             }
         });
@@ -158,73 +174,223 @@ private:
     std::vector<Summary> summaries_;      // per cell, the deepest placed items
 };
 
-}  // namespace
+// Whether two of the items overlap: only then does drawing them apart change a pixel. Past a few
+// thousand comparisons the answer is taken to be yes.
+bool overlapping(const std::vector<Item>& items) {
+    std::size_t budget = 4096;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            if (budget-- == 0 || items[i].area.intersects(items[j].area)) return true;
+        }
+    }
+    return false;
+}
 
-// Each primitive gets a depth: one more than the deepest earlier primitive it overlaps that needs
-// another draw call, or equal to it when they share a call. Drawing by depth, then by key, keeps
-// every overlapping pair in paint order while primitives that do not overlap share draw calls.
-std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> within) {
-    std::vector<Item> items;
-    items.reserve(scene.order().size());
-    auto add = [&](const auto& primitive, Key key, std::uint32_t index) {
-        if (auto area = visible_area(primitive, within)) items.push_back({Box(*area), key.packed(), index});
+// Layers drawn apart nest at most this deep (each level is a target as large as the frame's); a layer
+// deeper still is drawn as its primitives, each faded on its own.
+constexpr int max_layer_nesting = 4;
+
+// A box rounded out to whole device pixels.
+Box on_device_pixels(const Box& b, float scale) {
+    Box out = b;
+    out.left = std::floor(b.left * scale) / scale;
+    out.top = std::floor(b.top * scale) / scale;
+    out.right = std::ceil(b.right * scale) / scale;
+    out.bottom = std::ceil(b.bottom * scale) / scale;
+    return out;
+}
+
+class Planner {
+public:
+    Planner(const Scene& scene, const PlanOptions& options)
+        : scene_(scene), within_(options.within),
+          scale_(options.scale > 0 && std::isfinite(options.scale) ? options.scale : 1.0f) {
+        first_ = static_cast<std::uint32_t>(std::min(options.first, scene.order().size()));
+    }
+
+    std::vector<DrawBatch> run() {
+        std::vector<Item> items;
+        items.reserve(scene_.order().size());
+        std::size_t next_layer = 0;
+        collect(first_, static_cast<std::uint32_t>(scene_.order().size()), 1.0f, 0, next_layer, items);
+        std::vector<DrawBatch> batches;
+        plan(items, 1.0f, batches);
+        return batches;
+    }
+
+private:
+    // A layer drawn apart: the primitives and inner layers drawn apart that it holds, in paint order,
+    // and the opacity its primitives carry (its own and that of every layer around it).
+    struct Group {
+        std::uint32_t layer;
+        float carried;
+        std::vector<Item> contents;
     };
-    for (const Scene::Entry& entry : scene.order()) {
+
+    void add_primitive(const Scene::Entry& entry, std::vector<Item>& out) const {
         const std::uint32_t i = entry.index;
+        auto add = [&](const auto& primitive, Key key) {
+            if (auto area = visible_area(primitive)) out.push_back({Box(*area), key.packed(), i});
+        };
         switch (entry.kind) {
-        case PrimitiveKind::Quad: add(scene.quads()[i], {entry.kind, DrawBatch::Source::None, 0}, i); break;
-        case PrimitiveKind::Shadow: add(scene.shadows()[i], {entry.kind, DrawBatch::Source::None, 0}, i); break;
+        case PrimitiveKind::Quad: add(scene_.quads()[i], {entry.kind, DrawBatch::Source::None, 0}); break;
+        case PrimitiveKind::Shadow: add(scene_.shadows()[i], {entry.kind, DrawBatch::Source::None, 0}); break;
         case PrimitiveKind::MonochromeSprite: {
-            const auto& s = scene.monochrome_sprites()[i];
-            add(s, {entry.kind, source_of(s.tile), s.tile.page}, i);
+            const auto& s = scene_.monochrome_sprites()[i];
+            add(s, {entry.kind, source_of(s.tile), s.tile.page});
             break;
         }
         case PrimitiveKind::PolychromeSprite: {
-            const auto& s = scene.polychrome_sprites()[i];
-            add(s, {entry.kind, source_of(s.tile), s.tile.page}, i);
+            const auto& s = scene_.polychrome_sprites()[i];
+            add(s, {entry.kind, source_of(s.tile), s.tile.page});
             break;
         }
-        case PrimitiveKind::Underline: add(scene.underlines()[i], {entry.kind, DrawBatch::Source::None, 0}, i); break;
-        case PrimitiveKind::Path: add(scene.paths()[i], {entry.kind, DrawBatch::Source::PathMask, 0}, i); break;
+        case PrimitiveKind::Underline: add(scene_.underlines()[i], {entry.kind, DrawBatch::Source::None, 0}); break;
+        case PrimitiveKind::Path: add(scene_.paths()[i], {entry.kind, DrawBatch::Source::PathMask, 0}); break;
         }
     }
 
-    OverlapGrid grid(items);
-    for (std::uint32_t n = 0; n < items.size(); ++n) {
-        items[n].depth = grid.depth_for(items, n);
-        grid.place(items[n]);
-    }
-
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.key < b.key;
-    });
-    // Within a depth the order of keys is free: start each depth with the key the previous one ended
-    // with, so those two runs become one draw call.
-    for (auto level = items.begin(); level != items.end();) {
-        const auto level_end = std::find_if(level, items.end(), [&](const Item& i) { return i.depth != level->depth; });
-        if (level != items.begin()) {
-            const std::uint32_t carried = std::prev(level)->key;
-            const auto group = std::find_if(level, level_end, [&](const Item& i) { return i.key == carried; });
-            if (group != level_end) {
-                const auto group_end = std::find_if(group, level_end, [&](const Item& i) { return i.key != carried; });
-                std::rotate(level, group, group_end);
+    // The visible primitives of the order's run [begin, end), with the layers beginning in it: each a
+    // group item when drawn apart, else its contents in its place. Areas are whole, not yet cut to
+    // `within`, so the choice is the one a whole frame makes.
+    void collect(std::uint32_t begin, std::uint32_t end, float carried, int nesting, std::size_t& next,
+                 std::vector<Item>& out) {
+        const auto& layers = scene_.layers();
+        const auto& order = scene_.order();
+        for (std::uint32_t i = begin; i < end;) {
+            // A layer beginning before here lies among hidden primitives.
+            while (next < layers.size() && layers[next].first < i) ++next;
+            if (next < layers.size() && layers[next].first == i && layers[next].end > i) {
+                const Layer& layer = layers[next++];
+                const std::uint32_t stop = std::min(layer.end, end);
+                const float opacity = layer.opacity;
+                if (!(opacity > 0 && opacity < 1) || nesting == max_layer_nesting) {
+                    collect(i, stop, carried, nesting, next, out);  // its primitives as they are
+                } else {
+                    const auto index = static_cast<std::uint32_t>(&layer - layers.data());
+                    Group group{index, carried * opacity, {}};
+                    collect(i, stop, group.carried, nesting + 1, next, group.contents);
+                    if (overlapping(group.contents)) {
+                        Box area = group.contents.front().area;
+                        for (const Item& item : group.contents) area.grow_to(item.area);
+                        out.push_back({area, layer_key(0), static_cast<std::uint32_t>(groups_.size())});
+                        groups_.push_back(std::move(group));
+                    } else {
+                        out.insert(out.end(), group.contents.begin(), group.contents.end());
+                    }
+                }
+                i = stop;
+                continue;
             }
+            add_primitive(order[i], out);
+            ++i;
         }
-        level = level_end;
     }
 
-    std::vector<DrawBatch> batches;
-    std::uint32_t current = ~std::uint32_t{0};
-    for (const Item& item : items) {
-        if (item.key != current) {
-            current = item.key;
-            batches.push_back({static_cast<PrimitiveKind>(item.key >> 24),
-                               static_cast<DrawBatch::Source>((item.key >> 16) & 0xff),
-                               static_cast<std::uint16_t>(item.key & 0xffff), {}});
+    // Batches for one level: the items whose primitives carry `carried` from the layers drawn apart
+    // around them. Each primitive gets a depth: one more than the deepest earlier item it overlaps
+    // that needs another draw call, or equal to it when they share a call. Drawing by depth, then by
+    // key, keeps every overlapping pair in paint order while items that do not overlap share calls.
+    void plan(const std::vector<Item>& all, float carried, std::vector<DrawBatch>& batches) {
+        std::vector<Item> items;
+        items.reserve(all.size());
+        std::vector<float> blends;  // this level's layers' blend opacities, by key
+        for (Item item : all) {
+            // Only what lies within is drawn, so only overlaps there constrain the order; the page's
+            // big boxes then cover a few grid cells instead of all of them.
+            if (within_) {
+                const Box w(*within_);
+                if (!item.area.intersects(w)) continue;
+                item.area = Box(item.area.bounds().intersect(*within_));
+            }
+            if (is_layer(item.key)) {
+                // Its target is cleared and blended on whole device pixels: layers sharing a pass must
+                // not share one.
+                item.area = on_device_pixels(item.area, scale_);
+                const float blend = groups_[item.index].carried / carried;
+                auto found = std::find(blends.begin(), blends.end(), blend);
+                if (found == blends.end()) found = blends.insert(blends.end(), blend);
+                item.key = layer_key(static_cast<std::uint32_t>(found - blends.begin()));
+            }
+            items.push_back(item);
         }
-        batches.back().items.push_back(item.index);
+
+        OverlapGrid grid(items);
+        for (std::uint32_t n = 0; n < items.size(); ++n) {
+            items[n].depth = grid.depth_for(items, n);
+            grid.place(items[n]);
+        }
+
+        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.key < b.key;
+        });
+        // Within a depth the order of keys is free: start each depth with the key the previous one ended
+        // with, so those two runs become one draw call.
+        for (auto level = items.begin(); level != items.end();) {
+            const auto level_end = std::find_if(level, items.end(), [&](const Item& i) { return i.depth != level->depth; });
+            if (level != items.begin() && !is_layer(std::prev(level)->key)) {
+                const std::uint32_t carried_key = std::prev(level)->key;
+                const auto group = std::find_if(level, level_end, [&](const Item& i) { return i.key == carried_key; });
+                if (group != level_end) {
+                    const auto group_end = std::find_if(group, level_end, [&](const Item& i) { return i.key != carried_key; });
+                    std::rotate(level, group, group_end);
+                }
+            }
+            level = level_end;
+        }
+
+        for (auto run = items.begin(); run != items.end();) {
+            const std::uint32_t key = run->key, depth = run->depth;
+            const auto run_end = std::find_if(run, items.end(), [&](const Item& i) {
+                return i.key != key || (is_layer(key) && i.depth != depth);
+            });
+            if (is_layer(key)) {
+                pass(run, run_end, blends[key & 0xffffff], batches);
+            } else {
+                DrawBatch batch{DrawBatch::Step::Draw, static_cast<PrimitiveKind>(key >> 24),
+                                static_cast<DrawBatch::Source>((key >> 16) & 0xff),
+                                static_cast<std::uint16_t>(key & 0xffff), {}, carried, {}};
+                batch.items.reserve(static_cast<std::size_t>(run_end - run));
+                for (auto i = run; i != run_end; ++i) batch.items.push_back(i->index);
+                batches.push_back(std::move(batch));
+            }
+            run = run_end;
+        }
     }
-    return batches;
+
+    // One pass for layers apart from one another and blended alike: their contents planned together
+    // between opening and blending them. Nothing when none of their contents shows.
+    void pass(std::vector<Item>::const_iterator first, std::vector<Item>::const_iterator last, float blend,
+              std::vector<DrawBatch>& batches) {
+        DrawBatch open{DrawBatch::Step::Open, PrimitiveKind::Quad, DrawBatch::Source::None, 0, {}, blend, {}};
+        std::vector<Item> contents;
+        for (auto i = first; i != last; ++i) {
+            const Group& group = groups_[i->index];
+            open.items.push_back(group.layer);
+            open.areas.push_back(i->area.bounds());
+            contents.insert(contents.end(), group.contents.begin(), group.contents.end());
+        }
+        std::vector<DrawBatch> inside;
+        plan(contents, groups_[first->index].carried, inside);
+        if (inside.empty()) return;
+        DrawBatch blended = open;
+        blended.step = DrawBatch::Step::Blend;
+        batches.push_back(std::move(open));
+        std::move(inside.begin(), inside.end(), std::back_inserter(batches));
+        batches.push_back(std::move(blended));
+    }
+
+    const Scene& scene_;
+    std::optional<Bounds> within_;
+    float scale_ = 1;
+    std::uint32_t first_ = 0;
+    std::vector<Group> groups_;
+};
+
+}  // namespace
+
+std::vector<DrawBatch> plan_batches(const Scene& scene, const PlanOptions& options) {
+    return Planner(scene, options).run();
 }
 
 }  // namespace ui

@@ -217,11 +217,11 @@ void append(std::vector<Row>& rows, const Shadow& sh, float s) {
 
 // The last quad in paint order that covers every pixel of the target (the window, or the part of it a
 // partial frame repaints) with one opaque colour: the frame clears to that colour instead of shading
-// it, and skips it and everything painted before it.
+// it, and skips it and everything painted before it. (A quad in a layer that fades is never opaque.)
 struct Backdrop {
     Hsla color;
-    std::array<std::uint32_t, 6> hidden{};  // per PrimitiveKind, how many of its first primitives
-    bool whole = false;                      // it covers the whole window too
+    std::size_t at = 0;  // its place in paint order
+    bool whole = false;  // it covers the whole window too
 };
 
 std::optional<Backdrop> find_backdrop(const Scene& scene, float s, const DeviceRect& target, int device_width,
@@ -239,12 +239,9 @@ std::optional<Backdrop> find_backdrop(const Scene& scene, float s, const DeviceR
         if (q.background.kind != Background::Kind::Solid) continue;
         if (!covers_target(opaque_core(q, s))) continue;
         const Bounds core = opaque_core(q, s);
-        Backdrop backdrop{q.background.color, {}, core.left() <= 0.5f && core.top() <= 0.5f &&
-                                                      core.right() >= device_width - 0.5f &&
-                                                      core.bottom() >= device_height - 0.5f};
-        // Indices of a kind rise with paint order: the hidden ones are the first of each kind.
-        for (std::size_t e = 0; e <= n; ++e) ++backdrop.hidden[static_cast<std::size_t>(order[e].kind)];
-        return backdrop;
+        return Backdrop{q.background.color, n, core.left() <= 0.5f && core.top() <= 0.5f &&
+                                                   core.right() >= device_width - 0.5f &&
+                                                   core.bottom() >= device_height - 0.5f};
     }
     return std::nullopt;
 }
@@ -266,12 +263,33 @@ bool any_rounded(const Scene& scene, const DrawBatch& batch) {
     return false;
 }
 
-void drop_hidden(std::vector<DrawBatch>& batches, const Backdrop& backdrop) {
-    for (DrawBatch& batch : batches) {
-        const std::uint32_t hidden = backdrop.hidden[static_cast<std::size_t>(batch.kind)];
-        std::erase_if(batch.items, [&](std::uint32_t i) { return i < hidden; });
-    }
-    std::erase_if(batches, [](const DrawBatch& b) { return b.items.empty(); });
+// A primitive with the opacity of the layers it is drawn apart in taken out of it again: the layers'
+// blends apply it instead.
+Hsla unfaded(Hsla c, float carried) {
+    c.a = std::min(1.0f, c.a / carried);
+    return c;
+}
+Quad unfaded(Quad q, float carried) {
+    q.background.color = unfaded(q.background.color, carried);
+    q.background.color2 = unfaded(q.background.color2, carried);
+    q.border_color = unfaded(q.border_color, carried);
+    return q;
+}
+Shadow unfaded(Shadow sh, float carried) {
+    sh.color = unfaded(sh.color, carried);
+    return sh;
+}
+MonochromeSprite unfaded(MonochromeSprite sp, float carried) {
+    sp.color = unfaded(sp.color, carried);
+    return sp;
+}
+PolychromeSprite unfaded(PolychromeSprite sp, float carried) {
+    sp.opacity = std::min(1.0f, sp.opacity / carried);
+    return sp;
+}
+Underline unfaded(Underline u, float carried) {
+    u.color = unfaded(u.color, carried);
+    return u;
 }
 
 void append(std::vector<Row>& rows, const MonochromeSprite& sp, float s, const Atlas* atlas) {
@@ -303,10 +321,11 @@ void append(std::vector<Row>& rows, const Underline& u, float s) {
 }
 
 // A rasterised path drawn as a tinted mask at its device-pixel place.
-void append_path(std::vector<Row>& rows, const Path& path, const AtlasTile& tile, int x, int y, const Atlas& atlas, float s) {
+void append_path(std::vector<Row>& rows, const Path& path, Hsla color, const AtlasTile& tile, int x, int y,
+                 const Atlas& atlas, float s) {
     rows.push_back({static_cast<float>(x), static_cast<float>(y), static_cast<float>(tile.width), static_cast<float>(tile.height)});
     rows.push_back(rect_row(path.clip.bounds, s));
-    rows.push_back(premultiplied(path.color));
+    rows.push_back(premultiplied(color));
     rows.push_back(uv_row(tile, &atlas));
     rows.push_back({0, 0, 0, 0});
     append_mask(rows, path.clip, s);
@@ -395,6 +414,8 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
                      std::optional<std::span<const Bounds>> only) {
     list.scissors.clear();
     list.draws.clear();
+    list.clears.clear();
+    list.layer_levels = 0;
     for (auto& rows : list.rows) rows.clear();
     list.rounded = {};
     list.draw_backdrop = false;
@@ -421,23 +442,47 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
                                       {static_cast<float>(right) / scale, static_cast<float>(bottom) / scale});
     }
     list.empty = false;
-    std::vector<DrawBatch> batches = plan_batches(scene, within);
     std::optional<Backdrop> backdrop = find_backdrop(scene, scale, list.target, device_width, device_height);
     // A partial frame draws a backdrop that is not the window's over its areas, as the whole frame
     // did, rather than clearing each area to it (a clipped clear costs a draw of its own anyway).
     list.draw_backdrop = backdrop && !list.scissors.empty() && !backdrop->whole;
-    if (list.draw_backdrop) --backdrop->hidden[static_cast<std::size_t>(PrimitiveKind::Quad)];
-    if (backdrop) drop_hidden(batches, *backdrop);
+    const std::size_t first = !backdrop ? 0 : list.draw_backdrop ? backdrop->at : backdrop->at + 1;
+    const std::vector<DrawBatch> batches = plan_batches(scene, PlanOptions{within, scale, first});
     list.clear = premultiplied(backdrop ? backdrop->color : clear);
 
     if (!scene.paths().empty()) paths.rasterise(scene, scale, device_width, device_height, within);
 
     // Instances of each program laid end to end in paint order; one draw per batch (paths split
-    // where their masks sit on different pages).
+    // where their masks sit on different pages), into the target of the layers open around it.
     const auto page_of = [](TextureRef::Source source, const Atlas* atlas, std::uint16_t page) {
         return atlas && page < atlas->pages().size() ? TextureRef{source, page, atlas} : TextureRef{};
     };
+    std::uint8_t level = 0;
     for (const DrawBatch& batch : batches) {
+        if (batch.step == DrawBatch::Step::Open) {
+            ++level;
+            list.layer_levels = std::max(list.layer_levels, level);
+            const std::size_t from = list.clears.size();
+            for (const Bounds& area : batch.areas) list.clears.push_back(device_rect(area, scale, device_width, device_height));
+            list.draws.push_back({Program::Layer, from, list.clears.size() - from, {}, level, true});
+            continue;
+        }
+        if (batch.step == DrawBatch::Step::Blend) {
+            std::vector<Row>& rows = list.rows[static_cast<std::size_t>(Program::Layer)];
+            const std::size_t from = list.instances(Program::Layer);
+            for (const Bounds& area : batch.areas) {
+                const DeviceRect d = device_rect(area, scale, device_width, device_height);
+                rows.push_back({static_cast<float>(d.left), static_cast<float>(d.top), static_cast<float>(d.right - d.left),
+                                static_cast<float>(d.bottom - d.top)});
+                rows.push_back({clamp_unit(batch.opacity), 0, 0, 0});
+                append_mask(rows, ContentMask{}, scale);
+            }
+            list.draws.push_back({Program::Layer, from, list.instances(Program::Layer) - from,
+                                  TextureRef{TextureRef::Source::Layer, level, nullptr},
+                                  static_cast<std::uint8_t>(level - 1), false});
+            --level;
+            continue;
+        }
         Program p = Program::Quad;
         switch (batch.kind) {
         case PrimitiveKind::Quad: p = Program::Quad; break;
@@ -451,23 +496,34 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
         list.rounded[index] = list.rounded[index] || any_rounded(scene, batch);
         std::vector<Row>& rows = list.rows[index];
         const auto per = static_cast<std::size_t>(program_vec4s[index]);
-        std::size_t first = rows.size() / per;
+        std::size_t first_instance = rows.size() / per;
         TextureRef texture;
         auto flush = [&](TextureRef next_texture) {
             const std::size_t end = rows.size() / per;
-            if (end > first) list.draws.push_back({p, first, end - first, texture});
-            first = end;
+            if (end > first_instance) list.draws.push_back({p, first_instance, end - first_instance, texture, level, false});
+            first_instance = end;
             texture = next_texture;
+        };
+        // Drawn apart in layers, a primitive sheds their opacity: their blends apply it.
+        const float carried = batch.opacity;
+        const auto each = [&](const auto& primitives, auto&& append_one) {
+            for (auto i : batch.items) {
+                if (carried < 1) {
+                    append_one(unfaded(primitives[i], carried));
+                } else {
+                    append_one(primitives[i]);
+                }
+            }
         };
         switch (batch.kind) {
         case PrimitiveKind::Quad:
-            for (auto i : batch.items) append(rows, scene.quads()[i], scale);
+            each(scene.quads(), [&](const Quad& q) { append(rows, q, scale); });
             break;
         case PrimitiveKind::Shadow:
-            for (auto i : batch.items) append(rows, scene.shadows()[i], scale);
+            each(scene.shadows(), [&](const Shadow& sh) { append(rows, sh, scale); });
             break;
         case PrimitiveKind::Underline:
-            for (auto i : batch.items) append(rows, scene.underlines()[i], scale);
+            each(scene.underlines(), [&](const Underline& u) { append(rows, u, scale); });
             break;
         case PrimitiveKind::MonochromeSprite:
         case PrimitiveKind::PolychromeSprite: {
@@ -476,12 +532,10 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
             texture = page_of(mono_tile ? TextureRef::Source::Monochrome : TextureRef::Source::Polychrome, atlas,
                               batch.page);
             if (!texture.atlas) continue;  // tiles of an atlas that was not given: nothing to draw
-            for (auto i : batch.items) {
-                if (batch.kind == PrimitiveKind::MonochromeSprite) {
-                    append(rows, scene.monochrome_sprites()[i], scale, atlas);
-                } else {
-                    append(rows, scene.polychrome_sprites()[i], scale, atlas);
-                }
+            if (batch.kind == PrimitiveKind::MonochromeSprite) {
+                each(scene.monochrome_sprites(), [&](const MonochromeSprite& sp) { append(rows, sp, scale, atlas); });
+            } else {
+                each(scene.polychrome_sprites(), [&](const PolychromeSprite& sp) { append(rows, sp, scale, atlas); });
             }
             break;
         }
@@ -491,7 +545,9 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
                 if (mask.tile.width == 0) continue;
                 const TextureRef t = page_of(TextureRef::Source::Path, paths.atlas(), mask.tile.page);
                 if (t != texture) flush(t);
-                append_path(rows, scene.paths()[i], mask.tile, mask.x, mask.y, *paths.atlas(), scale);
+                const Path& path = scene.paths()[i];
+                const Hsla color = carried < 1 ? unfaded(path.color, carried) : path.color;
+                append_path(rows, path, color, mask.tile, mask.x, mask.y, *paths.atlas(), scale);
             }
             break;
         }

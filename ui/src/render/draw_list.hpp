@@ -22,21 +22,22 @@ namespace ui::render {
 
 using Row = std::array<float, 4>;
 
-// The programs, each with its instance layout (see render/shaders.hpp).
-enum class Program : std::uint8_t { Quad, Shadow, Mono, Poly, Underline };
-inline constexpr std::size_t program_count = 5;
+// The programs, each with its instance layout (see render/shaders.hpp). Layer blends a layer target's
+// area into the target beneath.
+enum class Program : std::uint8_t { Quad, Shadow, Mono, Poly, Underline, Layer };
+inline constexpr std::size_t program_count = 6;
 // Rows every instance ends with: the rounded clips of its content mask (rectangle, radii; twice).
 inline constexpr int mask_vec4s = 2 * static_cast<int>(ContentMask::MAX_ROUNDED);
 // Rows per instance of each program: its own attributes, then the mask's.
 inline constexpr std::array<int, program_count> program_vec4s{8 + mask_vec4s, 8 + mask_vec4s, 5 + mask_vec4s,
-                                                              5 + mask_vec4s, 4 + mask_vec4s};
+                                                              5 + mask_vec4s, 4 + mask_vec4s, 2 + mask_vec4s};
 
 // Premultiplied sRGB components of a colour.
 std::array<float, 4> premultiplied(Hsla c);
 
-// The atlas page a draw samples.
+// The atlas page a draw samples; for Source::Layer, the layer target `page` levels deep.
 struct TextureRef {
-    enum class Source : std::uint8_t { None, Monochrome, Polychrome, Path };
+    enum class Source : std::uint8_t { None, Monochrome, Polychrome, Path, Layer };
     Source source = Source::None;
     std::uint16_t page = 0;
     const Atlas* atlas = nullptr;  // null with Source::None
@@ -69,12 +70,16 @@ private:
 struct DrawList {
     struct Draw {
         Program program;
-        std::size_t first, count;  // instances of the program's rows
+        std::size_t first, count;  // instances of the program's rows; clearing, of `clears`
         TextureRef texture;
+        std::uint8_t target = 0;   // 0: the frame's target; n: the layer target n levels deep
+        bool clear = false;        // clears those rectangles of the target to transparent instead
     };
     std::array<std::vector<Row>, program_count> rows;  // per program, its instances end to end
     std::array<bool, program_count> rounded{};          // per program, an instance sits in a rounded clip
     std::vector<Draw> draws;                            // in order
+    std::vector<DeviceRect> clears;                     // the layers' areas their targets are cleared in
+    std::uint8_t layer_levels = 0;                      // how many layer targets deep the frame draws
     // Where to draw: the whole target (no scissors) or each area on its own, in order.
     std::vector<DeviceRect> scissors;
     DeviceRect target;

@@ -72,19 +72,26 @@ struct TextureSet {
     std::vector<Texture> pages;
 };
 
+// A target layers are drawn apart in, as large as the frame's, one per level of nesting.
+struct LayerTarget {
+    GLuint framebuffer = 0, texture = 0;
+    int width = 0, height = 0;
+};
+
 }  // namespace
 
 struct Renderer::Impl {
     gl::Functions gl;
-    Program quad, shadow, mono, poly, underline;
+    Program quad, shadow, mono, poly, underline, layer;
     TextureSet mono_textures, poly_textures, path_textures;
+    std::vector<LayerTarget> layer_targets;
     render::PathMasks paths;
     render::DrawList list;  // this frame's
     bool lost = false;
 
     ~Impl() {
         if (lost || !gl.DeleteProgram) return;
-        for (Program* p : {&quad, &shadow, &mono, &poly, &underline}) {
+        for (Program* p : {&quad, &shadow, &mono, &poly, &underline, &layer}) {
             for (const Build& b : p->builds) {
                 if (b.id) gl.DeleteProgram(b.id);
             }
@@ -95,6 +102,41 @@ struct Renderer::Impl {
         for (TextureSet* set : {&mono_textures, &poly_textures, &path_textures}) {
             for (Texture& t : set->pages) gl.DeleteTextures(1, &t.id);
         }
+        for (LayerTarget& t : layer_targets) {
+            gl.DeleteFramebuffers(1, &t.framebuffer);
+            gl.DeleteTextures(1, &t.texture);
+        }
+    }
+
+    // Layer targets for `levels` of nesting, each `width` x `height`; the framebuffer bound before is
+    // bound again.
+    std::expected<void, RenderError> prepare_layer_targets(std::size_t levels, int width, int height, GLuint frame) {
+        while (layer_targets.size() < levels) {
+            LayerTarget t;
+            gl.GenFramebuffers(1, &t.framebuffer);
+            gl.GenTextures(1, &t.texture);
+            gl.BindTexture(GL_TEXTURE_2D, t.texture);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            layer_targets.push_back(t);
+        }
+        for (std::size_t i = 0; i < levels; ++i) {
+            LayerTarget& t = layer_targets[i];
+            if (t.width == width && t.height == height) continue;
+            gl.BindTexture(GL_TEXTURE_2D, t.texture);
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            gl.BindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+            gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+            const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+            gl.BindFramebuffer(GL_FRAMEBUFFER, frame);
+            if (!complete) {
+                t.width = t.height = 0;
+                return std::unexpected(RenderError{RenderError::Kind::Output, "layer framebuffer incomplete"});
+            }
+            t.width = width;
+            t.height = height;
+        }
+        return {};
     }
 
     std::expected<GLuint, RenderError> compile(GLenum type, std::initializer_list<const char*> parts) {
@@ -279,7 +321,8 @@ std::expected<std::unique_ptr<Renderer>, RenderError> Renderer::create(GlProcLoa
                              Spec{&r.shadow, shaders::shadow_vertex, shaders::shadow_fragment, 8},
                              Spec{&r.mono, shaders::mono_vertex, shaders::mono_fragment, 5},
                              Spec{&r.poly, shaders::poly_vertex, shaders::poly_fragment, 5},
-                             Spec{&r.underline, shaders::underline_vertex, shaders::underline_fragment, 4}}) {
+                             Spec{&r.underline, shaders::underline_vertex, shaders::underline_fragment, 4},
+                             Spec{&r.layer, shaders::layer_vertex, shaders::layer_fragment, 2}}) {
         spec.program->vertex = spec.vertex;
         spec.program->fragment = spec.fragment;
         spec.program->vec4s_per_instance = spec.vec4s + mask_vec4s;
@@ -368,6 +411,15 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
     if (list.empty) return stats;
     const std::vector<DeviceRect>& scissors = list.scissors;
 
+    // The framebuffer the frame draws into; layers are drawn apart in targets of their own.
+    GLint bound = 0;
+    gl.GetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const auto frame = static_cast<GLuint>(bound);
+    if (list.layer_levels > 0) {
+        if (auto ready = r.prepare_layer_targets(list.layer_levels, device_width, device_height, frame); !ready)
+            return std::unexpected(ready.error());
+    }
+
     gl.Viewport(0, 0, device_width, device_height);
     gl.Disable(GL_SCISSOR_TEST);
     const auto& c = list.clear;
@@ -381,7 +433,7 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
     stats.texture_uploads += r.sync(r.mono_textures, atlases.monochrome);
     stats.texture_uploads += r.sync(r.poly_textures, atlases.polychrome);
 
-    Program* const programs[] = {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline};
+    Program* const programs[] = {&r.quad, &r.shadow, &r.mono, &r.poly, &r.underline, &r.layer};
     for (std::size_t i = 0; i < render::program_count; ++i) {
         Program* p = programs[i];
         p->rounded = list.rounded[i];
@@ -400,12 +452,41 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
         case render::TextureRef::Source::Monochrome: set = &r.mono_textures; break;
         case render::TextureRef::Source::Polychrome: set = &r.poly_textures; break;
         case render::TextureRef::Source::Path: set = &r.path_textures; break;
+        case render::TextureRef::Source::Layer:
+            return t.page >= 1 && t.page <= r.layer_targets.size() ? r.layer_targets[t.page - 1u].texture : 0;
         }
         return t.page < set->pages.size() ? set->pages[t.page].id : 0;
     };
-    const auto issue = [&] {
+    const auto bind_target = [&](std::uint8_t target) {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, target == 0 ? frame : r.layer_targets[target - 1u].framebuffer);
+    };
+    // `area`: where this pass draws (a scissor), or none for the whole target.
+    const auto issue = [&](const DeviceRect* area) {
         Program* current = nullptr;
+        std::uint8_t target = 0;
         for (const render::DrawList::Draw& d : list.draws) {
+            if (d.target != target) bind_target(target = d.target);
+            if (d.clear) {
+                // The layers' areas in their target, cleared where this pass draws.
+                if (!area) gl.Enable(GL_SCISSOR_TEST);
+                gl.ClearColor(0, 0, 0, 0);
+                for (std::size_t i = d.first; i < d.first + d.count; ++i) {
+                    DeviceRect rect = list.clears[i];
+                    if (area) {
+                        rect = {std::max(rect.left, area->left), std::max(rect.top, area->top),
+                                std::min(rect.right, area->right), std::min(rect.bottom, area->bottom)};
+                    }
+                    if (rect.empty()) continue;
+                    gl.Scissor(rect.left, device_height - rect.bottom, rect.right - rect.left, rect.bottom - rect.top);
+                    gl.Clear(GL_COLOR_BUFFER_BIT);
+                }
+                if (area) {
+                    gl.Scissor(area->left, device_height - area->bottom, area->right - area->left, area->bottom - area->top);
+                } else {
+                    gl.Disable(GL_SCISSOR_TEST);
+                }
+                continue;
+            }
             Program* program = programs[static_cast<std::size_t>(d.program)];
             if (program != current) {
                 current = program;
@@ -417,16 +498,20 @@ std::expected<RenderStats, RenderError> Renderer::draw_within(const Scene& scene
             r.draw_rows(*program, d.first, d.count, texture_for(d.texture));
             ++stats.draw_calls;
         }
+        if (target != 0) bind_target(0);
     };
-    if (scissors.empty()) issue();
+    if (scissors.empty()) issue(nullptr);
     // Each area is drawn on its own (cleared first unless its backdrop is drawn), the instances
     // uploaded once for all of them.
     if (!scissors.empty()) gl.Enable(GL_SCISSOR_TEST);
     for (const DeviceRect& d : scissors) {
         // GL counts rows from the bottom.
         gl.Scissor(d.left, device_height - d.bottom, d.right - d.left, d.bottom - d.top);
-        if (!list.draw_backdrop) gl.Clear(GL_COLOR_BUFFER_BIT);
-        issue();
+        if (!list.draw_backdrop) {
+            gl.ClearColor(c[0], c[1], c[2], c[3]);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+        }
+        issue(&d);
     }
     gl.BindVertexArray(0);
     gl.UseProgram(0);

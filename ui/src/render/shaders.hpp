@@ -321,4 +321,25 @@ void main() {
 }
 )";
 
+// Instance: the area (device pixels, whole), (opacity, 0, 0, 0). Blends a layer target's pixels in the
+// area, each the one under it, into the target beneath: the targets are the same size.
+inline constexpr const char* layer_vertex = R"(
+layout(location = 0) in vec4 a_area;
+layout(location = 1) in vec4 a_params;
+flat out float v_opacity;
+void main() {
+    v_opacity = a_params.x;
+    pass_mask();
+    gl_Position = to_ndc(a_area.xy + unit_corner() * a_area.zw);
+}
+)";
+
+inline constexpr const char* layer_fragment = R"(
+uniform sampler2D u_atlas;
+flat in float v_opacity;
+void main() {
+    frag_color = texelFetch(u_atlas, ivec2(gl_FragCoord.xy), 0) * v_opacity;
+}
+)";
+
 }  // namespace ui::shaders

@@ -669,23 +669,55 @@ void draw_underline(const Canvas& canvas, const Rect& area, const Row* in) {
     }
 }
 
+// A layer target's pixels in the instance's area blended into the target beneath at the instance's
+// opacity, as the GL program does: each 8-bit level scaled in float and rounded, then blended.
+void draw_layer(const Canvas& canvas, const Rect& area, const Row* in, const Canvas& layer) {
+    const Row &a = in[0], &params = in[1];
+    const Rect r = intersect(area, Rect{to_int(a[0]), to_int(a[1]), to_int(a[0] + a[2]), to_int(a[1] + a[3])});
+    if (r.empty()) return;
+    const float opacity = params[0];
+    std::array<std::uint32_t, 256> scaled{};
+    for (std::uint32_t v = 0; v < 256; ++v)
+        scaled[v] = static_cast<std::uint32_t>(channel(static_cast<float>(v) * (1.0f / 255) * opacity * 255));
+    for (int y = r.y0; y < r.y1; ++y) {
+        const std::uint32_t* from = layer.row(y);
+        std::uint32_t* row = canvas.row(y);
+        for (int x = r.x0; x < r.x1; ++x) {
+            const std::uint32_t p = from[x];
+            if (p == 0) continue;
+            blend_packed(row[x], scaled[p >> 24] << 24 | scaled[(p >> 16) & 0xff] << 16 | scaled[(p >> 8) & 0xff] << 8 |
+                                     scaled[p & 0xff]);
+        }
+    }
+}
+
 std::uint32_t packed(const std::array<float, 4>& c) {
     return static_cast<std::uint32_t>(channel(c[3] * 255)) << 24 | static_cast<std::uint32_t>(channel(c[0] * 255)) << 16 |
            static_cast<std::uint32_t>(channel(c[1] * 255)) << 8 | static_cast<std::uint32_t>(channel(c[2] * 255));
 }
 
 // Every region of the list (the target, or each area: cleared unless its backdrop is drawn, then
-// drawn over), cut to the rows [y0, y1).
-void execute(const render::DrawList& list, const Canvas& canvas, int y0, int y1) {
+// drawn over), cut to the rows [y0, y1). `canvases` are the frame's and then its layer targets'.
+void execute(const render::DrawList& list, std::span<const Canvas> canvases, int y0, int y1) {
     const std::uint32_t clear = packed(list.clear);
+    const Canvas& frame = canvases[0];
     Tint tint;
     const auto run = [&](const Rect& region, bool clear_it) {
         if (region.empty()) return;
         if (clear_it) {
             for (int y = region.y0; y < region.y1; ++y)
-                std::fill(canvas.row(y) + region.x0, canvas.row(y) + region.x1, clear);
+                std::fill(frame.row(y) + region.x0, frame.row(y) + region.x1, clear);
         }
         for (const render::DrawList::Draw& d : list.draws) {
+            const Canvas& canvas = canvases[d.target];
+            if (d.clear) {
+                for (std::size_t i = d.first; i < d.first + d.count; ++i) {
+                    const DeviceRect& c = list.clears[i];
+                    const Rect cut = intersect(region, Rect{c.left, c.top, c.right, c.bottom});
+                    for (int y = cut.y0; y < cut.y1; ++y) std::fill(canvas.row(y) + cut.x0, canvas.row(y) + cut.x1, 0u);
+                }
+                continue;
+            }
             std::optional<Page> page;
             if (d.program == Program::Mono || d.program == Program::Poly) {
                 page = page_of(d.texture);
@@ -699,6 +731,7 @@ void execute(const render::DrawList& list, const Canvas& canvas, int y0, int y1)
                 case Program::Mono: draw_mono(canvas, region, in, *page, tint); break;
                 case Program::Poly: draw_poly(canvas, region, in, *page); break;
                 case Program::Underline: draw_underline(canvas, region, in); break;
+                case Program::Layer: draw_layer(canvas, region, in, canvases[d.texture.page]); break;
                 }
             }
         }
@@ -717,6 +750,9 @@ struct SoftwareRenderer::Impl {
     render::DrawList list;
     render::PathMasks paths;
     int threads = 0;
+    // The targets layers are drawn apart in, one per level of nesting, as large as the frame's; only
+    // the layers' areas are ever cleared and read.
+    std::vector<std::vector<std::uint32_t>> layers;
 };
 
 SoftwareRenderer::SoftwareRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -737,9 +773,17 @@ RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atla
     if (list.empty) return stats;
     for (std::size_t p = 0; p < render::program_count; ++p)
         stats.instances += static_cast<std::uint32_t>(list.instances(static_cast<Program>(p)));
-    stats.draw_calls = static_cast<std::uint32_t>(list.draws.size() * std::max<std::size_t>(1, list.scissors.size()));
+    const auto draws = std::count_if(list.draws.begin(), list.draws.end(), [](const auto& d) { return !d.clear; });
+    stats.draw_calls = static_cast<std::uint32_t>(static_cast<std::size_t>(draws) * std::max<std::size_t>(1, list.scissors.size()));
 
-    const Canvas canvas{pixels.data(), device_width};
+    std::vector<Canvas> canvases{Canvas{pixels.data(), device_width}};
+    const auto size = static_cast<std::size_t>(device_width) * static_cast<std::size_t>(device_height);
+    if (impl_->layers.size() < list.layer_levels) impl_->layers.resize(list.layer_levels);
+    for (std::size_t level = 0; level < list.layer_levels; ++level) {
+        std::vector<std::uint32_t>& layer = impl_->layers[level];
+        if (layer.size() < size) layer.resize(size);
+        canvases.push_back(Canvas{layer.data(), device_width});
+    }
     const int top = list.target.top, bottom = list.target.bottom;
     std::int64_t area = 0;
     if (list.scissors.empty()) {
@@ -756,14 +800,14 @@ RenderStats SoftwareRenderer::draw(const Scene& scene, const SpriteAtlases& atla
     const int workers = static_cast<int>(std::clamp<std::int64_t>(
         std::min<std::int64_t>(area / pixels_per_thread, (bottom - top) / (4 * rows_per_band)), 1, std::min(cores, 8)));
     if (workers == 1) {
-        execute(list, canvas, top, bottom);
+        execute(list, canvases, top, bottom);
         return stats;
     }
     const int bands = std::min(4 * workers, (bottom - top) / rows_per_band);
     const auto band_edge = [&](int i) { return top + static_cast<int>(static_cast<std::int64_t>(bottom - top) * i / bands); };
     std::atomic<int> next{0};
     const auto work = [&] {
-        for (int i = next++; i < bands; i = next++) execute(list, canvas, band_edge(i), band_edge(i + 1));
+        for (int i = next++; i < bands; i = next++) execute(list, canvases, band_edge(i), band_edge(i + 1));
     };
     std::vector<std::thread> threads;
     threads.reserve(static_cast<std::size_t>(workers - 1));

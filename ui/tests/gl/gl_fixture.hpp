@@ -1,14 +1,18 @@
 #pragma once
 // A shared offscreen renderer for the GL suite: SDL's offscreen driver gives a GL context through
-// EGL with no display.
+// EGL with no display. Beside it, the CPU renderer's frame of a test window.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "render/software.hpp"
 #include "ui/drawing/drawing.hpp"
 #include "ui/drawing/image.hpp"
 #include "ui/render/renderer.hpp"
@@ -50,6 +54,28 @@ inline Image render_offscreen(TestWindow& t, Size size) {
     auto image = renderer->render(t.scene(), sprite_atlases(t.app()), size, 1.0f);
     EXPECT_TRUE(image) << image.error().message;
     return image ? *image : Image{};
+}
+
+// The same frame drawn by the CPU renderer (which draws a window's frames until a GL context is ready),
+// as an image like render_offscreen's.
+inline Image render_in_software(TestWindow& t, Size size) {
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    SoftwareRenderer().draw(t.scene(), sprite_atlases(t.app()), w, h, 1, white(), std::nullopt, argb);
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.premultiplied = true;
+    image.pixels.resize(argb.size() * 4);
+    for (std::size_t i = 0; i < argb.size(); ++i) {
+        const std::uint32_t p = argb[i];
+        image.pixels[4 * i] = static_cast<std::uint8_t>(p >> 16);
+        image.pixels[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
+        image.pixels[4 * i + 2] = static_cast<std::uint8_t>(p);
+        image.pixels[4 * i + 3] = static_cast<std::uint8_t>(p >> 24);
+    }
+    unpremultiply(image);
+    return image;
 }
 
 inline std::filesystem::path gl_test_dir() { return std::filesystem::path(ORVANE_SOURCE_DIR) / "ui/tests/gl"; }

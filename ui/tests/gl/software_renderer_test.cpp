@@ -158,6 +158,24 @@ const std::vector<Case>& cases() {
              s.push(Underline{{4, 22}, 50, 1, rgb(0xdc2626), true, unclipped});
              s.push(Underline{{6, 34}, 44, 2, rgb(0x059669), true, unclipped});
          }},
+        {"layers", [](Scene& s) {
+             // Pieces that overlap, faded together, and a layer inside a layer; each carries the fades
+             // of the layers around it, as the window paints them.
+             const auto faded = [](Quad q, float opacity) {
+                 q.background.color = q.background.color.fade(opacity);
+                 q.background.color2 = q.background.color2.fade(opacity);
+                 return q;
+             };
+             s.push(rounded_quad({{0, 0}, {64, 48}}, Background::solid(rgb(0xf4f4f5))));
+             const std::size_t outer = s.begin_layer(0.6f);
+             s.push(faded(rounded_quad({{4.5f, 6}, {40, 20}}, Background::linear_gradient(90, rgb(0xff6a00), 0, rgb(0x7b2ff7), 1), 6), 0.6f));
+             s.push(MonochromeSprite{{{10, 8}, {10, 14}}, unclipped, rgb(0x111827).fade(0.6f), fixture().glyph, 0});
+             const std::size_t inner = s.begin_layer(0.5f);
+             s.push(faded(rounded_quad({{20.25f, 10}, {30, 24}}, Background::solid(rgb(0xdc2626)), 5), 0.3f));
+             s.push(faded(rounded_quad({{30, 20.5f}, {24, 20}}, Background::solid(rgba(0x2563ebc0))), 0.3f));
+             s.end_layer(inner);
+             s.end_layer(outer);
+         }},
         {"paths", [](Scene& s) {
              s.push(polygon({{4, 4}, {40, 10}, {20, 40}}, rgba(0x7c3aedd0), 0));
              s.push(polygon({{30, 6}, {60, 6}, {60, 30}, {44, 44}}, rgb(0x0f766e), 1.5f));

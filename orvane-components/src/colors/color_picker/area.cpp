@@ -103,8 +103,8 @@ std::pair<float, float> hue_band_stop_percentages(std::size_t index, float inset
 
 namespace {
 
-// How far, as a share of its own extent, a band's backing copy reaches into the next band.
-constexpr float HUE_BAND_BACKING_OVERLAP = 0.1f;
+// How far, as a share of its own extent, a band reaches under the next one.
+constexpr float HUE_BAND_OVERLAP = 0.1f;
 
 // Band `k` of the hue bands, its far end stretched by `overlap` of its extent with the ramp kept where
 // it was (the gradient holds its end colour beyond its last stop).
@@ -137,15 +137,17 @@ ui::Div hue_band(const std::array<ui::Hsla, HUE_BANDS + 1>& stops, std::size_t k
 }  // namespace
 
 // The bands meet at fractional pixels, where each edge's antialiasing alone would let the background
-// show through as a faint seam; a backing copy of every band but the last, reaching a little into the
-// next, fills the seams with the band's own colours. The bands are opaque, so the backing never shows
-// anywhere else.
+// show through as a faint seam. Opaque, every band but the last therefore reaches a little under the
+// next one, which covers it but for the edge it blends over it, in the colour they share there. A
+// translucent band cannot: the overlap would darken.
 ui::Div hue_gradient(const PickerColor& value, ColorSpace space, bool vertical, float radius, float inset) {
     const auto stops = hue_stop_colors(value, space);
+    const bool opaque = std::ranges::all_of(stops, [](const ui::Hsla& c) { return c.a >= 1; });
     ui::Div bands = fill();
-    for (std::size_t k = 0; k + 1 < HUE_BANDS; ++k)
-        bands.child(hue_band(stops, k, vertical, radius, inset, HUE_BAND_BACKING_OVERLAP));
-    for (std::size_t k = 0; k < HUE_BANDS; ++k) bands.child(hue_band(stops, k, vertical, radius, inset, 0));
+    for (std::size_t k = 0; k < HUE_BANDS; ++k) {
+        const float overlap = opaque && k + 1 < HUE_BANDS ? HUE_BAND_OVERLAP : 0;
+        bands.child(hue_band(stops, k, vertical, radius, inset, overlap));
+    }
     return bands;
 }
 
@@ -597,7 +599,8 @@ ui::AnyElement ColorArea::render(ui::Window& window, ui::App& app) && {
     if (frame.interactive) root.child(color_drag_listeners(wiring));
 
     if (!frame.enabled) {
-        root.opacity(layout.disabled_opacity);
+        // Dimmed as a whole: the plane's layers and the thumb do not show through one another.
+        root.opacity(layout.disabled_opacity).layered();
     } else {
         root = with_keys(std::move(root), frame);
         if (frame.interactive) {

@@ -350,7 +350,7 @@ ui::AnyElement ColorField::display(const Frame& frame, ui::Window& window, ui::A
         });
     }
     if (frame.display.is_invalid && !f_.field.is_bare) box.border(1).border_color(colors.danger.color);
-    if (f_.is_disabled || f_.is_read_only) box.opacity(layout.disabled_opacity);
+    if (f_.is_disabled || f_.is_read_only) box.opacity(layout.disabled_opacity).layered();
     if (f_.full_width) {
         box.w_full();
     } else {

@@ -213,7 +213,7 @@ ui::AnyElement ColorPicker::trigger(const Frame& frame, ui::Window& window, ui::
                       .child(ColorSwatch(frame.value).size(SizeXl::Sm))
                       .child(ui::SharedString(hex));
     if (f_.is_disabled) {
-        row.opacity(ActiveTheme::layout(app).disabled_opacity);
+        row.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     } else {
         row = util::cursor_interactive(std::move(row), app).track_focus(frame.focus);
         row.capture_any_mouse_down([pressed = frame.trigger_pressed](const ui::MouseDownEvent&, ui::Window& w, ui::App&) {

@@ -283,7 +283,8 @@ ui::Div ColorSlider::track(const SliderFrame& frame, ui::Window& window, ui::App
     if (frame.interactive) track.child(color_drag_listeners(wiring));
 
     if (!frame.enabled) {
-        track.opacity(layout.disabled_opacity);
+        // Dimmed as a whole: neither the ramp's pieces nor the thumb show what lies under them.
+        track.opacity(layout.disabled_opacity).layered();
     } else {
         track.cursor(util::interactive_cursor(app)).track_focus(frame.focus).key_context("ColorSlider");
         track.on_key_down([value = frame.value, own = frame.own, channel, space, on_change = f_.on_change,

@@ -66,7 +66,7 @@ ui::AnyElement ColorSwatch::render(ui::Window&, ui::App& app) && {
                        .overflow_hidden()
                        .border(look.border)
                        .border_color(ActiveTheme::colors(app).border)
-                       .when(f_.is_disabled, [&](ui::Div d) { return std::move(d).opacity(look.opacity); })
+                       .when(f_.is_disabled, [&](ui::Div d) { return std::move(d).opacity(look.opacity).layered(); })
                        .child(layer_stack(f_.color, look, app));
     root = util::apply_sx(std::move(root), sx_slot());
     if (!f_.id) return root;

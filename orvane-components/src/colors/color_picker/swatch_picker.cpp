@@ -434,7 +434,7 @@ ui::AnyElement ColorSwatchPicker::cell(std::size_t i, const detail::SwatchPicker
         if (auto layer = check_layer(item, indicator, std::move(mark), f)) cell.child(std::move(*layer));
     }
     if (disabled) {
-        cell.opacity(f.disabled_opacity);
+        cell.opacity(f.disabled_opacity).layered();
     } else {
         const Commit commit{f.own, f_.on_change, colour};
         cell = wire_keys(wire_pointer(std::move(cell), i, slot, f, commit, app), i, f, commit);

@@ -491,7 +491,8 @@ ui::Div SliderRender::pointer_area(ui::Div tr) {
     const bool dragging = fr.drag.read(app_).active.has_value();
     const bool listen = !f_.is_disabled || dragging;
     if (f_.is_disabled) {
-        area.opacity(look_.disabled_opacity);
+        // Dimmed as a whole: the thumbs do not show the fill's end through them.
+        area.opacity(look_.disabled_opacity).layered();
     } else {
         area = util::cursor_interactive(std::move(area), app_);
     }

@@ -195,7 +195,7 @@ ui::AnyElement nav_button(const Chrome& chrome, bool next, ui::SharedString icon
     const bool live = chrome.live() && !target.disabled;
     if (!live) {
         button.child(std::move(glyph));
-        if (target.disabled) button.opacity(ActiveTheme::layout(app).disabled_opacity);
+        if (target.disabled) button.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     } else {
         const ui::Hsla hover = chrome.nav_hover_bg.value_or(colors.default_.color);
         button = anim::hover_fade_with_duration(std::move(button), element_id::scoped(id, "hover-fade"),
@@ -257,7 +257,7 @@ ui::AnyElement heading(const Chrome& chrome, ui::SharedString text, std::string 
                           if (on_open) on_open(!open, w, a);
                       });
     }
-    if (chrome.disabled) trigger.opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (chrome.disabled) trigger.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (!chrome.inert) trigger = util::ring_overlay_if_focused(std::move(trigger), focus, true, r, {}, window, app);
     return trigger;
 }
@@ -969,7 +969,7 @@ ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& lay
     } else if (chrome.live()) {
         root = with_year_picker_keys(std::move(root), chrome, focused, layout.anchor);
     }
-    if (chrome.disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (chrome.disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     root = util::apply_sx(std::move(root), sx);
     root = a11y_named(std::move(root), a11y::Role::Application, a11y::Name::labelled(std::move(name)));
     root = util::record_focus_bounds(std::move(root), chrome.slots.focus, window, app);

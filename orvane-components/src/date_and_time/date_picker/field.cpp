@@ -472,7 +472,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::Hsla> carried = chrome ? ring : std::nullopt;
 
     if (f_.embedded) {
-        if (f_.is_disabled) box.opacity(layout.disabled_opacity);
+        if (f_.is_disabled) box.opacity(layout.disabled_opacity).layered();
         box = util::apply_sx(std::move(box), sx_slot());
         return chrome ? util::field_ring_carrier(std::move(box), carried, radius, app) : std::move(box);
     }
@@ -486,7 +486,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     } else if (f_.description) {
         column.child(util::field_message(Description(*f_.description)));
     }
-    if (f_.is_disabled) column.opacity(layout.disabled_opacity);
+    if (f_.is_disabled) column.opacity(layout.disabled_opacity).layered();
     return util::apply_sx(std::move(column), sx_slot());
 }
 

@@ -465,7 +465,7 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     std::optional<ui::SharedString> message;
     if (shown.is_invalid && !shown.messages.empty()) message = ui::SharedString(shown.joined());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) root.child(std::move(*panel));
-    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity);
+    if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());
 
     // ---- the popover: one close for Escape, the outside press and a completed pick

@@ -305,7 +305,7 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
         box.on_mouse_down(ui::MouseButton::Left, [focus](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.focus(focus); });
         box.on_key_down([editing](const ui::KeyDownEvent& event, ui::Window& w, ui::App& a) { on_key(editing, event, w, a); });
     }
-    if (f_.is_disabled) box.opacity(layout.disabled_opacity);
+    if (f_.is_disabled) box.opacity(layout.disabled_opacity).layered();
     if (f_.full_width) box.w_full();
     if (f_.prefix) {
         box.child(ui::div().flex().items_center().flex_none().mr(ui::px(4)).text_color(colors.field.placeholder).child(

@@ -359,7 +359,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     }
     // The value keeps the field's ink wherever the field sits, as a dialog body's muted text around it.
     box.text_color(style.foreground ? style.foreground->resolve(colors) : colors.field.foreground);
-    if (f_.is_disabled && !f_.group_dim) box.opacity(layout.disabled_opacity);
+    if (f_.is_disabled && !f_.group_dim) box.opacity(layout.disabled_opacity).layered();
 
     // The edit callback the key listener, the platform handler and the clear button share.
     TextCallback edit = [state, is_invalid = f_.is_invalid, errors = f_.validation_errors,

@@ -337,7 +337,7 @@ ui::Div trigger_field(const Frame& fr, ui::Window& window, ui::App& app) {
     if (!bare) trigger = util::apply_field_chrome(std::move(trigger), f.variant, fr.is_invalid, false, std::nullopt, app);
     if (!bare && f.field.focus_ring.value_or(true) && fr.focus)
         trigger = util::ring_overlay_if_focused(std::move(trigger), *fr.focus, true, radius, {}, window, app);
-    if (f.is_disabled) return std::move(trigger).opacity(fr.layout.disabled_opacity);
+    if (f.is_disabled) return std::move(trigger).opacity(fr.layout.disabled_opacity).layered();
     trigger = util::cursor_interactive(std::move(trigger), app);
     if (bare) return trigger;
     const ui::Hsla idle = primary ? fr.colors.field.background : fr.colors.default_.color;

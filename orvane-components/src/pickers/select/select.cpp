@@ -463,7 +463,7 @@ ui::Div trigger_field(const Frame& fr, ui::Window& window, ui::App& app) {
     const bool focus_fill = focused && util::focus_visible(app);
     if (!bare && (f.is_invalid || focus_fill)) trigger.bg(primary ? fr.colors.field.focus() : fr.colors.default_.color);
     if (f.is_disabled) {
-        trigger.opacity(fr.layout.disabled_opacity);
+        trigger.opacity(fr.layout.disabled_opacity).layered();
     } else if (!bare && !f.is_invalid && !focused) {
         const ui::Hsla idle = primary ? fr.colors.field.background : fr.colors.default_.color;
         const ui::Hsla hover =

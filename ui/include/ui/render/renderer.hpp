@@ -39,14 +39,34 @@ struct SpriteAtlases {
     const Atlas* polychrome = nullptr;
 };
 
-// One run of primitives of one kind (and, for sprites, one texture page) drawn by one call. Runs
-// are planned on the CPU so the plan can be checked without a GPU.
+// One run of primitives of one kind (and, for sprites, one texture page) drawn by one call, or a step
+// of drawing layers apart. Runs are planned on the CPU so the plan can be checked without a GPU.
 struct DrawBatch {
     enum class Source : std::uint8_t { None, MonochromeAtlas, PolychromeAtlas, PathMask };
+    // Draw: primitives. Open: layers drawn apart begin, each one's area cleared in a target of their
+    // own one level deeper, where the batches up to the matching Blend draw. Blend: those areas are
+    // blended back into the target beneath, each layer at `opacity`.
+    enum class Step : std::uint8_t { Draw, Open, Blend };
+    Step step = Step::Draw;
     PrimitiveKind kind = PrimitiveKind::Quad;
     Source source = Source::None;
     std::uint16_t page = 0;
-    std::vector<std::uint32_t> items;  // indices into the scene's vector of that kind, in paint order
+    // Draw: indices into the scene's vector of that kind, in paint order. Open, Blend: into its layers.
+    std::vector<std::uint32_t> items;
+    // Draw: the opacity the primitives carry from the layers they are drawn apart in, which those layers'
+    // blends apply instead (so it is taken out of them). Blend: the opacity the layers are blended at.
+    float opacity = 1;
+    // Open, Blend: each layer's area, on whole device pixels; apart from one another.
+    std::vector<Bounds> areas;
+};
+
+struct PlanOptions {
+    // Only what touches it is drawn, and only overlaps there keep their order.
+    std::optional<Bounds> within;
+    // Device pixels per logical one: layers' areas are rounded out to whole device pixels.
+    float scale = 1;
+    // Primitives before this place in paint order are left out (an opaque backdrop hides them).
+    std::size_t first = 0;
 };
 
 // Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
@@ -54,7 +74,14 @@ struct DrawBatch {
 // Primitives clipped away entirely, or transparent, are dropped, and so are those that touch nothing
 // of `within` when it is given; then only overlaps inside `within` keep their order.
 // Paths are listed as PathMask batches with page 0; the renderer rasterises them per frame.
-std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> within = std::nullopt);
+// A layer (Scene::layers) whose primitives overlap is drawn apart and blended back; one whose
+// primitives do not is drawn as they are, which paints the same. Layers apart from one another, at
+// one place in the order and blended alike, share their steps. Whether a layer is drawn apart does
+// not depend on `within`, so a partial frame paints what the whole frame does.
+std::vector<DrawBatch> plan_batches(const Scene& scene, const PlanOptions& options = {});
+inline std::vector<DrawBatch> plan_batches(const Scene& scene, std::optional<Bounds> within) {
+    return plan_batches(scene, PlanOptions{within});
+}
 
 // An area of logical pixels rounded out to whole device pixels and cut to a target of `device_width`
 // by `device_height`; rows counted from the top.
