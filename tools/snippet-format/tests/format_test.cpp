@@ -131,8 +131,11 @@ TEST(JoinLambdasToTheirCalls, WhenTheCallOpensOnTheLineBeforeAndNothingHangsAfte
         {"f(g(a,\n    [] {\n        x();\n    }))", "f(g(a, [] {\n        x();\n    }))"},
         // The call opened on an earlier line (its arguments one per line): the lambda keeps its line.
         {"f(a,\n  b,\n  [] {\n      x();\n  })", "f(a,\n  b,\n  [] {\n      x();\n  })"},
-        // A lambda called in place and followed by a member call: joined, the call would hang.
-        {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a,\n    [] {\n        x();\n    }())\n      .h())"},
+        // A lambda called in place and followed by a member call joins too; the member call moves in
+        // after its "}" later.
+        {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a, [] {\n        x();\n    }())\n      .h())"},
+        // Something other than closing brackets after its "}": the lambda keeps its line.
+        {"f(g(a,\n    [] {\n        x();\n    }() + 1))", "f(g(a,\n    [] {\n        x();\n    }() + 1))"},
         // A member call of an outer chain that lines up with the joined line does not hang.
         {"x.f(g(a,\n       [] {\n           y();\n       }))\n.h()", "x.f(g(a, [] {\n           y();\n       }))\n.h()"},
         // Too wide for the block once joined.
