@@ -219,7 +219,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             col(fixed_demo(280, o::ListBox("lb-multi-select", {o::ListBoxItem("inbox", "Inbox"), o::ListBoxItem("sent", "Sent"), o::ListBoxItem("spam", "Spam")})
                                     .selection_mode(o::SelectionMode::Multiple)
                                     .selected_keys(selection)
-                                    .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.list_selection = k; })))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; })))),
             app)));
     sections.emplace_back(
         "Controlled",
@@ -231,7 +231,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
                                         g.set_demo_text_value("lb-action", std::string(key.view()));
                                     }))
-                                    .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.list_selection = k; }))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; }))),
                 para(fmt::format("{} selected", selection.size()), app)),
             app)));
     sections.emplace_back(
@@ -378,14 +378,14 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                         col(fixed_demo(280, o::ListBox("lb-single", items)
                                                                                 .selection_mode(o::SelectionMode::Single)
                                                                                 .selected_keys(selection)
-                                                                                .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.list_selection = k; })))),
+                                                                                .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; })))),
                                                         app)));
     sections.emplace_back("Multiple selection",
                           ORVANE_SPECIMEN(specimen_body("lb-multiple-selection",
                                                         col(fixed_demo(280, o::ListBox("lb-multi", items)
                                                                                 .selection_mode(o::SelectionMode::Multiple)
                                                                                 .selected_keys(selection)
-                                                                                .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.list_selection = k; })))),
+                                                                                .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; })))),
                                                         app)));
     sections.emplace_back(
         "Basic Usage",
@@ -400,7 +400,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
             col(fixed_demo(280, o::ListBox("lb-controlled-selection", {o::ListBoxItem("opt-1", "Option 1"), o::ListBoxItem("opt-2", "Option 2"), o::ListBoxItem("opt-3", "Option 3")})
                                     .selection_mode(o::SelectionMode::Multiple)
                                     .selected_keys(gallery.lb_pair_selection)
-                                    .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.lb_pair_selection = k; }))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.lb_pair_selection = k; }))),
                 para(fmt::format("{} selected", gallery.lb_pair_selection.size()), app)),
             app)),
         "The selected keys live in the caller and are fed back through `selected_keys`; the caption reads the same set "

@@ -83,7 +83,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         "Disabled", ORVANE_SPECIMEN(specimen_body(
                         "tg-disabled",
                         col(o::TagGroup("tg-disabled", tags()).label("Skills").is_disabled(true),
-                            o::TagGroup("tg-disabled-keys", tags()).label("Some disabled").disabled_keys(o::KeySet{"engineering"})),
+                            o::TagGroup("tg-disabled-keys", tags()).label("Some disabled").disabled_keys(o::selection::KeySet{"engineering"})),
                         app)));
     sections.emplace_back(
         "Selection Modes",
@@ -98,7 +98,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                           col(o::TagGroup("tg-controlled", tags())
                                   .selection_mode(o::SelectionMode::Multiple)
                                   .selected_keys(selection)
-                                  .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.tag_selection = k; })),
+                                  .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.tag_selection = k; })),
                               para(fmt::format("{} selected", selection.size()), app)),
                           app)));
     sections.emplace_back(
@@ -123,7 +123,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         "With Remove Button",
         ORVANE_SPECIMEN(specimen_body(
             "tg-remove-button",
-            col(spec("Default remove button", o::TagGroup("tg-remove-button", tags()).label("Skills").on_remove(change(cx, [](Gallery& g, const o::KeySet& removed) {
+            col(spec("Default remove button", o::TagGroup("tg-remove-button", tags()).label("Skills").on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      })),
@@ -134,7 +134,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                          for (o::Tag& tag : tags())
                              minus.push_back(std::move(tag).remove_content([] { return ui::AnyElement(ui::div().child(ui::Text("\u2212"))); }));
                          return minus;
-                     }()).label("Skills").on_remove(change(cx, [](Gallery& g, const o::KeySet& removed) {
+                     }()).label("Skills").on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      })),
@@ -148,7 +148,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                 .selection_mode(o::SelectionMode::Single)
                                                                 .hover_bg(accent.soft())
                                                                 .remove_hover_bg(accent.soft_hover())
-                                                                .on_remove(change(cx, [](Gallery& g, const o::KeySet& removed) {
+                                                                .on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      }))),
@@ -160,7 +160,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                         col(o::TagGroup("tg-transitions", tags())
                                                                 .label("Hover or select a skill")
                                                                 .selection_mode(o::SelectionMode::Single)
-                                                                .default_selected_keys(o::KeySet{"design"})),
+                                                                .default_selected_keys(o::selection::KeySet{"design"})),
                                                         app)),
                           "Enabled tags ease their background between resting and hover over the pinned 100ms smooth "
                           "transition; selection keeps the same stable chip geometry.");
@@ -175,7 +175,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                      }())
                                                                 .label("At least one skill")
                                                                 .selection_mode(o::SelectionMode::Single)
-                                                                .default_selected_keys(o::KeySet{"design"})
+                                                                .default_selected_keys(o::selection::KeySet{"design"})
                                                                 .disallow_empty_selection(true)),
                                                         app)));
     sections.emplace_back("Escape Key Behavior",
@@ -189,7 +189,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                      }())
                                                                 .label("Skills")
                                                                 .selection_mode(o::SelectionMode::Single)
-                                                                .default_selected_keys(o::KeySet{"design"})
+                                                                .default_selected_keys(o::selection::KeySet{"design"})
                                                                 .escape_key_behavior(o::EscapeKeyBehavior::None)),
                                                         app)),
                           "With `None`, Escape preserves the selected tag and bubbles to any enclosing interaction that "
@@ -199,7 +199,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                              .label("Team")
                                                                              .description("Remove a tag to see the group update.")
                                                                              .empty_state("All tags removed")
-                                                                             .on_remove(change(cx, [](Gallery& g, const o::KeySet& removed) {
+                                                                             .on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      }))),
@@ -208,7 +208,7 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                                                                       col(o::TagGroup("tg-select", tags())
                                                                               .selection_mode(o::SelectionMode::Multiple)
                                                                               .selected_keys(selection)
-                                                                              .on_selection_change(change(cx, [](Gallery& g, const o::KeySet& k) { g.tag_selection = k; }))),
+                                                                              .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.tag_selection = k; }))),
                                                                       app)));
     sections.emplace_back(
         "Styling Overrides",
