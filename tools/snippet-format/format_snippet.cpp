@@ -35,6 +35,15 @@ std::vector<std::string> split_lines(std::string_view text) {
     return lines;
 }
 
+std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (l > 0) out += '\n';
+        out += lines[l];
+    }
+    return out;
+}
+
 // A block spread over lines: its "{" ends `open_line` and its "}" starts `close_line`.
 struct Block {
     std::size_t open_line, close_line;
@@ -266,12 +275,7 @@ std::string pull_chains_after_blocks(std::string_view text) {
         while (end < lines.size() && (lines[end].empty() || indent_of(lines[end]) >= chain)) ++end;
         for (std::size_t l = b.close_line + 1; l < end; ++l) lines[l].erase(0, std::min(chain - target, lines[l].size()));
     }
-    std::string out;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        if (l > 0) out += '\n';
-        out += lines[l];
-    }
-    return out;
+    return joined_lines(lines);
 }
 
 std::string open_lambdas_instead_of_their_calls(std::string_view text) {
@@ -321,12 +325,7 @@ std::string open_lambdas_instead_of_their_calls(std::string_view text) {
         lines[l + 1] = body;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(l + 2), std::move(tail));
     }
-    std::string out;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        if (l > 0) out += '\n';
-        out += lines[l];
-    }
-    return out;
+    return joined_lines(lines);
 }
 
 std::string open_sibling_calls_alike(std::string_view text) {
@@ -388,7 +387,12 @@ std::string open_sibling_calls_alike(std::string_view text) {
             if (!c.broken) packed.push_back(c);
     }
     std::ranges::sort(packed, std::greater{}, &Call::line);
-    for (const Call& c : packed) {
+    for (std::size_t k = 0; k < packed.size(); ++k) {
+        const Call& c = packed[k];
+        // Two on one line would move each other's lines; a column past other text than ASCII is no indentation.
+        const bool shares_its_line = (k > 0 && packed[k - 1].line == c.line) || (k + 1 < packed.size() && packed[k + 1].line == c.line);
+        const std::string_view before = std::string_view(lines[c.line]).substr(0, c.column);
+        if (shares_its_line || std::ranges::any_of(before, [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; })) continue;
         const std::size_t paren = lines[c.line].find('(', c.column);
         const std::size_t aligned = paren + 1, target = c.column + 4;
         if (paren == std::string::npos || aligned <= target) continue;
@@ -400,12 +404,7 @@ std::string open_sibling_calls_alike(std::string_view text) {
         lines[c.line].erase(aligned);
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(c.line + 1), std::move(first));
     }
-    std::string out;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        if (l > 0) out += '\n';
-        out += lines[l];
-    }
-    return out;
+    return joined_lines(lines);
 }
 
 std::string format_snippet(std::string_view text) {
