@@ -46,6 +46,21 @@ std::string indent_blocks_from_their_line(std::string_view text);
 // indents from the call rather than from a column far right of it.
 std::string join_lambdas_to_their_calls(std::string_view text);
 
+// A member call that continues an expression after a block's "}" ("}())" then ".id(...)") lines up one
+// level in from that "}" line, with every line continuing it, rather than one level in from where the
+// expression started far right of it.
+std::string pull_chains_after_blocks(std::string_view text);
+
+// A call broken right after its "(" whose arguments, on the next line, end with a one-line lambda
+// ("change(" then "cx, [](Gallery& g) { g.x = 1; }));") keeps its arguments on its line and opens the
+// lambda's body instead, when that fits: the body on a line of its own, the "}" under the call's line.
+std::string open_lambdas_instead_of_their_calls(std::string_view text);
+
+// Calls of one function that are arguments of the same call open alike: when one of them is broken right
+// after its "(" and another, spread over lines too, packs its first arguments on its name's line, the
+// packed one breaks as well, its arguments one level in from its name.
+std::string open_sibling_calls_alike(std::string_view text);
+
 // Whether a block's "}" line ends with a comma that separates arguments of a call opened on the block's
 // first line, where that call's first arguments were packed before the one holding the block: the
 // arguments after the block then line up far right of its body ("f(a, g([] {" ... "}),", then "  b)"

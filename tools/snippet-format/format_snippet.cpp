@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,6 +33,15 @@ std::vector<std::string> split_lines(std::string_view text) {
         start = lf + 1;
     }
     return lines;
+}
+
+std::string joined_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        if (l > 0) out += '\n';
+        out += lines[l];
+    }
+    return out;
 }
 
 // A block spread over lines: its "{" ends `open_line` and its "}" starts `close_line`.
@@ -211,14 +222,13 @@ std::string join_lambdas_to_their_calls(std::string_view text) {
             stack.pop_back();
         }
     }
-    // A lambda that ends its call: only closing brackets and a comma follow its "}", and a member call
-    // on the next line continues no further right than the line the lambda joins (its "}" moves there;
-    // a call right of it would hang).
-    auto ends_its_call = [&](std::size_t close, std::size_t joined_indent) {
+    // A lambda that ends its call: only closing brackets and a comma follow its "}", or "()" when it is
+    // called in place (a member call on the next line moves in with it, see `pull_chains_after_blocks`).
+    auto ends_its_call = [&](std::size_t close) {
         std::size_t i = close + 1;
+        if (i + 1 < tokens.size() && line_of[i] == line_of[close] && is(i, "(") && is(i + 1, ")")) i += 2;
         while (i < tokens.size() && line_of[i] == line_of[close] && (is(i, ")") || is(i, "]") || is(i, ",") || is(i, ";"))) ++i;
-        if (i < tokens.size() && line_of[i] == line_of[close]) return false;
-        return i == tokens.size() || !(is(i, ".") || is(i, "->")) || indent_of(lines[line_of[i]]) <= joined_indent;
+        return i == tokens.size() || line_of[i] != line_of[close];
     };
     std::vector<std::size_t> joined;  // lines to append to the line before them
     std::vector<std::size_t> open;    // the token of each open bracket
@@ -228,7 +238,7 @@ std::string join_lambdas_to_their_calls(std::string_view text) {
             line_of[open.back()] + 1 == line) {
             std::size_t last = i;
             while (last + 1 < tokens.size() && line_of[last + 1] == line) ++last;
-            if (is(last, "{") && closing[last] < tokens.size() && ends_its_call(closing[last], indent_of(lines[line - 1])))
+            if (is(last, "{") && closing[last] < tokens.size() && ends_its_call(closing[last]))
                 joined.push_back(line);
         }
         if (is(i, "(") || is(i, "[") || is(i, "{")) open.push_back(i);
@@ -250,6 +260,153 @@ std::string join_lambdas_to_their_calls(std::string_view text) {
     return out;
 }
 
+std::string pull_chains_after_blocks(std::string_view text) {
+    std::vector<std::string> lines = split_lines(text);
+    for (const Block& b : multi_line_blocks(text)) {
+        const std::string_view close = lines[b.close_line];
+        const std::size_t last = close.find_last_not_of(' ');
+        if (b.close_line + 1 >= lines.size() || (close[last] != ')' && close[last] != ']' && close[last] != '}')) continue;
+        const std::string_view next = std::string_view(lines[b.close_line + 1]).substr(indent_of(lines[b.close_line + 1]));
+        if (!next.starts_with('.') && !next.starts_with("->")) continue;
+        const std::size_t chain = indent_of(lines[b.close_line + 1]), target = indent_of(close) + 4;
+        if (chain <= target) continue;
+        // The chain's calls and every line continuing them, up to the first line left of the chain.
+        std::size_t end = b.close_line + 1;
+        while (end < lines.size() && (lines[end].empty() || indent_of(lines[end]) >= chain)) ++end;
+        for (std::size_t l = b.close_line + 1; l < end; ++l) lines[l].erase(0, std::min(chain - target, lines[l].size()));
+    }
+    return joined_lines(lines);
+}
+
+std::string open_lambdas_instead_of_their_calls(std::string_view text) {
+    using namespace gallery;
+    std::vector<std::string> lines = split_lines(text);
+    for (std::size_t l = 0; l + 1 < lines.size(); ++l) {
+        if (!lines[l].ends_with('(')) continue;
+        const std::size_t indent = indent_of(lines[l]);
+        const std::string_view next = std::string_view(lines[l + 1]).substr(indent_of(lines[l + 1]));
+        const std::vector<CodeToken> tokens = tokenize_code(next);
+        auto is = [&](std::size_t i, std::string_view punct) {
+            return i < tokens.size() && tokens[i].kind == TokenKind::Punct && tokens[i].text == punct;
+        };
+        // The line must hold the rest of the call: arguments, then a lambda with a body of one line that
+        // closes the call, then only closing brackets and a separator.
+        int depth = 0;
+        std::size_t lambda = tokens.size();
+        for (std::size_t i = 0; i < tokens.size() && lambda == tokens.size(); ++i) {
+            if (depth == 0 && i > 0 && is(i, "[") && is(i - 1, ",")) lambda = i;
+            if (is(i, "(") || is(i, "[") || is(i, "{")) ++depth;
+            if (is(i, ")") || is(i, "]") || is(i, "}")) --depth;
+            if (depth < 0) break;
+        }
+        if (lambda == tokens.size()) continue;
+        std::size_t open = lambda;
+        depth = 0;
+        for (; open < tokens.size(); ++open) {
+            if (depth == 0 && is(open, "{")) break;
+            if (is(open, "(") || is(open, "[")) ++depth;
+            if (is(open, ")") || is(open, "]")) --depth;
+        }
+        std::size_t close = open + 1;
+        while (close < tokens.size() && !is(close, "}") && !is(close, "{") && tokens[close].kind != TokenKind::Comment) ++close;
+        if (!is(close, "}") || close == open + 1 || !is(close + 1, ")")) continue;
+        bool closers_only = true;
+        for (std::size_t i = close + 1; i < tokens.size(); ++i)
+            closers_only = closers_only && (is(i, ")") || is(i, "]") || is(i, ",") || is(i, ";"));
+        if (!closers_only) continue;
+        auto offset = [&](std::size_t i) { return static_cast<std::size_t>(tokens[i].text.data() - next.data()); };
+        std::string head = lines[l] + std::string(next.substr(0, offset(open) + 1));
+        std::string_view statements = next.substr(offset(open + 1), offset(close) - offset(open + 1));
+        statements = statements.substr(0, statements.find_last_not_of(' ') + 1);
+        std::string body = std::string(indent + 4, ' ') + std::string(statements);
+        std::string tail = std::string(indent, ' ') + std::string(next.substr(offset(close)));
+        if (ui::text::char_count(head) > REFLOW_WIDTH || ui::text::char_count(body) > REFLOW_WIDTH) continue;
+        lines[l] = std::move(head);
+        lines[l + 1] = body;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(l + 2), std::move(tail));
+    }
+    return joined_lines(lines);
+}
+
+std::string open_sibling_calls_alike(std::string_view text) {
+    using namespace gallery;
+    std::vector<std::string> lines = split_lines(text);
+    std::vector<std::size_t> line_starts;
+    for (std::size_t start = 0; start <= text.size();) {
+        line_starts.push_back(start);
+        start = std::min(text.find('\n', start), text.size()) + 1;
+    }
+    const std::vector<CodeToken> tokens = tokenize_code(text);
+    auto offset_of = [&](std::size_t i) { return static_cast<std::size_t>(tokens[i].text.data() - text.data()); };
+    auto line_of = [&](std::size_t i) {
+        return static_cast<std::size_t>(std::upper_bound(line_starts.begin(), line_starts.end(), offset_of(i)) - line_starts.begin()) - 1;
+    };
+    auto is = [&](std::size_t i, std::string_view punct) {
+        return i < tokens.size() && tokens[i].kind == TokenKind::Punct && tokens[i].text == punct;
+    };
+    // A call spread over lines: the line its name is on, the name's column, and whether its "(" ends that line.
+    struct Call {
+        std::size_t line, column, close_line;
+        bool broken;
+    };
+    std::map<std::pair<std::size_t, std::string_view>, std::vector<Call>> siblings;  // by enclosing bracket and name
+    std::vector<std::size_t> open;                                                   // the token of each open bracket
+    std::vector<std::optional<Call>> calls;                                          // per open bracket
+    constexpr std::size_t TOP = std::string::npos;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (is(i, "(") || is(i, "[") || is(i, "{")) {
+            std::optional<Call> call;
+            // A call that is an argument: a name not after "." or "->", inside another call's "(".
+            if (is(i, "(") && i > 0 && tokens[i - 1].kind == TokenKind::Word && line_of(i - 1) == line_of(i) &&
+                !(i > 1 && (is(i - 2, ".") || is(i - 2, "->"))) && !open.empty() && is(open.back(), "(")) {
+                std::size_t name = i - 1;  // where a qualified name starts
+                while (name >= 2 && is(name - 1, "::") && tokens[name - 2].kind == TokenKind::Word) name -= 2;
+                const std::size_t line = line_of(i);
+                call = Call{line, offset_of(name) - line_starts[line], 0, i + 1 == tokens.size() || line_of(i + 1) != line};
+            }
+            open.push_back(i);
+            calls.push_back(call);
+            continue;
+        }
+        if (!(is(i, ")") || is(i, "]") || is(i, "}")) || open.empty()) continue;
+        const std::size_t opened = open.back();
+        std::optional<Call> call = calls.back();
+        open.pop_back();
+        calls.pop_back();
+        if (!call || line_of(i) == call->line) continue;
+        call->close_line = line_of(i);
+        siblings[{open.empty() ? TOP : open.back(), tokens[opened - 1].text}].push_back(*call);
+    }
+    // A packed call among broken ones breaks too: its first arguments move to a line of their own one level
+    // in from its name, and the lines after move left with them. Bottom up, so the lines above keep their
+    // numbers.
+    std::vector<Call> packed;
+    for (const auto& [key, group] : siblings) {
+        if (group.size() < 2 || std::ranges::none_of(group, &Call::broken)) continue;
+        for (const Call& c : group)
+            if (!c.broken) packed.push_back(c);
+    }
+    std::ranges::sort(packed, std::greater{}, &Call::line);
+    for (std::size_t k = 0; k < packed.size(); ++k) {
+        const Call& c = packed[k];
+        // Two on one line would move each other's lines; a column past other text than ASCII is no indentation.
+        const bool shares_its_line = (k > 0 && packed[k - 1].line == c.line) || (k + 1 < packed.size() && packed[k + 1].line == c.line);
+        const std::string_view before = std::string_view(lines[c.line]).substr(0, c.column);
+        if (shares_its_line || std::ranges::any_of(before, [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; })) continue;
+        const std::size_t paren = lines[c.line].find('(', c.column);
+        const std::size_t aligned = paren + 1, target = c.column + 4;
+        if (paren == std::string::npos || aligned <= target) continue;
+        bool room = true;
+        for (std::size_t l = c.line + 1; l <= c.close_line && room; ++l) room = lines[l].empty() || indent_of(lines[l]) >= aligned;
+        if (!room) continue;
+        for (std::size_t l = c.line + 1; l <= c.close_line; ++l) lines[l].erase(0, std::min(aligned - target, lines[l].size()));
+        std::string first = std::string(target, ' ') + lines[c.line].substr(aligned);
+        lines[c.line].erase(aligned);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(c.line + 1), std::move(first));
+    }
+    return joined_lines(lines);
+}
+
 std::string format_snippet(std::string_view text) {
     using namespace gallery;
     if (!is_balanced_snippet(text)) return reflow_code(text);
@@ -263,7 +420,8 @@ std::string format_snippet(std::string_view text) {
         if (!printed) return std::nullopt;
         const std::optional<std::string> unwrapped = unwrap_formatted(*printed);
         if (!unwrapped) return std::nullopt;
-        return indent_blocks_from_their_line(join_lambdas_to_their_calls(*unwrapped));
+        return open_sibling_calls_alike(open_lambdas_instead_of_their_calls(
+            pull_chains_after_blocks(indent_blocks_from_their_line(join_lambdas_to_their_calls(*unwrapped)))));
     };
     std::optional<std::string> shown = pretty(ArgumentBreaks::Packed);
     if (!shown) return reflow_code(text);

@@ -83,7 +83,73 @@ INSTANTIATE_TEST_SUITE_P(
              "                   .on_resize(change(cx, [](Gallery& g, std::span<const float> sizes) {\n"
              "                       g.resizable_sizes = ui::SharedString(layout_text(sizes));\n"
              "                   }))),\n"
-             "    para(text, app))"}),
+             "    para(text, app))"},
+        Case{"a_lambda_called_in_place_joins_the_arguments_before_it_and_its_chain_follows_its_brace",
+             R"--(field_col(o::Autocomplete(g.demo_text("ac-custom", "", app), [] { std::vector<o::PickerItem> items; for (const Currency& c : CURRENCIES) items.emplace_back(ui::SharedString(c.key), ui::SharedString(c.name)); return items; }()).label("Currency").placeholder("Select a currency").selection_mode(o::SelectionMode::Single)))--",
+             "field_col(o::Autocomplete(g.demo_text(\"ac-custom\", \"\", app), [] {\n"
+             "    std::vector<o::PickerItem> items;\n"
+             "    for (const Currency& c : CURRENCIES)\n"
+             "        items.emplace_back(ui::SharedString(c.key), ui::SharedString(c.name));\n"
+             "    return items;\n"
+             "}())\n"
+             "    .label(\"Currency\")\n"
+             "    .placeholder(\"Select a currency\")\n"
+             "    .selection_mode(o::SelectionMode::Single))"},
+        Case{"a_chain_after_a_blocks_brace_is_one_level_in_from_it",
+             R"--(col(o::Accordion([] { std::vector<o::AccordionItem> list; list.push_back(o::AccordionItem("shipping", "Shipping details").content(ui::div().child(ui::Text("Free shipping on orders over $50.")))); return list; }()).id("acc-indicator").default_expanded("shipping")))--",
+             "col(o::Accordion([] {\n"
+             "    std::vector<o::AccordionItem> list;\n"
+             "    list.push_back(\n"
+             "        o::AccordionItem(\"shipping\", \"Shipping details\")\n"
+             "            .content(ui::div().child(ui::Text(\"Free shipping on orders over $50.\"))));\n"
+             "    return list;\n"
+             "}())\n"
+             "    .id(\"acc-indicator\")\n"
+             "    .default_expanded(\"shipping\"))"},
+        Case{"a_short_lambda_that_does_not_fit_opens_its_body_not_its_call",
+             R"--(col(fixed_demo(320, o::Slider("sl-form", value).label("Price range").default_value(value).values(gallery.slider_range).on_change_all(change(cx, [](Gallery& g, const std::vector<float>& v) { g.slider_range = v; })))))--",
+             "col(fixed_demo(320, o::Slider(\"sl-form\", value)\n"
+             "                        .label(\"Price range\")\n"
+             "                        .default_value(value)\n"
+             "                        .values(gallery.slider_range)\n"
+             "                        .on_change_all(change(cx, [](Gallery& g, const std::vector<float>& v) {\n"
+             "                            g.slider_range = v;\n"
+             "                        }))))"},
+        Case{"a_named_handler_keeps_its_parameters_on_its_line",
+             R"--(specimen_body("cf-blur", [&] { const auto log = gallery.demo_text("cf-blur-log", "not blurred yet", app); auto on_blur = [log](ui::Window&, ui::App& app) { log.update(app, [](o::InputState& s, ui::Context<o::InputState>& cx) { s.set_value("blur: focus left the field"); cx.notify(); }); }; return field_col(o::ColorField("cf-blur", value).label("Color").on_blur(on_blur), o::Input(log).aria_label("Blur log")); }(), app))--",
+             "specimen_body(\n"
+             "    \"cf-blur\",\n"
+             "    [&] {\n"
+             "        const auto log = gallery.demo_text(\"cf-blur-log\", \"not blurred yet\", app);\n"
+             "        auto on_blur = [log](ui::Window&, ui::App& app) {\n"
+             "            log.update(app, [](o::InputState& s, ui::Context<o::InputState>& cx) {\n"
+             "                s.set_value(\"blur: focus left the field\");\n"
+             "                cx.notify();\n"
+             "            });\n"
+             "        };\n"
+             "        return field_col(o::ColorField(\"cf-blur\", value).label(\"Color\").on_blur(on_blur),\n"
+             "                         o::Input(log).aria_label(\"Blur log\"));\n"
+             "    }(),\n"
+             "    app)"},
+        Case{"a_content_lambda_without_a_return_type_keeps_its_head_whole",
+             R"--(ui::div().child(ui::div().flex_row().child(o::ButtonGroup().variant(o::Variant::Tertiary).button(o::Button("bgu-fork").label("Fork 24").content([foreground](const o::util::InteractiveState&) { return ui::div().flex().child(ui::Text("Fork")).child(o::Icon(o::IconName::GitBranch).color(foreground)); })))))--",
+             "ui::div().child(ui::div().flex_row().child(\n"
+             "    o::ButtonGroup()\n"
+             "        .variant(o::Variant::Tertiary)\n"
+             "        .button(o::Button(\"bgu-fork\")\n"
+             "                    .label(\"Fork 24\")\n"
+             "                    .content([foreground](const o::util::InteractiveState&) {\n"
+             "                        return ui::div()\n"
+             "                            .flex()\n"
+             "                            .child(ui::Text(\"Fork\"))\n"
+             "                            .child(o::Icon(o::IconName::GitBranch).color(foreground));\n"
+             "                    }))))"},
+        Case{"short_chains_inside_a_chain_keep_their_lines",
+             R"--(ui::div().gap(ui::px(6)).child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(symbol))).child(ui::div().min_w(ui::px(0)).truncate().text_color(ac_muted).child(ui::Text(name))))--",
+             "ui::div()\n"
+             "    .gap(ui::px(6))\n"
+             "    .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(symbol)))\n"
+             "    .child(ui::div().min_w(ui::px(0)).truncate().text_color(ac_muted).child(ui::Text(name)))"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(FormatSnippet, FallsBackToReflowWhenItCannotParse) {
@@ -131,8 +197,11 @@ TEST(JoinLambdasToTheirCalls, WhenTheCallOpensOnTheLineBeforeAndNothingHangsAfte
         {"f(g(a,\n    [] {\n        x();\n    }))", "f(g(a, [] {\n        x();\n    }))"},
         // The call opened on an earlier line (its arguments one per line): the lambda keeps its line.
         {"f(a,\n  b,\n  [] {\n      x();\n  })", "f(a,\n  b,\n  [] {\n      x();\n  })"},
-        // A lambda called in place and followed by a member call: joined, the call would hang.
-        {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a,\n    [] {\n        x();\n    }())\n      .h())"},
+        // A lambda called in place and followed by a member call joins too; the member call moves in
+        // after its "}" later.
+        {"f(g(a,\n    [] {\n        x();\n    }())\n      .h())", "f(g(a, [] {\n        x();\n    }())\n      .h())"},
+        // Something other than closing brackets after its "}": the lambda keeps its line.
+        {"f(g(a,\n    [] {\n        x();\n    }() + 1))", "f(g(a,\n    [] {\n        x();\n    }() + 1))"},
         // A member call of an outer chain that lines up with the joined line does not hang.
         {"x.f(g(a,\n       [] {\n           y();\n       }))\n.h()", "x.f(g(a, [] {\n           y();\n       }))\n.h()"},
         // Too wide for the block once joined.
@@ -141,6 +210,60 @@ TEST(JoinLambdasToTheirCalls, WhenTheCallOpensOnTheLineBeforeAndNothingHangsAfte
     };
     for (const auto& c : cases)
         EXPECT_EQ(snippet_format::join_lambdas_to_their_calls(c.text), c.expected) << c.text;
+}
+
+TEST(PullChainsAfterBlocks, OneLevelInFromTheBracesLine) {
+    struct {
+        std::string_view text, expected;
+    } const cases[] = {
+        // The chain and the lines continuing it move left together.
+        {"f(g([] {\n    x();\n}())\n        .h(a,\n           b)\n        .k())",
+         "f(g([] {\n    x();\n}())\n    .h(a,\n       b)\n    .k())"},
+        // Only as far as the first line left of the chain.
+        {"f(g([] {\n    x();\n}())\n        .h(),\n  b)", "f(g([] {\n    x();\n}())\n    .h(),\n  b)"},
+        // Already one level in, or the "}" line ends an argument or a statement: unchanged.
+        {"f(g([] {\n    x();\n}())\n    .h())", "f(g([] {\n    x();\n}())\n    .h())"},
+        {"f(g([] {\n    x();\n}()),\n        .h)", "f(g([] {\n    x();\n}()),\n        .h)"},
+        {"x = g([] {\n    x();\n}());\n        .h();", "x = g([] {\n    x();\n}());\n        .h();"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(snippet_format::pull_chains_after_blocks(c.text), c.expected) << c.text;
+}
+
+TEST(OpenLambdasInsteadOfTheirCalls, WhenTheCallBrokeBeforeArgumentsEndingInAOneLineLambda) {
+    struct {
+        std::string text, expected;
+    } const cases[] = {
+        {"    .on_change(change(\n        cx, [](Gallery& g, float v) { g.value = v; }))),",
+         "    .on_change(change(cx, [](Gallery& g, float v) {\n        g.value = v;\n    }))),"},
+        // The lambda alone as the argument, a body holding a block, or more after its call: unchanged.
+        {"    .on_press(\n        [](auto&) { go(); }))", "    .on_press(\n        [](auto&) { go(); }))"},
+        {"    .on_change(change(\n        cx, [](Gallery& g) { if (x) { y(); } }))",
+         "    .on_change(change(\n        cx, [](Gallery& g) { if (x) { y(); } }))"},
+        {"    .on_change(change(\n        cx, [](Gallery& g) { g.x = 1; }).then(y))",
+         "    .on_change(change(\n        cx, [](Gallery& g) { g.x = 1; }).then(y))"},
+        // Too wide once the arguments join the call's line.
+        {"    .on_change(change(\n        " + std::string(80, 'c') + ", [](Gallery& g) { g.x = 1; }))",
+         "    .on_change(change(\n        " + std::string(80, 'c') + ", [](Gallery& g) { g.x = 1; }))"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(snippet_format::open_lambdas_instead_of_their_calls(c.text), c.expected) << c.text;
+}
+
+TEST(OpenSiblingCallsAlike, APackedCallBreaksLikeItsSiblings) {
+    struct {
+        std::string_view text, expected;
+    } const cases[] = {
+        // The first call packs "a", the second breaks after its "(": the first breaks too.
+        {"col(row(item(\"a\",\n             b,\n             c),\n        item(\n            \"long\",\n            d)))",
+         "col(row(item(\n            \"a\",\n            b,\n            c),\n        item(\n            \"long\",\n            d)))"},
+        // A qualified name breaks one level in from where the name starts.
+        {"f(x ? ui::Any(a\n                 .b())\n      : ui::Any(\n            c))",
+         "f(x ? ui::Any(\n          a\n             .b())\n      : ui::Any(\n            c))"},
+        // Calls of another name, member calls of a chain, or packed calls alone: unchanged.
+        {"row(item(\"a\",\n         b),\n    other(\n        c))", "row(item(\"a\",\n         b),\n    other(\n        c))"},
+        {"x.child(a,\n        b)\n .child(\n     c)", "x.child(a,\n        b)\n .child(\n     c)"},
+        {"row(item(\"a\",\n         b),\n    item(\"c\",\n         d))", "row(item(\"a\",\n         b),\n    item(\"c\",\n         d))"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(snippet_format::open_sibling_calls_alike(c.text), c.expected) << c.text;
 }
 
 TEST(HangsAnArgumentAfterABlock, OnlyWhenAnotherArgumentIsPackedBeforeTheBlocksOwn) {

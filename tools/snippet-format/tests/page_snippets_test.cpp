@@ -170,6 +170,127 @@ const std::map<std::string_view, std::set<std::string_view>> PAGE_FUNCTIONS = {
     {"tooltip_page.cpp", {"token_legend"}},
 };
 
+// The names `header` declares directly in the library's namespace `orvane`: classes, enumerations,
+// aliases, functions, variables and the namespaces inside it (but the detail ones).
+std::set<std::string, std::less<>> exported_names(std::string_view header) {
+    const std::vector<CodeToken> tokens = gallery::tokenize_code(header);
+    std::set<std::string, std::less<>> names;
+    constexpr std::string_view BLOCK = "{";  // a scope that is no namespace
+    std::vector<std::string> scopes;         // per open "{": the namespace path it opens, or BLOCK
+    int parens = 0;
+    auto word = [&](std::size_t i) { return i < tokens.size() && tokens[i].kind == TokenKind::Word; };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const CodeToken& t = tokens[i];
+        if (is(t, "(")) ++parens;
+        if (is(t, ")")) --parens;
+        if (is(t, "}") && !scopes.empty()) scopes.pop_back();
+        if (is(t, "{")) {
+            std::size_t k = i;
+            while (k > 0 && (word(k - 1) || is(tokens[k - 1], "::")) && tokens[k - 1].text != "namespace") --k;
+            if (k == 0 || tokens[k - 1].text != "namespace") {
+                scopes.emplace_back(BLOCK);
+                continue;
+            }
+            std::string path = scopes.empty() ? std::string() : scopes.back();
+            for (std::size_t n = k; n < i; ++n) path += tokens[n].text;
+            constexpr std::string_view LIBRARY = "orvane::";
+            if (path.size() > LIBRARY.size() && path.starts_with(LIBRARY) &&
+                path.find("::", LIBRARY.size()) == std::string::npos && !path.ends_with("detail"))
+                names.emplace(path.substr(LIBRARY.size()));
+            scopes.push_back(path + "::");
+            continue;
+        }
+        if (parens != 0 || scopes.empty() || scopes.back() != "orvane::" || t.kind != TokenKind::Word) continue;
+        if (t.text == "template" && i + 1 < tokens.size() && is(tokens[i + 1], "<")) {
+            // The parameters are no declarations of the namespace.
+            int depth = 0;
+            for (++i; i < tokens.size(); ++i) {
+                if (is(tokens[i], "<")) ++depth;
+                if (is(tokens[i], ">")) --depth;
+                if (is(tokens[i], ">>")) depth -= 2;
+                if (depth <= 0) break;
+            }
+            continue;
+        }
+        if (t.text == "namespace") {
+            while (i + 1 < tokens.size() && (word(i + 1) || is(tokens[i + 1], "::"))) ++i;
+            continue;
+        }
+        std::size_t name = tokens.size();
+        if (t.text == "class" || t.text == "struct" || t.text == "union" || t.text == "enum") {
+            name = i + 1;
+            if (word(name) && (tokens[name].text == "class" || tokens[name].text == "struct")) ++name;
+            while (name < tokens.size() && is(tokens[name], "[")) name = after_brackets(tokens, name);  // [[nodiscard]]
+            // The rest of the head (a base, an underlying type) declares nothing.
+            i = name;
+            while (i + 1 < tokens.size() && !is(tokens[i + 1], "{") && !is(tokens[i + 1], ";")) ++i;
+        } else if (t.text == "using" && word(i + 1) && tokens[i + 1].text != "namespace") {
+            name = i + 1;  // "using Name = ...", or the last name of "using a::b::Name;"
+            while (name + 2 < tokens.size() && is(tokens[name + 1], "::") && word(name + 2)) name += 2;
+        } else if ((t.text == "ORVANE_ENUM" || t.text == "ORVANE_ENUM_EXT") && i + 1 < tokens.size() &&
+                   is(tokens[i + 1], "(")) {
+            name = i + 2;
+        } else if (t.text != "operator" && after_a_type(tokens, i) && i + 1 < tokens.size() &&
+                   (is(tokens[i + 1], "(") || is(tokens[i + 1], "=") || is(tokens[i + 1], "{") ||
+                    is(tokens[i + 1], ";") || is(tokens[i + 1], "["))) {
+            name = i;
+        }
+        if (word(name)) names.emplace(tokens[name].text);
+    }
+    return names;
+}
+
+// Whether `tokens[i]` (a name) is declared here rather than used: it follows a type and no "::", template
+// arguments, a declarator or another name follows it.
+bool declared_here(const std::vector<CodeToken>& tokens, std::size_t i) {
+    if (!after_a_type(tokens, i)) return false;
+    if (i + 1 == tokens.size()) return true;
+    const CodeToken& next = tokens[i + 1];
+    return next.kind != TokenKind::Word && !is(next, "::") && !is(next, "<") && !is(next, "&") && !is(next, "&&") &&
+           !is(next, "*") && !is(next, "...");
+}
+
+// The names `text` declares: variables, parameters, functions and structured bindings, and with
+// `aliases` the names its alias declarations and using-declarations bring in ("using K = ...",
+// "using o::Name;").
+std::set<std::string, std::less<>> declared_names(std::string_view text, bool aliases) {
+    const std::vector<CodeToken> tokens = gallery::tokenize_code(text);
+    std::set<std::string, std::less<>> declared;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const CodeToken& t = tokens[i];
+        if (is(t, "[") && i > 0 && (tokens[i - 1].text == "auto" || is(tokens[i - 1], "&") || is(tokens[i - 1], "&&"))) {
+            for (std::size_t k = i + 1; k < tokens.size() && !is(tokens[k], "]"); ++k)
+                if (tokens[k].kind == TokenKind::Word) declared.emplace(tokens[k].text);
+        }
+        if (t.kind != TokenKind::Word) continue;
+        if (t.text == "using") {
+            if (i + 1 == tokens.size() || tokens[i + 1].text == "namespace") continue;
+            std::size_t name = i + 1;
+            while (name + 2 < tokens.size() && is(tokens[name + 1], "::") && tokens[name + 2].kind == TokenKind::Word) name += 2;
+            if (aliases && tokens[name].kind == TokenKind::Word) declared.emplace(tokens[name].text);
+            i = name;
+            continue;
+        }
+        if (declared_here(tokens, i)) declared.emplace(t.text);
+    }
+    return declared;
+}
+
+// The names `snippet` writes bare (not after ".", "->" or "::"; a qualifier such as "Variant" in
+// "Variant::Primary" included), less those it declares itself.
+std::set<std::string, std::less<>> bare_names(std::string_view snippet) {
+    const std::vector<CodeToken> tokens = gallery::tokenize_code(snippet);
+    std::set<std::string, std::less<>> used;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word) continue;
+        const bool qualified = i > 0 && (is(tokens[i - 1], ".") || is(tokens[i - 1], "->") || is(tokens[i - 1], "::"));
+        if (!qualified) used.emplace(tokens[i].text);
+    }
+    const std::set<std::string, std::less<>> declared = declared_names(snippet, true);
+    std::erase_if(used, [&](const std::string& name) { return declared.contains(name); });
+    return used;
+}
+
 struct Offence {
     std::string page, name, snippet;
 };
@@ -197,6 +318,59 @@ std::vector<Offence> hidden_helpers(const std::vector<PageSource>& pages) {
         }
     }
     return found;
+}
+
+// Every library name that a snippet of `page` writes without its namespace and does not declare itself:
+// copied into a program, such a snippet does not compile.
+std::vector<Offence> bare_library_names(const PageSource& page, const std::set<std::string, std::less<>>& library) {
+    // A name the page declares itself (a variable the snippet reads, a page function) is the page's;
+    // an alias of a library name is not.
+    const std::set<std::string, std::less<>> own = declared_names(page.text, false);
+    std::vector<Offence> found;
+    for (const std::string& snippet : captured_arguments(page.text, "ORVANE_SPECIMEN")) {
+        for (const std::string& name : bare_names(snippet)) {
+            if (library.contains(name) && !own.contains(name) && !page.included.contains(name))
+                found.push_back({page.name, name, snippet});
+        }
+    }
+    return found;
+}
+
+TEST(PageSnippets, FindLibraryNamesWrittenWithoutTheirNamespace) {
+    const std::string header = R"(
+namespace orvane {
+namespace detail { struct Hidden {}; }
+namespace icons { inline constexpr int PLUS = 1; }
+ORVANE_ENUM(Variant, Primary, Secondary);
+template <class T> class Slider { public: Slider&& label(T value) &&; int inner; };
+struct SliderMark;
+enum class Placement : unsigned char { Top };
+using Keys = std::vector<ui::SharedString>;
+[[nodiscard]] ui::AnyElement divider(int size = 1);
+inline constexpr float RAIL = 4;
+}  // namespace orvane
+namespace orvane::util { struct Tool {}; }
+namespace ui { struct Text {}; }
+)";
+    EXPECT_EQ(exported_names(header), (std::set<std::string, std::less<>>{"Keys", "Placement", "RAIL", "Slider", "SliderMark",
+                                                                        "Variant", "divider", "icons", "util"}));
+    // The page's own names (a variable, a function, one from a page header) are no offence, nor is a
+    // name the snippet declares; an alias the page makes of a library name is.
+    const std::string page = R"(
+using Variant = o::Variant;
+ui::AnyElement util(int n) { return col(n); }
+ui::AnyElement demo_page(ui::App& app) {
+    const KeySet Keys = app.keys();
+    sections.emplace_back("A", ORVANE_SPECIMEN(col(o::Slider<int>("a").label(1), Slider<int>("b"), ui::Text("Slider"))));
+    sections.emplace_back("B", ORVANE_SPECIMEN(row(o::Button("b").variant(Variant::Primary), divider(), util(Keys))));
+    sections.emplace_back("C", ORVANE_SPECIMEN([](o::Placement RAIL, const Placement& p) { return col(RAIL, p, T(), icons()); }(o::Placement::Top, {})));
+    sections.emplace_back("D", ORVANE_SPECIMEN([] { using o::icons::PLUS; using o::SliderMark; return col(std::vector<SliderMark>{}, PLUS, icons::PLUS); }()));
+}
+)";
+    std::vector<std::string> names;
+    for (const Offence& o : bare_library_names({"demo_page.cpp", page, {"icons"}}, exported_names(header)))
+        names.push_back(o.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Slider", "Variant", "divider", "Placement"}));
 }
 
 TEST(PageSnippets, FindHelpersTheyCallOrPassAndTheLambdasTheyDoNotBind) {
@@ -244,7 +418,8 @@ void included_pages_headers(const std::filesystem::path& sources, std::string_vi
     }
 }
 
-TEST(PageSnippets, ShowTheConstructionNotAPageHelper) {
+// Every page source of the gallery, with the functions of the page headers it includes.
+std::vector<PageSource> gallery_pages() {
     const std::filesystem::path sources = ORVANE_SOURCE_DIR "/gallery/src";
     std::vector<PageSource> pages;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources / "pages")) {
@@ -256,9 +431,35 @@ TEST(PageSnippets, ShowTheConstructionNotAPageHelper) {
         for (const std::string& header : headers) page.included.merge(function_names(read(sources / header)));
         pages.push_back(std::move(page));
     }
+    return pages;
+}
+
+// The names the library's public headers declare in its namespace.
+std::set<std::string, std::less<>> library_names() {
+    std::set<std::string, std::less<>> names;
+    for (const auto& module : std::filesystem::directory_iterator(ORVANE_SOURCE_DIR)) {
+        const std::filesystem::path include = module.path() / "include" / "orvane";
+        if (!std::filesystem::is_directory(include)) continue;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(include))
+            if (entry.is_regular_file() && entry.path().extension() == ".hpp") names.merge(exported_names(read(entry.path())));
+    }
+    return names;
+}
+
+TEST(PageSnippets, ShowTheConstructionNotAPageHelper) {
+    const std::vector<PageSource> pages = gallery_pages();
     ASSERT_GT(pages.size(), 60u);
     for (const Offence& o : hidden_helpers(pages))
         ADD_FAILURE() << o.page << ": a snippet calls the page helper `" << o.name << "`:\n" << o.snippet;
+}
+
+TEST(PageSnippets, NameTheLibraryThroughItsNamespace) {
+    const std::set<std::string, std::less<>> library = library_names();
+    ASSERT_TRUE(library.contains("Button") && library.contains("Variant")) << "the library's headers were not read";
+    for (const PageSource& page : gallery_pages()) {
+        for (const Offence& o : bare_library_names(page, library))
+            ADD_FAILURE() << o.page << ": a snippet names `" << o.name << "` without `o::`:\n" << o.snippet;
+    }
 }
 
 // The snippet of the section titled `title` in a page source: the first capture after the title.

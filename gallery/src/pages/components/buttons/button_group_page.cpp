@@ -40,7 +40,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                     return o::Button(std::move(id))
                         .is_icon_only(true)
                         .label(std::move(name))
-                        .content([glyph, size, color](const o::util::InteractiveState&) -> ui::AnyElement {
+                        .content([glyph, size, color](const o::util::InteractiveState&) {
                             auto drawn = o::Icon(glyph).color(color);
                             if (size) drawn.size(*size);
                             return drawn;
@@ -50,7 +50,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                                ui::SharedString text, ui::Hsla color) {
                     return o::Button(std::move(id))
                         .label(std::move(name))
-                        .content([glyph, size, text, color](const o::util::InteractiveState&) -> ui::AnyElement {
+                        .content([glyph, size, text, color](const o::util::InteractiveState&) {
                             auto drawn = o::Icon(glyph).color(color);
                             if (size) drawn.size(*size);
                             return ui::div()
@@ -84,8 +84,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                                        .separators(true)
                                        .button(o::Button("bgu-fork")
                                                    .label("Fork 24")
-                                                   .content([foreground](const o::util::InteractiveState&)
-                                                                -> ui::AnyElement {
+                                                   .content([foreground](const o::util::InteractiveState&) {
                                                        return ui::div()
                                                            .flex()
                                                            .flex_row()
@@ -114,8 +113,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                                        .separators(true)
                                        .button(o::Button("bgu-like")
                                                    .label("2.4K")
-                                                   .content([foreground](const o::util::InteractiveState&)
-                                                                -> ui::AnyElement {
+                                                   .content([foreground](const o::util::InteractiveState&) {
                                                        return ui::div()
                                                            .flex()
                                                            .flex_row()
@@ -136,7 +134,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                                        .button(o::Button("bgu-star-count")
                                                    .label("104")
                                                    .padding_x(8)
-                                                   .content([](const o::util::InteractiveState&) -> ui::AnyElement {
+                                                   .content([](const o::util::InteractiveState&) {
                                                        return o::Chip()
                                                            .color(o::Color::Accent)
                                                            .size(o::Size::Sm)
@@ -157,7 +155,7 @@ ui::AnyElement button_group_page(ui::App& app) {
                                             foreground))
                                .button(o::Button("bgu-next")
                                            .label("Next")
-                                           .content([foreground](const o::util::InteractiveState&) -> ui::AnyElement {
+                                           .content([foreground](const o::util::InteractiveState&) {
                                                return ui::div()
                                                    .flex()
                                                    .flex_row()

@@ -32,20 +32,8 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::Button;
-using o::ContextMenu;
-using o::Dropdown;
-using o::DropdownTrigger;
-using o::IndicatorKind;
-using o::Menu;
-using o::MenuBar;
-using o::MenuBarMenu;
-using o::MenuItem;
-using o::Placement;
-using o::SelectionMode;
-using o::Variant;
 
-using Items = std::vector<MenuItem>;
+using Items = std::vector<o::MenuItem>;
 using Keys = std::vector<ui::SharedString>;
 
 // Rows from (key, label) pairs.
@@ -59,7 +47,7 @@ Items rows(std::initializer_list<std::pair<const char*, const char*>> pairs) {
 
 Items usage_items() {
     Items out = rows({{"new-file", "New file"}, {"copy-link", "Copy link"}, {"edit-file", "Edit file"}});
-    out.push_back(MenuItem("delete-file", "Delete file").danger());
+    out.push_back(o::MenuItem("delete-file", "Delete file").danger());
     return out;
 }
 
@@ -83,8 +71,8 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Usage",
         ORVANE_SPECIMEN(specimen_body(
             "dd-main",
-            col(Dropdown("dd-trigger-dd",
-                         Button("dd-trigger").label("Menu").variant(Variant::Secondary).content([](const auto&) { return ui::AnyElement(ui::Text("Actions")); }), items,
+            col(o::Dropdown("dd-trigger-dd",
+                         o::Button("dd-trigger").label("Menu").variant(o::Variant::Secondary).content([](const auto&) { return ui::AnyElement(ui::Text("Actions")); }), items,
                          is_open)
                     .id("dd-trigger-dd")
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))
@@ -98,35 +86,35 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "height with short menus keeping their natural height.");
     sections.emplace_back("With Icons", ORVANE_SPECIMEN(specimen_body(
                                             "dd-disabled",
-                                            col(Dropdown::uncontrolled("dd-icons-dd", Button("dd-icons").label("File").variant(Variant::Secondary), {MenuItem("new", "New file").icon(o::icons::PLUS), MenuItem("copy", "Copy").icon(o::icons::COPY),
-            MenuItem("delete", "Delete").icon(o::icons::CLOSE).danger()})
+                                            col(o::Dropdown::uncontrolled("dd-icons-dd", o::Button("dd-icons").label("File").variant(o::Variant::Secondary), {o::MenuItem("new", "New file").icon(o::icons::PLUS), o::MenuItem("copy", "Copy").icon(o::icons::COPY),
+            o::MenuItem("delete", "Delete").icon(o::icons::CLOSE).danger()})
                                                     .id("dd-icons-dd")),
                                             app)));
     sections.emplace_back(
         "With Descriptions",
-        ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-desc-dd", Button("dd-desc").label("Merge").variant(Variant::Secondary), {MenuItem("merge", "Create a merge commit").description("All commits from this branch are added to the base branch"),
-            MenuItem("squash", "Squash and merge").description("The commits are combined into one"),
-            MenuItem("rebase", "Rebase and merge").description("The commits are rebased onto the base branch")})
+        ORVANE_SPECIMEN(col(o::Dropdown::uncontrolled("dd-desc-dd", o::Button("dd-desc").label("Merge").variant(o::Variant::Secondary), {o::MenuItem("merge", "Create a merge commit").description("All commits from this branch are added to the base branch"),
+            o::MenuItem("squash", "Squash and merge").description("The commits are combined into one"),
+            o::MenuItem("rebase", "Rebase and merge").description("The commits are rebased onto the base branch")})
                                 .id("dd-desc-dd")
-                                .placement(Placement::BottomStart))),
+                                .placement(o::Placement::BottomStart))),
         "Labels use 14px text with 20px lines; descriptions and section headers use 12px text with 16px lines.");
     sections.emplace_back("With Disabled Items",
-                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-disabled-dd", Button("dd-disabled").label("Actions").variant(Variant::Secondary), plain())
+                          ORVANE_SPECIMEN(col(o::Dropdown::uncontrolled("dd-disabled-dd", o::Button("dd-disabled").label("Actions").variant(o::Variant::Secondary), plain())
                                                   .id("dd-disabled-dd")
                                                   .disabled_keys(Keys{"save"}))));
     sections.emplace_back("With Sections",
-                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-sections-dd", Button("dd-sections").label("Actions").variant(Variant::Secondary),
-                                                                     {MenuItem::section_label("File"), MenuItem("new", "New file"), MenuItem("open", "Open file"),
-            MenuItem::separator(),           MenuItem::section_label("Danger"), MenuItem("delete", "Delete").danger()})
+                          ORVANE_SPECIMEN(col(o::Dropdown::uncontrolled("dd-sections-dd", o::Button("dd-sections").label("Actions").variant(o::Variant::Secondary),
+                                                                     {o::MenuItem::section_label("File"), o::MenuItem("new", "New file"), o::MenuItem("open", "Open file"),
+            o::MenuItem::separator(),           o::MenuItem::section_label("Danger"), o::MenuItem("delete", "Delete").danger()})
                                                   .id("dd-sections-dd"))));
     sections.emplace_back(
         "With Multiple Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-multiple-selection",
-            col(Dropdown("dd-multi-dd", Button("dd-multi-trigger").label("Columns").variant(Variant::Secondary),
-                         {MenuItem("name", "Name"), MenuItem("role", "Role"), MenuItem("status", "Status")}, gallery.dropdown_open)
+            col(o::Dropdown("dd-multi-dd", o::Button("dd-multi-trigger").label("Columns").variant(o::Variant::Secondary),
+                         {o::MenuItem("name", "Name"), o::MenuItem("role", "Role"), o::MenuItem("status", "Status")}, gallery.dropdown_open)
                     .id("dd-multi-trigger-dd")
-                    .selection_mode(SelectionMode::Multiple)
+                    .selection_mode(o::SelectionMode::Multiple)
                     .selected_keys(gallery.dropdown_multi)
                     .disabled_keys(Keys{"status"})
                     .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_multi = keys; }))
@@ -137,7 +125,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(
             "dd-controlled",
-            col(Dropdown("dd-controlled-dd", Button("dd-controlled").label("Actions").variant(Variant::Secondary), plain(), is_open)
+            col(o::Dropdown("dd-controlled-dd", o::Button("dd-controlled").label("Actions").variant(o::Variant::Secondary), plain(), is_open)
                     .id("dd-controlled-dd")
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
@@ -150,12 +138,12 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Controlled Open State",
         ORVANE_SPECIMEN(specimen_body(
             "dd-controlled-open",
-            col(row(Button("dd-open-btn")
+            col(row(o::Button("dd-open-btn")
                         .label(is_open ? ui::SharedString("Close menu") : ui::SharedString("Open menu"))
                         .size(o::Size::Sm)
                         .on_press(change(cx, [](Gallery& g) { g.dropdown_open = !g.dropdown_open; })),
                     para(is_open ? "Open" : "Closed", app)),
-                Dropdown("dd-open-dd", Button("dd-open").label("Actions").variant(Variant::Secondary), plain(), is_open)
+                o::Dropdown("dd-open-dd", o::Button("dd-open").label("Actions").variant(o::Variant::Secondary), plain(), is_open)
                     .id("dd-open-dd")
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; }))),
             app)));
@@ -163,42 +151,42 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "With Single Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-single-selection",
-            col(Dropdown::uncontrolled("dd-single-dd", Button("dd-single").label("Sort by").variant(Variant::Secondary),
-                                       {MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem("size", "Size")})
+            col(o::Dropdown::uncontrolled("dd-single-dd", o::Button("dd-single").label("Sort by").variant(o::Variant::Secondary),
+                                       {o::MenuItem("name", "Name"), o::MenuItem("date", "Date"), o::MenuItem("size", "Size")})
                     .id("dd-single-dd")
-                    .selection_mode(SelectionMode::Single)
+                    .selection_mode(o::SelectionMode::Single)
                     .default_selected_keys(Keys{"date"})),
             app)));
     sections.emplace_back("Single With Custom Indicator",
-                          ORVANE_SPECIMEN(col(Dropdown::uncontrolled("dd-single-ind-dd", Button("dd-single-ind").label("Sort by").variant(Variant::Secondary),
-                                                                     {MenuItem("name", "Name"), MenuItem("date", "Date")})
+                          ORVANE_SPECIMEN(col(o::Dropdown::uncontrolled("dd-single-ind-dd", o::Button("dd-single-ind").label("Sort by").variant(o::Variant::Secondary),
+                                                                     {o::MenuItem("name", "Name"), o::MenuItem("date", "Date")})
                                                   .id("dd-single-ind-dd")
-                                                  .selection_mode(SelectionMode::Single)
+                                                  .selection_mode(o::SelectionMode::Single)
                                                   .default_selected_keys(Keys{"name"})
-                                                  .indicator(IndicatorKind::Dot))));
+                                                  .indicator(o::IndicatorKind::Dot))));
     sections.emplace_back(
         "With Section Level Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-section-selection",
-            col(Dropdown::uncontrolled("dd-section-sel-dd", Button("dd-section-sel").label("View").variant(Variant::Secondary), {MenuItem::section_label("Sort"), MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem::separator(),
-            MenuItem::section_label("Show"), MenuItem("hidden", "Hidden files")})
+            col(o::Dropdown::uncontrolled("dd-section-sel-dd", o::Button("dd-section-sel").label("View").variant(o::Variant::Secondary), {o::MenuItem::section_label("Sort"), o::MenuItem("name", "Name"), o::MenuItem("date", "Date"), o::MenuItem::separator(),
+            o::MenuItem::section_label("Show"), o::MenuItem("hidden", "Hidden files")})
                     .id("dd-section-sel-dd")
-                    .selection_mode(SelectionMode::Multiple)
+                    .selection_mode(o::SelectionMode::Multiple)
                     .selected_keys(dd_multi)
                     .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_multi = keys; }))),
             app)));
     sections.emplace_back("With Keyboard Shortcuts",
                           ORVANE_SPECIMEN(specimen_body(
                               "dd-shortcuts",
-                              col(Dropdown::uncontrolled("dd-shortcuts-dd", Button("dd-shortcuts").label("Edit").variant(Variant::Secondary), {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
-            MenuItem("paste", "Paste").shortcut("Ctrl V")})
+                              col(o::Dropdown::uncontrolled("dd-shortcuts-dd", o::Button("dd-shortcuts").label("Edit").variant(o::Variant::Secondary), {o::MenuItem("cut", "Cut").shortcut("Ctrl X"), o::MenuItem("copy", "Copy").shortcut("Ctrl C"),
+            o::MenuItem("paste", "Paste").shortcut("Ctrl V")})
                                       .id("dd-shortcuts-dd")),
                               app)));
     sections.emplace_back(
         "With Submenus",
         ORVANE_SPECIMEN(specimen_body(
             "dd-submenus",
-            col(Dropdown::uncontrolled("dd-submenu-dd", Button("dd-submenu").label("Share").variant(Variant::Secondary), {MenuItem("link", "Copy link"), MenuItem("email", "Email"), MenuItem("other", "Other").submenu({MenuItem("sms", "SMS"), MenuItem("nearby", "Nearby share"), MenuItem("more", "More\u2026")})}).id("dd-submenu-dd")),
+            col(o::Dropdown::uncontrolled("dd-submenu-dd", o::Button("dd-submenu").label("Share").variant(o::Variant::Secondary), {o::MenuItem("link", "Copy link"), o::MenuItem("email", "Email"), o::MenuItem("other", "Other").submenu({o::MenuItem("sms", "SMS"), o::MenuItem("nearby", "Nearby share"), o::MenuItem("more", "More\u2026")})}).id("dd-submenu-dd")),
             app)),
         "Submenus position independently against their row end top and flip sides to the side with more room when "
         "needed; the parent stays anchored and outside presses still dismiss the whole menu.");
@@ -206,38 +194,38 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "With Custom Submenu Indicator",
         ORVANE_SPECIMEN(specimen_body(
             "dd-submenu-indicator",
-            col(Dropdown::uncontrolled("dd-submenu-ind-dd", Button("dd-submenu-ind").label("More").variant(Variant::Secondary), {MenuItem("profile", "Profile"),
-            MenuItem("workspace", "Workspace").submenu({MenuItem("members", "Members"), MenuItem("billing", "Billing")})})
+            col(o::Dropdown::uncontrolled("dd-submenu-ind-dd", o::Button("dd-submenu-ind").label("More").variant(o::Variant::Secondary), {o::MenuItem("profile", "Profile"),
+            o::MenuItem("workspace", "Workspace").submenu({o::MenuItem("members", "Members"), o::MenuItem("billing", "Billing")})})
                     .id("dd-submenu-ind-dd")),
             app)),
         "`Dropdown.SubmenuIndicator` is the chevron on a row that opens another panel; hover the row to open it.");
     sections.emplace_back(
         "Custom Trigger",
-        ORVANE_SPECIMEN(col(Dropdown::uncontrolled("Rhea Lund-dd", o::Avatar("dd-trigger-avatar").name("Rhea Lund"),
-                                                   {MenuItem("profile", "Profile"), MenuItem("settings", "Settings"), MenuItem::separator(),
-            MenuItem("logout", "Log out").danger()})
+        ORVANE_SPECIMEN(col(o::Dropdown::uncontrolled("Rhea Lund-dd", o::Avatar("dd-trigger-avatar").name("Rhea Lund"),
+                                                   {o::MenuItem("profile", "Profile"), o::MenuItem("settings", "Settings"), o::MenuItem::separator(),
+            o::MenuItem("logout", "Log out").danger()})
                                 .id("Rhea Lund-dd"))));
     sections.emplace_back("Long Press Trigger",
                           ORVANE_SPECIMEN(specimen_body(
                               "dd-long-press",
-                              col(Dropdown::uncontrolled("dd-long-dd", Button("dd-long").label("Long press").variant(Variant::Secondary), plain())
+                              col(o::Dropdown::uncontrolled("dd-long-dd", o::Button("dd-long").label("Long press").variant(o::Variant::Secondary), plain())
                                       .id("dd-long-dd")
-                                      .trigger(DropdownTrigger::LongPress)),
+                                      .trigger(o::DropdownTrigger::LongPress)),
                               app)),
                           "Hold the button for half a second.");
     sections.emplace_back(
         "Row Hover",
         ORVANE_SPECIMEN(specimen_body(
             "dd-hover",
-            col(Dropdown::uncontrolled("dd-hover-trigger", Button("dd-hover").label("Actions").variant(Variant::Secondary), plain()).row_hover_bg(accent.soft())),
+            col(o::Dropdown::uncontrolled("dd-hover-trigger", o::Button("dd-hover").label("Actions").variant(o::Variant::Secondary), plain()).row_hover_bg(accent.soft())),
             app)),
         "`row_hover_bg` names the fill a hovered menu row takes, in place of `--default`.");
     sections.emplace_back(
         "Standalone Compact Menu",
         ORVANE_SPECIMEN(col(
-            Button("dd-standalone-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-standalone", true); })),
+            o::Button("dd-standalone-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-standalone", true); })),
             gallery.demo_flag("dd-standalone", false)
-                ? ui::AnyElement(Menu("dd-standalone", {MenuItem("tools", "Tools").submenu({MenuItem("copy", "Copy")})})
+                ? ui::AnyElement(o::Menu("dd-standalone", {o::MenuItem("tools", "Tools").submenu({o::MenuItem("copy", "Copy")})})
                                      .panel_min_width(180)
                                      .panel_max_width(240)
                                      .panel_max_height(160)
@@ -259,10 +247,10 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Inset Separator",
         ORVANE_SPECIMEN(col(
-            Button("dd-inset-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-inset", true); })),
+            o::Button("dd-inset-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-inset", true); })),
             gallery.demo_flag("dd-inset", false)
-                ? ui::AnyElement(Menu("dd-inset", {MenuItem("cut", "Cut"), MenuItem("copy", "Copy"), MenuItem::separator(),
-                                                   MenuItem("paste", "Paste")})
+                ? ui::AnyElement(o::Menu("dd-inset", {o::MenuItem("cut", "Cut"), o::MenuItem("copy", "Copy"), o::MenuItem::separator(),
+                                                   o::MenuItem("paste", "Paste")})
                                      .panel_min_width(200)
                                      .panel_max_width(200)
                                      .separator_inset(15)
@@ -277,9 +265,9 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Row With An Inline Control",
         ORVANE_SPECIMEN(col(
-            Button("dd-inline-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-inline", true); })),
+            o::Button("dd-inline-show").label("Show menu").on_press(change(cx, [](Gallery& g) { g.set_demo_flag("dd-inline", true); })),
             gallery.demo_flag("dd-inline", false)
-                ? ui::AnyElement(Menu("dd-inline", {MenuItem("reload", "Reload"), MenuItem("layout", "Layout").is_interactive(true)})
+                ? ui::AnyElement(o::Menu("dd-inline", {o::MenuItem("reload", "Reload"), o::MenuItem("layout", "Layout").is_interactive(true)})
                                      .panel_min_width(260)
                                      .panel_max_width(260)
                                      .animate_entry(false)
@@ -309,9 +297,9 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Render Props",
         ORVANE_SPECIMEN(specimen_body(
             "dd-render-props",
-            col(Dropdown::uncontrolled("dd-render-props-dd", Button("dd-render-props").label("Render state").variant(Variant::Secondary),
-                                       {MenuItem("name", "Name"), MenuItem("date", "Date"), MenuItem("size", "Size")})
-                    .selection_mode(SelectionMode::Multiple)
+            col(o::Dropdown::uncontrolled("dd-render-props-dd", o::Button("dd-render-props").label("Render state").variant(o::Variant::Secondary),
+                                       {o::MenuItem("name", "Name"), o::MenuItem("date", "Date"), o::MenuItem("size", "Size")})
+                    .selection_mode(o::SelectionMode::Multiple)
                     .default_selected_keys(Keys{"name"})
                     .item_content([](const ui::SharedString& key, const o::util::InteractiveState& state) {
                         return ui::AnyElement(
@@ -327,9 +315,9 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Basic Usage",
         ORVANE_SPECIMEN(specimen_body(
             "dd-basic",
-            col(Dropdown::uncontrolled("dd-basic-dd", Button("dd-basic").label("Actions").variant(Variant::Secondary),
-                                       {MenuItem("new-file", "New file"), MenuItem("open-file", "Open file"),
-                                        MenuItem("delete-file", "Delete file").danger()})
+            col(o::Dropdown::uncontrolled("dd-basic-dd", o::Button("dd-basic").label("Actions").variant(o::Variant::Secondary),
+                                       {o::MenuItem("new-file", "New file"), o::MenuItem("open-file", "Open file"),
+                                        o::MenuItem("delete-file", "Delete file").danger()})
                     .id("dd-basic-dd")
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) { g.dropdown_last_basic = key; })),
                 para(fmt::format("Last action: {}", gallery.dropdown_last_basic.view()), app)),
@@ -339,10 +327,10 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Controlled Selection",
         ORVANE_SPECIMEN(specimen_body(
             "dd-controlled-selection",
-            col(Dropdown("dd-controlled-sel-dd", Button("dd-controlled-sel").label("Formatting").variant(Variant::Secondary),
-                         {MenuItem("bold", "Bold"), MenuItem("italic", "Italic")}, gallery.dropdown_open)
+            col(o::Dropdown("dd-controlled-sel-dd", o::Button("dd-controlled-sel").label("Formatting").variant(o::Variant::Secondary),
+                         {o::MenuItem("bold", "Bold"), o::MenuItem("italic", "Italic")}, gallery.dropdown_open)
                     .id("dd-controlled-sel-dd")
-                    .selection_mode(SelectionMode::Multiple)
+                    .selection_mode(o::SelectionMode::Multiple)
                     .selected_keys(gallery.dropdown_doc_marks)
                     .on_selection_change(change(cx, [](Gallery& g, const Keys& keys) { g.dropdown_doc_marks = keys; }))
                     .on_open_change(change(cx, [](Gallery& g, bool open) { g.dropdown_open = open; })),
@@ -357,7 +345,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Context Menu",
         ORVANE_SPECIMEN(specimen_body(
             "dd-context-menu",
-            col(ContextMenu("dd-context",
+            col(o::ContextMenu("dd-context",
                             ui::div()
                                 .w(ui::px(320))
                                 .h(ui::px(140))
@@ -371,8 +359,8 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                 .border_color(colors.border)
                                 .text_color(colors.muted)
                                 .child(ui::Text("Right-click anywhere in this area"))
-                                .child(Button("dd-context-focus").label("Focus and press Shift+F10")), {MenuItem("cut", "Cut").shortcut("Ctrl X"), MenuItem("copy", "Copy").shortcut("Ctrl C"),
-            MenuItem("paste", "Paste").shortcut("Ctrl V"), MenuItem::separator(), MenuItem("delete", "Delete").danger()})
+                                .child(o::Button("dd-context-focus").label("Focus and press Shift+F10")), {o::MenuItem("cut", "Cut").shortcut("Ctrl X"), o::MenuItem("copy", "Copy").shortcut("Ctrl C"),
+            o::MenuItem("paste", "Paste").shortcut("Ctrl V"), o::MenuItem::separator(), o::MenuItem("delete", "Delete").danger()})
                     .disabled_keys(Keys{"paste"})
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) { g.context_menu_last = key; })),
                 para(fmt::format("Last action: {}", gallery.context_menu_last.view()), app)),
@@ -384,13 +372,13 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Menu Bar",
         ORVANE_SPECIMEN(specimen_body(
             "dd-menu-bar",
-            col(MenuBar("dd-menu-bar-bar", {MenuBarMenu("file", "File",
-                        {MenuItem("new", "New").shortcut("Ctrl N"), MenuItem("open", "Open").shortcut("Ctrl O"),
-                         MenuItem::separator(), MenuItem("quit", "Quit").danger()}),
-            MenuBarMenu("edit", "Edit", {MenuItem("undo", "Undo").shortcut("Ctrl Z"), MenuItem("redo", "Redo").shortcut("Ctrl Y")})
+            col(o::MenuBar("dd-menu-bar-bar", {o::MenuBarMenu("file", "File",
+                        {o::MenuItem("new", "New").shortcut("Ctrl N"), o::MenuItem("open", "Open").shortcut("Ctrl O"),
+                         o::MenuItem::separator(), o::MenuItem("quit", "Quit").danger()}),
+            o::MenuBarMenu("edit", "Edit", {o::MenuItem("undo", "Undo").shortcut("Ctrl Z"), o::MenuItem("redo", "Redo").shortcut("Ctrl Y")})
                 .disabled_keys(Keys{"redo"}),
-            MenuBarMenu("view", "View", {MenuItem("zoom-in", "Zoom In"), MenuItem("zoom-out", "Zoom Out")}),
-            MenuBarMenu("help", "Help", {MenuItem("about", "About")}).is_disabled(true)})
+            o::MenuBarMenu("view", "View", {o::MenuItem("zoom-in", "Zoom In"), o::MenuItem("zoom-out", "Zoom Out")}),
+            o::MenuBarMenu("help", "Help", {o::MenuItem("about", "About")}).is_disabled(true)})
                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& menu, const ui::SharedString& item) {
                         g.menu_bar_last = ui::SharedString(fmt::format("{} / {}", menu.view(), item.view()));
                     })),
@@ -404,7 +392,7 @@ ui::AnyElement dropdown_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Styling Overrides",
         ORVANE_SPECIMEN(specimen_body(
             "dd-styling",
-            col(Dropdown::uncontrolled("dd-styling-dd", Button("dd-styling").label("Actions").variant(Variant::Secondary), plain()).id("dd-styling-dd").radius(4)),
+            col(o::Dropdown::uncontrolled("dd-styling-dd", o::Button("dd-styling").label("Actions").variant(o::Variant::Secondary), plain()).id("dd-styling-dd").radius(4)),
             app)),
         "`radius(px)` replaces the menu panel's default corner.");
 

@@ -34,25 +34,20 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::ListBox;
-using o::ListBoxItem;
-using o::SelectionMode;
-using o::TreeItem;
-using o::TreeView;
 
 constexpr std::size_t LARGE_TREE_FOLDERS = 50;
 constexpr std::size_t LARGE_TREE_FILES = 40;
 
 // The mail rows the single and multiple selection lists share.
-std::vector<ListBoxItem> mail_items() {
-    std::vector<ListBoxItem> out;
+std::vector<o::ListBoxItem> mail_items() {
+    std::vector<o::ListBoxItem> out;
     out.reserve(6);
-    out.push_back(ListBoxItem::section("Mail"));
-    out.push_back(ListBoxItem("inbox", "Inbox").description("24 unread"));
+    out.push_back(o::ListBoxItem::section("Mail"));
+    out.push_back(o::ListBoxItem("inbox", "Inbox").description("24 unread"));
     out.emplace_back("sent", "Sent");
-    out.push_back(ListBoxItem("drafts", "Drafts").is_disabled(true));
-    out.push_back(ListBoxItem::separator());
-    out.push_back(ListBoxItem("trash", "Move to trash").danger());
+    out.push_back(o::ListBoxItem("drafts", "Drafts").is_disabled(true));
+    out.push_back(o::ListBoxItem::separator());
+    out.push_back(o::ListBoxItem("trash", "Move to trash").danger());
     return out;
 }
 
@@ -68,36 +63,36 @@ constexpr std::array<Person, 3> USAGE_PEOPLE{{{"Tavin", "tavin.rowe@example.com"
 
 namespace {
 
-std::vector<ListBoxItem> make_virtual_users() {
-    std::vector<ListBoxItem> out;
+std::vector<o::ListBoxItem> make_virtual_users() {
+    std::vector<o::ListBoxItem> out;
     out.reserve(1000);
     for (std::size_t ix = 0; ix < 1000; ++ix) out.push_back(virtual_user_option(ix));
     return out;
 }
 
-std::vector<ListBoxItem> make_virtual_users_described() {
-    std::vector<ListBoxItem> out;
+std::vector<o::ListBoxItem> make_virtual_users_described() {
+    std::vector<o::ListBoxItem> out;
     out.reserve(1010);
     for (std::size_t i = 0; i < 1000; ++i) {
-        if (i % 100 == 0) out.push_back(ListBoxItem::section(ui::SharedString(fmt::format("Batch {}", i / 100 + 1))));
+        if (i % 100 == 0) out.push_back(o::ListBoxItem::section(ui::SharedString(fmt::format("Batch {}", i / 100 + 1))));
         auto [name, email] = virtual_user(i);
-        ListBoxItem option(ui::SharedString(fmt::format("user-{}", i)), ui::SharedString(std::move(name)));
+        o::ListBoxItem option(ui::SharedString(fmt::format("user-{}", i)), ui::SharedString(std::move(name)));
         if (i % 3 == 0) option = std::move(option).description(ui::SharedString(std::move(email)));
         out.push_back(std::move(option));
     }
     return out;
 }
 
-std::vector<TreeItem> make_large_tree_items() {
-    std::vector<TreeItem> out;
+std::vector<o::TreeItem> make_large_tree_items() {
+    std::vector<o::TreeItem> out;
     out.reserve(LARGE_TREE_FOLDERS);
     for (std::size_t group = 0; group < LARGE_TREE_FOLDERS; ++group) {
-        std::vector<TreeItem> files;
+        std::vector<o::TreeItem> files;
         files.reserve(LARGE_TREE_FILES);
         for (std::size_t file = 0; file < LARGE_TREE_FILES; ++file)
             files.emplace_back(ui::SharedString(fmt::format("file-{}-{}", group, file)),
                                ui::SharedString(fmt::format("file-{}.cpp", file)));
-        out.push_back(TreeItem(ui::SharedString(fmt::format("group-{}", group)), ui::SharedString(fmt::format("Folder {}", group)))
+        out.push_back(o::TreeItem(ui::SharedString(fmt::format("group-{}", group)), ui::SharedString(fmt::format("Folder {}", group)))
                           .children(std::move(files)));
     }
     return out;
@@ -112,18 +107,18 @@ o::selection::KeySet make_large_tree_expanded_keys() {
 
 }  // namespace
 
-const std::vector<ListBoxItem>& virtual_users() {
-    static const std::vector<ListBoxItem> users = make_virtual_users();
+const std::vector<o::ListBoxItem>& virtual_users() {
+    static const std::vector<o::ListBoxItem> users = make_virtual_users();
     return users;
 }
 
-const std::vector<ListBoxItem>& virtual_users_described() {
-    static const std::vector<ListBoxItem> users = make_virtual_users_described();
+const std::vector<o::ListBoxItem>& virtual_users_described() {
+    static const std::vector<o::ListBoxItem> users = make_virtual_users_described();
     return users;
 }
 
-const std::vector<TreeItem>& large_tree_items() {
-    static const std::vector<TreeItem> items = make_large_tree_items();
+const std::vector<o::TreeItem>& large_tree_items() {
+    static const std::vector<o::TreeItem> items = make_large_tree_items();
     return items;
 }
 
@@ -170,7 +165,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     ui::App& app = cx.app();
     const Page page(Page::ListBox);
     const KeySet selection = gallery.list_selection;
-    const std::vector<ListBoxItem> items = mail_items();
+    const std::vector<o::ListBoxItem> items = mail_items();
     const auto& colors = o::ActiveTheme::colors(app);
     const ui::Hsla muted = colors.muted;
 
@@ -180,15 +175,15 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Usage",
         ORVANE_SPECIMEN(specimen_body(
             "lb-main",
-            col(fixed_demo(220, ListBox("lb-usage",
+            col(fixed_demo(220, o::ListBox("lb-usage",
                                             [] {
-                                                std::vector<ListBoxItem> people;
+                                                std::vector<o::ListBoxItem> people;
                                                 for (std::size_t i = 0; i < USAGE_PEOPLE.size(); ++i)
-                                                    people.push_back(ListBoxItem(ui::SharedString(fmt::format("{}", i + 1)), ui::SharedString(USAGE_PEOPLE[i].name))
+                                                    people.push_back(o::ListBoxItem(ui::SharedString(fmt::format("{}", i + 1)), ui::SharedString(USAGE_PEOPLE[i].name))
                                                                          .description(ui::SharedString(USAGE_PEOPLE[i].email)));
                                                 return people;
                                             }())
-                                    .selection_mode(SelectionMode::Single)
+                                    .selection_mode(o::SelectionMode::Single)
                                     .item_content([muted](const ui::SharedString& key, const o::util::InteractiveState&) {
                                         return usage_person_row(key.view(), muted);
                                     }))),
@@ -197,21 +192,21 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back("With Disabled Items",
                           ORVANE_SPECIMEN(specimen_body(
                               "lb-disabled",
-                              col(fixed_demo(280, ListBox("lb-disabled", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent"), ListBoxItem("drafts", "Drafts")})
-                                                      .selection_mode(SelectionMode::None)
+                              col(fixed_demo(280, o::ListBox("lb-disabled", {o::ListBoxItem("inbox", "Inbox"), o::ListBoxItem("sent", "Sent"), o::ListBoxItem("drafts", "Drafts")})
+                                                      .selection_mode(o::SelectionMode::None)
                                                       .disabled_keys(std::array{ui::SharedString("drafts")}))),
                               app)));
     sections.emplace_back(
         "With Sections",
         ORVANE_SPECIMEN(specimen_body(
             "lb-sections",
-            col(fixed_demo(256, ListBox("lb-sections",
-                                            {ListBoxItem::section("Actions"),
-                                             ListBoxItem("new-file", "New file").description("Create a new file").shortcut("⌘ N"),
-                                             ListBoxItem("edit-file", "Edit file").description("Make changes").shortcut("⌘ E"),
-                                             ListBoxItem::separator(),
-                                             ListBoxItem::section("Danger zone"),
-                                             ListBoxItem("delete-file", "Delete file").description("Move to trash").shortcut("⌘ ⇧ D").danger()})
+            col(fixed_demo(256, o::ListBox("lb-sections",
+                                            {o::ListBoxItem::section("Actions"),
+                                             o::ListBoxItem("new-file", "New file").description("Create a new file").shortcut("⌘ N"),
+                                             o::ListBoxItem("edit-file", "Edit file").description("Make changes").shortcut("⌘ E"),
+                                             o::ListBoxItem::separator(),
+                                             o::ListBoxItem::section("Danger zone"),
+                                             o::ListBoxItem("delete-file", "Delete file").description("Move to trash").shortcut("⌘ ⇧ D").danger()})
                                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
                                         g.set_demo_text_value("lb-section-action", std::string(key.view()));
                                     }))),
@@ -221,31 +216,31 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Multi Select",
         ORVANE_SPECIMEN(specimen_body(
             "lb-multiple",
-            col(fixed_demo(280, ListBox("lb-multi-select", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent"), ListBoxItem("spam", "Spam")})
-                                    .selection_mode(SelectionMode::Multiple)
+            col(fixed_demo(280, o::ListBox("lb-multi-select", {o::ListBoxItem("inbox", "Inbox"), o::ListBoxItem("sent", "Sent"), o::ListBoxItem("spam", "Spam")})
+                                    .selection_mode(o::SelectionMode::Multiple)
                                     .selected_keys(selection)
-                                    .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; })))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; })))),
             app)));
     sections.emplace_back(
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(
             "lb-controlled",
-            col(fixed_demo(280, ListBox("lb-controlled", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent"), ListBoxItem("spam", "Spam")})
-                                    .selection_mode(SelectionMode::Multiple)
+            col(fixed_demo(280, o::ListBox("lb-controlled", {o::ListBoxItem("inbox", "Inbox"), o::ListBoxItem("sent", "Sent"), o::ListBoxItem("spam", "Spam")})
+                                    .selection_mode(o::SelectionMode::Multiple)
                                     .selected_keys(selection)
                                     .on_action(change(cx, [](Gallery& g, const ui::SharedString& key) {
                                         g.set_demo_text_value("lb-action", std::string(key.view()));
                                     }))
-                                    .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; }))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; }))),
                 para(fmt::format("{} selected", selection.size()), app)),
             app)));
     sections.emplace_back(
         "Virtualization",
         ORVANE_SPECIMEN(specimen_body(
             "lb-virtualization",
-            col(fixed_demo(300, ListBox("lb-virtual", virtual_users()).selection_mode(SelectionMode::None).row_height(50).max_h(400)),
-                fixed_demo(300, ListBox("lb-virtual-var", virtual_users_described())
-                                    .selection_mode(SelectionMode::None)
+            col(fixed_demo(300, o::ListBox("lb-virtual", virtual_users()).selection_mode(o::SelectionMode::None).row_height(50).max_h(400)),
+                fixed_demo(300, o::ListBox("lb-virtual-var", virtual_users_described())
+                                    .selection_mode(o::SelectionMode::None)
                                     .estimated_row_height(44)
                                     .heading_height(28)
                                     .max_h(400)),
@@ -261,13 +256,13 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Custom Check Icon",
         ORVANE_SPECIMEN(specimen_body(
             "lb-check-icon",
-            col(fixed_demo(280, ListBox("lb-check", [] {
-                                    std::vector<ListBoxItem> rows;
+            col(fixed_demo(280, o::ListBox("lb-check", [] {
+                                    std::vector<o::ListBoxItem> rows;
                                     rows.emplace_back("keep", "Keep");
-                                    rows.push_back(ListBoxItem("delete", "Delete").danger());
+                                    rows.push_back(o::ListBoxItem("delete", "Delete").danger());
                                     return rows;
                                 }())
-                                    .selection_mode(SelectionMode::Multiple)
+                                    .selection_mode(o::SelectionMode::Multiple)
                                     .default_selected_keys(std::array{ui::SharedString("keep")}))),
             app)),
         "There is no separate indicator part; a row's `variant` carries the indicator style, so the danger row below "
@@ -276,7 +271,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Row Padding",
         ORVANE_SPECIMEN(specimen_body(
             "lb-row-padding",
-            col(fixed_demo(220, ListBox("lb-row-padding", {ListBoxItem("a", "Alpha"), ListBoxItem("b", "Beta")})
+            col(fixed_demo(220, o::ListBox("lb-row-padding", {o::ListBoxItem("a", "Alpha"), o::ListBoxItem("b", "Beta")})
                                     .row_padding_x(16)
                                     .row_padding_y(2)
                                     .row_hover_bg(colors.accent.soft()))),
@@ -287,8 +282,8 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Disallow Empty Selection",
         ORVANE_SPECIMEN(specimen_body(
             "lb-disallow-empty",
-            col(fixed_demo(280, ListBox("lb-keep-selection", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent")})
-                                    .selection_mode(SelectionMode::Single)
+            col(fixed_demo(280, o::ListBox("lb-keep-selection", {o::ListBoxItem("inbox", "Inbox"), o::ListBoxItem("sent", "Sent")})
+                                    .selection_mode(o::SelectionMode::Single)
                                     .default_selected_keys(std::array{ui::SharedString("inbox")})
                                     .disallow_empty_selection(true))),
             app)),
@@ -298,8 +293,8 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Escape Key Behavior",
         ORVANE_SPECIMEN(specimen_body(
             "lb-escape",
-            col(fixed_demo(280, ListBox("lb-escape-none", {ListBoxItem("inbox", "Inbox"), ListBoxItem("sent", "Sent")})
-                                    .selection_mode(SelectionMode::Single)
+            col(fixed_demo(280, o::ListBox("lb-escape-none", {o::ListBoxItem("inbox", "Inbox"), o::ListBoxItem("sent", "Sent")})
+                                    .selection_mode(o::SelectionMode::Single)
                                     .default_selected_keys(std::array{ui::SharedString("inbox")})
                                     .escape_key_behavior(o::EscapeKeyBehavior::None))),
             app)),
@@ -331,23 +326,23 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Tree View",
         ORVANE_SPECIMEN(specimen_body(
             "lb-tree-view",
-            col(fixed_demo(280, TreeView("lb-tree", [] {
-                                    std::vector<TreeItem> components;
+            col(fixed_demo(280, o::TreeView("lb-tree", [] {
+                                    std::vector<o::TreeItem> components;
                                     components.emplace_back("button", "button.cpp");
                                     components.emplace_back("tree-view", "tree_view.cpp");
-                                    std::vector<TreeItem> src;
-                                    src.push_back(TreeItem("components", "components").children(std::move(components)));
+                                    std::vector<o::TreeItem> src;
+                                    src.push_back(o::TreeItem("components", "components").children(std::move(components)));
                                     src.emplace_back("lib", "lib.cpp");
-                                    std::vector<TreeItem> docs;
+                                    std::vector<o::TreeItem> docs;
                                     docs.emplace_back("guide", "guide.md");
-                                    std::vector<TreeItem> tree;
-                                    tree.push_back(TreeItem("src", "src").children(std::move(src)));
-                                    tree.push_back(TreeItem("docs", "docs").children(std::move(docs)));
-                                    tree.push_back(TreeItem("secrets", "secrets").is_disabled(true));
+                                    std::vector<o::TreeItem> tree;
+                                    tree.push_back(o::TreeItem("src", "src").children(std::move(src)));
+                                    tree.push_back(o::TreeItem("docs", "docs").children(std::move(docs)));
+                                    tree.push_back(o::TreeItem("secrets", "secrets").is_disabled(true));
                                     tree.emplace_back("readme", "README.md");
                                     return tree;
                                 }())
-                                    .selection_mode(SelectionMode::Single)
+                                    .selection_mode(o::SelectionMode::Single)
                                     .default_expanded_keys(std::array{ui::SharedString("src")})
                                     .on_selection_change([weak = cx.weak_handle()](const o::selection::KeySet& keys,
                                                                                       ui::Window&, ui::App& a) {
@@ -369,8 +364,8 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Large Tree View",
         ORVANE_SPECIMEN(specimen_body("lb-tree-large",
-                                      col(fixed_demo(280, TreeView("lb-tree-large", large_tree_items())
-                                                              .selection_mode(SelectionMode::Multiple)
+                                      col(fixed_demo(280, o::TreeView("lb-tree-large", large_tree_items())
+                                                              .selection_mode(o::SelectionMode::Multiple)
                                                               .default_expanded_keys(large_tree_expanded_keys())
                                                               .max_h(260))),
                                       app)),
@@ -380,32 +375,32 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "position among its siblings to assistive technology.");
     sections.emplace_back("Single selection",
                           ORVANE_SPECIMEN(specimen_body("lb-single",
-                                                        col(fixed_demo(280, ListBox("lb-single", items)
-                                                                                .selection_mode(SelectionMode::Single)
+                                                        col(fixed_demo(280, o::ListBox("lb-single", items)
+                                                                                .selection_mode(o::SelectionMode::Single)
                                                                                 .selected_keys(selection)
-                                                                                .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; })))),
+                                                                                .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; })))),
                                                         app)));
     sections.emplace_back("Multiple selection",
                           ORVANE_SPECIMEN(specimen_body("lb-multiple-selection",
-                                                        col(fixed_demo(280, ListBox("lb-multi", items)
-                                                                                .selection_mode(SelectionMode::Multiple)
+                                                        col(fixed_demo(280, o::ListBox("lb-multi", items)
+                                                                                .selection_mode(o::SelectionMode::Multiple)
                                                                                 .selected_keys(selection)
-                                                                                .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.list_selection = k; })))),
+                                                                                .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.list_selection = k; })))),
                                                         app)));
     sections.emplace_back(
         "Basic Usage",
         ORVANE_SPECIMEN(specimen_body(
-            "lb-basic", col(fixed_demo(280, ListBox("lb-basic", {ListBoxItem("tavin", "Tavin").description("tavin@example.com"),
-                                                              ListBoxItem("wenna", "Wenna").description("wenna@example.com")}).selection_mode(SelectionMode::Single))), app)),
+            "lb-basic", col(fixed_demo(280, o::ListBox("lb-basic", {o::ListBoxItem("tavin", "Tavin").description("tavin@example.com"),
+                                                              o::ListBoxItem("wenna", "Wenna").description("wenna@example.com")}).selection_mode(o::SelectionMode::Single))), app)),
         "The plainest list: single selection over rows that carry a label and a description, uncontrolled.");
     sections.emplace_back(
         "Controlled Selection",
         ORVANE_SPECIMEN(specimen_body(
             "lb-controlled-selection",
-            col(fixed_demo(280, ListBox("lb-controlled-selection", {ListBoxItem("opt-1", "Option 1"), ListBoxItem("opt-2", "Option 2"), ListBoxItem("opt-3", "Option 3")})
-                                    .selection_mode(SelectionMode::Multiple)
+            col(fixed_demo(280, o::ListBox("lb-controlled-selection", {o::ListBoxItem("opt-1", "Option 1"), o::ListBoxItem("opt-2", "Option 2"), o::ListBoxItem("opt-3", "Option 3")})
+                                    .selection_mode(o::SelectionMode::Multiple)
                                     .selected_keys(gallery.lb_pair_selection)
-                                    .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.lb_pair_selection = k; }))),
+                                    .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.lb_pair_selection = k; }))),
                 para(fmt::format("{} selected", gallery.lb_pair_selection.size()), app)),
             app)),
         "The selected keys live in the caller and are fed back through `selected_keys`; the caption reads the same set "
@@ -414,13 +409,13 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Custom Indicator",
         ORVANE_SPECIMEN(specimen_body(
             "lb-custom-indicator",
-            col(fixed_demo(280, ListBox("lb-indicator", [] {
-                                    std::vector<ListBoxItem> rows;
+            col(fixed_demo(280, o::ListBox("lb-indicator", [] {
+                                    std::vector<o::ListBoxItem> rows;
                                     rows.emplace_back("archive", "Archive");
-                                    rows.push_back(ListBoxItem("discard", "Discard").variant(o::ListBoxItemVariant::Danger));
+                                    rows.push_back(o::ListBoxItem("discard", "Discard").variant(o::ListBoxItemVariant::Danger));
                                     return rows;
                                 }())
-                                    .selection_mode(SelectionMode::Multiple)
+                                    .selection_mode(o::SelectionMode::Multiple)
                                     .default_selected_keys(std::array{ui::SharedString("archive")}))),
             app)),
         "The pair-page twin of the check-icon example: a row's `variant` restyles its selection indicator, here a "

@@ -25,10 +25,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::SelectionMode;
-using o::Size;
-using o::Tag;
-using o::TagGroup;
 
 // The key with its first character upper-cased (all of that character's upper-case form).
 std::string capitalized(std::string_view key) {
@@ -41,8 +37,8 @@ std::string capitalized(std::string_view key) {
 
 }  // namespace
 
-std::vector<Tag> tag_list(const std::vector<ui::SharedString>& keys) {
-    std::vector<Tag> out;
+std::vector<o::Tag> tag_list(const std::vector<ui::SharedString>& keys) {
+    std::vector<o::Tag> out;
     out.reserve(keys.size());
     for (const ui::SharedString& key : keys) out.emplace_back(key, ui::SharedString(capitalized(key.view())));
     return out;
@@ -59,20 +55,20 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
     std::vector<DemoSection> sections;
     sections.reserve(17);
     sections.emplace_back("Usage", ORVANE_SPECIMEN(specimen_body(
-                                       "tg-main", col(TagGroup("tg-usage", [] {
-                                           std::vector<Tag> usage;
-                                           usage.push_back(Tag("default-news", "News").icon(o::IconName(o::IconName::FileText)));
-                                           usage.push_back(Tag("default-travel", "Travel").icon(o::IconName(o::IconName::Globe)));
-                                           usage.push_back(Tag("default-gaming", "Gaming").icon(o::IconName(o::IconName::Rocket)));
-                                           usage.push_back(Tag("default-shopping", "Shopping").icon(o::IconName(o::IconName::ShoppingBag)));
+                                       "tg-main", col(o::TagGroup("tg-usage", [] {
+                                           std::vector<o::Tag> usage;
+                                           usage.push_back(o::Tag("default-news", "News").icon(o::IconName(o::IconName::FileText)));
+                                           usage.push_back(o::Tag("default-travel", "Travel").icon(o::IconName(o::IconName::Globe)));
+                                           usage.push_back(o::Tag("default-gaming", "Gaming").icon(o::IconName(o::IconName::Rocket)));
+                                           usage.push_back(o::Tag("default-shopping", "Shopping").icon(o::IconName(o::IconName::ShoppingBag)));
                                            return usage;
-                                       }()).selection_mode(SelectionMode::Single)),
+                                       }()).selection_mode(o::SelectionMode::Single)),
                                        app)));
     sections.emplace_back("Sizes",
                           ORVANE_SPECIMEN(specimen_body("tg-sizes",
-                                                        col(TagGroup("tg-sm", tags()).size(Size::Sm),
-                                                            TagGroup("tg-md", tags()).size(Size::Md),
-                                                            TagGroup("tg-lg", tags()).size(Size::Lg)),
+                                                        col(o::TagGroup("tg-sm", tags()).size(o::Size::Sm),
+                                                            o::TagGroup("tg-md", tags()).size(o::Size::Md),
+                                                            o::TagGroup("tg-lg", tags()).size(o::Size::Lg)),
                                                         app)),
                           "Small and medium tags use 16px line boxes; large tags use 20px, independent of inherited "
                           "text styles.");
@@ -80,65 +76,65 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         "Variants",
         ORVANE_SPECIMEN(specimen_body(
             "tg-variants",
-            col(TagGroup("tg-default", tags()), TagGroup("tg-surface", tags()).variant(o::TagVariant::Surface)), app)),
+            col(o::TagGroup("tg-default", tags()), o::TagGroup("tg-surface", tags()).variant(o::TagVariant::Surface)), app)),
         "The default variant draws each tag as its own bordered pill; the surface variant tints the tag group so it "
         "reads inside a panel.");
     sections.emplace_back(
         "Disabled", ORVANE_SPECIMEN(specimen_body(
                         "tg-disabled",
-                        col(TagGroup("tg-disabled", tags()).label("Skills").is_disabled(true),
-                            TagGroup("tg-disabled-keys", tags()).label("Some disabled").disabled_keys(KeySet{"engineering"})),
+                        col(o::TagGroup("tg-disabled", tags()).label("Skills").is_disabled(true),
+                            o::TagGroup("tg-disabled-keys", tags()).label("Some disabled").disabled_keys(o::selection::KeySet{"engineering"})),
                         app)));
     sections.emplace_back(
         "Selection Modes",
         ORVANE_SPECIMEN(specimen_body(
             "tg-selection-modes",
-            col(spec("Single", TagGroup("tg-single", tags()).selection_mode(SelectionMode::Single), app),
-                spec("Multiple", TagGroup("tg-multiple", tags()).selection_mode(SelectionMode::Multiple), app)),
+            col(spec("Single", o::TagGroup("tg-single", tags()).selection_mode(o::SelectionMode::Single), app),
+                spec("Multiple", o::TagGroup("tg-multiple", tags()).selection_mode(o::SelectionMode::Multiple), app)),
             app)));
     sections.emplace_back(
         "Controlled", ORVANE_SPECIMEN(specimen_body(
                           "tg-controlled",
-                          col(TagGroup("tg-controlled", tags())
-                                  .selection_mode(SelectionMode::Multiple)
+                          col(o::TagGroup("tg-controlled", tags())
+                                  .selection_mode(o::SelectionMode::Multiple)
                                   .selected_keys(selection)
-                                  .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.tag_selection = k; })),
+                                  .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.tag_selection = k; })),
                               para(fmt::format("{} selected", selection.size()), app)),
                           app)));
     sections.emplace_back(
         "With Error Message",
         ORVANE_SPECIMEN(specimen_body(
-            "tg-error", col(TagGroup("tg-error", tags()).label("Skills").description("Pick at least one")), app)));
+            "tg-error", col(o::TagGroup("tg-error", tags()).label("Skills").description("Pick at least one")), app)));
     sections.emplace_back("With List Data", ORVANE_SPECIMEN(specimen_body(
-                                                "tg-list", col(TagGroup("tg-list", [] {
-                                                    std::vector<Tag> teams;
+                                                "tg-list", col(o::TagGroup("tg-list", [] {
+                                                    std::vector<o::Tag> teams;
                                                     for (const char* name : {"Design", "Research", "Writing", "Support", "Ops"})
                                                         teams.emplace_back(ui::SharedString(ui::text::to_lower(name)), ui::SharedString(std::string_view(name)));
                                                     return teams;
                                                 }()).label("Teams")), app)));
     sections.emplace_back("With Prefix", ORVANE_SPECIMEN(specimen_body(
-                                             "tg-prefix", col(TagGroup("tg-prefix", [] {
-                                                 std::vector<Tag> verified;
-                                                 verified.push_back(Tag("tarn", "Tarn").icon(o::icons::CHECK));
-                                                 verified.push_back(Tag("skiff", "SKIFF").icon(o::icons::CHECK));
+                                             "tg-prefix", col(o::TagGroup("tg-prefix", [] {
+                                                 std::vector<o::Tag> verified;
+                                                 verified.push_back(o::Tag("tarn", "Tarn").icon(o::icons::CHECK));
+                                                 verified.push_back(o::Tag("skiff", "SKIFF").icon(o::icons::CHECK));
                                                  return verified;
                                              }()).label("Verified")), app)));
     sections.emplace_back(
         "With Remove Button",
         ORVANE_SPECIMEN(specimen_body(
             "tg-remove-button",
-            col(spec("Default remove button", TagGroup("tg-remove-button", tags()).label("Skills").on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+            col(spec("Default remove button", o::TagGroup("tg-remove-button", tags()).label("Skills").on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      })),
                      app),
                 spec("Custom remove button",
-                     TagGroup("tg-custom-remove-button", [&] {
-                         std::vector<Tag> minus;
-                         for (Tag& tag : tags())
+                     o::TagGroup("tg-custom-remove-button", [&] {
+                         std::vector<o::Tag> minus;
+                         for (o::Tag& tag : tags())
                              minus.push_back(std::move(tag).remove_content([] { return ui::AnyElement(ui::div().child(ui::Text("\u2212"))); }));
                          return minus;
-                     }()).label("Skills").on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                     }()).label("Skills").on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      })),
@@ -147,12 +143,12 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         "The 24px remove target extends around the 12px icon without changing tag spacing.");
     sections.emplace_back("Hover Colour",
                           ORVANE_SPECIMEN(specimen_body("tg-hover",
-                                                        col(TagGroup("tg-hover-bg", tags())
+                                                        col(o::TagGroup("tg-hover-bg", tags())
                                                                 .label("Skills")
-                                                                .selection_mode(SelectionMode::Single)
+                                                                .selection_mode(o::SelectionMode::Single)
                                                                 .hover_bg(accent.soft())
                                                                 .remove_hover_bg(accent.soft_hover())
-                                                                .on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                                                                .on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      }))),
@@ -161,62 +157,62 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
                           "a circle.");
     sections.emplace_back("Transitions",
                           ORVANE_SPECIMEN(specimen_body("tg-transitions",
-                                                        col(TagGroup("tg-transitions", tags())
+                                                        col(o::TagGroup("tg-transitions", tags())
                                                                 .label("Hover or select a skill")
-                                                                .selection_mode(SelectionMode::Single)
-                                                                .default_selected_keys(KeySet{"design"})),
+                                                                .selection_mode(o::SelectionMode::Single)
+                                                                .default_selected_keys(o::selection::KeySet{"design"})),
                                                         app)),
                           "Enabled tags ease their background between resting and hover over the pinned 100ms smooth "
                           "transition; selection keeps the same stable chip geometry.");
     sections.emplace_back("Disallow Empty Selection",
                           ORVANE_SPECIMEN(specimen_body("tg-disallow-empty",
-                                                        col(TagGroup("tg-disallow-empty",
+                                                        col(o::TagGroup("tg-disallow-empty",
                                                                      [] {
-                                                                         std::vector<Tag> fixed;
+                                                                         std::vector<o::Tag> fixed;
                                                                          fixed.emplace_back("design", "Design");
                                                                          fixed.emplace_back("code", "Code");
                                                                          return fixed;
                                                                      }())
                                                                 .label("At least one skill")
-                                                                .selection_mode(SelectionMode::Single)
-                                                                .default_selected_keys(KeySet{"design"})
+                                                                .selection_mode(o::SelectionMode::Single)
+                                                                .default_selected_keys(o::selection::KeySet{"design"})
                                                                 .disallow_empty_selection(true)),
                                                         app)));
     sections.emplace_back("Escape Key Behavior",
                           ORVANE_SPECIMEN(specimen_body("tg-escape",
-                                                        col(TagGroup("tg-escape-none",
+                                                        col(o::TagGroup("tg-escape-none",
                                                                      [] {
-                                                                         std::vector<Tag> fixed;
+                                                                         std::vector<o::Tag> fixed;
                                                                          fixed.emplace_back("design", "Design");
                                                                          fixed.emplace_back("code", "Code");
                                                                          return fixed;
                                                                      }())
                                                                 .label("Skills")
-                                                                .selection_mode(SelectionMode::Single)
-                                                                .default_selected_keys(KeySet{"design"})
+                                                                .selection_mode(o::SelectionMode::Single)
+                                                                .default_selected_keys(o::selection::KeySet{"design"})
                                                                 .escape_key_behavior(o::EscapeKeyBehavior::None)),
                                                         app)),
                           "With `None`, Escape preserves the selected tag and bubbles to any enclosing interaction that "
                           "handles it.");
     sections.emplace_back("Removable", ORVANE_SPECIMEN(specimen_body("tg-removable",
-                                                                     col(TagGroup("tg-remove", tags())
+                                                                     col(o::TagGroup("tg-remove", tags())
                                                                              .label("Team")
                                                                              .description("Remove a tag to see the group update.")
                                                                              .empty_state("All tags removed")
-                                                                             .on_remove(change(cx, [](Gallery& g, const KeySet& removed) {
+                                                                             .on_remove(change(cx, [](Gallery& g, const o::selection::KeySet& removed) {
                          std::erase_if(g.tags, [&](const ui::SharedString& k) { return removed.contains(k); });
                          for (const auto& k : removed) g.tag_selection.erase(k);
                      }))),
                                                                      app)));
     sections.emplace_back("Selectable", ORVANE_SPECIMEN(specimen_body("tg-selectable",
-                                                                      col(TagGroup("tg-select", tags())
-                                                                              .selection_mode(SelectionMode::Multiple)
+                                                                      col(o::TagGroup("tg-select", tags())
+                                                                              .selection_mode(o::SelectionMode::Multiple)
                                                                               .selected_keys(selection)
-                                                                              .on_selection_change(change(cx, [](Gallery& g, const KeySet& k) { g.tag_selection = k; }))),
+                                                                              .on_selection_change(change(cx, [](Gallery& g, const o::selection::KeySet& k) { g.tag_selection = k; }))),
                                                                       app)));
     sections.emplace_back(
         "Styling Overrides",
-        ORVANE_SPECIMEN(specimen_body("tg-styling", col(TagGroup("tg-styling", tags()).label("Skills").radius(2)), app)),
+        ORVANE_SPECIMEN(specimen_body("tg-styling", col(o::TagGroup("tg-styling", tags()).label("Skills").radius(2)), app)),
         "`radius(px)` replaces the chip's size-step corner.");
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);

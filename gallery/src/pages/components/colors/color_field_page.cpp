@@ -222,19 +222,21 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back("Blur Behaviour",
                           ORVANE_SPECIMEN(specimen_body(
                               "cf-blur",
-                              field_col(o::ColorField("cf-blur", value)
-                                            .state(gallery.demo_text("cf-blur", "#0085F5", app))
-                                            .default_value(value)
-                                            .label("Color")
-                                            .on_blur([log = gallery.demo_text("cf-blur-log", "not blurred yet", app)](ui::Window&, ui::App& app) {
-                                                log.update(app, [](o::InputState& s, ui::Context<o::InputState>& cx) {
-                                                    s.set_value("blur: focus left the field");
-                                                    cx.notify();
-                                                });
-                                            }),
-                                        o::Input(gallery.demo_text("cf-blur-log", "not blurred yet", app))
-                                            .aria_label("Blur log")
-                                            .is_read_only(true)),
+                              [&] {
+                                  const auto log = gallery.demo_text("cf-blur-log", "not blurred yet", app);
+                                  auto on_blur = [log](ui::Window&, ui::App& app) {
+                                      log.update(app, [](o::InputState& s, ui::Context<o::InputState>& cx) {
+                                          s.set_value("blur: focus left the field");
+                                          cx.notify();
+                                      });
+                                  };
+                                  return field_col(o::ColorField("cf-blur", value)
+                                                       .state(gallery.demo_text("cf-blur", "#0085F5", app))
+                                                       .default_value(value)
+                                                       .label("Color")
+                                                       .on_blur(on_blur),
+                                                   o::Input(log).aria_label("Blur log").is_read_only(true));
+                              }(),
                               app)),
                           BLUR_NOTE);
     sections.emplace_back("Read-only display",

@@ -29,11 +29,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::Orientation;
-using o::Slider;
-using o::SliderMark;
-using ui::App;
-using ui::Window;
 
 }  // namespace
 
@@ -48,9 +43,9 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     std::vector<DemoSection> sections;
     sections.reserve(22);
     sections.emplace_back(
-        "Usage", ORVANE_SPECIMEN(col(ui::div().w(ui::px(320)).child(Slider("sl-main", 30).default_value(30).label("Volume").show_value(true)))),
+        "Usage", ORVANE_SPECIMEN(col(ui::div().w(ui::px(320)).child(o::Slider("sl-main", 30).default_value(30).label("Volume").show_value(true)))),
         "Labels and values use 14px text with a 20px line height, independent of the surrounding text style.");
-    sections.emplace_back("Steps", ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-indicators-0", 40)
+    sections.emplace_back("Steps", ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-indicators-0", 40)
                                                                            .default_value(40)
                                                                            .label("Volume")
                                                                            .show_value(true)
@@ -58,46 +53,46 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                                            .show_steps(true)))));
     sections.emplace_back(
         "Marks", ORVANE_SPECIMEN(col(fixed_demo(
-                     320, Slider("sl-indicators-1", 40)
+                     320, o::Slider("sl-indicators-1", 40)
                               .default_value(40)
                               .label("Volume")
                               .show_value(true)
-                              .marks(SliderMark(0), SliderMark(35).child("Low"), SliderMark(100))))));
+                              .marks(o::SliderMark(0), o::SliderMark(35).child("Low"), o::SliderMark(100))))));
     sections.emplace_back("Steps and Marks", ORVANE_SPECIMEN(col(fixed_demo(
-                                                 320, Slider("sl-indicators-2", 40)
+                                                 320, o::Slider("sl-indicators-2", 40)
                                                           .default_value(40)
                                                           .label("Volume")
                                                           .show_value(true)
                                                           .step(10)
                                                           .show_steps(true)
-                                                          .marks(SliderMark(0), SliderMark(50), SliderMark(100))))));
+                                                          .marks(o::SliderMark(0), o::SliderMark(50), o::SliderMark(100))))));
     sections.emplace_back("Range with Steps and Marks", ORVANE_SPECIMEN(col(fixed_demo(
-                                                            320, Slider("sl-indicators-3", 40)
+                                                            320, o::Slider("sl-indicators-3", 40)
                                                                      .default_value(40)
                                                                      .label("Volume")
                                                                      .show_value(true)
                                                                      .default_values({20, 80})
                                                                      .step(10)
                                                                      .show_steps(true)
-                                                                     .marks(SliderMark(0), SliderMark(50), SliderMark(100))))));
+                                                                     .marks(o::SliderMark(0), o::SliderMark(50), o::SliderMark(100))))));
     sections.emplace_back("Vertical Steps and Marks", ORVANE_SPECIMEN(col(fixed_demo(
-                                                          320, Slider("sl-indicators-4", 40)
+                                                          320, o::Slider("sl-indicators-4", 40)
                                                                    .default_value(40)
                                                                    .label("Volume")
                                                                    .show_value(true)
-                                                                   .orientation(Orientation::Vertical)
+                                                                   .orientation(o::Orientation::Vertical)
                                                                    .step(20)
                                                                    .show_steps(true)
-                                                                   .marks(SliderMark(0), SliderMark(50), SliderMark(100))))));
+                                                                   .marks(o::SliderMark(0), o::SliderMark(50), o::SliderMark(100))))));
     sections.emplace_back(
         "Disabled",
         ORVANE_SPECIMEN(col(fixed_demo(
-            320, Slider("sl-disabled", 30).default_value(30).label("Volume").show_value(true).is_disabled(true)))),
+            320, o::Slider("sl-disabled", 30).default_value(30).label("Volume").show_value(true).is_disabled(true)))),
         "A disabled slider keeps its value readable but answers no drag, wheel, or keys.");
     sections.emplace_back(
         "Range Slider Anatomy",
         ORVANE_SPECIMEN(col(fixed_demo(
-            320, Slider("sl-anatomy", 25)
+            320, o::Slider("sl-anatomy", 25)
                      .default_values({25, 75})
                      .label("Price range")
                      .show_value(true)
@@ -124,20 +119,20 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "the state so it can draw one thumb per value.");
     sections.emplace_back(
         "Vertical",
-        ORVANE_SPECIMEN(row(Slider("sl-vert", value)
+        ORVANE_SPECIMEN(row(o::Slider("sl-vert", value)
                                 .aria_label("Volume")
-                                .orientation(Orientation::Vertical)
+                                .orientation(o::Orientation::Vertical)
                                 .on_change(change(cx, [](Gallery& g, float v) { g.slider_value = v; })))));
     sections.emplace_back(
         "Range", ORVANE_SPECIMEN(col(fixed_demo(
-                     320, Slider("sl-range", value)
+                     320, o::Slider("sl-range", value)
                               .label("Price range")
                               .default_value(value)
                               .values(gallery.slider_range)
                               .on_change_all(change(cx, [](Gallery& g, const std::vector<float>& v) { g.slider_range = v; }))))));
     sections.emplace_back(
         "Controlled Value",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-controlled", volume)
+        ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-controlled", volume)
                                                 .label("Volume")
                                                 .show_value(true)
                                                 .on_change(change(cx, [](Gallery& g, float v) {
@@ -146,7 +141,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                             para(fmt::format("Value: {:.0f}", volume), app))));
     sections.emplace_back(
         "Custom Value Formatting",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-fmt-pct", 0.35f)
+        ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-fmt-pct", 0.35f)
                                                 .default_value(0.35f)
                                                 .min_value(0)
                                                 .max_value(1)
@@ -154,7 +149,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                 .label("Opacity")
                                                 .show_value(true)
                                                 .format_options(o::NumberFormat::percent())),
-                            fixed_demo(320, Slider("sl-fmt-cur", 1200)
+                            fixed_demo(320, o::Slider("sl-fmt-cur", 1200)
                                                 .default_value(1200)
                                                 .min_value(0)
                                                 .max_value(5000)
@@ -164,14 +159,14 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                                 .format_options(o::NumberFormat::for_currency("USD"))))));
     sections.emplace_back(
         "Format options",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-fmt", value)
+        ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-fmt", value)
                                                 .label("Budget")
                                                 .show_value(true)
                                                 .format_options(o::NumberFormat::for_currency("EUR"))
                                                 .on_change(change(cx, [](Gallery& g, float v) { g.slider_value = v; }))))));
     sections.emplace_back(
         "Custom Output Display",
-        ORVANE_SPECIMEN(col(ui::div().w(ui::px(320)).child(Slider("sl-output", volume)
+        ORVANE_SPECIMEN(col(ui::div().w(ui::px(320)).child(o::Slider("sl-output", volume)
                                         .label("Brightness")
                                         .output([](const std::vector<float>& values,
                                                    const std::vector<std::string>& labels) -> ui::AnyElement {
@@ -189,7 +184,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "The output closure receives every live value and its formatted thumb label.");
     sections.emplace_back(
         "Range Slider",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-range-slider", 100)
+        ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-range-slider", 100)
                                                 .default_values({100, 500})
                                                 .min_value(0)
                                                 .max_value(1000)
@@ -203,31 +198,31 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Basic Usage",
         ORVANE_SPECIMEN(col(fixed_demo(
             320,
-            Slider("sl-basic", 100).min_value(0).max_value(200).default_value(100).label("Storage").show_value(true)))),
+            o::Slider("sl-basic", 100).min_value(0).max_value(200).default_value(100).label("Storage").show_value(true)))),
         "The plainest slider: one thumb, a label, and the value readout, uncontrolled.");
     sections.emplace_back(
         "Native Seeking",
         ORVANE_SPECIMEN(col(
-            fixed_demo(320, Slider("sl-continuous", 0.5f)
+            fixed_demo(320, o::Slider("sl-continuous", 0.5f)
                                 .default_value(0.5f)
                                 .max_value(1)
                                 .continuous(true)
                                 .sx([](ui::Div d) { return std::move(d).rounded(9999); })
                                 .show_value(true)
                                 .label(gallery.demo_flag("sl-seeking", false) ? ui::SharedString("Preview paused") : ui::SharedString("Preview playing"))
-                                .on_drag_start([seeking_on](Window&, App& a) {
+                                .on_drag_start([seeking_on](ui::Window&, ui::App& a) {
                                     (void)seeking_on.update(a, [](Gallery& g, ui::Context<Gallery>& c) {
                                         g.set_demo_flag("sl-seeking", true);
                                         c.notify();
                                     });
                                 })
-                                .on_drag_end([seeking_off](Window&, App& a) {
+                                .on_drag_end([seeking_off](ui::Window&, ui::App& a) {
                                     (void)seeking_off.update(a, [](Gallery& g, ui::Context<Gallery>& c) {
                                         g.set_demo_flag("sl-seeking", false);
                                         c.notify();
                                     });
                                 })),
-            fixed_demo(320, Slider("sl-presets", 1)
+            fixed_demo(320, o::Slider("sl-presets", 1)
                                 .aria_label("Zoom")
                                 .default_value(1)
                                 .min_value(0.25f)
@@ -238,23 +233,23 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Sizes",
         ORVANE_SPECIMEN(col(
-            fixed_demo(320, Slider("sl-size-md", 40).default_value(40).label("Md").show_value(true)),
+            fixed_demo(320, o::Slider("sl-size-md", 40).default_value(40).label("Md").show_value(true)),
             fixed_demo(320,
-                       Slider("sl-size-sm", 40).default_value(40).size(o::SliderSize::Sm).label("Sm").show_value(true)))),
+                       o::Slider("sl-size-sm", 40).default_value(40).size(o::SliderSize::Sm).label("Sm").show_value(true)))),
         "`size` is Orvane's additive scale: `Md` is v3's 20px rail with its two-layer thumb, and `Sm` is an 8px pill "
         "with a single 14px knob inside an 18px hit box.");
     sections.emplace_back(
         "Vertical Orientation",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-vert-orientation", 30)
+        ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-vert-orientation", 30)
                                                 .default_value(30)
                                                 .label("Volume")
                                                 .show_value(true)
-                                                .orientation(Orientation::Vertical)))),
+                                                .orientation(o::Orientation::Vertical)))),
         "The vertical specimen grows upward with its label attached.");
     sections.emplace_back(
         "Disabled Thumb",
         ORVANE_SPECIMEN(col(fixed_demo(
-            320, Slider("sl-lock", value)
+            320, o::Slider("sl-lock", value)
                      .label("Price range")
                      .default_value(value)
                      .values(gallery.slider_range)
@@ -265,7 +260,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Form Example",
         ORVANE_SPECIMEN(col(fixed_demo(320, [&] {
-                                Slider slider = Slider("sl-form", value)
+                                o::Slider slider = o::Slider("sl-form", value)
                                                     .label("Price range")
                                                     .default_value(value)
                                                     .values(gallery.slider_range)
@@ -285,7 +280,7 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                                     .child(std::move(slider))
                                     .child(o::Button("sl-form-submit")
                                                .label("Save")
-                                               .on_press([submit](const ui::ClickEvent&, Window& w, App& a) { submit(w, a); }));
+                                               .on_press([submit](const ui::ClickEvent&, ui::Window& w, ui::App& a) { submit(w, a); }));
                             }()),
                             outcome_line(gallery.input_submitted.empty() ? std::string("Nothing submitted yet")
                                                                  : "Submitted: " + gallery.input_submitted,
@@ -294,12 +289,12 @@ ui::AnyElement slider_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "its fields, with no context propagation \u2014 so a submission carries one value per named thumb.");
     sections.emplace_back(
         "Step & disabled",
-        ORVANE_SPECIMEN(col(fixed_demo(320, Slider("sl-step", value)
+        ORVANE_SPECIMEN(col(fixed_demo(320, o::Slider("sl-step", value)
                                                 .step(10)
                                                 .label("Step 10")
                                                 .show_value(true)
                                                 .on_change(change(cx, [](Gallery& g, float v) { g.slider_value = v; }))),
-                            fixed_demo(320, Slider("sl-step-disabled", value).is_disabled(true).label("Disabled")))));
+                            fixed_demo(320, o::Slider("sl-step-disabled", value).is_disabled(true).label("Disabled")))));
 
     return component_page_or_preview(page.title(), page.description(), page.import_line(), sections, app);
 }

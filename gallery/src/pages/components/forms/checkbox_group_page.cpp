@@ -26,8 +26,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::FieldVariant;
-using o::Orientation;
 
 // The channel options, a new list on every call.
 std::vector<o::CheckboxOption> group_options() {
@@ -66,7 +64,7 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
         ORVANE_SPECIMEN(specimen_body("cbg-surface",
                                       col(o::Surface().padding(24).child(o::CheckboxGroup("cbg-surface", group_options())
                                                                              .label("Notifications")
-                                                                             .variant(FieldVariant::Secondary))),
+                                                                             .variant(o::FieldVariant::Secondary))),
                                       app)));
     sections.emplace_back(
         "Disabled",
@@ -84,7 +82,7 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
                     .aria_label("All notifications")
                     .on_change(change(cx,
                                       [](Gallery& g, bool v) {
-                                          g.checkbox_group = v ? KeySet{"email", "sms", "push"} : KeySet{};
+                                          g.checkbox_group = v ? o::KeySet{"email", "sms", "push"} : o::KeySet{};
                                       })),
                 o::CheckboxGroup("cbg-ind", group_options())
                     .value(selected)
@@ -176,7 +174,7 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
             "cbg-horizontal-invalid",
             col(o::CheckboxGroup("cbg-h", std::move(options))
                     .label("Channels")
-                    .orientation(Orientation::Horizontal)
+                    .orientation(o::Orientation::Horizontal)
                     .error_message("Choose at least two channels.")
                     .value(selected)
                     .on_change(change(cx, [](Gallery& g, const o::KeySet& keys) { g.checkbox_group = keys; }))),

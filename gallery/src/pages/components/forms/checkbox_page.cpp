@@ -20,7 +20,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::FieldVariant;
 }  // namespace
 
 ui::AnyElement checkbox_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -53,7 +52,7 @@ ui::AnyElement checkbox_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                             specimen_body("cb-variant-Secondary",
                                           o::Checkbox("cb-v-secondary")
                                               .default_selected(true)
-                                              .variant(FieldVariant::Secondary)
+                                              .variant(o::FieldVariant::Secondary)
                                               .label(ui::div().child(ui::Text("Secondary")))
                                               .aria_label("Secondary"),
                                           app))),

@@ -25,7 +25,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::FieldVariant;
 }  // namespace
 
 std::optional<ui::SharedString> profile_name_rule(std::string_view text) {
@@ -116,14 +115,14 @@ ui::AnyElement fieldset_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                           .is_required(true)
                                           .label("Name")
                                           .placeholder("John Doe")
-                                          .variant(FieldVariant::Secondary))
+                                          .variant(o::FieldVariant::Secondary))
                                .child(o::TextField(email)
                                           .name("email")
                                           .input_type(o::InputType::Email)
                                           .is_required(true)
                                           .label("Email")
                                           .placeholder("john@example.com")
-                                          .variant(FieldVariant::Secondary)
+                                          .variant(o::FieldVariant::Secondary)
                                           .validate(email_address_rule)))
                     .child(o::FieldsetActions().child(
                         o::Button("fset-save").label("Save").size(o::Size::Sm).on_press(

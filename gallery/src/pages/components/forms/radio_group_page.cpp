@@ -24,8 +24,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::FieldVariant;
-using o::Orientation;
 
 constexpr std::array<std::string_view, 3> PLAN_LABELS = {"Free", "Pro", "Enterprise"};
 
@@ -68,7 +66,7 @@ ui::AnyElement radio_group_page(const Gallery& gallery, ui::Context<Gallery>& cx
         ORVANE_SPECIMEN(specimen_body("rg-horizontal",
                                       col(o::RadioGroup("rg-h", options)
                                               .value(selected_value)
-                                              .orientation(Orientation::Horizontal)
+                                              .orientation(o::Orientation::Horizontal)
                                               .on_change(change(cx,
                                                                 [](Gallery& g, const ui::SharedString& v) {
                                                                     g.radio_sel = v == "Free"         ? std::optional<std::size_t>(0)
@@ -84,7 +82,7 @@ ui::AnyElement radio_group_page(const Gallery& gallery, ui::Context<Gallery>& cx
                             specimen_body("rg-variant-Secondary",
                                           o::RadioGroup("rg-v-secondary", plans())
                                               .default_value("Pro")
-                                              .variant(FieldVariant::Secondary),
+                                              .variant(o::FieldVariant::Secondary),
                                           app))),
         "`radius(px)` rounds the control circle in place of `key_radius`; the pressed box scales the same value and "
         "the selected dot keeps its own.");
@@ -93,7 +91,7 @@ ui::AnyElement radio_group_page(const Gallery& gallery, ui::Context<Gallery>& cx
         ORVANE_SPECIMEN(specimen_body("rg-surface",
                                       col(o::Surface().padding(24).child(o::RadioGroup("rg-surface", plans())
                                                                              .default_value("Free")
-                                                                             .variant(FieldVariant::Secondary))),
+                                                                             .variant(o::FieldVariant::Secondary))),
                                       app)));
     sections.emplace_back(
         "Disabled",
@@ -141,7 +139,7 @@ ui::AnyElement radio_group_page(const Gallery& gallery, ui::Context<Gallery>& cx
                 o::Separator(),
                 o::RadioGroup("rg-payment", {"Card", "Bank transfer", "Invoice"})
                     .default_value("Card")
-                    .orientation(Orientation::Horizontal)),
+                    .orientation(o::Orientation::Horizontal)),
             app)));
     sections.emplace_back(
         "Custom Indicator",

@@ -26,7 +26,6 @@ namespace gallery::pages {
 
 namespace {
 namespace o = orvane;
-using o::Orientation;
 
 }  // namespace
 
@@ -122,7 +121,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "sw-group-vertical",
             col(o::SwitchGroup()
-                    .orientation(Orientation::Vertical)
+                    .orientation(o::Orientation::Vertical)
                     .child(o::Switch("sw-g-wifi")
                                .is_selected(wifi)
                                .label(ui::div().child(ui::Text("Wi-Fi")))
@@ -144,7 +143,7 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "sw-group-horizontal",
             row(o::SwitchGroup()
-                    .orientation(Orientation::Horizontal)
+                    .orientation(o::Orientation::Horizontal)
                     .child(o::Switch("sw-gh-1").default_selected(true).label(ui::div().child(ui::Text("Email"))).aria_label("Email"))
                     .child(o::Switch("sw-gh-2").label(ui::div().child(ui::Text("SMS"))).aria_label("SMS"))
                     .child(o::Switch("sw-gh-3").label(ui::div().child(ui::Text("Push"))).aria_label("Push"))),

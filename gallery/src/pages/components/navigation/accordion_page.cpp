@@ -110,7 +110,7 @@ ui::AnyElement accordion_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
             col(o::Accordion(items())
                     .id("acc-controlled")
                     .expanded_keys(open)
-                    .on_expanded_change(change(cx, [](Gallery& g, const KeySet& next) { g.accordion_open = next; }))
+                    .on_expanded_change(change(cx, [](Gallery& g, const o::KeySet& next) { g.accordion_open = next; }))
                     .on_toggle(change(cx, [](Gallery& g, const ui::SharedString& key) { toggle_key(g.accordion_open, key); })),
                 para(fmt::format("{} expanded", open.size()), app)),
             app)));

@@ -63,7 +63,7 @@ ui::AnyElement disclosure_page(const Gallery& gallery, ui::Context<Gallery>& cx)
                     .item("returns", "Returns", ui::div().child(ui::Text("Thirty days.")))
                     .item("warranty", "Warranty", ui::div().child(ui::Text("Two years.")))
                     .expanded_keys(group_expanded)
-                    .on_expanded_change(change(cx, [](Gallery& g, const KeySet& next) { g.disclosure_group_expanded = next; })),
+                    .on_expanded_change(change(cx, [](Gallery& g, const o::KeySet& next) { g.disclosure_group_expanded = next; })),
                 para(fmt::format("{} expanded", group_expanded.size()), app)),
             app)));
     sections.emplace_back(

@@ -239,14 +239,15 @@ ui::AnyElement autocomplete_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                                : std::string_view();
                               const auto c = std::ranges::find(CURRENCIES, key, &Currency::key);
                               if (c == CURRENCIES.end() || value.is_placeholder) return std::move(value.default_children);
+                              const ui::SharedString symbol(c->symbol), code(c->code), name(c->name);
                               return ui::div()
                                   .flex()
                                   .min_w(ui::px(0))
                                   .items_center()
                                   .gap(ui::px(6))
-                                  .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(ui::SharedString(c->symbol))))
-                                  .child(ui::Text(ui::SharedString(c->code)))
-                                  .child(ui::div().min_w(ui::px(0)).truncate().text_color(ac_muted).child(ui::Text(ui::SharedString(c->name))));
+                                  .child(ui::div().font_weight(ui::FontWeight::medium()).child(ui::Text(symbol)))
+                                  .child(ui::Text(code))
+                                  .child(ui::div().min_w(ui::px(0)).truncate().text_color(ac_muted).child(ui::Text(name)));
                           })),
             app)),
         "`Autocomplete.Value` takes a render function that is handed the placeholder and selection state "
