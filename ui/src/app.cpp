@@ -163,6 +163,20 @@ std::vector<Listener<KeyDownEvent>> App::keystroke_interceptors() {
     return out;
 }
 
+Subscription App::observe_mouse_downs(Listener<MouseDownEvent> fn) {
+    auto listener = std::make_shared<detail::Listener>();
+    std::erase_if(press_observers_, [](const auto& o) { return !o.first->active; });
+    press_observers_.emplace_back(listener, std::move(fn));
+    return Subscription(std::move(listener));
+}
+
+std::vector<Listener<MouseDownEvent>> App::mouse_down_observers() {
+    std::vector<Listener<MouseDownEvent>> out;
+    for (const auto& [listener, fn] : press_observers_)
+        if (listener->active) out.push_back(fn);
+    return out;
+}
+
 void App::set_reduced_motion(bool reduced) {
     if (reduced == reduced_motion_) return;
     reduced_motion_ = reduced;

@@ -297,6 +297,11 @@ void Window::dispatch_mouse(const PlatformInput& input) {
         move_to({-1e9f, -1e9f}, exit->modifiers);
     } else if (const auto* down = std::get_if<MouseDownInput>(&input)) {
         move_to(down->position, down->modifiers);
+        // The app's press observers see every press first, whatever covers the window; they can
+        // neither stop nor prevent it.
+        for (const auto& observe : app_->mouse_down_observers()) observe(*down, *this, *app_);
+        propagate_ = true;
+        default_prevented_ = false;
         // A press taken in the capture phase (an overlay's outside press) neither arms a click nor
         // moves the focus: what lies under the pointer never saw it. Whoever took it changed something,
         // so the next press meets a new frame.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -491,6 +492,44 @@ TEST(Dispatch, KeystrokeInterceptorRunsFirstAndCanStop) {
     t.press("a");
     t.press("ctrl-a");
     EXPECT_EQ(log, (Log{"interceptor", "element", "interceptor"}));
+}
+
+TEST(Dispatch, MouseDownObserversSeeEveryPressFirstAndCannotStopIt) {
+    ui::TestWindow t({200, 200});
+    Log log;
+    auto handle = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .size_full()
+            .capture_any_mouse_down([&](const ui::MouseDownEvent&, Window&, App&) { log.push_back("root"); })
+            .child(ui::deferred(div()
+                                    .id("popover")
+                                    .absolute()
+                                    .top(px(0))
+                                    .left(px(0))
+                                    .w(px(40))
+                                    .h(px(40))
+                                    .occlude()
+                                    .track_focus(handle)
+                                    .capture_any_mouse_down([&](const ui::MouseDownEvent&, Window&, App&) {
+                                        log.push_back("popover");
+                                    })));
+    });
+    auto sub = std::make_optional(t.app().observe_mouse_downs([&](const ui::MouseDownEvent&, Window& w, App&) {
+        log.push_back("observer");
+        w.stop_propagation();
+        w.prevent_default();
+    }));
+    t.mouse_down({10, 10});  // over the occluding popover, which the root never hears of
+    EXPECT_EQ(log, (Log{"observer", "popover"}));
+    EXPECT_TRUE(handle.is_focused(t.window()));
+    log.clear();
+    t.mouse_down({150, 150});
+    EXPECT_EQ(log, (Log{"observer", "root"}));
+    log.clear();
+    sub.reset();
+    t.mouse_down({150, 150});
+    EXPECT_EQ(log, (Log{"root"}));
 }
 
 }  // namespace

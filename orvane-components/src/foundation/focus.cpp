@@ -92,7 +92,6 @@ ui::Div app_focus_root(ui::Div element, ui::Window& window, ui::App& app) {
 
     return std::move(element)
         .track_focus(handle)
-        .capture_any_mouse_down([](const ui::MouseDownEvent&, ui::Window&, ui::App& app) { set_focus_visible(false, app); })
         .capture_key_down([](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) {
             if (key_enables_focus_visible(e.keystroke.key)) set_focus_visible(true, app);
             if (e.keystroke.key == "escape" && route_escape_capture(w, app)) w.stop_propagation();

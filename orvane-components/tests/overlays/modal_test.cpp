@@ -6,7 +6,11 @@
 
 #include "harness.hpp"
 #include "orvane/components/button.hpp"
+#include "orvane/components/date_picker.hpp"
+#include "orvane/components/focus_visible.hpp"
+#include "orvane/components/input.hpp"
 #include "orvane/components/modal.hpp"
+#include "orvane/components/switch.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -213,6 +217,68 @@ TEST_F(Modals, ALongBodyScrollsWithinTheViewportLessItsMargins) {
     (void)t.redraw();
     EXPECT_EQ(t.bounds_of(part("body"))->size.height, 600 - 112);
     EXPECT_EQ(t.bounds_of(part("dialog"))->size.height, 600 - 80);
+}
+
+// A small form in a modal used as a new user does, typing before reaching for the pointer: every press
+// inside the modal or its date picker's calendar turns the rings off, so the part it focuses shows
+// none, and neither does the opener the modal hands the focus back to when a click closes it.
+TEST_F(Modals, APressOverTheModalOrItsPopoverTurnsTheRingsOffTheOpenersIncluded) {
+    const auto title = app.make<orvane::InputState>(app);
+    const auto when = app.make<orvane::CalendarState>(app);
+    show([&](ui::Window&, ui::App&) {
+        return ui::div()
+            .child(orvane::Button("new-event").label("New event").on_press([this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
+                open = true;
+                w.refresh();
+            }))
+            .child(Modal()
+                       .id("m")
+                       .is_open(open)
+                       .title("New event")
+                       .on_open_change([this](bool o, ui::Window& w, ui::App&) {
+                           open = o;
+                           w.refresh();
+                       })
+                       .child(ModalCloseTrigger())
+                       .child(orvane::TextField(title).label("Title"))
+                       .child(orvane::Switch("recurring").label("Recurring"))
+                       .child(orvane::DatePicker(when).label("Date")));
+    });
+    const auto press_named = [&](std::string_view name) {
+        const ui::AccessNode* n = node_named(name);
+        ASSERT_NE(n, nullptr) << name;
+        t.click_at(n->bounds.center());
+        t.draw();
+    };
+    const ui::ElementId picker("dp", when.entity_id());
+
+    tab_to("New event");
+    ASSERT_TRUE(ring_around("new-event"));  // reached by Tab, it wears the ring
+    t.press("enter");
+    t.advance(300);
+    press_named("Title");
+    t.type_text("Standup");
+    ASSERT_TRUE(orvane::util::focus_visible(app));
+    press_named("Recurring");
+    EXPECT_TRUE(focused("Recurring"));
+    EXPECT_FALSE(orvane::util::focus_visible(app)) << "a press on the modal's switch";
+
+    t.click(element_id::scoped(picker, "trigger"));
+    t.advance(300);
+    t.press("right");
+    ASSERT_TRUE(orvane::util::focus_visible(app));
+    t.click(ui::ElementId("cal", when.entity_id()).to_string() + "-next");
+    EXPECT_FALSE(orvane::util::focus_visible(app)) << "a press on the calendar's month arrow";
+    t.press("escape");
+    t.advance(300);
+
+    t.press("tab");
+    ASSERT_TRUE(orvane::util::focus_visible(app));
+    t.click(trigger());
+    t.advance(300);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(part_focused("new-event"));
+    EXPECT_FALSE(ring_around("new-event")) << "the opener the focus comes back to after a click";
 }
 
 }  // namespace

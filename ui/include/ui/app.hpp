@@ -275,6 +275,12 @@ public:
     Subscription intercept_keystrokes(Listener<KeyDownEvent> fn);
     // The interceptors still registered, in registration order.
     [[nodiscard]] std::vector<Listener<KeyDownEvent>> keystroke_interceptors();
+    // Runs fn at every mouse press in any window before the window dispatches it, whatever lies under
+    // the pointer (an occluding layer, a pop-up window with no listeners). It sees the press and
+    // cannot stop or prevent it.
+    Subscription observe_mouse_downs(Listener<MouseDownEvent> fn);
+    // The press observers still registered, in registration order.
+    [[nodiscard]] std::vector<Listener<MouseDownEvent>> mouse_down_observers();
 
     // ---- executors
     // Starts fn(AsyncApp, args...) on the main thread after the current update. fn and args are kept
@@ -371,6 +377,7 @@ private:
     std::uint64_t globals_stamp_ = next_globals_stamp();
     std::vector<Effect> effects_;
     std::vector<std::pair<std::shared_ptr<detail::Listener>, Listener<KeyDownEvent>>> interceptors_;
+    std::vector<std::pair<std::shared_ptr<detail::Listener>, Listener<MouseDownEvent>>> press_observers_;
     std::vector<std::unique_ptr<Window>> windows_;
     std::function<void(Window&, App&)> presenter_;
     std::uint64_t next_window_ = 1;

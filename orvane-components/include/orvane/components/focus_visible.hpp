@@ -1,6 +1,6 @@
 #pragma once
 // Whether focus rings show: one app-wide flag recording which input was used last. An accepted key
-// press turns it on, a mouse press turns it off; every ring helper asks it.
+// press turns it on, a mouse press in any window turns it off; every ring helper asks it.
 
 #include <string_view>
 
@@ -19,6 +19,7 @@ namespace util {
 
 [[nodiscard]] bool focus_visible(const ui::App& app);
 // Stores the flag and redraws every window, unless it already has that value (absent counts as off).
+// The first time it goes on, the app starts watching presses to turn it off.
 void set_focus_visible(bool on, ui::App& app);
 // Whether a key press means the keyboard is in use: false for modifier keys and Escape.
 [[nodiscard]] bool key_enables_focus_visible(std::string_view key) noexcept;
