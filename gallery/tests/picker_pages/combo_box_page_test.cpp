@@ -146,6 +146,7 @@ TEST(ComboBoxPage, SaveAndEnterSayWhyTheyRefuseUnmatchedText) {
 // An empty Save gives the field the focus, which opens its list: clear of the message, not over it.
 TEST(ComboBoxPage, TheListAnEmptySaveOpensLeavesTheMessageInView) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+    g.t.resize({1280, 1400});  // room for the list below the field
     g.filter("form value");
     const auto state = text_state(g, "cb-form");
     g.t.click(HeadlessGallery::element("cb-form-submit"));
@@ -155,7 +156,7 @@ TEST(ComboBoxPage, TheListAnEmptySaveOpensLeavesTheMessageInView) {
     const auto panel = g.t.bounds_of(orvane::element_id::scoped(base, "panel"));
     const auto group = g.t.bounds_of(field(state));
     ASSERT_TRUE(panel && group);
-    EXPECT_TRUE(panel->intersect(*group).empty());
+    EXPECT_GE(panel->top(), group->bottom());
 }
 
 TEST(ComboBoxPage, AClearedValueKeepsNoLanguageSelectedAcrossAPageSwitch) {
