@@ -2,7 +2,7 @@
 // key a preview (the Full Width section has none and shows under any key); typing a colour into the
 // controlled field moves the shared colour into every display, while text that is no colour, the own
 // copies and the channel fields leave it alone; the Form Example refuses text that is no colour and
-// submits a typed one; the empty Required Field shows no colour; the blur log and the render
+// takes a typed one; the empty Required Field shows no colour; the blur log and the render
 // function's line follow the focus.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "../shell/shell_fixture.hpp"
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/input.hpp"
-#include "orvane/components/toast.hpp"
 #include "orvane/element_id.hpp"
 #include "pages/specimens.hpp"
 
@@ -142,11 +141,12 @@ TEST_F(ColorFieldPage, TheFormExamplesSaveRefusesAnEmptiedFieldAndSaysWhy) {
     EXPECT_TRUE(text("cf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
-// The Form Example refuses text that is not a colour and says why, by Save and by Enter; a valid colour
-// typed there stays when the field is left and is what Save submits.
-TEST_F(ColorFieldPage, TheFormExampleRefusesTextThatIsNoColourAndSubmitsATypedOne) {
+// The Form Example refuses text that is not a colour and says why, by Save and by Enter (the refusal
+// gives the field the focus back); a valid colour typed there stays when the field is left, and Save
+// takes it without a word.
+TEST_F(ColorFieldPage, TheFormExampleRefusesTextThatIsNoColourAndTakesATypedOne) {
     g.filter("", std::string("cf-form"), true);
-    const auto toasts = [&] { return orvane::toast_store(g.app()).read(g.app()).toasts().size(); };
+    const auto field_focused = [&] { return text("cf-form").read(g.app()).focus_handle().is_focused(g.t.window()); };
     for (const bool by_enter : {false, true}) {
         SCOPED_TRACE(by_enter ? "enter" : "save");
         type_into("cf-form", "zz12");
@@ -157,15 +157,18 @@ TEST_F(ColorFieldPage, TheFormExampleRefusesTextThatIsNoColourAndSubmitsATypedOn
         }
         g.t.advance(500);
         EXPECT_TRUE(g.t.shows_text("Enter a valid hex colour"));
-        EXPECT_EQ(toasts(), 0u);
+        EXPECT_TRUE(field_focused());
     }
     type_into("cf-form", "#112233");
     g.t.press("tab");
+    g.t.advance(500);
     EXPECT_EQ(value_of("cf-form"), "#112233");
+    EXPECT_FALSE(g.t.shows_text("Enter a valid hex colour"));
     g.t.click(HeadlessGallery::element("cf-form-submit"));
-    ASSERT_EQ(toasts(), 1u);
-    const auto& toast = orvane::toast_store(g.app()).read(g.app()).toasts().front();
-    EXPECT_EQ(toast.description, std::optional<ui::SharedString>("color=#112233"));
+    g.t.advance(500);
+    EXPECT_FALSE(field_focused());  // not refused: the focus stays where the click put it
+    EXPECT_FALSE(g.t.shows_text("Enter a valid hex colour"));
+    EXPECT_EQ(value_of("cf-form"), "#112233");
 }
 
 // The Required Field starts empty: no colour, so no swatch beside the empty text, until one is typed.

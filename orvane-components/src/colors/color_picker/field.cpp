@@ -204,13 +204,14 @@ struct detail::ColorFieldFrame {
     ui::Handle<ValidationDisplay> validation;
     std::optional<PickerColor> restore_default;
     std::string display_text;
+    bool has_display_text = false;
 };
 
 ui::AnyElement ColorField::render(ui::Window& window, ui::App& app) && {
     Frame frame = resolve(window, app);
     sync_form(frame, window, app);
     if (f_.content) return content_element(frame, window, app);
-    frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
+    if (!frame.has_display_text) frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
     if (f_.state) return std::move(*this).editable(frame, window, app);
     return std::move(*this).display(frame, window, app);
 }
@@ -224,8 +225,11 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
         window, app, element_id::scoped(f_.id, "field-value"),
         f_.default_value ? std::nullopt : std::optional<Value>(f_.value), f_.default_value.value_or(f_.value));
     if (f_.state && !f_.channel) {
+        // Text that reads as the value's own needs no parse.
+        frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
+        frame.has_display_text = true;
         const std::string_view text = f_.state->read(app).value();
-        frame.not_a_colour = !text.empty() && !PickerColor::from_hex(text);
+        frame.not_a_colour = !text.empty() && text != frame.display_text && !PickerColor::from_hex(text);
     }
     // Text that is not a colour is what is wrong, not the colour it still holds.
     const std::optional<ui::SharedString> checked =

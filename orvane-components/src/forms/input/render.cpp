@@ -273,7 +273,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     write_if_differs(state, app, live, [key](const InputState& s) { return s.validity(key); },
                      [key](InputState& s, const Validity& v) { s.set_validity(v, key); });
     // A queued commit lands with the pending result, also when that result did not change.
-    if (state.read(app).pending(key) != pending || state.read(app).commit_queued(key))
+    if (const InputState& s = state.read(app); s.pending(key) != pending || s.commit_queued(key))
         state.update(app, [&](InputState& s) { s.set_pending(pending, key); });
 
     // ---- focus, the font the listeners measure with, the commit on blur

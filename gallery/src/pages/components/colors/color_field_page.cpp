@@ -19,7 +19,6 @@
 #include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/colors/color_pages.hpp"
-#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
@@ -140,9 +139,8 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         ORVANE_SPECIMEN(specimen_body(
             "cf-form",
             col([&] {
-                o::Form form = o::Form()
-                                   .field(o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"))
-                                   .on_submit(push_submitted_toast);
+                o::Form form = o::Form().field(
+                    o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"));
                 const o::FormHandler submit = form.submit_handler();
                 return std::move(form)
                     .child(o::ColorField("cf-form", value)
