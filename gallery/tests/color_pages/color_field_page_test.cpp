@@ -1,8 +1,9 @@
 // The Color Field page in the headless gallery: every section answers its title and every specimen
 // key a preview (the Full Width section has none and shows under any key); typing a colour into the
 // controlled field moves the shared colour into every display, while text that is no colour, the own
-// copies and the channel fields leave it alone; the blur log and the render function's line follow
-// the focus.
+// copies and the channel fields leave it alone; the Form Example refuses text that is no colour and
+// takes a typed one; the empty Required Field shows no colour; the blur log and the render
+// function's line follow the focus.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -138,6 +139,51 @@ TEST_F(ColorFieldPage, TheFormExamplesSaveRefusesAnEmptiedFieldAndSaysWhy) {
     g.t.advance(500);
     EXPECT_TRUE(g.t.shows_text("Fill in this field."));
     EXPECT_TRUE(text("cf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
+// The Form Example refuses text that is not a colour and says why, by Save and by Enter (the refusal
+// gives the field the focus back); a valid colour typed there stays when the field is left, and Save
+// takes it without a word.
+TEST_F(ColorFieldPage, TheFormExampleRefusesTextThatIsNoColourAndTakesATypedOne) {
+    g.filter("", std::string("cf-form"), true);
+    const auto field_focused = [&] { return text("cf-form").read(g.app()).focus_handle().is_focused(g.t.window()); };
+    for (const bool by_enter : {false, true}) {
+        SCOPED_TRACE(by_enter ? "enter" : "save");
+        type_into("cf-form", "zz12");
+        if (by_enter) {
+            g.t.press("enter");
+        } else {
+            g.t.click(HeadlessGallery::element("cf-form-submit"));
+        }
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Enter a valid hex colour"));
+        EXPECT_TRUE(field_focused());
+    }
+    type_into("cf-form", "#112233");
+    g.t.press("tab");
+    g.t.advance(500);
+    EXPECT_EQ(value_of("cf-form"), "#112233");
+    EXPECT_FALSE(g.t.shows_text("Enter a valid hex colour"));
+    g.t.click(HeadlessGallery::element("cf-form-submit"));
+    g.t.advance(500);
+    EXPECT_FALSE(field_focused());  // not refused: the focus stays where the click put it
+    EXPECT_FALSE(g.t.shows_text("Enter a valid hex colour"));
+    EXPECT_EQ(value_of("cf-form"), "#112233");
+}
+
+// The Required Field starts empty: no colour, so no swatch beside the empty text, until one is typed.
+TEST_F(ColorFieldPage, TheEmptyRequiredFieldShowsNoColourUntilOneIsTyped) {
+    g.filter("", std::string("cf-required"), true);
+    const auto paints = [&](const PickerColor& colour) {
+        const auto box = g.t.bounds_of(input_of("cf-req"));
+        if (!box) return false;
+        for (const ui::Quad& q : g.t.scene().quads())
+            if (box->contains(q.bounds.center()) && q.background.color == colour.to_hsla()) return true;
+        return false;
+    };
+    EXPECT_FALSE(paints(g.gallery().picker_color));
+    type_into("cf-req", "#F31260");
+    EXPECT_TRUE(paints(*PickerColor::from_hex("#F31260")));
 }
 
 TEST_F(ColorFieldPage, TheBlurLogAndTheRenderFunctionFollowTheFocus) {

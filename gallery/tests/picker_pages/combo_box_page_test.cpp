@@ -1,5 +1,6 @@
 // The Combo Box page in the headless gallery: every section answers a section filter, every specimen
-// key a preview; a pick echoes its key, Enter in the Form Value field submits the picked key, a cleared
+// key a preview; a pick echoes its key, Enter in the Form Value field submits the picked key while Save
+// and Enter say why they refuse unmatched text (the list the refusal opens leaves that in view), a cleared
 // controlled selection stays cleared across a page switch, and the thousand-row list reaches its end.
 #include <gtest/gtest.h>
 
@@ -119,6 +120,43 @@ TEST(ComboBoxPage, EnterWithTarnPickedSubmitsItsKey) {
     g.t.press("enter");  // the closed field leaves it to the form
     g.t.draw();
     EXPECT_TRUE(g.t.shows_text("Submitted: tarn"));
+}
+
+// Text in the Form Value field that matches no language is no pick: Save and Enter each refuse it
+// with the field's message.
+TEST(ComboBoxPage, SaveAndEnterSayWhyTheyRefuseUnmatchedText) {
+    for (const bool by_enter : {false, true}) {
+        SCOPED_TRACE(by_enter ? "enter" : "save");
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+        g.filter("form value");
+        const auto state = text_state(g, "cb-form");
+        g.t.click(input(state));
+        g.t.type_text("zzz");
+        if (by_enter) {
+            g.t.press("enter");
+        } else {
+            g.t.click(HeadlessGallery::element("cb-form-submit"));
+        }
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+        EXPECT_TRUE(g.t.shows_text("Nothing submitted yet"));
+    }
+}
+
+// An empty Save gives the field the focus, which opens its list: clear of the message, not over it.
+TEST(ComboBoxPage, TheListAnEmptySaveOpensLeavesTheMessageInView) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::ComboBox);
+    g.t.resize({1280, 1400});  // room for the list below the field
+    g.filter("form value");
+    const auto state = text_state(g, "cb-form");
+    g.t.click(HeadlessGallery::element("cb-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+    const auto base = orvane::combo_box::base_id(state.entity_id());
+    const auto panel = g.t.bounds_of(orvane::element_id::scoped(base, "panel"));
+    const auto group = g.t.bounds_of(field(state));
+    ASSERT_TRUE(panel && group);
+    EXPECT_GE(panel->top(), group->bottom());
 }
 
 TEST(ComboBoxPage, AClearedValueKeepsNoLanguageSelectedAcrossAPageSwitch) {

@@ -61,9 +61,11 @@ PopoverSide preferred_side(PopoverPlacement placement) noexcept {
     return placement.is_above() ? PopoverSide::Top : PopoverSide::Bottom;
 }
 
-ui::Bounds clear_of_label(const ui::Bounds& trigger, const std::optional<ui::Bounds>& field) noexcept {
-    if (!field || !(field->top() < trigger.top())) return trigger;
-    return {{trigger.left(), field->top()}, {trigger.size.width, trigger.bottom() - field->top()}};
+ui::Bounds clear_of_label(const ui::Bounds& trigger, const std::optional<ui::Bounds>& field, bool below) noexcept {
+    if (!field) return trigger;
+    const float top = std::min(trigger.top(), field->top());
+    const float bottom = below ? std::max(trigger.bottom(), field->bottom()) : trigger.bottom();
+    return {{trigger.left(), top}, {trigger.size.width, bottom - top}};
 }
 
 float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
@@ -307,7 +309,7 @@ void PopoverPositioner::prepaint(ui::Bounds bounds, ui::Window& window, ui::App&
     std::optional<ui::Bounds> clear;
     std::optional<PopoverSide> kept;
     if (field_) {
-        clear = popover::clear_of_label(trigger, field_->field ? *field_->field : std::nullopt);
+        clear = popover::clear_of_label(trigger, field_->field ? *field_->field : std::nullopt, field_->clear_below);
         // Still open, and asked for the same placement: the side it opened on stands.
         const KeptSide& k = *field_->kept;
         if (k.side && k.requested == options_.placement && k.placed_frame + 1 == window.frame_count())

@@ -821,7 +821,7 @@ public:
     // Makes the field editable over the caller's text.
     ColorField&& state(ui::Handle<InputState> state) &&;
     ColorField&& on_change(OnColorFieldChange handler) &&;
-    // Runs when the editable input loses focus, ahead of the built-in commit and revert.
+    // Runs when the editable input loses focus, ahead of the built-in commit.
     ColorField&& on_blur(ui::Callback<void(ui::Window&, ui::App&)> handler) &&;
     ColorField&& channel(ColorChannel channel) &&;
     ColorField&& label(ui::SharedString text) &&;

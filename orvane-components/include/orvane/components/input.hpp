@@ -163,6 +163,7 @@ public:
     // The pending result becomes the displayed one; whether that changed what is shown.
     bool commit_display(LibraryKey) { return validation_display_.commit(); }
     void queue_commit_display(LibraryKey) noexcept { validation_display_.queue_commit(); }
+    [[nodiscard]] bool commit_queued(LibraryKey) const noexcept { return validation_display_.is_queued(); }
     // Back to showing nothing, dropping a queued commit; whether anything changed.
     bool reset_display(LibraryKey) { return validation_display_.reset(); }
     [[nodiscard]] bool is_successful(LibraryKey) const noexcept { return is_successful_; }
@@ -579,6 +580,10 @@ public:
     // Painted in place of the validity the field composes.
     Input& display_override(Validity validity, LibraryKey) &;
     Input&& display_override(Validity validity, LibraryKey) &&;
+    // For a control whose value is not its text (a combo box's picked key): whether that value is
+    // empty, which a required check reads in place of the text.
+    Input& value_empty(bool empty, LibraryKey) &;
+    Input&& value_empty(bool empty, LibraryKey) &&;
     Input& with_recipes(std::vector<ui::SharedString> names, LibraryKey) &;
     Input&& with_recipes(std::vector<ui::SharedString> names, LibraryKey) &&;
     // Resolves the style from the text-area table.
@@ -622,6 +627,7 @@ private:
         std::optional<ui::SharedString> description;
         std::optional<ui::SharedString> error_message;
         std::optional<Validity> display_override;
+        std::optional<bool> value_empty;
         TextValidator validate;
         Messages validation_errors;
         FieldVariant variant = FieldVariant::Primary;

@@ -72,6 +72,7 @@ struct KeptSide {
 struct FieldPanelCells {
     util::BoundsCell field;
     util::SharedCell<KeptSide> kept;
+    bool clear_below = false;  // the panel also spares what the field shows under its trigger
 };
 
 namespace popover {
@@ -99,9 +100,10 @@ struct PlacementOptions {
 
 [[nodiscard]] PopoverSide preferred_side(PopoverPlacement placement) noexcept;
 // The trigger grown up to the top of its field: what a field's panel keeps clear of, so that a panel
-// above the trigger never covers the field's own label. Without a field, the trigger.
-[[nodiscard]] ui::Bounds clear_of_label(const ui::Bounds& trigger,
-                                        const std::optional<ui::Bounds>& field) noexcept;
+// above the trigger never covers the field's own label. With `below`, also down to the field's bottom,
+// so that a panel below spares the message under the trigger. Without a field, the trigger.
+[[nodiscard]] ui::Bounds clear_of_label(const ui::Bounds& trigger, const std::optional<ui::Bounds>& field,
+                                        bool below = false) noexcept;
 // The room between the trigger and the window edge on `side`, less the margin of a capped panel.
 [[nodiscard]] float available(PopoverSide side, const ui::Bounds& trigger, ui::Size viewport,
                               bool constrain_height) noexcept;

@@ -70,6 +70,7 @@ public:
     // Clears what is shown; true when something was shown or queued.
     bool reset();
     void queue_commit() noexcept { queued_ = true; }
+    [[nodiscard]] bool is_queued() const noexcept { return queued_; }
 
     friend bool operator==(const ValidationDisplay&, const ValidationDisplay&) = default;
 

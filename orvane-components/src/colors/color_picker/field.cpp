@@ -1,6 +1,6 @@
 // The colour field: its builder and form field, then the render in steps: resolve the value and the
 // two validities, keep the form's live state and hooks current, hand over to a caller's content, and
-// draw either the read-only display or the editable input with its blur revert, Enter commit and
+// draw either the read-only display or the editable input with its blur commit, Enter commit and
 // channel steps.
 #include <cmath>
 #include <new>
@@ -45,9 +45,12 @@ void set_input_text(const ui::Handle<InputState>& state, const std::string& text
     });
 }
 
-// Focus left the input: the caller's hook, then the commit when the text changed or parses, then
-// text that does not parse gives way to the committed value's. Valid and emptied text stay.
-struct BlurRevert {
+// Hex text that is not a colour: a form does not take it, and the field says why.
+const ui::SharedString NOT_A_COLOUR = ui::SharedString::from_static("Enter a valid hex colour");
+
+// Focus left the input: the caller's hook, then the commit when the text changed or parses. The text
+// stays as the user left it; text that is not a colour says so once committed.
+struct BlurCommit {
     WindowHook on_blur;
     ui::Handle<bool> seen;
     ui::Handle<std::optional<std::string>> focus_text;
@@ -70,14 +73,11 @@ struct BlurRevert {
             focus_text.update(app, [](std::optional<std::string>& t) { return std::exchange(t, std::nullopt); });
         const bool changed = entry && *entry != text;
         const bool parses = !text.empty() && parse_color_field(committed.value_or(PickerColor()), channel, space, text);
-        if (changed || parses) {
-            validation.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& cx) {
-                if (d.commit()) cx.notify();
-            });
-            input::commit_text_display(*input, app);
-        }
-        if (text.empty() || parses) return;
-        set_input_text(*input, color_field_display_text(committed, channel, space), app);
+        if (!changed && !parses) return;
+        validation.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& cx) {
+            if (d.commit()) cx.notify();
+        });
+        input::commit_text_display(*input, app);
     }
 };
 
@@ -198,18 +198,20 @@ std::string ColorField::display_text() const {
 struct detail::ColorFieldFrame {
     std::optional<PickerColor> value;  // the caller's, or the field's own copy
     OwnColor own;
+    bool not_a_colour = false;  // the editable hex text is neither empty nor a colour
     Validity live;     // what a form reads
     Validity display;  // what the field paints
     ui::Handle<ValidationDisplay> validation;
     std::optional<PickerColor> restore_default;
     std::string display_text;
+    bool has_display_text = false;
 };
 
 ui::AnyElement ColorField::render(ui::Window& window, ui::App& app) && {
     Frame frame = resolve(window, app);
     sync_form(frame, window, app);
     if (f_.content) return content_element(frame, window, app);
-    frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
+    if (!frame.has_display_text) frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
     if (f_.state) return std::move(*this).editable(frame, window, app);
     return std::move(*this).display(frame, window, app);
 }
@@ -222,8 +224,18 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
     std::tie(frame.value, frame.own) = util::controlled<Value>(
         window, app, element_id::scoped(f_.id, "field-value"),
         f_.default_value ? std::nullopt : std::optional<Value>(f_.value), f_.default_value.value_or(f_.value));
+    if (f_.state && !f_.channel) {
+        // Text that reads as the value's own needs no parse.
+        frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
+        frame.has_display_text = true;
+        const std::string_view text = f_.state->read(app).value();
+        frame.not_a_colour = !text.empty() && text != frame.display_text && !PickerColor::from_hex(text);
+    }
+    // Text that is not a colour is what is wrong, not the colour it still holds.
     const std::optional<ui::SharedString> checked =
-        f_.validate && frame.value ? (*f_.validate)(*frame.value) : std::nullopt;
+        frame.not_a_colour ? std::optional(NOT_A_COLOUR)
+        : f_.validate && frame.value ? (*f_.validate)(*frame.value)
+                                     : std::nullopt;
     frame.live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, std::nullopt);
     frame.validation = util::validation_slot(window, f_.id);
     // A commit (a submission, a blur after an edit) also says why a required field without a colour blocks.
@@ -395,6 +407,8 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
         .own_width(DISPLAY_WIDTH, key);
     if (f_.font_family) input.font_family(*f_.font_family);
     if (f_.radius) input.radius(*f_.radius);
+    // The text's own state knows it too, so a form registered over the text refuses it.
+    if (frame.not_a_colour) input.validate([](std::string_view) { return std::optional(NOT_A_COLOUR); });
     if (!frame.display.messages.empty()) input.error_message(frame.display.messages.front());
     input.placeholder(f_.placeholder ? *f_.placeholder : ui::SharedString(frame.display_text));
     if (f_.label) input.label(*f_.label);
@@ -433,7 +447,7 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
 
 // Text a user is not editing shows the current value: a colour changed elsewhere (another control on
 // the same colour, the caller) replaces text that reads as another colour. Text being edited, emptied
-// text and text that does not parse (the blur revert's business) stay.
+// text and text that does not parse (which says so once committed) stay.
 void ColorField::follow_value(const Frame& frame, const ui::FocusHandle& focus, ui::Window& window,
                               ui::App& app) const {
     if (!frame.value || focus.is_focused(window)) return;
@@ -446,7 +460,7 @@ void ColorField::follow_value(const Frame& frame, const ui::FocusHandle& focus, 
     set_input_text(*f_.state, frame.display_text, app);
 }
 
-// Every render replaces the focus-out listener with one that reverts from this render's committed
+// Every render replaces the focus-out listener with one that commits against this render's committed
 // value. Windows that deliver no focus events are caught by the render that finds another tab stop
 // focused; whichever comes first consumes the blur.
 void ColorField::track_blur(const Frame& frame, const ui::FocusHandle& focus, ui::Window& window, ui::App& app) const {
@@ -458,11 +472,11 @@ void ColorField::track_blur(const Frame& frame, const ui::FocusHandle& focus, ui
     }
     const auto seen = util::state_slot<bool>(window, f_.id, "field-blur-seen", false);
     const auto focus_text = util::state_slot<std::optional<std::string>>(window, f_.id, "field-focus-text", std::nullopt);
-    const auto revert = std::make_shared<const BlurRevert>(BlurRevert{f_.on_blur, seen, focus_text, frame.validation,
+    const auto blur = std::make_shared<const BlurCommit>(BlurCommit{f_.on_blur, seen, focus_text, frame.validation,
                                                                       f_.state->downgrade(), frame.value, f_.channel,
                                                                       f_.color_space});
     ui::Subscription listener = window.on_focus_out(
-        focus, [revert, weak = subscription.downgrade()](ui::Window& window, ui::App& app) {
+        focus, [blur, weak = subscription.downgrade()](ui::Window& window, ui::App& app) {
             if (const auto slot = weak.upgrade()) {
                 // Cancelled after this dispatch, which may be running through it.
                 slot->update(app, [&](Subscription& s) {
@@ -472,7 +486,7 @@ void ColorField::track_blur(const Frame& frame, const ui::FocusHandle& focus, ui
                     window.defer([dropped](ui::Window&, ui::App&) { dropped->cancel(); });
                 });
             }
-            (*revert)(window, app);
+            (*blur)(window, app);
         });
     subscription.update(app, [&](Subscription& s) { s = std::move(listener); });
 
@@ -484,7 +498,7 @@ void ColorField::track_blur(const Frame& frame, const ui::FocusHandle& focus, ui
         }
     } else if (seen.read(app) && focused_is_tab_stop(window)) {
         seen.update(app, [](bool& s) { s = false; });
-        window.defer([revert](ui::Window& w, ui::App& a) { (*revert)(w, a); });
+        window.defer([blur](ui::Window& w, ui::App& a) { (*blur)(w, a); });
     }
 }
 

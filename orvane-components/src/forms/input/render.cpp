@@ -266,13 +266,15 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     Validity live = validation::resolve(f_.is_invalid, server, checked, f_.error_message);
     // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
     const bool writable = !f_.is_read_only && !f_.is_disabled;
-    Validity pending = validation::resolve(
-        false, {}, form::check_or_missing(checked, f_.is_required && writable, text.view()), std::nullopt);
+    const bool missing = f_.is_required && writable &&
+                         (f_.value_empty ? *f_.value_empty : FormValue::text(text).is_empty());
+    Validity pending = validation::resolve(false, {}, form::check_or_missing(checked, missing, {}), std::nullopt);
     if (!native_valid) live.is_invalid = pending.is_invalid = true;
     write_if_differs(state, app, live, [key](const InputState& s) { return s.validity(key); },
                      [key](InputState& s, const Validity& v) { s.set_validity(v, key); });
-    write_if_differs(state, app, pending, [key](const InputState& s) { return s.pending(key); },
-                     [key](InputState& s, const Validity& v) { s.set_pending(v, key); });
+    // A queued commit lands with the pending result, also when that result did not change.
+    if (const InputState& s = state.read(app); s.pending(key) != pending || s.commit_queued(key))
+        state.update(app, [&](InputState& s) { s.set_pending(pending, key); });
 
     // ---- focus, the font the listeners measure with, the commit on blur
     const ui::FocusHandle focus = state.read(app).focus_handle();

@@ -22,6 +22,7 @@
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/state.hpp"
+#include "orvane/components/validation.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
@@ -224,10 +225,18 @@ void Frame::report_input(const ui::SharedString& text, ui::Window& window, ui::A
     if (const TextCallback report = f.on_input_change) report(text, window, app);
 }
 
+void Frame::commit_display(ui::App& app) const {
+    f.state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
+        s.queue_commit_display(library_key());
+        cx.notify();
+    });
+}
+
 void Frame::pick(const ui::SharedString& key, PickBy by, ui::Window& window, ui::App& app) const {
     close_open(window, app);  // first, so the exiting panel keeps its rows
     write_text(label_of_key(*items, key).value_or(ui::SharedString()).view(), app);
     write_selection({key}, app);
+    commit_display(app);
     if (by != PickBy::Pointer) clear_cursor(app);
     if (by == PickBy::Tab) blur->consume(app);
     if (selection.empty() || selection.front() != key) report_all({key}, window, app);
@@ -241,6 +250,7 @@ void Frame::toggle(const ui::SharedString& key, ui::Window& window, ui::App& app
     selection::Keys next = selection;
     selection::toggle_key(next, key);
     write_selection(next, app);
+    if (!next.empty()) commit_display(app);  // a chosen value settles; emptying it waits for a commit
     report_all(next, window, app);
     if (had_query) report_input(ui::SharedString(), window, app);
 }
@@ -258,6 +268,7 @@ void Frame::commit_value(ui::Window& window, ui::App& app) const {
     const ui::SharedString committed = multiple ? ui::SharedString() : selected_text;
     if (current == committed) return;
     write_text(committed.view(), app);
+    commit_display(app);  // the text the user left was replaced: say why when nothing is chosen
     report_input(committed, window, app);
 }
 
@@ -503,6 +514,8 @@ ui::AnyElement input(const FramePtr& frp, ui::AnyElement chevron, ui::Window& wi
     Input field(f.state);
     field.own_width(std::nullopt, library_key());  // the root's width rule holds
     field.is_disabled(f.is_disabled).is_invalid(fr.is_invalid).is_required(f.is_required).is_read_only(f.is_read_only);
+    // A field that submits its picked keys is filled by a pick, not by text that matches nothing.
+    if (!form_submits_text(f.form_value, f.allows_custom_value)) field.value_empty(fr.selection.empty(), library_key());
     field = std::move(field).variant(f.variant).auto_focus(f.auto_focus).end_content(std::move(chevron));
     if (f.font_family) field = std::move(field).font_family(*f.font_family);
     if (f.validation_behavior) field = std::move(field).validation_behavior(*f.validation_behavior);
@@ -534,6 +547,15 @@ std::optional<ui::AnyElement> value_row(Frame& fr) {
                                  .text_color(fr.colors.field.foreground)
                                  .child(ui::Text(value.selected_text));
     return fr.f.value_content(std::move(value));
+}
+
+// Whether the inner field shows a message under its row this frame, as its render composed it.
+bool shows_message(const Frame& fr, ui::App& app) {
+    const InputState& s = fr.f.state.read(app);
+    const LibraryKey key = library_key();
+    return !validation::display_validity(s.validation_behavior(), s.validity(key), fr.is_invalid, s.routed_errors(),
+                                         s.displayed(key), fr.f.error_message)
+                .messages.empty();
 }
 
 ui::Div root_dismissals(ui::Div root, const FramePtr& frp, bool dismiss_without_list) {
@@ -592,6 +614,8 @@ ui::AnyElement ComboBox::render(ui::Window& window, ui::App& app) && {
     const bool active = fr.phase != OverlayPhase::Closed;
     const bool shows_list = active && !fr.f.is_disabled && (!fr.matches->empty() || fr.f.allows_empty_collection);
     root = combo_box::root_dismissals(std::move(root), frp, active && !shows_list);
+    // Opened by the focus a refused submission gives, the list must not hide why it was refused.
+    if (fr.field_panel) fr.field_panel->clear_below = combo_box::shows_message(fr, app);
     root.child(popover::measured_field(std::move(group), fr.field_panel));
     if (shows_list) root.child(combo_box::popover(frp, window, app));
     root = util::apply_sx(std::move(root), sx);

@@ -75,6 +75,9 @@ struct Frame : picker::FrameBase {
     void report_all(const selection::Keys& keys, ui::Window& window, ui::App& app) const;
     void report_one(const ui::SharedString& key, ui::Window& window, ui::App& app) const;
     void report_input(const ui::SharedString& text, ui::Window& window, ui::App& app) const;
+    // The field shows what its validation finds at the next render: a settled value says why it is
+    // refused, or stops saying so.
+    void commit_display(ui::App& app) const;
 
     // ---- gestures shared by keys and rows
     // Single-mode pick: close, label into the text, the key selected, reports. A key pick also drops

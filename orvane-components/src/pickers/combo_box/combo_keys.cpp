@@ -98,7 +98,10 @@ void on_key_down(const FramePtr& frp, const ui::KeyDownEvent& event, ui::Window&
         const ui::SharedString revert = fr.multiple ? ui::SharedString() : fr.selected_label();
         const bool changed = revert != text;
         fr.write_text(revert.view(), app);
-        if (changed) fr.report_input(revert, window, app);
+        if (changed) {
+            fr.commit_display(app);  // what replaced the typed text says why when nothing is chosen
+            fr.report_input(revert, window, app);
+        }
         fr.close_open(window, app);
         if (is_open || stale || changed) window.stop_propagation();
         return;

@@ -1,7 +1,8 @@
 // The colour field driven like a user: typing reports colours (none for text that is not one), focus
-// leaving restores text that does not parse and commits the shown validation, Enter commits and still
-// reaches the form, the channel keys and wheel step, a window without focus events reverts once, and
-// a form reads, resets and restores the field. Then the read-only display.
+// leaving keeps the text and commits the shown validation (text that is not a colour says so), Enter
+// commits and still reaches the form, which refuses such text, the channel keys and wheel step, a
+// window without focus events commits once, and a form reads, resets and restores the field. Then the
+// read-only display.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -49,7 +50,7 @@ struct ColorFields : orvane_test::ComponentTest {
     std::vector<Reported> reports;
 };
 
-TEST_F(ColorFields, TextThatIsNoColourReportsNoneAndBlurRestoresItAndCommits) {
+TEST_F(ColorFields, TextThatIsNoColourReportsNoneAndBlurKeepsItAndSaysWhy) {
     const auto state = text_state("#0080FF");
     show([&] {
         return ColorField("hex", PickerColor())
@@ -63,7 +64,13 @@ TEST_F(ColorFields, TextThatIsNoColourReportsNoneAndBlurRestoresItAndCommits) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports.back(), std::nullopt);
     t.press("tab");
-    EXPECT_EQ(text_of(state), "#0080FF");
+    EXPECT_EQ(text_of(state), "#0080F");
+    EXPECT_TRUE(t.shows_text("Enter a valid hex colour"));
+    EXPECT_FALSE(t.shows_text("Pick another"));  // said of a colour the field no longer shows
+    focus_input(state);
+    replace_text("#0080FF");
+    t.press("tab");
+    EXPECT_FALSE(t.shows_text("Enter a valid hex colour"));
     EXPECT_TRUE(t.shows_text("Pick another"));
 }
 
@@ -218,6 +225,53 @@ TEST_F(ColorFields, AnEmptiedRequiredFieldAFormBlocksSaysWhy) {
     }
 }
 
+// Hex text that is not a colour is refused and says why, by Enter (a form over the text) and by the
+// form's button (the field's own registration), and stays when focus leaves; a valid colour typed over
+// it is what the form then takes.
+TEST_F(ColorFields, AFormRefusesTextThatIsNoColourAndSaysWhy) {
+    for (const bool by_enter : {true, false}) {
+        SCOPED_TRACE(by_enter ? "enter" : "button");
+        const auto state = text_state("#0085F5");
+        orvane::FormHandler submit;
+        std::vector<std::string> submitted;
+        show([&] {
+            ColorField field = ColorField("brand", hex("#0085F5"))
+                                   .default_value(hex("#0085F5"))
+                                   .state(state)
+                                   .name("color")
+                                   .is_required(true);
+            orvane::Form form = orvane::Form()
+                                    .field(by_enter ? orvane::FormField::text(state).name("color") : *field.form_field())
+                                    .on_submit([&](const orvane::FormData& data, ui::Window&, ui::App&) {
+                                        submitted.push_back(data.text("color").value_or(""));
+                                    });
+            submit = form.submit_handler();
+            return std::move(form).child(std::move(field));
+        });
+        focus_input(state);
+        replace_text("zz12");
+        if (by_enter) {
+            t.press("enter");
+        } else {
+            submit(t.window(), app);
+        }
+        t.draw();
+        EXPECT_TRUE(submitted.empty());
+        EXPECT_TRUE(t.shows_text("Enter a valid hex colour"));
+        t.press("tab");
+        EXPECT_EQ(text_of(state), "zz12");
+        EXPECT_TRUE(t.shows_text("Enter a valid hex colour"));
+        focus_input(state);
+        replace_text("#112233");
+        t.press("tab");
+        t.advance(500);  // the message line folds away
+        EXPECT_EQ(text_of(state), "#112233");
+        EXPECT_FALSE(t.shows_text("Enter a valid hex colour"));
+        submit(t.window(), app);
+        EXPECT_EQ(submitted, std::vector<std::string>{"#112233"});
+    }
+}
+
 TEST_F(ColorFields, UpAndDownStepTheChannelAndGoNoFurther) {
     const auto state = text_state("45%");
     PickerColor value = PickerColor::hsb(210, 0.45f, 1);
@@ -264,7 +318,7 @@ TEST_F(ColorFields, TheWheelStepsOnlyAFocusedFieldTurnedMostlyVertically) {
     EXPECT_FLOAT_EQ(reports.back()->hue(), 209);
 }
 
-TEST_F(ColorFields, WithoutFocusEventsTheNextRenderRevertsOnce) {
+TEST_F(ColorFields, WithoutFocusEventsTheNextRenderCommitsOnce) {
     const auto state = text_state("#0080FF");
     int blurs = 0;
     show([&] {
@@ -277,10 +331,12 @@ TEST_F(ColorFields, WithoutFocusEventsTheNextRenderRevertsOnce) {
         .keyed_state<std::optional<ui::Subscription>>(orvane::element_id::scoped(ui::ElementId("quiet"), "field-blur-subscription"),
                                                       [] { return std::optional<ui::Subscription>(); })
         .update(app, [](std::optional<ui::Subscription>& s) { s.reset(); });
+    const std::string typed = text_of(state);
     t.press("tab");
     t.draw();
     t.draw();
-    EXPECT_EQ(text_of(state), "#0080FF");
+    EXPECT_EQ(text_of(state), typed);
+    EXPECT_TRUE(t.shows_text("Enter a valid hex colour"));
     EXPECT_EQ(blurs, 1);
 }
 

@@ -1,6 +1,6 @@
 // The combo box driven like a user: what each gesture changes and in which order (owned and
-// controlled alike), focus-open, the menu triggers, custom values, multiple mode, the fading panel,
-// presses inside and outside, and the panel's size, placement and accessibility.
+// controlled alike), focus-open, the menu triggers, custom values, a required field in a form, multiple
+// mode, the fading panel, presses inside and outside, and the panel's size, placement and accessibility.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -11,6 +11,7 @@
 
 #include "harness.hpp"
 #include "orvane/components/combo_box.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -312,6 +313,67 @@ TEST_F(ComboBoxes, ATabPickCommitsOnce) {
     t.draw();
     EXPECT_EQ(log, (std::vector<std::string>{"open:false", "all:dog", "one:dog"}));
     EXPECT_EQ(text(), "Dog");
+}
+
+// ---- in a form
+
+// A form that requires a pick finds none in text that matches no item. A blocked submission, by the
+// form's button or by Enter, says why on the field; a pick settles it and is what the form takes.
+TEST_F(ComboBoxes, UnmatchedTextInARequiredFieldSaysWhyASubmissionIsBlocked) {
+    for (const bool by_enter : {false, true}) {
+        SCOPED_TRACE(by_enter ? "enter" : "button");
+        state = app.make<InputState>(InputState(app));
+        orvane::FormHandler submit;
+        std::vector<std::string> submitted;
+        show([&] {
+            ComboBox c = ComboBox(state, items).label("Animal").name("animal").is_required(true);
+            orvane::Form form = orvane::Form().field(*c.form_field()).on_submit(
+                [&](const orvane::FormData& data, ui::Window&, ui::App&) {
+                    submitted.push_back(data.text("animal").value_or(""));
+                });
+            submit = form.submit_handler();
+            return std::move(form).child(std::move(c));
+        });
+        focus_field();
+        t.type_text("zzz");
+        if (by_enter) {
+            t.press("enter");
+        } else {
+            submit(t.window(), app);
+        }
+        settle();
+        EXPECT_TRUE(submitted.empty());
+        EXPECT_TRUE(t.shows_text("Fill in this field."));
+        t.press("ctrl-a");
+        t.type_text("do");
+        t.press("down");
+        t.press("enter");
+        t.advance(500);  // the message line folds away
+        EXPECT_FALSE(t.shows_text("Fill in this field."));
+        t.press("enter");
+        EXPECT_EQ(submitted, std::vector<std::string>{"dog"});
+        t.window().blur();
+        settle();
+    }
+}
+
+// The focus a blocked submission gives the field opens its list, which leaves the message in view.
+TEST_F(ComboBoxes, TheListARefusedSubmissionOpensLeavesTheMessageInView) {
+    orvane::FormHandler submit;
+    show([&] {
+        ComboBox c = ComboBox(state, items).label("Animal").name("animal").is_required(true);
+        orvane::Form form = orvane::Form().field(*c.form_field());
+        submit = form.submit_handler();
+        return std::move(form).child(std::move(c));
+    });
+    submit(t.window(), app);
+    settle();
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(t.shows_text("Fill in this field."));
+    const auto p = t.bounds_of(panel());
+    const auto field = t.bounds_of(orvane::element_id::scoped(base(), "field"));
+    ASSERT_TRUE(p && field);
+    EXPECT_GE(p->top(), field->bottom());  // below it, where there is room
 }
 
 // ---- multiple mode

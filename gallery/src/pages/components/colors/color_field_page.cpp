@@ -29,9 +29,9 @@ namespace {
 namespace o = orvane;
 
 constexpr std::string_view BLUR_NOTE =
-    "Following the accessibility library's colour field, this field commits on blur: when focus leaves, text "
-    "that is not a colour gives way to the last committed value, valid text stays as typed and an emptied field "
-    "stays empty. `on_blur` hooks the focus loss itself and runs ahead of that revert.";
+    "Like the accessibility library's colour field, this field commits on blur. When focus leaves, the text stays "
+    "as typed: valid text takes effect, text that is not a colour says why (a form refuses it) and an emptied field "
+    "stays empty. `on_blur` hooks the focus loss itself and runs ahead of that commit.";
 
 }  // namespace
 
@@ -80,6 +80,7 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                                         app)));
     sections.emplace_back("Required Field", ORVANE_SPECIMEN(specimen_body("cf-required",
                                                                           field_col(o::ColorField("cf-req", value)
+                                                                                        .default_value(std::nullopt)
                                                                                         .state(gallery.demo_text("cf-req", "", app))
                                                                                         .label("Color")
                                                                                         .is_required(true)),
@@ -143,6 +144,7 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                 const o::FormHandler submit = form.submit_handler();
                 return std::move(form)
                     .child(o::ColorField("cf-form", value)
+                               .default_value(value)
                                .state(gallery.demo_text("cf-form", "#0085F5", app))
                                .label("Brand color")
                                .name("color")
