@@ -6,7 +6,9 @@
 
 #include "orvane/components/date_picker.hpp"
 #include "orvane/components/input.hpp"
+#include "keys.hpp"
 #include "orvane/components/interaction.hpp"
+#include "ui/window.hpp"
 
 namespace orvane::date_picker {
 
@@ -65,6 +67,21 @@ void install_date_field_restore(const DateFieldFormState& record, const ui::Hand
             live->is_invalid = false;
         }
     });
+}
+
+FormField date_form_field(ui::SharedString name, const DateFieldFormState& record, std::uint64_t entity,
+                          ui::Callback<std::optional<ui::Handle<InputState>>()> field_of) {
+    FormField field = FormField::live(std::move(name), record);
+    field.invalid_of = [record, field_of](ui::App& app) {
+        if (record->is_invalid) return true;
+        const auto state = field_of ? field_of() : std::nullopt;
+        return state && shows_partial_date(*state, app);
+    };
+    field.submits_on_enter_of = [record](ui::Window& window, ui::App&) {
+        return record->focus && record->focus->is_focused(window);
+    };
+    field.state_id = entity;
+    return field;
 }
 
 }  // namespace orvane::date_picker
