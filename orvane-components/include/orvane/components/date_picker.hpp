@@ -299,8 +299,9 @@ void install_date_field_restore(const DateFieldFormState& record, const ui::Hand
 // (the record's focus) submits, as it does in a text field. `entity` keys the form's Enter latch.
 // `field` finds the text state the segments edit: segments only partly entered are invalid as soon
 // as they are, before the next frame writes the record.
+using FieldStateRef = std::shared_ptr<const std::optional<ui::Handle<InputState>>>;
 [[nodiscard]] FormField date_form_field(ui::SharedString name, const DateFieldFormState& record, std::uint64_t entity,
-                                        ui::Callback<std::optional<ui::Handle<InputState>>()> field);
+                                        FieldStateRef field);
 
 }  // namespace date_picker
 }  // namespace orvane

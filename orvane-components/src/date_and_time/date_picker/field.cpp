@@ -141,21 +141,23 @@ namespace date_picker {
 namespace {
 
 // The display record each field state was last rendered with, so that a picker holding the state can
-// ask what its segments show; held weakly, so a field no longer shown leaves nothing behind.
-std::unordered_map<std::uint64_t, ui::WeakHandle<DateFieldDisplay>>& shown_displays() {
-    thread_local std::unordered_map<std::uint64_t, ui::WeakHandle<DateFieldDisplay>> displays;
+// ask what its segments show; held weakly, so a field no longer shown leaves nothing behind. Entity
+// ids are counted per app, so each entry names its app too.
+struct ShownDisplay {
+    const ui::App* app = nullptr;
+    ui::WeakHandle<DateFieldDisplay> display;
+};
+std::unordered_map<std::uint64_t, ShownDisplay>& shown_displays() {
+    thread_local std::unordered_map<std::uint64_t, ShownDisplay> displays;
     return displays;
 }
 
-void remember_display(std::uint64_t entity, const ui::Handle<DateFieldDisplay>& display) {
+// Called when a field makes its display record: the newer record of a state replaces the older.
+void remember_display(const ui::App& app, std::uint64_t entity, const ui::Handle<DateFieldDisplay>& display) {
     auto& displays = shown_displays();
-    // Entity ids are counted per app, so an entry may be another app's: always the one just rendered.
-    if (const auto it = displays.find(entity); it != displays.end()) {
-        it->second = display.downgrade();
-        return;
-    }
-    std::erase_if(displays, [](const auto& entry) { return !entry.second.upgrade(); });
-    displays.emplace(entity, display.downgrade());
+    // Dead entries go only once there are many, so making a page's fields stays cheap.
+    if (displays.size() >= 64) std::erase_if(displays, [](const auto& entry) { return !entry.second.display.upgrade(); });
+    displays.insert_or_assign(entity, ShownDisplay{&app, display.downgrade()});
 }
 
 }  // namespace
@@ -163,8 +165,8 @@ void remember_display(std::uint64_t entity, const ui::Handle<DateFieldDisplay>& 
 bool shows_partial_date(const ui::Handle<InputState>& state, ui::App& app) {
     const auto& displays = shown_displays();
     const auto it = displays.find(state.entity_id());
-    if (it == displays.end()) return false;
-    const auto display = it->second.upgrade();
+    if (it == displays.end() || it->second.app != &app) return false;
+    const auto display = it->second.display.upgrade();
     return display && display->read(app).is_partial();
 }
 
@@ -234,7 +236,7 @@ std::optional<FormField> DateField::form_field(ui::App&) const {
         date_picker::install_date_field_restore(record, f_.state, ui::SharedString(calendar::format_iso(*f_.default_value)));
     }
     FormField field = date_picker::date_form_field(*f_.name, record, f_.state.entity_id(),
-                                                   [state = f_.state] { return std::optional(state); }).is_required(f_.is_required);
+                                                   std::make_shared<const std::optional<ui::Handle<InputState>>>(f_.state)).is_required(f_.is_required);
     if (f_.validation_behavior) field.validation_behavior(*f_.validation_behavior);
     return field;
 }
@@ -298,10 +300,13 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const std::vector<FieldSegment> segments = date_picker::segment_list(format, pattern);
     FieldSegment focused = seg_slot.read(app);
     if (std::find(segments.begin(), segments.end(), focused) == segments.end()) focused = segments.front();
-    const ui::Handle<DateFieldDisplay> display_slot =
-        window.keyed_state<DateFieldDisplay>(slot_id("display"), [&] { return DateFieldDisplay::make(text, segments); });
+    bool made = false;
+    const ui::Handle<DateFieldDisplay> display_slot = window.keyed_state<DateFieldDisplay>(slot_id("display"), [&] {
+        made = true;
+        return DateFieldDisplay::make(text, segments);
+    });
+    if (made) date_picker::remember_display(app, state.entity_id(), display_slot);
     display_slot.update(app, [&](DateFieldDisplay& d) { d.sync(text, segments); });
-    date_picker::remember_display(state.entity_id(), display_slot);
 
     // ---- validation
     // Segments only partly entered are no date, whatever the text behind them still holds, and are not

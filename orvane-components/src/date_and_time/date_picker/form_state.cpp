@@ -70,12 +70,10 @@ void install_date_field_restore(const DateFieldFormState& record, const ui::Hand
 }
 
 FormField date_form_field(ui::SharedString name, const DateFieldFormState& record, std::uint64_t entity,
-                          ui::Callback<std::optional<ui::Handle<InputState>>()> field_of) {
+                          FieldStateRef field_state) {
     FormField field = FormField::live(std::move(name), record);
-    field.invalid_of = [record, field_of](ui::App& app) {
-        if (record->is_invalid) return true;
-        const auto state = field_of ? field_of() : std::nullopt;
-        return state && shows_partial_date(*state, app);
+    field.invalid_of = [record, field_state](ui::App& app) {
+        return record->is_invalid || (*field_state && shows_partial_date(**field_state, app));
     };
     field.submits_on_enter_of = [record](ui::Window& window, ui::App&) {
         return record->focus && record->focus->is_focused(window);

@@ -134,7 +134,7 @@ std::optional<FormField> DatePicker::form_field(ui::App& app) const {
                                             date_picker::refusal(selected, f_.constraints))
                             .is_invalid;
     return date_picker::date_form_field(*f_.name, f_.form_state, f_.state.entity_id(),
-                                        [cells = f_.form] { return cells->field_state; })
+                                        date_picker::FieldStateRef(f_.form, &f_.form->field_state))
         .is_required(f_.is_required)
         .validation_behavior(f_.validation_behavior);
 }

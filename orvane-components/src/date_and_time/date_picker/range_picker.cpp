@@ -178,7 +178,7 @@ std::vector<FormField> DateRangePicker::form_fields(ui::App& app) const {
                                                 date_picker::refusal(date, f_.constraints))
                                 .is_invalid;
         fields.push_back(date_picker::date_form_field(*name, state, f_.state.entity_id(),
-                                                      [cells = f_.form, end] { return end ? cells->end_field : cells->start_field; })
+                                                      date_picker::FieldStateRef(f_.form, end ? &f_.form->end_field : &f_.form->start_field))
                              .is_required(f_.is_required)
                              .validation_behavior(f_.validation_behavior));
     };

@@ -86,7 +86,7 @@ ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                                                      .label("Start date")
                                                                      .name("start")
                                                                      .is_required(true);
-                                          o::Form form = o::Form().field(*picker.form_field(app)).on_submit(push_submitted_toast);
+                                          o::Form form = o::Form().field(*picker.form_field(app)).on_submit(submitted_toast());
                                           const o::FormHandler submit = form.submit_handler();
                                           return std::move(form).child(std::move(picker)).child(
                                               o::Button("dp-form-submit")

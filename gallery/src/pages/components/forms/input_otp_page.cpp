@@ -108,7 +108,7 @@ ui::AnyElement input_otp_page(Gallery& g, ui::Context<Gallery>& cx) {
                                                             const ui::Handle<o::OtpState> code = g.demo_otp("otp-form", 6, app);
                                                             o::Form form = o::Form()
                                                                                    .field(o::FormField::code("code", code).is_required(true))
-                                                                                   .on_submit(push_submitted_toast);
+                                                                                   .on_submit(submitted_toast());
                                                             const o::FormHandler submit = form.submit_handler();
                                                             return std::move(form)
                                                                 .child(o::InputOTP(code).name("code"))

@@ -126,7 +126,7 @@ ui::AnyElement card_page(Gallery& g, ui::App& app) {
                 o::Form form = o::Form()
                                    .field(o::FormField::text(email).name("email").is_required(true))
                                    .field(o::FormField::text(password).name("password").is_required(true))
-                                   .on_submit(push_submitted_toast);
+                                   .on_submit(submitted_toast());
                 const o::FormHandler submit = form.submit_handler();
                 return o::Card()
                     .w(320)
