@@ -165,6 +165,19 @@ TEST(CardPage, SignInSubmitsTheFormAndAnEmptyFieldSaysWhy) {
     EXPECT_TRUE(email.read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
+// A sign-in that goes through says what it took, the password as its field shows it.
+TEST(CardPage, AnAcceptedSignInSaysWhatItTook) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Card);
+    g.filter("", std::string("card-form"), true);
+    g.t.click(field(demo_state(g, "card-email")));
+    g.t.type_text("ada@example.com");
+    g.t.click(field(demo_state(g, "card-password")));
+    g.t.type_text("hunter22");
+    g.t.click(ui::ElementId("card-signin"));
+    EXPECT_EQ(g.newest_toast(), (std::pair<std::string, std::string>(
+                                    "Form submitted successfully!", "email=ada@example.com, password=\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022")));
+}
+
 TEST(SurfacePage, NoSpecimenHasAKey) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Surface);
     g.t.resize({1280, 6000});  // the whole page in view: its list lays out every section

@@ -171,6 +171,26 @@ TEST(DateFieldPage, TheFormSubmitsTheFieldsText) {
     EXPECT_EQ(g.gallery().demo_inputs.at("df-form").read(g.app()).value(), "2025-02-03");
 }
 
+// The Form Example says what it took in a toast; Enter in the field submits as Save does, and a date
+// only partly typed is refused with the reason on the field.
+TEST(DateFieldPage, TheFormExampleSaysWhatItTookAndEnterSubmits) {
+    using Toast = std::pair<std::string, std::string>;
+    FieldPage g(Page::DateField);
+    g.filter("", std::string("df-form"), true);
+    g.t.click(g.date_seg("df-form", 0));
+    for (const char* k : {"0", "2"}) g.t.press(k);
+    g.t.click(ui::ElementId("df-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Enter a valid date."));
+    EXPECT_EQ(g.newest_toast(), Toast());
+    for (const char* k : {"0", "3", "2", "0", "2", "5"}) g.t.press(k);
+    g.t.click(ui::ElementId("df-form-submit"));
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "start=2025-02-03"));
+    g.t.click(g.date_seg("df-form", 1));
+    for (const char* k : {"0", "4", "enter"}) g.t.press(k);
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "start=2025-02-04"));
+}
+
 // Each Form Example's Save submits as a form's button does: a required field left empty is refused,
 // takes the focus back and says why.
 TEST(FieldPages, TheFormExamplesSaveRefusesAnEmptyRequiredField) {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,6 +14,7 @@
 #include "../pages/section_sweep.hpp"
 #include "../shell/shell_fixture.hpp"
 #include "orvane/components/date_picker.hpp"
+#include "orvane/components/input.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 
 namespace {
@@ -48,6 +51,15 @@ public:
         return element_id::scoped(picker(key), ui::SharedString(name));
     }
     [[nodiscard]] bool shows_element(const ui::ElementId& id) { return t.bounds_of(id).has_value(); }
+    // Segment `i` of a picker's field: "field-state" of a date picker, "start-field" or "end-field" of a
+    // range picker.
+    [[nodiscard]] ui::ElementId field_seg(const std::string& key, std::string_view field, std::size_t i) {
+        const ui::Handle<orvane::InputState> state =
+            t.window()
+                .keyed_state<ui::Handle<orvane::InputState>>(part(key, field), [&] { return app().make<orvane::InputState>(app()); })
+                .read(app());
+        return element_id::indexed(ui::ElementId("date", state.entity_id()), "seg", i);
+    }
     [[nodiscard]] ui::ElementId range_day(const std::string& key, const Date& d) {
         return ui::ElementId(fmt::format("{}-{}-{}-day-{}",
                                          ui::ElementId("range-cal", gallery().demo_ranges.at(key).entity_id()).to_string(),
@@ -131,6 +143,36 @@ TEST(PickerPages, TheFormExamplesButtonsRefuseWhatTheirFormBlocks) {
     g.t.advance(500);
     EXPECT_TRUE(g.t.shows_text("That date is unavailable."));
     EXPECT_TRUE(focus_in(g, g.picker("drp-form")));
+}
+
+// Each Form Example says what it took in a toast; Enter in a picker's field submits as its button
+// does, and a date only partly typed there is refused with the reason.
+TEST(PickerPages, TheFormExamplesSayWhatTheyTookAndEnterInTheFieldSubmits) {
+    using Toast = std::pair<std::string, std::string>;
+    {
+        PickerPage g(Page::DatePicker);
+        g.filter("", std::string("dp-form"), true);
+        g.t.click(g.field_seg("dp-form", "field-state", 0));
+        for (const char* k : {"0", "2", "enter"}) g.t.press(k);
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Enter a valid date."));
+        EXPECT_EQ(g.newest_toast(), Toast());
+        for (const char* k : {"0", "3", "2", "0", "9", "9", "enter"}) g.t.press(k);
+        EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "start=2099-02-03"));
+    }
+    PickerPage g(Page::DateRangePicker);
+    g.filter("", std::string("drp-form"), true);
+    (void)g.gallery().demo_ranges.at("drp-form").update(g.app(), [&](orvane::DateRangeState& r, ui::Context<orvane::DateRangeState>& cx) {
+        r.start = Date(2099, 1, 10);
+        r.end = Date(2099, 1, 12);
+        cx.notify();
+    });
+    g.t.draw();
+    g.t.click(ui::ElementId("drp-form-submit"));
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "check_in=2099-01-10, check_out=2099-01-12"));
+    g.t.click(g.field_seg("drp-form", "end-field", 1));
+    for (const char* k : {"1", "4", "enter"}) g.t.press(k);
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "check_in=2099-01-10, check_out=2099-01-14"));
 }
 
 TEST(DateRangePickerPage, TwoPicksWriteTheControlledTextAndOverlaysOpenOnlyTheRangePickers) {

@@ -167,18 +167,28 @@ TEST(InputOtpPage, TheControlledEchoFollowsTypingAndCompletionIsKept) {
     EXPECT_TRUE(g.t.shows_text("Completed with 123456"));
 }
 
-// The Form Example's Verify submits as a form's button does: an empty required code is refused, says
-// why, and takes the focus back; a digit typed there settles it.
-TEST(InputOtpPage, TheFormExamplesVerifyRefusesAnEmptyCode) {
+// The Form Example's Verify submits its form: a code with an empty cell is refused, says why on the
+// field and takes the focus back until every cell is filled; the whole code goes, and a toast says so.
+TEST(InputOtpPage, TheFormExamplesVerifyTakesOnlyAWholeCodeAndSaysWhatItTook) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::InputOtp);
     g.filter("", std::string("otp-form-example"), true);
-    g.t.click(ui::ElementId("otp-form-submit"));
-    EXPECT_TRUE(otp(g, "otp-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+    const auto refused = [&] {
+        g.t.click(ui::ElementId("otp-form-submit"));
+        EXPECT_TRUE(otp(g, "otp-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+        g.t.advance(500);
+        EXPECT_TRUE(g.t.shows_text("Fill in this field."));
+        EXPECT_EQ(g.newest_toast().first, "");
+    };
+    refused();
+    g.t.type_text("1234");
     g.t.advance(500);
     EXPECT_TRUE(g.t.shows_text("Fill in this field."));
-    g.t.type_text("4");
-    g.t.advance(500);
+    refused();
+    g.t.type_text("56");
+    g.t.advance(1000);  // a closing error row holds its message until it has closed
     EXPECT_FALSE(g.t.shows_text("Fill in this field."));
+    g.t.click(ui::ElementId("otp-form-submit"));
+    EXPECT_EQ(g.newest_toast(), (std::pair<std::string, std::string>("Form submitted successfully!", "code=123456")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/remote_control.hpp"
 #include "control/globals.hpp"
 #include "control/request.hpp"
+#include "orvane/components/toast.hpp"
 
 namespace gallery_test {
 
@@ -60,6 +61,14 @@ public:
         }
         t.draw();
         return outcome;
+    }
+
+    // The newest toast's title and description; empty texts when there is none.
+    [[nodiscard]] std::pair<std::string, std::string> newest_toast() {
+        const auto& all = orvane::toast_store(app()).read(app()).toasts();
+        if (all.empty()) return {};
+        const orvane::ToastData& t = all.front();
+        return {std::string(t.title.view()), t.description ? std::string(t.description->view()) : std::string()};
     }
 
     ui::Handle<gallery::GalleryWindow> root;

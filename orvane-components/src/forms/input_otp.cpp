@@ -75,7 +75,11 @@ FormField FormField::code(ui::SharedString name, const ui::Handle<OtpState>& sta
     FormField field([state](ui::App& app) { return FormValue::text(ui::SharedString(state.read(app).code())); });
     field.name(std::move(name));
     field.successful_of = [state, key](ui::App& app) { return state.read(app).is_successful(key); };
-    field.invalid_of = [state, key](ui::App& app) { return state.read(app).validity(key).is_invalid; };
+    // What a commit found missing counts too: every submission commits before it looks for errors.
+    field.invalid_of = [state, key](ui::App& app) {
+        const OtpState& s = state.read(app);
+        return s.validity(key).is_invalid || s.missing_display(key).displayed().is_invalid;
+    };
     field.server_errors_of = [state](ui::App& app) { return state.read(app).routed_errors(); };
     field.set_server_errors = [state, key](ui::App& app, const Messages& messages, std::uint64_t revision) {
         state.update(app, [&](OtpState& s, ui::Context<OtpState>& cx) {
@@ -87,12 +91,13 @@ FormField FormField::code(ui::SharedString name, const ui::Handle<OtpState>& sta
             if (s.routed(key).clear()) cx.notify();
         });
     };
-    // Only the registration knows the code is required, so its commit decides what an empty one shows.
+    // Only the registration knows the code is required, so its commit decides what a missing one shows.
+    // A code with an empty cell is not the code: a required one is missing until every cell is filled.
     field.commit_required_of = [state, key](ui::App& app, bool required) {
         state.update(app, [&](OtpState& s, ui::Context<OtpState>& cx) {
             ValidationDisplay& d = s.missing_display(key);
-            const std::string code = s.code();
-            d.sync(validation::resolve(false, {}, form::missing_value(required && s.is_successful(key), code), std::nullopt));
+            const bool missing = required && s.is_successful(key) && !s.is_complete();
+            d.sync(validation::resolve(false, {}, missing ? form::missing_value(true, {}) : std::nullopt, std::nullopt));
             if (d.commit()) cx.notify();
         });
     };
@@ -444,12 +449,12 @@ ui::AnyElement slot_element(const SlotFrame& f, std::size_t i, char32_t cell, bo
     return slot;
 }
 
-// What the row shows: its own validity, then what a blocked submission found missing, which any code
-// since settles (only the next submission shows it again).
-Validity missing_shown(const ui::Handle<OtpState>& state, const Validity& own, std::string_view code, ui::App& app) {
+// What the row shows: its own validity, then what a blocked submission found missing, which a
+// complete code since settles (only the next submission shows it again).
+Validity missing_shown(const ui::Handle<OtpState>& state, const Validity& own, ui::App& app) {
     const LibraryKey key = library_key();
     if (!state.read(app).missing_display(key).displayed().is_invalid) return own;
-    if (!code.empty()) {
+    if (state.read(app).is_complete()) {
         // Read back just below in this frame: nothing to tell.
         state.update(app, [key](OtpState& s) { (void)s.missing_display(key).reset(); });
         return own;
@@ -502,7 +507,7 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(code) : std::nullopt;
     const Validity validity = validation::resolve(f_.is_invalid, server, checked, std::nullopt);
     if (state.read(app).validity(key) != validity) state.update(app, [&](OtpState& s) { s.set_validity(validity, key); });
-    const Validity shown = missing_shown(state, validity, code, app);
+    const Validity shown = missing_shown(state, validity, app);
 
     // ---- the row
     const LayoutTheme& layout = ActiveTheme::layout(app);

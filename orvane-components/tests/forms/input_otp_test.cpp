@@ -223,9 +223,9 @@ TEST_F(Otps, AnEmptyRequiredCodeRefusesTheFormsEnter) {
 }
 
 // A submission the empty required code blocks says why, in the slots' danger border and the message
-// line; an edit settles it, and only the next submission shows it again; a reset hides it. A code
-// begun but not finished is a value: it does not block and shows nothing.
-TEST_F(Otps, ASubmissionBlockedByAnEmptyRequiredCodeSaysWhy) {
+// line; a code with an empty cell is still missing, so only a complete code settles it, and only the
+// next submission shows it again; a reset hides it.
+TEST_F(Otps, ASubmissionBlockedByAMissingRequiredCodeSaysWhy) {
     std::optional<orvane::FormHandler> submit, reset;
     int submitted = 0;
     show([&]() -> ui::AnyElement {
@@ -252,18 +252,39 @@ TEST_F(Otps, ASubmissionBlockedByAnEmptyRequiredCodeSaysWhy) {
     EXPECT_TRUE(says_why());
 
     type_key("1", "1");  // the focus came with the refusal
+    EXPECT_TRUE(says_why());
+    for (const char* d : {"2", "3", "4"}) type_key(d, d);
     EXPECT_FALSE(says_why());
     type_key("backspace", std::nullopt);
-    EXPECT_FALSE(says_why());  // emptied again: nothing until a submission
+    EXPECT_FALSE(says_why());  // a cell emptied again: nothing until a submission
     (*submit)(t.window(), app);
+    EXPECT_EQ(submitted, 0);
     EXPECT_TRUE(says_why());
     (*reset)(t.window(), app);
     EXPECT_FALSE(says_why());
 
-    type_key("1", "1");
+    type_key("4", "4");
     (*submit)(t.window(), app);
     EXPECT_EQ(submitted, 1);
     EXPECT_FALSE(says_why());
+}
+
+// A required code with an empty cell anywhere is refused as an empty one is; a code that is not
+// required submits what its cells hold.
+TEST_F(Otps, ARequiredCodeWithAnEmptyCellIsMissing) {
+    for (const char* cells : {"123", "1 34", " 234", "1234"}) {
+        for (const bool required : {false, true}) {
+            state.update(app, [&](OtpState& s) { s.set_code(cells); });
+            std::vector<std::string> submitted;
+            orvane::Form form = orvane::Form()
+                                    .field(orvane::FormField::code("pin", state).is_required(required))
+                                    .on_submit([&](const orvane::FormData& d, Window&, App&) { submitted.push_back(*d.text("pin")); });
+            form.submit_handler()(t.window(), app);
+            const bool whole = std::string_view(cells) == "1234";
+            EXPECT_EQ(submitted.size(), whole || !required ? 1u : 0u) << cells << required;
+            if (!submitted.empty()) EXPECT_EQ(submitted.front(), code()) << cells;
+        }
+    }
 }
 
 TEST_F(Otps, ARoutedMessageGoesWithTheFirstAcceptedEdit) {

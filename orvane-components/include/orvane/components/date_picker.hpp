@@ -264,6 +264,9 @@ struct DateFieldDisplay {
     // True when that cleared the last shown segment (the value is then empty).
     bool clear(FieldSegment focused, const std::vector<FieldSegment>& segments);
     [[nodiscard]] bool is_cleared(FieldSegment segment) const;
+    // Some segments show a value and others are still blank: the text behind them is not what they
+    // show (the last complete value, or none), so the field cannot pass as it is.
+    [[nodiscard]] bool is_partial() const noexcept { return !cleared.empty() && (date || time); }
 };
 
 // How segments are written: the field's formats and its forced leading zeros.
@@ -292,6 +295,13 @@ using DateFieldFormState = LiveFormCell;
 // A form reset puts the default text back into the state, then (when the record lives) into the record.
 void install_date_field_restore(const DateFieldFormState& record, const ui::Handle<InputState>& state,
                                 ui::SharedString default_text);
+// The registration of a record as a form field: read live from the record, and Enter in the segments
+// (the record's focus) submits, as it does in a text field. `entity` keys the form's Enter latch.
+// `field` finds the text state the segments edit: segments only partly entered are invalid as soon
+// as they are, before the next frame writes the record.
+using FieldStateRef = std::shared_ptr<const std::optional<ui::Handle<InputState>>>;
+[[nodiscard]] FormField date_form_field(ui::SharedString name, const DateFieldFormState& record, std::uint64_t entity,
+                                        FieldStateRef field);
 
 }  // namespace date_picker
 }  // namespace orvane

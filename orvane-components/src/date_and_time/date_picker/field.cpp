@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,42 @@ float widest_run(const date_picker::RegionalDateFormat& format,
 
 }  // namespace
 
+namespace date_picker {
+
+namespace {
+
+// The display record each field state was last rendered with, so that a picker holding the state can
+// ask what its segments show; held weakly, so a field no longer shown leaves nothing behind. Entity
+// ids are counted per app, so each entry names its app too.
+struct ShownDisplay {
+    const ui::App* app = nullptr;
+    ui::WeakHandle<DateFieldDisplay> display;
+};
+std::unordered_map<std::uint64_t, ShownDisplay>& shown_displays() {
+    thread_local std::unordered_map<std::uint64_t, ShownDisplay> displays;
+    return displays;
+}
+
+// Called when a field makes its display record: the newer record of a state replaces the older.
+void remember_display(const ui::App& app, std::uint64_t entity, const ui::Handle<DateFieldDisplay>& display) {
+    auto& displays = shown_displays();
+    // Dead entries go only once there are many, so making a page's fields stays cheap.
+    if (displays.size() >= 64) std::erase_if(displays, [](const auto& entry) { return !entry.second.display.upgrade(); });
+    displays.insert_or_assign(entity, ShownDisplay{&app, display.downgrade()});
+}
+
+}  // namespace
+
+bool shows_partial_date(const ui::Handle<InputState>& state, ui::App& app) {
+    const auto& displays = shown_displays();
+    const auto it = displays.find(state.entity_id());
+    if (it == displays.end() || it->second.app != &app) return false;
+    const auto display = it->second.display.upgrade();
+    return display && display->read(app).is_partial();
+}
+
+}  // namespace date_picker
+
 DateField::DateField(ui::Handle<InputState> state) { f_.state = std::move(state); }
 DateField::~DateField() = default;
 
@@ -198,7 +235,8 @@ std::optional<FormField> DateField::form_field(ui::App&) const {
     if (f_.default_value) {
         date_picker::install_date_field_restore(record, f_.state, ui::SharedString(calendar::format_iso(*f_.default_value)));
     }
-    FormField field = FormField::live(*f_.name, record).is_required(f_.is_required);
+    FormField field = date_picker::date_form_field(*f_.name, record, f_.state.entity_id(),
+                                                   std::make_shared<const std::optional<ui::Handle<InputState>>>(f_.state)).is_required(f_.is_required);
     if (f_.validation_behavior) field.validation_behavior(*f_.validation_behavior);
     return field;
 }
@@ -262,18 +300,27 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const std::vector<FieldSegment> segments = date_picker::segment_list(format, pattern);
     FieldSegment focused = seg_slot.read(app);
     if (std::find(segments.begin(), segments.end(), focused) == segments.end()) focused = segments.front();
-    const ui::Handle<DateFieldDisplay> display_slot =
-        window.keyed_state<DateFieldDisplay>(slot_id("display"), [&] { return DateFieldDisplay::make(text, segments); });
+    bool made = false;
+    const ui::Handle<DateFieldDisplay> display_slot = window.keyed_state<DateFieldDisplay>(slot_id("display"), [&] {
+        made = true;
+        return DateFieldDisplay::make(text, segments);
+    });
+    if (made) date_picker::remember_display(app, state.entity_id(), display_slot);
     display_slot.update(app, [&](DateFieldDisplay& d) { d.sync(text, segments); });
 
     // ---- validation
-    const std::optional<ui::SharedString> message = date_picker::constraint_message(text, date, f_.constraints);
+    // Segments only partly entered are no date, whatever the text behind them still holds, and are not
+    // missing either: something is typed.
+    const bool partial = display_slot.read(app).is_partial();
+    const std::optional<ui::SharedString> message =
+        partial ? std::optional(ui::SharedString(date_picker::INVALID_DATE_MESSAGE))
+                : date_picker::constraint_message(text, date, f_.constraints);
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(date) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, message);
     // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
     const bool writable = !f_.is_read_only && !f_.is_disabled && !f_.embedded;
     Validity pending =
-        validation::resolve(false, {}, form::check_or_missing(checked, f_.is_required && writable, text), message);
+        validation::resolve(false, {}, form::check_or_missing(checked, f_.is_required && writable && !partial, text), message);
     state.update(app, [&](InputState& s) { s.set_pending(std::move(pending), key); });
     const ui::FocusHandle focus = state.read(app).focus_handle();
     const bool focused_now = focus.is_focused(window);
@@ -416,7 +463,6 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     // ---- the segments
     const date_picker::SegmentLook look{format, pattern, twelve, f_.should_force_leading_zeros};
     const ui::ElementId segment_base("date", state.entity_id());
-    const ui::Hsla segment_color = date ? colors.field.foreground : colors.muted;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const FieldSegment segment = segments[i];
         if (const std::string sep = separator(format, pattern, i); !sep.empty()) box.child(literal(sep));
@@ -425,7 +471,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
                            .id(element_id::indexed(segment_base, "seg", i))
                            .py(ui::px(1))
                            .rounded(layout.radius_md())
-                           .text_color(segment_color);
+                           .text_color(display.is_cleared(segment) ? colors.muted : colors.field.foreground);
         if (gives_way && !f_.segment) {
             give_way(cell, shown.view(), SEGMENT_PADDING_X);
         } else {

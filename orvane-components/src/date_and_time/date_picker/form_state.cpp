@@ -6,7 +6,9 @@
 
 #include "orvane/components/date_picker.hpp"
 #include "orvane/components/input.hpp"
+#include "keys.hpp"
 #include "orvane/components/interaction.hpp"
+#include "ui/window.hpp"
 
 namespace orvane::date_picker {
 
@@ -65,6 +67,19 @@ void install_date_field_restore(const DateFieldFormState& record, const ui::Hand
             live->is_invalid = false;
         }
     });
+}
+
+FormField date_form_field(ui::SharedString name, const DateFieldFormState& record, std::uint64_t entity,
+                          FieldStateRef field_state) {
+    FormField field = FormField::live(std::move(name), record);
+    field.invalid_of = [record, field_state](ui::App& app) {
+        return record->is_invalid || (*field_state && shows_partial_date(**field_state, app));
+    };
+    field.submits_on_enter_of = [record](ui::Window& window, ui::App&) {
+        return record->focus && record->focus->is_focused(window);
+    };
+    field.state_id = entity;
+    return field;
 }
 
 }  // namespace orvane::date_picker

@@ -2,6 +2,7 @@
 // The date field's editing: the key handler its box gets and the commit step every edit goes through.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/components/date_picker.hpp"
@@ -30,5 +31,12 @@ struct FieldEditing {
 };
 
 void on_field_key(const FieldEditing& e, const ui::KeyDownEvent& event, ui::Window& window, ui::App& app);
+
+// What a field says of a text that is no date, and of segments only partly entered.
+inline constexpr std::string_view INVALID_DATE_MESSAGE = "Enter a valid date.";
+
+// Whether the date field last rendered over `state` shows a date only partly entered
+// (DateFieldDisplay::is_partial), as its display record holds it now; false before it first renders.
+[[nodiscard]] bool shows_partial_date(const ui::Handle<InputState>& state, ui::App& app);
 
 }  // namespace orvane::date_picker

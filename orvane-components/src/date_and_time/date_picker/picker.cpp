@@ -133,7 +133,8 @@ std::optional<FormField> DatePicker::form_field(ui::App& app) const {
                                             f_.validate ? (*f_.validate)(selected) : std::nullopt,
                                             date_picker::refusal(selected, f_.constraints))
                             .is_invalid;
-    return FormField::live(*f_.name, f_.form_state)
+    return date_picker::date_form_field(*f_.name, f_.form_state, f_.state.entity_id(),
+                                        date_picker::FieldStateRef(f_.form, &f_.form->field_state))
         .is_required(f_.is_required)
         .validation_behavior(f_.validation_behavior);
 }
@@ -185,14 +186,14 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     const std::string live_text = sync_field(window, app, base, field, selected);
 
     // ---- validity: pending and live, the blur commit, what is shown
-    const date_picker::ParsedText parsed = date_picker::parse_text(live_text, f_.constraints);
+    const date_picker::ParsedText parsed = date_picker::parse_field(field, live_text, f_.constraints, app);
     const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(parsed.date) : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, parsed.message);
     const auto display_slot = util::validation_slot(window, base);
     // A commit (a submission, a blur after an edit) also says why an empty required picker blocks.
     const bool writable = !f_.is_read_only && !f_.is_disabled;
     const std::optional<ui::SharedString> pending =
-        form::check_or_missing(checked, f_.is_required && writable, live_text);
+        form::check_or_missing(checked, f_.is_required && writable && !parsed.partial, live_text);
     display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, pending, parsed.message)); });
     const ui::FocusHandle field_focus = field.read(app).focus_handle();
     if (const auto held = validation::left_focus<std::string>(element_id::scoped(base, "left-focus"),

@@ -2,6 +2,8 @@
 
 #include "popup.hpp"
 
+#include "keys.hpp"
+
 #include "orvane/components/date_picker.hpp"
 
 #include <span>
@@ -32,8 +34,14 @@ std::string iso_text(const std::optional<Date>& date) { return date ? calendar::
 ParsedText parse_text(std::string_view text, const DateConstraints& constraints) {
     if (text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos) return {};
     const std::optional<Date> date = parse_value(text).first;
-    if (!date) return {std::nullopt, ui::SharedString("Enter a valid date.")};
+    if (!date) return {std::nullopt, ui::SharedString(INVALID_DATE_MESSAGE)};
     return {date, refusal(date, constraints)};
+}
+
+ParsedText parse_field(const ui::Handle<InputState>& field, std::string_view text, const DateConstraints& constraints,
+                       ui::App& app) {
+    if (shows_partial_date(field, app)) return {std::nullopt, ui::SharedString(INVALID_DATE_MESSAGE), true};
+    return parse_text(text, constraints);
 }
 
 std::optional<ui::SharedString> refusal(const std::optional<Date>& date, const DateConstraints& constraints) {

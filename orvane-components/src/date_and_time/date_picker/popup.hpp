@@ -39,8 +39,13 @@ inline constexpr float INDICATOR_SIZE = 16;
 struct ParsedText {
     std::optional<Date> date;
     std::optional<ui::SharedString> message;
+    bool partial = false;  // segments only partly entered: something is typed, so nothing is missing
 };
 [[nodiscard]] ParsedText parse_text(std::string_view text, const DateConstraints& constraints);
+// A picker end's field read back: its text as `parse_text` reads it, but while its segments show a
+// date only partly entered, no date and "Enter a valid date." whatever the text behind them.
+[[nodiscard]] ParsedText parse_field(const ui::Handle<InputState>& field, std::string_view text,
+                                     const DateConstraints& constraints, ui::App& app);
 // The message of a reported date: "That date is unavailable." when the constraints refuse it.
 [[nodiscard]] std::optional<ui::SharedString> refusal(const std::optional<Date>& date,
                                                       const DateConstraints& constraints);

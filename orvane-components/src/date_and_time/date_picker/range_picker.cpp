@@ -170,17 +170,20 @@ std::vector<FormField> DateRangePicker::form_fields(ui::App& app) const {
 
     std::vector<FormField> fields;
     const auto add = [&](const std::optional<ui::SharedString>& name, const date_picker::DateFieldFormState& state,
-                         const std::optional<Date>& date) {
+                         const std::optional<Date>& date, bool end) {
         if (!name) return;
         state->value = FormValue::text(ui::SharedString(iso_text(date)));
         state->is_successful = !f_.is_disabled;
         state->is_invalid = validation::resolve(f_.is_invalid, f_.validation_errors, custom,
                                                 date_picker::refusal(date, f_.constraints))
                                 .is_invalid;
-        fields.push_back(FormField::live(*name, state).is_required(f_.is_required).validation_behavior(f_.validation_behavior));
+        fields.push_back(date_picker::date_form_field(*name, state, f_.state.entity_id(),
+                                                      date_picker::FieldStateRef(f_.form, end ? &f_.form->end_field : &f_.form->start_field))
+                             .is_required(f_.is_required)
+                             .validation_behavior(f_.validation_behavior));
     };
-    add(f_.start_name, f_.start_form_state, record.start);
-    add(f_.end_name, f_.end_form_state, record.end);
+    add(f_.start_name, f_.start_form_state, record.start, false);
+    add(f_.end_name, f_.end_form_state, record.end, true);
     return fields;
 }
 
@@ -286,8 +289,8 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
     const std::string end_text = date_picker::follow_date(end_field, end_sync, end, changed, app);
 
     // ---- validity of each end: the custom message judges the complete range
-    const date_picker::ParsedText parsed_start = date_picker::parse_text(start_text, f_.constraints);
-    const date_picker::ParsedText parsed_end = date_picker::parse_text(end_text, f_.constraints);
+    const date_picker::ParsedText parsed_start = date_picker::parse_field(start_field, start_text, f_.constraints, app);
+    const date_picker::ParsedText parsed_end = date_picker::parse_field(end_field, end_text, f_.constraints, app);
     const std::optional<DateRange> range = complete(parsed_start.date, parsed_end.date);
     const std::optional<ui::SharedString> custom = f_.validate ? (*f_.validate)(range) : std::nullopt;
     // A commit (a submission, leaving an end changed) also says why an empty end of a required range blocks.
@@ -297,7 +300,7 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
         RangeEnd e{field, field.read(app).focus_handle(), record, util::validation_slot(window, base, slot), {}, {}};
         e.live = validation::resolve(f_.is_invalid, f_.validation_errors, custom, parsed.message);
         const Validity pending =
-            validation::resolve(false, {}, form::check_or_missing(custom, required, text), parsed.message);
+            validation::resolve(false, {}, form::check_or_missing(custom, required && !parsed.partial, text), parsed.message);
         e.display.update(app, [&](ValidationDisplay& d) { d.sync(pending); });
         return e;
     };

@@ -6,6 +6,7 @@
 #include "foundation/library_key.hpp"
 #include "harness.hpp"
 #include "orvane/components/date_picker.hpp"
+#include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 
 namespace {
@@ -32,6 +33,17 @@ struct DateFields : orvane_test::ComponentTest {
         t.draw();
     }
     [[nodiscard]] std::string text() { return std::string(state.read(app).value()); }
+    // The colours of the glyphs painted inside a segment.
+    [[nodiscard]] std::vector<ui::Hsla> glyph_colours(const ui::ElementId& id) {
+        std::vector<ui::Hsla> out;
+        const auto bounds = t.bounds_of(id);
+        if (!bounds) return out;
+        for (const ui::MonochromeSprite& g : t.scene().monochrome_sprites()) {
+            const ui::Point centre{g.bounds.origin.x + g.bounds.size.width / 2, g.bounds.origin.y + g.bounds.size.height / 2};
+            if (bounds->contains(centre)) out.push_back(g.color);
+        }
+        return out;
+    }
     void set(std::string_view v) {
         state.update(app, [&](InputState& s) { s.set_value(v); });
         t.redraw();
@@ -292,6 +304,85 @@ TEST_F(DateFields, FormSubmitsBlocksAndResets) {
     (*reset)(t.window(), app);
     t.draw();
     EXPECT_EQ(text(), "2025-02-03");
+}
+
+// Enter in the segments submits the form the field is registered with, as Enter in a text field does.
+TEST_F(DateFields, EnterInTheSegmentsSubmitsTheForm) {
+    set("2025-02-03");
+    std::vector<std::string> submitted;
+    show([&] {
+        DateField field = DateField(state).name("start");
+        orvane::Form form = orvane::Form().on_submit(
+            [&](const orvane::FormData& d, ui::Window&, ui::App&) { submitted.push_back(*d.text("start")); });
+        form.field(*field.form_field(app));
+        return std::move(form).child(std::move(field));
+    });
+    t.click(seg(1));
+    keys({"enter"});
+    EXPECT_EQ(submitted, std::vector<std::string>{"2025-02-03"});
+}
+
+// Segments only partly entered are no date: the form is refused with the reason on the field, whether
+// the text behind them is empty (typing begun) or still the last whole date (a segment cleared), and
+// whether or not the field is required. The whole date goes through.
+TEST_F(DateFields, AHalfEnteredDateBlocksAndSaysWhy) {
+    const char* message = "Enter a valid date.";
+    struct Case {
+        const char* start;
+        bool required;
+        std::vector<std::string_view> keys;  // from the month segment
+        Texts shown;
+    };
+    for (const Case& c : {Case{"", false, {"2"}, {"2", "dd", "yyyy"}}, Case{"", true, {"2"}, {"2", "dd", "yyyy"}},
+                          Case{"2025-02-03", false, {"right", "backspace"}, {"2", "dd", "2025"}}}) {
+        SCOPED_TRACE(std::string(c.start) + (c.required ? " required" : ""));
+        set(c.start);
+        std::vector<std::string> submitted;
+        int refused = 0;
+        std::optional<orvane::FormHandler> submit;
+        show([&] {
+            DateField field = DateField(state).name("start").is_required(c.required);
+            orvane::Form form =
+                orvane::Form()
+                    .on_submit([&](const orvane::FormData& d, ui::Window&, ui::App&) { submitted.push_back(*d.text("start")); })
+                    .on_invalid([&](const orvane::FormData&, ui::Window&, ui::App&) { ++refused; });
+            form.field(*field.form_field(app));
+            submit = form.submit_handler();
+            return std::move(form).child(std::move(field));
+        });
+        t.click(seg(0));
+        for (std::string_view k : c.keys) t.press(k);
+        t.draw();
+        EXPECT_EQ(segments(), c.shown);
+        (*submit)(t.window(), app);
+        t.draw();
+        EXPECT_TRUE(submitted.empty());
+        EXPECT_EQ(refused, 1);
+        EXPECT_TRUE(t.shows_text(message));
+        t.click(seg(1));
+        keys({"0", "3", "2", "0", "2", "5"});
+        (*submit)(t.window(), app);
+        t.draw();
+        EXPECT_EQ(submitted, std::vector<std::string>{"2025-02-03"});
+        EXPECT_FALSE(t.shows_text(message));
+        show([] { return ui::div(); });  // a fresh field for the next case
+    }
+}
+
+// A typed segment shows in the field's text colour at once; only the blank ones are muted.
+TEST_F(DateFields, TypedSegmentsAreNotMuted) {
+    show([this] { return DateField(state); });
+    t.click(seg(0));
+    keys({"2"});
+    EXPECT_EQ(segments(), (Texts{"2", "dd", "yyyy"}));
+    t.window().blur();  // a focused segment wears the accent instead
+    t.draw();
+    const orvane::ThemeColors& c = colors();
+    for (const auto& [i, colour] : {std::pair<std::size_t, ui::Hsla>{0, c.field.foreground}, {1, c.muted}, {2, c.muted}}) {
+        const std::vector<ui::Hsla> painted = glyph_colours(seg(i));
+        ASSERT_FALSE(painted.empty()) << i;
+        for (const ui::Hsla& p : painted) EXPECT_EQ(p, colour) << i;
+    }
 }
 
 TEST_F(DateFields, DisabledFieldsSubmitNothingAndTakeNoFocus) {

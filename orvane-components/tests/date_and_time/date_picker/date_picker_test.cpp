@@ -346,6 +346,37 @@ TEST_F(DatePickers, FormsSubmitTheIsoTextBlockWhenRequiredAndEmptyAndResetToTheD
     EXPECT_FALSE(record()->is_invalid);
 }
 
+// Enter in the field's segments submits the form, as Enter in a text field does; a date only partly
+// entered (a segment cleared, the text still the last whole date) is refused with the reason shown.
+TEST_F(DatePickers, EnterInTheFieldSubmitsAndAHalfEnteredDateIsRefused) {
+    std::vector<std::string> submitted;
+    int refused = 0;
+    w.show([&] {
+        DatePicker picker = make().name("date").default_value(d(2026, 1, 5));
+        orvane::Form form =
+            orvane::Form()
+                .on_submit([&](const orvane::FormData& data, ui::Window&, ui::App&) { submitted.push_back(*data.text("date")); })
+                .on_invalid([&](const orvane::FormData&, ui::Window&, ui::App&) { ++refused; });
+        form.field(*picker.form_field(app));
+        return std::move(form).child(std::move(picker));
+    });
+    t.click(seg(1));
+    type({"enter"});
+    EXPECT_EQ(submitted, std::vector<std::string>{"2026-01-05"});
+    EXPECT_FALSE(panel_shown());
+
+    type({"backspace"});
+    EXPECT_EQ(text(), "2026-01-05");
+    type({"enter"});
+    t.advance(500);
+    EXPECT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(t.shows_text("Enter a valid date."));
+    EXPECT_TRUE(field_focused());
+    type({"0", "7", "enter"});
+    EXPECT_EQ(submitted.back(), "2026-01-07");
+}
+
 TEST_F(DatePickers, ADisabledPickerIsNotSubmittedAndNeverOpens) {
     std::optional<orvane::FormData> submitted;
     std::optional<orvane::FormHandler> submit;

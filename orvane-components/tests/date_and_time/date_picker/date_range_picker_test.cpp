@@ -248,6 +248,33 @@ TEST_F(DateRangePickers, ARequiredEmptyEndBlocksAndTakesTheFocusAndADisabledPick
     }
 }
 
+// Enter in either end's segments submits the form; an end only partly entered is refused, and the
+// group says why.
+TEST_F(DateRangePickers, EnterInAnEndSubmitsAndAHalfEnteredEndIsRefused) {
+    std::vector<std::string> submitted;
+    w.show([&] {
+        DateRangePicker picker = make().start_name("from").end_name("to").default_value(d(2026, 1, 5), d(2026, 1, 12));
+        orvane::Form form = orvane::Form().on_submit([&](const orvane::FormData& data, ui::Window&, ui::App&) {
+            submitted.push_back(*data.text("from") + " " + *data.text("to"));
+        });
+        for (orvane::FormField& f : picker.form_fields(app)) form.field(std::move(f));
+        return std::move(form).child(std::move(picker));
+    });
+    t.click(seg(true, 1));
+    type({"enter"});
+    EXPECT_EQ(submitted, std::vector<std::string>{"2026-01-05 2026-01-12"});
+
+    type({"backspace"});
+    EXPECT_EQ(text(true), "2026-01-12");
+    type({"enter"});
+    t.advance(500);
+    EXPECT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(t.access_node(base())->props.description, std::optional<ui::SharedString>("Enter a valid date."));
+    EXPECT_TRUE(field_focused(true));
+    type({"2", "0", "enter"});
+    EXPECT_EQ(submitted.back(), "2026-01-05 2026-01-20");
+}
+
 // A blocked submission says why under the group, once for both ends, as the date picker does: an empty
 // required range, then a stay before the earliest date. A reset hides it. The group is outlined in
 // danger (read once the focus the refusal took has left, since a focused group wears the ring instead).

@@ -16,6 +16,7 @@
 #include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
@@ -127,7 +128,7 @@ ui::AnyElement date_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Form Example",
         ORVANE_SPECIMEN(specimen_body("df-form", col([&] {
-                                          o::Form form = o::Form().field(o::FormField::text(form_state).name("start"));
+                                          o::Form form = o::Form().field(o::FormField::text(form_state).name("start")).on_submit(submitted_toast());
                                           const o::FormHandler submit = form.submit_handler();
                                           return std::move(form)
                                               .child(o::DateField(form_state).label("Start date").is_required(true))

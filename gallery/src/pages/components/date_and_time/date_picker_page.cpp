@@ -14,6 +14,7 @@
 #include "orvane/components/icons.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
@@ -85,7 +86,7 @@ ui::AnyElement date_picker_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                                                      .label("Start date")
                                                                      .name("start")
                                                                      .is_required(true);
-                                          o::Form form = o::Form().field(*picker.form_field(app));
+                                          o::Form form = o::Form().field(*picker.form_field(app)).on_submit(submitted_toast());
                                           const o::FormHandler submit = form.submit_handler();
                                           return std::move(form).child(std::move(picker)).child(
                                               o::Button("dp-form-submit")

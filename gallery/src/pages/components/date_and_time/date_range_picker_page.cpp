@@ -16,6 +16,7 @@
 #include "orvane/prelude.hpp"
 #include "orvane/theme/provider.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
@@ -101,7 +102,7 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
                                                                         .start_name("check_in")
                                                                         .end_name("check_out")
                                                                         .min_value(o::Date::today(app));
-                                          o::Form form;
+                                          o::Form form = o::Form().on_submit(submitted_toast());
                                           for (o::FormField& field : stay.form_fields(app)) form.field(std::move(field));
                                           const o::FormHandler submit = form.submit_handler();
                                           return std::move(form).child(std::move(stay)).child(

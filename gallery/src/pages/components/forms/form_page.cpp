@@ -101,6 +101,11 @@ void push_submitted_toast(const o::FormData& data, ui::Window&, ui::App& app) {
     o::Toast("Form submitted successfully!").description(submission_text(data)).push(std::chrono::seconds(4), app);
 }
 
+const o::FormDataHandler& submitted_toast() {
+    static const o::FormDataHandler handler = push_submitted_toast;
+    return handler;
+}
+
 void push_invalid_toast(const o::FormData&, ui::Window&, ui::App& app) {
     o::Toast("Validation failed \u2014 see the field messages").push(std::chrono::seconds(4), app);
 }

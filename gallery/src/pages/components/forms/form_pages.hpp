@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/callback.hpp"
 #include "ui/element.hpp"
 #include "ui/shared_string.hpp"
 
@@ -81,6 +82,8 @@ namespace gallery::pages {
 // it, and "Validation failed — see the field messages". The Form and Fieldset pages attach the same
 // listeners.
 void push_submitted_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
+// push_submitted_toast as one handler made once, for forms built every frame.
+[[nodiscard]] const ui::Callback<void(const orvane::FormData&, ui::Window&, ui::App&)>& submitted_toast();
 void push_invalid_toast(const orvane::FormData& data, ui::Window& window, ui::App& app);
 // The Server Errors form's outcomes, written to the demo text "form-srv-report": "name=value"
 // entries joined by ", ", or the blocked sentence.

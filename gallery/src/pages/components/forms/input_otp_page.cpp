@@ -1,5 +1,6 @@
 // The Input OTP page: twelve sections of one-time-password inputs over the Gallery's keyed states.
-// The Controlled and On Complete sections echo the codes their handlers store in the Gallery.
+// The Controlled and On Complete sections echo the codes their handlers store in the Gallery; the
+// Form Example's toast names the code it took.
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "orvane/components/link.hpp"
 #include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -104,7 +106,9 @@ ui::AnyElement input_otp_page(Gallery& g, ui::Context<Gallery>& cx) {
     sections.emplace_back("Form Example",
                           ORVANE_SPECIMEN(specimen_body("otp-form-example", col([&] {
                                                             const ui::Handle<o::OtpState> code = g.demo_otp("otp-form", 6, app);
-                                                            o::Form form = o::Form().field(o::FormField::code("code", code).is_required(true));
+                                                            o::Form form = o::Form()
+                                                                                   .field(o::FormField::code("code", code).is_required(true))
+                                                                                   .on_submit(submitted_toast());
                                                             const o::FormHandler submit = form.submit_handler();
                                                             return std::move(form)
                                                                 .child(o::InputOTP(code).name("code"))

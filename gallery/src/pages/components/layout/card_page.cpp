@@ -1,6 +1,6 @@
 // The Card page: six cards, from a promotional card with a link to a sign-in form whose two fields
-// keep their texts in the Gallery and whose button submits them. The "Creator Hub" link targets "#",
-// which opens nothing.
+// keep their texts in the Gallery and whose button submits them and says what it took. The "Creator
+// Hub" link targets "#", which opens nothing.
 #include <ranges>
 #include <vector>
 
@@ -14,6 +14,7 @@
 #include "orvane/components/link.hpp"
 #include "orvane/prelude.hpp"
 #include "orvane/theme/metrics.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/components/layout/layout_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -124,7 +125,8 @@ ui::AnyElement card_page(Gallery& g, ui::App& app) {
                 const auto password = g.demo_text("card-password", "", app);
                 o::Form form = o::Form()
                                    .field(o::FormField::text(email).name("email").is_required(true))
-                                   .field(o::FormField::text(password).name("password").is_required(true));
+                                   .field(o::FormField::text(password).name("password").is_required(true))
+                                   .on_submit(submitted_toast());
                 const o::FormHandler submit = form.submit_handler();
                 return o::Card()
                     .w(320)
