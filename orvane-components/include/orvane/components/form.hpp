@@ -150,8 +150,8 @@ public:
     // text state, and the commit-gated display the number state keeps.
     static FormField number(const ui::Handle<NumberState>& state);
     // Over a one-time-password state: its code as text under `name`, its success, validity, routed
-    // messages and focus; a commit shows an empty required code as missing; Enter submits while it is
-    // focused.
+    // messages and focus; a commit shows a required code with an empty cell as missing; Enter submits
+    // while it is focused.
     static FormField code(ui::SharedString name, const ui::Handle<OtpState>& state);
 
     // Builders.
