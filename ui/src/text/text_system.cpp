@@ -820,19 +820,13 @@ std::optional<GlyphSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyph, Po
     if (!entry.tile) return std::nullopt;
     const Bounds bounds{{(ix + static_cast<float>(entry.left)) / scale, (dy - static_cast<float>(entry.top)) / scale},
                         {static_cast<float>(entry.tile->width) / scale, static_cast<float>(entry.tile->height) / scale}};
+    // Built in place in the result: a sprite is large, and this runs for every glyph painted.
     if (entry.color) {
-        PolychromeSprite sprite;
-        sprite.bounds = bounds;
-        sprite.clip = clip;
-        sprite.tile = *entry.tile;
-        return sprite;
+        return std::optional<GlyphSprite>(std::in_place, std::in_place_type<PolychromeSprite>, bounds, clip,
+                                          Corners<float>{}, *entry.tile);
     }
-    MonochromeSprite sprite;
-    sprite.bounds = bounds;
-    sprite.clip = clip;
-    sprite.color = color;
-    sprite.tile = *entry.tile;
-    return sprite;
+    return std::optional<GlyphSprite>(std::in_place, std::in_place_type<MonochromeSprite>, bounds, clip, color,
+                                      *entry.tile);
 }
 
 void TextSystem::paint_line(Scene& scene, const ShapedLine& line, Point origin, Hsla color, const ContentMask& clip,
