@@ -64,11 +64,7 @@ FieldError&& FieldError::message(ui::SharedString text) && {
 // ------------------------------------------------------------------------------------------ render
 
 ui::AnyElement Label::render(ui::Window&, ui::App& app) && {
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div row = control_row(ui::div(), 2, 14, 20)
-                      .text_color(f_.is_invalid ? colors.danger.color : colors.foreground)
-                      .child(ui::Text(std::move(f_.text)));
-    if (f_.is_required) row.child(required_marker(app));
+    ui::Div row = label_row(std::move(f_.text), f_.is_required, f_.is_invalid, app);
     if (f_.is_disabled) return std::move(row).opacity(ActiveTheme::layout(app).disabled_opacity);
     if (f_.label_for) {
         auto [id, field] = std::move(*f_.label_for);

@@ -349,6 +349,10 @@ void Submission::run(const std::optional<ui::Handle<bool>>& latch, ui::Window& w
 
 // ------------------------------------------------------------------------------------------ form
 
+namespace {
+constexpr std::size_t FIELDS_AT_ONCE = 3;
+}  // namespace
+
 Form::Form() = default;
 Form::~Form() = default;
 
@@ -361,6 +365,9 @@ ORVANE_BUILDER_SETTER_PAIR(Form, on_reset, FormHandler, on_reset)
 ORVANE_BUILDER_SETTER(Form, on_invalid, FormDataHandler, on_invalid)
 
 Form& Form::field(FormField field) & {
+    // A registration is large and a form is built every frame: room for a usual form's fields at once
+    // spares the vector growing field by field, while staying a small allocation.
+    if (f_.fields.empty()) f_.fields.reserve(FIELDS_AT_ONCE);
     f_.fields.push_back(std::move(field));
     return *this;
 }

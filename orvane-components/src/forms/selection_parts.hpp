@@ -40,4 +40,15 @@ namespace orvane {
     return ui::div().text_color(ActiveTheme::colors(app).danger.color).child(ui::Text("*"));
 }
 
+// What a field's label draws: its text, in the danger colour when invalid, and the required marker.
+// A field that shows its label every frame builds this row itself rather than a Label part around it.
+[[nodiscard]] inline ui::Div label_row(ui::SharedString text, bool required, bool invalid, const ui::App& app) {
+    const ThemeColors& colors = ActiveTheme::colors(app);
+    ui::Div row = control_row(ui::div(), 2, 14, 20)
+                      .text_color(invalid ? colors.danger.color : colors.foreground)
+                      .child(ui::Text(std::move(text)));
+    if (required) row.child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+    return row;
+}
+
 }  // namespace orvane

@@ -261,6 +261,16 @@ constexpr FT_Fixed OBLIQUE_SHEAR = 0x0366A;
 
 float sane_size(float size) noexcept { return std::isfinite(size) && size > 0 ? std::min(size, 4096.0f) : 0.0f; }
 
+// std::round of a finite value (halves away from zero), without the library call every glyph would pay.
+inline float round_half_away(float v) noexcept {
+    if (!(std::fabs(v) < 8388608.0f)) return std::round(v);  // 2^23 and beyond are whole already
+    const float whole = static_cast<float>(static_cast<std::int32_t>(v));
+    const float part = v - whole;  // exact
+    if (part >= 0.5f) return whole + 1;
+    if (part <= -0.5f) return whole - 1;
+    return whole == 0 ? std::copysign(0.0f, v) : whole;
+}
+
 }  // namespace
 
 struct TextSystem::Impl {
@@ -794,7 +804,7 @@ std::optional<GlyphSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyph, Po
     const float device_size = sane_size(glyph.font_size * scale);
     if (device_size <= 0) return std::nullopt;
     const float dx = (origin.x + glyph.x) * scale;
-    const float dy = std::round((origin.y + glyph.y) * scale);
+    const float dy = round_half_away((origin.y + glyph.y) * scale);
     if (!std::isfinite(dx) || !std::isfinite(dy)) return std::nullopt;
     float ix = std::floor(dx);
     int variant = static_cast<int>((dx - ix) * SUBPIXEL_VARIANTS + 0.5f);
@@ -804,23 +814,19 @@ std::optional<GlyphSprite> TextSystem::glyph_sprite(const ShapedGlyph& glyph, Po
     }
     const GlyphKey key{glyph.face, glyph.glyph, static_cast<std::uint32_t>(device_size * 64 + 0.5f),
                        static_cast<std::uint8_t>(variant)};
-    const GlyphEntry& entry = impl_->rasterize(key);
+    // Painting finds nearly every glyph rasterised already: that lookup stays inline.
+    const GlyphEntry* found = impl_->glyphs.find(key.packed());
+    const GlyphEntry& entry = found ? *found : impl_->rasterize(key);
     if (!entry.tile) return std::nullopt;
     const Bounds bounds{{(ix + static_cast<float>(entry.left)) / scale, (dy - static_cast<float>(entry.top)) / scale},
                         {static_cast<float>(entry.tile->width) / scale, static_cast<float>(entry.tile->height) / scale}};
+    // Built in place in the result: a sprite is large, and this runs for every glyph painted.
     if (entry.color) {
-        PolychromeSprite sprite;
-        sprite.bounds = bounds;
-        sprite.clip = clip;
-        sprite.tile = *entry.tile;
-        return sprite;
+        return std::optional<GlyphSprite>(std::in_place, std::in_place_type<PolychromeSprite>, bounds, clip,
+                                          Corners<float>{}, *entry.tile);
     }
-    MonochromeSprite sprite;
-    sprite.bounds = bounds;
-    sprite.clip = clip;
-    sprite.color = color;
-    sprite.tile = *entry.tile;
-    return sprite;
+    return std::optional<GlyphSprite>(std::in_place, std::in_place_type<MonochromeSprite>, bounds, clip, color,
+                                      *entry.tile);
 }
 
 void TextSystem::paint_line(Scene& scene, const ShapedLine& line, Point origin, Hsla color, const ContentMask& clip,

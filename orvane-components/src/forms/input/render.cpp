@@ -10,6 +10,7 @@
 #include "foundation/field_hover.hpp"
 #include "row.hpp"
 #include "foundation/library_key.hpp"
+#include "forms/selection_parts.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/anim.hpp"
@@ -213,8 +214,8 @@ ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& b
     } else {
         column = util::field_width(std::move(column), c.full_width, c.own_width, MAX_WIDTH, COLUMN_GAP);
     }
-    // The shared label part: a blocked text field's label turns as every other field's does.
-    if (c.label) column.child(Label(*c.label).is_required(c.is_required).is_invalid(c.displayed.is_invalid));
+    // The row every field label draws: a blocked text field's label turns as every other field's does.
+    if (c.label) column.child(label_row(*c.label, c.is_required, c.displayed.is_invalid, app));
     column.child(std::move(box));
     std::optional<ui::SharedString> message;
     if (!c.displayed.messages.empty()) message = ui::SharedString(c.displayed.joined());
