@@ -405,18 +405,21 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
     }
 
     // ---- validity: the live one a form reads, the pending half, the commit on blur
-    const double value = state.read(app).value();
+    const NumberState& number = state.read(app);
+    const double value = number.value();
     Messages server = input.read(app).routed_errors();
     server.insert(server.end(), f_.validation_errors.begin(), f_.validation_errors.end());
     const std::optional<ui::SharedString> checked = check(f_.validate, value);
-    const std::optional<ui::SharedString> range = range_check(state.read(app));
+    const std::optional<ui::SharedString> range = range_check(number);
     const Validity live = validation::resolve(f_.is_invalid, server, checked, range);
     if (input.read(app).validity(key) != live) input.update(app, [&](InputState& i) { i.set_validity(live, key); });
     // A commit (a submission, a blur after an edit, Enter, a step) says why the value is refused: the
     // caller's check, an empty required field, a number past a bound unless other messages say why.
     const bool writable = !f_.is_disabled && !f_.is_read_only;
-    const std::optional<ui::SharedString> pending = form::check_or_missing(
-        checked, f_.is_required && writable, std::isnan(value) ? std::string_view() : std::string_view("set"));
+    const std::optional<ui::SharedString> pending =
+        f_.is_required && writable
+            ? form::check_or_missing(checked, true, std::isnan(value) ? std::string_view() : std::string_view("set"))
+            : checked;
     state.update(app, [&](NumberState& n) {
         n.validation_display(key).sync(validation::resolve(false, {}, pending, server.empty() ? range : std::nullopt));
     });

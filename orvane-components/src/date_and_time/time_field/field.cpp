@@ -251,9 +251,10 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
     const bool editable = navigable && !f_.is_read_only;
 
     // ---- validation: live for the form, pending and displayed for the field
-    const std::optional<Time> committed = state.read(app).value;
+    const TimeState& held_state = state.read(app);
+    const std::optional<Time> committed = held_state.value;
     // An empty segment leaves no time to check: the field itself says what is wrong.
-    const bool incomplete = state.read(app).is_incomplete();
+    const bool incomplete = held_state.is_incomplete();
     const std::optional<ui::SharedString> checked = incomplete ? std::optional(ui::SharedString::from_static(INCOMPLETE))
                                                     : f_.validate ? (*f_.validate)(committed)
                                                                   : std::nullopt;
