@@ -111,7 +111,9 @@ public:
     void sync_segment_order(const std::vector<TimeSegment>& order);
     [[nodiscard]] bool visible_is_complete(const std::vector<TimeSegment>& shown) const;
     // A time shows with some of the field's segments empty: no time, whatever the last complete one was.
-    [[nodiscard]] bool is_incomplete() const { return display_value_ && !visible_is_complete(segment_order_); }
+    [[nodiscard]] bool is_incomplete() const {
+        return display_value_ && !cleared_.empty() && !visible_is_complete(segment_order_);
+    }
     // Writes one edit; true when the shown value became complete.
     bool edit_focused(Time time, const std::vector<TimeSegment>& shown);
     // Empties the focused segment; true when that emptied the value.

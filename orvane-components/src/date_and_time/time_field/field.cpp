@@ -207,7 +207,6 @@ std::optional<FormField> TimeField::form_field(ui::App& app) const {
     field.submits_on_enter_of = [state = f_.state](ui::Window& window, ui::App& app) {
         return state.read(app).focus_handle().is_focused(window);
     };
-    field.state_id = f_.state.entity_id();
     return field;
 }
 
