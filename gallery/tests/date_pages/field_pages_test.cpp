@@ -212,6 +212,21 @@ TEST(FieldPages, TheFormExamplesSaveRefusesAnEmptyRequiredField) {
     EXPECT_TRUE(g.gallery().demo_times.at("tmf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
+// The Time Field Form Example refuses a time with an empty hour, saying why, rather than saving the
+// last complete time.
+TEST(TimeFieldPage, TheFormExampleRefusesAnIncompleteTime) {
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-form"), true);
+    g.t.click(orvane::element_id::indexed(g.time_box("tmf-form"), "seg", 0));
+    g.t.press("backspace");
+    g.t.draw();
+    EXPECT_EQ(g.time_segments("tmf-form"), (Texts{"--", "30", "AM"}));
+    g.t.click(ui::ElementId("tmf-form-submit"));
+    g.t.advance(500);
+    EXPECT_TRUE(g.t.shows_text("Enter a valid time."));
+    EXPECT_TRUE(g.gallery().demo_times.at("tmf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
+}
+
 TEST(TimeFieldPage, FirstFrames) {
     FieldPage g(Page::TimeField);
     g.filter("", std::string("tmf-usage"), true);

@@ -53,8 +53,15 @@ struct Stepping {
     std::optional<double> min, max;  // the bounds of this render, for Home and End
 };
 
+// The caller's check; an empty field has no number for it to judge.
 std::optional<ui::SharedString> check(const NumberValidator& validate, double value) {
-    return validate ? (*validate)(value) : std::nullopt;
+    return validate && !std::isnan(value) ? (*validate)(value) : std::nullopt;
+}
+
+// The field's own reason to refuse its value: a number past a bound.
+std::optional<ui::SharedString> range_check(const NumberState& state) {
+    const std::optional<std::string> message = state.range_message(library_key());
+    return message ? std::optional(ui::SharedString(*message)) : std::nullopt;
 }
 
 // After a user-driven change: the routed messages it answered go, and the stored validity is what the
@@ -68,8 +75,8 @@ void suppress_routed(const Stepping& s, ui::App& app) {
             cx.notify();
         });
     }
-    const Validity own =
-        validation::resolve(s.is_invalid, s.validation_errors, check(s.validate, s.state.read(app).value()), std::nullopt);
+    const NumberState& n = s.state.read(app);
+    const Validity own = validation::resolve(s.is_invalid, s.validation_errors, check(s.validate, n.value()), range_check(n));
     if (input.read(app).validity(key) != own) input.update(app, [&](InputState& i) { i.set_validity(own, key); });
 }
 
@@ -398,14 +405,23 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
     }
 
     // ---- validity: the live one a form reads, the pending half, the commit on blur
-    const double value = state.read(app).value();
+    const NumberState& number = state.read(app);
+    const double value = number.value();
     Messages server = input.read(app).routed_errors();
     server.insert(server.end(), f_.validation_errors.begin(), f_.validation_errors.end());
     const std::optional<ui::SharedString> checked = check(f_.validate, value);
-    const Validity live = validation::resolve(f_.is_invalid, server, checked, std::nullopt);
+    const std::optional<ui::SharedString> range = range_check(number);
+    const Validity live = validation::resolve(f_.is_invalid, server, checked, range);
     if (input.read(app).validity(key) != live) input.update(app, [&](InputState& i) { i.set_validity(live, key); });
+    // A commit (a submission, a blur after an edit, Enter, a step) says why the value is refused: the
+    // caller's check, an empty required field, a number past a bound unless other messages say why.
+    const bool writable = !f_.is_disabled && !f_.is_read_only;
+    const std::optional<ui::SharedString> pending =
+        f_.is_required && writable
+            ? form::check_or_missing(checked, true, std::isnan(value) ? std::string_view() : std::string_view("set"))
+            : checked;
     state.update(app, [&](NumberState& n) {
-        n.validation_display(key).sync(validation::resolve(false, {}, checked, std::nullopt));
+        n.validation_display(key).sync(validation::resolve(false, {}, pending, server.empty() ? range : std::nullopt));
     });
     const ui::FocusHandle focus = input.read(app).focus_handle();
     const bool focused = focus.is_focused(window);
@@ -413,9 +429,10 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
     if (const auto held = validation::left_focus<ui::SharedString>(slot_id("left-focus"), focused, text, window, app)) {
         state.update(app, [&](NumberState& n, ui::Context<NumberState>& cx) {
             if (*held != text && n.commit_validation(key)) cx.notify();
-            // The field never keeps showing text that reads differently from the value it holds.
+            // The field never keeps showing text that reads differently from the value it holds; the
+            // value itself stays, also past a bound.
             if (text.view() != n.display_text()) {
-                n.set_value(n.value(), cx);
+                n.show_value(cx, key);
                 cx.notify();
             }
         });
@@ -598,7 +615,11 @@ FormField::AppHook notifying(const ui::Handle<NumberState>& state, F step) {
 
 FormField FormField::number(const ui::Handle<NumberState>& state) {
     const LibraryKey key = library_key();
-    FormField field([state](ui::App& app) { return FormValue::number(state.read(app).value()); });
+    FormField field([state](ui::App& app) {
+        const double value = state.read(app).value();
+        // An empty field submits what it shows: nothing.
+        return std::isnan(value) ? FormValue::text(ui::SharedString()) : FormValue::number(value);
+    });
     input::attach_text_hooks(field, [state](ui::App& app) { return state.read(app).input; });
     field.commit_of = notifying(state, [key](NumberState& n) { return n.commit_validation(key); });
     field.reset_validation_of = notifying(state, [key](NumberState& n) { return n.reset_validation(key); });

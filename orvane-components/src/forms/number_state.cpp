@@ -1,6 +1,7 @@
 // The number state: writing values out as text, reading text back, snapping to the step grid, and the
 // state record that keeps a number and its text in step.
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -54,6 +55,12 @@ double out_of_range(std::string_view kept) noexcept {
     }
     const double magnitude = large ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
+}
+
+// Text still on its way to a number: nothing yet, or a lone minus and/or point.
+bool starts_a_number(std::string_view text) noexcept {
+    text = ui::text::trim_white_space(text);
+    return text.empty() || text == "-" || text == "." || text == "-.";
 }
 
 }  // namespace
@@ -132,7 +139,10 @@ void NumberState::set_value(double value, ui::App& app) {
     rewrite_text(app);
 }
 
-std::string NumberState::display_text() const { return format_ ? format_->format(value_) : format_number(value_); }
+std::string NumberState::display_text() const {
+    if (std::isnan(value_)) return {};  // no number: an empty field
+    return format_ ? format_->format(value_) : format_number(value_);
+}
 
 void NumberState::set_format(std::optional<NumberFormat> format, ui::App& app) {
     if (format == format_) return;
@@ -149,8 +159,12 @@ void NumberState::set_range(double min, double max) noexcept {
 void NumberState::set_step(double step) noexcept { step_ = std::isfinite(step) && step > 0 ? step : 1.0; }
 
 void NumberState::sync_from_input(ui::App& app) {
-    if (const auto read = parse_number(input.read(app).value())) {
-        value_ = clamp(*read);
+    const std::string text(input.read(app).value());
+    if (const auto read = parse_number(text)) {
+        // Held as typed: a number past the bounds is refused with the reason, never changed into another.
+        value_ = std::clamp(*read, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    } else if (starts_a_number(text)) {
+        value_ = std::numeric_limits<double>::quiet_NaN();
     } else {
         rewrite_text(app);
     }
@@ -173,12 +187,29 @@ std::pair<std::optional<double>, std::optional<double>> NumberState::bounds(Libr
 
 std::optional<double> NumberState::bump(int direction, ui::App& app, LibraryKey key) {
     const auto [min, max] = bounds(key);
+    if (std::isnan(value_)) {
+        // An empty field steps onto the grid where it starts, whichever the direction: the minimum, else 0.
+        const double start = snap_to_step(min.value_or(0.0), min, max, step_);
+        set_value(start, app);
+        return value_;
+    }
     const double snapped = snap_to_step(value_, min, max, step_);
     const bool toward = direction > 0 ? snapped > value_ : snapped < value_;
     const double target = toward ? snapped : snap_to_step(value_ + direction * step_, min, max, step_);
     if (std::bit_cast<std::uint64_t>(target) == std::bit_cast<std::uint64_t>(value_)) return std::nullopt;
     set_value(target, app);
     return target;
+}
+
+std::optional<std::string> NumberState::range_message(LibraryKey) const {
+    // A bound at the end of a double's range cannot be passed by a held value, so it goes unnamed.
+    const bool low = has_min_ && min_ > std::numeric_limits<double>::lowest();
+    const bool high = has_max_ && max_ < std::numeric_limits<double>::max();
+    if (!(low && value_ < min_) && !(high && value_ > max_)) return std::nullopt;
+    const auto shown = [&](double v) { return format_ ? format_->format(v) : format_number(v); };
+    if (low && high) return "Enter a number between " + shown(min_) + " and " + shown(max_) + ".";
+    if (low) return "Enter " + shown(min_) + " or more.";
+    return "Enter " + shown(max_) + " or less.";
 }
 
 double NumberState::snap(double target, LibraryKey key) const {

@@ -166,13 +166,28 @@ TEST_F(NumberStates, StepsThatAreNotFiniteAndPositiveBecomeOne) {
     EXPECT_EQ(s.step_size(), std::numeric_limits<double>::denorm_min());
 }
 
-TEST_F(NumberStates, TextThatReadsAsNoNumberIsPutBack) {
-    NumberState s = make(7);
-    for (const char* typed : {"abc", "", "-", "."}) {
-        s.input.update(app, [&](orvane::InputState& i) { i.set_value(typed); });
+// Text on its way to a number (nothing yet, a lone sign or point) stays as typed and holds no number;
+// other text that reads as none is put back.
+TEST_F(NumberStates, TextThatReadsAsNoNumberIsKeptWhileItCanStillBecomeOneElsePutBack) {
+    struct Row {
+        const char* typed;
+        const char* text;
+        bool holds_a_number;
+    } rows[] = {
+        {"abc", "7", true},
+        {"", "", false},
+        {"-", "-", false},
+        {".", ".", false},
+        {"-.", "-.", false},
+    };
+    for (const Row& r : rows) {
+        NumberState s = make(7);
+        s.input.update(app, [&](orvane::InputState& i) { i.set_value(r.typed); });
         s.sync_from_input(app);
-        EXPECT_EQ(text(s), "7") << typed;
+        EXPECT_EQ(text(s), r.text) << r.typed;
+        EXPECT_EQ(!std::isnan(s.value()), r.holds_a_number) << r.typed;
     }
+    NumberState s = make(7);
     s.input.update(app, [](orvane::InputState& i) { i.set_value("5."); });
     s.sync_from_input(app);
     EXPECT_EQ(text(s), "5.");
@@ -180,6 +195,17 @@ TEST_F(NumberStates, TextThatReadsAsNoNumberIsPutBack) {
     s.input.update(app, [&](orvane::InputState& i) { i.set_value("1" + std::string(400, '0')); });
     s.sync_from_input(app);
     EXPECT_EQ(s.value(), BIGGEST);  // the infinity is clamped
+}
+
+// Typed numbers are held as typed, also past the bounds: the field says why rather than changing them.
+TEST_F(NumberStates, ATypedNumberIsHeldAsTypedPastTheBounds) {
+    NumberState s = make(5);
+    s.set_range(0, 100);
+    s.input.update(app, [](orvane::InputState& i) { i.set_value("-5"); });
+    s.sync_from_input(app);
+    EXPECT_EQ(s.value(), -5);
+    EXPECT_EQ(text(s), "-5");
+    EXPECT_EQ(s.bump(1, app, key), 0);  // a step brings it into range
 }
 
 TEST_F(NumberStates, AFormattedAmountReadsBackAsItsValue) {
@@ -393,11 +419,94 @@ TEST_F(NumberFields, LeavingTheFieldRewritesTextThatReadsDifferentlyFromTheValue
     EXPECT_EQ(text(), "13");
     focus_field();
     t.press("ctrl-a");
-    t.type_text("150");
-    EXPECT_EQ(value(), 100);
-    EXPECT_EQ(text(), "150");
+    t.type_text("0150");
+    EXPECT_EQ(value(), 150);  // past the maximum, as typed
     blur();
-    EXPECT_EQ(text(), "100");
+    EXPECT_EQ(text(), "150");
+    EXPECT_EQ(value(), 150);
+    EXPECT_EQ(message(), "Enter 100 or less.");
+}
+
+// A number outside the bounds stays as typed, minus included, and the field says why on blur, Enter or
+// a submission, which it blocks; it never silently becomes another number.
+TEST_F(NumberFields, ANumberPastTheBoundsIsKeptAndRefusedWithAMessage) {
+    struct Case {
+        std::optional<double> min, max;
+        const char* typed;
+        double held;
+        const char* message;
+    } cases[] = {
+        {0, std::nullopt, "-5", -5, "Enter 0 or more."},
+        {0, 1000, "2000", 2000, "Enter a number between 0 and 1000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state = app.make<NumberState>(app, 3.0);
+        std::optional<orvane::FormData> submitted;
+        show([&] {
+            NumberField field = NumberField(state).name("n").on_change(record);
+            if (c.min) field = std::move(field).min_value(*c.min);
+            if (c.max) field = std::move(field).max_value(*c.max);
+            return orvane::Form()
+                .field(orvane::FormField::number(state))
+                .on_submit([&](const orvane::FormData& d, Window&, App&) { submitted = d; })
+                .child(std::move(field));
+        });
+        focus_field();
+        t.press("ctrl-a");
+        t.type_text(c.typed);
+        EXPECT_EQ(text(), c.typed);
+        EXPECT_EQ(value(), c.held);
+        EXPECT_EQ(changes.back(), c.held);
+        EXPECT_EQ(message(), std::nullopt);  // not while typing
+        t.press("enter");
+        t.draw();
+        EXPECT_FALSE(submitted);
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(text(), c.typed);
+        t.press("ctrl-a");
+        t.type_text("7");
+        t.press("enter");
+        t.draw();
+        ASSERT_TRUE(submitted);
+        EXPECT_EQ(submitted->text("n"), "7");
+        EXPECT_EQ(message(), std::nullopt);
+    }
+}
+
+// Emptying the field leaves it empty: the next digit replaces nothing, an optional field submits no
+// number, and a required one is refused with the reason.
+TEST_F(NumberFields, AnEmptiedFieldStaysEmpty) {
+    bool required = false;
+    std::optional<orvane::FormData> submitted;
+    show([&] {
+        return orvane::Form()
+            .field(orvane::FormField::number(state))
+            .on_submit([&](const orvane::FormData& d, Window&, App&) { submitted = d; })
+            .child(NumberField(state).name("n").is_required(required));
+    });
+    state.update(app, [](NumberState& n, ui::Context<NumberState>& cx) { n.set_value(5, cx); });
+    focus_field();
+    t.press("ctrl-a");
+    t.press("backspace");
+    EXPECT_EQ(text(), "");
+    t.type_text("7");
+    EXPECT_EQ(text(), "7");
+    t.press("backspace");
+    blur();
+    EXPECT_EQ(text(), "");
+    focus_field();
+    t.press("enter");
+    t.draw();
+    ASSERT_TRUE(submitted);
+    EXPECT_EQ(submitted->text("n"), "");
+    submitted.reset();
+    required = true;
+    t.redraw();
+    t.press("enter");
+    t.draw();
+    EXPECT_FALSE(submitted);
+    EXPECT_EQ(message(), "Fill in this field.");
 }
 
 TEST_F(NumberFields, ASeedAppliesOnceAndClampsToTheBounds) {

@@ -47,6 +47,8 @@ namespace orvane {
 // Rounds `value` to as many decimals as the step's shortest text has, removing base-two residue.
 [[nodiscard]] double round_to_step_precision(double value, double step);
 
+// The value of a field that holds no number (emptied, or a lone sign or point) is not-a-number; it
+// shows as no text and submits as an empty text.
 class NumberState {
 public:
     // The state of `initial` (neither clamped nor snapped) shown as `format_number`; no bounds, step 1.
@@ -68,7 +70,9 @@ public:
     [[nodiscard]] double step_size() const noexcept { return step_; }
     // A step that is not finite and positive becomes 1.
     void set_step(double step) noexcept;
-    // Reads the text: a number becomes the value (clamped, the text untouched); no number puts the
+    // Reads the text, which it leaves as typed: a number becomes the value as typed, also past the
+    // bounds (only digits past a double's range are held to its largest finite values); an empty text,
+    // or a lone sign or point still on its way to a number, holds no number; any other text puts the
     // value's display text back.
     void sync_from_input(ui::App& app);
 
@@ -82,6 +86,12 @@ public:
     std::optional<double> bump(int direction, ui::App& app, LibraryKey);
     // The grid point for an explicit target (Home, End), else the target clamped.
     [[nodiscard]] double snap(double target, LibraryKey) const;
+    // Why the value is refused when it lies past a bound: "Enter a number between {min} and {max}.",
+    // "Enter {min} or more." or "Enter {max} or less.", naming the bounds a value can break, written
+    // as the value is. None for a value inside the bounds or no number.
+    [[nodiscard]] std::optional<std::string> range_message(LibraryKey) const;
+    // Writes the value's display text back, unclamped.
+    void show_value(ui::App& app, LibraryKey) { rewrite_text(app); }
     [[nodiscard]] ValidationDisplay& validation_display(LibraryKey) noexcept { return validation_display_; }
     [[nodiscard]] const ValidationDisplay& validation_display(LibraryKey) const noexcept { return validation_display_; }
     bool commit_validation(LibraryKey) { return validation_display_.commit(); }

@@ -110,6 +110,10 @@ public:
     // Focus moves to the first segment on the first render or when the focused one is no longer shown.
     void sync_segment_order(const std::vector<TimeSegment>& order);
     [[nodiscard]] bool visible_is_complete(const std::vector<TimeSegment>& shown) const;
+    // A time shows with some of the field's segments empty: no time, whatever the last complete one was.
+    [[nodiscard]] bool is_incomplete() const {
+        return display_value_ && !cleared_.empty() && !visible_is_complete(segment_order_);
+    }
     // Writes one edit; true when the shown value became complete.
     bool edit_focused(Time time, const std::vector<TimeSegment>& shown);
     // Empties the focused segment; true when that emptied the value.
@@ -196,7 +200,8 @@ public:
     TimeField&& radius(float px) &&;
     TimeField&& full_width(bool on) &&;
 
-    // The live form field of a named field: it submits the value the field last wrote from its state.
+    // The live form field of a named field: it submits the value the field last wrote from its state
+    // (nothing while a segment is empty), and Enter in the field submits its form.
     [[nodiscard]] std::optional<FormField> form_field(ui::App& app) const;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "../segment_keys.hpp"
 #include "foundation/builder_setter.hpp"
@@ -30,6 +31,15 @@ namespace {
 
 constexpr float PADDING_X = 12;
 constexpr float LINE_HEIGHT = 20;
+constexpr std::string_view INCOMPLETE = "Enter a valid time.";
+
+// What the field shows, as the focus latch compares it: emptying a segment changes no value but
+// changes what a blur has to judge.
+struct Shown {
+    std::optional<Time> value;
+    bool incomplete = false;
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
 
 // What the key handler and the steppers need of one frame.
 struct Editing {
@@ -192,7 +202,12 @@ std::optional<FormField> TimeField::form_field(ui::App& app) const {
     const LiveFormCell live = time_field::form_state(f_.state.entity_id());
     time_field::sync_form(*live, f_.state.read(app), f_.is_disabled, f_.is_invalid, f_.granularity);
     time_field::install_restore(live, f_.state, f_.default_value, f_.granularity, f_.value.has_value(), f_.on_change);
-    return FormField::live(*f_.name, live).is_required(f_.is_required).validation_behavior(f_.validation_behavior);
+    FormField field = FormField::live(*f_.name, live).is_required(f_.is_required).validation_behavior(f_.validation_behavior);
+    // One line of entry, like a text field: Enter in it goes on to the form.
+    field.submits_on_enter_of = [state = f_.state](ui::Window& window, ui::App& app) {
+        return state.read(app).focus_handle().is_focused(window);
+    };
+    return field;
 }
 
 ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
@@ -235,8 +250,13 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
     const bool editable = navigable && !f_.is_read_only;
 
     // ---- validation: live for the form, pending and displayed for the field
-    const std::optional<Time> committed = state.read(app).value;
-    const std::optional<ui::SharedString> checked = f_.validate ? (*f_.validate)(committed) : std::nullopt;
+    const TimeState& held_state = state.read(app);
+    const std::optional<Time> committed = held_state.value;
+    // An empty segment leaves no time to check: the field itself says what is wrong.
+    const bool incomplete = held_state.is_incomplete();
+    const std::optional<ui::SharedString> checked = incomplete ? std::optional(ui::SharedString::from_static(INCOMPLETE))
+                                                    : f_.validate ? (*f_.validate)(committed)
+                                                                  : std::nullopt;
     const Validity live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, f_.error_message);
     // A commit (a submission, a blur after an edit) also says why an empty required field blocks.
     const std::optional<ui::SharedString> pending =
@@ -244,8 +264,9 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
     state.update(app, [&](TimeState& s) { s.validation_display().sync(validation::resolve(false, {}, pending, std::nullopt)); });
     const bool focused = focus.is_focused(window);
     const bool within = focus.contains_focused(window);
-    if (const auto held = validation::left_focus<std::optional<Time>>(slot_id("left-focus"), within, committed, window, app);
-        held && *held != committed) {
+    const Shown shown_now{committed, incomplete};
+    if (const auto held = validation::left_focus<Shown>(slot_id("left-focus"), within, shown_now, window, app);
+        held && *held != shown_now) {
         state.update(app, [](TimeState& s, ui::Context<TimeState>& cx) {
             if (s.commit_validation()) cx.notify();
         });

@@ -36,7 +36,9 @@ LiveFormCell form_state(std::uint64_t entity) {
 
 void sync_form(LiveFormFieldState& live, const TimeState& state, bool disabled, bool invalid,
                TimeGranularity granularity) {
-    live.value = FormValue::text(ui::SharedString(time_form_text(state.value, granularity)));
+    // A time with an empty segment is not the last complete time it had: it submits as no time.
+    live.value = FormValue::text(
+        ui::SharedString(state.is_incomplete() ? std::string() : time_form_text(state.value, granularity)));
     live.is_successful = !disabled;
     live.is_invalid = invalid;
     live.focus = state.focus_handle();

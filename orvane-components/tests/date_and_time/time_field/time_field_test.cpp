@@ -172,6 +172,59 @@ TEST_F(TimeFields, FormSubmitsResetsAndRequires) {
     EXPECT_EQ(s().value, Time(13, 5));
 }
 
+// A time with an empty segment is no time: it says so once focus leaves, and a form refuses it with
+// that message rather than taking the last complete time.
+TEST_F(TimeFields, AnIncompleteTimeIsRefusedWithAMessage) {
+    state.update(app, [](TimeState& st) { st.set_uncontrolled_value(Time(9, 30)); });
+    std::optional<orvane::FormData> submitted;
+    std::optional<orvane::FormHandler> submit;
+    show([&] {
+        TimeField field = TimeField(state).name("start").hour_cycle(HourCycle::H12);
+        orvane::Form form = orvane::Form().on_submit([&](const orvane::FormData& d, ui::Window&, ui::App&) { submitted = d; });
+        form.field(*field.form_field(app));
+        submit = form.submit_handler();
+        return std::move(form).child(std::move(field));
+    });
+    t.click(seg(0));
+    keys({"backspace"});
+    EXPECT_EQ(segments(), (Texts{"--", "30", "AM"}));
+    EXPECT_FALSE(t.shows_text("Enter a valid time."));  // not while typing
+    t.window().blur();
+    t.draw();
+    t.draw();
+    EXPECT_TRUE(t.shows_text("Enter a valid time."));
+    (*submit)(t.window(), app);
+    t.draw();
+    EXPECT_FALSE(submitted);
+    EXPECT_TRUE(s().focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(t.shows_text("Enter a valid time."));
+    keys({"1", "0"});
+    (*submit)(t.window(), app);
+    t.draw();
+    ASSERT_TRUE(submitted);
+    EXPECT_EQ(submitted->text("start"), "10:30");
+    EXPECT_FALSE(t.shows_text("Enter a valid time."));
+}
+
+// Enter in a time field submits its form, as in the other single-line fields: refused while a
+// required field is empty, taken once it holds a time.
+TEST_F(TimeFields, EnterSubmitsTheFieldsForm) {
+    std::optional<orvane::FormData> submitted;
+    show([&] {
+        TimeField field = TimeField(state).name("start").is_required(true).hour_cycle(HourCycle::H24);
+        orvane::Form form = orvane::Form().on_submit([&](const orvane::FormData& d, ui::Window&, ui::App&) { submitted = d; });
+        form.field(*field.form_field(app));
+        return std::move(form).child(std::move(field));
+    });
+    t.click(seg(0));
+    keys({"enter"});
+    EXPECT_FALSE(submitted);
+    EXPECT_TRUE(t.shows_text("Fill in this field."));
+    keys({"0", "8", "1", "5", "enter"});
+    ASSERT_TRUE(submitted);
+    EXPECT_EQ(submitted->text("start"), "08:15");
+}
+
 TEST_F(TimeFields, WithoutADefaultAResetRestoresNothing) {
     bool with_default = true;
     show([&] {

@@ -1,5 +1,6 @@
 // The Number Field page: eighteen sections of number fields over the Gallery's number states. The
 // Controlled section echoes its state's value, read at the start of every build.
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -110,7 +111,7 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
                                       col(o::NumberField(g.demo_number("nf-ctl", 5, 0, 20, 1, app))
                                               .label("Quantity")
                                               .on_change(change(cx, [](Gallery&) {})),
-                                          para(fmt::format("Value: {}", o::format_number(nf_controlled)), app)),
+                                          para(fmt::format("Value: {}", std::isnan(nf_controlled) ? "none" : o::format_number(nf_controlled)), app)),
                                       app)));
     sections.emplace_back(
         "Step Values",
