@@ -169,6 +169,7 @@ TEST_F(ColorFieldPage, TheFormExampleRefusesTextThatIsNoColourAndTakesATypedOne)
     EXPECT_FALSE(field_focused());  // not refused: the focus stays where the click put it
     EXPECT_FALSE(g.t.shows_text("Enter a valid hex colour"));
     EXPECT_EQ(value_of("cf-form"), "#112233");
+    EXPECT_EQ(g.newest_toast(), (std::pair<std::string, std::string>("Form submitted successfully!", "color=#112233")));
 }
 
 // The Required Field starts empty: no colour, so no swatch beside the empty text, until one is typed.

@@ -227,6 +227,15 @@ TEST(TimeFieldPage, TheFormExampleRefusesAnIncompleteTime) {
     EXPECT_TRUE(g.gallery().demo_times.at("tmf-form").read(g.app()).focus_handle().is_focused(g.t.window()));
 }
 
+// A whole time goes through, and the Form Example says what it took, on the 24-hour clock.
+TEST(TimeFieldPage, TheFormExampleSaysWhatItTook) {
+    using Toast = std::pair<std::string, std::string>;
+    FieldPage g(Page::TimeField);
+    g.filter("", std::string("tmf-form"), true);
+    g.t.click(ui::ElementId("tmf-form-submit"));
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "start_time=09:30"));
+}
+
 TEST(TimeFieldPage, FirstFrames) {
     FieldPage g(Page::TimeField);
     g.filter("", std::string("tmf-usage"), true);

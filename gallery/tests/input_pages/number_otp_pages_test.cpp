@@ -129,6 +129,24 @@ TEST(NumberFieldPage, TheFormatAndTheFieldsBoundsApply) {
     EXPECT_EQ(invalid.read(g.app()).value(), 1);  // to the field's minimum
 }
 
+// The Form Example says what it took: a typed quantity, by Buy and by Enter in the field.
+TEST(NumberFieldPage, TheFormExampleSaysWhatItTook) {
+    using Toast = std::pair<std::string, std::string>;
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::NumberField);
+    g.filter("", std::string("nf-form-example"), true);
+    const auto seats = number(g, "nf-form");
+    g.t.click(number_input(g, seats));
+    g.t.press("ctrl-a");
+    g.t.type_text("3");
+    g.t.click(ui::ElementId("nf-form-submit"));
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "seats=3"));
+    g.t.click(number_input(g, seats));
+    g.t.press("ctrl-a");
+    g.t.type_text("4");
+    g.t.press("enter");
+    EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "seats=4"));
+}
+
 // The Validation field asks for a quantity exactly while the text it shows is below one.
 TEST(NumberFieldPage, TheValidationMessageFollowsTheShownQuantity) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::NumberField);

@@ -137,6 +137,7 @@ const std::map<std::string_view, std::set<std::string_view>> PAGE_FUNCTIONS = {
     {"color_picker_page.cpp", {"palette"}},
     {"color_swatch_page.cpp", {"palette"}},
     {"color_swatch_picker_page.cpp", {"palette", "colors_from_texts"}},
+    {"color_field_page.cpp", {"submitted_toast"}},
     {"combo_box_page.cpp", {"animal_items"}},
     {"date_field_page.cpp", {"submitted_toast"}},
     {"date_picker_page.cpp", {"demo_calendar", "submitted_toast"}},
@@ -155,6 +156,7 @@ const std::map<std::string_view, std::set<std::string_view>> PAGE_FUNCTIONS = {
      {"usage_person_row", "virtual_users", "virtual_users_described", "virtual_list_row", "large_tree_items",
       "large_tree_expanded_keys"}},
     {"modal_page.cpp", {"email_address_rule"}},
+    {"number_field_page.cpp", {"submitted_toast"}},
     {"popover_page.cpp", {"set_popover_open"}},
     {"radio_group_page.cpp", {"plans", "v3_plans"}},
     {"range_calendar_page.cpp", {"demo_range"}},
@@ -167,6 +169,7 @@ const std::map<std::string_view, std::set<std::string_view>> PAGE_FUNCTIONS = {
     {"table_page.cpp", {"build", "cell"}},
     {"tabs_page.cpp", {"items", "tabs"}},  // `tabs(a, b, c)`: tab items are move-only, so no braced list
     {"tag_group_page.cpp", {"tags"}},
+    {"time_field_page.cpp", {"submitted_toast"}},
     {"toast_page.cpp", {"toast_promise_work", "toast_setup"}},  // the Setup example's fixed text
     {"toolbar_page.cpp", {"bar"}},
     {"tooltip_page.cpp", {"token_legend"}},

@@ -19,6 +19,7 @@
 #include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/colors/color_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
@@ -140,7 +141,7 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
             "cf-form",
             col([&] {
                 o::Form form = o::Form().field(
-                    o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color"));
+                    o::FormField::text(gallery.demo_text("cf-form", "#0085F5", app)).name("color")).on_submit(submitted_toast());
                 const o::FormHandler submit = form.submit_handler();
                 return std::move(form)
                     .child(o::ColorField("cf-form", value)

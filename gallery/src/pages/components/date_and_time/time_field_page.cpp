@@ -13,6 +13,7 @@
 #include "orvane/components/time_field.hpp"
 #include "orvane/prelude.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
 #include "ui/app.hpp"
@@ -86,7 +87,7 @@ ui::AnyElement time_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
             "tmf-form",
             col([&] {
                 o::TimeField start = o::TimeField(gallery.demo_time("tmf-form", app)).label("Start time").name("start_time").is_required(true);
-                o::Form form = o::Form().field(*start.form_field(app));
+                o::Form form = o::Form().field(*start.form_field(app)).on_submit(submitted_toast());
                 const o::FormHandler submit = form.submit_handler();
                 return std::move(form).child(std::move(start)).child(
                     o::Button("tmf-form-submit")

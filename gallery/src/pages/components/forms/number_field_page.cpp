@@ -16,6 +16,7 @@
 #include "orvane/components/surface.hpp"
 #include "orvane/prelude.hpp"
 #include "orvane/theme/provider.hpp"
+#include "pages/components/forms/form_pages.hpp"
 #include "pages/components/forms/text_input_pages.hpp"
 #include "pages/scaffold.hpp"
 #include "pages/specimens.hpp"
@@ -130,7 +131,7 @@ ui::AnyElement number_field_page(Gallery& g, ui::Context<Gallery>& cx) {
         "Form Example", ORVANE_SPECIMEN(specimen_body(
                             "nf-form-example", col([&] {
                                 const ui::Handle<o::NumberState> seats = g.demo_number("nf-form", 1, 1, 99, 1, app);
-                                o::Form form = o::Form().field(o::FormField::number(seats).name("seats"));
+                                o::Form form = o::Form().field(o::FormField::number(seats).name("seats")).on_submit(submitted_toast());
                                 const o::FormHandler submit = form.submit_handler();
                                 return std::move(form)
                                     .child(o::NumberField(seats).label("Seats").name("seats").is_required(true))
