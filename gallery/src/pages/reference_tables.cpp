@@ -49,9 +49,8 @@ ui::Div heading_row(const orvane::ThemeColors& c) {
         .font_weight(ui::FontWeight::semibold());
 }
 
-ui::Div body_row(const orvane::ThemeColors& c) {
-    return ui::div()
-        .w_full()
+ui::Div& body_row_into(ui::Div& d, const orvane::ThemeColors& c) {
+    return d.w_full()
         .flex()
         .flex_row()
         .px(ui::px(ROW_PAD_X))
@@ -62,11 +61,21 @@ ui::Div body_row(const orvane::ThemeColors& c) {
         .text_size(12.5f)
         .line_height(ui::LineHeight::pixels(20));
 }
+ui::Div body_row(const orvane::ThemeColors& c) {
+    ui::Div d;
+    body_row_into(d, c);
+    return d;
+}
 
 // An equal share of the row that wraps its text inside its quarter; an identifier too long for it
 // breaks inside (at "::", "_", "(", "," or "<" where it can), so no text reaches the next column.
+ui::Div& share_cell_into(ui::Div& d) {
+    return d.flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)).break_words();
+}
 ui::Div share_cell() {
-    return ui::div().flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)).break_words();
+    ui::Div d;
+    share_cell_into(d);
+    return d;
 }
 
 ui::Div text_cell(ui::Div cell, std::string_view text) { return std::move(cell).child(ui::Text(ui::SharedString(text))); }
@@ -80,11 +89,17 @@ ui::Div cached_text_cell(ui::Div cell, std::string_view text, const orvane::Them
 }  // namespace
 
 ui::AnyElement reference_table_row(const reference::ReferenceRow& row, const orvane::ThemeColors& c) {
-    ui::Div out = body_row(c);
+    // A page builds every reached row of its tables each frame: each cell is made where the row keeps
+    // it and set up there, rather than built apart and moved in through a chain of temporaries.
+    ui::AnyElement out = ui::AnyElement::make<ui::Div>();
+    ui::Div& r = body_row_into(*out.as<ui::Div>(), c);
     for (std::size_t i = 0; i < 4; ++i) {
-        ui::Div cell = share_cell().text_color(i == 3 ? c.muted : c.foreground);
-        if (i < 2) cell.font_family(mono());
-        out.child(cached_text_cell(std::move(cell), row[i], c));
+        ui::AnyElement cell = ui::AnyElement::make<ui::Div>();
+        ui::Div& d = *cell.as<ui::Div>();
+        share_cell_into(d).text_color(i == 3 ? c.muted : c.foreground);
+        if (i < 2) d.font_family(mono());
+        d.child(lasting_prose_text(row[i], c.default_.color));
+        r.child(std::move(cell));
     }
     return out;
 }
