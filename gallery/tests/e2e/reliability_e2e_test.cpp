@@ -1,5 +1,5 @@
-// The program against odd start options and oversized files: it starts, answers and says once what it
-// refused, whatever it is given.
+// The program against odd start options, oversized files and sequences that once crashed it: it
+// starts, answers and says once what it refused, whatever it is given.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -81,6 +81,34 @@ TEST_F(Reliability, HugeRequestAndThemeFilesAreRefusedOnceUnread) {
               std::vector<std::string>{"ORVANE_THEME_DIR: " + themes.file("huge.json") +
                                        ": theme document is larger than 1048576 bytes"});
     EXPECT_FALSE(read_file(g.dir.file("control.error")).has_value());
+}
+
+// Each sequence once ended the program inside a frame drawn only where it changed, on the CPU: a
+// dimmed group's area sharing rows with the change but lying beside it was cleared with a fill whose
+// end came before its start.
+TEST_F(Reliability, GoingFromOneDimmedPlaceToAnotherKeepsAnswering) {
+    const std::vector<std::vector<std::string>> sequences = {
+        {"page=Checkbox\nsection=Disabled\npreview=component\n", "page=Radio Group\nsection=Disabled\npreview=component\n"},
+        {"page=Checkbox Group\nsection=Disabled\npreview=component\n",
+         "page=Button Group\nsection=Disabled State\npreview=component\n"},
+        {"page=Design Principles\n", "input=key:shift-tab key:shift-tab key:shift-tab key:shift-tab key:shift-tab "
+                                      "key:shift-tab key:shift-tab\n"},
+        {"page=Pagination\ntheme=dark\nmotion=full\ninput=scroll:640,500,1 scroll:640,500,1 scroll:640,500,1\n",
+         "theme=light\noverlays=1\ninput=scroll:640,500,1\n", "theme=dark\n"},
+    };
+    for (const auto& sequence : sequences) {
+        StartedGallery g({"ORVANE_WINDOW_SIZE=1280x820", "ORVANE_REDUCE_MOTION=1"});
+        ASSERT_GT(g.pid, 0);
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            const std::string seq = "s" + std::to_string(i);
+            g.post("seq=" + seq + "\n" + sequence[i]);
+            if (!g.wait_reply("control.ack", seq)) {
+                ADD_FAILURE() << "no answer to " << sequence[i] << (g.gone() ? "(the program ended)\n" : "\n") << g.log();
+                break;
+            }
+        }
+        EXPECT_FALSE(g.gone()) << g.log();
+    }
 }
 
 }  // namespace

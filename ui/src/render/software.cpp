@@ -713,7 +713,9 @@ void execute(const render::DrawList& list, std::span<const Canvas> canvases, int
             if (d.clear) {
                 for (std::size_t i = d.first; i < d.first + d.count; ++i) {
                     const DeviceRect& c = list.clears[i];
+                    // A layer beside the region shares its rows but not its columns: nothing to clear.
                     const Rect cut = intersect(region, Rect{c.left, c.top, c.right, c.bottom});
+                    if (cut.empty()) continue;
                     for (int y = cut.y0; y < cut.y1; ++y) std::fill(canvas.row(y) + cut.x0, canvas.row(y) + cut.x1, 0u);
                 }
                 continue;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <random>
 #include <span>
 #include <vector>
 
@@ -254,6 +256,135 @@ TEST(Layers, AFrameDrawnOnlyWhereItChangedMatchesOneDrawnWholeAcrossALayer) {
         software.draw(after, none, 260, 60, 1, white(), areas, partial);
         EXPECT_EQ(differing(partial, whole_cpu), 0) << "CPU";
         EXPECT_LE(worst_distance(Frames{260, 60, whole_gl, whole_cpu}), 2);
+    }
+}
+
+// A random tree of boxes, some of them dimmed groups drawn as layers, nested a few deep.
+struct RandomBox {
+    float x = 0, y = 0, w = 0, h = 0, radius = 0, opacity = 1;
+    std::uint32_t colour = 0;
+    bool layered = false;
+    std::vector<RandomBox> children;
+};
+
+class RandomScene {
+public:
+    explicit RandomScene(unsigned seed) : random_(seed) {
+        for (int i = 0, n = pick(2, 5); i < n; ++i) roots_.push_back(box(0, {240, 140}));
+    }
+
+    [[nodiscard]] AnyElement element() const {
+        Div root = div().size_full().bg(rgb(0xf4f4f5));
+        for (const RandomBox& b : roots_) root.child(element(b));
+        return root;
+    }
+
+    // One to three changes: a box moved or resized, recoloured, dimmed otherwise, made a layer or not,
+    // a child added or taken away.
+    void change() {
+        for (int i = 0, n = pick(1, 3); i < n; ++i) {
+            std::vector<RandomBox*> all;
+            for (RandomBox& b : roots_) collect(b, all);
+            RandomBox& b = *all[static_cast<std::size_t>(pick(0, static_cast<int>(all.size()) - 1))];
+            switch (pick(0, 5)) {
+            case 0: b.x += real(-30, 30), b.y += real(-20, 20); break;
+            case 1: b.w = std::max(2.0f, b.w + real(-20, 20)), b.h = std::max(2.0f, b.h + real(-15, 15)); break;
+            case 2: b.colour = colour(); break;
+            case 3: b.opacity = real(0.2f, 1); break;
+            case 4: b.layered = !b.layered; break;
+            default:
+                if (!b.children.empty() && pick(0, 1) == 0) {
+                    b.children.pop_back();
+                } else {
+                    b.children.push_back(box(1, {b.w, b.h}));
+                }
+            }
+        }
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    float real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+    // Opaque or translucent, so both a backdrop box and blending through come up.
+    std::uint32_t colour() {
+        return static_cast<std::uint32_t>(random_() & 0xffffff00u) | (pick(0, 2) == 0 ? 0x80u : 0xffu);
+    }
+
+    RandomBox box(int depth, Size within) {
+        RandomBox b;
+        b.w = real(4, std::max(6.0f, within.width * 0.8f));
+        b.h = real(4, std::max(6.0f, within.height * 0.8f));
+        b.x = real(-8, within.width - b.w / 2);
+        b.y = real(-8, within.height - b.h / 2);
+        b.radius = pick(0, 1) ? real(0, 8) : 0;
+        b.colour = colour();
+        b.layered = pick(0, 1) == 0;
+        b.opacity = b.layered || pick(0, 2) == 0 ? real(0.2f, 0.95f) : 1;
+        for (int i = 0, n = depth < 3 ? pick(0, 3) : 0; i < n; ++i) b.children.push_back(box(depth + 1, {b.w, b.h}));
+        return b;
+    }
+
+    static void collect(RandomBox& b, std::vector<RandomBox*>& all) {
+        all.push_back(&b);
+        for (RandomBox& c : b.children) collect(c, all);
+    }
+
+    static AnyElement element(const RandomBox& b) {
+        Div d = div()
+                    .absolute()
+                    .left(px(b.x))
+                    .top(px(b.y))
+                    .w(px(b.w))
+                    .h(px(b.h))
+                    .rounded(b.radius)
+                    .bg(rgba(b.colour))
+                    .opacity(b.opacity)
+                    .layered(b.layered);
+        for (const RandomBox& c : b.children) d.child(element(c));
+        return d;
+    }
+
+    std::mt19937 random_;
+    std::vector<RandomBox> roots_;
+};
+
+// Frame after frame of random changes to nested dimmed groups, each drawn only where it changed over
+// the frame before, by either renderer, is that frame drawn whole: the areas come beside layers, cut
+// through them and take them in, and no clear or draw may reach outside its target (the sanitizer
+// build runs this too).
+TEST(Layers, RandomFramesOfNestedDimmedGroupsDrawnWhereTheyChangedMatchThemDrawnWhole) {
+    const SpriteAtlases none{};
+    auto* offscreen_renderer = testing::offscreen();
+    ASSERT_TRUE(offscreen_renderer);
+    auto own = Renderer::create([](const char* name) { return SDL_GL_GetProcAddress(name); });
+    ASSERT_TRUE(own) << own.error().message;
+    for (const float scale : {1.0f, 1.5f}) {
+        const int w = static_cast<int>(240 * scale), h = static_cast<int>(140 * scale);
+        for (unsigned seed = 1; seed <= 24; ++seed) {
+            RandomScene model(seed);
+            TestWindow t({240, 140});
+            t.render([&](Window&, App&) { return model.element(); });
+            Scene before = t.draw();
+            SoftwareRenderer software;
+            std::vector<std::uint32_t> partial(static_cast<std::size_t>(w * h)), whole(partial.size());
+            software.draw(before, none, w, h, scale, white(), std::nullopt, partial);
+            for (int frame = 1; frame <= 12; ++frame) {
+                SCOPED_TRACE(::testing::Message() << "scale " << scale << ", seed " << seed << ", frame " << frame);
+                model.change();
+                const Scene after = t.redraw();
+                const std::vector<Bounds> areas = changed_areas(before, after);
+                software.draw(after, none, w, h, scale, white(), areas, partial);
+                SoftwareRenderer().draw(after, none, w, h, scale, white(), std::nullopt, whole);
+                ASSERT_EQ(differing(partial, whole), 0) << "CPU";
+
+                ASSERT_TRUE(offscreen_renderer->draw(after, none, {240, 140}, scale));
+                const std::vector<std::uint32_t> whole_gl = bound_pixels(w, h);
+                ASSERT_TRUE(offscreen_renderer->draw(before, none, {240, 140}, scale));
+                ASSERT_TRUE((*own)->draw_areas(after, none, w, h, scale, white(), areas));
+                ASSERT_EQ(differing(bound_pixels(w, h), whole_gl), 0) << "GL";
+                before = after;
+            }
+        }
     }
 }
 
