@@ -161,7 +161,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     line_height_ = sanitize_length(style.line_height_px(rem));
     color_ = style.color;
     wrap_ = style.white_space == WhiteSpace::Normal;
-    break_words_ = style.overflow_wrap == OverflowWrap::BreakWord;
+    overflow_wrap_ = style.overflow_wrap;
     ellipsis_ = style.text_overflow == TextOverflow::Ellipsis;
     line_clamp_ = style.line_clamp;
     align_ = style.text_align;
@@ -175,7 +175,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     content_hash_ = system_->content_hash(text_.view(), runs_);
     const std::uint64_t key = measure_key(content_hash_, font_size_, line_height_, align_,
                                           static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1 |
-                                              static_cast<std::uint64_t>(break_words_) << 2,
+                                              static_cast<std::uint64_t>(overflow_wrap_) << 2,
                                           line_clamp_ ? *line_clamp_ + 1ull : 0ull);
     // Every leaf has the default box style: converted once.
     static const layout::Style leaf_style = Style().to_layout();
@@ -191,10 +191,12 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     options.align = t.align_;
     if (t.wrap_) {
         options.width = text::wrap_width(input);
-        // Words stay whole for min-content, so a breakable word never makes its box narrower.
+        // Words stay whole for min-content unless they may break anywhere: under break-word a breakable
+        // word never makes its box narrower.
         const bool min_content =
             std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
-        options.break_words = t.break_words_ && !min_content;
+        options.overflow_wrap = min_content && t.overflow_wrap_ != OverflowWrap::Anywhere ? OverflowWrap::Normal
+                                                                                         : t.overflow_wrap_;
     }
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options, t.content_hash_);
     std::size_t lines = laid->lines.size();
@@ -216,7 +218,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
     options.line_height = line_height_;
     options.align = align_;
     if (wrap_) options.width = width;
-    options.break_words = wrap_ && break_words_;
+    if (wrap_) options.overflow_wrap = overflow_wrap_;
     layout_ = system_->layout(text_.view(), runs_, font_size_, options, content_hash_);
     visible_lines_ = layout_->lines.size();
     const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;
