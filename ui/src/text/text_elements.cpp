@@ -240,7 +240,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
 
 void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     if (!layout_) return;
-    if (window.records_painted_text()) window.add_painted_text(text_, bounds);
+    if (window.records_painted_text()) window.add_painted_text(text_, bounds, painted_lines(bounds));
     // Colour and decorations are paint properties: a hovered or pressed ancestor restyles them.
     const TextStyle& style = window.text_style();
     color_ = style.color;
@@ -268,13 +268,7 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
             shift = cut_[i].second;
             line_width = line->width;
         }
-        float x = 0;
-        switch (align_) {
-            case text::TextAlign::Left: break;
-            case text::TextAlign::Center: x = (bounds.size.width - line_width) / 2; break;
-            case text::TextAlign::Right: x = bounds.size.width - line_width; break;
-        }
-        const Point top{bounds.origin.x + x, bounds.origin.y + l.y};
+        const Point top{bounds.origin.x + line_x(bounds.size.width, line_width), bounds.origin.y + l.y};
         if (background_) {
             Quad q;
             q.bounds = {top, {line_width, layout_->line_height}};
@@ -285,6 +279,29 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
         const float baseline = (layout_->line_height - (line->ascent + line->descent)) / 2 + line->ascent;
         paint_line(*line, shift, {top.x, top.y + baseline}, line_width, window);
     }
+}
+
+float TextLeaf::line_x(float box_width, float line_width) const noexcept {
+    switch (align_) {
+        case text::TextAlign::Left: break;
+        case text::TextAlign::Center: return (box_width - line_width) / 2;
+        case text::TextAlign::Right: return box_width - line_width;
+    }
+    return 0;
+}
+
+Bounds TextLeaf::painted_lines(Bounds bounds) const {
+    if (!layout_ || visible_lines_ == 0) return {bounds.origin, {}};
+    float left = bounds.size.width, right = 0;
+    for (std::size_t i = 0; i < visible_lines_; ++i) {
+        const bool cut = i < cut_.size() && cut_[i].first;
+        const float width = cut ? cut_[i].first->width : layout_->lines[i].width;
+        const float x = line_x(bounds.size.width, width);
+        left = std::min(left, x);
+        right = std::max(right, x + width);
+    }
+    return {{bounds.origin.x + left, bounds.origin.y},
+            {std::max(0.0f, right - left), layout_->line_height * static_cast<float>(visible_lines_)}};
 }
 
 // `line` covers bytes from `shift` on; its stops are relative to that. A box ends where the line's

@@ -62,6 +62,9 @@ protected:
 private:
     static layout::MeasureOutput measure(void* self, const layout::MeasureInput& input);
     void build_runs(const text::Font& base);
+    [[nodiscard]] float line_x(float box_width, float line_width) const noexcept;
+    // The extent of the visible lines in a box at `bounds`, for tests that read what a frame shows.
+    [[nodiscard]] Bounds painted_lines(Bounds bounds) const;
     void paint_line(const text::ShapedLine& line, std::size_t shift, Point origin, float line_width, Window& window);
     void paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_width,
                                  float line_height, Window& window);
