@@ -3,6 +3,7 @@
 // inside the box that holds it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,15 +32,9 @@ constexpr std::string_view MARK = "klmnopqrst";
 
 bool takes_text(ui::Role role) {
     using R = ui::Role;
-    switch (role) {
-        case R::TextInput:
-        case R::SearchInput:
-        case R::EmailInput:
-        case R::UrlInput:
-        case R::PasswordInput:
-        case R::MultilineTextInput: return true;
-        default: return false;
-    }
+    for (const R r : {R::TextInput, R::SearchInput, R::EmailInput, R::UrlInput, R::PasswordInput, R::MultilineTextInput})
+        if (role == r) return true;
+    return false;
 }
 
 // Whether the field lies within the page's viewport, so that a click reaches it.
