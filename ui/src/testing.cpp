@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "ui/text/utf8.hpp"
 
 namespace ui {
@@ -29,6 +31,36 @@ TestWindow::TestWindow(Size size) {
 bool TestWindow::shows_text(std::string_view text) {
     const auto& texts = window().painted_texts();
     return std::any_of(texts.begin(), texts.end(), [&](const Window::PaintedText& p) { return p.text.view() == text; });
+}
+
+namespace {
+
+// Whether `inner` lies within `outer`, give or take the pixel glyph positions round to.
+bool lies_within(const Bounds& inner, const Bounds& outer) {
+    constexpr float SLACK = 1;
+    return inner.left() >= outer.left() - SLACK && inner.right() <= outer.right() + SLACK &&
+           inner.top() >= outer.top() - SLACK && inner.bottom() <= outer.bottom() + SLACK;
+}
+
+std::string box_text(const Bounds& b) {
+    return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", b.left(), b.top(), b.size.width, b.size.height);
+}
+
+}  // namespace
+
+std::vector<std::string> TestWindow::texts_past_their_boxes(std::string_view part) {
+    std::vector<std::string> out;
+    for (const Window::PaintedText& p : window().painted_texts()) {
+        if (p.ink.empty() || p.text.view().find(part) == std::string_view::npos) continue;
+        const std::string_view shown = p.text.view().substr(0, text::utf8_char_start(p.text.view(), 40));
+        if (!lies_within(p.ink, p.bounds)) {
+            out.push_back(fmt::format("\"{}\" paints {} past its box {}", shown, box_text(p.ink), box_text(p.bounds)));
+        } else if (p.holder && !lies_within(p.ink, *p.holder)) {
+            out.push_back(fmt::format("\"{}\" paints {} past the box it is drawn in {}", shown, box_text(p.ink),
+                                      box_text(*p.holder)));
+        }
+    }
+    return out;
 }
 
 Window& TestWindow::window() {

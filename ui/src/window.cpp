@@ -623,6 +623,12 @@ bool Window::paints_visibly(Bounds bounds) const noexcept {
            mask.top() <= bounds.bottom();
 }
 
+void Window::add_painted_text(const SharedString& text, Bounds bounds, Bounds lines) {
+    const Bounds ink = lines.intersect(content_mask().bounds);
+    painted_texts_.push_back({text, bounds, ink.empty() ? Bounds{} : ink,
+                              drawn_boxes_.empty() ? std::nullopt : std::optional<Bounds>(drawn_boxes_.back())});
+}
+
 void Window::paint_quad(Quad quad) {
     if (opacities_.back() <= 0) return;
     if (!finite_bounds(quad.bounds)) return;

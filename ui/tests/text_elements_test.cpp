@@ -105,7 +105,7 @@ TEST(TextElement, EmptyTextTakesNoSpace) {
     EXPECT_TRUE(scene.monochrome_sprites().empty());
 }
 
-TEST(TextElement, BreakWordsKeepsALongWordInsideItsBoxButNotBelowItsMinContent) {
+TEST(TextElement, BreakWordsKeepsALongWordInsideItsBoxButNotBelowItsMinContentWhereAnywhereDoes) {
     constexpr std::string_view WORD = "default_selected_keys_of_the_group";
     ui::TestWindow t({400, 300});
     t.render([&](Window&, App&) -> AnyElement {
@@ -120,15 +120,20 @@ TEST(TextElement, BreakWordsKeepsALongWordInsideItsBoxButNotBelowItsMinContent) 
             .line_height(ui::LineHeight::pixels(20))
             .child(div().flex().child(cell("shrinks").min_w(px(0)).child(ui::Text(ui::SharedString(WORD)))))
             .child(div().flex().child(cell("min-content").child(ui::Text(ui::SharedString(WORD)))))
+            .child(div().flex().child(cell("anywhere").wrap_anywhere().child(ui::Text(ui::SharedString(WORD)))))
             .child(div().id("plain").child(ui::Text(ui::SharedString(WORD))));
     });
     const ui::Scene& scene = t.draw();
     // A box that may shrink holds the word on several lines; one whose minimum is its content keeps
-    // the word on one line and grows, as does text without the option.
+    // the word on one line and grows, as does text without the option. Under `anywhere` the content's
+    // minimum is one cluster, so that box shrinks too.
     const auto shrinks = t.bounds_of("shrinks"), min_content = t.bounds_of("min-content"), plain = t.bounds_of("plain");
-    ASSERT_TRUE(shrinks && min_content && plain);
+    const auto anywhere = t.bounds_of("anywhere");
+    ASSERT_TRUE(shrinks && min_content && plain && anywhere);
     EXPECT_EQ(shrinks->size.width, 120);
     EXPECT_GT(shrinks->size.height, 20);
+    EXPECT_EQ(anywhere->size.width, 120);
+    EXPECT_EQ(anywhere->size.height, shrinks->size.height);
     EXPECT_GT(min_content->size.width, 120);
     EXPECT_EQ(min_content->size.height, 20);
     EXPECT_EQ(plain->size.height, 20);

@@ -230,7 +230,7 @@ TEST_F(TextSystemTest, ZeroWidthSpacesAreBreakOpportunitiesButWordsNeverBreak) {
     EXPECT_EQ(overflow->width, overflow->lines[1].width);
 }
 
-TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringJointsThatKeepWordsWhole) {
+TEST_F(TextSystemTest, BreakCodeBreaksOnlyWordsWiderThanTheirLinePreferringJointsThatKeepWordsWhole) {
     const Font mono = text.mono_font();
     const float cell = text.line_width("a", mono, 14);  // every character of the monospace face
     struct Case {
@@ -253,7 +253,7 @@ TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringJoin
              Case{"aa bbbbbbbb", 9, "aa "},                    // a word that fits its own line moves whole
              Case{"ab", 0.5f, "a"},                            // narrower than a character: one per line
          }) {
-        const WrapOptions options{(c.columns + 0.2f) * cell, 20, TextAlign::Left, true};
+        const WrapOptions options{(c.columns + 0.2f) * cell, 20, TextAlign::Left, ui::OverflowWrap::BreakCode};
         const auto wrapped = text.layout(c.text, mono, 14, options);
         ASSERT_GE(wrapped->lines.size(), 2u) << c.text;
         const ShapedLine& first = wrapped->lines[0].line;
@@ -272,6 +272,45 @@ TEST_F(TextSystemTest, BreakWordsBreaksOnlyWordsWiderThanTheirLinePreferringJoin
         const auto whole = text.layout(c.text, mono, 14, {options.width, 20, TextAlign::Left});
         EXPECT_GT(whole->width, *options.width) << c.text;
     }
+}
+
+TEST_F(TextSystemTest, BreakWordAndAnywhereBreakAWordAfterTheLastGraphemeClusterThatFits) {
+    const Font mono = text.mono_font();
+    const float cell = text.line_width("a", mono, 14);
+    const std::string e_acute = "e\xCC\x81";  // two code points, one cluster
+    std::string accents, cyrillic;
+    for (int i = 0; i < 12; ++i) accents += e_acute;
+    for (int i = 0; i < 12; ++i) cyrillic += "\xD0\xB6";  // two bytes a character
+    struct Case {
+        std::string text;
+        float columns;
+        std::string first_line;
+    };
+    for (const Case& c : {
+             Case{"selected_keys_here", 10, "selected_k"},  // no joint preferred: as many as fit
+             Case{"tavin.rowe@example.com", 8, "tavin.ro"},
+             Case{"aa bbbbbbbbbbbb", 9, "aa "},              // a word that cannot fit moves to its own line first
+             Case{accents, 5.5f, accents.substr(0, 5 * e_acute.size())},
+             Case{cyrillic, 3, cyrillic.substr(0, 6)},
+             Case{MIXED_BIDI + "xxxxxxxxxxxxxxxxxxxx", 6, "abc "},
+         }) {
+        for (const ui::OverflowWrap wrap : {ui::OverflowWrap::BreakWord, ui::OverflowWrap::Anywhere}) {
+            const WrapOptions options{(c.columns + 0.2f) * cell, 20, TextAlign::Left, wrap};
+            const auto wrapped = text.layout(c.text, mono, 14, options);
+            ASSERT_GE(wrapped->lines.size(), 2u) << c.text;
+            const ShapedLine& first = wrapped->lines[0].line;
+            EXPECT_EQ(c.text.substr(first.start, first.end - first.start), c.first_line) << c.text;
+            // Every line starts on a cluster boundary and stays within the width.
+            const std::vector<std::size_t> clusters = grapheme_boundaries(c.text);
+            for (const WrappedLine& l : wrapped->lines) {
+                EXPECT_TRUE(std::ranges::binary_search(clusters, std::size_t{l.line.start})) << c.text;
+                EXPECT_LE(l.width, *options.width + 0.01f) << c.text;
+            }
+        }
+    }
+    // A family emoji is one cluster of several code points: the lines break around it, never inside.
+    const auto emoji = text.layout(FAMILY + FAMILY + FAMILY, ui_font, 14, {1.0f, 20, TextAlign::Left, ui::OverflowWrap::BreakWord});
+    EXPECT_EQ(emoji->lines.size(), grapheme_boundaries(FAMILY + FAMILY + FAMILY).size() - 1);
 }
 
 TEST_F(TextSystemTest, DegenerateWidthsNeverCrash) {

@@ -70,7 +70,7 @@ ui::Div body_row(const orvane::ThemeColors& c) {
 // An equal share of the row that wraps its text inside its quarter; an identifier too long for it
 // breaks inside (at "::", "_", "(", "," or "<" where it can), so no text reaches the next column.
 ui::Div& share_cell_into(ui::Div& d) {
-    return d.flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)).break_words();
+    return d.flex_grow(1).flex_shrink(1).flex_basis(ui::relative(0)).min_w(ui::px(0)).break_code_words();
 }
 ui::Div share_cell() {
     ui::Div d;
@@ -130,7 +130,7 @@ ui::AnyElement builder_table_row(const reference::BuilderEntry& entry, const orv
                         .w(ui::px(BUILDER_WIDTHS[i]))
                         .flex_shrink(0)
                         .pr(ui::px(BUILDER_BODY_PAD_R[i]))
-                        .break_words()
+                        .break_code_words()
                         .text_color(i == 3 ? c.muted : c.foreground);
         if (i < 3) d.font_family(mono());
         return d;

@@ -120,6 +120,8 @@ ui::AnyElement para(std::string_view s, ui::App& app) {
         .line_height(ui::LineHeight::pixels(PARA_LINE_HEIGHT))
         .text_color(orvane::ActiveTheme::colors(app).foreground)
         .max_w(ui::px(720))
+        // A readout of what a user typed may hold a word longer than a line.
+        .break_words()
         .child(prose_text(s, app));
 }
 

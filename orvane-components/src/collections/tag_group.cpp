@@ -282,7 +282,10 @@ ui::AnyElement chip(const std::shared_ptr<const Frame>& frp, std::size_t i, cons
                       .text_size(fr.metrics.text_size)
                       .line_height(ui::LineHeight::pixels(fr.metrics.line_height))
                       .font_weight(ui::FontWeight::medium())
-                      .whitespace_nowrap()
+                      // A tag keeps its label on one line while the list has room for it; a label wider
+                      // than the whole list wraps inside the tag, breaking a long word anywhere.
+                      .max_w(ui::relative(1))
+                      .wrap_anywhere()
                       .text_color(look.text);
     box = a11y_named(std::move(box), a11y::Role::Row, a11y::Name::labelled(tag.label()));
     if (selectable) box = a11y_selected(std::move(box), selected);
@@ -418,6 +421,7 @@ ui::AnyElement TagGroup::render(ui::Window& window, ui::App& app) && {
                        .text_size(12)
                        .line_height(ui::LineHeight::pixels(16))
                        .text_color(fr.colors.muted)
+                       .break_words()
                        .child(ui::Text(*fr.f.description)));
     return util::apply_sx(std::move(root), sx);
 }

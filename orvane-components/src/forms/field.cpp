@@ -19,6 +19,7 @@ ui::Div small_text(ui::SharedString text, ui::Hsla colour) {
         .text_size(12)
         .line_height(ui::LineHeight::pixels(16))
         .text_color(colour)
+        .break_words()
         .child(ui::Text(std::move(text)));
 }
 

@@ -100,4 +100,9 @@ ui::Div section_caption(ui::SharedString text, ui::Hsla muted) {
         .child(ui::Text(std::move(text)));
 }
 
+ui::Div& fit_row_text(ui::Div& row, bool fixed_height) {
+    if (fixed_height) return row.truncate();
+    return row.whitespace_normal().break_words();
+}
+
 }  // namespace orvane

@@ -30,7 +30,7 @@ ui::Div field_width(ui::Div root, bool full_width, std::optional<float> own, std
 }
 
 ui::Div field_message(ui::AnyElement message) {
-    return ui::div().w(ui::px(0)).min_w(ui::relative(1)).child(std::move(message));
+    return ui::div().w(ui::px(0)).min_w(ui::relative(1)).break_words().child(std::move(message));
 }
 
 std::optional<ui::Hsla> field_ring_color(bool is_invalid, bool focused, bool show_focus_ring, const ui::App& app) {

@@ -312,9 +312,6 @@ struct FontFeature {
 };
 
 enum class WhiteSpace : std::uint8_t { Normal, Nowrap };
-// `BreakWord`: a word wider than its line breaks inside rather than overflowing (min-content sizes
-// still keep words whole).
-enum class OverflowWrap : std::uint8_t { Normal, BreakWord };
 enum class TextOverflow : std::uint8_t { Clip, Ellipsis };
 
 struct UnderlineStyle {
@@ -695,8 +692,12 @@ public:
     UI_SETTER(D, font_features(std::vector<FontFeature> f), txt().font_features = std::move(f))
     UI_SETTER(D, whitespace_nowrap(), txt().white_space = WhiteSpace::Nowrap)
     UI_SETTER(D, whitespace_normal(), txt().white_space = WhiteSpace::Normal)
-    // Words too wide for the box break inside instead of overflowing it.
+    // What a word too wide for the box does (OverflowWrap): overflow it, or break inside.
+    UI_SETTER(D, overflow_wrap(OverflowWrap v), txt().overflow_wrap = v)
+    UI_SETTER(D, wrap_normal(), txt().overflow_wrap = OverflowWrap::Normal)
     UI_SETTER(D, break_words(), txt().overflow_wrap = OverflowWrap::BreakWord)
+    UI_SETTER(D, wrap_anywhere(), txt().overflow_wrap = OverflowWrap::Anywhere)
+    UI_SETTER(D, break_code_words(), txt().overflow_wrap = OverflowWrap::BreakCode)
     // One line, cut with "…".
     UI_SETTER(D, truncate(), txt().white_space = WhiteSpace::Nowrap; txt().text_overflow = TextOverflow::Ellipsis)
     UI_SETTER(D, line_clamp(std::uint32_t lines), txt().line_clamp = lines; txt().text_overflow = TextOverflow::Ellipsis)

@@ -233,14 +233,20 @@ public:
     // ---- painted text, for tests that read what a frame shows. Off unless a test window turns it on.
     struct PaintedText {
         SharedString text;
-        Bounds bounds;
+        Bounds bounds;               // the text element's box
+        Bounds ink;                  // the extent of its painted lines, within the clip (empty when hidden)
+        std::optional<Bounds> holder;  // the nearest enclosing box that painted a background or border
     };
     void record_painted_text(bool on) noexcept { records_painted_text_ = on; }
     [[nodiscard]] bool records_painted_text() const noexcept { return records_painted_text_; }
     // The texts of the last frame's text elements, in paint order (empty while recording is off).
     [[nodiscard]] const std::vector<PaintedText>& painted_texts() const noexcept { return painted_texts_; }
-    // Called by text elements as they paint, while recording is on.
-    void add_painted_text(const SharedString& text, Bounds bounds) { painted_texts_.push_back({text, bounds}); }
+    // Called by text elements as they paint, while recording is on; `lines` is the extent of their
+    // lines before clipping.
+    void add_painted_text(const SharedString& text, Bounds bounds, Bounds lines);
+    // Called by boxes that paint a background or border around their children, while recording is on.
+    void push_drawn_box(Bounds bounds) { drawn_boxes_.push_back(bounds); }
+    void pop_drawn_box() { drawn_boxes_.pop_back(); }
 
     static constexpr std::uint32_t NO_NODE = 0xffffffffu;
 
@@ -649,6 +655,7 @@ private:
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     bool records_painted_text_ = false;
     std::vector<PaintedText> painted_texts_;
+    std::vector<Bounds> drawn_boxes_;  // while recording painted text
     std::vector<std::function<void(Window&, App&)>> after_frame_;
     std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
     // The platform's input method holds composing text it has not committed.

@@ -161,7 +161,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     line_height_ = sanitize_length(style.line_height_px(rem));
     color_ = style.color;
     wrap_ = style.white_space == WhiteSpace::Normal;
-    break_words_ = style.overflow_wrap == OverflowWrap::BreakWord;
+    overflow_wrap_ = style.overflow_wrap;
     ellipsis_ = style.text_overflow == TextOverflow::Ellipsis;
     line_clamp_ = style.line_clamp;
     align_ = style.text_align;
@@ -175,7 +175,7 @@ layout::NodeId TextLeaf::request_layout(Window& window, App& app) {
     content_hash_ = system_->content_hash(text_.view(), runs_);
     const std::uint64_t key = measure_key(content_hash_, font_size_, line_height_, align_,
                                           static_cast<std::uint64_t>(wrap_) | static_cast<std::uint64_t>(ellipsis_) << 1 |
-                                              static_cast<std::uint64_t>(break_words_) << 2,
+                                              static_cast<std::uint64_t>(overflow_wrap_) << 2,
                                           line_clamp_ ? *line_clamp_ + 1ull : 0ull);
     // Every leaf has the default box style: converted once.
     static const layout::Style leaf_style = Style().to_layout();
@@ -191,10 +191,12 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     options.align = t.align_;
     if (t.wrap_) {
         options.width = text::wrap_width(input);
-        // Words stay whole for min-content, so a breakable word never makes its box narrower.
+        // Words stay whole for min-content unless they may break anywhere: under break-word a breakable
+        // word never makes its box narrower.
         const bool min_content =
             std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
-        options.break_words = t.break_words_ && !min_content;
+        options.overflow_wrap = min_content && t.overflow_wrap_ != OverflowWrap::Anywhere ? OverflowWrap::Normal
+                                                                                         : t.overflow_wrap_;
     }
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options, t.content_hash_);
     std::size_t lines = laid->lines.size();
@@ -216,7 +218,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
     options.line_height = line_height_;
     options.align = align_;
     if (wrap_) options.width = width;
-    options.break_words = wrap_ && break_words_;
+    if (wrap_) options.overflow_wrap = overflow_wrap_;
     layout_ = system_->layout(text_.view(), runs_, font_size_, options, content_hash_);
     visible_lines_ = layout_->lines.size();
     const bool clamped = line_clamp_ && *line_clamp_ > 0 && visible_lines_ > *line_clamp_;
@@ -238,7 +240,7 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
 
 void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     if (!layout_) return;
-    if (window.records_painted_text()) window.add_painted_text(text_, bounds);
+    if (window.records_painted_text()) window.add_painted_text(text_, bounds, painted_lines(bounds));
     // Colour and decorations are paint properties: a hovered or pressed ancestor restyles them.
     const TextStyle& style = window.text_style();
     color_ = style.color;
@@ -266,13 +268,7 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
             shift = cut_[i].second;
             line_width = line->width;
         }
-        float x = 0;
-        switch (align_) {
-            case text::TextAlign::Left: break;
-            case text::TextAlign::Center: x = (bounds.size.width - line_width) / 2; break;
-            case text::TextAlign::Right: x = bounds.size.width - line_width; break;
-        }
-        const Point top{bounds.origin.x + x, bounds.origin.y + l.y};
+        const Point top{bounds.origin.x + line_x(bounds.size.width, line_width), bounds.origin.y + l.y};
         if (background_) {
             Quad q;
             q.bounds = {top, {line_width, layout_->line_height}};
@@ -283,6 +279,29 @@ void TextLeaf::paint(Bounds bounds, Window& window, App&) {
         const float baseline = (layout_->line_height - (line->ascent + line->descent)) / 2 + line->ascent;
         paint_line(*line, shift, {top.x, top.y + baseline}, line_width, window);
     }
+}
+
+float TextLeaf::line_x(float box_width, float line_width) const noexcept {
+    switch (align_) {
+        case text::TextAlign::Left: break;
+        case text::TextAlign::Center: return (box_width - line_width) / 2;
+        case text::TextAlign::Right: return box_width - line_width;
+    }
+    return 0;
+}
+
+Bounds TextLeaf::painted_lines(Bounds bounds) const {
+    if (!layout_ || visible_lines_ == 0) return {bounds.origin, {}};
+    float left = bounds.size.width, right = 0;
+    for (std::size_t i = 0; i < visible_lines_; ++i) {
+        const bool cut = i < cut_.size() && cut_[i].first;
+        const float width = cut ? cut_[i].first->width : layout_->lines[i].width;
+        const float x = line_x(bounds.size.width, width);
+        left = std::min(left, x);
+        right = std::max(right, x + width);
+    }
+    return {{bounds.origin.x + left, bounds.origin.y},
+            {std::max(0.0f, right - left), layout_->line_height * static_cast<float>(visible_lines_)}};
 }
 
 // `line` covers bytes from `shift` on; its stops are relative to that. A box ends where the line's

@@ -32,7 +32,7 @@ struct KeyView {
     std::span<const RunRef> runs;
     float size = 0;
     float a = 0, b = 0;  // lines: the truncation width; layouts: the wrap width and the line height
-    std::uint8_t flags = 0;  // lines: the Kind; layouts: the alignment, and 0x10 under break_words
+    std::uint8_t flags = 0;  // lines: the Kind; layouts: the alignment and the word break (word_break_flags)
     std::string_view extra;  // the ellipsis of a truncated line
 };
 
@@ -72,6 +72,17 @@ std::size_t hash_key(const KeyView& k, std::size_t content) noexcept {
 }
 
 std::size_t hash_key(const KeyView& k) noexcept { return hash_key(k, hash_content(k.text, k.runs)); }
+
+// A layout key's bits for how words break: BreakWord and Anywhere lay out alike at any width.
+unsigned word_break_flags(OverflowWrap w) noexcept {
+    switch (w) {
+        case OverflowWrap::Normal: return 0;
+        case OverflowWrap::BreakWord:
+        case OverflowWrap::Anywhere: return 0x10;
+        case OverflowWrap::BreakCode: return 0x20;
+    }
+    return 0;
+}
 
 bool same_float(float x, float y) noexcept { return x == y || (std::isnan(x) && std::isnan(y)); }
 
@@ -350,7 +361,7 @@ struct TextSystem::Impl {
                                                const WrapOptions& options,
                                                std::optional<std::size_t> content = std::nullopt);
     void wrap_paragraph(std::string_view text, std::size_t start, std::size_t end,
-                        std::span<const ResolvedRun> runs, float size, float width, bool break_words,
+                        std::span<const ResolvedRun> runs, float size, float width, OverflowWrap overflow_wrap,
                         WrappedText& out);
     float trimmed_width(std::string_view text, const ShapedLine& line) const;
     const GlyphEntry& rasterize(const GlyphKey& key);
@@ -393,8 +404,8 @@ float TextSystem::Impl::trimmed_width(std::string_view text, const ShapedLine& l
 }
 
 void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, std::size_t end,
-                                      std::span<const ResolvedRun> runs, float size, float width, bool break_words,
-                                      WrappedText& out) {
+                                      std::span<const ResolvedRun> runs, float size, float width,
+                                      OverflowWrap overflow_wrap, WrappedText& out) {
     auto emit = [&](ShapedLine&& l) {
         WrappedLine w;
         w.width = trimmed_width(text, l);
@@ -462,9 +473,10 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
     };
 
     constexpr std::size_t none = std::string_view::npos;
-    // Where a word of [a, b) too wide for a line breaks: after the longest head that fits, at the
-    // last of its best-ranked joints if it has one, and after one grapheme at least so that every line
-    // advances.
+    const bool at_joints = overflow_wrap == OverflowWrap::BreakCode;
+    // Where a word of [a, b) too wide for a line breaks: after the longest head of grapheme clusters
+    // that fits (for code, at the last of its best-ranked joints if it has one), and after one cluster
+    // at least so that every line advances.
     auto word_break = [&](std::size_t a, std::size_t b) {
         const std::size_t first = stop_at(a);
         std::size_t cut = none, preferred = none;
@@ -472,7 +484,7 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
         for (std::size_t i = first + 1; i < stops.size() && stops[i].start < b; ++i) {
             if (cut != none && before[i] - before[first] > width + 0.01f) break;
             cut = stops[i].start;
-            if (before[i] - before[first] > width + 0.01f) continue;
+            if (!at_joints || before[i] - before[first] > width + 0.01f) continue;
             if (const int rank = word_break_rank(text, cut); rank > 0 && rank >= preferred_rank) {
                 preferred = cut;
                 preferred_rank = rank;
@@ -493,9 +505,9 @@ void TextSystem::Impl::wrap_paragraph(std::string_view text, std::size_t start, 
             continue;
         }
         // `at` overflows: end the line at the last opportunity that fitted or, when even the first
-        // word is too wide, inside it under `break_words` and after it otherwise.
+        // word is too wide, inside it if words may break and after it otherwise.
         std::size_t cut = fit;
-        if (cut == none) cut = break_words ? word_break(line_start, at) : at;
+        if (cut == none) cut = overflow_wrap != OverflowWrap::Normal ? word_break(line_start, at) : at;
         if (cut >= end) break;
         emit(make_line(line_start, cut));
         line_start = cut;
@@ -513,8 +525,7 @@ std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view te
     // An infinite or NaN width means no wrapping; a negative one wraps at every opportunity.
     if (options.width && std::isfinite(*options.width)) width = std::max(0.0f, *options.width);
     const float line_height_option = std::isfinite(options.line_height) ? options.line_height : 0.0f;
-    const auto flags =
-        static_cast<std::uint8_t>(static_cast<unsigned>(options.align) | (options.break_words ? 0x10u : 0u));
+    const auto flags = static_cast<std::uint8_t>(static_cast<unsigned>(options.align) | word_break_flags(options.overflow_wrap));
     const KeyView view{text, runs, size, width, line_height_option, flags, {}};
     const std::size_t h = hash_key(view, content ? *content : hash_content(text, runs));
     if (auto hit = layouts.find(h, view, frame)) return hit;
@@ -527,7 +538,7 @@ std::shared_ptr<const WrappedText> TextSystem::Impl::wrapped(std::string_view te
     for (std::size_t start = 0;;) {
         const std::size_t nl = text.find('\n', start);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        wrap_paragraph(text, start, end, resolved, size, width, options.break_words, *out);
+        wrap_paragraph(text, start, end, resolved, size, width, options.overflow_wrap, *out);
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }

@@ -83,4 +83,11 @@ struct PressOutcome {
 // 16 px line in the muted colour, padded 8 px at the sides, 6 px above and 4 px below.
 [[nodiscard]] ui::Div section_caption(ui::SharedString text, ui::Hsla muted);
 
+// Fits the text of a row (a list box option, a menu item, a picker option), the caller's row content
+// included, into the room the row leaves it before its selection indicator or shortcut: lines wrap there,
+// a word too long for a line breaking inside, so no text runs under the indicator. A row of a fixed
+// height (a virtualised list) has room for its lines as they are, which end in "…" instead. Set on the
+// row; the box holding the text must be free to shrink below it (min-width 0).
+ui::Div& fit_row_text(ui::Div& row, bool fixed_height);
+
 }  // namespace orvane

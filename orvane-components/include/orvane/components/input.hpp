@@ -364,6 +364,10 @@ struct MultilineBody {
 
 namespace input {
 
+// How a paragraph wraps inside the field's width: a word too long for a line breaks between grapheme
+// clusters, as in a browser's text area. Whatever lays a paragraph out again to hit-test it uses this.
+inline constexpr ui::OverflowWrap PARAGRAPH_WRAP = ui::OverflowWrap::BreakWord;
+
 // The value split at newlines into paragraphs, each wrapping inside the field's width and drawn from
 // one layout, with the caret (when focused and nothing is selected) or the selection highlight.
 [[nodiscard]] ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app);

@@ -50,22 +50,6 @@ struct TooltipMeasureKey {
     friend bool operator==(const TooltipMeasureKey&, const TooltipMeasureKey&) = default;
 };
 
-using TooltipWordMeasurer = std::function<float(std::string_view)>;
-
-// The text with a zero-width space between neighbouring grapheme clusters when neither is white space
-// nor already a zero-width space; everything else stays exactly as it was.
-[[nodiscard]] std::string tooltip_text_with_break_opportunities(std::string_view text);
-
-struct TooltipDisplayText {
-    std::string text;
-    bool wraps = false;
-};
-// What the tip shows under a width cap: the text unchanged when it fits; otherwise it wraps, and only
-// words wider than the available text width receive break opportunities.
-[[nodiscard]] TooltipDisplayText tooltip_display_content_for_width(std::string_view text, float natural_width,
-                                                                   float max_width, float available_text_width,
-                                                                   const TooltipWordMeasurer& measure_word);
-
 // The widest line of the text in the window's current font at `text_size`.
 [[nodiscard]] float measure_tooltip_text_width(ui::Window& window, std::string_view text, float text_size);
 // Twice the border width when the theme draws overlay hairlines, else 0.

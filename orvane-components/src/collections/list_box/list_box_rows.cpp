@@ -5,6 +5,7 @@
 #include "list_box_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
+#include "orvane/components/collection.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
@@ -105,14 +106,16 @@ ui::Div indicator_slot(ui::AnyElement content) {
 }
 
 // The end slot: the caller's indicator on every row, else the tick on a selected row of a selecting
-// list, else the shortcut. The indicator is out of the flex flow, so a long label never moves it.
+// list, else the shortcut. The indicator is out of the flex flow, so a long label never moves it, and
+// every row of a selecting list keeps its room, so selecting a row never reflows its text.
 void end_slot(ui::Div& row, const Frame& fr, const ListBoxItem::Option& o, const OptionFacts& facts) {
+    const bool selecting = fr.f.selection_mode != SelectionMode::None;
+    if (fr.f.indicator || selecting) row.pr(ui::px(INDICATOR_END_PADDING));
     if (fr.f.indicator) {
-        row.pr(ui::px(INDICATOR_END_PADDING)).child(indicator_slot(fr.f.indicator(facts.selected)));
-    } else if (facts.selected && fr.f.selection_mode != SelectionMode::None) {
+        row.child(indicator_slot(fr.f.indicator(facts.selected)));
+    } else if (facts.selected && selecting) {
         const ui::Hsla tick = facts.danger ? fr.colors.danger.color : fr.colors.default_.foreground;
-        row.pr(ui::px(INDICATOR_END_PADDING))
-            .child(indicator_slot(ui::Svg().path(icons::CHECK).color(tick).size(ui::px(16)).flex_shrink_0()));
+        row.child(indicator_slot(ui::Svg().path(icons::CHECK).color(tick).size(ui::px(16)).flex_shrink_0()));
     } else if (o.shortcut) {
         row.child(Kbd().variant(KbdVariant::Light).child(ui::Text(*o.shortcut)));
     }
@@ -185,6 +188,7 @@ ui::AnyElement option_row(const std::shared_ptr<const Frame>& frp, const ListBox
     }
     if (o.icon)
         row.child(ui::Svg().path(*o.icon).color(colour).size(ui::px(util::FIELD_ICON)).flex_shrink_0());
+    fit_row_text(row, fixed_height.has_value());
     row.child(option_content(fr, o, facts, slot, app));
     end_slot(row, fr, o, facts);
     row = option_a11y(std::move(row), fr, o, facts, index);

@@ -520,6 +520,7 @@ ui::AnyElement item_row(const PanelPtr& pp, std::size_t index, const MenuItem::I
     if (s.highlighted && s.highlight_fg) row.bg(p.m.row_hover_bg).text_color(*s.highlight_fg);
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.is_cursor, app), true, soft, {}, app);
 
+    fit_row_text(row, false);
     std::optional<ui::AnyElement> cell = indicator_cell(p, item, s);
     if (cell && !s.has_submenu) row.child(std::move(*cell));
     if (std::optional<ui::AnyElement> lead = leading(p, item, s)) row.child(std::move(*lead));

@@ -182,7 +182,9 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
                        .items_center()
                        .gap(ui::px(6))
                        .px(ui::px(CELL_PADDING_X))
-                       .py(ui::px(12));
+                       .py(ui::px(12))
+                       // A word longer than the column wraps in it rather than widening the column.
+                       .wrap_anywhere();
     if (ctx.secondary) cell.border_b(1).border_color(ctx.cell_separator);
     const bool row_header = c < ctx.row_header_columns.size() && ctx.row_header_columns[c];
     if (row_header) cell.font_weight(ui::FontWeight::medium());

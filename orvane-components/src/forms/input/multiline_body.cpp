@@ -55,7 +55,8 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
     bool caret_placed = false;
     for_each_paragraph(body.value, [&](const Paragraph& p) {
         const std::size_t end = p.first_char + p.chars;
-        ui::EditableText text = ui::EditableText(ui::SharedString(p.text)).w_full().min_w(ui::px(0));
+        ui::EditableText text =
+            ui::EditableText(ui::SharedString(p.text)).w_full().min_w(ui::px(0)).overflow_wrap(PARAGRAPH_WRAP);
         if (body.selection) {
             const std::size_t from = std::max(body.selection->start, p.first_char);
             const std::size_t to = std::min(body.selection->end, end);
@@ -128,6 +129,7 @@ std::optional<std::size_t> char_at_point(std::string_view value, ui::Point point
         ui::text::WrapOptions wrap;
         wrap.width = std::max(frame.size.width, 1.0f);
         wrap.line_height = line_height;
+        wrap.overflow_wrap = PARAGRAPH_WRAP;
         const auto laid = ui::text_system(window.app()).layout(p.text, font, font_size, wrap);
         if (!laid || laid->lines.empty()) return false;
         const std::size_t byte = laid->index_for_point({point.x - frame.left(), point.y - frame.top()});

@@ -145,6 +145,7 @@ std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range ran
     ui::text::WrapOptions wrap;
     wrap.line_height = LINE_HEIGHT;
     wrap.width = std::max(frame.size.width, 1.0f);
+    wrap.overflow_wrap = input::PARAGRAPH_WRAP;
     const auto laid = ui::text_system(app).layout(line, o_.font, o_.text_size, wrap);
     if (!laid || laid->lines.empty()) return std::nullopt;
     const std::size_t length = end > start ? end - start : 0;

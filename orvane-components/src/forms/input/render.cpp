@@ -344,7 +344,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     }
     if (in_group) {
         const float side = f_.group_padding_x.value_or(PADDING_X);
-        box.flex_1().pl(ui::px(f_.in_group->first ? 0 : side)).pr(ui::px(f_.in_group->second ? 0 : side));
+        // The group's width holds the field: a long value scrolls inside it rather than widening it.
+        box.flex_1().min_w(ui::px(0)).pl(ui::px(f_.in_group->first ? 0 : side)).pr(ui::px(f_.in_group->second ? 0 : side));
     } else {
         box.px(ui::px(padding_x)).rounded(radius);
     }
@@ -450,7 +451,13 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     if (in_group) box = util::apply_sx(std::move(box), sx_slot());
     if (enabled) box = util::record_focus_bounds(std::move(box), focus, window, app);
     if (f_.multiline) {
-        box = util::field_ring_carrier(std::move(box), in_group || bare ? std::nullopt : ring, radius, app).w_full();
+        box = util::field_ring_carrier(std::move(box), in_group || bare ? std::nullopt : ring, radius, app);
+        // In a group the field takes the room its addons leave, not the whole group's width.
+        if (in_group) {
+            box.flex_1().min_w(ui::px(0));
+        } else {
+            box.w_full();
+        }
     }
     ui::AnyElement field;
     if (f_.field_anchor) {

@@ -146,7 +146,8 @@ std::optional<ui::AnyElement> field_error_panel(const ui::ElementId& id, std::op
                         .px(ui::px(4))
                         .text_size(12)
                         .line_height(ui::LineHeight::pixels(16))
-                        .text_color(ActiveTheme::colors(app).danger.color);
+                        .text_color(ActiveTheme::colors(app).danger.color)
+                        .break_words();
     ui::Div body = ui::div().flex_shrink_0().child(ui::Text(text));
     return collapsible_panel_with_motions(panel_id, message.has_value(), std::move(panel), std::move(body),
                                           Motion::FIELD_ERROR_HEIGHT, Motion::FIELD_ERROR_OPACITY, window, app);

@@ -101,6 +101,7 @@ ui::Div text_column(const ToastData& t, ui::Hsla title_color, ui::Hsla muted, bo
                          .flex_col()
                          .flex_1()
                          .min_w(ui::px(0))
+                         .break_words()
                          .when(collapsed_behind, [](ui::Div d) { return std::move(d).opacity(0); })
                          .child(ui::div()
                                     .text_size(14)

@@ -10,61 +10,9 @@
 #include "orvane/theme/provider.hpp"
 #include "ui/drawing/drawing.hpp"
 #include "ui/text/text_elements.hpp"
-#include "ui/text/unicode.hpp"
-#include "ui/text/utf8.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
-
-namespace {
-
-constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
-
-bool is_break_neutral(char32_t ch) noexcept { return ui::text::is_white_space(ch) || ch == ZERO_WIDTH_SPACE; }
-
-}  // namespace
-
-std::string tooltip_text_with_break_opportunities(std::string_view text) {
-    const std::vector<std::size_t> bounds = ui::text::grapheme_boundaries(text);
-    std::string out;
-    out.reserve(text.size() * 4);
-    for (std::size_t i = 0; i + 1 < bounds.size(); ++i) {
-        const std::string_view cluster = text.substr(bounds[i], bounds[i + 1] - bounds[i]);
-        out.append(cluster);
-        if (i + 2 >= bounds.size()) break;
-        // A cluster counts by its base character; the next cluster by its first.
-        const char32_t here = ui::text::decode_utf8(cluster, 0).ch;
-        const char32_t next = ui::text::decode_utf8(text, bounds[i + 1]).ch;
-        if (!is_break_neutral(here) && !is_break_neutral(next)) ui::text::append_utf8(out, ZERO_WIDTH_SPACE);
-    }
-    return out;
-}
-
-TooltipDisplayText tooltip_display_content_for_width(std::string_view text, float natural_width, float max_width,
-                                                     float available_text_width,
-                                                     const TooltipWordMeasurer& measure_word) {
-    if (natural_width <= max_width) return {std::string(text), false};
-    TooltipDisplayText out{{}, true};
-    out.text.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const bool white = ui::text::is_white_space(ui::text::decode_utf8(text, i).ch);
-        std::size_t end = i;
-        while (end < text.size()) {
-            const ui::text::Decoded d = ui::text::decode_utf8(text, end);
-            if (ui::text::is_white_space(d.ch) != white) break;
-            end += d.length;
-        }
-        const std::string_view run = text.substr(i, end - i);
-        if (!white && measure_word(run) > available_text_width) {
-            out.text += tooltip_text_with_break_opportunities(run);
-        } else {
-            out.text.append(run);
-        }
-        i = end;
-    }
-    return out;
-}
 
 float measure_tooltip_text_width(ui::Window& window, std::string_view text, float text_size) {
     return util::shape_multiline_max_width(text, window.text_style().font_family, text_size, window);
@@ -119,7 +67,6 @@ ui::Div build_tooltip_surface(TooltipSurfaceSpec spec, ui::Window& window, ui::A
     const float line_height = util::leading_for(spec.text_size).value_or(16.0f);
     const float chrome_width = 2 * spec.padding + tooltip_hairline_width(app);
     const float max_width = spec.max_width >= 0 ? spec.max_width : 0.0f;
-    const float available_text_width = max_width - chrome_width >= 0 ? max_width - chrome_width : 0.0f;
 
     ui::Div surface = ui::div()
                           .id(element_id::scoped(spec.key, "tip"))
@@ -134,13 +81,15 @@ ui::Div build_tooltip_surface(TooltipSurfaceSpec spec, ui::Window& window, ui::A
     if (spec.body) {
         surface.max_w(ui::px(max_width)).child(std::move(*spec.body));
     } else {
-        const auto measure = [&](std::string_view s) { return measure_tooltip_text_width(window, s, spec.text_size); };
-        const float natural = measure(spec.content) + chrome_width;
-        TooltipDisplayText shown =
-            tooltip_display_content_for_width(spec.content, natural, max_width, available_text_width, measure);
-        surface.w(ui::px(shown.wraps ? max_width : natural));
-        if (!shown.wraps) surface.whitespace_nowrap();
-        surface.child(ui::Text(ui::SharedString(std::move(shown.text))));
+        // A text wider than the cap wraps at exactly the cap, a word too long for a line breaking
+        // between grapheme clusters.
+        const float natural = measure_tooltip_text_width(window, spec.content, spec.text_size) + chrome_width;
+        if (natural <= max_width) {
+            surface.w(ui::px(natural)).whitespace_nowrap();
+        } else {
+            surface.w(ui::px(max_width)).break_words();
+        }
+        surface.child(ui::Text(spec.content));
     }
     if (layout.overlay_hairline) surface.border(layout.border_width).border_color(*layout.overlay_hairline);
     surface.shadow(ui::BoxShadows(std::span<const ui::BoxShadow>(layout.overlay_shadow)));

@@ -38,7 +38,7 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
         picker::option_mark(fr.f.item_indicator, selected, true, fr.colors.accent.color);
     ui::Div r = picker::option_box(element_id::scoped(element_id::scoped(list_id, "opt"), item.key().view()),
                                    fr.f.row_padding_x.value_or(10), fr.f.row_padding_y.value_or(6),
-                                   mark.has_value(), fr.f.row_font_family, radius);
+                                   picker::carries_marks(fr.f.item_indicator, true), fr.f.row_font_family, radius);
     r.w_full().text_color(selected ? fr.colors.accent.color : fr.colors.foreground);
     if (disabled) {
         r.opacity(fr.layout.disabled_opacity);

@@ -358,6 +358,7 @@ std::pair<ui::AnyElement, ui::SharedString> trigger_value(Frame& fr, ui::App& ap
                            .flex_1()
                            .min_w(ui::px(0))
                            .whitespace_normal()
+                           .break_words()
                            .text_color(value.is_placeholder ? fr.colors.field.placeholder : fr.colors.field.foreground)
                            .child(ui::Text(value.is_placeholder ? placeholder : value.selected_text));
     const ui::SharedString text = value.selected_text;

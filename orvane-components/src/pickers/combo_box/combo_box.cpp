@@ -542,6 +542,7 @@ std::optional<ui::AnyElement> value_row(Frame& fr) {
                                  .w_full()
                                  .min_w(ui::px(0))
                                  .whitespace_normal()
+                                 .break_words()
                                  .text_size(util::FIELD_TEXT)
                                  .line_height(ui::LineHeight::pixels(20))
                                  .text_color(fr.colors.field.foreground)

@@ -49,8 +49,8 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
         picker::option_mark(fr.f.indicator, selected, fr.multiple, fr.colors.accent.color);
     ui::Div row =
         picker::option_box(element_id::scoped(element_id::scoped(fr.base, "item"), item.key().view()),
-                           fr.f.row_padding_x.value_or(8), fr.f.row_padding_y.value_or(6), mark.has_value(),
-                           fr.f.row_font_family, radius);
+                           fr.f.row_padding_x.value_or(8), fr.f.row_padding_y.value_or(6),
+                           picker::carries_marks(fr.f.indicator, fr.multiple), fr.f.row_font_family, radius);
     if (disabled) {
         row.opacity(fr.layout.disabled_opacity);
     } else if (!fr.f.is_read_only) {

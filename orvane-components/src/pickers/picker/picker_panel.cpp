@@ -71,7 +71,7 @@ std::optional<ui::AnyElement> option_mark(const SelectIndicator& indicator, bool
     return std::nullopt;
 }
 
-ui::Div option_box(ui::ElementId id, float padding_x, float padding_y, bool has_mark,
+ui::Div option_box(ui::ElementId id, float padding_x, float padding_y, bool marks,
                    const std::optional<ui::SharedString>& font_family, float radius) {
     ui::Div row = ui::div()
                       .id(std::move(id))
@@ -87,7 +87,7 @@ ui::Div option_box(ui::ElementId id, float padding_x, float padding_y, bool has_
                       .text_size(util::FIELD_TEXT)
                       .line_height(ui::LineHeight::pixels(20))
                       .relative();
-    if (has_mark) row.pr(ui::px(MARK_GUTTER));
+    if (marks) row.pr(ui::px(MARK_GUTTER));
     if (font_family) row.font_family(*font_family);
     return row;
 }
@@ -102,7 +102,7 @@ ui::Div option_content(ui::Div row, const ui::SharedString& label, std::optional
                        const OptionState& state, float radius, ui::App& app) {
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(state.is_cursor, app), false,
                                         radius, {}, app);
-    row.child(ui::div().flex_grow().min_w(ui::px(0)).whitespace_normal().child(ui::Text(label)));
+    row.child(ui::div().flex_grow().min_w(ui::px(0)).child(ui::Text(label)));
     if (mark) row.child(std::move(*mark));
     row = a11y_named(std::move(row), a11y::Role::ListBoxOption, a11y::Name::labelled(label));
     row = a11y_selected(std::move(row), state.selected);
@@ -114,6 +114,7 @@ ui::Div option_content(ui::Div row, const ui::SharedString& label, std::optional
 
 ui::AnyElement option_slot(ui::Div row, std::optional<float> fixed_height, const ui::SharedString* heading,
                            const ThemeColors& colors) {
+    fit_row_text(row, fixed_height.has_value());
     ui::Div slot = ui::div().flex().flex_col();
     if (fixed_height) slot.h(ui::px(*fixed_height)).w_full();
     if (heading) slot.child(section_heading(colors, *heading));

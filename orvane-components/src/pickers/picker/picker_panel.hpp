@@ -63,15 +63,20 @@ struct PanelPlacement {
 
 // ---- option rows of the combo box and the autocomplete
 
-inline constexpr float MARK_GUTTER = 28;  // a row's end padding when it carries a mark
+inline constexpr float MARK_GUTTER = 28;  // a row's end padding when its list carries marks
 
 // The end of a row: the caller's indicator on every row, else the built-in check on a selected row
 // when `checks` is on.
 [[nodiscard]] std::optional<ui::AnyElement> option_mark(const SelectIndicator& indicator, bool selected,
                                                         bool checks, ui::Hsla accent);
+// Whether a list's rows may carry a mark (option_mark): then every row keeps room for one, so that
+// selecting a row never reflows its label.
+[[nodiscard]] inline bool carries_marks(const SelectIndicator& indicator, bool checks) {
+    return static_cast<bool>(indicator) || checks;
+}
 // An option row's box: its id, at least the field's height, the padding, the field's text metrics,
-// room at its end for a mark, and the rows' font when one is set.
-[[nodiscard]] ui::Div option_box(ui::ElementId id, float padding_x, float padding_y, bool has_mark,
+// room at its end for a mark when the list carries marks, and the rows' font when one is set.
+[[nodiscard]] ui::Div option_box(ui::ElementId id, float padding_x, float padding_y, bool marks,
                                  const std::optional<ui::SharedString>& font_family, float radius);
 // A row the pointer may pick: the pointer cursor and `hover` under it.
 [[nodiscard]] ui::Div option_pointer(ui::Div row, ui::Hsla hover, ui::App& app);
@@ -87,7 +92,7 @@ struct OptionState {
                                      std::optional<ui::AnyElement> mark, const OptionState& state,
                                      float radius, ui::App& app);
 // The slot a row sits in: a virtual list's fixed row height, and the heading of a section starting at
-// the row.
+// the row. The row's text fits the room beside its mark (fit_row_text).
 [[nodiscard]] ui::AnyElement option_slot(ui::Div row, std::optional<float> fixed_height,
                                          const ui::SharedString* heading, const ThemeColors& colors);
 

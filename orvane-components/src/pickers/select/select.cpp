@@ -494,6 +494,7 @@ ui::AnyElement trigger_value(Frame& fr) {
                            .flex_1()
                            .min_w(ui::px(0))
                            .whitespace_normal()
+                           .break_words()
                            .text_color(placeholder ? fr.colors.muted : fr.colors.foreground)
                            .child(ui::Text(text));
     // The slot measures nothing: the root's width rule sizes the trigger, whatever is chosen.

@@ -9,6 +9,7 @@
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
+#include "orvane/components/collection.hpp"
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
@@ -174,16 +175,17 @@ void row_content(ui::Div& row, const Frame& fr, const PickerItem& item, bool sel
     if (fr.f.item_leading)
         if (std::optional<ui::AnyElement> lead = fr.f.item_leading(item.key(), selected))
             row.child(ui::div().flex().flex_none().items_center().child(std::move(*lead)));
-    row.child(ui::div().flex_1().min_w(ui::px(0)).whitespace_normal().child(ui::Text(item.label())));
+    row.child(ui::div().flex_1().min_w(ui::px(0)).child(ui::Text(item.label())));
 }
 
-// Custom indicator on every row; the built-in check only on a selected one.
+// Custom indicator on every row; the built-in check only on a selected one. Every row keeps the
+// indicator's gutter (the panel's fitted width counts it), so selecting never reflows a label.
 void row_indicator(ui::Div& row, const Frame& fr, bool selected) {
     const float custom = fr.custom_indicator_width.value_or(0);
     const bool wide = fr.f.indicator && custom > CHECK_SLOT;
     const float slot = wide ? custom : CHECK_SLOT;
-    if (!fr.f.indicator && !selected) return;
     row.pr(ui::px(wide ? std::max(custom + ROW_GAP, INDICATOR_GUTTER) : INDICATOR_GUTTER));
+    if (!fr.f.indicator && !selected) return;
     if (fr.f.indicator) {
         row.child(picker::indicator_box(slot, fr.f.indicator(selected)));
     } else {
@@ -286,6 +288,7 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
         row = fr.list_core().seat_on_hover(std::move(row), item.key());
     }
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(is_cursor, app), true, radius, {}, app);
+    fit_row_text(row, fixed_height.has_value());
     row_content(row, fr, item, selected, window, app);
     row_indicator(row, fr, selected);
 

@@ -2,7 +2,7 @@
 // Text elements. `Text` draws a string in the text style inherited from its ancestors; `StyledText`
 // adds highlight ranges (a byte range with a colour, a font style, weight or family, and a background).
 // Both are measured layout leaves: they wrap at the width the layout offers (or not at all under
-// `whitespace_nowrap`; inside too-wide words under `break_words`), truncate with "…" under `truncate`
+// `whitespace_nowrap`; inside too-wide words as `overflow_wrap` says), truncate with "…" under `truncate`
 // or `line_clamp`, and paint glyph sprites.
 
 #include <memory>
@@ -62,6 +62,9 @@ protected:
 private:
     static layout::MeasureOutput measure(void* self, const layout::MeasureInput& input);
     void build_runs(const text::Font& base);
+    [[nodiscard]] float line_x(float box_width, float line_width) const noexcept;
+    // The extent of the visible lines in a box at `bounds`, for tests that read what a frame shows.
+    [[nodiscard]] Bounds painted_lines(Bounds bounds) const;
     void paint_line(const text::ShapedLine& line, std::size_t shift, Point origin, float line_width, Window& window);
     void paint_range_backgrounds(const text::ShapedLine& line, std::size_t shift, Point top, float line_width,
                                  float line_height, Window& window);
@@ -81,7 +84,7 @@ private:
     std::size_t content_hash_ = 0;  // the text's and runs' (TextSystem::content_hash), hashed once a frame
     Hsla color_;
     bool wrap_ = true;
-    bool break_words_ = false;
+    OverflowWrap overflow_wrap_ = OverflowWrap::Normal;
     bool ellipsis_ = false;
     std::optional<std::uint32_t> line_clamp_;
     text::TextAlign align_ = text::TextAlign::Left;

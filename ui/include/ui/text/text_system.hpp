@@ -43,9 +43,10 @@ struct WrapOptions {
     std::optional<float> width;  // none: no wrapping (hard breaks still apply)
     float line_height = 0;       // 0 or less: the font's normal line height
     TextAlign align = TextAlign::Left;
-    // A word wider than the width breaks between graphemes instead of overflowing, preferring a
-    // place after "::" or "," or before "(", "<" or "[", then after "_", "." or "/" (identifiers, paths).
-    bool break_words = false;
+    // A word wider than the width overflows its line (Normal) or breaks between grapheme clusters
+    // (any other value; BreakCode prefers the joints of a name). Which sizes may break words is the
+    // caller's business: BreakWord and Anywhere wrap alike at a given width.
+    OverflowWrap overflow_wrap = OverflowWrap::Normal;
     friend bool operator==(const WrapOptions&, const WrapOptions&) = default;
 };
 
@@ -103,8 +104,8 @@ public:
     std::shared_ptr<const ShapedLine> truncate_line(std::string_view text, const Font& font, float font_size,
                                                     float max_width, std::string_view ellipsis = "\u2026");
 
-    // A paragraph wrapped at line-break opportunities (inside a word only under `break_words`),
-    // newlines breaking.
+    // A paragraph wrapped at line-break opportunities (inside a word too wide for its line as
+    // `overflow_wrap` says), newlines breaking.
     std::shared_ptr<const WrappedText> layout(std::string_view text, const Font& font, float font_size,
                                               const WrapOptions& options);
     std::shared_ptr<const WrappedText> layout(std::string_view text, std::span<const FontRun> runs,

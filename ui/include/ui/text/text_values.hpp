@@ -24,4 +24,13 @@ struct FontWeight {
 
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
+// What a word too wide for its line does, as CSS's overflow-wrap. `Normal` (the default) lets it run
+// past the line. `BreakWord` breaks it between grapheme clusters, after as many as fit, when the line
+// has no other break opportunity; min-content sizes still keep words whole, so a box that may not
+// shrink below its content grows around the word. `Anywhere` breaks alike and lets min-content sizes
+// break there too, so a flex item holding the word shrinks to its line like any other. `BreakCode` is
+// `BreakWord` for code: the break prefers a joint between the parts of a name ("Button::" /
+// "is_selected") to the last cluster that fits.
+enum class OverflowWrap : std::uint8_t { Normal, BreakWord, Anywhere, BreakCode };
+
 }  // namespace ui

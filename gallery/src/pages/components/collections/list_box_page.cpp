@@ -175,7 +175,7 @@ ui::AnyElement list_box_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "Usage",
         ORVANE_SPECIMEN(specimen_body(
             "lb-main",
-            col(fixed_demo(220, o::ListBox("lb-usage",
+            col(fixed_demo(240, o::ListBox("lb-usage",
                                             [] {
                                                 std::vector<o::ListBoxItem> people;
                                                 for (std::size_t i = 0; i < USAGE_PEOPLE.size(); ++i)
