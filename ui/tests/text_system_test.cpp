@@ -73,6 +73,29 @@ TEST_F(TextSystemTest, TabularNumbersMakeDigitsEqualWidth) {
     }
 }
 
+// Code is read character by character: in the monospace family `==` and `->` keep the glyphs their
+// characters have alone, however the text names that family. A text that asks for the joined signs
+// still gets them, which also shows the face has them to join.
+TEST_F(TextSystemTest, CodeIsShapedOneGlyphPerCharacter) {
+    const std::string code = "a == b -> c";
+    const auto alone = [&](char c, const Font& font) { return text.shape_line(std::string(1, c), font, 14)->glyphs.at(0); };
+    const Font fonts[] = {text.mono_font(), Font{ui::SharedString(MONO_FONT)},
+                          Font{"JetBrains Mono", FontWeight::bold(), FontStyle::Italic, FontFeatures::tabular_numbers()}};
+    for (const Font& font : fonts) {
+        const auto line = text.shape_line(code, font, 14);
+        ASSERT_EQ(line->glyphs.size(), code.size()) << font.family.view();
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            EXPECT_EQ(line->glyphs[i].glyph, alone(code[i], font).glyph) << font.family.view() << " at " << i;
+            EXPECT_EQ(line->glyphs[i].face, alone(code[i], font).face) << font.family.view() << " at " << i;
+        }
+    }
+    Font joined = text.mono_font();
+    joined.features.set("calt", 1);
+    const auto line = text.shape_line(code, joined, 14);
+    EXPECT_NE(line->glyphs.at(2).glyph, alone('=', joined).glyph);
+    EXPECT_NE(line->glyphs.at(7).glyph, alone('-', joined).glyph);
+}
+
 TEST_F(TextSystemTest, OtherScriptsAndSymbolsFallBackToFacesThatHaveThem) {
     struct Case {
         const char* text;

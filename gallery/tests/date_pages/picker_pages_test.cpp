@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -173,6 +174,35 @@ TEST(PickerPages, TheFormExamplesSayWhatTheyTookAndEnterInTheFieldSubmits) {
     g.t.click(g.field_seg("drp-form", "end-field", 1));
     for (const char* k : {"1", "4", "enter"}) g.t.press(k);
     EXPECT_EQ(g.newest_toast(), Toast("Form submitted successfully!", "check_in=2099-01-10, check_out=2099-01-14"));
+}
+
+// The Form Example books only a whole stay that ends after it starts: a reversed, empty or
+// open-ended stay is refused, with the reason on the field.
+TEST(DateRangePickerPage, TheFormExampleRefusesAReversedOrOpenEndedStayWithAMessage) {
+    using Toast = std::pair<std::string, std::string>;
+    struct Case {
+        std::optional<Date> check_in, check_out;
+        const char* message;
+    };
+    for (const Case& c : {Case{Date(2099, 1, 12), Date(2099, 1, 10), "Check-out must be after check-in."},
+                          Case{Date(2099, 1, 10), Date(2099, 1, 10), "Check-out must be after check-in."},  // no night
+                          Case{Date(2099, 1, 10), std::nullopt, "Fill in this field."},
+                          Case{std::nullopt, Date(2099, 1, 10), "Fill in this field."},
+                          Case{std::nullopt, std::nullopt, "Fill in this field."}}) {
+        PickerPage g(Page::DateRangePicker);
+        g.filter("", std::string("drp-form"), true);
+        (void)g.gallery().demo_ranges.at("drp-form").update(g.app(), [&](orvane::DateRangeState& r, ui::Context<orvane::DateRangeState>& cx) {
+            r.start = c.check_in;
+            r.end = c.check_out;
+            cx.notify();
+        });
+        g.t.draw();
+        g.t.click(ui::ElementId("drp-form-submit"));
+        g.t.advance(500);
+        g.t.draw();
+        EXPECT_EQ(g.newest_toast(), Toast()) << c.message;
+        EXPECT_TRUE(g.t.shows_text(c.message)) << c.message;
+    }
 }
 
 TEST(DateRangePickerPage, TwoPicksWriteTheControlledTextAndOverlaysOpenOnlyTheRangePickers) {

@@ -1,6 +1,6 @@
 // The Form page in the headless gallery: the Usage form's rules, its two doors to one submission and
-// its reset, and the Server Errors form's routed messages: shown at once, cleared per field by an
-// edit, hidden by a reset, re-armed only by a new record.
+// its reset to the fields' starting texts, and the Server Errors form's routed messages: shown at
+// once, cleared per field by an edit, hidden by a reset, re-armed only by a new record.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -125,14 +125,16 @@ TEST_F(FormPage, SubmitShowsTheRulesMessagesAndFocusesTheFirstBlockingField) {
     EXPECT_TRUE(focused("form-email"));
     EXPECT_EQ(toasts(), std::vector<std::string>{std::string(BLOCKED)});
 
-    // Reset hides the messages and keeps the text.
+    // Reset hides the messages and clears the form: both fields started empty.
+    type_into("form-email", "jane@");
     type_into("form-password", "short");
     g.t.click(ui::ElementId("form-reset"));
     settle();
     EXPECT_FALSE(shows(BAD_EMAIL));
     EXPECT_FALSE(shows(SHORT_PASSWORD));
     EXPECT_TRUE(shows(PASSWORD_HINT));
-    EXPECT_EQ(state("form-password").read(g.app()).value(), "short");
+    EXPECT_EQ(state("form-email").read(g.app()).value(), "");
+    EXPECT_EQ(state("form-password").read(g.app()).value(), "");
 
     // Valid values submit.
     type_into("form-email", "jane@example.com");
@@ -191,10 +193,11 @@ TEST_F(FormPage, ServerMessagesShowAtOnceClearPerFieldAndReArmOnlyWithANewRecord
     EXPECT_TRUE(shows("onInvalid: a routed server error is still blocking"));
     EXPECT_TRUE(focused("form-srv-name"));
 
-    // Reset hides it; the report stays.
+    // Reset hides it and puts the edited email back as it started; the report stays.
     g.t.click(ui::ElementId("form-srv-reset"));
     settle();
     EXPECT_FALSE(shows(TAKEN_NAME));
+    EXPECT_EQ(state("form-srv-email").read(g.app()).value(), "mia@example.com");
     EXPECT_EQ(report(), "onInvalid: a routed server error is still blocking");
 
     // With nothing showing, an emptied name still submits its name.
@@ -202,7 +205,7 @@ TEST_F(FormPage, ServerMessagesShowAtOnceClearPerFieldAndReArmOnlyWithANewRecord
     g.t.press("ctrl-a");
     g.t.press("backspace");
     g.t.click(ui::ElementId("form-srv-submit"));
-    EXPECT_EQ(report(), "email=mia@example.comx, name=");
+    EXPECT_EQ(report(), "email=mia@example.com, name=");
 
     // New response re-arms both, each time it is pressed.
     for (int i = 0; i < 2; ++i) {
@@ -218,8 +221,8 @@ TEST_F(FormPage, ServerMessagesShowAtOnceClearPerFieldAndReArmOnlyWithANewRecord
 
 TEST_F(FormPage, AResetRequestStartsTheServerErrorsAfresh) {
     g.filter("server errors");
-    type_into("form-srv-name", "a");
     g.t.click(ui::ElementId("form-srv-reset"));
+    type_into("form-srv-name", "a");
     g.t.click(ui::ElementId("form-srv-submit"));
     EXPECT_EQ(report(), "email=mia@example.com, name=Miaa");
     // The reset empties the record, so the page seeds a new one.

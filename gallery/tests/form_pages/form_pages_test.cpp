@@ -699,7 +699,7 @@ TEST_F(FieldsetPage, SavingEmptyFieldsShowsBothMessagesFocusesNameAndCancelHides
     g.t.advance(1000);  // the error rows close
     EXPECT_FALSE(g.t.shows_text(NAME_MESSAGE));
     EXPECT_FALSE(g.t.shows_text(BIO_MESSAGE));
-    EXPECT_EQ(text("fs-name"), "Al");
+    EXPECT_EQ(text("fs-name"), "");  // as it started
     // The toast closes after its 4 seconds.
     g.t.advance(4000);
     EXPECT_TRUE(toasts().empty());

@@ -101,6 +101,20 @@ TEST(SelectPageSections, GoChosenInAVariantShowsInTheFourSectionsThatShareTheLan
     EXPECT_EQ(g.value_of("sel-Secondary"), "Swift");
 }
 
+// The Variants snippet names the calls that build its selects, not a helper that hides them.
+TEST(SelectPageSections, TheVariantsSnippetNamesTheSelectsItBuilds) {
+    SelectPage g;
+    g.filter("variants");
+    const std::string code = gallery::pages::section_code_id("Select", "Variants");
+    ASSERT_TRUE(g.scroll_to_show(code));
+    g.t.click(g.element(code + "-copy"));
+    const std::string copied = g.app().read_from_clipboard().value_or("");
+    for (const char* call : {"o::FieldVariant::ALL", "o::Select(", "language_items()", ".label(", ".placeholder(\"Choose one\")",
+                             ".value(selected)", ".on_selection_change(", ".variant(v)"}) {
+        EXPECT_NE(copied.find(call), std::string::npos) << call << " in\n" << copied;
+    }
+}
+
 TEST(SelectPageSections, TheOverlaysFlagOpensTheTenFlagListsUntilAChoiceClosesOne) {
     SelectPage g;
     g.apply("seq=1\noverlays=1\n");

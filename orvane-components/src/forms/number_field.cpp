@@ -390,7 +390,7 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
     if (const auto seed = f_.value ? f_.value : f_.default_value) {
         util::seed_once_for(app, slot_id("default"), state, [&](ui::App& a) {
             state.update(a, [&](NumberState& n, ui::Context<NumberState>& cx) {
-                n.set_value(*seed, cx);
+                n.seed_value(*seed, cx, key);
                 cx.notify();
             });
         });
@@ -426,7 +426,8 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
     const ui::FocusHandle focus = input.read(app).focus_handle();
     const bool focused = focus.is_focused(window);
     const ui::SharedString text(input.read(app).value());
-    if (const auto held = validation::left_focus<ui::SharedString>(slot_id("left-focus"), focused, text, window, app)) {
+    if (const auto held = validation::left_focus<ui::SharedString>(slot_id("left-focus"), focused, text,
+                                                                        state.read(app).validation_display(key).resets(), window, app)) {
         state.update(app, [&](NumberState& n, ui::Context<NumberState>& cx) {
             if (*held != text && n.commit_validation(key)) cx.notify();
             // The field never keeps showing text that reads differently from the value it holds; the
@@ -623,6 +624,12 @@ FormField FormField::number(const ui::Handle<NumberState>& state) {
     input::attach_text_hooks(field, [state](ui::App& app) { return state.read(app).input; });
     field.commit_of = notifying(state, [key](NumberState& n) { return n.commit_validation(key); });
     field.reset_validation_of = notifying(state, [key](NumberState& n) { return n.reset_validation(key); });
+    field.restore = [state](ui::Window&, ui::App& app) {
+        state.update(app, [](NumberState& n, ui::Context<NumberState>& cx) {
+            n.set_value(n.initial_value(), cx);
+            cx.notify();
+        });
+    };
     field.state_id = state.entity_id();
     return field;
 }

@@ -117,6 +117,7 @@ double snap_to_step(double value, std::optional<double> min, std::optional<doubl
 NumberState::NumberState(ui::App& app, double initial)
     : input(app.make<InputState>(app)),
       value_(initial),
+      initial_(initial),
       min_(std::numeric_limits<double>::lowest()),
       max_(std::numeric_limits<double>::max()) {
     rewrite_text(app);

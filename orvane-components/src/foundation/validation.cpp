@@ -55,6 +55,7 @@ bool ValidationDisplay::commit() {
 
 bool ValidationDisplay::reset() {
     const bool shown = queued_ || !displayed_.messages.empty() || displayed_.is_invalid;
+    ++resets_;
     queued_ = false;
     if (shown) displayed_ = Validity{};
     return shown;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +19,10 @@ TEST(LeftFocus, AnswersTheFirstFocusedValueOnceOnTheRenderAfterFocusLeft) {
     ui::TestWindow t;
     bool focused = false;
     std::string value = "a";
+    std::uint32_t resets = 0;
     std::vector<std::optional<std::string>> answers;
     t.render([&](ui::Window& w, ui::App& app) -> ui::AnyElement {
-        answers.push_back(validation::left_focus<std::string>("left-focus", focused, value, w, app));
+        answers.push_back(validation::left_focus<std::string>("left-focus", focused, value, resets, w, app));
         return ui::div();
     });
     const auto frame = [&] { t.redraw(); };
@@ -37,8 +39,27 @@ TEST(LeftFocus, AnswersTheFirstFocusedValueOnceOnTheRenderAfterFocusLeft) {
     frame();                       // a visit without change
     focused = false;
     frame();
+    // A reset during a visit restarts it: left at once, the visit changed nothing since the reset;
+    // edited after it, it changed from what the reset left.
+    focused = true;
+    value = "abc";
+    frame();
+    value = "";
+    ++resets;
+    focused = false;
+    frame();
+    focused = true;
+    value = "x";
+    frame();
+    ++resets;
+    value = "";
+    frame();
+    value = "y";
+    focused = false;
+    frame();
     const std::vector<std::optional<std::string>> want = {std::nullopt, std::nullopt, std::nullopt, "a",
-                                                          std::nullopt, std::nullopt, "ab"};
+                                                          std::nullopt, std::nullopt, "ab",         std::nullopt,
+                                                          "",           std::nullopt, std::nullopt, ""};
     EXPECT_EQ(answers, want);
 }
 

@@ -228,6 +228,9 @@ std::uint32_t FontDb::resolve(const Font& font) {
 
     auto resolved = std::make_unique<ResolvedFont>();
     resolved->font = Font{SharedString(key.family), font.weight, font.style, {}};
+    if (equal_ignoring_case(alias(key.family), alias(settings_.mono_family.view()))) {
+        resolved->family_features = settings_.mono_features;
+    }
     std::optional<FaceId> face = match_family(key.family, font.weight, font.style, true);
     if (!face) face = match_family(settings_.ui_family.view(), font.weight, font.style, true);
     if (!face) face = match_family(key.family, font.weight, font.style, false);

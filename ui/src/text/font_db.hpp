@@ -37,6 +37,8 @@ struct Face {
 struct ResolvedFont {
     Font font;
     FaceId primary = 0;
+    // The family's own feature settings, under those the text sets (the monospace family's).
+    FontFeatures family_features;
     std::unordered_map<char32_t, FaceId> fallback;
 };
 

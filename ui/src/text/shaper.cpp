@@ -15,6 +15,7 @@ struct Shaper::Item {
     FaceId face = 0;
     hb_script_t script = HB_SCRIPT_COMMON;
     const FontFeatures* features = nullptr;
+    const FontFeatures* family_features = nullptr;
     bool rtl = false;
 };
 
@@ -129,13 +130,32 @@ void Shaper::itemize(std::string_view text, std::size_t start, std::size_t end, 
             if (!is_real_script(current.script)) current.script = script;
         } else {
             if (open) out.push_back(current);
-            current = Item{i, i + len, face, script, run.features, rtl};
+            current = Item{i, i + len, face, script, run.features, &fonts_.resolved(run.font).family_features, rtl};
             current_run = run_index;
             open = true;
         }
         i += len;
     }
     if (open) out.push_back(current);
+}
+
+// The family's settings first, each unless the text sets that tag itself, then the text's own.
+void Shaper::set_features(const Item& item) {
+    features_.clear();
+    const auto add = [&](const FontFeatures::Feature& f) {
+        features_.push_back({f.tag, f.value, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+    };
+    const auto sets = [&](std::uint32_t tag) {
+        return item.features && std::ranges::any_of(item.features->items(),
+                                                     [tag](const FontFeatures::Feature& f) { return f.tag == tag; });
+    };
+    if (item.family_features) {
+        for (const auto& f : item.family_features->items())
+            if (!sets(f.tag)) add(f);
+    }
+    if (item.features) {
+        for (const auto& f : item.features->items()) add(f);
+    }
 }
 
 ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t end, std::span<const ResolvedRun> runs,
@@ -159,7 +179,6 @@ ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t e
     };
     std::vector<Extent> extents;
     std::vector<Item> items;
-    std::vector<hb_feature_t> features;
     float pen = 0;
     for (const VisualRun& vrun : visual_runs(text, start, end)) {
         items.clear();
@@ -175,13 +194,8 @@ ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t e
             hb_buffer_set_script(buffer_, item.script);
             hb_buffer_set_language(buffer_, hb_language_get_default());
             hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES);
-            features.clear();
-            if (item.features) {
-                for (const auto& f : item.features->items()) {
-                    features.push_back({f.tag, f.value, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
-                }
-            }
-            hb_shape(file.hb, buffer_, features.data(), static_cast<unsigned>(features.size()));
+            set_features(item);
+            hb_shape(file.hb, buffer_, features_.data(), static_cast<unsigned>(features_.size()));
             unsigned count = 0;
             const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
             const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "text/font_db.hpp"
 #include "ui/text/shaped_text.hpp"
@@ -32,9 +33,11 @@ private:
     struct Item;
     void itemize(std::string_view text, std::size_t start, std::size_t end, bool rtl,
                  std::span<const ResolvedRun> runs, std::vector<Item>& out);
+    void set_features(const Item& item);
 
     FontDb& fonts_;
     hb_buffer_t* buffer_ = nullptr;
+    std::vector<hb_feature_t> features_;  // the item being shaped's, kept for its capacity
 };
 
 }  // namespace ui::text::detail

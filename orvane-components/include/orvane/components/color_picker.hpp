@@ -779,9 +779,10 @@ struct ColorFieldFrame;  // what the steps of one render share
 // A colour typed as text: the hex value, or with a `channel` that one channel's number in a colour
 // space. Over a caller's `InputState` it is an editable text input with a swatch of the colour;
 // without one, a read-only display of the value in a field-shaped box. Edits parse on every keystroke
-// and are reported (no colour for text that is not one); focus leaving restores text that does not
-// parse. Validation is commit-gated: a `validate` message shows after a blur that changed or parsed,
-// Enter, a step or a form submission. It joins a form through `form_field`, and its render keeps the
+// and are reported (no colour for text that is not one). Focus leaving keeps the text as typed: hex
+// text that is no colour says "Enter a valid hex colour" and a form refuses it. Validation is
+// commit-gated: a message shows after a blur that changed or parsed, Enter, a step or a form
+// submission. It joins a form through `form_field`, and its render keeps the
 // form's live state current every frame.
 class [[nodiscard]] ColorField : public util::Styled<ColorField> {
 public:

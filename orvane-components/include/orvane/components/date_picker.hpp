@@ -292,9 +292,10 @@ using DateFieldFormState = LiveFormCell;
 [[nodiscard]] DateFieldFormState registered_date_field_form_state(std::uint64_t entity);
 [[nodiscard]] DateFieldFormState date_picker_form_state(std::uint64_t entity);
 [[nodiscard]] DateFieldFormState date_range_picker_form_state(std::uint64_t entity, bool end);
-// A form reset puts the default text back into the state, then (when the record lives) into the record.
+// A form reset puts the default text, else the text the state started with, back into the state,
+// then (when the record lives) into the record.
 void install_date_field_restore(const DateFieldFormState& record, const ui::Handle<InputState>& state,
-                                ui::SharedString default_text);
+                                std::optional<ui::SharedString> default_text);
 // The registration of a record as a form field: read live from the record, and Enter in the segments
 // (the record's focus) submits, as it does in a text field. `entity` keys the form's Enter latch.
 // `field` finds the text state the segments edit: segments only partly entered are invalid as soon

@@ -139,6 +139,7 @@ public:
     static FormField live(ui::SharedString name, LiveFormCell cell);
     // Over a single-line text field's state: the name, text, behaviour, success, validity, read-only
     // flag and routed messages its render keeps there, its focus, and Enter submits while it is focused.
+    // A reset puts back the text the state started with.
     static FormField text(const ui::Handle<InputState>& state);
     // The same over a multi-line field, where Enter is a newline.
     static FormField text_area(const ui::Handle<InputState>& state);
@@ -147,7 +148,8 @@ public:
     // submit as an empty text.
     static FormField live_text(ui::SharedString name, LiveFormCell cell, const ui::Handle<InputState>& state);
     // Over a number field's state: its value as a number, the rest as `text` reads it from the inner
-    // text state, and the commit-gated display the number state keeps.
+    // text state, and the commit-gated display the number state keeps. A reset puts back the value
+    // the state started with.
     static FormField number(const ui::Handle<NumberState>& state);
     // Over a one-time-password state: its code as text under `name`, its success, validity, routed
     // messages and focus; a commit shows a required code with an empty cell as missing; Enter submits
@@ -161,9 +163,11 @@ public:
     FormField&& is_required(bool required) &&;
     FormField& validation_behavior(ValidationBehavior behavior) &;
     FormField&& validation_behavior(ValidationBehavior behavior) &&;
-    // A reset puts `text` back into the field's state and clears its displayed validation.
+    // A reset puts `text` back into the field's state, in place of the text it started with, and
+    // clears its displayed validation.
     FormField&& default_text(const ui::Handle<InputState>& state, ui::SharedString text) &&;
-    // A reset sets `value` on the number state (clamped) and clears its displayed validation.
+    // A reset sets `value` on the number state (clamped), in place of the value it started with, and
+    // clears its displayed validation.
     FormField&& default_number(const ui::Handle<NumberState>& state, double value) &&;
 
     [[nodiscard]] const std::optional<ui::SharedString>& name() const noexcept { return name_; }

@@ -98,6 +98,9 @@ public:
     // Replaces the text (each invalid UTF-8 byte becomes U+FFFD); drops the selection and any
     // composition; the caret goes to the end.
     void set_value(std::string_view value);
+    // The text the state started with: the one it was made with, or the one a field's `value` or
+    // `default_value` seeded it with. A form reset puts it back.
+    [[nodiscard]] std::string_view initial_value() const noexcept { return initial_value_; }
     // The caret: the focused end of the selection.
     [[nodiscard]] std::size_t cursor() const noexcept { return cursor_; }
     // None for a caret that has never been extended; equal to the cursor for a collapsed one.
@@ -151,6 +154,11 @@ public:
     [[nodiscard]] const Messages& routed_errors() const noexcept { return routed_.routed_errors; }
 
     // ---- written by the library's fields and forms only
+    // The text becomes `value` and the state starts from it: a field's seed.
+    void seed_value(std::string_view value, LibraryKey) {
+        set_value(value);
+        initial_value_ = value_;
+    }
     // The byte offset of char `position` (clamped), walked to from the nearer end of the text.
     [[nodiscard]] std::size_t byte_of(std::size_t position, LibraryKey) const noexcept { return byte_of(position); }
     [[nodiscard]] const Validity& validity(LibraryKey) const noexcept { return validity_; }
@@ -166,6 +174,7 @@ public:
     [[nodiscard]] bool commit_queued(LibraryKey) const noexcept { return validation_display_.is_queued(); }
     // Back to showing nothing, dropping a queued commit; whether anything changed.
     bool reset_display(LibraryKey) { return validation_display_.reset(); }
+    [[nodiscard]] std::uint32_t display_resets(LibraryKey) const noexcept { return validation_display_.resets(); }
     [[nodiscard]] bool is_successful(LibraryKey) const noexcept { return is_successful_; }
     void set_successful(bool successful, LibraryKey) noexcept { is_successful_ = successful; }
     [[nodiscard]] bool is_read_only(LibraryKey) const noexcept { return is_read_only_; }
@@ -193,6 +202,7 @@ private:
     void set_marked(std::optional<CharRange> marked) noexcept;
 
     std::string value_;
+    std::string initial_value_;
     std::size_t char_count_ = 0;
     std::size_t utf16_count_ = 0;
     mutable std::optional<ui::SharedString> shared_;  // made on demand, dropped by every change

@@ -59,6 +59,9 @@ public:
     ui::Handle<InputState> input;
 
     [[nodiscard]] double value() const noexcept { return value_; }
+    // The value the state started with: the one it was made with, or the one a field's `value` or
+    // `default_value` seeded it with. A form reset puts it back.
+    [[nodiscard]] double initial_value() const noexcept { return initial_; }
     // Clamps to the bounds and rewrites the text from the value.
     void set_value(double value, ui::App& app);
     [[nodiscard]] std::string display_text() const;
@@ -77,6 +80,11 @@ public:
     void sync_from_input(ui::App& app);
 
     // ---- for the field and forms of the library
+    // Sets the value as `set_value` does and the state starts from it: a field's seed.
+    void seed_value(double value, ui::App& app, LibraryKey) {
+        set_value(value, app);
+        initial_ = value_;
+    }
     // Sets each bound that is given; no clamp.
     void set_component_range(std::optional<double> min, std::optional<double> max, LibraryKey) noexcept;
     // Each bound while it is set.
@@ -102,6 +110,7 @@ private:
     void rewrite_text(ui::App& app);
 
     double value_ = 0;
+    double initial_ = 0;
     double min_;
     double max_;
     bool has_min_ = false;

@@ -92,6 +92,9 @@ public:
     std::optional<Time> value;                   // the committed time
     TimeSegment focused = TimeSegment::Hour;      // the segment that has, or will receive, the keys
 
+    // The time the state was made with; a form reset of a field without a default puts it back.
+    [[nodiscard]] const std::optional<Time>& initial_value() const noexcept { return initial_value_; }
+
     // Steps the focused segment from the display value, or from `seed` when empty; the result is
     // committed at once. No clamping, no report.
     void bump_focused_from(std::int32_t delta, Time seed);
@@ -128,6 +131,7 @@ private:
     void mark_cleared(TimeSegment segment);
     [[nodiscard]] bool is_cleared(TimeSegment segment) const;
 
+    std::optional<Time> initial_value_;
     std::optional<Time> display_value_;
     std::vector<TimeSegment> cleared_;
     std::vector<TimeSegment> segment_order_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/app.hpp"
@@ -69,6 +70,8 @@ public:
     bool commit();
     // Clears what is shown; true when something was shown or queued.
     bool reset();
+    // How many resets the display has had: a focus visit it saw one go by counts from there.
+    [[nodiscard]] std::uint32_t resets() const noexcept { return resets_; }
     void queue_commit() noexcept { queued_ = true; }
     [[nodiscard]] bool is_queued() const noexcept { return queued_; }
 
@@ -78,6 +81,7 @@ private:
     Validity pending_;
     Validity displayed_;
     bool queued_ = false;
+    std::uint32_t resets_ = 0;
 };
 
 namespace validation {
@@ -101,15 +105,26 @@ void fold(Validity& shown, const Validity& other);
 // The value the field held when it gained focus, once, on the first render after focus left; nothing
 // otherwise. `id` names the latch slot (the field's id scoped with "left-focus"). A caller commits only
 // when the answer differs from the current value, so a blur without a change commits nothing.
+// `resets` is the count of the field's display (`ValidationDisplay::resets`): a form reset during the
+// visit restarts it at the reset, so what was changed before the reset never shows after it, also
+// when the focus leaves for the very Reset button.
 template <class T>
-std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, ui::Window& window, ui::App& app) {
-    auto latch = window.keyed_state<std::optional<T>>(id, [] { return std::optional<T>(); });
+std::optional<T> left_focus(const ui::ElementId& id, bool focused, const T& value, std::uint32_t resets,
+                            ui::Window& window, ui::App& app) {
+    struct Visit {
+        std::optional<T> held;
+        std::uint32_t resets = 0;
+    };
+    auto latch = window.keyed_state<Visit>(id, [] { return Visit{}; });
+    const Visit& visit = latch.read(app);
     if (focused) {
-        if (!latch.read(app)) latch.update(app, [&](std::optional<T>& held) { held = value; });
+        if (!visit.held || visit.resets != resets) latch.update(app, [&](Visit& v) { v = Visit{value, resets}; });
         return std::nullopt;
     }
-    if (!latch.read(app)) return std::nullopt;
-    return latch.update(app, [](std::optional<T>& held) { return std::exchange(held, std::nullopt); });
+    if (!visit.held) return std::nullopt;
+    const bool reset_since = visit.resets != resets;
+    std::optional<T> held = latch.update(app, [](Visit& v) { return std::exchange(v.held, std::nullopt); });
+    return reset_since ? std::optional<T>(value) : held;
 }
 
 // Queues a commit that the next render's sync lands, and notifies every time, so the owning view

@@ -232,9 +232,9 @@ std::optional<FormField> DateField::form_field(ui::App&) const {
     if (!f_.name) return std::nullopt;
     const date_picker::DateFieldFormState record = date_picker::date_field_form_state(f_.state.entity_id());
     record->is_successful = !f_.is_disabled;
-    if (f_.default_value) {
-        date_picker::install_date_field_restore(record, f_.state, ui::SharedString(calendar::format_iso(*f_.default_value)));
-    }
+    date_picker::install_date_field_restore(
+        record, f_.state,
+        f_.default_value ? std::optional(ui::SharedString(calendar::format_iso(*f_.default_value))) : std::nullopt);
     FormField field = date_picker::date_form_field(*f_.name, record, f_.state.entity_id(),
                                                    std::make_shared<const std::optional<ui::Handle<InputState>>>(f_.state)).is_required(f_.is_required);
     if (f_.validation_behavior) field.validation_behavior(*f_.validation_behavior);
@@ -259,7 +259,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     };
     if (record) {
         write_record(record->is_invalid);
-        if (default_text) date_picker::install_date_field_restore(record, state, *default_text);
+        date_picker::install_date_field_restore(record, state, default_text);
     }
     if (f_.validation_behavior && state.read(app).validation_behavior() != *f_.validation_behavior) {
         state.update(app, [&](InputState& s) { s.set_validation_behavior(*f_.validation_behavior); });
@@ -273,7 +273,7 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
                                           : calendar::format_iso(*f_.default_value);
         util::seed_once_for(app, ui::ElementId("datefield-default", state.entity_id()), state, [&](ui::App& a) {
             state.update(a, [&](InputState& s, ui::Context<InputState>& cx) {
-                s.set_value(seed);
+                s.seed_value(seed, key);
                 cx.notify();
             });
         });
@@ -326,7 +326,8 @@ ui::AnyElement DateField::render(ui::Window& window, ui::App& app) && {
     const bool focused_now = focus.is_focused(window);
     const bool within = focus.contains_focused(window);
     // The text, not the date: a typed date that does not exist changes the text but parses to no date.
-    if (const auto held = validation::left_focus<std::string>(slot_id("left-focus"), within, text, window, app);
+    if (const auto held = validation::left_focus<std::string>(slot_id("left-focus"), within, text,
+                                                                  state.read(app).display_resets(key), window, app);
         held && *held != text) {
         state.update(app, [key](InputState& s, ui::Context<InputState>& cx) {
             if (s.commit_display(key)) cx.notify();

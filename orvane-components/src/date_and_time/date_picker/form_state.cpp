@@ -55,9 +55,10 @@ DateFieldFormState date_range_picker_form_state(std::uint64_t entity, bool end) 
 }
 
 void install_date_field_restore(const DateFieldFormState& record, const ui::Handle<InputState>& state,
-                                ui::SharedString default_text) {
+                                std::optional<ui::SharedString> default_text) {
     record->restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(record), state,
-                                    text = std::move(default_text)](ui::Window&, ui::App& app) {
+                                    default_text = std::move(default_text)](ui::Window&, ui::App& app) {
+        const ui::SharedString text = default_text.value_or(ui::SharedString(state.read(app).initial_value()));
         state.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
             s.set_value(text.view());
             cx.notify();

@@ -197,8 +197,8 @@ ui::AnyElement DatePicker::render(ui::Window& window, ui::App& app) && {
     display_slot.update(app, [&](ValidationDisplay& d) { d.sync(validation::resolve(false, {}, pending, parsed.message)); });
     const ui::FocusHandle field_focus = field.read(app).focus_handle();
     if (const auto held = validation::left_focus<std::string>(element_id::scoped(base, "left-focus"),
-                                                             field_focus.contains_focused(window), live_text, window,
-                                                             app);
+                                                             field_focus.contains_focused(window), live_text,
+                                                             display_slot.read(app).resets(), window, app);
         held && *held != live_text) {
         display_slot.update(app, [](ValidationDisplay& d, ui::Context<ValidationDisplay>& cx) {
             if (d.commit()) cx.notify();

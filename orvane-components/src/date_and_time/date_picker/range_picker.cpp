@@ -312,7 +312,8 @@ ui::AnyElement DateRangePicker::render(ui::Window& window, ui::App& app) && {
     for (const auto& [end_of, key, text] : {std::tuple(&s, "left-focus-start", &start_text),
                                             std::tuple(&e, "left-focus-end", &end_text)}) {
         const auto held = validation::left_focus<std::string>(element_id::scoped(base, ui::SharedString(std::string_view(key))),
-                                                              end_of->focus.contains_focused(window), *text, window, app);
+                                                              end_of->focus.contains_focused(window), *text,
+                                                              end_of->display.read(app).resets(), window, app);
         left_changed = left_changed || (held && *held != *text);
     }
     if (left_changed) {

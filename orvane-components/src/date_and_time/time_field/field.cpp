@@ -265,7 +265,8 @@ ui::AnyElement TimeField::render(ui::Window& window, ui::App& app) && {
     const bool focused = focus.is_focused(window);
     const bool within = focus.contains_focused(window);
     const Shown shown_now{committed, incomplete};
-    if (const auto held = validation::left_focus<Shown>(slot_id("left-focus"), within, shown_now, window, app);
+    if (const auto held = validation::left_focus<Shown>(slot_id("left-focus"), within, shown_now,
+                                                            state.read(app).validation_display().resets(), window, app);
         held && *held != shown_now) {
         state.update(app, [](TimeState& s, ui::Context<TimeState>& cx) {
             if (s.commit_validation()) cx.notify();

@@ -46,24 +46,22 @@ void sync_form(LiveFormFieldState& live, const TimeState& state, bool disabled, 
 
 void install_restore(const LiveFormCell& live, const ui::Handle<TimeState>& state, std::optional<Time> default_value,
                      TimeGranularity granularity, bool controlled, TimeChange on_change) {
-    // Without a default or a control there is nothing to restore: an earlier frame's hook must not
-    // bring back a default the caller has since removed.
-    if (!default_value && !controlled) {
-        live->restore = {};
-        return;
-    }
+    // The default is read from this frame's builder, so a default the caller has since removed is not
+    // brought back: without one an uncontrolled field returns to the time its state was made with.
     live->restore = util::shared([weak = std::weak_ptr<LiveFormFieldState>(live), state, default_value, granularity,
                                   controlled, on_change](ui::Window& window, ui::App& app) {
+        std::optional<Time> restored = default_value;
         state.update(app, [&](TimeState& s, ui::Context<TimeState>& cx) {
             if (controlled) {
                 s.sync_controlled(default_value);
             } else {
-                s.set_uncontrolled_value(default_value);
+                if (!restored) restored = s.initial_value();
+                s.set_uncontrolled_value(restored);
             }
             cx.notify();
         });
         if (auto cell = weak.lock()) {
-            cell->value = FormValue::text(ui::SharedString(time_form_text(default_value, granularity)));
+            cell->value = FormValue::text(ui::SharedString(time_form_text(restored, granularity)));
             cell->is_invalid = false;
         }
         if (controlled && on_change) on_change(default_value, window, app);

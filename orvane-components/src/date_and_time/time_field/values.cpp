@@ -117,6 +117,7 @@ TimeState::TimeState(ui::App& app) : focus_handle_(app.focus_handle()) {}
 TimeState TimeState::with_value(ui::App& app, Time time) {
     TimeState state(app);
     state.value = time;
+    state.initial_value_ = time;
     state.display_value_ = time;
     return state;
 }

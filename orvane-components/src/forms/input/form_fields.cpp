@@ -12,6 +12,13 @@ namespace orvane {
 FormField FormField::text(const ui::Handle<InputState>& state) {
     FormField field([state](ui::App& app) { return FormValue::text(state.read(app).shared_value()); });
     input::attach_text_hooks(field, [state](ui::App&) { return state; });
+    field.restore = [state](ui::Window&, ui::App& app) {
+        if (state.read(app).value() == state.read(app).initial_value()) return;
+        state.update(app, [](InputState& s, ui::Context<InputState>& cx) {
+            s.set_value(s.initial_value());
+            cx.notify();
+        });
+    };
     field.state_id = state.entity_id();
     return field;
 }

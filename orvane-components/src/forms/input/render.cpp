@@ -244,7 +244,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     if (const auto& seed = f_.value ? f_.value : f_.default_value) {
         util::seed_once_for(app, slot_id("default"), state, [&](ui::App& app) {
             state.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
-                s.set_value(seed->view());
+                s.seed_value(seed->view(), key);
                 cx.notify();
             });
         });
@@ -289,7 +289,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     const ui::text::Font font = ui::text_font(text_style);
     const LayoutTheme& layout = ActiveTheme::layout(app);
     const bool focused = focus.is_focused(window);
-    if (const auto held = validation::left_focus<ui::SharedString>(slot_id("left-focus"), focused, text, window, app);
+    if (const auto held = validation::left_focus<ui::SharedString>(slot_id("left-focus"), focused, text,
+                                                                        state.read(app).display_resets(key), window, app);
         held && *held != text) {
         state.update(app, [key](InputState& s) { s.commit_display(key); });
     }

@@ -150,6 +150,7 @@ InputState::InputState(ui::App& app)
 InputState InputState::with_value(ui::App& app, std::string_view value) {
     InputState state(app);
     state.set_value(value);
+    state.initial_value_ = state.value_;
     return state;
 }
 

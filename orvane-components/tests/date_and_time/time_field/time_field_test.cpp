@@ -225,18 +225,25 @@ TEST_F(TimeFields, EnterSubmitsTheFieldsForm) {
     EXPECT_EQ(submitted->text("start"), "08:15");
 }
 
-TEST_F(TimeFields, WithoutADefaultAResetRestoresNothing) {
+// A default the caller has since removed is not brought back: the field returns to the time its
+// state was made with.
+TEST_F(TimeFields, WithoutADefaultAResetRestoresTheTimeTheStateStartedWith) {
+    state = app.make<TimeState>(TimeState::with_value(app, Time(9, 30)));
     bool with_default = true;
+    std::optional<orvane::FormHandler> reset;
     show([&] {
         TimeField field = TimeField(state).name("t");
         if (with_default) field = std::move(field).default_value(Time(7, 0));
         orvane::Form form;
         form.field(*field.form_field(app));
+        reset = form.reset_handler();
         return std::move(form).child(std::move(field));
     });
+    state.update(app, [](TimeState& st) { st.set_uncontrolled_value(Time(11, 0)); });
     with_default = false;
     t.redraw();
-    EXPECT_FALSE(orvane::time_field::registered_form_state(state.entity_id())->restore);
+    (*reset)(t.window(), app);
+    EXPECT_EQ(s().value, Time(9, 30));
 }
 
 TEST_F(TimeFields, DisabledFieldsTakeNoInput) {

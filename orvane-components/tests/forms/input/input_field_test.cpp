@@ -709,6 +709,7 @@ TEST_F(FieldsInAForm, ABlockedEnterMovesTheFocusOnReleaseAndResetRestoresTheDefa
 
     t.click("reset");
     EXPECT_EQ(value(state), "seed");
+    EXPECT_EQ(value(notes), "");  // the text it started with
     EXPECT_TRUE(submitted.empty());
 }
 

@@ -62,6 +62,10 @@ struct FontSettings {
     };
     SharedString ui_family = "Inter";
     SharedString mono_family = "JetBrains Mono";
+    // What text in the monospace family is shaped with unless it sets a feature itself. That family
+    // draws code, read character by character: `==` and `->` stay two characters rather than one
+    // joined sign (the family joins them through contextual alternates, others through ligatures).
+    FontFeatures mono_features{{"calt", 0}, {"dlig", 0}, {"liga", 0}};
     std::vector<Alias> aliases = {{"Segoe UI", "Inter"}, {"Consolas", "JetBrains Mono"}};
     // Tried first for characters drawn as emoji by default (Emoji_Presentation) that the requested
     // face lacks: its glyphs are colour bitmaps.

@@ -101,7 +101,13 @@ ui::AnyElement date_range_picker_page(Gallery& gallery, ui::Context<Gallery>& cx
                                                                         .label("Stay")
                                                                         .start_name("check_in")
                                                                         .end_name("check_out")
-                                                                        .min_value(o::Date::today(app));
+                                                                        .min_value(o::Date::today(app))
+                                                                        .is_required(true)
+                                                                        .validate([](const std::optional<o::DateRange>& stay) -> std::optional<ui::SharedString> {
+                                                                            if (stay && o::calendar::days_from_civil(stay->second) <= o::calendar::days_from_civil(stay->first))
+                                                                                return ui::SharedString("Check-out must be after check-in.");
+                                                                            return std::nullopt;
+                                                                        });
                                           o::Form form = o::Form().on_submit(submitted_toast());
                                           for (o::FormField& field : stay.form_fields(app)) form.field(std::move(field));
                                           const o::FormHandler submit = form.submit_handler();

@@ -42,10 +42,6 @@ namespace gallery::pages {
 // The fill of a swatch key; any key but "rose", "amber" and "teal" (compared exactly) is violet.
 [[nodiscard]] ui::Hsla swatch_colour(std::string_view key);
 
-// One select per field variant, each kept only when the specimen filter wants "sel-variant-<name>";
-// all of them show `selected` and write the choice to `select_lang`.
-[[nodiscard]] ElementList variant_selects(const std::optional<ui::SharedString>& selected, ui::Context<Gallery>& cx);
-
 // A 12 px "✔" on a selected row, an empty 12 px box on any other.
 [[nodiscard]] ui::AnyElement check_mark_indicator(bool is_selected);
 // A 16 px "−" while the list is open, "+" while it is closed.

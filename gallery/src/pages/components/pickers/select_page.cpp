@@ -3,6 +3,7 @@
 // State share `select_open`; ten more lists keep their open state in the Gallery's demo flags, so the
 // overlays flag opens them all. Every other selection stays with its select.
 #include <optional>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,20 +51,6 @@ ui::Hsla swatch_colour(std::string_view key) {
     if (key == "rose") return o::oklch(0.65f, 0.2f, 15);
     if (key == "teal") return o::oklch(0.7f, 0.12f, 190);
     return o::oklch(0.6f, 0.2f, 295);
-}
-
-ElementList variant_selects(const Key& selected, ui::Context<Gallery>& cx) {
-    ElementList out = element_list();
-    for (const o::FieldVariant v : o::FieldVariant::ALL) {
-        if (!specimen_wanted(fmt::format("sel-variant-{}", v.name()), cx.app())) continue;
-        out.emplace_back(o::Select(el_id(fmt::format("sel-{}", v.name())), language_items())
-                             .label(ui::SharedString(v.name()))
-                             .placeholder("Choose one")
-                             .value(selected)
-                             .on_selection_change(change(cx, [](Gallery& g, const auto& key) { g.select_lang = key; }))
-                             .variant(v));
-    }
-    return out;
 }
 
 ui::AnyElement check_mark_indicator(bool is_selected) {
@@ -123,7 +110,19 @@ ui::AnyElement select_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
         "trigger. Enabled options use the pinned 98% press scale over 250ms ease-out-quart inside a stable row slot. "
         "Values and options use 14px text with 20px lines. Section headers use 12px text with 16px lines and keep their "
         "own spacing. The popup flips near window edges and scrolls to keep options reachable in short windows.");
-    sections.emplace_back("Variants", ORVANE_SPECIMEN(field_col(variant_selects(selected, cx))));
+    sections.emplace_back(
+        "Variants", ORVANE_SPECIMEN(field_col(els(o::FieldVariant::ALL | std::views::transform([&](o::FieldVariant v) {
+                                                      const std::string specimen = fmt::format("sel-variant-{}", v.name());
+                                                      std::optional<o::Select> select;
+                                                      if (specimen_wanted(specimen, app))
+                                                          select.emplace(o::Select(el_id(fmt::format("sel-{}", v.name())), language_items())
+                                                                             .label(ui::SharedString(v.name()))
+                                                                             .placeholder("Choose one")
+                                                                             .value(selected)
+                                                                             .on_selection_change(change(cx, [](Gallery& g, const auto& key) { g.select_lang = key; }))
+                                                                             .variant(v));
+                                                      return select;
+                                                  })))));
     sections.emplace_back(
         "Full Width",
         ORVANE_SPECIMEN(specimen_body(
