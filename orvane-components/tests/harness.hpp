@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_visible.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
@@ -171,6 +173,31 @@ public:
             return ring;
         }
         return std::nullopt;
+    }
+
+    // Whether the focused stop wears a ring: the frame with the focus-visible flag on paints something
+    // on or around the stop that the same frame with the flag off does not (ring fades run to their
+    // end first). False when nothing rendered holds the focus.
+    [[nodiscard]] bool ring_at_focus() {
+        constexpr std::uint64_t SETTLE_MS = 400;
+        constexpr float REACH = 12;  // a glow and the gap before it
+        const auto at = t.window().focused_bounds();
+        if (!at) return false;
+        const bool was = orvane::util::focus_visible(app);
+        const auto frame_with = [&](bool visible) {
+            orvane::util::set_focus_visible(visible, app);
+            t.advance(SETTLE_MS);
+            (void)t.redraw();
+            return t.scene();
+        };
+        const ui::Scene without = frame_with(false);
+        const ui::Scene with = frame_with(true);
+        orvane::util::set_focus_visible(was, app);
+        (void)t.redraw();
+        const ui::Bounds near = at->inset(-REACH);
+        for (const ui::Bounds& changed : ui::changed_areas(without, with))
+            if (changed.intersects(near)) return true;
+        return false;
     }
 
 private:

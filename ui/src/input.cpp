@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -561,17 +562,46 @@ bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
 
 const std::vector<std::uint32_t>& Window::tab_order() {
     if (tab_order_built_) return tab_order_;
+    const auto count = static_cast<std::uint32_t>(focusables_.size());
+    tab_rank_.resize(count);
+    if (std::ranges::all_of(focus_layers_, [](const FocusLayer& l) { return l.begin == l.end; })) {
+        std::iota(tab_rank_.begin(), tab_rank_.end(), 0u);
+    } else {
+        layer_order_.resize(focus_layers_.size());
+        std::iota(layer_order_.begin(), layer_order_.end(), 0u);
+        // Parents by index, the tree (NO_FOCUS_LAYER) last; then by place of declaration.
+        std::ranges::stable_sort(layer_order_, {}, [&](std::uint32_t l) {
+            return std::pair(focus_layers_[l].parent, focus_layers_[l].anchor);
+        });
+        std::uint32_t next = 0;
+        rank_layer(NO_FOCUS_LAYER, 0, focus_layers_.empty() ? count : focus_layers_.front().begin, next);
+    }
     tab_order_.clear();
-    for (std::uint32_t i = 0; i < focusables_.size(); ++i) {
+    for (std::uint32_t i = 0; i < count; ++i) {
         const FocusRecord& r = focusables_[i];
         if (r.mark == NO_MARK ? r.handle.is_tab_stop() : tab_marks_[r.mark].kind == TabMark::Kind::Unbuilt)
             tab_order_.push_back(i);
     }
-    // Tab indices are rare: the order is usually tree order already.
-    const auto index = [&](std::uint32_t i) { return focusables_[i].handle.get_tab_index(); };
-    if (!std::ranges::is_sorted(tab_order_, {}, index)) std::ranges::stable_sort(tab_order_, {}, index);
+    // Tab indices are rare, and so are layers holding stops: the order is usually record order already.
+    const auto key = [&](std::uint32_t i) { return std::pair(focusables_[i].handle.get_tab_index(), tab_rank_[i]); };
+    if (!std::ranges::is_sorted(tab_order_, {}, key)) std::ranges::stable_sort(tab_order_, {}, key);
     tab_order_built_ = true;
     return tab_order_;
+}
+
+// Ranks records [begin, end) of `layer` in tree order, each layer declared among them in its place.
+void Window::rank_layer(std::uint32_t layer, std::uint32_t begin, std::uint32_t end, std::uint32_t& next) {
+    const auto parent_of = [&](std::uint32_t l) { return focus_layers_[l].parent; };
+    auto child = std::ranges::lower_bound(layer_order_, layer, {}, parent_of);
+    const auto children_end = std::ranges::upper_bound(layer_order_, layer, {}, parent_of);
+    for (std::uint32_t i = begin;; ++i) {
+        for (; child != children_end && (focus_layers_[*child].anchor <= i || i == end); ++child) {
+            const FocusLayer& l = focus_layers_[*child];
+            rank_layer(*child, l.begin, l.end, next);
+        }
+        if (i == end) break;
+        tab_rank_[i] = next++;
+    }
 }
 
 bool Window::record_within(std::uint32_t node, std::uint32_t scope) const {
@@ -598,7 +628,7 @@ TabStep Window::move_focus(const TabRule& rule) {
         for (std::uint32_t i = static_cast<std::uint32_t>(focusables_.size()); i-- > 0;) {
             const FocusRecord& r = focusables_[i];
             if (r.mark != NO_MARK || r.handle.id() != *focused_) continue;
-            const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), j); };
+            const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), tab_rank_[j]); };
             const auto at = std::ranges::lower_bound(order, key(i), {}, key);
             const auto pos = at - order.begin();
             const bool listed = at != order.end() && *at == i;
@@ -709,8 +739,8 @@ void Window::finish_tab_past() {
     if (!begin || !end) return;
     tab_order_built_ = false;  // the records are complete now
     const std::vector<std::uint32_t>& order = tab_order();
-    const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), j); };
-    const auto at = std::ranges::lower_bound(order, std::pair(0, request->rule.forward ? *end : *begin), {}, key);
+    const auto key = [&](std::uint32_t j) { return std::pair(focusables_[j].handle.get_tab_index(), tab_rank_[j]); };
+    const auto at = std::ranges::lower_bound(order, key(request->rule.forward ? *end : *begin), {}, key);
     const auto pos = at - order.begin();
     step_from(request->rule.forward ? pos : pos - 1, request->rule, request->origin,
               static_cast<std::uint8_t>(request->hops + 1));

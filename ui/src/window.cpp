@@ -186,6 +186,8 @@ void Window::draw() {
             focusables_.clear();
             ++focus_pass_;
             tab_marks_.clear();
+            focus_layers_.clear();
+            focus_layer_ = NO_FOCUS_LAYER;
             tab_order_built_ = false;
             scrollers_.clear();
             scroller_stack_.clear();
@@ -207,8 +209,13 @@ void Window::draw() {
             for (std::size_t i = 0; i < deferred_prepaint_.size(); ++i) {
                 const DeferredPrepaint d = deferred_prepaint_[i];
                 enter_layer(d);
+                focus_layer_ = static_cast<std::uint32_t>(focus_layers_.size());
+                const auto begin = static_cast<std::uint32_t>(focusables_.size());
+                focus_layers_.push_back({d.focus_parent, d.focus_anchor, begin, begin});
                 d.child->prepaint_at(d.bounds, *this, *app_);
+                focus_layers_[focus_layer_].end = static_cast<std::uint32_t>(focusables_.size());
             }
+            focus_layer_ = NO_FOCUS_LAYER;
             hit_test();
             finish_tab_past();
             if (reveal_focused(false)) refresh();
@@ -302,7 +309,7 @@ void Window::draw_due() {
 void Window::defer_prepaint(AnyElement& child, Bounds bounds, int priority) {
     deferred_text_styles_.push_back(text_styles_.back());
     deferred_prepaint_.push_back({&child, bounds, priority, static_cast<std::uint32_t>(deferred_text_styles_.size() - 1),
-                                  current_dispatch_node()});
+                                  current_dispatch_node(), focus_layer_, static_cast<std::uint32_t>(focusables_.size())});
 }
 
 void Window::expire_slots() {

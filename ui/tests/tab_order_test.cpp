@@ -460,4 +460,41 @@ TEST(TabRules, WithinOutsideAndWrap) {
     }
 }
 
+// Layers drawn above the tree (a panel floating beside its trigger, one it opens in turn) are
+// prepainted after it, in priority order, but their stops come where each layer was declared: Tab
+// from a trigger goes into its panel, and from the panel's last stop to what follows the trigger.
+TEST(TabRules, ALayerDrawnAboveTheTreeTakesItsStopsWhereItWasDeclared) {
+    ui::TestWindow t({300, 300});
+    const char* names[] = {"E", "A", "B", "P1", "Q1", "P2", "C", "D"};  // the expected order
+    std::vector<ui::FocusHandle> stops;
+    for (int i = 0; i < 8; ++i) stops.push_back(t.app().focus_handle());
+    const auto stop = [&](int i) { return div().h(px(10)).track_focus(stops[i]); };
+    t.render([&](Window&, App&) {
+        auto panel = div().flex_col().child(stop(3)).child(ui::deferred(stop(4))).child(stop(5));
+        return div()
+            .flex_col()
+            .child(ui::deferred(stop(0)))
+            .child(stop(1))
+            .child(div().flex_col().child(stop(2)).child(ui::deferred(std::move(panel)).priority(10)))
+            .child(stop(6))
+            .child(ui::deferred(stop(7)));
+    });
+    t.draw();
+    const auto focused = [&] {
+        for (int i = 0; i < 8; ++i)
+            if (stops[i].is_focused(t.window())) return std::string(names[i]);
+        return std::string("none");
+    };
+    for (int i = 0; i < 8; ++i) {
+        stops[i].focus(t.window());
+        t.draw();
+        t.window().focus_next();
+        EXPECT_EQ(focused(), names[(i + 1) % 8]) << "after " << names[i];
+        stops[i].focus(t.window());
+        t.draw();
+        t.window().focus_prev();
+        EXPECT_EQ(focused(), names[(i + 7) % 8]) << "before " << names[i];
+    }
+}
+
 }  // namespace

@@ -61,6 +61,10 @@ ui::Handle<std::optional<ui::FocusHandle>> focus_return(const ui::ElementId& id,
 }
 }  // namespace
 
+ui::FocusHandle dialog_focus(const ui::ElementId& id, ui::Window& window, ui::App& app) {
+    return util::focus_slot(window, id, "focus", false).read(app);
+}
+
 void claim_dialog_focus(const ui::ElementId& id, const ui::FocusHandle& focus, const OverlayToken& token,
                         ui::Window& window, ui::App& app) {
     // Taken every frame, so the remembered holder lives through the exit.

@@ -22,7 +22,7 @@ std::optional<DialogFrame> begin_dialog(const ui::ElementId& id, bool is_open, s
         release_dialog_focus(id, window, app);
         return std::nullopt;
     }
-    const ui::FocusHandle focus = util::focus_slot(window, id, "focus").read(app);
+    const ui::FocusHandle focus = dialog_focus(id, window, app);
     claim_dialog_focus(id, focus, token, window, app);
     return DialogFrame{token, focus, phase == OverlayPhase::Exiting};
 }

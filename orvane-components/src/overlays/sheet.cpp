@@ -568,7 +568,7 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     if (phase == OverlayPhase::Closed) return ui::AnyElement(std::move(root));
 
     if (!open) drop_caller_content();
-    const ui::FocusHandle focus = util::focus_slot(window, id, "focus").read(app);
+    const ui::FocusHandle focus = modal::dialog_focus(id, window, app);
     if (open) modal::claim_dialog_focus(id, focus, token, window, app);
 
     const Position& p = position.read(app);

@@ -682,6 +682,20 @@ private:
     bool focus_clash_ = false;
     bool last_focus_clash_ = false;
     std::vector<TabMark> tab_marks_;
+    // A deferred layer's records: drawn after the tree, they are prepainted after it too, but take
+    // their place in the tab order where the layer was declared, so a panel floating beside its
+    // trigger comes right after the trigger and leads back to what follows it.
+    static constexpr std::uint32_t NO_FOCUS_LAYER = 0xffffffffu;
+    struct FocusLayer {
+        std::uint32_t parent;      // the layer it was declared in, or NO_FOCUS_LAYER for the tree
+        std::uint32_t anchor;      // the record count when it was declared
+        std::uint32_t begin, end;  // its own records
+    };
+    std::vector<FocusLayer> focus_layers_;
+    std::uint32_t focus_layer_ = NO_FOCUS_LAYER;  // the layer being prepainted
+    std::vector<std::uint32_t> tab_rank_;   // each record's place in tree order (tab_order)
+    std::vector<std::uint32_t> layer_order_;
+    void rank_layer(std::uint32_t layer, std::uint32_t begin, std::uint32_t end, std::uint32_t& next);
     std::vector<std::uint32_t> tab_order_;
     bool tab_order_built_ = false;
     std::vector<Scroller> scrollers_;
@@ -736,6 +750,8 @@ private:
         int priority;
         std::uint32_t text_style;
         std::uint32_t dispatch_parent;
+        std::uint32_t focus_parent;  // the focus layer it was declared in
+        std::uint32_t focus_anchor;  // the record count when it was declared
     };
     std::vector<DeferredPrepaint> deferred_prepaint_;
     friend class Deferred;

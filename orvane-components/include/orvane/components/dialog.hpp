@@ -98,6 +98,11 @@ namespace modal {
 // The key of one piece of a dialog's state: `element_id::scoped(id, part)`.
 [[nodiscard]] ui::ElementId dialog_key(const ui::ElementId& id, ui::SharedString part);
 
+// The handle a dialog's overlay tracks, kept under `dialog_key(id, "focus")`: the scope of its Tab
+// trap and the holder of the focus it claims. Not a tab stop: the panel paints no ring, and its close
+// button and the controls inside are the stops.
+[[nodiscard]] ui::FocusHandle dialog_focus(const ui::ElementId& id, ui::Window& window, ui::App& app);
+
 // Called by a dialog every frame it renders a panel, with the token of its overlay. While that overlay
 // is the topmost open one of its window, and unless the focus is already on `focus` or inside it,
 // remembers the holder (once per opening: the first holder is the one that gets it back) and focuses

@@ -122,6 +122,10 @@ ui::AnyElement ContextMenu::render(ui::Window& window, ui::App& app) && {
     if (!f_.is_disabled) area = area_listeners(std::move(area), st);
 
     ui::Div root = ui::div().relative().child(std::move(area));
+    // Tab past the open menu closes it where the focus went (see Dropdown).
+    if (phase != OverlayPhase::Closed)
+        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open,
+                                             [st](ui::Window& w, ui::App& app) { st->set_open(false, w, app); }));
     if (phase != OverlayPhase::Closed) {
         Menu menu = Menu(element_id::scoped(id, "menu"), std::move(f_.items))
                         .focus_first(st->focus_first)

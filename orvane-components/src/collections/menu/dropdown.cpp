@@ -7,6 +7,7 @@
 #include "foundation/builder_setter.hpp"
 #include "menu_panel.hpp"
 #include "orvane/components/dropdown.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/records.hpp"
@@ -196,6 +197,11 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
     wrapper.child(std::move(f_.trigger));
 
     ui::Div root = ui::div().relative().flex().flex_col().gap(ui::px(4)).items_start();
+    // Tab past the open menu closes it where the focus went: left open, it would show its cursor ring
+    // beside the focused control, and no key would reach its Escape. A closed menu needs no watch.
+    if (listens && phase != OverlayPhase::Closed)
+        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open,
+                                             [opener](ui::Window& w, ui::App& app) { opener->set(false, w, app); }));
     root.child(PopoverTriggerMeasure(std::move(wrapper), anchor));
     if (phase != OverlayPhase::Closed) {
         Menu menu = Menu(element_id::scoped(id, "menu"), std::move(f_.items))

@@ -240,6 +240,11 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
     }
 
     ui::Div root = ui::div().relative().flex().flex_row().child(std::move(row));
+    // Tab past the open menu closes it where the focus went (see Dropdown).
+    if (phase != OverlayPhase::Closed)
+        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open, [bar](ui::Window& w, ui::App& app) {
+            bar->update_open(std::nullopt, false, w, app);
+        }));
     root = std::move(root).on_key_down(
         [bar](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) { root_key_down(*bar, e, w, app); });
     if (phase != OverlayPhase::Closed && shown && *shown < n) {

@@ -160,9 +160,9 @@ ui::AnyElement ColorPicker::render(ui::Window& window, ui::App& app) && {
     frame.scope = util::close_on_blur(window, app, f_.id, overlay_open,
                                       [report = frame.report](ui::Window& w, ui::App& a) { report(false, w, a); });
     frame.scroll = window.keyed_state<PanelScroll>(slot("panel-scroll"), [&] {
-        return PanelScroll{ui::ScrollHandle(),
-                           {window.focus_handle(), window.focus_handle(), window.focus_handle()},
-                           std::nullopt};
+        // The wrappers only tell where the focus is: the area and the sliders are the stops.
+        const auto wrapper = [&] { return window.focus_handle().tab_stop(false); };
+        return PanelScroll{ui::ScrollHandle(), {wrapper(), wrapper(), wrapper()}, std::nullopt};
     });
     {
         const PanelScroll& s = frame.scroll.read(app);

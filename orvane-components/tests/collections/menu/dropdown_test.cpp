@@ -125,6 +125,28 @@ TEST_F(Dropdowns, PointerPickEscapeAndOutsidePressRefocusTheTrigger) {
     EXPECT_TRUE(focused("Actions"));  // Tab goes on from the trigger's place, not from the window's start
 }
 
+// The menu is one stop after its button: Tab from it closes it and goes on to the control after the
+// dropdown; Shift+Tab from it goes back to the button and leaves it open.
+TEST_F(Dropdowns, TabFromTheOpenMenuClosesItAndGoesOnPastTheButton) {
+    show_dropdown();
+    focus_button();
+    t.press("enter");
+    ASSERT_TRUE(open());
+    t.press("tab");
+    t.advance(200);
+    EXPECT_FALSE(open());
+    EXPECT_TRUE(part_focused("after"));
+    EXPECT_EQ(log, (std::vector<std::string>{"open:true", "open:false"}));
+
+    t.press("shift-tab");
+    ASSERT_TRUE(focused("Actions"));
+    t.press("enter");
+    t.press("shift-tab");
+    t.advance(200);
+    EXPECT_TRUE(open());
+    EXPECT_TRUE(focused("Actions"));
+}
+
 TEST_F(Dropdowns, OnePressOnTheTriggerOfAnOpenMenuClosesIt) {
     show_dropdown();
     t.click(trigger());

@@ -2,10 +2,13 @@
 // and Escape close it and go no further (Escape hands the focus back to the trigger), tabbing out
 // closes it where the focus went, a caller holding it open keeps it open while presses outside it reach
 // their targets, the panel's editors move
-// the picker's own colour, and a panel flipped above its trigger enters from below.
+// the picker's own colour, the keyboard reaches them through the panel's Tab order, and a panel flipped
+// above its trigger enters from below.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "orvane/components/button.hpp"
@@ -25,7 +28,7 @@ const ui::ElementId PICKER("pick");
 ui::ElementId part(std::string_view name) { return orvane::element_id::scoped(PICKER, ui::SharedString(name)); }
 
 struct ColorPickers : orvane_test::ComponentTest {
-    ColorPickers() : ComponentTest({.tab_stops = orvane_test::TabStops::After}) {}
+    explicit ColorPickers(orvane_test::TabStops stops = orvane_test::TabStops::After) : ComponentTest({.tab_stops = stops}) {}
 
     bool panel_shown() { return t.bounds_of(part("panel")).has_value(); }
     bool expanded() {
@@ -109,6 +112,78 @@ TEST_F(ColorPickers, TabbingOutClosesThePanelWithoutPullingTheFocusBack) {
     EXPECT_FALSE(panel_shown());
     EXPECT_TRUE(part_focused(ui::ElementId("after")));
     EXPECT_EQ(opens.back(), false);
+}
+
+// A picker in a form, used by keyboard alone: Tab from the trigger of the open picker goes into its
+// panel (area, hue, alpha, each wearing its ring), the arrows move the colour, Shift+Tab from the
+// area comes back to the trigger, and Tab past the alpha slider leaves for the next control, closing
+// the panel; so does Shift+Tab from the trigger.
+struct KeyboardPickers : ColorPickers {
+    KeyboardPickers() : ColorPickers(orvane_test::TabStops::Around) {}
+    // Which of the picker's stops (or the page's) holds the focus.
+    std::string focus() {
+        const auto holds = [&](std::string_view editor) {
+            const auto at = t.window().focused_bounds();
+            const auto within = t.bounds_of(part(editor));
+            return at && within && within->contains(at->center());
+        };
+        if (trigger_focused()) return "trigger";
+        for (const char* editor : {"area", "hue", "alpha"})
+            if (holds(editor)) return editor;
+        if (part_focused(ui::ElementId("before"))) return "before";
+        if (part_focused(ui::ElementId("after"))) return "after";
+        return "elsewhere";
+    }
+};
+
+TEST_F(KeyboardPickers, TabGoesThroughTheOpenPanelAndOutToTheNextControl) {
+    std::vector<PickerColor> changes;
+    show([&] {
+        return ColorPicker(PICKER, PickerColor())
+            .label("Accent")
+            .default_value(PickerColor::hsb(0, 0.5f, 1))
+            .show_alpha(true)
+            .on_change([&](const PickerColor& c, ui::Window&, ui::App&) { changes.push_back(c); })
+            .on_open_change(record_open());
+    });
+    tab_to("Accent");
+    t.press("enter");
+    ASSERT_TRUE(panel_shown());
+    ASSERT_EQ(focus(), "trigger");
+
+    t.press("tab");
+    EXPECT_EQ(focus(), "area");
+    EXPECT_TRUE(ring_at_focus()) << "area";
+    t.press("right");
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_GT(changes.back().saturation(), 0.5f);
+    t.press("tab");
+    EXPECT_EQ(focus(), "hue");
+    EXPECT_TRUE(ring_at_focus()) << "hue";
+    t.press("tab");
+    EXPECT_EQ(focus(), "alpha");
+    EXPECT_TRUE(ring_at_focus()) << "alpha";
+
+    for (const char* expected : {"hue", "area", "trigger"}) {
+        t.press("shift-tab");
+        EXPECT_EQ(focus(), expected);
+    }
+    EXPECT_TRUE(panel_shown()) << "the trigger is part of the picker";
+    for (const char* expected : {"area", "hue", "alpha", "after"}) {
+        t.press("tab");
+        EXPECT_EQ(focus(), expected);
+    }
+    settle();
+    EXPECT_FALSE(panel_shown());
+    EXPECT_EQ(opens, (std::vector<bool>{true, false}));
+
+    t.press("shift-tab");
+    t.press("enter");
+    ASSERT_TRUE(panel_shown());
+    t.press("shift-tab");
+    EXPECT_EQ(focus(), "before");
+    settle();
+    EXPECT_FALSE(panel_shown());
 }
 
 TEST_F(ColorPickers, APanelHeldOpenByItsCallerStaysOpenAndLetsOutsideClicksThrough) {
