@@ -206,21 +206,20 @@ std::optional<FormField> Switch::form_field() const { return flag_field::form_fi
 
 namespace {
 
-// The thumb's colour: the on role's foreground when on, white when off, a faint default foreground
+// The thumb's colour: the accent's foreground when on, white when off, a faint default foreground
 // when off and disabled.
-ui::Hsla thumb_color(bool on, bool disabled, const RoleColor& on_role, const ThemeColors& colors) {
-    if (on) return on_role.foreground;
+ui::Hsla thumb_color(bool on, bool disabled, const ThemeColors& colors) {
+    if (on) return colors.accent.foreground;
     if (!disabled) return white();
     ui::Hsla c = colors.default_.foreground;
     c.a = 0.2f;
     return c;
 }
 
-// The track: its resting colour under the fill layer that eases to `fill`, and while invalid and off
-// a danger outline over both (a layer, so the thumb keeps its place). Track, layers and thumb each
+// The track: its resting colour under the fill layer that eases to `fill`. Track, fill and thumb each
 // carry the corners, because the track clips rectangularly.
 ui::Div track_layer(const ui::ElementId& id, const switch_::Geometry& g, const util::SxCorners& corners, ui::Hsla base,
-                    const TrackMotionFrame& fill, bool outlined, bool enabled, const ui::App& app) {
+                    const TrackMotionFrame& fill, bool enabled, const ui::App& app) {
     ui::Div track = ui::div()
                         .id(element_id::scoped(id, "control"))
                         .relative()
@@ -235,12 +234,8 @@ ui::Div track_layer(const ui::ElementId& id, const switch_::Geometry& g, const u
                         .px(ui::px(g.inset));
     track = util::round_sx_corners(std::move(track), corners);
     if (enabled) track = util::cursor_interactive(std::move(track), app);
-    const auto layer = [&] {
-        return util::round_sx_corners(ui::div().absolute().inset(ui::px(0)).rounded(g.track_radius), corners);
-    };
-    track.child(fill.render(layer()));
-    if (outlined) track.child(layer().border(1).border_color(ActiveTheme::colors(app).danger.color));
-    return track;
+    ui::Div layer = util::round_sx_corners(ui::div().absolute().inset(ui::px(0)).rounded(g.track_radius), corners);
+    return std::move(track).child(fill.render(std::move(layer)));
 }
 
 // The thumb, without its colour: its shadow (a raised one when on, dimmed when disabled) and glyph.
@@ -310,15 +305,11 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     const util::SxCorners corners = util::fill_unspecified_corners(util::sx_radius(sx_slot()), style_radius);
     const bool enabled = !f_.is_disabled;
 
-    // An invalid switch paints in the danger role like a checkbox: filled when on, outlined when off.
-    const RoleColor& on_role = shown.is_invalid ? colors.danger : colors.accent;
-    const RoleColor& role = on ? on_role : colors.default_;
+    const RoleColor& role = on ? colors.accent : colors.default_;
     const bool hot = enabled && !f_.is_read_only && (pair.hovered || pair.pressed);
     const ui::Hsla fill = hot ? f_.hover_bg.value_or(role.hover()) : role.color;
-    ui::Div track = track_layer(id, g, corners, role.color, track_motion(id, fill, window, app),
-                                shown.is_invalid && !on, enabled, app);
-    const TrackMotionFrame thumb_colors =
-        thumb_color_motion(id, thumb_color(on, f_.is_disabled, on_role, colors), window, app);
+    ui::Div track = track_layer(id, g, corners, role.color, track_motion(id, fill, window, app), enabled, app);
+    const TrackMotionFrame thumb_colors = thumb_color_motion(id, thumb_color(on, f_.is_disabled, colors), window, app);
     ui::Div thumb = thumb_layer(g, corners, on, f_.is_disabled, std::move(on ? f_.thumb_on : f_.thumb_off),
                                 ActiveTheme::layout(app));
     ui::Div thumb_slot = ui::div()
