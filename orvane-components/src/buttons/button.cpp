@@ -365,7 +365,10 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
         box.child(ui::Text(*f_.label));
     }
     for (ui::AnyElement& c : f_.children) box.child(std::move(c));
-    return box;
+    // The ring goes round the pill, which its press slot may outgrow where the parent stretches it.
+    const bool ring = frame.focusable && util::shows_focus_ring(frame.focus.is_focused(window), app);
+    return util::ring_painted_body(std::move(box), ring, true,
+                                   uniform_ring_radius(f_.group_edge, frame.radius, frame.corners), app);
 }
 
 // While interactive and standalone, the slot that keeps the resting footprint while the skin shrinks.
@@ -401,16 +404,7 @@ void Button::behaviour(ui::Div& outer, const Frame& frame, ui::Window& window, u
         outer.cursor(util::interactive_cursor(app));
     }
     const bool focused = frame.focusable && frame.focus.is_focused(window);
-    if (frame.focusable) {
-        outer.track_focus(frame.focus);
-        if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
-            // A hidden overlay ring with no shadows of its own changes nothing.
-            if (util::shows_focus_ring(focused, app))
-                outer = util::ring_overlay_if_focused(std::move(outer), frame.focus, true, *ring, {}, window, app);
-        } else {
-            outer = util::ring_if_focused(std::move(outer), frame.focus, true, {}, window, app);
-        }
-    }
+    if (frame.focusable) outer.track_focus(frame.focus);
     if (!frame.interactive) outer.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (frame.split) util::apply_sx_style(outer.style_refinement(), frame.split->slot);
     name_a11y(outer, a11y::Role::Button, a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.label));

@@ -114,14 +114,18 @@ ui::Div CloseButton::skin(const Frame& frame, ui::Window& window, ui::App& app) 
     }
     util::apply_sx_style(box.style_refinement(), frame.split.skin);
 
+    const bool focused = !f_.is_disabled && frame.focus.is_focused(window);
     if (f_.content) {
-        util::InteractiveState state =
-            util::interactive_state(frame.slot->read(app), !f_.is_disabled && frame.focus.is_focused(window), app);
+        util::InteractiveState state = util::interactive_state(frame.slot->read(app), focused, app);
         state.is_disabled = f_.is_disabled;
-        return std::move(box).child(f_.content(state));
+        box.child(f_.content(state));
+    } else if (f_.icon) {
+        box.child(std::move(*f_.icon));
+    } else {
+        box.child(close_glyph(frame.foreground));
     }
-    if (f_.icon) return std::move(box).child(std::move(*f_.icon));
-    return std::move(box).child(close_glyph(frame.foreground));
+    // The ring goes round the box, which its press slot may outgrow where the parent stretches it.
+    return util::ring_painted_body(std::move(box), util::shows_focus_ring(focused, app), true, frame.radius, app);
 }
 
 // Unless disabled, the slot that keeps the 24 px footprint while the box shrinks, and the press.
@@ -150,7 +154,7 @@ ui::Div CloseButton::press_slot(ui::Div skin, const Frame& frame, ui::Window& wi
     return element;
 }
 
-// The accessible name (the locale's "Close" unless given) and, unless disabled, the focus and its ring.
+// The accessible name (the locale's "Close" unless given) and, unless disabled, the focus.
 ui::Div CloseButton::behaviour(ui::Div element, const Frame& frame, ui::Window& window, ui::App& app) const {
     const a11y::Name name =
         a11y::Name::labelled(f_.aria_label ? *f_.aria_label : i18n::ui_string(UiString::Close, app));
@@ -158,7 +162,6 @@ ui::Div CloseButton::behaviour(ui::Div element, const Frame& frame, ui::Window& 
     util::apply_sx_style(element.style_refinement(), frame.split.slot);
     if (f_.is_disabled) return element;
     element.track_focus(frame.focus);
-    element = util::ring_overlay_if_focused(std::move(element), frame.focus, true, frame.radius, {}, window, app);
     return util::record_focus_bounds(std::move(element), frame.focus, window, app);
 }
 

@@ -196,7 +196,10 @@ ui::Div ToggleButton::skin(const Frame& frame, ui::Window& window, ui::App& app)
     }
     for (ui::AnyElement& c : f_.children) box.child(std::move(c));
     util::apply_sx_style(box.style_refinement(), frame.split.skin);
-    return box;
+    // The ring goes round the pill, which its press slot may outgrow where the parent stretches it.
+    const bool ring = !frame.disabled && util::shows_focus_ring(frame.focus.is_focused(window), app);
+    return util::ring_painted_body(std::move(box), ring, !frame.grouped,
+                                   uniform_ring_radius(f_.group_edge, frame.radius, frame.corners), app);
 }
 
 // While enabled and standalone, the slot that keeps the resting footprint while the skin shrinks.
@@ -240,11 +243,6 @@ ui::Div ToggleButton::behaviour(ui::Div element, const Frame& frame, ui::Window&
         });
     }
     element.track_focus(frame.focus);
-    if (const auto ring = uniform_ring_radius(f_.group_edge, frame.radius, frame.corners)) {
-        element = util::ring_overlay_if_focused(std::move(element), frame.focus, !frame.grouped, *ring, {}, window, app);
-    } else {
-        element = util::ring_if_focused(std::move(element), frame.focus, !frame.grouped, {}, window, app);
-    }
     util::apply_sx_style(element.style_refinement(), frame.split.slot);
     return util::record_focus_bounds(std::move(element), frame.focus, window, app);
 }

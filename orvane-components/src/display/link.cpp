@@ -104,9 +104,17 @@ ui::AnyElement Link::render(ui::Window& window, ui::App& app) && {
                 if (href) a.open_url(*href);
             });
     }
-    root = util::apply_sx(std::move(root), sx_slot());
     if (interactive) root = util::record_focus_bounds(std::move(root), focus, window, app);
-    return root;
+    // The link keeps the width of what it paints where its parent stretches its children: a holder
+    // takes the stretch (and the caller's placement), so the ring, the hit area and any fill hug the
+    // text. The text stands where it stood, at the start and centred across.
+    ui::Div holder = ui::div().flex().flex_row().items_center();
+    if (const util::Sx& sx = sx_slot()) {
+        const util::PressStyle split = util::split_press_style(*sx);
+        util::apply_sx_style(root.style_refinement(), split.skin);
+        util::apply_sx_style(holder.style_refinement(), split.slot);
+    }
+    return std::move(holder).child(std::move(root));
 }
 
 }  // namespace orvane

@@ -40,15 +40,20 @@ namespace orvane {
     return ui::div().text_color(ActiveTheme::colors(app).danger.color).child(ui::Text("*"));
 }
 
-// What a field's label draws: its text, in the danger colour when invalid, and the required marker.
-// A field that shows its label every frame builds this row itself rather than a Label part around it.
-[[nodiscard]] inline ui::Div label_row(ui::SharedString text, bool required, bool invalid, const ui::App& app) {
+// What a field's label draws: the label, in the danger colour when invalid, and the required marker
+// close after it. A field that shows its label every frame builds this row itself rather than a Label
+// part around it; a control beside its label (a switch) hands its own label element and type size.
+[[nodiscard]] inline ui::Div label_row(ui::AnyElement label, bool required, bool invalid, float text_size,
+                                       float line_height, const ui::App& app) {
     const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div row = control_row(ui::div(), 2, 14, 20)
+    ui::Div row = control_row(ui::div(), 2, text_size, line_height)
                       .text_color(invalid ? colors.danger.color : colors.foreground)
-                      .child(ui::Text(std::move(text)));
-    if (required) row.child(ui::div().text_color(colors.danger.color).child(ui::Text("*")));
+                      .child(std::move(label));
+    if (required) row.child(required_marker(app));
     return row;
+}
+[[nodiscard]] inline ui::Div label_row(ui::SharedString text, bool required, bool invalid, const ui::App& app) {
+    return label_row(ui::Text(std::move(text)), required, invalid, 14, 20, app);
 }
 
 }  // namespace orvane

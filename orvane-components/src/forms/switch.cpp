@@ -365,9 +365,7 @@ ui::Div Switch::switch_row(ui::Div control, bool on, const util::Interaction& pa
         state.is_required = f_.is_required;
         beside.emplace(f_.content(state));
     } else if (f_.label) {
-        ui::Div label_row = control_row(ui::div(), 4, text_size, line_height).child(std::move(*f_.label));
-        if (f_.is_required) label_row.child(required_marker(app));
-        beside.emplace(std::move(label_row));
+        beside.emplace(label_row(std::move(*f_.label), f_.is_required, shown.is_invalid, text_size, line_height, app));
     }
     if (beside && f_.label_first) row.child(std::move(*beside));
     row.child(std::move(control));

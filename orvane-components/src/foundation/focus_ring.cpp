@@ -88,6 +88,15 @@ ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float r
     return element;
 }
 
+ui::Div ring_painted_body(ui::Div body, bool show, bool offset, std::optional<float> radius, const ui::App& app) {
+    if (!show) return body;
+    if (radius) return std::move(body).child(focus_ring_overlay(*radius, offset, app));
+    std::vector<ui::BoxShadow> own;
+    if (const auto& shadows = body.style_refinement().box_shadows) own.assign(shadows->items().begin(), shadows->items().end());
+    apply_focus_ring(body.style_refinement(), true, offset, std::move(own), app);
+    return body;
+}
+
 ui::Div ring_overlay_if_focused(ui::Div element, const ui::FocusHandle& handle, bool offset, float radius,
                                 std::vector<ui::BoxShadow> shadows, const ui::Window& window, const ui::App& app) {
     const bool show = shows_focus_ring(handle.is_focused(window), app);

@@ -125,6 +125,9 @@ ui::AnyElement Pagination::enabled_control(ui::Div skin, ui::AnyElement content,
                             std::nullopt, std::nullopt,
                             [r = frame.radius](ui::Div fill) { return std::move(fill).rounded(r); }, window, app);
     skin.child(std::move(content));
+    const ui::FocusHandle focus = util::tab_stop_handle(focus_id, window, app);
+    skin = util::ring_painted_body(std::move(skin), frame.focus_visible && focus.is_focused(window), true,
+                                   frame.radius, app);
     box.height = frame.m.cell;
     box.text_size = frame.m.text_size;
     box.line_height = frame.m.line_height;
@@ -137,10 +140,7 @@ ui::AnyElement Pagination::enabled_control(ui::Div skin, ui::AnyElement content,
             handler(target, w, a);
         });
     }
-    const ui::FocusHandle focus = util::tab_stop_handle(focus_id, window, app);
     pressable.track_focus(focus);
-    pressable = util::with_focus_ring_overlay(std::move(pressable), frame.focus_visible && focus.is_focused(window),
-                                              true, frame.radius, {}, app);
     return util::record_focus_bounds(std::move(pressable), focus, window, app);
 }
 

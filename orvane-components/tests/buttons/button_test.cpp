@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
 #include "orvane/components/button.hpp"
 #include "orvane/components/button_group.hpp"
+#include "orvane/components/close_button.hpp"
+#include "orvane/components/link.hpp"
+#include "orvane/components/toggle_button.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "ui/text/text_elements.hpp"
@@ -399,6 +403,42 @@ TEST_F(Buttons, SeparatorsTakeTheTextColourOfTheMemberAfterTheSeam) {
             EXPECT_FLOAT_EQ(q.bounds.origin.x, b.origin.x - 1);
             EXPECT_FLOAT_EQ(q.bounds.size.height, b.size.height / 2);
         }
+    }
+}
+
+// A parent that stretches its children stretches a pressable's slot, while the pill keeps its own
+// size, centred in it: the focus ring goes round the pill as it is painted. A link, which paints only
+// its text, keeps that text's width.
+TEST_F(Buttons, TheFocusRingGoesRoundThePaintedPillWhereTheParentStretchesIt) {
+    struct Case {
+        const char* name;  // the accessible name Tab looks for
+        bool column;       // a 400 px wide column, else a 120 px tall row
+        std::function<ui::AnyElement()> build;
+    };
+    const Case cases[] = {
+        {"Save", true, [] { return Button("b").label("Save"); }},
+        {"Bold", true, [] { return orvane::ToggleButton("b").label("Bold"); }},
+        {"Add", false, [] { return Button("b").is_icon_only(true).aria_label("Add"); }},
+        {"Close", false, [] { return orvane::CloseButton("b"); }},
+        {"Docs", true, [] { return orvane::Link("b").label("Docs").href("#"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show([&] {
+            ui::Div parent = ui::div().flex();
+            if (c.column)
+                parent.flex_col().w(ui::px(400));
+            else
+                parent.flex_row().h(ui::px(120));
+            return std::move(parent).child(c.build());
+        });
+        tab_to(c.name);
+        const ui::Bounds pill = *t.bounds_of("b");
+        ASSERT_LT(c.column ? pill.size.width : pill.size.height, c.column ? 400.0f : 120.0f);
+        const auto ring = ring_around("b");
+        ASSERT_TRUE(ring);
+        EXPECT_FLOAT_EQ(ring->gap, orvane::ActiveTheme::layout(app).focus_ring_gap);
+        EXPECT_TRUE(ring->band);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "orvane/components/input.hpp"
 #include "orvane/components/number_field.hpp"
 #include "orvane/components/select.hpp"
+#include "orvane/components/switch.hpp"
 #include "orvane/components/time_field.hpp"
 
 #include "harness.hpp"
@@ -103,6 +104,13 @@ TEST_F(FieldLabels, ABlockedFieldsLabelTurnsAndItsRequiredMarkStandsAlikeInEvery
              ComboBox box = ComboBox(combo, items()).label("Due").name("f").is_required(true);
              std::vector fields{*box.form_field()};
              return std::pair{ui::AnyElement(std::move(box)), std::move(fields)};
+         }},
+        {"switch",
+         [&](ui::App&) {
+             // Its label comes first, so the glyphs begin with it as with every field above its box.
+             Switch toggle = Switch("switch").label("Due").label_first(true).name("f").is_required(true);
+             std::vector fields{*toggle.form_field()};
+             return std::pair{ui::AnyElement(std::move(toggle)), std::move(fields)};
          }},
         {"colour field",
          [&](ui::App&) {

@@ -209,7 +209,9 @@ private:
 [[nodiscard]] ui::Corners<float> corners_or(const ui::Div& skin, float radius);
 
 // The instant press: the skin shrinks while a pointer button is held on it. What they return is the
-// press slot (or the skin itself when it has no id): attach listeners, focus and rings to it.
+// press slot (or the skin itself when it has no id): attach listeners and focus to it. A ring goes on
+// the skin, before the call (`util::ring_painted_body`): a parent that stretches the slot leaves the
+// skin at its own size.
 [[nodiscard]] ui::Div pressed(ui::Div element, const PressBox& box, ui::Window& window, ui::App& app);
 [[nodiscard]] ui::Div pressed_with_background(ui::Div element, const PressBox& box, ui::Hsla fill, ui::Window& window,
                                               ui::App& app);

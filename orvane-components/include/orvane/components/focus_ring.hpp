@@ -61,6 +61,12 @@ struct FocusGlowPainter {
 // A non-empty shadow list replaces the element's; when shown, the focus-ring overlay is its last child.
 [[nodiscard]] ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float radius,
                                               std::vector<ui::BoxShadow> shadows, const ui::App& app);
+// The ring of a part whose layout box may outgrow what it paints (a press slot its parent stretches
+// around a pill that keeps its own width), hung on the painted body itself: the overlay at `radius`
+// when the corners share one, else the shadow ring after the body's own shadows. Call it on the body
+// before it goes into its slot.
+[[nodiscard]] ui::Div ring_painted_body(ui::Div body, bool show, bool offset, std::optional<float> radius,
+                                        const ui::App& app);
 // `with_focus_ring_overlay`, shown under the condition of `ring_if_focused`.
 [[nodiscard]] ui::Div ring_overlay_if_focused(ui::Div element, const ui::FocusHandle& handle, bool offset,
                                               float radius, std::vector<ui::BoxShadow> shadows,
