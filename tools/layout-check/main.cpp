@@ -1,5 +1,6 @@
 // ui-layout-check: lays out fixture documents with our engine and with headless Chromium and reports
-// every box whose position (relative to its top-level box) or size differs by more than half a pixel.
+// every box whose position (relative to its top-level box) or size differs by more than half a pixel,
+// and every scroll container whose scroll width or height differs by a pixel or more.
 //
 //   ui-layout-check [--browser PATH] [--verbose] <file or dir>...
 //   ui-layout-check [--browser PATH] --random FIRST_SEED COUNT [--shrink N] [--save DIR]
@@ -23,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdio>
@@ -45,9 +47,13 @@ using namespace layout_check;
 namespace fs = std::filesystem;
 
 constexpr float TOLERANCE = 0.5f;
+// The browser gives scroll sizes in whole pixels.
+constexpr float SCROLL_TOLERANCE = 1.0f;
 
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
+    // A scroll container's scroll width and height; negative for other boxes.
+    float scroll_w = -1, scroll_h = -1;
 };
 
 std::string escape_attribute(const std::string& s) {
@@ -88,6 +94,9 @@ std::string build_page(const std::vector<Fixture>& fixtures) {
         "  for (const e of [root, ...root.querySelectorAll('div')]) {"
         "    const r = e.getBoundingClientRect();"
         "    e.setAttribute('data-box', [r.left - o.left, r.top - o.top, r.width, r.height].join(' '));"
+        "    const s = getComputedStyle(e);"
+        "    if (s.overflowX !== 'visible' || s.overflowY !== 'visible')"
+        "      e.setAttribute('data-scroll', e.scrollWidth + ' ' + e.scrollHeight);"
         "  }"
         "}"
         "</script></body></html>\n";
@@ -113,6 +122,11 @@ bool read_boxes(const std::string& dom, std::vector<Rect>& boxes, float& viewpor
         Rect r;
         in >> r.x >> r.y >> r.w >> r.h;
         if (!in) return false;
+        if (const auto sc = tag.find("data-scroll=\""); sc != std::string::npos) {
+            std::istringstream scroll(tag.substr(sc + 13));
+            scroll >> r.scroll_w >> r.scroll_h;
+            if (!scroll) return false;
+        }
         boxes[index] = r;
     }
     return true;
@@ -132,8 +146,49 @@ ui::layout::NodeId add(const Fixture& f, int index, EngineRun& run) {
     return id;
 }
 
-// Our boxes for a fixture, each relative to its top-level box. Hidden (display: none) boxes are marked.
-std::vector<Rect> engine_boxes(const Fixture& f, float viewport_width, std::vector<bool>& shown) {
+bool clips(const ui::layout::Style& s) {
+    return s.overflow_x != ui::layout::Overflow::Visible || s.overflow_y != ui::layout::Overflow::Visible;
+}
+
+// Which boxes' scroll sizes are compared. A browser's scroll container clips both axes and is the only
+// kind compared. Left out: a flex container whose scroll origin is not its top left (a reversed axis),
+// where the browser scrolls to what overflows the start and drops what lies past the end, while ours
+// always scrolls from the top left; and every ancestor of a box that the browser clips otherwise: one
+// that clips a single axis (the browser clips both), and an absolute box with a clipping box between it
+// and its containing block, which the browser neither clips nor scrolls by that box, while ours, drawn
+// as its parent's child, is.
+std::vector<bool> scroll_compared(const Fixture& f, const std::vector<bool>& shown) {
+    using namespace ui::layout;
+    std::vector<bool> compared(f.elements.size(), false);
+    for (std::size_t i = 0; i < f.elements.size(); ++i) {
+        const Style& s = f.elements[i].style;
+        if (!shown[i] || s.overflow_x == Overflow::Visible || s.overflow_y == Overflow::Visible) continue;
+        const bool reversed = s.display == Display::Flex && (s.flex_direction == FlexDirection::RowReverse ||
+                                                             s.flex_direction == FlexDirection::ColumnReverse ||
+                                                             s.flex_wrap == FlexWrap::WrapReverse);
+        compared[i] = !reversed;
+    }
+    const auto element = [&](int i) -> const Element& { return f.elements[static_cast<std::size_t>(i)]; };
+    for (std::size_t i = 0; i < f.elements.size(); ++i) {
+        const Element& e = f.elements[i];
+        if (!shown[i]) continue;
+        bool otherwise = clips(e.style) && (e.style.overflow_x == Overflow::Visible || e.style.overflow_y == Overflow::Visible);
+        if (e.style.position == Position::Absolute) {
+            // (A top-level box is positioned on the page.)
+            for (int p = e.parent; p >= 0 && element(p).parent >= 0 && element(p).style.position == Position::Static;
+                 p = element(p).parent)
+                otherwise = otherwise || clips(element(p).style);
+        }
+        if (!otherwise) continue;
+        for (int p = e.parent; p >= 0; p = element(p).parent) compared[static_cast<std::size_t>(p)] = false;
+    }
+    return compared;
+}
+
+// Our boxes for a fixture, each relative to its top-level box, with the scroll sizes of the scroll
+// containers compared. Hidden (display: none) boxes are marked.
+std::vector<Rect> engine_boxes(const Fixture& f, float viewport_width, std::vector<bool>& shown,
+                               std::vector<bool>& compared_scroll) {
     EngineRun run;
     run.ids.resize(f.elements.size());
     std::vector<Rect> out(f.elements.size());
@@ -157,8 +212,15 @@ std::vector<Rect> engine_boxes(const Fixture& f, float viewport_width, std::vect
             shown[i] = shown[static_cast<std::size_t>(e.parent)];
         }
         if (e.style.display == ui::layout::Display::None) shown[i] = false;
+        // The scroll range starts at the padding box and covers at least the padding box.
+        const auto& border = e.style.border;
+        const float client_w = std::max(0.0f, b.size.width - border.left - border.right);
+        const float client_h = std::max(0.0f, b.size.height - border.top - border.bottom);
+        r.scroll_w = std::max(client_w, b.content_size.width - border.left);
+        r.scroll_h = std::max(client_h, b.content_size.height - border.top);
         out[i] = r;
     }
+    compared_scroll = scroll_compared(f, shown);
     return out;
 }
 
@@ -175,9 +237,10 @@ void collect(const fs::path& p, std::vector<fs::path>& files) {
     }
 }
 
-// One fixture's comparison: how many boxes were compared and differ, and a line per box reported.
+// One fixture's comparison: how many boxes were compared (and scroll sizes of them) and differ, and a
+// line per box reported.
 struct Comparison {
-    std::size_t compared = 0, differing = 0;
+    std::size_t compared = 0, scrolls = 0, differing = 0;
     std::vector<std::string> lines;
 };
 
@@ -200,21 +263,30 @@ std::optional<std::vector<Comparison>> compare(const BrowserRun& browser, const 
     for (const Fixture& f : fixtures) {
         Comparison& c = out.emplace_back();
         std::vector<bool> shown;
-        const auto ours = engine_boxes(f, viewport_width, shown);
+        std::vector<bool> compared_scroll;
+        const auto ours = engine_boxes(f, viewport_width, shown, compared_scroll);
         for (std::size_t i = 0; i < f.elements.size(); ++i) {
             if (!shown[i]) continue;
             const Rect& a = ours[i];
             const Rect& b = browser_boxes[base + i];
             ++c.compared;
-            const bool same = std::abs(a.x - b.x) <= TOLERANCE && std::abs(a.y - b.y) <= TOLERANCE &&
-                              std::abs(a.w - b.w) <= TOLERANCE && std::abs(a.h - b.h) <= TOLERANCE;
+            const bool same_box = std::abs(a.x - b.x) <= TOLERANCE && std::abs(a.y - b.y) <= TOLERANCE &&
+                                  std::abs(a.w - b.w) <= TOLERANCE && std::abs(a.h - b.h) <= TOLERANCE;
+            const bool scroll = compared_scroll[i];
+            c.scrolls += scroll ? 1 : 0;
+            const bool same_scroll = !scroll || (std::abs(a.scroll_w - b.scroll_w) < SCROLL_TOLERANCE &&
+                                                 std::abs(a.scroll_h - b.scroll_h) < SCROLL_TOLERANCE);
+            const bool same = same_box && same_scroll;
             if (!same) ++c.differing;
             if (!same || verbose) {
                 const std::string& id = f.elements[i].id;
-                c.lines.push_back(fmt::format("{}: {} {}: engine {} {} {}x{}, browser {} {} {}x{}",
+                const std::string scroll_sizes =
+                    scroll ? fmt::format(", scroll size engine {}x{}, browser {}x{}", a.scroll_w, a.scroll_h, b.scroll_w, b.scroll_h)
+                           : std::string();
+                c.lines.push_back(fmt::format("{}: {} {}: engine {} {} {}x{}, browser {} {} {}x{}{}",
                                               fs::path(f.path).filename().string(),
                                               id.empty() ? fmt::format("div #{}", i) : "#" + id, same ? "ok" : "DIFFERS",
-                                              a.x, a.y, a.w, a.h, b.x, b.y, b.w, b.h));
+                                              a.x, a.y, a.w, a.h, b.x, b.y, b.w, b.h, scroll_sizes));
             }
         }
         base += f.elements.size();
@@ -250,13 +322,15 @@ int check_files(const BrowserRun& browser, const std::vector<fs::path>& files, b
         fmt::print(stderr, "browser: {}\n", error);
         return 2;
     }
-    std::size_t compared = 0, differing = 0;
+    std::size_t compared = 0, scrolls = 0, differing = 0;
     for (const Comparison& c : *results) {
         for (const std::string& line : c.lines) fmt::print("{}\n", line);
         compared += c.compared;
+        scrolls += c.scrolls;
         differing += c.differing;
     }
-    fmt::print("{} fixtures, {} boxes compared, {} differ\n", fixtures.size(), compared, differing);
+    fmt::print("{} fixtures, {} boxes compared ({} scroll sizes), {} differ\n", fixtures.size(), compared, scrolls,
+               differing);
     return differing == 0 ? 0 : 1;
 }
 
@@ -330,15 +404,17 @@ int check_random(const BrowserRun& browser, const RandomRun& run) {
         fmt::print(stderr, "browser: {}\n", error);
         return 2;
     }
-    std::size_t compared = 0;
+    std::size_t compared = 0, scrolls = 0;
     std::vector<std::uint64_t> differing;
     for (std::size_t i = 0; i < trees.size(); ++i) {
         compared += (*results)[i].compared;
+        scrolls += (*results)[i].scrolls;
         if ((*results)[i].differing == 0) continue;
         differing.push_back(run.first_seed + i);
         fmt::print("seed {}: {} of {} boxes differ\n", differing.back(), (*results)[i].differing, (*results)[i].compared);
     }
-    fmt::print("{} trees ({} boxes, {} compared), {} differ\n", trees.size(), boxes, compared, differing.size());
+    fmt::print("{} trees ({} boxes, {} compared, {} scroll sizes), {} differ\n", trees.size(), boxes, compared, scrolls,
+               differing.size());
     if (differing.empty()) return 0;
 
     std::vector<TreeNode> to_shrink;

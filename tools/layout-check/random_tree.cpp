@@ -54,14 +54,37 @@ std::string inset_value(Rng& rng) {
     return px(rng.between(-2, 12) * 5);
 }
 
+// Sets a declaration, in place of an earlier one of the property.
+void put(std::vector<std::string>& d, const std::string& property, const std::string& value) {
+    const std::string declaration = property + ": " + value;
+    for (std::string& e : d) {
+        if (e.starts_with(property + ":")) {
+            e = declaration;
+            return;
+        }
+    }
+    d.push_back(declaration);
+}
+
+bool has(const std::vector<std::string>& d, const std::string& property) {
+    for (const std::string& e : d) {
+        if (e.starts_with(property + ":")) return true;
+    }
+    return false;
+}
+
 struct Shape {
     int depth = 0;
     bool parent_flex = false;
+    bool in_scroller = false;  // below a scroll container
 };
 
 class Generator {
 public:
-    explicit Generator(std::uint64_t seed) : rng_(seed), budget_(4 + rng_.below(16)) {}
+    // Overflow below scroll containers is drawn from a stream of its own, so the rest of a seed's tree
+    // stays what it was before there was any.
+    explicit Generator(std::uint64_t seed)
+        : rng_(seed), overflow_(seed ^ 0x6F766572666C6F77ull), budget_(4 + rng_.below(16)) {}
 
     TreeNode root() {
         TreeNode n;
@@ -75,13 +98,36 @@ public:
         if (rng_.chance(50)) d.push_back("height: " + px(rng_.between(10, 80) * 5));
         if (rng_.chance(20)) d.push_back("padding: " + px(rng_.between(1, 4) * 5));
         if (rng_.chance(10)) d.push_back("border: " + px(rng_.between(1, 5)) + " solid");
-        add_children(n, {1, flex}, 1 + rng_.below(4));
+        const bool scroller = overflow_.chance(25);
+        if (scroller) {
+            d.push_back(fmt::format("overflow: {}", overflow_.pick({"hidden", "scroll", "scroll"})));
+            overflowed_size(d);
+        }
+        add_children(n, {1, flex, scroller}, 1 + rng_.below(4));
         return n;
     }
 
 private:
     Rng rng_;
+    Rng overflow_;
     int budget_;
+
+    // A scroll container's height, often one its content overflows.
+    void overflowed_size(std::vector<std::string>& d) {
+        if (!has(d, "height") && overflow_.chance(60)) d.push_back("height: " + px(overflow_.between(4, 20) * 5));
+    }
+
+    // Below a scroll container, boxes smaller than what they hold and leaves larger than it, so that
+    // content overflows the boxes between it and the scroll container.
+    void nested_overflow(std::vector<std::string>& d, bool leaf) {
+        if (!leaf) {
+            if (overflow_.chance(30)) put(d, "height", px(overflow_.between(0, 12) * 5));
+            if (overflow_.chance(15)) put(d, "width", px(overflow_.between(0, 12) * 5));
+            return;
+        }
+        if (overflow_.chance(35)) put(d, "height", px(overflow_.between(30, 80) * 5));
+        if (overflow_.chance(20)) put(d, "width", px(overflow_.between(30, 80) * 5));
+    }
 
     void container(std::vector<std::string>& d) {
         if (rng_.chance(60))
@@ -155,9 +201,12 @@ private:
             if (rng_.chance(12)) d.push_back(fmt::format("{}: {}", side, rng_.chance(15) ? std::string("5%") : px(rng_.between(1, 3) * 4)));
         }
         if (rng_.chance(10)) d.push_back("border: " + px(rng_.between(1, 5)) + " solid");
-        if (rng_.chance(12)) d.push_back(fmt::format("overflow: {}", rng_.pick({"hidden", "hidden", "scroll"})));
+        const bool scroller = rng_.chance(12);
+        if (scroller) d.push_back(fmt::format("overflow: {}", rng_.pick({"hidden", "hidden", "scroll"})));
         if (rng_.chance(2)) d.emplace_back("visibility: hidden");
-        if (!leaf) add_children(n, {shape.depth + 1, flex}, 1 + rng_.below(4));
+        if (shape.in_scroller) nested_overflow(d, leaf);
+        if (scroller) overflowed_size(d);
+        if (!leaf) add_children(n, {shape.depth + 1, flex, shape.in_scroller || scroller}, 1 + rng_.below(4));
         return n;
     }
 };

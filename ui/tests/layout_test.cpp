@@ -301,7 +301,8 @@ TEST(Layout, ScrollContainersReportTheirContentSize) {
     e.compute(root, AvailableSpace::definite(800), AvailableSpace::definite(600));
     EXPECT_FLOAT_EQ(e.box(root).size.width, 100);
     EXPECT_FLOAT_EQ(e.box(root).content_size.width, 4 + 300 + 7 + 4);
-    EXPECT_FLOAT_EQ(e.box(root).content_size.height, 180 + 20 + 4);
+    // An absolute box counts with its border box alone, without the padding an in-flow one adds.
+    EXPECT_FLOAT_EQ(e.box(root).content_size.height, 180 + 20);
 }
 
 struct MeasureLog {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -150,6 +151,34 @@ TEST(ScrollContainer, ABoxWithAnIdKeepsItsOffsetWithoutAHandle) {
     t.scroll({50, 50}, {-30, -70});
     t.redraw();
     EXPECT_EQ(t.bounds_of("inner"), (ui::Bounds{{-30, -70}, {10, 10}}));
+}
+
+TEST(ScrollContainer, ScrollsWhatOverflowsBoxesBelowIt) {
+    // A window-filling scroller over a full-height box holding a column of thirty 20 px lines: the
+    // lines overflow that box by 300 px. A box between that clips them leaves nothing to scroll.
+    struct Case {
+        const char* name;
+        bool clipped;
+        float max;
+    } cases[] = {{"through a box that does not clip", false, 300}, {"not past one that clips", true, 0}};
+    for (const Case& c : cases) {
+        ui::TestWindow t({300, 300});
+        ui::ScrollHandle handle;
+        t.render([&](Window&, App&) -> AnyElement {
+            auto lines = div().flex_col();
+            for (int i = 0; i < 30; ++i)
+                lines.child(div().id(ui::ElementId("line", static_cast<std::size_t>(i))).h(px(20)).child(ui::Text("Line")));
+            auto box = div().h_full().child(std::move(lines));
+            if (c.clipped) box.overflow_hidden();
+            return div().size_full().overflow_y_scroll().track_scroll(handle).child(std::move(box));
+        });
+        t.draw();
+        t.scroll({150, 150}, {0, -100});
+        EXPECT_EQ(handle.max_offset().height, c.max) << c.name;
+        EXPECT_EQ(t.bounds_of(ui::ElementId("line", 0))->top(), -std::min(100.0f, c.max)) << c.name;
+        t.scroll({150, 150}, {0, -5000});
+        EXPECT_EQ(t.bounds_of(ui::ElementId("line", 29))->bottom(), 600 - c.max) << c.name;
+    }
 }
 
 // An x-only scroller (200 wide over 600) around a y-only one (100 tall over 400).

@@ -65,16 +65,40 @@ void FocusGlowPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App
     window.paint_monochrome_sprite({bounds, window.content_mask(), color, *tile, 0});
 }
 
+namespace {
+
+// A ring around the bounds it is given (its host's): the glow, then with a gap the band between host
+// and ring, both outside those bounds.
+struct RingAroundPainter {
+    FocusGlowPainter glow;
+    float gap = 0;
+    ui::Hsla band;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const {
+        const ui::Bounds ring = bounds.inset(-gap);
+        glow(ring.inset(-glow.inset), window, app);
+        if (gap <= 0) return;
+        ui::Quad quad;
+        quad.bounds = ring;
+        quad.background = ui::Background::solid(ui::transparent_black());
+        quad.border_color = band;
+        quad.border_widths = ui::Edges<float>::all(gap);
+        quad.corner_radii = ui::Corners<float>::all(glow.radius);
+        window.paint_quad(quad);
+    }
+};
+
+}  // namespace
+
 ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& app) {
     const float gap = offset ? ActiveTheme::layout(app).focus_ring_gap : 0.0f;
     const float outer = radius + gap;
     constexpr float glow_reach = 5;
-    ui::Div holder = ui::div().absolute().inset(ui::px(-gap)).rounded(outer).child(
-        ui::canvas(NoPrepaint{}, FocusGlowPainter{color, glow_reach, outer}).absolute().inset(ui::px(-glow_reach)));
-    if (gap > 0)
-        holder.child(ui::div().absolute().inset(ui::px(0)).rounded(outer).border(gap).border_color(
-            ActiveTheme::colors(app).background));
-    return holder;
+    // Laid out over the host and painted beyond it, as a browser's outline: a ring is no content, so
+    // a scroll box around its host does not scroll to it.
+    return ui::div().absolute().inset(ui::px(0)).child(
+        ui::canvas(NoPrepaint{}, RingAroundPainter{{color, glow_reach, outer}, gap, ActiveTheme::colors(app).background})
+            .absolute()
+            .inset(ui::px(0)));
 }
 
 ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app) {

@@ -332,6 +332,25 @@ TEST_F(TabsTest, KeyboardFocusScrollsTheFocusedTabIntoView) {
     EXPECT_FALSE(t.bounds_of(scoped(part("scroller"), "fade-end")));
 }
 
+TEST_F(TabsTest, AVerticalPanelLongerThanTheScrollBoxAroundItScrollsToItsEnd) {
+    // Vertical tabs filling a 300 px scroll box; the selected panel holds forty 20 px lines.
+    show([] {
+        auto section = ui::div().flex_col();
+        for (std::size_t i = 0; i < 40; ++i)
+            section.child(ui::div().id(ui::ElementId("line", i)).h(ui::px(20)).child(ui::Text("A line of the section")));
+        std::vector<TabItem> items;
+        items.push_back(TabItem("a", "A").content(std::move(section)));
+        items.push_back(TabItem("b", "B").content(ui::div().h(ui::px(20))));
+        return ui::div().id("box").w(ui::px(500)).h(ui::px(300)).overflow_y_scroll().child(
+            Tabs("t", std::move(items), "a").orientation(orvane::Orientation::Vertical));
+    });
+    const ui::Bounds box = *t.bounds_of(ui::ElementId("box"));
+    t.scroll(box.center(), {0, -5000});
+    const ui::Bounds last = *t.bounds_of(ui::ElementId("line", 39));
+    EXPECT_FLOAT_EQ(last.bottom(), box.bottom());
+    EXPECT_FLOAT_EQ(t.bounds_of(ui::ElementId("line", 0))->top(), last.bottom() - 800);
+}
+
 TEST_F(TabsTest, AFocusedTabInTheMiddleClearsTheEdgeFades) {
     show_overflowing_list();
     t.draw();

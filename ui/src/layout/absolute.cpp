@@ -11,7 +11,7 @@ void Impl::layout_absolute_descendants(NodeId container, int depth) {
     if (!nodes[container].absolute_below) return;
     const Resolved cbr = resolve_box(container, UNKNOWN);
     const std::size_t base = walk.size();
-    // The parents of the absolute boxes laid out here take those boxes' extents afresh.
+    // The boxes that take in what the absolute boxes laid out here reach take it afresh.
     boxes[container].content_size = flow_content[container];
     for (NodeId c : children(container)) walk.push_back({c, {}, depth + 1});
     for (std::size_t i = walk.size(); i > base && i + PREFETCH_AHEAD > walk.size(); --i) prefetch_node(walk[i - 1].node);
@@ -299,12 +299,34 @@ void Impl::layout_absolute(NodeId child, NodeId container, const Resolved& cbr, 
     LayoutBox& b = boxes[child];
     b.position = {pos[0] - parent_offset.x, pos[1] - parent_offset.y};
 
-    // The parent scrolls over its absolute children too.
-    const NodeId parent = links[child].parent;
-    const Resolved pr = parent == container ? cbr : resolve_box(parent, UNKNOWN);
-    Size& content = boxes[parent].content_size;
-    content.width = std::max(content.width, b.position.x + sz.width + r.margin[1] + pr.padding[1]);
-    content.height = std::max(content.height, b.position.y + sz.height + r.margin[2] + pr.padding[2]);
+    reach_up(child, container);
+}
+
+void Impl::reach_up(NodeId child, NodeId container) {
+    constexpr std::array<float, 2> ANYWHERE{NO_REACH / 2, NO_REACH / 2};
+    std::array<float, 2> reach{NO_REACH, NO_REACH};
+    take_reach(child, ANYWHERE, reach);
+    if (reach[0] <= NO_REACH / 2) return;
+    // From each box's border-box origin in turn, up to where each axis lands.
+    bool along_x = true, along_y = true;
+    for (NodeId p = links[child].parent;; p = links[p].parent) {
+        const NodeStyle& ps = nodes[p].style;
+        const bool at_x = along_x && (p == container || ps.overflow_x != Overflow::Visible);
+        const bool at_y = along_y && (p == container || ps.overflow_y != Overflow::Visible);
+        if (at_x || at_y) {
+            const std::array<float, 2> origin = reach_origin(ps);
+            Size& content = boxes[p].content_size;
+            if (reach[0] > origin[0] && reach[1] > origin[1]) {
+                if (at_x) content.width = std::max(content.width, reach[0]);
+                if (at_y) content.height = std::max(content.height, reach[1]);
+            }
+            along_x = along_x && !at_x;
+            along_y = along_y && !at_y;
+            if (!along_x && !along_y) return;
+        }
+        reach[0] += boxes[p].position.x;
+        reach[1] += boxes[p].position.y;
+    }
 }
 
 }  // namespace ui::layout::detail

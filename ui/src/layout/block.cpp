@@ -77,6 +77,9 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     CollapsibleMargin pending;
     bool leading = true;  // no child has separated this box's top margin from its children's yet
     std::array<float, 2> extent{0, 0};
+    std::array<float, 2> reach{NO_REACH, NO_REACH};
+    bool flowed = false;  // an in-flow child was placed
+    const std::array<float, 2> origin = reach_origin(s);
 
     for (NodeId c : children(n)) {
         const NodeStyle& cs = nodes[c].style;
@@ -88,6 +91,7 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
             if (perform) static_origin[c] = {r.pb_start(0), y + (leading && collapse_top ? 0.0f : pending.resolve()), inner_w, 0};
             continue;
         }
+        flowed = true;
         const Resolved cr = resolve_box(c, inner_w);
         Inputs ci;
         ci.parent = {inner_w, percent_h};
@@ -138,6 +142,7 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         if (perform) {
             boxes[c].position = {x, child_y};
             place_relative(c, inner_w, percent_h);
+            take_reach(c, origin, reach);
         }
         if (!known(out.baseline) && known(co.baseline)) out.baseline = child_y + co.baseline;
         extent[0] = std::max(extent[0], x + co.size[0] + cr.margin[1]);
@@ -156,6 +161,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
     } else if (!leading || !collapse_top) {
         y += pending.resolve();
     }
+    // Margins collapsed at the end (a last child's through its own parent) end the flow too.
+    if (flowed) extent[1] = std::max(extent[1], y);
 
     const float content_h = y + r.padding[2] + r.border[2];
     if (!known(sz[1])) {
@@ -177,12 +184,13 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
         }
         if (known(out.baseline)) out.baseline += offset;
         extent[1] += offset;
+        if (reach[1] > NO_REACH / 2) reach[1] += offset;
     }
     // An empty box's margins collapse through it; the parent joins both sets, placing the box by the top one.
     out.collapses_through = collapse_top && r.padding[2] == 0 && r.border[2] == 0 && zero_height && free_height &&
                             leading && sz[1] <= 0.0f;
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
-    out.content = {extent[0] + r.padding[1], extent[1] + r.padding[2]};
+    out.content = content_extent(s, r, out.size, flowed, extent, reach);
     return out;
 }
 

@@ -257,8 +257,8 @@ Output Impl::layout_leaf(NodeId n, const Inputs& in) {
     for (int a = 0; a < 2; ++a) {
         if (!known(sz[a])) sz[a] = clamp_min_max(clamp_length(measured[a]) + r.pb(a), lo[a], hi[a]);
         out.size[a] = clamp_length(sz[a]);
-        out.content[a] = out.size[a];
     }
+    out.content = childless_content(node.style);
     if (std::isfinite(m.first_baseline)) out.baseline = m.first_baseline + r.pb_start(1);
     out.top_margin = CollapsibleMargin::of(r.margin[0]);
     out.bottom_margin = CollapsibleMargin::of(r.margin[2]);

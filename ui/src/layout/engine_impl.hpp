@@ -25,6 +25,8 @@ constexpr std::size_t PREFETCH_ADD = 8;
 // Every computed length is clamped to this, so sums over huge trees stay finite.
 constexpr float MAX_LENGTH = 1e9f;
 constexpr float INF = std::numeric_limits<float>::infinity();
+// How far a box's descendants reach when none of them has an area: below any position.
+constexpr float NO_REACH = -4 * MAX_LENGTH;
 
 inline bool known(float v) noexcept { return !std::isnan(v); }
 inline float clamp_length(float v) noexcept { return v > 0.0f ? (v < MAX_LENGTH ? v : MAX_LENGTH) : 0.0f; }
@@ -600,7 +602,64 @@ struct Impl {
         if (nodes[child].style.position == Position::Relative) shift_relative(child, cb_w, cb_h);
     }
     void shift_relative(NodeId child, float cb_w, float cb_h);
+    // Takes in how far a laid-out child, at its place, and what overflows it unclipped reach along each
+    // axis from its parent's border-box origin, if they reach past `origin` (see reach_origin()) along
+    // both. Inline: every child a layout places asks.
+    void take_reach(NodeId child, const std::array<float, 2>& origin, std::array<float, 2>& reach) const noexcept {
+        const LayoutBox& b = boxes[child];
+        take_reach(b, nodes[child].style, b.content_size, origin, reach);
+    }
+    // A box without area counts only with what overflows it.
+    static void take_reach(const LayoutBox& b, const NodeStyle& s, Size content, const std::array<float, 2>& origin,
+                           std::array<float, 2>& reach) noexcept {
+        float x = b.position.x + b.size.width, y = b.position.y + b.size.height;
+        bool counts = b.size.width > 0.0f && b.size.height > 0.0f;
+        if (s.overflow_x == Overflow::Visible && content.width > NO_REACH / 2) {
+            x = std::max(x, b.position.x + content.width);
+            counts = true;
+        }
+        if (s.overflow_y == Overflow::Visible && content.height > NO_REACH / 2) {
+            y = std::max(y, b.position.y + content.height);
+            counts = true;
+        }
+        if (counts && x > origin[0] && y > origin[1]) {
+            reach[0] = std::max(reach[0], x);
+            reach[1] = std::max(reach[1], y);
+        }
+    }
+    // Adds what an absolute box just placed reaches to the content size of its containing block, or
+    // along an axis that a box between clips, to that box's (which draws it as its descendant, and so
+    // scrolls it).
+    void reach_up(NodeId child, NodeId container);
 };
+
+// Where a box's scroll range starts along each axis it clips (its padding box's top left corner): what
+// overflows its children wholly before that along either axis counts for nothing.
+inline std::array<float, 2> reach_origin(const NodeStyle& s) noexcept {
+    return {s.overflow_x == Overflow::Visible ? NO_REACH / 2 : s.border[3],
+            s.overflow_y == Overflow::Visible ? NO_REACH / 2 : s.border[0]};
+}
+
+// A box's content size (see LayoutBox) of its border-box `size`, from what its children reach (see
+// take_reach()) and, when it has in-flow children (`flowed`), the extent of their margin boxes, both from
+// its border-box origin. A scroll container whose children reach nowhere, and whose padding box and
+// in-flow extent together span no area, has nothing to scroll over.
+inline std::array<float, 2> content_extent(const NodeStyle& s, const Resolved& r, const std::array<float, 2>& size,
+                                           bool flowed, const std::array<float, 2>& extent,
+                                           const std::array<float, 2>& reach) noexcept {
+    const std::array<float, 2> flow{flowed ? extent[0] + r.padding[1] : 0.0f, flowed ? extent[1] + r.padding[2] : 0.0f};
+    const bool area = reach[0] > NO_REACH / 2 ||
+                      (std::max(size[0] - r.border[1], flow[0]) > r.border[3] &&
+                       std::max(size[1] - r.border[2], flow[1]) > r.border[0]);
+    const auto scrolled = [&](int axis) { return area ? std::max(flow[axis], reach[axis]) : 0.0f; };
+    return {s.overflow_x == Overflow::Visible ? reach[0] : scrolled(0),
+            s.overflow_y == Overflow::Visible ? reach[1] : scrolled(1)};
+}
+
+// The content size of a box without children.
+inline std::array<float, 2> childless_content(const NodeStyle& s) noexcept {
+    return {s.overflow_x == Overflow::Visible ? NO_REACH : 0.0f, s.overflow_y == Overflow::Visible ? NO_REACH : 0.0f};
+}
 
 // A given height that is just the aspect ratio of a given width is as definite as the width, when the
 // box's own height does not resolve (auto, or a percentage of an indefinite height).
@@ -652,7 +711,7 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
     auto limits = [&](int a) {
         return (in.unclamped & (1u << a)) ? SizeLimits{r.pb(a), INF} : size_limits(s, a, in.parent, r);
     };
-    // Only the content's size is left: padding and border, and the content offset below.
+    // Only the content's size is left: padding and border.
     std::array<float, 2> sz{};
     for (int a = 0; a < 2; ++a) {
         const float styled = !(in.unsized & (1u << a)) ? size(pref[a], in.parent[a]) : UNKNOWN;
@@ -664,9 +723,6 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
         const float content = a == 0 ? 0.0f + r.pb(0) : r.pb_start(1) + r.padding[2] + r.border[2];
         sz[a] = clamp_min_max(known(styled) ? styled : content, lim.lo, lim.hi);
     }
-    const float content_h = r.pb_start(1) + r.padding[2] + r.border[2];
-    const float offset = content_offset(s.align_content, sz[1] - content_h);
-
     Output out;
     out.top_margin = CollapsibleMargin::of(r.margin[0]);
     out.bottom_margin = CollapsibleMargin::of(r.margin[2]);
@@ -677,7 +733,7 @@ inline OwnSize Impl::resolve_own_size(const NodeStyle& s, const Inputs& in, cons
         out.collapses_through = s.min_height().is_auto() || min_size(s.min_height(), in.parent[1]) == 0.0f;
     }
     out.size = {clamp_length(sz[0]), clamp_length(sz[1])};
-    out.content = {0.0f + r.padding[1], (offset > 0 ? 0.0f + offset : 0.0f) + r.padding[2]};
+    out.content = childless_content(s);
     return out;
 }
 

@@ -779,6 +779,8 @@ private:
         out.top_margin = CollapsibleMargin::of(r_.margin[0]);
         out.bottom_margin = CollapsibleMargin::of(r_.margin[2]);
         std::array<float, 2> extent{0, 0};
+        std::array<float, 2> reach{NO_REACH, NO_REACH};
+        const std::array<float, 2> origin = reach_origin(s_);
         const std::array<float, 2> pb_start{r_.pb_start(0), r_.pb_start(1)};
         // The container's baseline comes from its top (or left) line: that line's baseline-aligned items
         // in a row, else its first item on screen.
@@ -816,6 +818,7 @@ private:
                     if (perform_) {
                         e_.boxes[it.node].position = {pos[0], pos[1]};
                         e_.place_relative(it.node, percent_[0], percent_[1]);
+                        e_.take_reach(it.node, origin, reach);
                     }
                     const float baseline = pos[1] + (known(co.baseline) ? co.baseline : co.size[1]);
                     if (first_item) first_baseline = baseline;
@@ -836,7 +839,7 @@ private:
             }
         }
         out.size = {clamp_length(sz_[0]), clamp_length(sz_[1])};
-        out.content = {extent[0] + r_.padding[1], extent[1] + r_.padding[2]};
+        out.content = content_extent(s_, r_, out.size, !items_.empty(), extent, reach);
         return out;
     }
 };

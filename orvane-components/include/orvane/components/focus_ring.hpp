@@ -52,9 +52,10 @@ struct FocusGlowPainter {
     void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const;
 };
 
-// A ring hung around a positioned host at corner radius `radius`: a holder reaching the focus-ring gap
-// beyond the host (with `offset`), the glow canvas, and with a gap the background band between the
-// host and its ring. Appended after the host's children, so it draws above them.
+// A ring hung around a positioned host at corner radius `radius`: a holder over the host painting, the
+// focus-ring gap beyond it (with `offset`), the glow and, with a gap, the background band between the
+// host and its ring. Painted outside the host, not laid out there, it adds nothing to what a scroll box
+// around the host scrolls over. Appended after the host's children, so it draws above them.
 [[nodiscard]] ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& app);
 // `ring_overlay` in the theme's focus colour.
 [[nodiscard]] ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app);

@@ -118,8 +118,12 @@ constexpr NodeId NO_NODE = std::numeric_limits<NodeId>::max();
 struct LayoutBox {
     Point position;
     Size size;
-    // The extent of the in-flow and absolute children's margin boxes plus the padding, from the
-    // border-box origin: what a scroll container scrolls over.
+    // From the border-box origin, per axis. Along an axis the box clips: how far its scroll range
+    // reaches, the farthest of its in-flow children's margin boxes plus its end padding, and of the
+    // border boxes of its descendants that no box between clips along that axis, absolute ones
+    // included, at their relative offsets (a box without area counts for nothing). Along an axis it
+    // leaves visible: how far those descendants reach (far below zero when none has an area), which its
+    // ancestors take in.
     Size content_size;
     float first_baseline = UNKNOWN;  // from the border-box top
 };
