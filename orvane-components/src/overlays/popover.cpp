@@ -232,6 +232,9 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
         }
     }
     panel.children(std::move(f_.children)).track_focus(panel_focus);
+    // The panel holds the focus from its opening until Tab reaches a control inside, and for good when
+    // it has none: opened from the keyboard, its ring shows where the focus is.
+    panel = util::ring_overlay_if_focused(std::move(panel).relative(), panel_focus, true, look.radius, {}, window, app);
     panel = util::trap_tab(std::move(panel), panel_focus);
     // A press that began on the trigger is left to the trigger's click.
     const util::DismissHandler outside = [latch, close](ui::Window& w, ui::App& app) {

@@ -143,6 +143,23 @@ TEST_F(PopoversBetweenStops, ATriggerWithoutAControlIsOneStopWithARing) {
     }
 }
 
+// The panel takes the focus when it opens and keeps it when nothing inside is a stop: opened from the
+// keyboard, it wears the ring, and Tab leaves it there.
+TEST_F(PopoversBetweenStops, APanelWithoutControlsWearsTheRingWhileItHoldsTheFocus) {
+    show([] {
+        return Popover(Button("open").label("Open")).id("pop").title("Note").child(ui::Text("Nothing to press."));
+    });
+    tab_to("Open");
+    t.press("enter");
+    settle();
+    ASSERT_TRUE(shown("pop"));
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(dialog("pop")));
+    EXPECT_TRUE(ring_at_focus());
+    t.press("tab");
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(dialog("pop")));
+    EXPECT_TRUE(ring_at_focus());
+}
+
 TEST_F(Popovers, EscapeClosesOnlyTheInnerOfTwoNestedPopovers) {
     show([] {
         return Popover(Button("outer-open").label("Outer"))
