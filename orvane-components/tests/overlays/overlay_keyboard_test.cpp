@@ -26,7 +26,7 @@
 namespace {
 
 ORVANE_ENUM(Kind, Popover, PopoverWithoutControls, PopoverWithPlainTrigger, CommandPalette, HoverCard, Dropdown,
-            Select, ComboBox, Autocomplete, DatePicker, DateRangePicker, ColorPicker);
+            Select, ComboBox, Autocomplete, BareAutocomplete, DatePicker, DateRangePicker, ColorPicker);
 
 std::vector<orvane::PickerItem> fruit() { return {{"apple", "Apple"}, {"banana", "Banana"}, {"cherry", "Cherry"}}; }
 
@@ -64,6 +64,7 @@ struct OverlayKeyboard : orvane_test::ComponentTest, ::testing::WithParamInterfa
             case Kind::Select: return orvane::Select("select", fruit()).label("Open");
             case Kind::ComboBox: return orvane::ComboBox(text, fruit()).label("Open");
             case Kind::Autocomplete: return orvane::Autocomplete(text, fruit()).label("Open");
+            case Kind::BareAutocomplete: return orvane::Autocomplete(text, fruit()).label("Open").is_bare(true);
             case Kind::DatePicker: return orvane::DatePicker(date).label("Open");
             case Kind::DateRangePicker: return orvane::DateRangePicker(range).label("Open");
             case Kind::ColorPicker: return orvane::ColorPicker("color", orvane::PickerColor()).label("Open");
@@ -83,6 +84,8 @@ TEST_P(OverlayKeyboard, EveryStopOnTheWayThroughWearsARing) {
         t.advance(400);
     }
     ASSERT_FALSE(focused("Before") || focused("After")) << "nothing opened";
+    // Where the opening put the focus shows it too; the palette's bare search field shows its caret.
+    if (kind() != Kind::CommandPalette) EXPECT_TRUE(ring_at_focus()) << "opened";
     for (int step = 1; step <= 6; ++step) {
         t.press(key);
         t.advance(400);
