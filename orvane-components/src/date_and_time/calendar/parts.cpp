@@ -977,14 +977,10 @@ ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& lay
         // A press on the calendar away from its controls (the heading's text, the weekday row, a gap,
         // a button that is off) leaves the focus in the day grid, where its keys work.
         root = grid_keys(std::move(root).on_mouse_down(
-            ui::MouseButton::Left,
-            [grid = chrome.slots.focus, prev = chrome.slots.prev_focus, next = chrome.slots.next_focus,
-             headings = chrome.headings](const ui::MouseDownEvent&, ui::Window& w, ui::App&) {
-                w.defer([grid, prev, next, headings](ui::Window& w, ui::App&) {
-                    const bool on_control =
-                        prev.is_focused(w) || next.is_focused(w) ||
-                        std::any_of(headings.begin(), headings.end(), [&](const ui::FocusHandle& h) { return h.is_focused(w); });
-                    if (!on_control && !grid.contains_focused(w)) grid.focus(w);
+            ui::MouseButton::Left, [slots = chrome.slots, headings = chrome.headings](const ui::MouseDownEvent&,
+                                                                                       ui::Window& w, ui::App&) {
+                w.defer([slots, headings](ui::Window& w, ui::App&) {
+                    if (!header_focused(slots, headings, w) && !slots.focus.contains_focused(w)) slots.focus.focus(w);
                 });
             }));
     } else if (chrome.live()) {
