@@ -177,7 +177,7 @@ public:
 
     // Whether the focused stop wears a ring: the frame with the focus-visible flag on paints something
     // on or around the stop that the same frame with the flag off does not (ring fades run to their
-    // end first). False when nothing rendered holds the focus.
+    // end first), or a glow in the focus colour there. False when nothing rendered holds the focus.
     [[nodiscard]] bool ring_at_focus() {
         constexpr std::uint64_t SETTLE_MS = 400;
         constexpr float REACH = 12;  // a glow and the gap before it
@@ -197,6 +197,9 @@ public:
         const ui::Bounds near = at->inset(-REACH);
         for (const ui::Bounds& changed : ui::changed_areas(without, with))
             if (changed.intersects(near)) return true;
+        // A field's ring shows on any focus, the pointer's too: its glow in the focus colour.
+        for (const ui::MonochromeSprite& glow : with.monochrome_sprites())
+            if (glow.color == colors().focus && glow.bounds.intersects(near)) return true;
         return false;
     }
 

@@ -552,6 +552,28 @@ bool Window::focus_contains(FocusId ancestor, FocusId descendant) const {
     return false;
 }
 
+bool Window::holds_tab_stop(const FocusHandle& scope) const {
+    const auto count = static_cast<std::uint32_t>(focusables_.size());
+    std::uint32_t at = count;
+    for (std::uint32_t i = count; i-- > 0;) {
+        if (focusables_[i].mark == NO_MARK && focusables_[i].handle.id() == scope.id()) {
+            at = i;
+            break;
+        }
+    }
+    if (at == count) return false;
+    // Records come in tree order, each deferred layer's after the tree's: the element's own are the run
+    // right after its record, in its layer.
+    std::uint32_t end = count;
+    for (const FocusLayer& l : focus_layers_)
+        if (l.begin > at) end = std::min(end, l.begin);
+    for (std::uint32_t i = at + 1; i < end && record_within(focusables_[i].node, focusables_[at].node); ++i) {
+        const FocusRecord& r = focusables_[i];
+        if (r.mark == NO_MARK ? r.handle.is_tab_stop() : tab_marks_[r.mark].kind == TabMark::Kind::Unbuilt) return true;
+    }
+    return false;
+}
+
 // ------------------------------------------------------------------------------------------ tab order
 //
 // Records of focusable elements come in tree order from prepaint; a virtualised list adds marks among

@@ -25,10 +25,11 @@ public:
     void set_today(orvane::Date today) {
         t.clock().set_wall_time({orvane::calendar::days_from_civil(today) * 86400 + 12 * 3600, 0});
     }
-    // Tab from the stop before the calendar: the grid's single tab stop takes the focus.
+    // Shift+Tab from the stop after the calendar: the grid's single tab stop, the calendar's last (after
+    // its header's buttons), takes the focus.
     void tab_into_grid() {
-        t.click("before");
-        t.press("tab");
+        t.click("after");
+        t.press("shift-tab");
     }
 
     [[nodiscard]] const State& read() { return state.read(app); }

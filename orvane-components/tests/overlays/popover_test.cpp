@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "harness.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/popover.hpp"
 #include "orvane/element_id.hpp"
+#include "ui/text/text_elements.hpp"
 
 namespace {
 
@@ -105,6 +107,57 @@ TEST_F(PopoversBetweenStops, TabStaysInThePanelAndClosingGivesTheFocusBackToTheT
     EXPECT_TRUE(focused("Open"));
     settle();
     EXPECT_FALSE(shown("pop"));
+}
+
+// A trigger without a control of its own (a picture and a name) is one stop, its wrapper, with a ring;
+// Enter opens the popover from it and the focus comes back to it. A control in the trigger stays the
+// only stop: the wrapper adds none.
+TEST_F(PopoversBetweenStops, ATriggerWithoutAControlIsOneStopWithARing) {
+    for (const bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "plain trigger" : "button trigger");
+        show([plain] {
+            ui::AnyElement trigger = plain ? ui::AnyElement(ui::div().w(ui::px(120)).h(ui::px(32)).child(ui::Text("Lena")))
+                                           : ui::AnyElement(Button("open").label("Open"));
+            return Popover(std::move(trigger)).id("pop").child(Button("follow").label("Follow"));
+        });
+        const ui::ElementId wrapper = element_id::scoped(ui::ElementId("pop"), "trigger");
+        tab_to("Before");
+        t.press("tab");
+        if (plain) {
+            ASSERT_EQ(t.window().focused_bounds(), t.bounds_of(wrapper));
+            EXPECT_TRUE(ring_at_focus());
+        } else {
+            ASSERT_TRUE(focused("Open"));
+        }
+        t.press("enter");
+        settle();
+        ASSERT_TRUE(shown("pop"));
+        t.press("tab");
+        EXPECT_TRUE(focused("Follow"));
+        t.press("escape");
+        settle();
+        EXPECT_FALSE(shown("pop"));
+        if (plain) EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(wrapper));
+        t.press("tab");
+        EXPECT_TRUE(focused("After"));
+    }
+}
+
+// The panel takes the focus when it opens and keeps it when nothing inside is a stop: opened from the
+// keyboard, it wears the ring, and Tab leaves it there.
+TEST_F(PopoversBetweenStops, APanelWithoutControlsWearsTheRingWhileItHoldsTheFocus) {
+    show([] {
+        return Popover(Button("open").label("Open")).id("pop").title("Note").child(ui::Text("Nothing to press."));
+    });
+    tab_to("Open");
+    t.press("enter");
+    settle();
+    ASSERT_TRUE(shown("pop"));
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(dialog("pop")));
+    EXPECT_TRUE(ring_at_focus());
+    t.press("tab");
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(dialog("pop")));
+    EXPECT_TRUE(ring_at_focus());
 }
 
 TEST_F(Popovers, EscapeClosesOnlyTheInnerOfTwoNestedPopovers) {

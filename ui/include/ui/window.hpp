@@ -333,6 +333,11 @@ public:
     TabStep move_focus(const TabRule& rule);
     // Whether `ancestor`'s element contains `descendant`'s (or is it) in the last frame.
     [[nodiscard]] bool focus_contains(FocusId ancestor, FocusId descendant) const;
+    // Whether an element inside `scope`'s element (not that element itself) is a tab stop, or a list
+    // row not built yet. Asked once `scope`'s children are prepainted (`Div::on_children_prepainted`),
+    // it answers for the frame being built; asked anywhere else, for the last frame. Layers deferred
+    // from inside the element are not counted. False when no element tracks `scope`.
+    [[nodiscard]] bool holds_tab_stop(const FocusHandle& scope) const;
     // fn runs after focus leaves the subtree of `handle`'s element.
     Subscription on_focus_out(const FocusHandle& handle, Callback<void(Window&, App&)> fn);
     // fn runs when the window becomes active or inactive.

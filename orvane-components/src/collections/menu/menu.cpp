@@ -676,6 +676,10 @@ ui::AnyElement Panel::render(Menu::Fields fields, util::Sx sx, ui::Window& windo
     resolve_focus(p, window, app);
 
     ui::Div panel = panel_box(p, window);
+    // Focused with no row under the cursor (shown by a key on another control), the panel wears the
+    // ring until an arrow key seats the cursor. A shadow ring: the panel clips its children.
+    if (!p.f.exiting && !p.cursor_at && p.focus.is_focused(window) && util::focus_visible(app))
+        panel = util::with_focus_ring(std::move(panel), true, true, p.layout.overlay_shadow, app);
     if (!p.stops.empty())
         panel = std::move(panel).on_key_down(
             [pp](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) { pp->on_key_down(e, w, app); });

@@ -884,7 +884,16 @@ std::optional<MonthReveal> month_reveal(const Chrome& chrome, const Widths& w, c
 ui::Div viewport(const Chrome& chrome, ui::Div body, ui::Window& window, ui::App& app) {
     // While the year picker is closed the body is the viewport itself, as wide as the box it would
     // stretch across: only an open picker needs boxes around it, to hide it under the year grid.
-    if (!chrome.picker.open) return std::move(body).relative().w_full();
+    if (!chrome.picker.open) {
+        body.relative().w_full();
+        // The day grid's stop is the body, below the header: Tab reaches the month arrows and the
+        // heading first, in the order they are seen.
+        if (chrome.live()) {
+            body = util::record_focus_bounds(std::move(body).track_focus(chrome.slots.focus), chrome.slots.focus,
+                                             window, app);
+        }
+        return body;
+    }
     ui::Div box = ui::div().relative().w_full();
     box.child(ui::div().w_full().invisible().child(std::move(body)));
     box.child(year_grid(chrome, window, app));
@@ -965,14 +974,21 @@ ui::AnyElement finish_root(ui::Div root, const Chrome& chrome, const Layout& lay
                            ui::SharedString name, std::optional<Date> focused, std::optional<Date> ring,
                            const GridKeys& grid_keys, ui::Window& window, ui::App& app) {
     if (chrome.live() && !chrome.picker.open) {
-        root = grid_keys(std::move(root).track_focus(chrome.slots.focus));
+        // A press on the calendar away from its controls (the heading's text, the weekday row, a gap,
+        // a button that is off) leaves the focus in the day grid, where its keys work.
+        root = grid_keys(std::move(root).on_mouse_down(
+            ui::MouseButton::Left, [slots = chrome.slots, headings = chrome.headings](const ui::MouseDownEvent&,
+                                                                                       ui::Window& w, ui::App&) {
+                w.defer([slots, headings](ui::Window& w, ui::App&) {
+                    if (!header_focused(slots, headings, w) && !slots.focus.contains_focused(w)) slots.focus.focus(w);
+                });
+            }));
     } else if (chrome.live()) {
         root = with_year_picker_keys(std::move(root), chrome, focused, layout.anchor);
     }
     if (chrome.disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     root = util::apply_sx(std::move(root), sx);
     root = a11y_named(std::move(root), a11y::Role::Application, a11y::Name::labelled(std::move(name)));
-    root = util::record_focus_bounds(std::move(root), chrome.slots.focus, window, app);
     if (chrome.headings.size() <= 1) return root;
     const std::optional<MonthReveal> reveal =
         month_reveal(chrome, layout.widths, layout.months, layout.first_day, focused ? focused : ring, window);

@@ -335,7 +335,9 @@ ui::Div trigger_field(const Frame& fr, ui::Window& window, ui::App& app) {
     }
     const bool bare = f.field.is_bare;
     if (!bare) trigger = util::apply_field_chrome(std::move(trigger), f.variant, fr.is_invalid, false, std::nullopt, app);
-    if (!bare && f.field.focus_ring.value_or(true) && fr.focus)
+    // A bare trigger drops the field's chrome, not the keyboard's ring: without it nothing would show
+    // where the focus is. `focus_ring(false)` turns it off.
+    if (f.field.focus_ring.value_or(true) && fr.focus)
         trigger = util::ring_overlay_if_focused(std::move(trigger), *fr.focus, true, radius, {}, window, app);
     if (f.is_disabled) return std::move(trigger).opacity(fr.layout.disabled_opacity).layered();
     trigger = util::cursor_interactive(std::move(trigger), app);

@@ -73,6 +73,20 @@ struct Menus : orvane_test::ComponentTest {
     bool open() { return t.bounds_of(menu_row_id(id, 0)).has_value(); }
 };
 
+// A menu shown by a key on another control takes the focus with no row under the cursor: the panel
+// wears the ring until an arrow key seats the cursor, whose row wears it then.
+TEST_F(Menus, AFocusedMenuWithoutACursorWearsTheRing) {
+    show_menu();
+    t.press("shift");  // a key turns the keyboard's rings on
+    t.draw();
+    ASSERT_EQ(cursor(), "none");
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(eid::scoped(id, "list")));
+    EXPECT_TRUE(ring_at_focus());
+    t.press("down");
+    EXPECT_EQ(cursor(), "apple");
+    EXPECT_TRUE(ring_around(menu_row_id(id, 0)));
+}
+
 TEST(MenuItems, RowSettersLeaveCaptionsAndDividersUnchanged) {
     const MenuItem divider = MenuItem::separator().danger();
     EXPECT_TRUE(divider.is_separator());

@@ -10,6 +10,7 @@
 #include "date_and_time/calendar_fixture.hpp"
 #include "orvane/components/calendar.hpp"
 #include "orvane/components/range_calendar.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 
 namespace {
@@ -321,6 +322,30 @@ TEST_F(Calendars, ReadOnlyAndControlledFocus) {
     t.press("right");  // the focus stays where the caller puts it: both moves start from the 31st
     EXPECT_EQ(focus_changes, (std::vector<Date>{d(2026, 2, 1), d(2026, 2, 1)}));
     EXPECT_EQ(heading(), "January 2026");
+}
+
+// The header is drawn above the day grid, and Tab visits it first: the previous button, the heading
+// when it opens the year picker, the next button, then the grid; Shift+Tab walks the same way back.
+TEST_F(Calendars, TabReachesTheHeaderBeforeTheDayGrid) {
+    namespace element_id = orvane::element_id;
+    for (const bool year_picker : {false, true}) {
+        w.show([this, year_picker] { return make().year_picker(year_picker); });
+        std::vector<ui::ElementId> stops = {element_id::scoped(id(), "prev-focus")};
+        if (year_picker) stops.push_back(element_id::scoped(element_id::indexed(id(), "heading", 0), "focus"));
+        stops.push_back(element_id::scoped(id(), "next-focus"));
+        stops.push_back(element_id::scoped(id(), "focus"));
+        t.click("before");
+        for (const ui::ElementId& stop : stops) {
+            t.press("tab");
+            EXPECT_TRUE(w.slot_focused(stop)) << stop.to_string() << (year_picker ? " with the year picker" : "");
+        }
+        t.press("tab");
+        EXPECT_TRUE(w.focused("After"));
+        for (auto stop = stops.rbegin(); stop != stops.rend(); ++stop) {
+            t.press("shift-tab");
+            EXPECT_TRUE(w.slot_focused(*stop)) << stop->to_string() << (year_picker ? " with the year picker" : "");
+        }
+    }
 }
 
 TEST_F(Calendars, ADisabledCalendarHasNoTabStops) {
