@@ -23,6 +23,14 @@ bool window_size_fits(Size size, Size largest) noexcept {
     return fits(size.width, largest.width) && fits(size.height, largest.height);
 }
 
+Size at_least(Size size, std::optional<Size> minimum) noexcept {
+    if (!minimum) return size;
+    const auto side = [](float value, float least) {
+        return least > 0 && least <= MAX_WINDOW_SIDE && value < least ? least : value;
+    };
+    return {side(size.width, minimum->width), side(size.height, minimum->height)};
+}
+
 bool is_openable_url(std::string_view url) noexcept {
     const auto lower_starts = [&](std::string_view prefix) {
         if (url.size() <= prefix.size()) return false;
@@ -45,9 +53,11 @@ HeadlessWindow::HeadlessWindow(HeadlessPlatform& platform, const WindowOptions& 
     : platform_(&platform),
       handler_(&handler),
       title_(options.title.str()),
-      size_{sanitize_length(options.size.width), sanitize_length(options.size.height)},
+      size_(at_least({sanitize_length(options.size.width), sanitize_length(options.size.height)}, options.min_size)),
+      min_size_(options.min_size),
       position_(options.position.value_or(Point{})),
       kind_(options.kind),
+      background_(options.background),
       active_(options.kind == WindowKind::Normal && options.focus) {
     platform_->windows_.push_back(this);
 }
@@ -58,7 +68,7 @@ HeadlessWindow::~HeadlessWindow() {
 }
 
 void HeadlessWindow::resize(Size size) {
-    size_ = {sanitize_length(size.width), sanitize_length(size.height)};
+    size_ = at_least({sanitize_length(size.width), sanitize_length(size.height)}, min_size_);
     if (!closed_) handler_->on_resize(size_, scale_);
 }
 

@@ -264,6 +264,9 @@ void Window::draw() {
     if (std::exchange(focus_moved_while_drawing_, false)) refresh_after_draw_ = true;
     if (const auto& present = app_->frame_presenter()) present(*this, *app_);
     update_input_method_area();
+    // The frame may have moved what lies under a pointer at rest (a resize, a scroll, a page that
+    // changed): what it hovers now is reported as a move would report it.
+    app_->update([&](App&) { report_hover_changes(); });
     if (focused_ && !focused_state_.lock()) {
         const auto was = focused_;
         focused_.reset();

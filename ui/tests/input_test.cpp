@@ -220,9 +220,9 @@ TEST(Hover, RefinementsGroupsListenersAndCursor) {
     EXPECT_EQ(log, (Log{"enter", "leave"}));
 }
 
-// A box that appears under a resting pointer hears "enter" at the pointer's next move, though the
-// frame's hit test already counts it hovered; boxes with indexed ids one apart are told apart.
-TEST(Hover, AnElementThatAppearsUnderTheRestingPointerHearsItAtTheNextMove) {
+// A box that appears under a resting pointer hears "enter" with the frame that shows it, as the frame's
+// hit test counts it hovered; boxes with indexed ids one apart are told apart.
+TEST(Hover, AnElementThatAppearsUnderTheRestingPointerHearsItWithItsFrame) {
     ui::TestWindow t({200, 200});
     Log log;
     int shown = 1;
@@ -240,8 +240,36 @@ TEST(Hover, AnElementThatAppearsUnderTheRestingPointerHearsItAtTheNextMove) {
     shown = 2;  // the card under the pointer is replaced by another
     t.window().refresh();
     t.draw();
+    EXPECT_EQ(log, (Log{"1 enter", "2 enter"}));
     t.mouse_move({6, 6});
     EXPECT_EQ(log, (Log{"1 enter", "2 enter"}));
+}
+
+// A layout that moves under a pointer at rest (the window resized) moves the hover with it: what the
+// pointer left hears "leave" and stops looking hovered, what it now lies on hears "enter".
+TEST(Hover, HoverFollowsALayoutThatMovesUnderTheRestingPointer) {
+    ui::TestWindow t({400, 100});
+    Log log;
+    const ui::Hsla base = ui::rgb(0x111111), hovered = ui::rgb(0x222222);
+    t.render([&](Window&, App&) -> AnyElement {
+        return div().size_full().flex().flex_row().justify_center().child(
+            div()
+                .w(px(100))
+                .h_full()
+                .bg(base)
+                .hover([&](auto s) { return std::move(s).bg(hovered); })
+                .on_hover([&](bool h, Window&, App&) { log.push_back(h ? "enter" : "leave"); }));
+    });
+    t.mouse_move({200, 50});  // on the box, 150 to 250 across
+    EXPECT_EQ(log, Log{"enter"});
+    t.resize({600, 100});  // the box moves to 250 to 350
+    t.draw();
+    EXPECT_EQ(log, (Log{"enter", "leave"}));
+    EXPECT_EQ(t.scene().quads()[0].background.color, base);
+    t.resize({400, 100});
+    t.draw();
+    EXPECT_EQ(log, (Log{"enter", "leave", "enter"}));
+    EXPECT_EQ(t.scene().quads()[0].background.color, hovered);
 }
 
 TEST(Active, StyleHoldsWhileTheButtonIsDownOnTheElement) {

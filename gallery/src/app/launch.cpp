@@ -20,6 +20,7 @@ ui::WindowOptions gallery_window_options(const EnvLookup& env, ui::Size largest,
     ui::WindowOptions options;
     options.title = "Orvane — Gallery";
     options.size = placement.size;
+    options.min_size = MIN_WINDOW_SIZE;
     if (!placement.centred) options.position = ui::Point{0, 0};
     options.focus = !start_unfocused(env);
     return options;

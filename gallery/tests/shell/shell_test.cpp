@@ -513,6 +513,31 @@ TEST(Launch, OpensTheWindowOnTheStartPageWithTheStartOptions) {
     EXPECT_EQ(first_frame_shows_it, true);
 }
 
+// A window asked for smaller than the gallery's minimum opens at the minimum, and there the header
+// shows each of its controls whole, inside its padding.
+TEST(Launch, TheHeaderFitsTheSmallestWindow) {
+    auto platform = std::make_unique<ui::HeadlessPlatform>();
+    ui::HeadlessPlatform& headless = *platform;
+    ui::App app(std::move(platform));
+    app.set_asset_source(std::make_shared<gallery::GalleryAssets>());
+    const auto launched = gallery::launch(orvane::Theme::light(), true, Page::Introduction, app,
+                                          env({{"ORVANE_WINDOW_SIZE", "420x300"}, {"ORVANE_UNFOCUSED", "1"}}));
+    app.run_until_parked();
+    ASSERT_EQ(headless.windows().size(), 1u);
+    EXPECT_EQ(headless.windows().front()->size(), gallery::MIN_WINDOW_SIZE);
+    ui::Window* window = app.window(launched.window.window_id());
+    ASSERT_NE(window, nullptr);
+    const float header_padding = 20;
+    float left = header_padding;
+    for (const char* control : {"gh-link", "motion-toggle", "theme-picker", "theme-toggle"}) {
+        const auto b = window->bounds_of(id(control));
+        ASSERT_TRUE(b) << control;
+        EXPECT_GE(b->left(), left) << control << " overlaps what comes before it";
+        EXPECT_LE(b->right(), gallery::MIN_WINDOW_SIZE.width - header_padding) << control << " is cut";
+        left = b->right();
+    }
+}
+
 TEST(Launch, ADirectoryDocumentNamedLikeAPresetWinsOverThePreset) {
     gallery_test::ScratchDir themes;
     gallery_test::write_file(themes.file("ocean.json"), R"({"id":"ocean","base":"dark","accent":"#FF0000"})");
@@ -553,6 +578,7 @@ TEST(Launch, WindowOptionsFollowTheEnvironment) {
         EXPECT_EQ(options.size.height, c.size.height);
         EXPECT_EQ(!options.position.has_value(), c.centred);
         EXPECT_EQ(options.focus, c.focus);
+        EXPECT_EQ(options.min_size, gallery::MIN_WINDOW_SIZE);
     }
 }
 

@@ -47,6 +47,8 @@ public:
     // How often the window dropped the platform's composition.
     [[nodiscard]] int compositions_cancelled() const noexcept { return compositions_cancelled_; }
     [[nodiscard]] WindowKind kind() const noexcept { return kind_; }
+    [[nodiscard]] WindowBackground background() const noexcept { return background_; }
+    [[nodiscard]] const std::optional<Size>& min_size() const noexcept { return min_size_; }
     [[nodiscard]] bool is_minimized() const noexcept { return minimized_; }
     [[nodiscard]] bool is_closed() const noexcept { return closed_; }
     [[nodiscard]] int moves_started() const noexcept { return moves_started_; }
@@ -63,9 +65,11 @@ private:
     PlatformWindowHandler* handler_;
     std::string title_;
     Size size_;
+    std::optional<Size> min_size_;
     Point position_;
     float scale_ = 1;
     WindowKind kind_;
+    WindowBackground background_;
     CursorStyle cursor_ = CursorStyle::Arrow;
     std::optional<Bounds> input_method_area_;
     bool active_ = false;

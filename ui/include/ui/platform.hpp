@@ -58,9 +58,18 @@ enum class WindowKind : std::uint8_t {
     Popup,
 };
 
+// What shows where a window paints nothing, or paints with partial cover.
+enum class WindowBackground : std::uint8_t {
+    Opaque,
+    // The desktop shows through. Where a compositing manager blends windows, the window has an alpha
+    // channel and blends as painted; where none runs, the window is cut to the pixels it paints at
+    // least half over, each shown in the colour painted there (no blending is to be had).
+    Transparent,
+};
+
 struct WindowOptions {
     SharedString title;
-    Size size{1280, 800};
+    Size size{1280, 800};  // raised to min_size where smaller
     std::optional<Point> position;  // desktop coordinates; nullopt: centred on the display
     std::optional<std::uint32_t> display;
     WindowKind kind = WindowKind::Normal;
@@ -69,6 +78,10 @@ struct WindowOptions {
     // Which window controls the window offers (a title bar draws only these).
     bool minimizable = true;
     bool maximizable = true;
+    WindowBackground background = WindowBackground::Opaque;
+    // The smallest size the window takes, from the user (a window manager's resize) or the program;
+    // none: any size.
+    std::optional<Size> min_size;
 };
 
 // Areas of a frameless window that act as its title bar and controls.
@@ -175,6 +188,10 @@ inline constexpr float MAX_WINDOW_SIDE = 16384;
 // Whether a window of `size` can open within `largest`: both sides finite, at least MIN_WINDOW_SIDE
 // and at most the side of `largest` (itself at most MAX_WINDOW_SIDE).
 [[nodiscard]] bool window_size_fits(Size size, Size largest) noexcept;
+
+// `size` raised to `minimum` on each side that is smaller (a minimum side that is not finite and
+// positive is ignored).
+[[nodiscard]] Size at_least(Size size, std::optional<Size> minimum) noexcept;
 
 // True for an absolute http, https or mailto URL: the only targets the framework opens.
 [[nodiscard]] bool is_openable_url(std::string_view url) noexcept;

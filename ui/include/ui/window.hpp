@@ -65,12 +65,15 @@ public:
     [[nodiscard]] bool can_maximize() const noexcept { return can_maximize_; }
     // Opened without the desktop's frame (the app draws its own title bar).
     [[nodiscard]] bool is_frameless() const noexcept { return frameless_; }
+    // What shows where the window paints nothing: its frames are cleared to white, or to nothing.
+    [[nodiscard]] WindowBackground background() const noexcept { return background_; }
     // Takes the chrome settings of the options the window was opened with.
     void set_chrome(const WindowOptions& options) noexcept {
         const bool normal = options.kind == WindowKind::Normal;
         can_minimize_ = options.minimizable && normal;
         can_maximize_ = options.maximizable && normal;
         frameless_ = options.frameless;
+        background_ = options.background;
     }
     [[nodiscard]] bool is_maximized() const;
     void minimize();
@@ -748,6 +751,7 @@ private:
     bool can_minimize_ = true;
     bool can_maximize_ = true;
     bool frameless_ = false;
+    WindowBackground background_ = WindowBackground::Opaque;
     std::vector<std::pair<std::shared_ptr<detail::Listener>, Callback<void(bool, Window&, App&)>>> activation_;
     struct DeferredPrepaint {
         AnyElement* child;

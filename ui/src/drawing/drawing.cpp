@@ -266,7 +266,8 @@ void present_frame(Window& window, App& app) {
     const std::optional<std::vector<Bounds>> changed = window.changed_areas();
     std::optional<std::span<const Bounds>> areas;
     if (changed) areas = std::span<const Bounds>(*changed);
-    auto drawn = present(platform, window.scene(), sprite_atlases(app), white(), areas);
+    const Hsla clear = window.background() == WindowBackground::Transparent ? transparent_black() : white();
+    auto drawn = present(platform, window.scene(), sprite_atlases(app), clear, areas);
     std::string& last = app.default_global<SpriteGlobal>().last_present_error;
     if (drawn) {
         last.clear();

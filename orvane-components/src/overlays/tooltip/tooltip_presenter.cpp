@@ -206,6 +206,8 @@ void open_popup(PopupWork& work, ui::App& app) {
     options.kind = ui::WindowKind::Popup;
     options.focus = false;
     options.frameless = true;
+    // The rounded tip and the arrow's room show the desktop around them.
+    options.background = ui::WindowBackground::Transparent;
     const ui::Handle<SeparateTooltipView> view = app.make<SeparateTooltipView>(work.view);
     const auto opened = app.open_window(options, view);
     auto& registry = app.global_mut<SeparateTooltipRegistry>();

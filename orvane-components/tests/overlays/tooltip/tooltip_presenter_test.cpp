@@ -111,7 +111,11 @@ TEST_F(SeparateWindows, OnePopupPerOpeningAndUnchangedFramesWriteNothing) {
     show_tip();
     hover("sep");
     t.draw();
-    EXPECT_EQ(window_count(), 2u);
+    ASSERT_EQ(window_count(), 2u);
+    // A pop-up window through whose background the page shows around the tip.
+    const ui::HeadlessWindow& popup = *t.platform().windows().back();
+    EXPECT_EQ(popup.kind(), ui::WindowKind::Popup);
+    EXPECT_EQ(popup.background(), ui::WindowBackground::Transparent);
     const std::uint64_t generation = registry().next_generation;
     t.redraw();
     t.redraw();

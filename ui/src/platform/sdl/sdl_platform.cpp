@@ -1,5 +1,6 @@
 // The SDL2 platform: one event loop on the main thread, OpenGL windows drawn by the renderer, popups
-// as override-redirect tooltip windows that never take focus.
+// as override-redirect tooltip windows that never take focus, transparent windows blended by the
+// compositing manager or cut to the shape they paint.
 
 #include <SDL.h>
 
@@ -19,8 +20,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdl/x11_window.hpp"
+#include "platform/painted_shape.hpp"
+#include "platform/sdl/x11_alpha.hpp"
 #include "platform/sdl/x11_present.hpp"
+#include "platform/sdl/x11_window.hpp"
 #include "render/framebuffer.hpp"
 #include "render/gl.hpp"
 #include "render/software.hpp"
@@ -115,13 +118,20 @@ struct NativeOpening {
     int x = 0, y = 0, width = 0, height = 0;
     Uint32 flags = 0;
     bool take_focus = false;
+    WindowBackground background = WindowBackground::Opaque;
+    std::optional<Size> min_size;
 };
 
 class SdlWindow final : public PlatformWindow, public RenderSurface {
 public:
     SdlWindow(SdlPlatform& platform, NativeOpening opening, PlatformWindowHandler& handler, WindowKind kind,
               bool frameless)
-        : platform_(&platform), opening_(std::move(opening)), handler_(&handler), kind_(kind), frameless_(frameless) {}
+        : platform_(&platform),
+          opening_(std::move(opening)),
+          handler_(&handler),
+          kind_(kind),
+          frameless_(frameless),
+          min_size_(opening_->min_size) {}
     ~SdlWindow() override;
 
     // Opens the native window, if it is not open yet. Until then the window has its requested size and
@@ -185,13 +195,15 @@ public:
         }
     }
     void resize(Size s) override {
-        const float w = std::min(sanitize_length(s.width), MAX_WINDOW_SIDE), h = std::min(sanitize_length(s.height), MAX_WINDOW_SIDE);
+        s = at_least({sanitize_length(s.width), sanitize_length(s.height)}, min_size_);
+        const float w = std::min(s.width, MAX_WINDOW_SIDE), h = std::min(s.height, MAX_WINDOW_SIDE);
         if (w < 1 || h < 1) return;
         if (SDL_Window* window = native()) SDL_SetWindowSize(window, static_cast<int>(w), static_cast<int>(h));
     }
     void set_title(std::string_view title) override {
         if (window_) {
             SDL_SetWindowTitle(window_, std::string(title).c_str());
+            detail::x11_set_title(window_, title);
         } else if (opening_) {
             opening_->title = title;
         }
@@ -243,6 +255,16 @@ public:
     std::expected<Image, RenderError> capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) override;
 
 private:
+    // Opens the native window, of a visual with alpha when asked to.
+    SDL_Window* create_native(const NativeOpening& opening, std::optional<unsigned long> visual, Uint32 flags);
+    // A context for the window: one of SDL's, or, on a visual with alpha, one made for that visual.
+    SDL_GLContext create_context() {
+        return alpha_ ? static_cast<SDL_GLContext>(detail::x11_alpha_context(window_)) : SDL_GL_CreateContext(window_);
+    }
+    // A frame of a window cut to the shape it paints: drawn whole on the CPU, whose pixels hold the
+    // coverage the shape is cut from.
+    std::expected<RenderStats, RenderError> present_shaped(const Scene& scene, const SpriteAtlases& atlases,
+                                                           Hsla clear);
     // Creates the GL context and has the renderer build its programs on a worker thread while the
     // first frames are drawn on the CPU: a software rasteriser spends tens of milliseconds there.
     // ensure_context() waits for the worker and takes over what it made.
@@ -282,6 +304,12 @@ private:
     PlatformWindowHandler* handler_;
     WindowKind kind_;
     bool frameless_;
+    std::optional<Size> min_size_;
+    // A transparent window: of a visual with alpha (a compositing manager blends it), or cut to the
+    // shape its frames paint, `shape_` the one it has now.
+    bool alpha_ = false;
+    bool shaped_ = false;
+    std::vector<DeviceRect> shape_;
     bool closed_ = false;
     bool active_ = false;
     bool focused_ = false;
@@ -335,6 +363,7 @@ public:
         // Windows the app still holds lose their SDL side now, while SDL is still up.
         while (!windows_.empty()) windows_.back()->close();
         for (auto& [style, cursor] : cursors_) SDL_FreeCursor(cursor);
+        transparency_probe_.reset();
         await_gl_library();
         if (gl_library_loaded_) SDL_GL_UnloadLibrary();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -391,6 +420,14 @@ public:
         }
     }
     void remember(SdlWindow* window) { windows_.push_back(window); }
+    // How a transparent window about to open shows the desktop through it.
+    detail::X11Transparency transparency(bool with_gl) {
+        if (!transparency_probe_checked_) {
+            transparency_probe_checked_ = true;
+            transparency_probe_ = detail::X11TransparencyProbe::open();
+        }
+        return transparency_probe_ ? transparency_probe_->ask(with_gl) : detail::X11Transparency{};
+    }
     // Why no window of this program can have OpenGL (empty until a window failed to get it).
     [[nodiscard]] const std::string& gl_unavailable() const { return gl_unavailable_; }
     void set_gl_unavailable(std::string reason) { gl_unavailable_ = std::move(reason); }
@@ -417,6 +454,8 @@ private:
     std::thread gl_library_;
     bool gl_library_loaded_ = false;  // written by gl_library_ until joined
     std::string gl_unavailable_;
+    std::unique_ptr<detail::X11TransparencyProbe> transparency_probe_;
+    bool transparency_probe_checked_ = false;
 };
 
 SdlWindow::~SdlWindow() { close(); }
@@ -450,6 +489,9 @@ void SdlWindow::handle(const SDL_WindowEvent& e) {
     switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // the scale factor may differ on the new display
+        // Where no window manager holds the minimum, another program's resize may go below it: the
+        // window takes its minimum again, as a manager would have kept it.
+        if (const Size now = size(); min_size_ && at_least(now, min_size_) != now) resize(now);
         h->on_resize(size(), scale_factor());
         request_frame();
         break;
@@ -502,7 +544,7 @@ void SdlWindow::prepare_gl_in_background() {
 
 // On the worker thread; whatever it cannot make, ensure_context() makes (and reports) later.
 void SdlWindow::set_up_gl() {
-    SDL_GLContext context = SDL_GL_CreateContext(window_);  // current on this thread
+    SDL_GLContext context = create_context();  // current on this thread
     if (!context) return;
     note_back_buffer_size();
     SDL_GL_SetSwapInterval(1);
@@ -529,7 +571,7 @@ std::expected<void, RenderError> SdlWindow::ensure_context() {
     finish_gl_setup();
     if (!context_) {
         set_gl_attributes();
-        context_ = SDL_GL_CreateContext(window_);
+        context_ = create_context();
         if (!context_) {
             return std::unexpected(RenderError{RenderError::Kind::ContextCreation,
                                                std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError()});
@@ -629,6 +671,7 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
                                                            std::optional<std::span<const Bounds>> changed) {
     if (closed_) return std::unexpected(RenderError{RenderError::Kind::Output, "the window is closed"});
     if (!native()) return std::unexpected(RenderError{RenderError::Kind::Output, open_error_});
+    if (shaped_) return present_shaped(scene, atlases, clear);
     if (!gl_setup_started_ || gl_in_preparation() || !gl_unavailable_.empty()) {
         int dw = 0, dh = 0;
         SDL_GL_GetDrawableSize(window_, &dw, &dh);
@@ -755,6 +798,37 @@ std::expected<RenderStats, RenderError> SdlWindow::present(const Scene& scene, c
     return stats;
 }
 
+std::expected<RenderStats, RenderError> SdlWindow::present_shaped(const Scene& scene, const SpriteAtlases& atlases,
+                                                                  Hsla clear) {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    if (dw <= 0 || dh <= 0) return RenderStats{};
+    if (!std::exchange(image_presenter_checked_, true)) image_presenter_ = detail::ImagePresenter::for_window(window_);
+    const std::span<std::uint32_t> pixels = image_presenter_ ? image_presenter_->image(dw, dh) : std::span<std::uint32_t>{};
+    if (pixels.empty()) {
+        // Nothing to cut a shape from: the window shows whole, drawn as any other.
+        shaped_ = false;
+        detail::x11_remove_shape(window_);
+        return present(scene, atlases, clear, std::nullopt);
+    }
+    if (!software_) software_ = std::make_unique<SoftwareRenderer>();
+    const RenderStats stats = software_->draw(scene, atlases, dw, dh, scale_factor(), clear, std::nullopt, pixels);
+    std::vector<DeviceRect> shape = painted_shape(pixels, dw, dh);
+    show_kept_at_full_strength(pixels);
+    // The shape first: pixels put where the window is cut away are lost.
+    const auto same = [](const DeviceRect& a, const DeviceRect& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    if (!std::ranges::equal(shape, shape_, same)) {
+        detail::x11_set_shape(window_, shape);
+        shape_ = std::move(shape);
+    }
+    const DeviceRect whole{0, 0, dw, dh};
+    image_presenter_->put(std::span<const DeviceRect>(&whole, 1));
+    exposed_ = false;
+    return stats;
+}
+
 std::expected<Image, RenderError> SdlWindow::capture(const Scene& scene, const SpriteAtlases& atlases, Hsla clear) {
     if (auto ready = ensure_context(); !ready) return std::unexpected(ready.error());
     int dw = 0, dh = 0;
@@ -823,10 +897,11 @@ std::vector<DisplayInfo> SdlPlatform::displays() const {
 
 std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_window(const WindowOptions& options,
                                                                                      PlatformWindowHandler& handler) {
-    if (!window_size_fits(options.size, {MAX_WINDOW_SIDE, MAX_WINDOW_SIDE})) {
+    const Size size = at_least(options.size, options.min_size);
+    if (!window_size_fits(size, {MAX_WINDOW_SIDE, MAX_WINDOW_SIDE})) {
         return std::unexpected(std::string("window size out of range"));
     }
-    const float w = options.size.width, h = options.size.height;
+    const float w = size.width, h = size.height;
     const bool popup = options.kind == WindowKind::Popup;
     if (popup && !options.position) return std::unexpected(std::string("a popup window needs a position"));
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
@@ -847,7 +922,7 @@ std::expected<std::unique_ptr<PlatformWindow>, std::string> SdlPlatform::open_wi
         x = y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
     NativeOpening opening{std::string(options.title.str()), x, y, static_cast<int>(w), static_cast<int>(h), flags,
-                          !popup && options.focus};
+                          !popup && options.focus, options.background, popup ? std::nullopt : options.min_size};
     auto result = std::make_unique<SdlWindow>(*this, std::move(opening), handler, options.kind, options.frameless);
     remember(result.get());
     return result;
@@ -861,14 +936,15 @@ SDL_Window* SdlWindow::native() {
     // Without OpenGL the window still shows: every frame is drawn on the CPU. The program learns that
     // with its first window, and says so once.
     gl_unavailable_ = platform_->gl_unavailable();
+    detail::X11Transparency transparency;
+    if (opening.background == WindowBackground::Transparent) transparency = platform_->transparency(gl_unavailable_.empty());
     if (gl_unavailable_.empty()) {
-        window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height, opening.flags);
+        window_ = create_native(opening, transparency.alpha_visual, opening.flags);
         if (!window_) gl_unavailable_ = SDL_GetError();
         if (!window_ && gl_unavailable_.empty()) gl_unavailable_ = "no reason given";
     }
     if (!window_) {
-        window_ = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height,
-                                   opening.flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
+        window_ = create_native(opening, transparency.alpha_visual, opening.flags & ~static_cast<Uint32>(SDL_WINDOW_OPENGL));
         if (!window_) {
             open_error_ = std::string("cannot open a window: ") + SDL_GetError();
             return nullptr;
@@ -878,6 +954,16 @@ SDL_Window* SdlWindow::native() {
             std::fprintf(stderr, "OpenGL is unavailable (%s): the window is drawn on the CPU\n", gl_unavailable_.c_str());
         }
     }
+    // A transparent window whose visual has no alpha after all is cut to its shape instead.
+    alpha_ = transparency.alpha_visual && detail::x11_has_alpha(window_);
+    shaped_ = opening.background == WindowBackground::Transparent && !alpha_ && transparency.shape;
+    if (shaped_) detail::x11_set_shape(window_, {});  // nothing shows before the first frame
+    // SDL's own title is wrong outside a UTF-8 locale.
+    detail::x11_set_title(window_, opening.title);
+    if (opening.min_size) {
+        SDL_SetWindowMinimumSize(window_, static_cast<int>(std::ceil(std::min(opening.min_size->width, MAX_WINDOW_SIDE))),
+                                 static_cast<int>(std::ceil(std::min(opening.min_size->height, MAX_WINDOW_SIDE))));
+    }
     const bool popup = kind_ == WindowKind::Popup;
     if (frameless_ || popup) SDL_SetWindowHitTest(window_, hit_test_callback, this);
     SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, opening.take_focus ? "0" : "1");
@@ -885,6 +971,7 @@ SDL_Window* SdlWindow::native() {
     // program's window included. A window that opens without focus gives it back. The round trip
     // never reaches handlers: focus changes are reported once per event batch.
     const auto x11_focus = opening.take_focus ? std::nullopt : detail::x11_input_focus(window_);
+    if (!opening.take_focus) detail::x11_open_without_focus(window_);
     SDL_Window* previous_focus = SDL_GetKeyboardFocus();
     SDL_ShowWindow(window_);
     if (opening.take_focus) {
@@ -896,6 +983,13 @@ SDL_Window* SdlWindow::native() {
     }
     SDL_StartTextInput();
     return window_;
+}
+
+SDL_Window* SdlWindow::create_native(const NativeOpening& opening, std::optional<unsigned long> visual, Uint32 flags) {
+    if (visual) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, std::to_string(*visual).c_str());
+    SDL_Window* window = SDL_CreateWindow(opening.title.c_str(), opening.x, opening.y, opening.width, opening.height, flags);
+    if (visual) SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");
+    return window;
 }
 
 void SdlPlatform::dispatch(const SDL_Event& e) {

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <string>
+
+#include "ui/text/utf8.hpp"
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -38,6 +42,24 @@ std::optional<Display*> x11_display(SDL_Window* window, ::Window* xwindow = null
 
 int ignore_error(Display*, XErrorEvent*) { return 0; }
 
+// The title in Latin-1, or none when it holds a character beyond it.
+std::optional<std::string> latin1(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const text::Decoded d = text::decode_utf8(utf8, at);
+        if (d.ch > 0xff) return std::nullopt;
+        out.push_back(static_cast<char>(d.ch));
+        at += d.length;
+    }
+    return out;
+}
+
+void set_text(Display* display, ::Window window, const char* property, Atom type, std::string_view text) {
+    XChangeProperty(display, window, XInternAtom(display, property, False), type, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+}
+
 }  // namespace
 #endif
 
@@ -72,6 +94,38 @@ void x11_give_back_input_focus(SDL_Window* window, const X11Focus& previous) {
     XSetErrorHandler(before);
 #else
     (void)window, (void)previous;
+#endif
+}
+
+void x11_open_without_focus(SDL_Window* window) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Window xwindow = 0;
+    const auto display = x11_display(window, &xwindow);
+    if (!display) return;
+    const long never = 0;
+    XChangeProperty(*display, xwindow, XInternAtom(*display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&never), 1);
+    XFlush(*display);
+#else
+    (void)window;
+#endif
+}
+
+void x11_set_title(SDL_Window* window, std::string_view title) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ::Window xwindow = 0;
+    const auto display = x11_display(window, &xwindow);
+    if (!display) return;
+    const Atom utf8 = XInternAtom(*display, "UTF8_STRING", False);
+    set_text(*display, xwindow, "_NET_WM_NAME", utf8, title);
+    if (const auto text = latin1(title)) {
+        set_text(*display, xwindow, "WM_NAME", XA_STRING, *text);
+    } else {
+        set_text(*display, xwindow, "WM_NAME", utf8, title);
+    }
+    XFlush(*display);
+#else
+    (void)window, (void)title;
 #endif
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the window manager does for a window on X11, or what the window does where none runs: the move
-// request and the input focus. Kept apart because Xlib's macros clash with our names.
+// request, the input focus and the title. Kept apart because Xlib's macros clash with our names.
 
 #include <optional>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -23,5 +24,14 @@ std::optional<X11Focus> x11_input_focus(SDL_Window* window);
 // focuses every window it shows, even one asked to open without focus. A holder that is gone since is
 // left alone.
 void x11_give_back_input_focus(SDL_Window* window, const X11Focus& previous);
+
+// Tells the window manager that the window was not opened by the user's latest action
+// (_NET_WM_USER_TIME 0), so it maps the window without giving it the focus. Before the window is shown.
+void x11_open_without_focus(SDL_Window* window);
+
+// Titles the window for the desktop: UTF-8 in _NET_WM_NAME, and in the older WM_NAME Latin-1 text where
+// the title is all Latin-1, else UTF-8 marked as such (SDL writes the title's UTF-8 bytes there as
+// Latin-1 text, and leaves _NET_WM_NAME out, outside a UTF-8 locale).
+void x11_set_title(SDL_Window* window, std::string_view title);
 
 }  // namespace ui::detail
