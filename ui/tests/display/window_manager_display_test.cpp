@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,7 +29,7 @@
 
 namespace ui {
 
-void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 namespace {
 
@@ -46,13 +47,13 @@ using testing::window_options;
 }
 
 // A text property as its type's name and its bytes.
-using Text = std::pair<std::string, std::string>;
-Text text_property(::Display* display, ::Window window, const char* name) {
+using TextProperty = std::pair<std::string, std::string>;
+TextProperty text_property(::Display* display, ::Window window, const char* name) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    Text out;
+    TextProperty out;
     if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
                            &format, &count, &after, &data) == Success &&
         type != None) {
@@ -117,14 +118,14 @@ TEST_P(WindowManager, TheTitleReadsInUtf8AndInLatin1WhereItCan) {
     const ::Window x = x11_window(testing::sdl_window_titled(title));
     ASSERT_NE(x, 0u);
     XSync(other_, False);
-    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), Text("UTF8_STRING", title));
-    EXPECT_EQ(text_property(other_, x, "WM_NAME"), Text("UTF8_STRING", title));
+    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), TextProperty("UTF8_STRING", title));
+    EXPECT_EQ(text_property(other_, x, "WM_NAME"), TextProperty("UTF8_STRING", title));
 
     (*window)->set_title("Caf\u00e9");
     pump(*platform, [] { return false; }, 50);
     XSync(other_, False);
-    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), Text("UTF8_STRING", "Caf\u00e9"));
-    EXPECT_EQ(text_property(other_, x, "WM_NAME"), Text("STRING", "Caf\xe9"));
+    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), TextProperty("UTF8_STRING", "Caf\u00e9"));
+    EXPECT_EQ(text_property(other_, x, "WM_NAME"), TextProperty("STRING", "Caf\xe9"));
 }
 
 TEST_P(WindowManager, AnUnfocusedStartLeavesTheFocusWithAnotherProgram) {
