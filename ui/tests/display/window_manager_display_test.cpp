@@ -205,6 +205,31 @@ TEST_P(WindowManager, TheMinimumSizeHolds) {
     EXPECT_EQ((*window)->size(), (Size{600, 400}));
 }
 
+// A frameless window's move goes to the window manager while one runs; else, and once the manager
+// has gone (leaving its name on the root), the window follows its own pointer events.
+TEST_P(WindowManager, AMoveGoesToTheManagerOnlyWhileOneRuns) {
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    RecordingHandler handler;
+    WindowOptions options = window_options("moved", {300, 200}, {0, 0});
+    options.frameless = true;
+    auto window = platform->open_window(options, handler);
+    ASSERT_TRUE(window);
+    pump(*platform, [&] { return handler.frames > 0; }, 2000);
+    EXPECT_EQ((*window)->start_move(), GetParam());
+
+    manager_.reset();
+    const ::Window root = DefaultRootWindow(other_);
+    const ::Window gone = XCreateSimpleWindow(other_, root, 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(other_, gone);
+    const Atom check = XInternAtom(other_, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(other_, root, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&gone), 1);
+    XSync(other_, False);
+    EXPECT_FALSE((*window)->start_move());
+    XDeleteProperty(other_, root, check);
+    XSync(other_, False);
+}
+
 // A target centred in its window: a wider window moves it away from a pointer at rest on it.
 struct CentredTarget {
     std::shared_ptr<std::vector<bool>> hovers = std::make_shared<std::vector<bool>>();
