@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,10 @@
 
 namespace ui {
 
-bool operator==(const DeviceRect& a, const DeviceRect& b) {
+inline bool operator==(const DeviceRect& a, const DeviceRect& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-void PrintTo(const DeviceRect& r, std::ostream* os) {
+inline void PrintTo(const DeviceRect& r, std::ostream* os) {
     *os << "[" << r.left << "," << r.top << " - " << r.right << "," << r.bottom << ")";
 }
 

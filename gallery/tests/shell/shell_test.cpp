@@ -529,11 +529,13 @@ TEST(Launch, TheHeaderFitsTheSmallestWindow) {
     ASSERT_NE(window, nullptr);
     const float header_padding = 20;
     float left = header_padding;
-    for (const char* control : {"gh-link", "motion-toggle", "theme-picker", "theme-toggle"}) {
-        const auto b = window->bounds_of(id(control));
-        ASSERT_TRUE(b) << control;
-        EXPECT_GE(b->left(), left) << control << " overlaps what comes before it";
-        EXPECT_LE(b->right(), gallery::MIN_WINDOW_SIZE.width - header_padding) << control << " is cut";
+    const ui::ElementId controls[] = {id("gh-link"), id("motion-toggle"),
+                                      orvane::element_id::scoped("theme-picker", "trigger"), id("theme-toggle")};
+    for (const ui::ElementId& control : controls) {
+        const auto b = window->bounds_of(control);
+        ASSERT_TRUE(b) << control.to_string();
+        EXPECT_GE(b->left(), left) << control.to_string() << " overlaps what comes before it";
+        EXPECT_LE(b->right(), gallery::MIN_WINDOW_SIZE.width - header_padding) << control.to_string() << " is cut";
         left = b->right();
     }
 }

@@ -143,6 +143,8 @@ TEST_F(ToastPage, KeepExpandedHoldsTheStackOpenWithoutPausingIt) {
     press("expanded stack", "toast-stack-keep");
     EXPECT_TRUE(g.gallery().demo_flag("toast-expanded", false));
     EXPECT_TRUE(g.names("Stop forcing open"));
+    // The pointer leaves the button, which the stack grows over: resting on the stack would pause it.
+    g.t.mouse_move({1, 1});
     g.t.advance(400);
     EXPECT_TRUE(store().is_expanded());
     EXPECT_FALSE(store().timers_paused());

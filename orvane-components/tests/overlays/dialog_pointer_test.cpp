@@ -118,7 +118,9 @@ TEST_F(DialogPointer, OutsideThePanelEveryPointerEventStopsAtTheScrim) {
                 ASSERT_FALSE(t.bounds_of(orvane::element_id::scoped(DIALOG, "dialog"))->contains(probe())) << what;
                 move_and_wheel();
                 t.mouse_down(probe());
-                EXPECT_EQ(seen, std::vector<std::string>{}) << what;
+                // Nothing reached the probe; a press that dismissed the dialog took the scrim away, and
+                // the probe under the pointer at rest is hovered from the frame after.
+                EXPECT_EQ(seen, d ? std::vector<std::string>{"enter"} : std::vector<std::string>{}) << what;
                 EXPECT_EQ(page_scroll.offset().y, 0) << what;
                 EXPECT_EQ(reports, d ? std::vector<std::string>{"closed"} : std::vector<std::string>{}) << what;
                 t.mouse_up(probe());

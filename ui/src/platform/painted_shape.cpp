@@ -6,19 +6,19 @@
 namespace ui {
 namespace {
 
-bool kept(std::uint32_t pixel) { return (pixel >> 24) >= SHAPE_COVERAGE; }
+bool in_shape(std::uint32_t pixel) { return (pixel >> 24) >= SHAPE_COVERAGE; }
 
 // The runs [left, right) of row `y` that the shape keeps.
 void row_runs(std::span<const std::uint32_t> row, std::vector<std::pair<int, int>>& runs) {
     runs.clear();
     const int width = static_cast<int>(row.size());
     for (int x = 0; x < width;) {
-        if (!kept(row[static_cast<std::size_t>(x)])) {
+        if (!in_shape(row[static_cast<std::size_t>(x)])) {
             ++x;
             continue;
         }
         const int left = x;
-        while (x < width && kept(row[static_cast<std::size_t>(x)])) ++x;
+        while (x < width && in_shape(row[static_cast<std::size_t>(x)])) ++x;
         runs.emplace_back(left, x);
     }
 }

@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,11 +26,24 @@ extern char** environ;
 
 namespace ui::testing {
 
+// The properties on the root window.
+inline std::vector<Atom> root_properties(::Display* display) {
+    int count = 0;
+    Atom* atoms = XListProperties(display, DefaultRootWindow(display), &count);
+    std::vector<Atom> out(atoms, atoms + (atoms ? count : 0));
+    if (atoms) XFree(atoms);
+    return out;
+}
+
 class DesktopPeer {
 public:
     // Starts `argv` (found on PATH) with its output discarded and waits until `ready` holds on the
     // display. Not being installed is a failure, not a reason to skip: scripts/setup installs it.
     DesktopPeer(std::vector<std::string> argv, std::function<bool(::Display*)> ready) {
+        if (::Display* display = XOpenDisplay(nullptr)) {
+            root_before_ = root_properties(display);
+            XCloseDisplay(display);
+        }
         std::vector<char*> args;
         for (std::string& a : argv) args.push_back(a.data());
         args.push_back(nullptr);
@@ -54,10 +69,19 @@ public:
         if (display) XCloseDisplay(display);
         if (!ready_) ADD_FAILURE() << argv[0] << " did not come up on the display";
     }
+    // Ends the program and takes the properties it put on the root away again (a window manager leaves
+    // its name there), so the display is as it was for the tests after.
     ~DesktopPeer() {
-        if (pid_ == 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        if (pid_ != 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        ::Display* display = XOpenDisplay(nullptr);
+        if (!display) return;
+        for (const Atom property : root_properties(display))
+            if (std::find(root_before_.begin(), root_before_.end(), property) == root_before_.end())
+                XDeleteProperty(display, DefaultRootWindow(display), property);
+        XCloseDisplay(display);
     }
     DesktopPeer(const DesktopPeer&) = delete;
     DesktopPeer& operator=(const DesktopPeer&) = delete;
@@ -67,6 +91,7 @@ public:
 private:
     pid_t pid_ = 0;
     bool ready_ = false;
+    std::vector<Atom> root_before_;
 };
 
 // A window manager has taken over the root (it redirects the root's children to itself and names its

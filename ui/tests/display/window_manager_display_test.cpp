@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,7 +29,7 @@
 
 namespace ui {
 
-void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
+inline void PrintTo(const Size& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 namespace {
 
@@ -46,13 +47,13 @@ using testing::window_options;
 }
 
 // A text property as its type's name and its bytes.
-using Text = std::pair<std::string, std::string>;
-Text text_property(::Display* display, ::Window window, const char* name) {
+using TextProperty = std::pair<std::string, std::string>;
+TextProperty text_property(::Display* display, ::Window window, const char* name) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    Text out;
+    TextProperty out;
     if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType, &type,
                            &format, &count, &after, &data) == Success &&
         type != None) {
@@ -117,14 +118,14 @@ TEST_P(WindowManager, TheTitleReadsInUtf8AndInLatin1WhereItCan) {
     const ::Window x = x11_window(testing::sdl_window_titled(title));
     ASSERT_NE(x, 0u);
     XSync(other_, False);
-    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), Text("UTF8_STRING", title));
-    EXPECT_EQ(text_property(other_, x, "WM_NAME"), Text("UTF8_STRING", title));
+    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), TextProperty("UTF8_STRING", title));
+    EXPECT_EQ(text_property(other_, x, "WM_NAME"), TextProperty("UTF8_STRING", title));
 
     (*window)->set_title("Caf\u00e9");
     pump(*platform, [] { return false; }, 50);
     XSync(other_, False);
-    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), Text("UTF8_STRING", "Caf\u00e9"));
-    EXPECT_EQ(text_property(other_, x, "WM_NAME"), Text("STRING", "Caf\xe9"));
+    EXPECT_EQ(text_property(other_, x, "_NET_WM_NAME"), TextProperty("UTF8_STRING", "Caf\u00e9"));
+    EXPECT_EQ(text_property(other_, x, "WM_NAME"), TextProperty("STRING", "Caf\xe9"));
 }
 
 TEST_P(WindowManager, AnUnfocusedStartLeavesTheFocusWithAnotherProgram) {
@@ -202,6 +203,31 @@ TEST_P(WindowManager, TheMinimumSizeHolds) {
     pump(*platform, [&] { return x11_size(x) == Size{600, 400} && (*window)->size() == Size{600, 400}; }, 2000);
     EXPECT_EQ(x11_size(x), (Size{600, 400})) << "another program's resize";
     EXPECT_EQ((*window)->size(), (Size{600, 400}));
+}
+
+// A frameless window's move goes to the window manager while one runs; else, and once the manager
+// has gone (leaving its name on the root), the window follows its own pointer events.
+TEST_P(WindowManager, AMoveGoesToTheManagerOnlyWhileOneRuns) {
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    RecordingHandler handler;
+    WindowOptions options = window_options("moved", {300, 200}, {0, 0});
+    options.frameless = true;
+    auto window = platform->open_window(options, handler);
+    ASSERT_TRUE(window);
+    pump(*platform, [&] { return handler.frames > 0; }, 2000);
+    EXPECT_EQ((*window)->start_move(), GetParam());
+
+    manager_.reset();
+    const ::Window root = DefaultRootWindow(other_);
+    const ::Window gone = XCreateSimpleWindow(other_, root, 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(other_, gone);
+    const Atom check = XInternAtom(other_, "_NET_SUPPORTING_WM_CHECK", False);
+    XChangeProperty(other_, root, check, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&gone), 1);
+    XSync(other_, False);
+    EXPECT_FALSE((*window)->start_move());
+    XDeleteProperty(other_, root, check);
+    XSync(other_, False);
 }
 
 // A target centred in its window: a wider window moves it away from a pointer at rest on it.

@@ -17,19 +17,38 @@ namespace ui::detail {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
-// A compliant manager names its check window on the root; without one nobody answers the request.
-bool manager_running(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+// The window `holder` names in its _NET_SUPPORTING_WM_CHECK, or 0.
+::Window named_check_window(Display* display, ::Window holder, Atom check) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                          &format, &count, &after, &data);
-    const bool found = status == Success && type == XA_WINDOW && count == 1;
+    ::Window named = 0;
+    if (XGetWindowProperty(display, holder, check, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == XA_WINDOW && count == 1 && data)
+        named = *reinterpret_cast<::Window*>(data);
     if (data) XFree(data);
-    return found;
+    return named;
+}
+
+// A compliant manager names its check window on the root, and the check window names itself. A
+// manager that has gone may leave the root's name behind, naming a window that no longer exists.
+// Without a manager nobody answers the request.
+bool manager_running(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    const ::Window named = named_check_window(display, DefaultRootWindow(display), check);
+    if (named == 0) return false;
+    // Asking a window that is gone is an error the server sends back: caught, not fatal.
+    XSync(display, False);
+    const XErrorHandler before = XSetErrorHandler(ignore_error);
+    const bool names_itself = named_check_window(display, named, check) == named;
+    XSync(display, False);
+    XSetErrorHandler(before);
+    return names_itself;
 }
 
 std::optional<Display*> x11_display(SDL_Window* window, ::Window* xwindow = nullptr) {
@@ -39,8 +58,6 @@ std::optional<Display*> x11_display(SDL_Window* window, ::Window* xwindow = null
     if (xwindow) *xwindow = info.info.x11.window;
     return info.info.x11.display;
 }
-
-int ignore_error(Display*, XErrorEvent*) { return 0; }
 
 // The title in Latin-1, or none when it holds a character beyond it.
 std::optional<std::string> latin1(std::string_view utf8) {
