@@ -309,7 +309,7 @@ void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window,
                                  both ? inner_radii(radii, borders) : Corners<float>{});
     }
     // Tests read which box holds each painted text.
-    const bool holds_text = window.records_painted_text() && paints && (has_background || has_border);
+    const bool holds_text = window.records_painted_ink() && paints && (has_background || has_border);
     if (holds_text) window.push_drawn_box(bounds);
     for (auto& child : children_) child.paint(window, app);
     if (holds_text) window.pop_drawn_box();

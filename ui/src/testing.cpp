@@ -49,6 +49,7 @@ std::string box_text(const Bounds& b) {
 }  // namespace
 
 std::vector<std::string> TestWindow::texts_past_their_boxes(std::string_view part) {
+    if (!window().records_painted_ink()) fatal("texts_past_their_boxes: the test window records no painted ink");
     std::vector<std::string> out;
     for (const Window::PaintedText& p : window().painted_texts()) {
         if (p.ink.empty() || p.text.view().find(part) == std::string_view::npos) continue;

@@ -412,6 +412,11 @@ TEST(TextElement, ATestWindowReadsTheTextsOfTheLastFrame) {
     t.redraw();
     EXPECT_FALSE(t.shows_text("Status: selected"));
     EXPECT_TRUE(t.shows_text("Status: not selected"));
+    // Where the lines paint is read only by tests that ask for it.
+    EXPECT_TRUE(t.window().painted_texts().at(0).ink.empty());
+    t.window().record_painted_ink(true);
+    t.redraw();
+    EXPECT_GT(t.window().painted_texts().at(0).ink.size.width, 0);
     // Windows that are not test windows keep no record.
     t.window().record_painted_text(false);
     t.redraw();

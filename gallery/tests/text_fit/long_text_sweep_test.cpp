@@ -49,6 +49,7 @@ TEST_P(LongTextSweep, TextFedIntoEveryFieldStaysInsideTheBoxesThatShowIt) {
     const Page page = GetParam();
     HeadlessGallery g(gallery_test::env({{"ORVANE_REDUCE_MOTION", "1"}}), orvane::Theme::light(), page);
     ui::TestWindow& t = g.t;
+    t.window().record_painted_ink(true);
     const ui::ListState list = gallery::pages::page_list_state(t.window(), g.app());
     std::set<std::string> fed;
     // The page builds only the rows near its viewport: walk it row by row, feeding each field once.

@@ -35,6 +35,7 @@ const std::string LONG_WORD = [] {
 constexpr std::string_view MARK = "klmnopqrst";
 
 struct LongWords : orvane_test::ComponentTest {
+    LongWords() { t.window().record_painted_ink(true); }
     // The lines of the one text showing the word, which must have been painted.
     std::size_t lines_showing_the_word() {
         for (const ui::Window::PaintedText& p : t.window().painted_texts())

@@ -83,7 +83,8 @@ public:
     // Whether a text element of the last frame painted exactly this text.
     [[nodiscard]] bool shows_text(std::string_view text);
     // The texts of the last frame holding `part` whose painted lines leave their own box or the
-    // nearest enclosing box drawn with a background or border, each described with the boxes.
+    // nearest enclosing box drawn with a background or border, each described with the boxes. The
+    // frame must have been drawn with painted ink recorded (`window().record_painted_ink(true)`).
     [[nodiscard]] std::vector<std::string> texts_past_their_boxes(std::string_view part = {});
     [[nodiscard]] std::optional<Bounds> bounds_of(const ElementId& id) { return window().bounds_of(id); }
     [[nodiscard]] std::optional<Bounds> bounds_for_selector(std::string_view s) { return window().bounds_for_selector(s); }

@@ -236,18 +236,25 @@ public:
     // ---- painted text, for tests that read what a frame shows. Off unless a test window turns it on.
     struct PaintedText {
         SharedString text;
-        Bounds bounds;               // the text element's box
-        Bounds ink;                  // the extent of its painted lines, within the clip (empty when hidden)
-        std::optional<Bounds> holder;  // the nearest enclosing box that painted a background or border
+        Bounds bounds;  // the text element's box
+        // While ink is recorded too: the extent of its painted lines, within the clip (empty when
+        // hidden), and the nearest enclosing box that painted a background or border.
+        Bounds ink;
+        std::optional<Bounds> holder;
     };
     void record_painted_text(bool on) noexcept { records_painted_text_ = on; }
     [[nodiscard]] bool records_painted_text() const noexcept { return records_painted_text_; }
+    // Ink costs every text and every drawn box some work, so only tests that check where text paints
+    // turn it on (with painted text).
+    void record_painted_ink(bool on) noexcept { records_painted_ink_ = on; }
+    [[nodiscard]] bool records_painted_ink() const noexcept { return records_painted_text_ && records_painted_ink_; }
     // The texts of the last frame's text elements, in paint order (empty while recording is off).
     [[nodiscard]] const std::vector<PaintedText>& painted_texts() const noexcept { return painted_texts_; }
-    // Called by text elements as they paint, while recording is on; `lines` is the extent of their
-    // lines before clipping.
+    // Called by text elements as they paint, while recording is on; with ink, `lines` is the extent of
+    // their lines before clipping.
+    void add_painted_text(const SharedString& text, Bounds bounds) { painted_texts_.push_back({text, bounds, {}, {}}); }
     void add_painted_text(const SharedString& text, Bounds bounds, Bounds lines);
-    // Called by boxes that paint a background or border around their children, while recording is on.
+    // Called by boxes that paint a background or border around their children, while ink is recorded.
     void push_drawn_box(Bounds bounds) { drawn_boxes_.push_back(bounds); }
     void pop_drawn_box() { drawn_boxes_.pop_back(); }
 
@@ -662,8 +669,9 @@ private:
     std::vector<RenderedId> rendered_;
     std::vector<std::pair<SharedString, Bounds>> selectors_;
     bool records_painted_text_ = false;
+    bool records_painted_ink_ = false;
     std::vector<PaintedText> painted_texts_;
-    std::vector<Bounds> drawn_boxes_;  // while recording painted text
+    std::vector<Bounds> drawn_boxes_;  // while recording painted ink
     std::vector<std::function<void(Window&, App&)>> after_frame_;
     std::vector<std::pair<FocusHandle, std::shared_ptr<InputHandler>>> input_handlers_;
     // The platform's input method holds composing text it has not committed.

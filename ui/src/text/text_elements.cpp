@@ -240,7 +240,11 @@ void TextLeaf::prepaint(Bounds bounds, Window&, App&) {
 
 void TextLeaf::paint(Bounds bounds, Window& window, App&) {
     if (!layout_) return;
-    if (window.records_painted_text()) window.add_painted_text(text_, bounds, painted_lines(bounds));
+    if (window.records_painted_ink()) {
+        window.add_painted_text(text_, bounds, painted_lines(bounds));
+    } else if (window.records_painted_text()) {
+        window.add_painted_text(text_, bounds);
+    }
     // Colour and decorations are paint properties: a hovered or pressed ancestor restyles them.
     const TextStyle& style = window.text_style();
     color_ = style.color;
