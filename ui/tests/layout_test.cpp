@@ -828,6 +828,46 @@ TEST(Layout, KeyedRowsLayOutAsAFreshEngineDoesAndKeepTheirResultsWhenNodesBefore
     }
 }
 
+TEST(Layout, TextsAfterAChainOfBoxesThatLostAChildKeepTheirMeasurements) {
+    // A focus ring leaving a box deep in a header: that box and every box up its chain have other
+    // children than before, so none of them is found again; the texts after the chain still are.
+    MeasureLog log;
+    const auto build = [&log](Engine& e, bool ring) {
+        e.clear();
+        std::vector<NodeId> host{e.add_leaf(Style{}, measure_text, &log, 1)};
+        if (ring) {
+            Style over;
+            over.position = Position::Absolute;
+            over.inset = ui::Edges<Length>::all(Length::px(0));
+            host.push_back(e.add_node(over, std::vector<NodeId>{e.add_node(over, {})}));
+        }
+        NodeId chain = e.add_node(flex_row(), host);
+        // Boxes of three kinds, so none is compared with a box of its own kind where the ring was.
+        for (int i = 0; i < 6; ++i) {
+            Style box = flex_row();
+            if (i % 3 == 1) box.flex_direction = FlexDirection::Column;
+            if (i % 3 == 2) box.display = Display::Block;
+            chain = e.add_node(box, std::vector<NodeId>{chain});
+        }
+        std::vector<NodeId> texts;
+        for (std::uint64_t t = 2; t < 6; ++t) texts.push_back(e.add_leaf(Style{}, measure_text, &log, t));
+        const NodeId after = e.add_node(flex_row(), texts);
+        Style column = flex_row();
+        column.flex_direction = FlexDirection::Column;
+        e.compute(e.add_node(column, std::vector<NodeId>{chain, after}), AvailableSpace::definite(600),
+                  AvailableSpace::max_content());
+    };
+    Engine kept;
+    build(kept, true);
+    const int measured = log.calls;
+    build(kept, false);
+    EXPECT_EQ(log.calls, measured);
+    Engine fresh;
+    build(fresh, false);
+    ASSERT_EQ(kept.node_count(), fresh.node_count());
+    for (NodeId n = 0; n < fresh.node_count(); ++n) EXPECT_TRUE(same_box(kept.box(n), fresh.box(n))) << "node " << n;
+}
+
 // A leaf whose text is `width` px wide on one line, wrapped at the width it is given.
 MeasureOutput measure_words(void* ctx, const MeasureInput& in) {
     const float text = *static_cast<const float*>(ctx);
