@@ -67,23 +67,28 @@ void FocusGlowPainter::operator()(ui::Bounds bounds, ui::Window& window, ui::App
 
 namespace {
 
-// A ring around the bounds it is given (its host's): the glow, then with a gap the band between host
-// and ring, both outside those bounds.
-struct RingAroundPainter {
-    FocusGlowPainter glow;
+// The band between a host and its ring, the focus-ring gap wide, painted just outside the host's bounds.
+struct RingBandPainter {
     float gap = 0;
+    float radius = 0;
     ui::Hsla band;
-    void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const {
-        const ui::Bounds ring = bounds.inset(-gap);
-        glow(ring.inset(-glow.inset), window, app);
-        if (gap <= 0) return;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App&) const {
         ui::Quad quad;
-        quad.bounds = ring;
+        quad.bounds = bounds.inset(-gap);
         quad.background = ui::Background::solid(ui::transparent_black());
         quad.border_color = band;
         quad.border_widths = ui::Edges<float>::all(gap);
-        quad.corner_radii = ui::Corners<float>::all(glow.radius);
+        quad.corner_radii = ui::Corners<float>::all(radius);
         window.paint_quad(quad);
+    }
+};
+
+// The glow, painted around the host's bounds beyond the gap.
+struct RingGlowPainter {
+    FocusGlowPainter glow;
+    float gap = 0;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App& app) const {
+        glow(bounds.inset(-gap - glow.inset), window, app);
     }
 };
 
@@ -94,11 +99,15 @@ ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& a
     const float outer = radius + gap;
     constexpr float glow_reach = 5;
     // Laid out over the host and painted beyond it, as a browser's outline: a ring is no content, so
-    // a scroll box around its host does not scroll to it.
-    return ui::div().absolute().inset(ui::px(0)).child(
-        ui::canvas(NoPrepaint{}, RingAroundPainter{{color, glow_reach, outer}, gap, ActiveTheme::colors(app).background})
-            .absolute()
-            .inset(ui::px(0)));
+    // a scroll box around its host does not scroll to it. One canvas a painted layer: the glow, then
+    // with a gap the background band between the host and its ring.
+    ui::Div holder = ui::div().absolute().inset(ui::px(0)).child(
+        ui::canvas(NoPrepaint{}, RingGlowPainter{{color, glow_reach, outer}, gap}).absolute().inset(ui::px(0)));
+    if (gap > 0)
+        holder.child(ui::canvas(NoPrepaint{}, RingBandPainter{gap, outer, ActiveTheme::colors(app).background})
+                         .absolute()
+                         .inset(ui::px(0)));
+    return holder;
 }
 
 ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app) {
