@@ -366,9 +366,11 @@ ui::Div Button::skin(const Frame& frame, ui::Window& window, ui::App& app) {
     }
     for (ui::AnyElement& c : f_.children) box.child(std::move(c));
     // The ring goes round the pill, which its press slot may outgrow where the parent stretches it.
-    const bool ring = frame.focusable && util::shows_focus_ring(frame.focus.is_focused(window), app);
-    return util::ring_painted_body(std::move(box), ring, true,
-                                   uniform_ring_radius(f_.group_edge, frame.radius, frame.corners), app);
+    if (frame.focusable && util::shows_focus_ring(frame.focus.is_focused(window), app)) {
+        box = util::ring_painted_body(std::move(box), true, true,
+                                      uniform_ring_radius(f_.group_edge, frame.radius, frame.corners), app);
+    }
+    return box;
 }
 
 // While interactive and standalone, the slot that keeps the resting footprint while the skin shrinks.
