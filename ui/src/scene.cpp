@@ -66,9 +66,10 @@ void Scene::clear() {
 }
 
 namespace {
-template <class T>
-std::uint32_t append(std::vector<T>& list, T value) {
-    list.push_back(std::move(value));
+// Copied (or moved) once, straight into the list: a primitive is large, and every one painted comes here.
+template <class T, class V>
+std::uint32_t append(std::vector<T>& list, V&& value) {
+    list.push_back(std::forward<V>(value));
     return static_cast<std::uint32_t>(list.size() - 1);
 }
 }  // namespace

@@ -714,15 +714,15 @@ void Window::paint_underline(Underline underline) {
     scene_.push(underline);
 }
 
-void Window::paint_monochrome_sprite(MonochromeSprite sprite) {
-    if (opacities_.back() <= 0) return;
+void Window::paint_monochrome_sprite(const MonochromeSprite& sprite) {
+    const float opacity = opacities_.back();
+    if (opacity <= 0) return;
     if (!finite_bounds(sprite.bounds)) return;
     const ContentMask& mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
-    sprite.color = sprite.color.fade(opacities_.back());
-    if (!std::isfinite(sprite.rotation)) sprite.rotation = 0;
-    sprite.clip = mask;
-    scene_.push(sprite);
+    // Built once as drawn: every glyph painted comes here.
+    scene_.push(MonochromeSprite{sprite.bounds, mask, sprite.color.fade(opacity), sprite.tile,
+                                 std::isfinite(sprite.rotation) ? sprite.rotation : 0.0f});
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {

@@ -211,7 +211,7 @@ public:
     void paint_shadows(Bounds bounds, Corners<float> radii, std::span<const BoxShadow> shadows);
     void paint_path(Path path);
     void paint_underline(Underline underline);
-    void paint_monochrome_sprite(MonochromeSprite sprite);
+    void paint_monochrome_sprite(const MonochromeSprite& sprite);
     void paint_polychrome_sprite(PolychromeSprite sprite);
     // Installs a text element's input-method handler until the next frame (at paint); the window
     // consults it only while `focus` has focus.
