@@ -721,8 +721,11 @@ void Window::paint_monochrome_sprite(const MonochromeSprite& sprite) {
     const ContentMask& mask = masks_.back();
     if (!visible_in(sprite.bounds, mask)) return;
     // Built once as drawn: every glyph painted comes here.
-    scene_.push(MonochromeSprite{sprite.bounds, mask, sprite.color.fade(opacity), sprite.tile,
-                                 std::isfinite(sprite.rotation) ? sprite.rotation : 0.0f});
+    scene_.push(MonochromeSprite{.bounds = sprite.bounds,
+                                 .clip = mask,
+                                 .color = sprite.color.fade(opacity),
+                                 .tile = sprite.tile,
+                                 .rotation = std::isfinite(sprite.rotation) ? sprite.rotation : 0.0f});
 }
 
 void Window::paint_polychrome_sprite(PolychromeSprite sprite) {

@@ -99,8 +99,8 @@ ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& a
     const float outer = radius + gap;
     constexpr float glow_reach = 5;
     // Laid out over the host and painted beyond it, as a browser's outline: a ring is no content, so
-    // a scroll box around its host does not scroll to it. One canvas a painted layer: the glow, then
-    // with a gap the background band between the host and its ring.
+    // a scroll box around its host does not scroll to it. One canvas per painted layer: the glow, then,
+    // with a gap, the background band between the host and its ring.
     ui::Div holder = ui::div().absolute().inset(ui::px(0)).child(
         ui::canvas(NoPrepaint{}, RingGlowPainter{{color, glow_reach, outer}, gap}).absolute().inset(ui::px(0)));
     if (gap > 0)

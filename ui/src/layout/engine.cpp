@@ -685,8 +685,8 @@ std::size_t Impl::realign(NodeId id, std::size_t old_id, const NodeStyle& st, co
     // that matches nothing look, so a tree built anew pays next to nothing for it.
     const Node& node = nodes[id];
     if (realign_probes == 0 || (node.child_count == 0 && !node.measured())) return old_id;
-    // A parent proves a place only through children taken over from the last tree: one whose children
-    // are new (a ring hung on it, a child that went) has none to offer, and spends no look.
+    // A parent proves a place only through children taken over from the last tree: one with a child
+    // that is new (a ring hung on it) cannot be the last tree's subtree, and spends no look.
     for (std::uint32_t k = 0; k < node.child_count; ++k)
         if (!(links[child_ids[node.first_child + k]].up & UP_REUSED)) return old_id;
     --realign_probes;
