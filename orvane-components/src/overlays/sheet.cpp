@@ -589,9 +589,11 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     fill_panel(panel, handle_row(id, std::move(grip), open ? std::optional(position) : std::nullopt, f_.placement),
                SheetState{expanded, visible.extent}, open, dismiss);
 
+    const modal::DialogFrame frame{token, focus, !open};
     panel = size_and_place(std::move(panel), f_.placement, f_.is_detached, e.has_snap_points || !open, e.full,
                            visible.extent, viewport);
     panel = util::apply_sx(std::move(panel), sx_slot());
+    panel = modal::ring_while_holding_focus(std::move(panel), frame, false, window, app);
     if (open && f_.is_dismissible) panel = modal::dismiss_on_outside_press(std::move(panel), token, dismiss);
 
     ui::Div overlay = ui::div().absolute().inset(ui::px(0));
@@ -602,7 +604,6 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     overlay.child(backdrop_layer(id, f_.backdrop, f_.is_nested, sheet::backdrop_fade(e.snaps, visible.extent, e.full), colors));
     overlay.child(std::move(panel));
 
-    const modal::DialogFrame frame{token, focus, !open};
     const OnClose keyboard = open && f_.is_dismissible ? dismiss : OnClose{};
     const util::Sx no_sx;
     return ui::AnyElement(std::move(root).child(modal::finish_overlay(std::move(overlay), frame, keyboard, no_sx, window)));
