@@ -317,6 +317,32 @@ TEST_F(ListBoxes, PagingInEachLayoutMode) {
     }
 }
 
+// A virtual list clips at its viewport, and its first and last rows still wear their rings whole:
+// the band and the ring line lie inside the clip, beside the rows, above the first and below the last.
+TEST_F(ListBoxes, TheEndRowsOfAVirtualListWearTheirRingsWhole) {
+    const float reach = orvane::ActiveTheme::layout(app).focus_ring_gap + 2;
+    const auto ring_whole = [&](std::size_t i) {
+        const auto row = t.bounds_of(item_id(i));
+        if (!row) return false;
+        const ui::Bounds ring = row->inset(-reach);
+        for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites()) {
+            const ui::Bounds& clip = glow.clip.bounds;
+            if (glow.color == colors().focus && glow.bounds.contains(row->center()))
+                return clip.left() <= ring.left() && clip.top() <= ring.top() && clip.right() >= ring.right() &&
+                       clip.bottom() >= ring.bottom();
+        }
+        return false;
+    };
+    configure = [](ListBox l) { return std::move(l).row_height(36).max_h(180); };
+    show_list();
+    t.press("tab");
+    t.draw();
+    EXPECT_TRUE(ring_whole(0));
+    t.press("end");
+    t.draw();
+    EXPECT_TRUE(ring_whole(rows - 1));
+}
+
 TEST_F(ListBoxes, OptionsReportSelectionAndPositionOnlyOnVirtualPaths) {
     std::vector<ListBoxItem> items;
     items.push_back(ListBoxItem::section("Fruit"));
