@@ -48,9 +48,9 @@ void set_input_text(const ui::Handle<InputState>& state, const std::string& text
 // Text that is not a colour, hex or a channel's number in its range: a form does not take it, and the
 // field says why, keeping the text until the user mends it.
 const ui::SharedString NOT_A_COLOUR = ui::SharedString::from_static("Enter a valid hex colour");
-const ui::SharedString NOT_A_PERCENT = ui::SharedString::from_static("Enter a number between 0 and 100");
-const ui::SharedString NOT_A_HUE = ui::SharedString::from_static("Enter a number between 0 and 360");
-const ui::SharedString NOT_A_LEVEL = ui::SharedString::from_static("Enter a number between 0 and 255");
+const ui::SharedString NOT_A_PERCENT = ui::SharedString::from_static("Enter a number from 0 to 100");
+const ui::SharedString NOT_A_HUE = ui::SharedString::from_static("Enter a number from 0 to 360");
+const ui::SharedString NOT_A_LEVEL = ui::SharedString::from_static("Enter a number from 0 to 255");
 
 const ui::SharedString& not_a_colour(std::optional<ColorChannel> channel) {
     if (!channel) return NOT_A_COLOUR;

@@ -84,8 +84,8 @@ TEST_F(ColorFields, ChannelTextThatIsNoValueIsKeptAndSaysWhy) {
         const char* typed;
         const char* message;
     } cases[] = {
-        {ColorChannel::Saturation, "abc", "Enter a number between 0 and 100"},
-        {ColorChannel::Hue, "400", "Enter a number between 0 and 360"},
+        {ColorChannel::Saturation, "abc", "Enter a number from 0 to 100"},
+        {ColorChannel::Hue, "400", "Enter a number from 0 to 360"},
     };
     const auto outlined = [&](const ui::ElementId& id) {
         for (const ui::Quad& q : quads_over(id))
