@@ -611,8 +611,8 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
                                 cells, window, app));
     }
     if (active) {
-        group.capture_key_down([s = frame.stepping](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
-            before_input_key(s.state, e, w, a);
+        group.capture_key_down([state = frame.stepping.state](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+            before_input_key(state, e, w, a);
         });
         group.on_key_down([s = frame.stepping](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) { on_key(s, e, w, a); });
         if (!f_.is_wheel_disabled) {
