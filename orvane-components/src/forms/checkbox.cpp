@@ -297,17 +297,23 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
     if (!f_.is_disabled) row.track_focus(focus);
     if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
     // The label and its required mark, as every field draws them; a group's options keep theirs plain.
-    if (f_.content || !f_.children.empty() || f_.is_required) {
-        ui::Div label = ui::div().flex().flex_row().items_center();
-        if (f_.content) {
-            label.child(f_.content(state));
-        } else {
-            for (ui::AnyElement& child : f_.children) label.child(std::move(child));
-        }
-        row.child(util::field_label(std::move(label), f_.is_required, shown.is_invalid, text_size,
-                                    line_height_for(text_size), app));
+    // A label that is neither required nor invalid needs no row of its own: it stands where that row
+    // would, in the row's colour.
+    const bool marked = f_.is_required || shown.is_invalid;
+    const auto mark = [&](ui::AnyElement label) {
+        return std::move(row).child(
+            util::field_label(std::move(label), f_.is_required, shown.is_invalid, text_size, line_height_for(text_size), app));
+    };
+    if (marked && f_.content) return mark(f_.content(state));
+    if (marked && f_.children.size() == 1) return mark(std::move(f_.children.front()));
+    ui::Div label = marked ? ui::div().flex().flex_row().items_center() : std::move(row);
+    if (f_.content) {
+        label.child(f_.content(state));
+    } else {
+        for (ui::AnyElement& child : f_.children) label.child(std::move(child));
     }
-    return row;
+    if (!marked) return label;
+    return mark(std::move(label));
 }
 
 // The row above its error message, else its description, indented past the control; dimmed when
