@@ -12,6 +12,7 @@
 #include "ui/list.hpp"
 #include "ui/testing.hpp"
 #include "ui/text/text_elements.hpp"
+#include "ui/wheel.hpp"
 
 namespace {
 
@@ -612,6 +613,32 @@ TEST(VariableList, MeasuresRowsBuiltInTheInheritedTextStyle) {
     EXPECT_FALSE(state.item_height(2).has_value());
     ASSERT_FALSE(scene.monochrome_sprites().empty());
     for (const auto& sprite : scene.monochrome_sprites()) EXPECT_EQ(sprite.color, red);
+}
+
+// ------------------------------------------------------------------------------------------ the wheel
+
+TEST(Wheel, ANotchScrollsThreeLinesAndPixelsGoAsTheyCome) {
+    // Content 1000 px in a 250 px viewport; a line is 1.25 rem.
+    struct Case {
+        const char* name;
+        float rem;
+        ui::ScrollDelta delta;
+        float expected;
+    } cases[] = {
+        {"a notch is three lines of 20 px", 16, ui::wheel_notches({0, -1}), -60},
+        {"a smooth wheel's half notch", 16, ui::wheel_notches({0, -0.5f}), -30},
+        {"lines follow the rem size", 20, ui::wheel_notches({0, -2}), -150},
+        {"a touchpad's pixels", 16, {ui::ScrollDelta::Unit::Pixels, {0, -7}}, -7},
+    };
+    for (const auto& c : cases) {
+        ui::TestWindow t({400, 400});
+        t.window().set_rem_size(c.rem);
+        ui::ScrollHandle handle;
+        t.render([&](Window&, App&) { return column(handle); });
+        t.draw();
+        t.send(ui::ScrollWheelInput{{100, 100}, c.delta, {}});
+        EXPECT_EQ(handle.offset().y, c.expected) << c.name;
+    }
 }
 
 }  // namespace

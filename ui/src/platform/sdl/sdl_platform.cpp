@@ -31,6 +31,7 @@
 #include "ui/render/renderer.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/text/utf8.hpp"
+#include "ui/wheel.hpp"
 
 namespace ui {
 namespace {
@@ -1034,8 +1035,9 @@ void SdlPlatform::dispatch(const SDL_Event& e) {
         SDL_GetMouseState(&mx, &my);
         input.position = {static_cast<float>(mx), static_cast<float>(my)};
 #endif
-        // SDL: positive y is away from the user (content moves down), positive x is to the right.
-        input.delta = {ScrollDelta::Unit::Lines, {-e.wheel.preciseX * flip, e.wheel.preciseY * flip}};
+        // SDL counts notches: positive y is away from the user (content moves down), positive x is to
+        // the right.
+        input.delta = wheel_notches({-e.wheel.preciseX * flip, e.wheel.preciseY * flip});
         input.modifiers = modifiers_from(static_cast<Uint16>(SDL_GetModState()));
         w->handler()->on_input(input);
         break;
