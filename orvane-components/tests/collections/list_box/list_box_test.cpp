@@ -10,6 +10,7 @@
 #include "harness.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/list_box.hpp"
+#include "orvane/components/virtual_list.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/element.hpp"
 
@@ -369,6 +370,47 @@ TEST_F(ListBoxes, OptionsReportSelectionAndPositionOnlyOnVirtualPaths) {
         } else {
             EXPECT_FALSE(banana->props.set_position.has_value());
         }
+    }
+}
+
+TEST_F(ListBoxes, AVirtualListWithACapNoWindowReachesFillsASlotThatGrowsWithTheWindow) {
+    // 500 rows under a 40 px header, in a column as tall as the window: the list's viewport ends at the
+    // window's bottom (less the list's 4 px padding) as the window grows, and a page is what it shows.
+    std::vector<ListBoxItem> notes;
+    for (int i = 0; i < 500; ++i)
+        notes.emplace_back(ui::SharedString("n" + std::to_string(i)), ui::SharedString("Note " + std::to_string(i)));
+    struct Case {
+        const char* mode;
+        std::function<ListBox(ListBox)> configure;
+        const char* handle;
+    };
+    const std::vector<Case> cases{
+        {"fixed", [](ListBox l) { return std::move(l).row_height(36); }, "list-scroll"},
+        {"measured", [](ListBox l) { return std::move(l).estimated_row_height(36); }, "list-state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        t.resize({800, 600});
+        show([&] {
+            return ui::div().w(ui::px(300)).flex_1().min_h(ui::px(0)).flex_col().child(ui::div().h(ui::px(40)).flex_shrink_0()).child(
+                c.configure(ListBox("lb", notes)).max_h(100'000).flex_1().min_h(ui::px(0)));
+        });
+        const auto list = t.window().keyed_state<orvane::VirtualListHandle>(orvane::element_id::scoped("lb", c.handle), [] {
+            return orvane::VirtualListHandle::uniform(0);
+        }).read(app);
+        for (const float height : {600.0f, 900.0f}) {
+            t.resize({800, height});
+            t.draw();
+            EXPECT_EQ(list.viewport_bounds().bottom(), height - 4) << height;
+        }
+        // Rows of 36 px in a viewport 852 px tall: a page moves as far as the viewport shows (not 11 rows).
+        seat(0);
+        t.draw();
+        t.press("pagedown");
+        EXPECT_EQ(cursor(), std::optional<std::size_t>(23));
+        t.render([](ui::Window&, ui::App&) { return ui::AnyElement(ui::div()); });
+        t.draw();
+        t.draw();
     }
 }
 
