@@ -264,7 +264,7 @@ ui::AnyElement ListBox::render(ui::Window& window, ui::App& app) && {
     // back, so the rings of the rows at its edges stay whole and every row stays where it was.
     frame.gutter = frame.f.row_height || variable ? util::focus_ring_gutter(app) : 0.0f;
     const auto guttered = [g = frame.gutter, viewport](VirtualList list) {
-        return ui::div().flex().flex_col().m(ui::px(-g)).child(std::move(list).height(viewport + 2 * g).padding(g, g, g));
+        return ui::div().flex().flex_col().min_h(ui::px(0)).m(ui::px(-g)).child(std::move(list).height(viewport + 2 * g).padding(g, g, g));
     };
     if (frame.f.row_height) {
         if (frame.list_scroll.item_count() != count) frame.list_scroll.splice(0, frame.list_scroll.item_count(), count);

@@ -10,6 +10,7 @@
 #include "harness.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/list_box.hpp"
+#include "orvane/components/scroll_viewport.hpp"
 #include "orvane/components/virtual_list.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/element.hpp"
@@ -401,7 +402,9 @@ TEST_F(ListBoxes, AVirtualListWithACapNoWindowReachesFillsASlotThatGrowsWithTheW
         for (const float height : {600.0f, 900.0f}) {
             t.resize({800, height});
             t.draw();
-            EXPECT_EQ(list.viewport_bounds().bottom(), height - 4) << height;
+            // The rows reach the list's inner edge at the window's bottom; the viewport may take in
+            // the rows' ring gutter beyond it.
+            EXPECT_NEAR(list.viewport_bounds().bottom(), height - 4, orvane::util::focus_ring_gutter(app)) << height;
         }
         // Rows of 36 px in a viewport 852 px tall: a page moves as far as the viewport shows (not 11 rows).
         seat(0);
