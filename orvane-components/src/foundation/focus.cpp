@@ -1,9 +1,16 @@
 #include "orvane/components/focus.hpp"
 
+#include <span>
+
+#include "foundation/trigger_stop.hpp"
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/overlay.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::util {
@@ -219,6 +226,27 @@ ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
         // Stepping past the scope's last stop comes back to its first (and the reverse).
         w.move_focus({.forward = !e.keystroke.modifiers.shift, .within = handle.id()});
     });
+}
+
+// ---- overlay triggers
+
+ui::Div trigger_stop(ui::Div wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,
+                     std::optional<bool> expanded, const ui::Window& window, const ui::App& app) {
+    wrapper.relative().on_children_prepainted([handle](std::span<const ui::Bounds>, ui::Window& w, ui::App&) {
+        (void)handle.tab_stop(!w.holds_tab_stop(handle));
+    });
+    // Read from the last frame's decision: the trigger's parts keep their stops from frame to frame.
+    if (handle.is_tab_stop() && (name || expanded)) {
+        wrapper = a11y_named(std::move(wrapper), a11y::Role::Button, a11y::Name::maybe(std::move(name)));
+        if (expanded) wrapper = a11y_expanded(std::move(wrapper), *expanded);
+    }
+    return ring_overlay_if_focused(std::move(wrapper), handle, true, soft_radius(app), {}, window, app);
+}
+
+void focus_trigger(const ui::FocusHandle& handle, ui::Window& window) {
+    handle.focus(window);
+    if (handle.is_tab_stop()) return;
+    (void)window.move_focus(ui::TabRule{.forward = true, .wrap = false, .within = handle.id(), .outside = {}});
 }
 
 }  // namespace orvane::util

@@ -14,6 +14,7 @@
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace {
@@ -123,6 +124,33 @@ TEST_F(Dropdowns, PointerPickEscapeAndOutsidePressRefocusTheTrigger) {
     }
     t.press("tab");
     EXPECT_TRUE(focused("Actions"));  // Tab goes on from the trigger's place, not from the window's start
+}
+
+// A trigger holding no control of its own (a picture) is the stop, with a ring: Enter opens the menu
+// from it and every close gives the focus back to it.
+TEST_F(Dropdowns, ATriggerWithoutAControlIsTheStop) {
+    show([this] {
+        return Dropdown::uncontrolled("d", ui::div().w(ui::px(32)).h(ui::px(32)), plain())
+            .on_open_change([this](bool open, ui::Window&, ui::App&) { log.push_back(fmt::format("open:{}", open)); });
+    });
+    const auto on_trigger = [&] { return t.window().focused_bounds() == t.bounds_of(trigger()); };
+    for (const char* key : {"enter", "space"}) {
+        SCOPED_TRACE(key);
+        tab_to("Before");
+        t.press("tab");
+        ASSERT_TRUE(on_trigger());
+        EXPECT_TRUE(ring_at_focus());
+        t.press(key);
+        t.draw();
+        ASSERT_TRUE(open());
+        EXPECT_EQ(cursor(), "new");
+        t.press("escape");
+        t.advance(200);
+        EXPECT_FALSE(open());
+        EXPECT_TRUE(on_trigger());
+        t.press("tab");
+        EXPECT_TRUE(part_focused("after"));
+    }
 }
 
 // The menu is one stop after its button: Tab from it closes it and goes on to the control after the
