@@ -236,9 +236,10 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
                     }
                 });
         if (listens)
-            menu = std::move(menu).on_dismiss([opener](bool refocus, ui::Window& w, ui::App& app) {
+            // Every close gives the focus back to the trigger, a keyboard pick's too.
+            menu = std::move(menu).on_dismiss([opener](bool, ui::Window& w, ui::App& app) {
                 opener->set(false, w, app);
-                if (refocus) opener->trigger_focus.focus(w);
+                util::focus_trigger(opener->trigger_focus, w);
             });
         root.child(util::floating(
             ui::AnyElement(popover::scrollable_popover(anchor, f_.placement, std::move(menu).render(window, app)))));
