@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "foundation/overlay_places.hpp"
 #include "foundation/trigger_stop.hpp"
 
 #include "orvane/components/a11y.hpp"
@@ -131,6 +132,12 @@ void drop_subscription(const ui::Handle<std::optional<ui::Subscription>>& slot, 
     });
 }
 
+// Whether the focus left for a menu opened with the popup (one open flag for both) by a press in it:
+// the popup stays, as a press there is no outside press for it either.
+bool pressed_into_twin(std::uint64_t armed_in, const ui::Window& window, ui::App& app) {
+    return inside_overlay_opened_in(armed_in, window.mouse_position(), window, app);
+}
+
 }  // namespace
 
 void FocusLeave::consume(ui::App& app) const {
@@ -149,14 +156,20 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
     auto state = window.keyed_state<CloseOnBlurState>(element_id::scoped(base, "close-on-blur-state"),
                                                       [] { return CloseOnBlurState{}; });
     FocusLeave watch(subscription, state, scope);
+    // The frame the watch was armed in: the popup opened then, and so did any menu sharing its open flag.
+    auto armed_slot =
+        window.keyed_state<std::uint64_t>(element_id::scoped(base, "close-on-blur-armed-in"), [] { return std::uint64_t{0}; });
 
     if (!armed) {
         if (state.read(app).seen_inside) state.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
         if (subscription.read(app)) subscription.update(app, [](auto& sub) { sub.reset(); });
+        if (armed_slot.read(app) != 0) armed_slot.update(app, [](std::uint64_t& f) { f = 0; });
         return watch;
     }
+    if (armed_slot.read(app) == 0) armed_slot.update(app, [&](std::uint64_t& f) { f = window.frame_count(); });
+    const std::uint64_t armed_in = armed_slot.read(app);
     if (!subscription.read(app)) {
-        auto handler = [weak_state = state.downgrade(), weak_sub = subscription.downgrade(), on_leave](
+        auto handler = [weak_state = state.downgrade(), weak_sub = subscription.downgrade(), on_leave, armed_in](
                            ui::Window& w, ui::App& app) {
             const auto s = weak_state.upgrade();
             const auto sub = weak_sub.upgrade();
@@ -164,6 +177,7 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
             if (sub) drop_subscription(*sub, w, app);  // the next armed frame subscribes again
             if (!s->read(app).seen_inside) return;
             s->update(app, [](CloseOnBlurState& st) { st.seen_inside = false; });
+            if (pressed_into_twin(armed_in, w, app)) return;
             on_leave(w, app);
         };
         auto sub = window.on_focus_out(scope, std::move(handler));
@@ -174,7 +188,7 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
     } else if (state.read(app).seen_inside && focused_is_tab_stop(window)) {
         state.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
         drop_subscription(subscription, window, app);
-        on_leave(window, app);
+        if (!pressed_into_twin(armed_in, window, app)) on_leave(window, app);
     }
     return watch;
 }
