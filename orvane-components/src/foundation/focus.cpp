@@ -244,17 +244,18 @@ ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
 
 // ---- overlay triggers
 
-ui::Div trigger_stop(ui::Div wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,
-                     std::optional<bool> expanded, const ui::Window& window, const ui::App& app) {
+void trigger_stop(ui::Div& wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,
+                  std::optional<bool> expanded, const ui::Window& window, const ui::App& app) {
+    // In place: the wrapper of every tip of a page comes through here each frame.
     wrapper.relative().on_children_prepainted([handle](std::span<const ui::Bounds>, ui::Window& w, ui::App&) {
         (void)handle.tab_stop(!w.holds_tab_stop(handle));
     });
     // Read from the last frame's decision: the trigger's parts keep their stops from frame to frame.
     if (handle.is_tab_stop() && (name || expanded)) {
-        wrapper = a11y_named(std::move(wrapper), a11y::Role::Button, a11y::Name::maybe(std::move(name)));
-        if (expanded) wrapper = a11y_expanded(std::move(wrapper), *expanded);
+        name_a11y(wrapper, a11y::Role::Button, a11y::Name::maybe(std::move(name)));
+        if (expanded) wrapper.accessibility().expanded = *expanded;
     }
-    return ring_overlay_if_focused(std::move(wrapper), handle, true, soft_radius(app), {}, window, app);
+    if (shows_focus_ring(handle.is_focused(window), app)) wrapper.child(focus_ring_overlay(soft_radius(app), true, app));
 }
 
 void focus_trigger(const ui::FocusHandle& handle, ui::Window& window) {

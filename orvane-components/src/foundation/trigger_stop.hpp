@@ -20,8 +20,8 @@ namespace orvane::util {
 // the frame's tab order is read; a trigger that is a button stays the only stop. Call after the trigger
 // is the wrapper's child. As a stop that opens its overlay on a press, the wrapper is a button called
 // `name`, open or not as `expanded` says; given neither (a tip's trigger), it keeps its role.
-[[nodiscard]] ui::Div trigger_stop(ui::Div wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,
-                                   std::optional<bool> expanded, const ui::Window& window, const ui::App& app);
+void trigger_stop(ui::Div& wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,
+                  std::optional<bool> expanded, const ui::Window& window, const ui::App& app);
 // Gives the focus back to a trigger wrapper made by `trigger_stop`: to the wrapper when it is the stop,
 // else to the first stop inside it (the caller's button), so its ring shows and Tab goes on after it.
 void focus_trigger(const ui::FocusHandle& handle, ui::Window& window);

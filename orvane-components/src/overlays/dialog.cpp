@@ -58,7 +58,8 @@ ui::AnyElement DialogTrigger::render(ui::Window& window, ui::App& app) && {
     // The framework's click: a press and release on the trigger, or Enter or Space released on it.
     if (f_.on_press) wrapper.on_click(std::move(f_.on_press));
     for (ui::AnyElement& child : f_.children) wrapper.child(std::move(child));
-    return ui::AnyElement(util::trigger_stop(std::move(wrapper), focus, std::move(f_.label), std::nullopt, window, app));
+    util::trigger_stop(wrapper, focus, std::move(f_.label), std::nullopt, window, app);
+    return ui::AnyElement(std::move(wrapper));
 }
 
 // ------------------------------------------------------------------------------------------ focus return

@@ -178,7 +178,7 @@ ui::AnyElement HoverCard::render(ui::Window& window, ui::App& app) && {
             });
     wrapper = util::dismiss_on_escape_with_token(std::move(wrapper), token, dismiss);
     // A card over a picture or a name opens from the keyboard too: the wrapper is then the stop.
-    wrapper = util::trigger_stop(std::move(wrapper), wrap_focus, std::nullopt, std::nullopt, window, app);
+    util::trigger_stop(wrapper, wrap_focus, std::nullopt, std::nullopt, window, app);
     if (phase == OverlayPhase::Closed) return wrapper;
 
     const ThemeColors& colors = ActiveTheme::colors(app);

@@ -174,7 +174,7 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
         trigger = with_toggle(std::move(trigger), state, latch, trigger_focus);
     trigger.child(std::move(f_.trigger));
     // As its own stop, the wrapper is the button that opens the panel, named like the panel.
-    trigger = util::trigger_stop(std::move(trigger), trigger_focus, f_.aria_label ? f_.aria_label : f_.title, open,
+    util::trigger_stop(trigger, trigger_focus, f_.aria_label ? f_.aria_label : f_.title, open,
                                  window, app);
 
     ui::Div root = ui::div()

@@ -198,7 +198,7 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
         wrapper = f_.trigger_kind == DropdownTrigger::LongPress ? long_press_listeners(std::move(wrapper), opener, hold)
                                                                 : press_listeners(std::move(wrapper), opener);
     wrapper.child(std::move(f_.trigger));
-    wrapper = util::trigger_stop(std::move(wrapper), trigger_focus, std::nullopt, open, window, app);
+    util::trigger_stop(wrapper, trigger_focus, std::nullopt, open, window, app);
 
     ui::Div root = ui::div().relative().flex().flex_col().gap(ui::px(4)).items_start();
     // Tab past the open menu closes it where the focus went: left open, it would show its cursor ring

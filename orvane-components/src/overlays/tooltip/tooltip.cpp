@@ -197,7 +197,7 @@ ui::AnyElement Tooltip::render_scoped(ui::Window& window, ui::App& app) && {
     wrapper = util::dismiss_on_escape_with_token(std::move(wrapper), token, dismiss);
     // A tip over a picture or a chip shows to the keyboard too: the wrapper is then the stop.
     if (f_.own_stop)
-        wrapper = util::trigger_stop(std::move(wrapper), wrap_focus, std::nullopt, std::nullopt, window, app);
+        util::trigger_stop(wrapper, wrap_focus, std::nullopt, std::nullopt, window, app);
     if (!presenter && phase != OverlayPhase::Closed)
         wrapper.child(inline_tip(key, look, phase, bounds, window, app));
     return util::apply_sx(std::move(wrapper), sx_slot());
