@@ -377,6 +377,7 @@ void Window::dispatch_key(const E& event) {
         }
     }
     const std::vector<std::uint32_t> path = focus_path();
+    const std::optional<FocusId> focus_at_dispatch = focused_;
     const auto run = [&](std::uint32_t node, DispatchPhase phase) {
         const std::size_t count = key_listeners_.size();
         for (std::size_t i = 0; i < count && i < key_listeners_.size() && propagate_; ++i) {
@@ -395,7 +396,9 @@ void Window::dispatch_key(const E& event) {
     if constexpr (is_down) {
         if (default_prevented_) {
             pending_key_click_.reset();
-        } else if (click_key && focused_ && !path.empty()) {
+        } else if (click_key && focused_ && focused_ == focus_at_dispatch && !path.empty()) {
+            // A key-down that moved the focus (a menu pick giving it back to its trigger) arms no click:
+            // its release would activate what the focus landed on, which never saw the press.
             const std::uint32_t target = path.back();
             const bool clickable =
                 std::any_of(clicks_.begin(), clicks_.end(), [&](const ClickRecord& r) { return r.node == target; });
