@@ -120,8 +120,9 @@ ui::AnyElement para(std::string_view s, ui::App& app) {
         .line_height(ui::LineHeight::pixels(PARA_LINE_HEIGHT))
         .text_color(orvane::ActiveTheme::colors(app).foreground)
         .max_w(ui::px(720))
-        // A readout of what a user typed may hold a word longer than a line.
-        .break_words()
+        // A readout of what a user typed may hold a word longer than any line: it breaks where it must,
+        // and its box sized to the content never grows around it.
+        .wrap_anywhere()
         .child(prose_text(s, app));
 }
 
