@@ -7,6 +7,7 @@
 
 #include "orvane/theme/provider.hpp"
 #include "pages/prose.hpp"
+#include "pages/scaffold.hpp"
 #include "ui/scroll.hpp"
 #include "ui/text/font.hpp"
 #include "ui/text/text_elements.hpp"
@@ -24,11 +25,16 @@ constexpr std::array<float, 4> BUILDER_WIDTHS = {160, 220, 130, 286};
 constexpr std::array<float, 4> BUILDER_BODY_PAD_R = {0, 16, 12, 0};
 constexpr ColumnTitles BUILDER_TITLES = {"Builder", "Signature", "Default", "Description"};
 
+// A column's share of a table as wide as the page column: its frame, padding and gaps taken off.
+constexpr float FULL_SHARE = (PAGE_COLUMN_WIDTH - 2 - 2 * ROW_PAD_X - 3 * CELL_GAP) / 4;
+
 ui::SharedString mono() { return ui::SharedString::from_static(ui::text::MONO_FONT); }
 
 // What every piece of one reference table shares: each column's widest word over all its rows and its
 // heading, so that the pieces lay out on the same tracks and no cell breaks a word; and one sideways
-// scroll offset, for a table whose words need more than its width.
+// scroll offset, for a table whose words need more than its width. A word counts for no more than a
+// column's share of a table across the whole page column: there the four columns stay equal, and a name
+// longer than that breaks at its joints, as it always has.
 struct TableTracks {
     std::array<float, 4> floors{};
     float row_min_width = 0;  // the floors, the gaps and the row's padding
@@ -62,6 +68,7 @@ const TableTracks& reference_tracks(const ColumnTitles& titles, std::span<const 
     };
     for (const reference::ReferenceRow& row : rows) widen(row);
     if (last_row) widen(*last_row);
+    for (float& f : t.floors) f = std::min(f, std::floor(FULL_SHARE));
     take_floors(t);
     return all.emplace(key, std::move(t)).first->second;
 }

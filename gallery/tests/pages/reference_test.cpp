@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -317,7 +318,9 @@ TEST(ReferenceTables, ATableTooNarrowForItsWordsKeepsThemAndScrollsSideways) {
     float right = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const ui::Bounds& box = before[4 + i];
-        const float word = prose_min_content_width(cells[i].text, cells[i].column < 2 ? code : prose, 12.5f, w.t.app());
+        // A name longer than a column's share of a full-width table breaks at its joints instead.
+        const float word = std::min(prose_min_content_width(cells[i].text, cells[i].column < 2 ? code : prose, 12.5f, w.t.app()),
+                                    std::floor((PAGE_COLUMN_WIDTH - 2 - 2 * 14 - 3 * 12) / 4));
         EXPECT_GE(box.size.width, word - 0.5f) << cells[i].text;
         EXPECT_NEAR(box.left(), before[cells[i].column].left(), 0.01f) << cells[i].text;  // under its heading
         right = std::max(right, box.right());
