@@ -118,6 +118,14 @@ TEST_F(InView, EveryCaretMoveBringsTheCaretBackIntoView) {
         }
         EXPECT_TRUE(caret_shows(body));
     }
+    // A selection shows its moving end: Shift+Left at the end brings the last line into view.
+    place(body, end, end);
+    wheel_to(true);
+    t.press("shift-left");
+    const ui::Bounds area = *t.bounds_of(ui::ElementId("input", body.entity_id()));
+    const float last_line_top = area.bottom() - 8 - 20;  // the field's padding, one line
+    EXPECT_GE(last_line_top, box.bounds().top());
+    EXPECT_LE(last_line_top + 20, box.bounds().bottom());
 }
 
 // A click on a line half hidden at the box's edge brings that whole line into view, and what is typed
