@@ -13,8 +13,17 @@ namespace {
 
 using namespace gallery_test;
 
+// Ignores an error while the top-level windows are read: one can go (the program's own startup
+// windows do) between the listing and the reading of its properties, and Xlib's own handler exits.
+int skip_gone_window(Display*, XErrorEvent*) { return 0; }
+
 // The top-level X window of the process `pid` (by its _NET_WM_PID), or 0.
 ::Window window_of(Display* display, pid_t pid) {
+    const auto before = XSetErrorHandler(skip_gone_window);
+    const struct Restore {
+        decltype(before) handler;
+        ~Restore() { XSetErrorHandler(handler); }
+    } restore{before};
     const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
     if (pid_atom == None) return 0;
     ::Window root = 0, parent = 0, *children = nullptr;
