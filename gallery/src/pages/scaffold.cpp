@@ -101,17 +101,27 @@ ui::AnyElement section_heading(std::string_view title, ui::App& app) {
         ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(prose_text(title, app)));
 }
 
-ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
+namespace {
+
+ui::AnyElement outcome_line_over(ui::Div room, std::string_view text, ui::App& app) {
     // One line's room and no width of its own while the column measures its content, then the column's
     // whole width: the text laid over that room wraps at it, so the column's size never depends on it.
     return ui::div().relative().w(ui::px(0)).min_w(ui::relative(1)).h(ui::px(PARA_LINE_HEIGHT)).child(
-        ui::div()
+        std::move(room)
             .absolute()
             .top(ui::px(0))
             .left(ui::px(0))
             .right(ui::px(0))
             .debug_selector("outcome-line")
             .child(para(text, app)));
+}
+
+}  // namespace
+
+ui::AnyElement outcome_line(std::string_view text, ui::App& app) { return outcome_line_over(ui::div(), text, app); }
+
+ui::AnyElement centred_outcome_line(std::string_view text, ui::App& app) {
+    return outcome_line_over(ui::div().flex().flex_col().items_center().text_center(), text, app);
 }
 
 ui::AnyElement para(std::string_view s, ui::App& app) {

@@ -70,6 +70,8 @@ struct DocSection {
 // text wrapping at the column's width and running on below, so a new outcome never resizes the column
 // and moves the form.
 [[nodiscard]] ui::AnyElement outcome_line(std::string_view text, ui::App& app);
+// The same line centred, under or over a demo that stands centred in its column (a dialog's trigger).
+[[nodiscard]] ui::AnyElement centred_outcome_line(std::string_view text, ui::App& app);
 // Smaller text in the muted colour.
 [[nodiscard]] ui::AnyElement muted_para(std::string_view text, ui::App& app);
 
