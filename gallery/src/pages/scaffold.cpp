@@ -50,11 +50,18 @@ ui::Div card(const orvane::ThemeColors& c, const orvane::LayoutTheme& l) {
         .shadow(l.surface_shadow);
 }
 
-ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& code_id, const ui::SharedString& code,
-                             ui::App& app) {
+// The ids a specimen card gives its parts.
+struct CardIds {
+    ui::SharedString code, view, stage;
+};
+
+ui::AnyElement specimen_card(ui::AnyElement specimen, const CardIds& ids, const ui::SharedString& code, ui::App& app) {
     const auto& c = orvane::ActiveTheme::colors(app);
+    // The stage is never narrower than its specimen's smallest width: a specimen wider than the card
+    // widens the stage, which then scrolls sideways from its start, where centring would cut both ends.
     auto stage = ui::div()
                      .relative()
+                     .flex_1()
                      .flex()
                      .flex_col()
                      .items_center()
@@ -62,14 +69,15 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& co
                      .gap(ui::px(STAGE_GAP))
                      .p(ui::px(CARD_PADDING))
                      .min_h(ui::px(STAGE_MIN_HEIGHT))
+                     .id(ids.stage)
                      .child(dot_layer(dot_color(c.muted)))
                      .child(std::move(specimen));
     return card(c, orvane::ActiveTheme::layout(app))
         .flex()
         .flex_col()
         .overflow_hidden()
-        .child(std::move(stage))
-        .child(DocsCodeBlock(code_id, code, true));
+        .child(ui::div().id(ids.view).flex().flex_row().overflow_x_scroll().child(std::move(stage)))
+        .child(DocsCodeBlock(ids.code, code, true));
 }
 
 }  // namespace
@@ -145,11 +153,27 @@ ui::AnyElement muted_para(std::string_view s, ui::App& app) {
 
 bool section_wanted(std::string_view title, ui::App& app) { return control::section_filter(app).want(title); }
 
-std::string section_code_id(std::string_view page_title, std::string_view section_title) {
+namespace {
+
+std::string section_part_id(std::string_view page_title, std::string_view section_title, std::string_view part) {
     std::string id;
-    id.reserve(page_title.size() + section_title.size() + 6);
-    id.append(page_title).append("-").append(section_title).append("-code");
+    id.reserve(page_title.size() + section_title.size() + part.size() + 2);
+    id.append(page_title).append("-").append(section_title).append("-").append(part);
     return id;
+}
+
+}  // namespace
+
+std::string section_code_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "code");
+}
+
+std::string section_stage_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "stage");
+}
+
+std::string section_stage_view_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "stage-view");
 }
 
 namespace {
@@ -167,9 +191,13 @@ const ui::SharedString& shown_section_code(std::string_view import_line, std::st
     });
 }
 
-const ui::SharedString& shown_code_id(std::string_view page_title, std::string_view section_title) {
-    static TextMemo<ui::SharedString> memo;
-    return memo.get(page_title, section_title, [&] { return ui::SharedString(section_code_id(page_title, section_title)); });
+const CardIds& card_ids(std::string_view page_title, std::string_view section_title) {
+    static TextMemo<CardIds> memo;
+    return memo.get(page_title, section_title, [&] {
+        return CardIds{ui::SharedString(section_code_id(page_title, section_title)),
+                       ui::SharedString(section_stage_view_id(page_title, section_title)),
+                       ui::SharedString(section_stage_id(page_title, section_title))};
+    });
 }
 
 }  // namespace
@@ -297,7 +325,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
     if (section.note) row.child(para(*section.note, app));
     const ui::SharedString& code = shown_section_code(page.import_line, section.code);
     return std::move(row).child(
-        specimen_card(std::move(section.body), shown_code_id(page.title, section.title), code, app));
+        specimen_card(std::move(section.body), card_ids(page.title, section.title), code, app));
 }
 
 // The page as a variable-height list: the header, then one row per shown section. Only the rows near
