@@ -52,16 +52,17 @@ ui::Div card(const orvane::ThemeColors& c, const orvane::LayoutTheme& l) {
 
 // The ids a specimen card gives its parts.
 struct CardIds {
-    ui::SharedString code, view, stage;
+    ui::SharedString code, stage, specimen;
 };
 
 ui::AnyElement specimen_card(ui::AnyElement specimen, const CardIds& ids, const ui::SharedString& code, ui::App& app) {
     const auto& c = orvane::ActiveTheme::colors(app);
-    // The stage is never narrower than its specimen's smallest width: a specimen wider than the card
-    // widens the stage, which then scrolls sideways from its start, where centring would cut both ends.
+    // The specimen stands centred in a box at least as wide as the stage; a specimen wider than the
+    // stage widens that box, which then starts at the stage's edge (its auto margins give way) and the
+    // stage scrolls sideways to its end, where centring the specimen itself would cut both ends.
     auto stage = ui::div()
+                     .id(ids.stage)
                      .relative()
-                     .flex_1()
                      .flex()
                      .flex_col()
                      .items_center()
@@ -69,14 +70,21 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, const CardIds& ids, const 
                      .gap(ui::px(STAGE_GAP))
                      .p(ui::px(CARD_PADDING))
                      .min_h(ui::px(STAGE_MIN_HEIGHT))
-                     .id(ids.stage)
+                     .overflow_x_scroll()
                      .child(dot_layer(dot_color(c.muted)))
-                     .child(std::move(specimen));
+                     .child(ui::div()
+                                .id(ids.specimen)
+                                .mx_auto()
+                                .min_w(ui::relative(1))
+                                .flex()
+                                .flex_col()
+                                .items_center()
+                                .child(std::move(specimen)));
     return card(c, orvane::ActiveTheme::layout(app))
         .flex()
         .flex_col()
         .overflow_hidden()
-        .child(ui::div().id(ids.view).flex().flex_row().overflow_x_scroll().child(std::move(stage)))
+        .child(std::move(stage))
         .child(DocsCodeBlock(ids.code, code, true));
 }
 
@@ -172,8 +180,8 @@ std::string section_stage_id(std::string_view page_title, std::string_view secti
     return section_part_id(page_title, section_title, "stage");
 }
 
-std::string section_stage_view_id(std::string_view page_title, std::string_view section_title) {
-    return section_part_id(page_title, section_title, "stage-view");
+std::string section_specimen_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "specimen");
 }
 
 namespace {
@@ -195,8 +203,8 @@ const CardIds& card_ids(std::string_view page_title, std::string_view section_ti
     static TextMemo<CardIds> memo;
     return memo.get(page_title, section_title, [&] {
         return CardIds{ui::SharedString(section_code_id(page_title, section_title)),
-                       ui::SharedString(section_stage_view_id(page_title, section_title)),
-                       ui::SharedString(section_stage_id(page_title, section_title))};
+                       ui::SharedString(section_stage_id(page_title, section_title)),
+                       ui::SharedString(section_specimen_id(page_title, section_title))};
     });
 }
 

@@ -82,10 +82,11 @@ bool section_wanted(std::string_view title, ui::App& app);
 
 // The ids a component-page section derives from its page and title. Its code block: "<page>-<section>-code".
 [[nodiscard]] std::string section_code_id(std::string_view page_title, std::string_view section_title);
-// The stage a section's specimen stands on, "<page>-<section>-stage", never narrower than the
-// specimen; and the view it scrolls sideways in when it is wider than the card, "<page>-<section>-stage-view".
+// The stage a section's specimen stands on, "<page>-<section>-stage", which scrolls sideways when the
+// specimen is wider; and the box the specimen is centred in there, "<page>-<section>-specimen", never
+// narrower than the stage.
 [[nodiscard]] std::string section_stage_id(std::string_view page_title, std::string_view section_title);
-[[nodiscard]] std::string section_stage_view_id(std::string_view page_title, std::string_view section_title);
+[[nodiscard]] std::string section_specimen_id(std::string_view page_title, std::string_view section_title);
 // The text a section's code block shows and copies: the import line, an empty line, then the
 // checked and formatted snippet (the snippet alone when there is no import line).
 [[nodiscard]] std::string section_code(std::string_view import_line, std::string_view snippet);

@@ -24,6 +24,8 @@ namespace {
 using gallery::Page;
 using gallery_test::HeadlessGallery;
 
+constexpr float STAGE_PADDING = 28;
+
 // The sections in the last frame, found by their code blocks' boxes ("<page>-<section>-code"), as
 // "<page>-<section>".
 std::vector<std::string> drawn_sections(ui::TestWindow& t, std::string_view page_title) {
@@ -85,11 +87,11 @@ TEST_P(SmallWindowSweep, EverySpecimenFitsItsStageAndEveryTextStaysInItsBox) {
         t.redraw();
         for (const std::string& section : drawn_sections(t, page.title())) {
             if (!sections.insert(section).second) continue;
-            const auto view = t.bounds_of(ui::ElementId(section + "-stage-view"));
             const auto stage = t.bounds_of(ui::ElementId(section + "-stage"));
-            ASSERT_TRUE(view && stage) << section;
-            // The stage is as wide as its view unless the specimen needs more.
-            const float over = stage->size.width - view->size.width;
+            const auto specimen = t.bounds_of(ui::ElementId(section + "-specimen"));
+            ASSERT_TRUE(stage && specimen) << section;
+            // The specimen's box is as wide as the stage's padded content unless the specimen needs more.
+            const float over = specimen->size.width - (stage->size.width - 2 * STAGE_PADDING);
             if (over > 0.5f) ADD_FAILURE() << section << ": the specimen is " << over << " px wider than its stage";
         }
         for (const std::string& fault : texts_past_their_boxes(t))
@@ -106,16 +108,15 @@ TEST(SmallWindowStage, ASpecimenWiderThanItsStageStartsAtItsEdgeAndScrollsToItsE
     HeadlessGallery g(gallery_test::env({{"ORVANE_REDUCE_MOTION", "1"}}), orvane::Theme::light(), Page::Accordion);
     g.t.resize({600, 400});
     g.filter("usage");
-    const std::string stage = gallery::pages::section_stage_view_id("Accordion", "Usage");
+    const std::string stage = gallery::pages::section_stage_id("Accordion", "Usage");
     ASSERT_TRUE(g.scroll_to_show(stage));
     const ui::ElementId first = orvane::element_id::scoped(ui::ElementId("acc-usage"), ui::SharedString("1"));
     const auto question = [&] { return g.t.bounds_of(first).value_or(ui::Bounds{}); };
     const ui::Bounds view = g.bounds(stage);
-    const float stage_padding = 28;
-    EXPECT_FLOAT_EQ(question().left(), view.left() + stage_padding);
+    EXPECT_FLOAT_EQ(question().left(), view.left() + STAGE_PADDING);
     ASSERT_GT(question().right(), view.right());
     g.t.scroll({view.center().x, view.top() + 40}, {-1000, 0});
-    EXPECT_FLOAT_EQ(question().right(), view.right() - stage_padding);
+    EXPECT_FLOAT_EQ(question().right(), view.right() - STAGE_PADDING);
 }
 
 }  // namespace
