@@ -43,9 +43,11 @@ bool start_preview(const EnvLookup& env);
 bool start_unfocused(const EnvLookup& env);
 
 inline constexpr ui::Size DEFAULT_WINDOW_SIZE{1280.0f, 820.0f};
-// The smallest the window gets: the header's controls and a page column still fit. A window asked
-// for smaller opens at this size.
-inline constexpr ui::Size MIN_WINDOW_SIZE{600.0f, 400.0f};
+// The smallest the window gets: the header's controls fit, and so does every page's widest specimen
+// of a fixed width on its stage (the Table page's 600 px table, beside the 232 px sidebar, the
+// content's 36 px margins, the card's borders and the stage's 28 px padding). A specimen wider still
+// scrolls sideways on its stage. A window asked for smaller opens at this size.
+inline constexpr ui::Size MIN_WINDOW_SIZE{962.0f, 400.0f};
 
 // Where the gallery window opens: the default size centred when ORVANE_WINDOW_SIZE is absent,
 // otherwise at the origin with the size it gives (or the default size when it gives none).

@@ -96,6 +96,27 @@ TEST_F(TextSystemTest, CodeIsShapedOneGlyphPerCharacter) {
     EXPECT_NE(line->glyphs.at(7).glyph, alone('-', joined).glyph);
 }
 
+// Code stands on a grid of one column per character, its slanted comments too: a caret under a word
+// in the line above stays under it, whatever characters come before it in either line.
+TEST_F(TextSystemTest, CodeKeepsOneColumnPerCharacterInItsSlantedFace) {
+    const std::string code = "    //     o::Button(\"b\").variant(o::Variant::Solid)\n"
+                             "    //                                        ^^^^^ no member";
+    const std::size_t second = code.find('\n') + 1;
+    const std::size_t column = code.find("Solid");
+    ASSERT_EQ(code.find('^') - second, column);
+    for (const FontStyle style : {FontStyle::Normal, FontStyle::Italic, FontStyle::Oblique}) {
+        Font comment = text.mono_font();
+        comment.style = style;
+        // The indent upright, the comment from its slashes to the line's end as the highlighter has it.
+        const FontRun runs[] = {{4, text.mono_font()}, {second - 4, comment}, {4, text.mono_font()},
+                                {code.size() - second - 4, comment}};
+        const auto laid = text.layout(code, runs, 12.5f, WrapOptions{});
+        const ui::Point word = laid->position_for_index(column), caret = laid->position_for_index(second + column);
+        EXPECT_NEAR(word.x, caret.x, 0.01f) << static_cast<int>(style);
+        EXPECT_NEAR(word.x, 12.5f * 0.6f * static_cast<float>(column), 0.01f);
+    }
+}
+
 TEST_F(TextSystemTest, OtherScriptsAndSymbolsFallBackToFacesThatHaveThem) {
     struct Case {
         const char* text;

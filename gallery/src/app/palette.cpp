@@ -57,8 +57,11 @@ Commands build_commands() {
                             .group("Preferences")
                             .icon(text(o::IconName(o::IconName::Moon).path()))
                             .keywords({"theme", "light", "dark", "appearance"}));
-    out.items.push_back(
-        o::CommandItem("toggle-motion", "Toggle reduced motion").group("Preferences").keywords({"animation", "accessibility"}));
+    // Every command carries an icon: a row without one starts its label where the others draw theirs.
+    out.items.push_back(o::CommandItem("toggle-motion", "Toggle reduced motion")
+                            .group("Preferences")
+                            .icon(text(o::IconName(o::IconName::Sparkles).path()))
+                            .keywords({"animation", "accessibility"}));
     return out;
 }
 

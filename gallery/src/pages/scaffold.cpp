@@ -49,10 +49,18 @@ ui::Div card(const orvane::ThemeColors& c, const orvane::LayoutTheme& l) {
         .shadow(l.surface_shadow);
 }
 
-ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& code_id, const ui::SharedString& code,
-                             ui::App& app) {
+// The ids a specimen card gives its parts.
+struct CardIds {
+    ui::SharedString code, stage, specimen;
+};
+
+ui::AnyElement specimen_card(ui::AnyElement specimen, const CardIds& ids, const ui::SharedString& code, ui::App& app) {
     const auto& c = orvane::ActiveTheme::colors(app);
+    // The specimen stands centred in a box at least as wide as the stage; a specimen wider than the
+    // stage widens that box, which then starts at the stage's edge (its auto margins give way) and the
+    // stage scrolls sideways to its end, where centring the specimen itself would cut both ends.
     auto stage = ui::div()
+                     .id(ids.stage)
                      .relative()
                      .flex()
                      .flex_col()
@@ -61,14 +69,22 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& co
                      .gap(ui::px(STAGE_GAP))
                      .p(ui::px(CARD_PADDING))
                      .min_h(ui::px(STAGE_MIN_HEIGHT))
+                     .overflow_x_scroll()
                      .child(dot_layer(dot_color(c.muted)))
-                     .child(std::move(specimen));
+                     .child(ui::div()
+                                .id(ids.specimen)
+                                .mx_auto()
+                                .min_w(ui::relative(1))
+                                .flex()
+                                .flex_col()
+                                .items_center()
+                                .child(std::move(specimen)));
     return card(c, orvane::ActiveTheme::layout(app))
         .flex()
         .flex_col()
         .overflow_hidden()
         .child(std::move(stage))
-        .child(DocsCodeBlock(code_id, code, true));
+        .child(DocsCodeBlock(ids.code, code, true));
 }
 
 }  // namespace
@@ -100,17 +116,27 @@ ui::AnyElement section_heading(std::string_view title, ui::App& app) {
         ui::div().text_size(20).font_weight(ui::FontWeight::semibold()).child(prose_text(title, app)));
 }
 
-ui::AnyElement outcome_line(std::string_view text, ui::App& app) {
+namespace {
+
+ui::AnyElement outcome_line_over(ui::Div room, std::string_view text, ui::App& app) {
     // One line's room and no width of its own while the column measures its content, then the column's
     // whole width: the text laid over that room wraps at it, so the column's size never depends on it.
     return ui::div().relative().w(ui::px(0)).min_w(ui::relative(1)).h(ui::px(PARA_LINE_HEIGHT)).child(
-        ui::div()
+        std::move(room)
             .absolute()
             .top(ui::px(0))
             .left(ui::px(0))
             .right(ui::px(0))
             .debug_selector("outcome-line")
             .child(para(text, app)));
+}
+
+}  // namespace
+
+ui::AnyElement outcome_line(std::string_view text, ui::App& app) { return outcome_line_over(ui::div(), text, app); }
+
+ui::AnyElement centred_outcome_line(std::string_view text, ui::App& app) {
+    return outcome_line_over(ui::div().flex().flex_col().items_center().text_center(), text, app);
 }
 
 ui::AnyElement para(std::string_view s, ui::App& app) {
@@ -135,11 +161,27 @@ ui::AnyElement muted_para(std::string_view s, ui::App& app) {
 
 bool section_wanted(std::string_view title, ui::App& app) { return control::section_filter(app).want(title); }
 
-std::string section_code_id(std::string_view page_title, std::string_view section_title) {
+namespace {
+
+std::string section_part_id(std::string_view page_title, std::string_view section_title, std::string_view part) {
     std::string id;
-    id.reserve(page_title.size() + section_title.size() + 6);
-    id.append(page_title).append("-").append(section_title).append("-code");
+    id.reserve(page_title.size() + section_title.size() + part.size() + 2);
+    id.append(page_title).append("-").append(section_title).append("-").append(part);
     return id;
+}
+
+}  // namespace
+
+std::string section_code_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "code");
+}
+
+std::string section_stage_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "stage");
+}
+
+std::string section_specimen_id(std::string_view page_title, std::string_view section_title) {
+    return section_part_id(page_title, section_title, "specimen");
 }
 
 namespace {
@@ -157,9 +199,13 @@ const ui::SharedString& shown_section_code(std::string_view import_line, std::st
     });
 }
 
-const ui::SharedString& shown_code_id(std::string_view page_title, std::string_view section_title) {
-    static TextMemo<ui::SharedString> memo;
-    return memo.get(page_title, section_title, [&] { return ui::SharedString(section_code_id(page_title, section_title)); });
+const CardIds& card_ids(std::string_view page_title, std::string_view section_title) {
+    static TextMemo<CardIds> memo;
+    return memo.get(page_title, section_title, [&] {
+        return CardIds{ui::SharedString(section_code_id(page_title, section_title)),
+                       ui::SharedString(section_stage_id(page_title, section_title)),
+                       ui::SharedString(section_specimen_id(page_title, section_title))};
+    });
 }
 
 }  // namespace
@@ -287,7 +333,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
     if (section.note) row.child(para(*section.note, app));
     const ui::SharedString& code = shown_section_code(page.import_line, section.code);
     return std::move(row).child(
-        specimen_card(std::move(section.body), shown_code_id(page.title, section.title), code, app));
+        specimen_card(std::move(section.body), card_ids(page.title, section.title), code, app));
 }
 
 // The page as a variable-height list: the header, then one row per shown section. Only the rows near

@@ -73,6 +73,8 @@ inline constexpr float PAGE_COLUMN_WIDTH = 860;
 // text wrapping at the column's width and running on below, so a new outcome never resizes the column
 // and moves the form.
 [[nodiscard]] ui::AnyElement outcome_line(std::string_view text, ui::App& app);
+// The same line centred, under or over a demo that stands centred in its column (a dialog's trigger).
+[[nodiscard]] ui::AnyElement centred_outcome_line(std::string_view text, ui::App& app);
 // Smaller text in the muted colour.
 [[nodiscard]] ui::AnyElement muted_para(std::string_view text, ui::App& app);
 
@@ -81,8 +83,13 @@ bool section_wanted(std::string_view title, ui::App& app);
 
 // ---- scaffolds
 
-// The ids a component-page section derives from its page and title: "<page>-<section>-code".
+// The ids a component-page section derives from its page and title. Its code block: "<page>-<section>-code".
 [[nodiscard]] std::string section_code_id(std::string_view page_title, std::string_view section_title);
+// The stage a section's specimen stands on, "<page>-<section>-stage", which scrolls sideways when the
+// specimen is wider; and the box the specimen is centred in there, "<page>-<section>-specimen", never
+// narrower than the stage.
+[[nodiscard]] std::string section_stage_id(std::string_view page_title, std::string_view section_title);
+[[nodiscard]] std::string section_specimen_id(std::string_view page_title, std::string_view section_title);
 // The text a section's code block shows and copies: the import line, an empty line, then the
 // checked and formatted snippet (the snippet alone when there is no import line).
 [[nodiscard]] std::string section_code(std::string_view import_line, std::string_view snippet);

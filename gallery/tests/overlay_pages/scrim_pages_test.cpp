@@ -65,4 +65,34 @@ TEST_F(ScrimPages, ANonDismissibleDialogKeepsTheSidebarAndThePageFromThePointer)
     }
 }
 
+// A line that tells what a dialog demo did (or what its flag holds) stands centred under or over the
+// trigger, as the demo does, not at the column's left edge.
+TEST_F(ScrimPages, ADialogDemosLinesStandCentredWithItsTrigger) {
+    const struct {
+        Page page;
+        const char* section;
+        const char* opener;
+        const char* line;
+    } rows[] = {
+        {Page::Modal, "with form", "md-form-open", "No invite sent yet"},
+        {Page::Modal, "controlled", "md-controlled-open", "The flag lives with the caller: closed"},
+        {Page::Drawer, "with form", "dr-form-open", "No issue created yet"},
+        {Page::Drawer, "controlled", "dr-controlled-open", "The flag lives with the caller: closed"},
+    };
+    g.t.window().record_painted_ink(true);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.line);
+        go_to(r.page);
+        g.filter(r.section);
+        g.t.redraw();
+        const auto trigger = g.t.bounds_of(ui::ElementId(std::string_view(r.opener)));
+        ASSERT_TRUE(trigger);
+        std::optional<ui::Bounds> ink;
+        for (const ui::Window::PaintedText& p : g.t.window().painted_texts())
+            if (p.text.view() == r.line) ink = p.ink;
+        ASSERT_TRUE(ink);
+        EXPECT_NEAR(ink->center().x, trigger->center().x, 2);
+    }
+}
+
 }  // namespace

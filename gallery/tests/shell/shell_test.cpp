@@ -304,6 +304,27 @@ TEST(CommandPalette, CtrlKWithNothingFocusedOpensItAndTypingATitleOpensThatPage)
     EXPECT_FALSE(h.gallery().command_palette_open);
 }
 
+// The preference rows under a page's row: each label starts where the page row's does, after the
+// row's icon.
+TEST(CommandPalette, EveryRowStartsItsLabelAfterAnIcon) {
+    HeadlessGallery h;
+    h.t.window().record_painted_text(true);
+    h.t.press("ctrl-k");
+    h.t.type_text("toggle");
+    const auto label_left = [&](std::string_view label) -> std::optional<float> {
+        for (const ui::Window::PaintedText& p : h.t.window().painted_texts())
+            if (p.text.view() == label) return p.bounds.left();
+        return std::nullopt;
+    };
+    const std::optional<float> page_row = label_left("Toggle Button");
+    ASSERT_TRUE(page_row);
+    for (const char* label : {"Toggle dark mode", "Toggle reduced motion"}) {
+        const std::optional<float> left = label_left(label);
+        ASSERT_TRUE(left) << label;
+        EXPECT_FLOAT_EQ(*left, *page_row) << label;
+    }
+}
+
 TEST(CommandPalette, ToggleThemeTwiceReturnsToLight) {
     HeadlessGallery h;
     for (const char* expected : {"dark", "light"}) {

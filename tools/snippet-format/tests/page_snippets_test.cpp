@@ -117,8 +117,8 @@ std::set<std::string, std::less<>> names_used(std::string_view snippet) {
 const std::set<std::string_view> SHARED = {
     "row", "spec_row", "col", "stretch_col", "wide_col", "field_col", "element_list", "demo_field", "fixed_demo",
     "spec", "spec_block", "icon", "overlay_demo", "specimen_body", "specimen_wanted", "para", "muted_para",
-    "outcome_line", "code_block", "el_id", "els", "virtual_user", "languages", "language_items", "virtual_picker_items",
-    "virtual_user_option", "picker_items",
+    "outcome_line", "centred_outcome_line", "code_block", "el_id", "els", "virtual_user", "languages",
+    "language_items", "virtual_picker_items", "virtual_user_option", "picker_items",
 };
 
 // The functions a page names as its own and shows by name in its snippets (demo lists, content

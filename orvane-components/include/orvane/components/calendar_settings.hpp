@@ -13,6 +13,7 @@
 #include "orvane/components/civil_date.hpp"
 #include "orvane/components/date_constraints.hpp"
 #include "orvane/components/library.hpp"
+#include "orvane/components/parent.hpp"
 #include "ui/color.hpp"
 
 namespace orvane {
@@ -91,7 +92,9 @@ public:
     D&& autofocus_grid(bool on, LibraryKey) && { return set([&] { s_.autofocus_grid = on; }); }
 
 protected:
-    CalendarCommon s_;
+    // A record, as a builder's own settings are: a picker assigns its calendar from a setter's result
+    // (`cal = std::move(cal).locale(tag)`), which would otherwise empty the system's tag.
+    util::Record<CalendarCommon> s_;
 
 private:
     template <class F>

@@ -84,6 +84,30 @@ struct DatePickers : ::testing::Test {
 using Opens = std::vector<bool>;
 using Changes = std::vector<std::optional<Date>>;
 
+// The popover's grid and its heading follow the picker's locale: the heading names the month the grid
+// shows, in that calendar.
+TEST_F(DatePickers, ThePopoversHeadingNamesItsMonthInTheLocalesCalendar) {
+    const struct {
+        const char* locale;
+        Date value;
+        const char* heading;
+    } rows[] = {
+        {"en-US-u-ca-indian", d(2026, 12, 19), "Agrahayana 1948 Saka"},
+        {"en-US-u-ca-hebrew", d(2026, 12, 19), "Tevet 5787"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.locale);
+        w.show([this, r] { return make().locale(r.locale).default_value(r.value); });
+        t.click(part("trigger"));
+        t.draw();
+        ASSERT_TRUE(panel_shown());
+        EXPECT_TRUE(t.shows_text(r.heading));
+        t.press("escape");
+        t.advance(200);
+        t.draw();
+    }
+}
+
 TEST_F(DatePickers, TheTriggerOpensBelowWithTheGridFocusedAndAPickReportsClosesAndRefocuses) {
     w.show([this] { return make(); });
     EXPECT_EQ(t.access_node(part("trigger"))->props.expanded, false);

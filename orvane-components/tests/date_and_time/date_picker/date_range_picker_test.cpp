@@ -64,6 +64,29 @@ struct DateRangePickers : ::testing::Test {
 using Opens = std::vector<bool>;
 using Range = std::pair<std::optional<Date>, std::optional<Date>>;
 
+// The popover's range calendar heads its month in the picker's locale's calendar.
+TEST_F(DateRangePickers, ThePopoversHeadingNamesItsMonthInTheLocalesCalendar) {
+    const struct {
+        const char* locale;
+        Date start;
+        const char* heading;
+    } rows[] = {
+        {"en-US-u-ca-indian", d(2026, 12, 19), "Agrahayana 1948 Saka"},
+        {"en-US-u-ca-hebrew", d(2026, 12, 19), "Tevet 5787"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.locale);
+        w.show([this, r] { return make().locale(r.locale).default_value(r.start, orvane::calendar::add_days(r.start, 2)); });
+        t.click(part("trigger"));
+        t.draw();
+        ASSERT_TRUE(panel_shown());
+        EXPECT_TRUE(t.shows_text(r.heading));
+        t.press("escape");
+        t.advance(200);
+        t.draw();
+    }
+}
+
 TEST_F(DateRangePickers, TheSecondaryVariantRestsAndHoversOnTheDefaultFills) {
     orvane::use_theme(ui::SharedString("dark"), app);
     w.show([this] { return make().variant(orvane::FieldVariant::Secondary); });

@@ -124,7 +124,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Controlled State",
         ORVANE_SPECIMEN(stretch_col(
-            para(fmt::format("The flag lives with the caller: {}", gallery.demo_overlay("dr-controlled") ? "open" : "closed"),
+            centred_outcome_line(fmt::format("The flag lives with the caller: {}", gallery.demo_overlay("dr-controlled") ? "open" : "closed"),
                  app),
             overlay_demo("dr-controlled", "Open (controlled)",
                          o::Drawer()
@@ -177,7 +177,7 @@ ui::AnyElement drawer_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                      [create](const ui::ClickEvent&, ui::Window& w, ui::App& a) { create(w, a); }))
                                  .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("dr-form", open); })),
                              cx),
-                outcome_line(created.empty() ? std::string("No issue created yet") : created, app));
+                centred_outcome_line(created.empty() ? std::string("No issue created yet") : created, app));
         }()));
     sections.emplace_back(
         "Navigation Drawer",

@@ -149,7 +149,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
     sections.emplace_back(
         "Controlled State",
         ORVANE_SPECIMEN(stretch_col(
-            para(fmt::format("The flag lives with the caller: {}", controlled_open ? "open" : "closed"), app),
+            centred_outcome_line(fmt::format("The flag lives with the caller: {}", controlled_open ? "open" : "closed"), app),
             overlay_demo("md-controlled", "Open (controlled)",
                          o::Modal()
                              .id("md-controlled")
@@ -204,7 +204,7 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                             [send](const ui::ClickEvent&, ui::Window& w, ui::App& a) { send(w, a); }))
                         .on_open_change(change(cx, [](Gallery& g, bool open) { g.set_demo_flag("md-form", open); })),
                     cx),
-                outcome_line(form_sent.empty() ? std::string("No invite sent yet") : form_sent, app));
+                centred_outcome_line(form_sent.empty() ? std::string("No invite sent yet") : form_sent, app));
         }()));
     sections.emplace_back(
         "Custom Trigger",
