@@ -169,9 +169,17 @@ ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float r
 ui::Div ring_painted_body(ui::Div body, bool show, bool offset, std::optional<float> radius, const ui::App& app) {
     if (!show) return body;
     if (radius) return std::move(body).child(focus_ring_overlay(*radius, offset, app));
-    // The shadow ring on a box of the body's own corners, over the body: a shadow shows only outside
-    // its box, and raised, it is not covered by the neighbour painted after the body.
-    ui::Div ring = ui::div().absolute().inset(ui::px(0)).raised();
+    // The shadow ring on a box of the body's own corners over its border box (an absolute box sits
+    // inside the border): a shadow shows only outside its box, and raised, it is not covered by the
+    // neighbour painted after the body.
+    const ui::Edges<float> border = body.style_refinement().border_widths.value_or(ui::Edges<float>{});
+    ui::Div ring = ui::div()
+                       .absolute()
+                       .top(ui::px(-border.top))
+                       .right(ui::px(-border.right))
+                       .bottom(ui::px(-border.bottom))
+                       .left(ui::px(-border.left))
+                       .raised();
     if (const auto& corners = body.style_refinement().corner_radii) ring.style_refinement().corner_radii = *corners;
     apply_focus_ring(ring.style_refinement(), true, offset, {}, app);
     if (!body.style_refinement().position) body.relative();
