@@ -299,7 +299,8 @@ bool apply(std::string_view name, std::string_view value, Style& s, bool& border
 
 }  // namespace
 
-bool parse_style(const std::string& text, Style& style, std::string& error) {
+bool parse_style(const std::string& text, Style& style, std::string& error,
+                 std::optional<ui::OverflowWrap>* overflow_wrap) {
     bool border_box = false;
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -314,6 +315,15 @@ bool parse_style(const std::string& text, Style& style, std::string& error) {
         }
         const std::string_view name = trim(decl.substr(0, colon));
         const std::string_view value = trim(decl.substr(colon + 1));
+        if (name == "overflow-wrap" && overflow_wrap) {
+            auto v = keyword<ui::OverflowWrap>(value, {{"normal", ui::OverflowWrap::Normal},
+                                                       {"break-word", ui::OverflowWrap::BreakWord},
+                                                       {"anywhere", ui::OverflowWrap::Anywhere}});
+            if (v) {
+                *overflow_wrap = *v;
+                continue;
+            }
+        }
         if (!apply(name, value, style, border_box)) {
             error = fmt::format("unsupported property or value '{}: {}'", name, value);
             return false;
@@ -349,7 +359,36 @@ std::optional<std::string> attribute(std::string_view tag, std::string_view name
     return std::nullopt;
 }
 
+// Takes `words` as the text of the innermost open div, which must hold nothing else.
+bool text_holder(Fixture& f, const std::vector<int>& open, std::string_view words, std::string& error) {
+    if (open.empty()) {
+        error = "text outside a div";
+        return false;
+    }
+    Element& e = f.elements[static_cast<std::size_t>(open.back())];
+    if (!e.text.empty() || !e.children.empty()) {
+        error = "a div holds either text or divs";
+        return false;
+    }
+    for (std::size_t k = 0; k < words.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(words[k]);
+        if (std::isalnum(c)) continue;
+        if (c == ' ' && k > 0 && words[k - 1] != ' ') continue;
+        error = "text is words of ASCII letters and digits between single spaces";
+        return false;
+    }
+    e.text = std::string(words);
+    return true;
+}
+
 }  // namespace
+
+ui::OverflowWrap inherited_overflow_wrap(const Fixture& f, int index) {
+    for (int i = index; i >= 0; i = f.elements[static_cast<std::size_t>(i)].parent) {
+        if (const auto& w = f.elements[static_cast<std::size_t>(i)].overflow_wrap) return *w;
+    }
+    return ui::OverflowWrap::Normal;
+}
 
 std::optional<Fixture> parse_fixture(const std::string& path, const std::string& text, std::string& error) {
     Fixture f;
@@ -371,9 +410,11 @@ std::optional<Fixture> parse_fixture(const std::string& path, const std::string&
     while (i < body_end) {
         const auto lt = text.find('<', i);
         const std::size_t stop = std::min(lt, body_end);
-        if (!trim(std::string_view(text).substr(i, stop - i)).empty()) {
-            error = fmt::format("line {}: text content is not supported", line_of(i));
-            return std::nullopt;
+        if (const std::string_view words = trim(std::string_view(text).substr(i, stop - i)); !words.empty()) {
+            if (!text_holder(f, open, words, error)) {
+                error = fmt::format("line {}: {}", line_of(i), error);
+                return std::nullopt;
+            }
         }
         if (lt >= body_end) break;
         if (text.compare(lt, 4, "<!--") == 0) {
@@ -408,12 +449,16 @@ std::optional<Fixture> parse_fixture(const std::string& path, const std::string&
         e.id = attribute(tag, "id").value_or("");
         e.style_text = attribute(tag, "style").value_or("");
         std::string style_error;
-        if (!parse_style(e.style_text, e.style, style_error)) {
+        if (!parse_style(e.style_text, e.style, style_error, &e.overflow_wrap)) {
             error = fmt::format("line {}: {}", line_of(lt), style_error);
             return std::nullopt;
         }
         const int index = static_cast<int>(f.elements.size());
         e.parent = open.empty() ? -1 : open.back();
+        if (e.parent >= 0 && !f.elements[static_cast<std::size_t>(e.parent)].text.empty()) {
+            error = fmt::format("line {}: a div holds either text or divs", line_of(lt));
+            return std::nullopt;
+        }
         if (e.parent < 0) f.roots.push_back(index);
         else f.elements[static_cast<std::size_t>(e.parent)].children.push_back(index);
         f.elements.push_back(std::move(e));

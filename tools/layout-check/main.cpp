@@ -9,7 +9,8 @@
 // Exit status: 0 all boxes agree, 1 some differ, 2 a fixture or the browser failed.
 //
 // A fixture is a whole HTML document whose body holds top-level divs, each the root of a tree of
-// nested divs with inline styles (no text). Every div carries box-sizing: border-box; a property or
+// nested divs with inline styles; a div without child divs may hold words instead, laid out in a fixed
+// monospace font by the framework's text system (see fixture.hpp). Every div carries box-sizing: border-box; a property or
 // value the engine does not support is an error. Each top-level div is laid out as an engine root at
 // the browser's viewport width: the page makes it a formatting-context root and the containing block
 // of its absolute descendants, as the engine's roots are. All fixtures go through one browser start.
@@ -31,6 +32,7 @@
 #include <iterator>
 #include <cstring>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,6 +42,8 @@
 #include "browser.hpp"
 #include "fixture.hpp"
 #include "random_tree.hpp"
+#include "ui/atlas.hpp"
+#include "ui/text/text_system.hpp"
 
 namespace {
 
@@ -69,6 +73,7 @@ std::string escape_attribute(const std::string& s) {
 void emit(const Fixture& f, int index, int base, std::string& html) {
     const Element& e = f.elements[static_cast<std::size_t>(index)];
     html += fmt::format("<div data-i=\"{}\" style=\"{}\">", base + index, escape_attribute(e.style_text));
+    html += e.text;  // letters, digits and spaces only
     for (int c : e.children) emit(f, c, base, html);
     html += "</div>\n";
 }
@@ -79,6 +84,7 @@ std::string build_page(const std::vector<Fixture>& fixtures) {
     std::string html =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
         "html,body{margin:0;padding:0} *{box-sizing:border-box;scrollbar-width:none}"
+        "body{" + std::string(TEXT_FONT_CSS) + "}"
         "body>div{display:flow-root;position:relative}"
         "</style></head><body>\n";
     int base = 0;
@@ -132,15 +138,46 @@ bool read_boxes(const std::string& dom, std::vector<Rect>& boxes, float& viewpor
     return true;
 }
 
+// The text system that measures the fixtures' text, as the framework's text elements are measured.
+struct TextMeasure {
+    ui::Atlas atlas{ui::AtlasKind::Monochrome};
+    ui::text::TextSystem system{atlas};
+    ui::text::FontRun run{0, ui::text::Font{ui::SharedString(TEXT_FAMILY)}};
+};
+
+TextMeasure& text_measure() {
+    static TextMeasure m;
+    return m;
+}
+
+// A text leaf: what a framework Text child of the div gives the engine.
+struct TextLeaf {
+    std::string_view text;
+    ui::OverflowWrap overflow_wrap;
+
+    static ui::layout::MeasureOutput measure(void* self, const ui::layout::MeasureInput& input) {
+        const auto& leaf = *static_cast<const TextLeaf*>(self);
+        TextMeasure& m = text_measure();
+        ui::text::FontRun run = m.run;
+        run.length = leaf.text.size();
+        return m.system.measure(leaf.text, {&run, 1}, TEXT_SIZE, TEXT_LINE_HEIGHT, true, input, leaf.overflow_wrap);
+    }
+};
+
 struct EngineRun {
     ui::layout::Engine engine;
     std::vector<ui::layout::NodeId> ids;
+    std::deque<TextLeaf> leaves;  // stable addresses for the measure callbacks
 };
 
 ui::layout::NodeId add(const Fixture& f, int index, EngineRun& run) {
     const Element& e = f.elements[static_cast<std::size_t>(index)];
     std::vector<ui::layout::NodeId> kids;
     for (int c : e.children) kids.push_back(add(f, c, run));
+    if (!e.text.empty()) {
+        TextLeaf& leaf = run.leaves.emplace_back(TextLeaf{e.text, inherited_overflow_wrap(f, index)});
+        kids.push_back(run.engine.add_leaf(ui::layout::Style{}, &TextLeaf::measure, &leaf));
+    }
     const auto id = run.engine.add_node(e.style, kids);
     run.ids[static_cast<std::size_t>(index)] = id;
     return id;

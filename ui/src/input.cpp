@@ -377,6 +377,7 @@ void Window::dispatch_key(const E& event) {
         }
     }
     const std::vector<std::uint32_t> path = focus_path();
+    const std::optional<FocusId> focus_at_dispatch = focused_;
     const auto run = [&](std::uint32_t node, DispatchPhase phase) {
         const std::size_t count = key_listeners_.size();
         for (std::size_t i = 0; i < count && i < key_listeners_.size() && propagate_; ++i) {
@@ -395,7 +396,9 @@ void Window::dispatch_key(const E& event) {
     if constexpr (is_down) {
         if (default_prevented_) {
             pending_key_click_.reset();
-        } else if (click_key && focused_ && !path.empty()) {
+        } else if (click_key && focused_ && focused_ == focus_at_dispatch && !path.empty()) {
+            // A key-down that moved the focus (a menu pick giving it back to its trigger) arms no click:
+            // its release would activate what the focus landed on, which never saw the press.
             const std::uint32_t target = path.back();
             const bool clickable =
                 std::any_of(clicks_.begin(), clicks_.end(), [&](const ClickRecord& r) { return r.node == target; });
@@ -779,24 +782,63 @@ void Window::push_scroller(const ListState& list) {
     enter_scroller();
 }
 
-bool Window::reveal_focused(bool last_frame) {
-    if (!reveal_focus_ || !focused_) return false;
-    // After prepaint the request is spent whatever happens; before, the frame still checks.
-    if (!last_frame) reveal_focus_ = false;
+void Window::report_caret(const FocusHandle& focus, Bounds caret, std::uint64_t position) {
+    if (inert_depth_ != 0 || !focused_ || focus.id() != *focused_) return;
+    caret_ = Caret{*focused_, caret, current_scroller()};
+    if (caret_focus_ == *focused_ && caret_position_ == position) return;
+    caret_focus_ = *focused_;
+    caret_position_ = position;
+    reveal_caret_ = true;
+}
+
+bool Window::reveal_focused(bool last_frame, bool* to_caret) {
+    const bool on_focus = reveal_focus_;
+    const bool caret_moved = !last_frame && reveal_caret_;
+    // After prepaint the requests are spent whatever happens; before, the frame still checks.
+    if (!last_frame) reveal_focus_ = reveal_caret_ = false;
+    if ((!on_focus && !caret_moved) || !focused_) return false;
     const auto record = std::ranges::find_if(focusables_, [&](const FocusRecord& r) {
         return r.mark == NO_MARK && r.handle.id() == *focused_;
     });
-    if (record == focusables_.end()) return false;
-    // Between frames a container's owner may have let its state go: then the frame reveals it.
+    const FocusRecord* element = record != focusables_.end() ? &*record : nullptr;
+    const Caret* caret = caret_ && caret_->focus == *focused_ ? &*caret_ : nullptr;
+    // A caret that moved is shown by itself; a focus that arrived shows its element.
+    if (on_focus ? !element : !caret) return false;
+    const std::uint32_t innermost = caret ? caret->scroller : element->scroller;
+    const auto view_of = [&](const Scroller& s) { return s.scroll ? s.scroll->viewport.size : s.list->viewport.size; };
+    const auto too_long = [&](const Scroller& s, const Bounds& b) {
+        const Size view = view_of(s);
+        const bool x = s.scroll && s.scroll->scrolls_x, y = !s.scroll || s.scroll->scrolls_y;
+        return std::pair(x && b.size.width > view.width, y && b.size.height > view.height);
+    };
+    Bounds whole = element ? element->bounds.inset(-FOCUS_REVEAL_MARGIN) : Bounds{};
+    Bounds mark = caret ? caret->bounds.inset(-FOCUS_REVEAL_MARGIN) : whole;
     if (last_frame) {
-        for (std::uint32_t s = record->scroller; s != NO_SCROLLER; s = scrollers_[s].parent)
+        // Between frames a container's owner may have let its state go: then the frame reveals it.
+        for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent)
             if (scrollers_[s].alive.expired()) return false;
+        // Where the element does not fit, its caret is what shows, and this frame learns where it is.
+        if (!caret && element->handle.has_caret()) {
+            for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent) {
+                const auto [wide, tall] = too_long(scrollers_[s], whole);
+                if (wide || tall) return false;
+            }
+        }
     }
+    if (to_caret) *to_caret = caret != nullptr;
     // Innermost container first; each moves the target by what it scrolled before the next looks.
-    Bounds target = record->bounds.inset(-FOCUS_REVEAL_MARGIN);
     bool moved = false;
-    for (std::uint32_t s = record->scroller; s != NO_SCROLLER; s = scrollers_[s].parent) {
+    for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent) {
         const Scroller& scroller = scrollers_[s];
+        // The element along each axis where it fits whole, its caret where it does not.
+        Bounds target = mark;
+        if (on_focus && caret) {
+            const auto [wide, tall] = too_long(scroller, whole);
+            target = Bounds::from_corners({wide ? mark.left() : whole.left(), tall ? mark.top() : whole.top()},
+                                          {wide ? mark.right() : whole.right(), tall ? mark.bottom() : whole.bottom()});
+        } else if (on_focus) {
+            target = whole;
+        }
         Point shift;
         if (scroller.scroll) {
             // From the offset the bounds were taken at: a scroll_to_item after prepaint may have moved it.
@@ -816,7 +858,8 @@ bool Window::reveal_focused(bool last_frame) {
             state.normalize();
             if (state.top == before) shift.y = 0;  // at the list's start already
         }
-        target = target.offset(shift);
+        whole = whole.offset(shift);
+        mark = mark.offset(shift);
         moved = moved || shift != Point{};
     }
     return moved;

@@ -74,6 +74,29 @@ private:
     Window* window_;
 };
 
+// How much of a scroll by `distance` (positive towards the end) a variable list's rows have room
+// for, as of its last layout: all of it when a row not measured yet lies on the way.
+float room_for(const detail::ListStateData& s, float distance) {
+    const auto& heights = s.heights;
+    if (heights.empty()) return 0;
+    const std::size_t first = std::min(s.top.item_ix, heights.size() - 1);
+    if (distance > 0) {
+        // The rows from the top one on, less the part scrolled past and the viewport.
+        float room = -s.top.offset_in_item - s.viewport.size.height;
+        for (std::size_t ix = first; ix < heights.size() && room < distance; ++ix) {
+            if (!heights[ix]) return distance;
+            room += *heights[ix];
+        }
+        return std::clamp(room, 0.0f, distance);
+    }
+    float room = s.top.offset_in_item;
+    for (std::size_t ix = first; ix-- > 0 && room < -distance;) {
+        if (!heights[ix]) return distance;
+        room += *heights[ix];
+    }
+    return -std::clamp(room, 0.0f, -distance);
+}
+
 bool arrives(const detail::ShownRows& shown, std::size_t index) {
     return shown && !std::ranges::binary_search(*shown, index);
 }
@@ -611,10 +634,13 @@ void List::paint(Bounds, Window& window, App& app) {
             hitbox_, {DispatchPhase::Bubble, Div::HitFilter::Hit, std::nullopt,
                       Div::AnyMouseListener(Listener<ScrollWheelEvent>(
                           [state = state_](const ScrollWheelEvent&, Window& w, App&) {
+                              // What the rows have no room for goes on to the scrollers outside.
                               Point& rest = w.wheel_remaining();
                               if (!state.state().overflows || rest.y == 0) return;
-                              state.scroll_by(-rest.y);
-                              rest.y = 0;
+                              const float taken = room_for(state.state(), -rest.y);
+                              rest.y = taken == -rest.y ? 0 : rest.y + taken;
+                              if (taken == 0) return;
+                              state.scroll_by(taken);
                               w.refresh();
                           }))});
     }

@@ -10,20 +10,26 @@ namespace ui {
 
 namespace detail {
 
+namespace {
+// Moves `offset` (within [-max, 0]) by as much of `rest` as it has room for and leaves in `rest` what
+// it could not use, for the scrollers further out: a scroller at its end hands the wheel on.
+void take_wheel(float& offset, float& rest, float max) noexcept {
+    if (rest == 0 || !(max > 0)) return;
+    const float from = std::clamp(offset, -max, 0.0f);
+    const float to = std::clamp(from + rest, -max, 0.0f);
+    rest = to == from + rest ? 0 : from + rest - to;
+    offset = to;
+}
+}  // namespace
+
 ::ui::Listener<ScrollWheelEvent> scroll_wheel_listener(ScrollHandle handle, bool take_all) {
     return [handle = std::move(handle), take_all](const ScrollWheelEvent&, Window& window, App&) {
         ScrollState& s = handle.state();
         Point& rest = window.wheel_remaining();
         const Point before = s.offset;
-        if (s.scrolls_x && s.max_offset.width > 0 && rest.x != 0) {
-            s.offset.x += rest.x;
-            rest.x = 0;
-        }
-        if (s.scrolls_y && s.max_offset.height > 0 && rest.y != 0) {
-            s.offset.y += rest.y;
-            rest.y = 0;
-        }
-        if (take_all) rest = {};
+        if (s.scrolls_x) take_wheel(s.offset.x, rest.x, s.max_offset.width);
+        if (s.scrolls_y) take_wheel(s.offset.y, rest.y, s.max_offset.height);
+        if (take_all) (s.scrolls_x ? rest.y : rest.x) = 0;
         s.pending_child.reset();
         s.clamp();
         if (s.offset != before) window.refresh();

@@ -194,6 +194,7 @@ void Window::draw() {
             tab_order_built_ = false;
             scrollers_.clear();
             scroller_stack_.clear();
+            caret_.reset();
             root.prepaint(Point{0, 0}, *this, *app_);
 
             // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,
@@ -221,7 +222,14 @@ void Window::draw() {
             focus_layer_ = NO_FOCUS_LAYER;
             hit_test();
             finish_tab_past();
-            if (reveal_focused(false)) refresh();
+            if (bool to_caret = false; reveal_focused(false, &to_caret)) {
+                // A caret is known only now: this frame is built again at the offsets that show it.
+                if (pass == 0 && to_caret) {
+                    settle_requested_ = true;
+                } else {
+                    refresh();
+                }
+            }
             if (pass == 0 && (tab_landed_while_drawing_ || settle_requested_)) {
                 // What this build asked another frame for, the next build does now.
                 refresh_after_draw_ = false;

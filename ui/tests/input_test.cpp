@@ -503,6 +503,32 @@ TEST_F(KeyboardClickFixture, AStoppedKeyDownStillClicksButLosingFocusDoesNot) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
+// A key-down that hands the focus to another clickable element (a menu pick giving it back to its
+// trigger) clicks neither: the release would otherwise activate the element that never saw the press.
+TEST(Dispatch, AKeyDownThatMovesTheFocusArmsNoClick) {
+    ui::TestWindow t({200, 200});
+    std::vector<std::string> clicks;
+    auto from = t.window().focus_handle();
+    auto to = t.window().focus_handle();
+    t.render([&](Window&, App&) -> AnyElement {
+        const auto clickable = [&](const char* name, const ui::FocusHandle& h) {
+            return div().w(px(50)).h(px(20)).track_focus(h).on_click(
+                [&clicks, name](const ui::ClickEvent&, Window&, App&) { clicks.push_back(name); });
+        };
+        return div()
+            .child(clickable("from", from).on_key_down([&](const ui::KeyDownEvent&, Window& w, App&) { to.focus(w); }))
+            .child(clickable("to", to));
+    });
+    t.draw();
+    from.focus(t.window());
+    t.draw();
+    t.press("enter");
+    EXPECT_TRUE(to.is_focused(t.window()));
+    EXPECT_TRUE(clicks.empty());
+    t.press("space");  // from `to`, which keeps the focus: its own press clicks it
+    EXPECT_EQ(clicks, std::vector<std::string>{"to"});
+}
+
 TEST(Dispatch, KeystrokeInterceptorRunsFirstAndCanStop) {
     ui::TestWindow t({200, 200});
     Log log;

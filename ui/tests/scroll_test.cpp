@@ -12,6 +12,7 @@
 #include "ui/list.hpp"
 #include "ui/testing.hpp"
 #include "ui/text/text_elements.hpp"
+#include "ui/wheel.hpp"
 
 namespace {
 
@@ -612,6 +613,125 @@ TEST(VariableList, MeasuresRowsBuiltInTheInheritedTextStyle) {
     EXPECT_FALSE(state.item_height(2).has_value());
     ASSERT_FALSE(scene.monochrome_sprites().empty());
     for (const auto& sprite : scene.monochrome_sprites()) EXPECT_EQ(sprite.color, red);
+}
+
+// ------------------------------------------------------------------------------------------ the wheel
+
+TEST(Wheel, ANotchScrollsThreeLinesAndPixelsGoAsTheyCome) {
+    // Content 1000 px in a 250 px viewport; a line is 1.25 rem.
+    struct Case {
+        const char* name;
+        float rem;
+        ui::ScrollDelta delta;
+        float expected;
+    } cases[] = {
+        {"a notch is three lines of 20 px", 16, ui::wheel_notches({0, -1}), -60},
+        {"a smooth wheel's half notch", 16, ui::wheel_notches({0, -0.5f}), -30},
+        {"lines follow the rem size", 20, ui::wheel_notches({0, -2}), -150},
+        {"a touchpad's pixels", 16, {ui::ScrollDelta::Unit::Pixels, {0, -7}}, -7},
+    };
+    for (const auto& c : cases) {
+        ui::TestWindow t({400, 400});
+        t.window().set_rem_size(c.rem);
+        ui::ScrollHandle handle;
+        t.render([&](Window&, App&) { return column(handle); });
+        t.draw();
+        t.send(ui::ScrollWheelInput{{100, 100}, c.delta, {}});
+        EXPECT_EQ(handle.offset().y, c.expected) << c.name;
+    }
+}
+
+// Twenty 20 px rows in an inner scroller 100 px tall (300 px to scroll), 100 px down a column of
+// 600 px in an outer scroller 300 px tall (300 px to scroll): a box, a uniform list or a variable list
+// (which knows where its rows end once it has measured them: its overdraw covers a notch).
+struct Chained {
+    enum class Inner { Box, Uniform, Variable } kind;
+    ui::ScrollHandle outer, box;
+    ui::UniformListScrollHandle uniform;
+    ui::ListState variable{20, 60};
+
+    static ui::Div row() { return div().h(px(20)).w_full().flex_shrink_0(); }
+    AnyElement inner() const {
+        switch (kind) {
+            case Inner::Box: {
+                auto b = div().id("inner").h(px(100)).flex_shrink_0().flex_col().overflow_y_scroll().track_scroll(box);
+                for (int i = 0; i < 20; ++i) b.child(row());
+                return b;
+            }
+            case Inner::Uniform:
+                return ui::uniform_list("inner", 20,
+                                        [](ui::IndexRange range, Window&, App&) {
+                                            std::pmr::vector<AnyElement> rows(ui::FrameArena::current());
+                                            for (std::size_t i = range.start; i < range.end; ++i) rows.push_back(row());
+                                            return rows;
+                                        })
+                    .track_scroll(uniform)
+                    .h(px(100))
+                    .flex_shrink_0();
+            case Inner::Variable:
+                return ui::list(variable, [](std::size_t, Window&, App&) -> AnyElement { return row(); })
+                    .id("inner")
+                    .h(px(100))
+                    .flex_shrink_0();
+        }
+        return {};
+    }
+    AnyElement render() const {
+        return div().w(px(200)).h(px(300)).flex_col().overflow_y_scroll().track_scroll(outer)
+            .child(div().h(px(100)).flex_shrink_0())
+            .child(inner())
+            .child(div().h(px(400)).flex_shrink_0());
+    }
+    // How far the inner rows are scrolled.
+    float inner_scrolled() const {
+        switch (kind) {
+            case Inner::Box: return -box.offset().y;
+            case Inner::Uniform: return -uniform.offset().y;
+            case Inner::Variable: {
+                const ui::ListOffset top = variable.logical_scroll_top();
+                return static_cast<float>(top.item_ix) * 20 + top.offset_in_item;
+            }
+        }
+        return 0;
+    }
+    void scroll_inner_to(float scrolled) const {
+        switch (kind) {
+            case Inner::Box: box.set_offset({0, -scrolled}); break;
+            case Inner::Uniform: uniform.set_offset({0, -scrolled}); break;
+            case Inner::Variable: variable.scroll_to({static_cast<std::size_t>(scrolled / 20), std::fmod(scrolled, 20.0f)}); break;
+        }
+    }
+};
+
+TEST(Wheel, AnInnerScrollerAtItsEndHandsTheRestToTheOneOutside) {
+    struct Case {
+        const char* name;
+        float inner, outer;  // scrolled before
+        float delta;
+        float inner_after, outer_after;
+    } cases[] = {
+        {"short of its end it keeps the wheel", 0, 0, -60, 60, 0},
+        {"near its end it takes what it can", 280, 0, -60, 300, 40},
+        {"at its end the page scrolls", 300, 0, -60, 300, 60},
+        {"at its start the page scrolls back", 0, 100, 60, 0, 40},
+        {"near its start", 20, 100, 60, 0, 60},
+    };
+    for (const auto kind : {Chained::Inner::Box, Chained::Inner::Uniform, Chained::Inner::Variable}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << ", kind " << static_cast<int>(kind));
+            ui::TestWindow t({400, 400});
+            Chained n{kind};
+            t.render([&](Window&, App&) { return n.render(); });
+            t.draw();
+            n.outer.set_offset({0, -c.outer});
+            n.scroll_inner_to(c.inner);
+            t.draw();
+            ASSERT_EQ(n.inner_scrolled(), c.inner);
+            t.scroll(t.bounds_of("inner")->center(), {0, c.delta});
+            EXPECT_EQ(n.inner_scrolled(), c.inner_after);
+            EXPECT_EQ(-n.outer.offset().y, c.outer_after);
+        }
+    }
 }
 
 }  // namespace

@@ -418,6 +418,55 @@ TEST(FocusReveal, AScrollerLetGoBetweenFramesIsLeftAlone) {
     EXPECT_LE(at.bottom(), 100 + Window::FOCUS_REVEAL_MARGIN + 0.5f);
 }
 
+// An element taller than both boxes around it reports a caret: keyboard focus shows the caret, not
+// the element's start, in the frame that shows the focus; a caret at rest leaves a view scrolled away
+// alone, and a caret that moves is shown again, by the least scroll.
+TEST(FocusReveal, AnElementTallerThanItsBoxesShowsItsCaretOnFocusAndWhenTheCaretMoves) {
+    ui::TestWindow t({300, 300});
+    ui::ScrollHandle outer, inner;
+    const ui::FocusHandle editor = t.app().focus_handle().with_caret(true);
+    float caret_top = 900;
+    std::uint64_t position = 1;
+    t.render([&](Window&, App&) {
+        auto reporter = ui::canvas([&](ui::Bounds b, Window& w, App&) { w.report_caret(editor, b, position); },
+                                   [](ui::Bounds, Window&, App&) {});
+        auto caret = div().id("caret").absolute().left(px(10)).top(px(caret_top)).w(px(2)).h(px(20)).child(
+            std::move(reporter).absolute().inset(px(0)));
+        auto tall = div().relative().h(px(1000)).flex_shrink_0().track_focus(editor).child(std::move(caret));
+        return div()
+            .h(px(250))
+            .flex_col()
+            .overflow_y_scroll()
+            .track_scroll(outer)
+            .child(div().h(px(100)).flex_shrink_0())
+            .child(div().h(px(200)).flex_shrink_0().flex_col().overflow_y_scroll().track_scroll(inner).child(
+                std::move(tall)))
+            .child(div().h(px(300)).flex_shrink_0());
+    });
+    t.draw();
+    const auto shows = [&] {
+        const ui::Bounds at = *t.bounds_of(ElementId("caret"));
+        const ui::Bounds in = inner.bounds(), out = outer.bounds();
+        return at.top() >= std::max(in.top(), out.top()) && at.bottom() <= std::min(in.bottom(), out.bottom());
+    };
+    editor.focus(t.window());
+    const std::uint64_t frames = t.window().frame_count();
+    t.draw();
+    EXPECT_EQ(t.window().frame_count() - frames, 1u);
+    EXPECT_TRUE(shows());
+    // The caret's line at the inner box's bottom edge, with room beside it.
+    EXPECT_NEAR(t.bounds_of(ElementId("caret"))->bottom() + Window::FOCUS_REVEAL_MARGIN, inner.bounds().bottom(), 0.5f);
+    inner.set_offset({0, 0});
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(inner.offset().y, 0);
+    caret_top = 500;
+    ++position;
+    t.redraw();
+    EXPECT_TRUE(shows());
+    EXPECT_NEAR(t.bounds_of(ElementId("caret"))->bottom() + Window::FOCUS_REVEAL_MARGIN, inner.bounds().bottom(), 0.5f);
+}
+
 // Three groups of two stops: a trap keeps Tab inside its group, leaving a group skips its other stops,
 // and without wrapping the window's ends stop the step.
 TEST(TabRules, WithinOutsideAndWrap) {

@@ -36,12 +36,17 @@ ui::AnyElement button_row(T&&... buttons) {
     return row;
 }
 
-// A styling route: the need in the accent colour, 230 px wide, and the route beside it, wrapping.
+// The narrowest a route is set beside its need.
+constexpr float ROUTE_MIN_WIDTH = 280;
+
+// A styling route: the need in the accent colour, 230 px wide, and the route beside it, wrapping; where
+// the card has no room for both, the route goes under the need and takes the whole line.
 ui::AnyElement route_card(std::string_view title, std::string_view route, ui::App& app) {
     const o::ThemeColors& colors = o::ActiveTheme::colors(app);
     return ui::div()
         .flex()
         .flex_row()
+        .flex_wrap()
         .items_start()
         .gap(ui::px(12))
         .child(ui::div()
@@ -54,8 +59,9 @@ ui::AnyElement route_card(std::string_view title, std::string_view route, ui::Ap
                    .child(guide_text(title)))
         .child(ui::div()
                    .flex_1()
-                   .flex_basis(ui::px(0))
+                   .flex_basis(ui::px(ROUTE_MIN_WIDTH))
                    .min_w(ui::px(0))
+                   .break_code_words()
                    .text_size(14)
                    .line_height(ui::LineHeight::pixels(23))
                    .text_color(colors.foreground)

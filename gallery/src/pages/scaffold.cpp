@@ -30,7 +30,6 @@ namespace gallery::pages {
 
 namespace {
 
-constexpr float PAGE_WIDTH = 860;
 constexpr float PAGE_GAP = 20;
 constexpr float PAGE_TOP_MARGIN = 4;
 constexpr float CARD_RADIUS = 14;
@@ -77,7 +76,7 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, const ui::SharedString& co
 ui::Div page_header(std::string_view title, std::string_view description, std::string_view import_line,
                     ui::App& app) {
     auto page = ui::div()
-                    .w(ui::px(PAGE_WIDTH))
+                    .w(ui::px(PAGE_COLUMN_WIDTH))
                     .max_w(ui::relative(1))
                     .flex()
                     .flex_col()
@@ -120,8 +119,9 @@ ui::AnyElement para(std::string_view s, ui::App& app) {
         .line_height(ui::LineHeight::pixels(PARA_LINE_HEIGHT))
         .text_color(orvane::ActiveTheme::colors(app).foreground)
         .max_w(ui::px(720))
-        // A readout of what a user typed may hold a word longer than a line.
-        .break_words()
+        // A readout of what a user typed may hold a word longer than any line: it breaks where it must,
+        // and its box sized to the content never grows around it.
+        .wrap_anywhere()
         .child(prose_text(s, app));
 }
 
@@ -249,7 +249,7 @@ ui::ListState page_list_state(std::string_view title, const Shown& shown, std::s
 // One section's row: the page column's gap above it, and the content's bottom margin under the last.
 ui::Div section_row(bool last) {
     auto row = ui::div()
-                   .w(ui::px(PAGE_WIDTH))
+                   .w(ui::px(PAGE_COLUMN_WIDTH))
                    .max_w(ui::relative(1))
                    .flex()
                    .flex_col()
@@ -270,7 +270,7 @@ ui::AnyElement build_page_row(PageRows& page, std::size_t index, ui::App& app) {
     SectionRow& section = page.sections[at.section];
     if (at.piece > 0) {
         // A later piece of a table: straight under the one before, in the page column.
-        ui::Div row = ui::div().w(ui::px(PAGE_WIDTH)).max_w(ui::relative(1)).flex().flex_col();
+        ui::Div row = ui::div().w(ui::px(PAGE_COLUMN_WIDTH)).max_w(ui::relative(1)).flex().flex_col();
         if (last) row.pb(ui::px(CONTENT_PADDING_Y));
         return std::move(row).child(section.reference(app, at.piece));
     }

@@ -57,6 +57,9 @@ struct DocSection {
 
 // ---- text helpers every documentation page uses
 
+// The width of the page column in a window wide enough for it.
+inline constexpr float PAGE_COLUMN_WIDTH = 860;
+
 // The page column (860 px at most, children 20 px apart) holding the title, the muted description and,
 // when `import_line` is not empty, its code block. Callers go on adding sections to it.
 [[nodiscard]] ui::Div page_header(std::string_view title, std::string_view description, std::string_view import_line,

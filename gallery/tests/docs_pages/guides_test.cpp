@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,6 +53,47 @@ TEST(Guides, SectionFiltersKeepTheSectionsWhoseTitlesHoldThem) {
             }
         }
     }
+}
+
+bool inside(const ui::Bounds& inner, const ui::Bounds& outer) {
+    constexpr float SLACK = 0.5f;
+    return inner.left() >= outer.left() - SLACK && inner.right() <= outer.right() + SLACK &&
+           inner.top() >= outer.top() - SLACK && inner.bottom() <= outer.bottom() + SLACK;
+}
+
+// In the smallest window each styling route goes under its need and takes the card's whole line; every
+// word of it, code too, stays inside the card.
+TEST(Guides, StylingRoutesStayInsideTheirCardInTheSmallestWindow) {
+    HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::Styling);
+    g.t.resize({600, 400});
+    g.t.window().record_painted_text(true);
+    g.t.window().record_painted_ink(true);
+    g.filter("how to style");
+    const std::vector<std::pair<std::string, std::string>> routes = {
+        {"Shared appearance", "Theme recipes:"}, {"Full width", "Layout:"}, {"A themed colour", "Colour:"},
+        {"A bigger corner", "Radius:"}, {"Spacing and type", "Spacing and type:"}};
+    std::vector<std::string> seen;
+    // Down the page a little at a time: a route shows whole at some step.
+    for (int step = 0; step < 60 && seen.size() < routes.size(); ++step, g.t.scroll({450, 250}, {0, -120}), g.t.draw()) {
+        const auto& texts = g.t.window().painted_texts();
+        for (const auto& [need, start] : routes) {
+            const auto route = std::ranges::find_if(texts, [&](const auto& p) { return p.text.view().starts_with(start); });
+            const auto title = std::ranges::find_if(texts, [&](const auto& p) { return p.text.view() == need; });
+            if (route == texts.end() || title == texts.end() || route->ink.empty() ||
+                std::ranges::find(seen, need) != seen.end())
+                continue;
+            seen.push_back(need);
+            ASSERT_TRUE(route->holder) << need;
+            EXPECT_TRUE(inside(route->bounds, *route->holder) && inside(route->ink, *route->holder))
+                << need << ": the route's box " << route->bounds.left() << "-" << route->bounds.right() << " x "
+                << route->bounds.top() << "-" << route->bounds.bottom() << " (ink " << route->ink.left() << "-"
+                << route->ink.right() << ") lies past its card " << route->holder->left() << "-"
+                << route->holder->right() << " x " << route->holder->top() << "-" << route->holder->bottom();
+            EXPECT_NEAR(route->bounds.left(), title->bounds.left(), 0.5f) << need << ": the route stands under its need";
+            EXPECT_GT(route->bounds.top(), title->bounds.bottom() - 0.5f) << need;
+        }
+    }
+    EXPECT_EQ(seen.size(), routes.size());
 }
 
 TEST(Guides, EverySampleIsACompiledFile) {

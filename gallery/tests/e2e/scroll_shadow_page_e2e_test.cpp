@@ -26,7 +26,12 @@ TEST_F(ScrollShadowPageProcess, TheListScrollsAndItsIdleThumbHides) {
 
     ASSERT_TRUE(send("page=Scroll Shadow\nreset=1\ntheme=light\nsection=vertical\n").acknowledged);
     EXPECT_TRUE(near(settled_pixel(thumb, background), background)) << pixel(thumb);
-    ASSERT_TRUE(send("input=move:" + point_text(list.center()) + " scroll:" + point_text(list.center()) + ",-2000\n").acknowledged);
+    // The list takes the wheel to its end and hands the rest to the page, which a wheel beside the list
+    // brings back to the top.
+    const ui::Point beside{list.right() + 60, list.center().y};
+    ASSERT_TRUE(send("input=move:" + point_text(list.center()) + " scroll:" + point_text(list.center()) + ",-2000 scroll:" +
+                     point_text(beside) + ",4000\n")
+                    .acknowledged);
     Rgb shown = pixel(thumb);
     for (int i = 0; i < 50 && near(shown, background); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

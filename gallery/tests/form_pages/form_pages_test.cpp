@@ -15,6 +15,7 @@
 #include "orvane/components/input.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/components/toast.hpp"
+#include "orvane/theme/provider.hpp"
 #include "../pages/section_sweep.hpp"
 #include "orvane/element_id.hpp"
 #include "pages/components/forms/form_pages.hpp"
@@ -583,6 +584,29 @@ TEST_F(SwitchPage, TheFormDemoBlocksUntilTheSwitchIsOnAndAKeyboardSubmitFlipsNot
     g.t.click(ui::ElementId("sw-form-submit"));
     EXPECT_EQ(outcome(), "terms=accepted");
     EXPECT_TRUE(g.t.shows_text("terms=accepted"));
+}
+
+// The form demo's switch says it blocks only once a submission finds it off: its label stays plain
+// until then, and turns to the danger colour with the reason under it after.
+TEST_F(SwitchPage, TheFormDemosLabelTurnsOnlyWhenASubmissionSaysWhy) {
+    g.filter("form integration");
+    const auto label_inks = [&] {
+        const ui::Bounds row = g.bounds("sw-form");
+        std::vector<ui::Hsla> inks;
+        for (const ui::MonochromeSprite& s : g.t.scene().monochrome_sprites())
+            if (row.contains(s.bounds.center())) inks.push_back(s.color);
+        return inks;
+    };
+    const ui::Hsla danger = orvane::ActiveTheme::colors(g.app()).danger.color;
+    std::vector<ui::Hsla> before = label_inks();
+    ASSERT_GT(before.size(), 1u);
+    before.pop_back();  // the required mark
+    for (const ui::Hsla& ink : before) EXPECT_NE(ink, danger);
+    EXPECT_FALSE(g.t.shows_text("Fill in this field."));
+    g.t.click(ui::ElementId("sw-form-submit"));
+    g.t.advance(400);
+    for (const ui::Hsla& ink : label_inks()) EXPECT_EQ(ink, danger);
+    EXPECT_TRUE(g.t.shows_text("Fill in this field."));
 }
 
 // The Switch and Slider form demos each report their own submission, never the other's.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -170,6 +171,47 @@ TEST(TextInputPages, TypingIntoAControlledFieldReachesItsEchoOnTheNextFrame) {
         // "Value: " and the text, where the search page's empty line read "Empty".
         const auto expected = page == Page::SearchField ? 6 + 3 : before + 3;
         EXPECT_EQ(echo_glyphs(), expected) << Page(page).title();
+    }
+}
+
+// In the smallest window, a readout of a 300-letter word wraps inside the specimen's card, and the field
+// and its label stay in the card too.
+TEST(TextInputPages, AReadoutOfALongWordWrapsInsideItsCardInTheSmallestWindow) {
+    std::string word;
+    for (int i = 0; i < 300; ++i) word += static_cast<char>('a' + i % 26);
+    const auto inside = [](const ui::Bounds& inner, const ui::Bounds& outer) {
+        return inner.left() >= outer.left() - 0.5f && inner.right() <= outer.right() + 0.5f;
+    };
+    for (const auto& [page, key, label] : {std::tuple{Page(Page::Input), "in-controlled", "Value:"},
+                                           std::tuple{Page(Page::TextField), "tf-controlled", "Full name"}}) {
+        SCOPED_TRACE(page.title());
+        HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), page);
+        g.t.resize({600, 400});
+        g.t.window().record_painted_text(true);
+        g.t.window().record_painted_ink(true);
+        g.filter("controlled");
+        const auto id = field(state(g, key));
+        for (int i = 0; i < 20 && g.t.bounds_of(id)->bottom() > 300; ++i) {
+            g.t.scroll({450, 250}, {0, -100});
+            g.t.draw();
+        }
+        g.t.click(id);
+        g.t.type_text(word);
+        g.t.draw();
+        const auto& texts = g.t.window().painted_texts();
+        const auto readout = std::ranges::find_if(texts, [&](const auto& p) {
+            return p.text.view().starts_with("Value: ") && p.text.view().find("klmnopqrst") != std::string_view::npos;
+        });
+        ASSERT_NE(readout, texts.end());
+        ASSERT_TRUE(readout->holder);
+        const ui::Bounds card = *readout->holder;
+        EXPECT_TRUE(inside(readout->bounds, card)) << readout->bounds.left() << "-" << readout->bounds.right()
+                                                   << " in a card " << card.left() << "-" << card.right();
+        EXPECT_GT(readout->ink.size.height, 60);  // on several lines
+        EXPECT_TRUE(inside(*g.t.bounds_of(id), card));
+        const auto named = std::ranges::find_if(texts, [&](const auto& p) { return p.text.view().starts_with(label); });
+        ASSERT_NE(named, texts.end());
+        EXPECT_TRUE(inside(named->bounds, card)) << label;
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "../pages/section_sweep.hpp"
 #include "../shell/shell_fixture.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/sheet.hpp"
 #include "orvane/element_id.hpp"
 #include "pages/specimens.hpp"
@@ -43,6 +44,12 @@ struct SheetPage : ::testing::Test {
         g.t.redraw();
     }
     void click(const std::string& id) { g.t.click(ui::ElementId(ui::SharedString(id))); }
+    // Whether the part is where the focused part recorded its bounds.
+    bool focused(const ui::ElementId& id) {
+        const auto part = g.t.bounds_of(id);
+        const auto at = orvane::util::focused_bounds(g.t.window(), g.app());
+        return part && at && *at == *part;
+    }
     HeadlessGallery g{gallery_test::env({}), orvane::Theme::light(), Page::Sheet};
 };
 
@@ -153,6 +160,34 @@ TEST_F(SheetPage, ThePickerSearchesChoosesAndRelabelsItsTrigger) {
     EXPECT_FALSE(open("sheet-professions"));
     EXPECT_TRUE(g.t.shows_text("Architect"));
     EXPECT_FALSE(g.t.shows_text("Choose profession"));
+}
+
+// Opened part way, each sheet brings its "Done" into sight when Tab lands on it below the window's edge.
+TEST_F(SheetPage, TabToDoneBringsAPartlyOpenSheetOut) {
+    const struct {
+        const char* section;
+        std::string sheet;
+    } cases[] = {
+        {"snap points", "sheet-snap"},
+        {"scrollable", "sheet-scroll"},
+        {"handle only", "sheet-handle"},
+        {"professions", "sheet-professions"},
+    };
+    const float bottom = g.t.window().viewport_size().height;
+    for (const auto& c : cases) {
+        show(c.section);
+        click(c.sheet + "-trigger");
+        settle();
+        ASSERT_TRUE(open(c.sheet)) << c.sheet;
+        const ui::ElementId done(ui::SharedString(c.sheet + "-done"));
+        ASSERT_GT(g.t.bounds_of(done)->bottom(), bottom) << c.sheet;
+        for (int i = 0; i < 8 && !focused(done); ++i) g.t.press("tab");
+        ASSERT_TRUE(focused(done)) << c.sheet;
+        settle();
+        EXPECT_LE(g.t.bounds_of(done)->bottom(), bottom) << c.sheet;
+        g.t.press("escape");
+        settle();
+    }
 }
 
 }  // namespace

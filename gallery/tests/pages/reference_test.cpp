@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -162,16 +164,34 @@ void expect_cell_text_inside_cells(gallery::Page page, float width) {
         }
         return column;
     });
-    // A row: a 1 px frame, 14 px of padding, four equal columns 12 px apart.
-    constexpr float FRAME = 1, PAD = 14, GAP = 12, SLACK = 1;
-    const float column = (width - 2 * FRAME - 2 * PAD - 3 * GAP) / 4;
+    // A row: four columns 12 px apart, each table's starting where its headings do; the frame clips
+    // what lies past the last.
+    constexpr float GAP = 12, SLACK = 1;
+    struct Columns {
+        float top;
+        std::array<float, 4> starts;
+    };
+    std::vector<Columns> tables;
+    const auto& texts = w.t.window().painted_texts();
+    for (std::size_t i = 0; i + 3 < texts.size(); ++i) {
+        const std::string_view first = texts[i].text.view();
+        if (first != "C++ owner / prop" && first != "C++ owner / part" && first != "State" &&
+            first != "v3 styling target (pinned)")
+            continue;
+        tables.push_back({texts[i].bounds.top(), {}});
+        for (std::size_t c = 0; c < 4; ++c) tables.back().starts[c] = texts[i + c].bounds.left();
+        i += 3;
+    }
+    ASSERT_GE(tables.size(), 3u);
     const auto& glyphs = w.t.scene().monochrome_sprites();
     ASSERT_GT(glyphs.size(), 500u);
     for (const auto& g : glyphs) {
-        for (int gap = 0; gap < 4; ++gap) {
-            const float left =
-                FRAME + PAD + column * static_cast<float>(gap + 1) + GAP * static_cast<float>(gap);
-            const float right = gap < 3 ? left + GAP : width;
+        const Columns* in = nullptr;
+        for (const Columns& t : tables)
+            if (t.top <= g.bounds.top() + SLACK) in = &t;
+        if (!in) continue;
+        for (std::size_t gap = 0; gap < 3; ++gap) {
+            const float right = in->starts[gap + 1], left = right - GAP;
             ASSERT_FALSE(g.bounds.right() > left + SLACK && g.bounds.left() < right - SLACK)
                 << "a glyph at x " << g.bounds.left() << ", y " << g.bounds.top() << " lies past column "
                 << gap + 1;
@@ -255,6 +275,66 @@ TEST(ReferenceTables, BackquotedCodeInACellIsDrawnAsInlineCode) {
         });
         EXPECT_EQ(chips, 1);
     }
+}
+
+// Too narrow for its words, a table keeps every word whole, its columns lined up from piece to piece,
+// and scrolls sideways: all its pieces by one offset.
+TEST(ReferenceTables, ATableTooNarrowForItsWordsKeepsThemAndScrollsSideways) {
+    const gallery::Page page(gallery::Page::ComboBox);
+    const auto& records = component_references();
+    const auto record = std::ranges::find(records, page.import_line(), &gallery::reference::ComponentReference::import_line);
+    ASSERT_NE(record, records.end());
+    const auto& rows = reference_display(static_cast<std::size_t>(record - records.begin())).props;
+    ASSERT_GT(rows.size(), TABLE_PIECE_ROWS);
+    constexpr float WIDTH = 420;
+    PageWindow w({WIDTH + 40, 16000});
+    w.t.window().record_painted_text(true);
+    gallery::control::set_section_filter(w.t.app(), "");
+    w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+        for (ReferenceSection& s : reference_sections(page.import_line(), {}, app)) {
+            if (s.title != "API Reference") continue;
+            return ui::div().w(ui::px(WIDTH)).child(s.body(app));
+        }
+        return ui::div();
+    });
+    // The painted texts in order: the four headings, then each row's cells (an empty one paints none).
+    struct Cell {
+        std::string_view text;
+        std::size_t column;
+    };
+    std::vector<Cell> cells;
+    for (const auto& row : rows)
+        for (std::size_t c = 0; c < 4; ++c)
+            if (!parse_prose(row[c]).text.empty()) cells.push_back({row[c], c});
+    const auto painted = [&] {
+        std::vector<ui::Bounds> out;
+        for (const auto& text : w.t.window().painted_texts())
+            if (!text.text.empty()) out.push_back(text.bounds);
+        return out;
+    };
+    const std::vector<ui::Bounds> before = painted();
+    ASSERT_EQ(before.size(), 4 + cells.size());
+    const ui::text::Font code{ui::SharedString(ui::text::MONO_FONT)}, prose{ui::SharedString(ui::text::UI_FONT)};
+    float right = 0;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const ui::Bounds& box = before[4 + i];
+        // A name longer than a column's share of a full-width table breaks at its joints instead.
+        const float word = std::min(prose_min_content_width(cells[i].text, cells[i].column < 2 ? code : prose, 12.5f, w.t.app()),
+                                    std::floor((PAGE_COLUMN_WIDTH - 2 - 2 * 14 - 3 * 12) / 4));
+        EXPECT_GE(box.size.width, word - 0.5f) << cells[i].text;
+        EXPECT_NEAR(box.left(), before[cells[i].column].left(), 0.01f) << cells[i].text;  // under its heading
+        right = std::max(right, box.right());
+    }
+    EXPECT_GT(right, WIDTH + 1);  // wider than the frame
+    // A sideways wheel over the first piece moves every piece alike, as far as the widest row reaches.
+    w.t.scroll({WIDTH / 2, before[0].center().y}, {-2000, 0});
+    w.t.draw();
+    const std::vector<ui::Bounds> after = painted();
+    ASSERT_EQ(after.size(), before.size());
+    const float moved = before[0].left() - after[0].left();
+    EXPECT_GT(moved, 1);
+    EXPECT_FLOAT_EQ(before.back().left() - after.back().left(), moved);
+    EXPECT_NEAR(right - moved, WIDTH - 1 - 14, 1.5f);  // the last column ends at the frame's padding
 }
 
 TEST(ReferenceTables, CellTextStaysInsideItsCellAtEveryWidth) {

@@ -238,7 +238,7 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
             if (on_change) on_change(!checked, w, app);
         });
     }
-    return with_messages(std::move(row), shown, app);
+    return with_messages(std::move(row), shown, window, app);
 }
 
 // The box: its resting colour, the background layer easing to the indeterminate fill, the accent fill
@@ -269,9 +269,7 @@ ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& foc
     fill.color.snap_if_reduced(reduced);
 
     ui::Div box = control_box(ui::div(), element_id::scoped(id, "control"), side, radius).bg(resting);
-    if (state.is_invalid && !checked && !f_.is_indeterminate) {
-        box.border(1).border_color(colors.danger.color);
-    }
+    if (state.is_invalid && !checked && !f_.is_indeterminate) box = util::blocked_outline(std::move(box), app);
     if (!f_.is_disabled) box = util::track_interaction(std::move(box), interaction);
     box.child(easing_bg_layer(id, control_bg, radius, reduced, window, app));
     if (auto layer = fill_layer(id, std::move(fill), side, radius, reduced)) box.child(std::move(*layer));
@@ -298,23 +296,38 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::CheckBox, name), state.is_selected, f_.is_indeterminate);
     if (!f_.is_disabled) row.track_focus(focus);
     if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
+    // The label and its required mark, as every field draws them; a group's options keep theirs plain.
+    // A label that is neither required nor invalid needs no row of its own: it stands where that row
+    // would, in the row's colour.
+    const bool marked = f_.is_required || shown.is_invalid;
+    const auto mark = [&](ui::AnyElement label) {
+        return std::move(row).child(
+            util::field_label(std::move(label), f_.is_required, shown.is_invalid, text_size, line_height_for(text_size), app));
+    };
+    if (marked && f_.content) return mark(f_.content(state));
+    if (marked && f_.children.size() == 1) return mark(std::move(f_.children.front()));
+    ui::Div label = marked ? ui::div().flex().flex_row().items_center() : std::move(row);
     if (f_.content) {
-        row.child(f_.content(state));
+        label.child(f_.content(state));
     } else {
-        for (ui::AnyElement& child : f_.children) row.child(std::move(child));
+        for (ui::AnyElement& child : f_.children) label.child(std::move(child));
     }
-    if (f_.is_required) row.child(required_marker(app));
-    return row;
+    if (!marked) return label;
+    return mark(std::move(label));
 }
 
 // The row above its error message, else its description, indented past the control; dimmed when
 // disabled.
-ui::AnyElement Checkbox::with_messages(ui::Div row, const Validity& shown, ui::App& app) {
+ui::AnyElement Checkbox::with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app) {
     ui::Div root = ui::div().flex().flex_col().items_start().gap(ui::px(4)).child(std::move(row));
     if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     const float indent = f_.size.control_side() + checkbox::LABEL_GAP;
-    if (shown.is_invalid && !shown.messages.empty()) {
-        root.child(ui::div().w_full().pl(ui::px(indent)).child(ErrorMessage(shown.messages.front())));
+    // Only a box with a source of messages keeps a message panel; a table's row boxes pay nothing.
+    const bool can_say_why = f_.validate || !f_.validation_errors.empty() || f_.error_message || f_.is_required;
+    std::optional<ui::AnyElement> message;
+    if (can_say_why) message = util::blocked_message(f_.id, shown, indent, window, app);
+    if (message) {
+        root.child(ui::div().w_full().child(std::move(*message)));
     } else if (f_.description) {
         root.child(ui::div().w_full().pl(ui::px(indent)).child(Description(*f_.description)));
     }
@@ -428,7 +441,13 @@ ui::AnyElement CheckboxGroup::option_box(std::size_t i, const std::shared_ptr<co
                                          const std::optional<ui::Handle<KeySet>>& own, bool invalid,
                                          bool focus_target, const ui::App& app) const {
     const CheckboxOption& option = f_.options[i];
-    ui::Div label = ui::div().flex().flex_col().gap(ui::px(4)).child(ui::Text(option.label()));
+    // The group's label says the group is invalid; its options' labels stay plain, as a radio group's do.
+    ui::Div label = ui::div()
+                        .flex()
+                        .flex_col()
+                        .gap(ui::px(4))
+                        .text_color(ActiveTheme::colors(app).foreground)
+                        .child(ui::Text(option.label()));
     if (option.description()) {
         label.child(ui::div()
                         .text_size(12)

@@ -135,6 +135,42 @@ void on_key(const Stepping& s, const ui::KeyDownEvent& event, ui::Window& window
     }
 }
 
+// What the field says when it refuses a paste that is no number.
+const ui::SharedString NOT_A_NUMBER = ui::SharedString::from_static("Enter a number.");
+
+// The text `typed` would hold with `text` pasted over its selection, as the input pastes it.
+std::string pasted_over(const InputState& typed, std::string_view text) {
+    const LibraryKey key = library_key();
+    const std::string accepted = input::accepted_text(text, typed, InputType::Text, std::nullopt, false);
+    const auto selection = typed.selection();
+    const std::size_t from = typed.byte_of(selection ? selection->start : typed.cursor(), key);
+    const std::size_t to = typed.byte_of(selection ? selection->end : typed.cursor(), key);
+    std::string out(typed.value().substr(0, from));
+    out += accepted;
+    out += typed.value().substr(to);
+    return out;
+}
+
+// Before the inner input takes a key: the text and caret an edit starts from are held, so a refused
+// edit can put them back, and a paste that would leave no number is refused with the reason.
+void before_input_key(const ui::Handle<NumberState>& state, const ui::KeyDownEvent& event, ui::Window& window,
+                      ui::App& app) {
+    const LibraryKey key = library_key();
+    const ui::Handle<InputState> input = state.read(app).input;
+    if (!state.read(app).holds(input.read(app), key)) {
+        state.update(app, [&](NumberState& n) { n.hold(input.read(app), key); });
+    }
+    const ui::Modifiers& m = event.keystroke.modifiers;
+    if (event.keystroke.key.view() != "v" || !(m.control || m.platform) || m.alt) return;
+    const auto clipboard = app.read_from_clipboard();
+    if (!clipboard || state.read(app).admits(pasted_over(input.read(app), *clipboard), key)) return;
+    window.stop_propagation();
+    state.update(app, [key](NumberState& n, ui::Context<NumberState>& cx) {
+        n.refuse_paste(key);
+        cx.notify();
+    });
+}
+
 void on_wheel(const Stepping& s, const ui::FocusHandle& focus, const ui::ScrollWheelEvent& event, ui::Window& window,
               ui::App& app) {
     if (!focus.contains_focused(window) || event.modifiers.control || event.modifiers.platform) return;
@@ -438,9 +474,16 @@ ui::AnyElement NumberField::render(ui::Window& window, ui::App& app) && {
             }
         });
     }
-    const Validity displayed =
+    Validity displayed =
         validation::display_validity(input.read(app).validation_behavior(), live, f_.is_invalid, server,
                                      state.read(app).validation_display(key).displayed(), std::nullopt);
+    if (state.read(app).paste_refused(key)) {
+        if (focused) {
+            validation::fold(displayed, Validity{{NOT_A_NUMBER}, true});
+        } else {
+            state.update(app, [key](NumberState& n) { n.forget_refused_paste(key); });
+        }
+    }
     if (f_.auto_focus) util::focus_once(window, app, slot_id("autofocus"), focus);
     const bool within = focus.contains_focused(window);
     const auto [min, max] = state.read(app).bounds(key);
@@ -483,10 +526,14 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
     if (f_.field.height) field.height(*f_.field.height);
     field.on_change([s = frame.stepping](const ui::SharedString&, ui::Window& w, ui::App& a) {
         const double before = s.state.read(a).value();
-        s.state.update(a, [](NumberState& n, ui::Context<NumberState>& cx) {
-            n.sync_from_input(cx);
+        // An edit that leaves no number to make (a letter, a second point, a minus after a digit) is
+        // undone, so the text never shows what the value is not.
+        const bool taken = s.state.update(a, [](NumberState& n, ui::Context<NumberState>& cx) {
+            const bool took = n.take_edit(cx, library_key());
             cx.notify();
+            return took;
         });
+        if (!taken) return;
         suppress_routed(s, a);
         const double now = s.state.read(a).value();
         if (!same_bits(before, now) && s.on_change) {
@@ -564,6 +611,9 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
                                 cells, window, app));
     }
     if (active) {
+        group.capture_key_down([state = frame.stepping.state](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+            before_input_key(state, e, w, a);
+        });
         group.on_key_down([s = frame.stepping](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) { on_key(s, e, w, a); });
         if (!f_.is_wheel_disabled) {
             group.on_scroll_wheel([s = frame.stepping, focus = frame.focus](const ui::ScrollWheelEvent& e, ui::Window& w,

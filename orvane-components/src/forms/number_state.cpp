@@ -29,21 +29,6 @@ std::string plain_decimal(double value) {
     return std::string(buffer, result.ptr);
 }
 
-// An optional minus, then digits with at most one point and at least one digit.
-bool is_decimal(std::string_view kept) noexcept {
-    if (!kept.empty() && kept.front() == '-') kept.remove_prefix(1);
-    bool digit = false, point = false;
-    for (const char c : kept) {
-        if (c == '.') {
-            if (point) return false;
-            point = true;
-        } else {
-            digit = true;
-        }
-    }
-    return digit;
-}
-
 // Out of a double's range: an infinity when a non-zero digit stands before the point, else a zero
 // (the parser reports both the same way and stores nothing).
 double out_of_range(std::string_view kept) noexcept {
@@ -57,10 +42,51 @@ double out_of_range(std::string_view kept) noexcept {
     return negative ? -magnitude : magnitude;
 }
 
-// Text still on its way to a number: nothing yet, or a lone minus and/or point.
-bool starts_a_number(std::string_view text) noexcept {
+enum class Reading : std::uint8_t { Number, Partial, None };
+
+struct Read {
+    Reading kind = Reading::None;
+    double value = 0;
+};
+
+// One number among what a format writes around it: digits with at most one point, a minus only
+// before the first of them, and between them only signs, separators and spaces, never a letter or
+// another digit the format does not write itself (`letters`). Text with no digit yet (empty, a lone
+// sign or point, only the format's signs) is on its way to a number.
+Read read_number(std::string_view text, std::u32string_view letters) {
     text = ui::text::trim_white_space(text);
-    return text.empty() || text == "-" || text == "." || text == "-.";
+    const bool accounting = text.size() >= 2 && text.front() == '(' && text.back() == ')';
+    std::string kept;
+    bool digit = false, point = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const ui::text::Decoded d = ui::text::decode_utf8(text, i);
+        i += d.length;
+        const char32_t ch = d.ch;
+        char keep = 0;
+        if (ch >= U'0' && ch <= U'9') {
+            digit = true;
+            keep = static_cast<char>(ch);
+        } else if (ch == U'.') {
+            if (point) return {};
+            point = true;
+            keep = '.';
+        } else if (ch == U'-') {
+            if (!kept.empty()) return {};
+            keep = '-';
+        } else if (input::is_word(ch) && letters.find(ch) == std::u32string_view::npos) {
+            return {};
+        }
+        if (keep) kept.push_back(keep);
+    }
+    if (!digit) return {Reading::Partial, 0};
+    double value = 0;
+    const auto result = std::from_chars(kept.data(), kept.data() + kept.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = out_of_range(kept);
+    } else if (result.ec != std::errc() || result.ptr != kept.data() + kept.size()) {
+        return {};
+    }
+    return {Reading::Number, accounting ? -value : value};
 }
 
 }  // namespace
@@ -75,23 +101,8 @@ std::string format_number(double value) {
 }
 
 std::optional<double> parse_number(std::string_view text) {
-    // Every Unicode white space, so "(12)" with a no-break space after it is still in accounting form.
-    text = ui::text::trim_white_space(text);
-    if (text.empty()) return std::nullopt;
-    const bool accounting = text.size() >= 2 && text.front() == '(' && text.back() == ')';
-    std::string kept;
-    for (const char c : text) {
-        if ((c >= '0' && c <= '9') || c == '.' || (c == '-' && kept.empty())) kept.push_back(c);
-    }
-    if (!is_decimal(kept)) return std::nullopt;
-    double value = 0;
-    const auto result = std::from_chars(kept.data(), kept.data() + kept.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        value = out_of_range(kept);
-    } else if (result.ec != std::errc() || result.ptr != kept.data() + kept.size()) {
-        return std::nullopt;
-    }
-    return accounting ? -value : value;
+    const Read read = read_number(text, {});
+    return read.kind == Reading::Number ? std::optional(read.value) : std::nullopt;
 }
 
 double round_to_step_precision(double value, double step) {
@@ -131,12 +142,17 @@ double NumberState::clamp(double value) const noexcept {
 }
 
 void NumberState::rewrite_text(ui::App& app) {
-    const std::string text = display_text();
-    input.update(app, [&](InputState& s) { s.set_value(text); });
+    std::string text = display_text();
+    input.update(app, [&](InputState& s) {
+        s.set_value(text);
+        held_cursor_ = held_anchor_ = s.cursor();
+    });
+    held_text_ = std::move(text);
 }
 
 void NumberState::set_value(double value, ui::App& app) {
     value_ = clamp(value);
+    paste_refused_ = false;
     rewrite_text(app);
 }
 
@@ -148,6 +164,17 @@ std::string NumberState::display_text() const {
 void NumberState::set_format(std::optional<NumberFormat> format, ui::App& app) {
     if (format == format_) return;
     format_ = std::move(format);
+    // The letters the format writes itself (a unit's name, a currency's code) are part of its text.
+    format_letters_.clear();
+    if (format_) {
+        const std::string sample = format_->format(-1234567.5) + format_->format(1234567.5);
+        for (std::size_t i = 0; i < sample.size();) {
+            const ui::text::Decoded d = ui::text::decode_utf8(sample, i);
+            i += d.length;
+            if (input::is_word(d.ch) && !(d.ch >= U'0' && d.ch <= U'9') && format_letters_.find(d.ch) == std::u32string::npos)
+                format_letters_.push_back(d.ch);
+        }
+    }
     rewrite_text(app);
 }
 
@@ -160,15 +187,78 @@ void NumberState::set_range(double min, double max) noexcept {
 void NumberState::set_step(double step) noexcept { step_ = std::isfinite(step) && step > 0 ? step : 1.0; }
 
 void NumberState::sync_from_input(ui::App& app) {
-    const std::string text(input.read(app).value());
-    if (const auto read = parse_number(text)) {
+    const Read read = read_number(input.read(app).value(), format_letters_);
+    if (read.kind == Reading::Number) {
         // Held as typed: a number past the bounds is refused with the reason, never changed into another.
-        value_ = std::clamp(*read, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-    } else if (starts_a_number(text)) {
+        value_ = std::clamp(read.value, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    } else if (read.kind == Reading::Partial) {
         value_ = std::numeric_limits<double>::quiet_NaN();
     } else {
         rewrite_text(app);
     }
+}
+
+bool NumberState::admits(std::string_view text, LibraryKey) const {
+    return read_number(text, format_letters_).kind != Reading::None;
+}
+
+void NumberState::hold(const InputState& typed, LibraryKey) {
+    held_text_.assign(typed.value());
+    held_cursor_ = typed.cursor();
+    held_anchor_ = typed.anchor().value_or(typed.cursor());
+}
+
+bool NumberState::holds(const InputState& typed, LibraryKey) const noexcept {
+    return held_text_ == typed.value() && held_cursor_ == typed.cursor() &&
+           held_anchor_ == typed.anchor().value_or(typed.cursor());
+}
+
+bool NumberState::take_edit(ui::App& app, LibraryKey key) {
+    const std::string_view typed = input.read(app).value();
+    if (!admits(typed, key)) {
+        // What the edit put in place of the held text's middle, filtered char by char: each stays
+        // only while the text can still make a number, as if typed one at a time.
+        std::size_t head = 0;
+        while (head < typed.size() && head < held_text_.size() && typed[head] == held_text_[head]) ++head;
+        const auto inside_a_char = [&](std::size_t at) {
+            return at < typed.size() && (static_cast<unsigned char>(typed[at]) & 0xC0) == 0x80;
+        };
+        while (head > 0 && inside_a_char(head)) --head;
+        std::size_t tail = 0;
+        while (tail < typed.size() - head && tail < held_text_.size() - head &&
+               typed[typed.size() - 1 - tail] == held_text_[held_text_.size() - 1 - tail])
+            ++tail;
+        while (tail > 0 && inside_a_char(typed.size() - tail)) --tail;
+        const std::string_view inserted = typed.substr(head, typed.size() - head - tail);
+        const std::string_view after = typed.substr(typed.size() - tail);
+        std::string kept(typed.substr(0, head));
+        std::string trial;
+        for (std::size_t i = 0; i < inserted.size();) {
+            const std::size_t length = ui::text::decode_utf8(inserted, i).length;
+            trial.assign(kept).append(inserted.substr(i, length)).append(after);
+            if (admits(trial, key)) kept.append(inserted.substr(i, length));
+            i += length;
+        }
+        const std::size_t caret = ui::text::char_count(kept);
+        trial.assign(kept).append(after);
+        // An edit none of whose chars can stay is undone whole, its selection back too.
+        const bool nothing_kept = kept.size() == head;
+        input.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
+            if (nothing_kept) {
+                s.set_value(held_text_);
+                s.select(held_anchor_, held_cursor_);
+            } else {
+                s.set_value(trial);
+                s.move_to(caret, false);
+            }
+            cx.notify();
+        });
+        if (nothing_kept || trial == held_text_) return false;
+    }
+    paste_refused_ = false;
+    sync_from_input(app);
+    hold(input.read(app), key);
+    return true;
 }
 
 void NumberState::set_component_range(std::optional<double> min, std::optional<double> max, LibraryKey) noexcept {

@@ -346,7 +346,7 @@ ui::Div RadioGroup::option_control(std::size_t i, const ui::ElementId& row_id, c
                           .bg(chrome.fill)
                           .border(frame.layout.field_border_width)
                           .border_color(chrome.border);
-    if (state.is_invalid) control.border(1).border_color(colors.danger.color);
+    if (state.is_invalid) control = util::blocked_outline(std::move(control), app);
     if (f_.indicator) {
         control.child(f_.indicator(f_.options[i].label(), state));
     } else if (state.is_selected) {

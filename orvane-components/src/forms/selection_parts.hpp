@@ -1,6 +1,7 @@
 #pragma once
 // The pieces the selection controls (checkbox, radio group, switch) and field labels build alike.
 
+#include "foundation/blocked_look.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
@@ -35,22 +36,11 @@ namespace orvane {
         .flex_shrink_0();
 }
 
-// The "*" after the label of a required field.
-[[nodiscard]] inline ui::Div required_marker(const ui::App& app) {
-    return ui::div().text_color(ActiveTheme::colors(app).danger.color).child(ui::Text("*"));
-}
-
-// What a field's label draws: the label, in the danger colour when invalid, and the required marker
-// close after it. A field that shows its label every frame builds this row itself rather than a Label
-// part around it; a control beside its label (a switch) hands its own label element and type size.
+// A field's label and its required mark, as every field draws them (`util::field_label`); a control
+// beside its label (a checkbox, a switch) hands its own label element and type size.
 [[nodiscard]] inline ui::Div label_row(ui::AnyElement label, bool required, bool invalid, float text_size,
                                        float line_height, const ui::App& app) {
-    const ThemeColors& colors = ActiveTheme::colors(app);
-    ui::Div row = control_row(ui::div(), 2, text_size, line_height)
-                      .text_color(invalid ? colors.danger.color : colors.foreground)
-                      .child(std::move(label));
-    if (required) row.child(required_marker(app));
-    return row;
+    return util::field_label(std::move(label), required, invalid, text_size, line_height, app);
 }
 [[nodiscard]] inline ui::Div label_row(ui::SharedString text, bool required, bool invalid, const ui::App& app) {
     return label_row(ui::Text(std::move(text)), required, invalid, 14, 20, app);

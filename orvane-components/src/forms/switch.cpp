@@ -318,6 +318,11 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
                              .flex_shrink_0()
                              .child(thumb_colors.render(std::move(thumb)));
     track.child(thumb_frame.render(std::move(thumb_slot), g.travel));
+    // The track clips and holds its size, so its invalid outline lies over it, inside its edge.
+    if (shown.is_invalid) {
+        track.child(util::round_sx_corners(
+            util::blocked_outline(ui::div().absolute().inset(ui::px(0)).rounded(g.track_radius), app), corners));
+    }
     ui::Div control = ring_carrier(std::move(track), focus, enabled, f_.control_scale, f_.size, g.track_radius, corners,
                                    window, app);
 
@@ -381,11 +386,7 @@ ui::AnyElement Switch::with_messages(ui::Div row, const Validity& shown, ui::Win
     if (f_.description) {
         root.child(ui::div().pl(ui::px(indent)).child(Description(*f_.description)));
     }
-    std::optional<ui::SharedString> message;
-    if (shown.is_invalid && !shown.messages.empty()) message = shown.messages.front();
-    if (auto panel = anim::field_error_panel(f_.id, std::move(message), window, app)) {
-        root.child(ui::div().pl(ui::px(indent)).child(std::move(*panel)));
-    }
+    if (auto message = util::blocked_message(f_.id, shown, indent, window, app)) root.child(std::move(*message));
     return util::apply_sx(std::move(root), sx_slot());
 }
 

@@ -1,9 +1,17 @@
 #include "orvane/components/focus.hpp"
 
+#include <span>
+
+#include "foundation/overlay_places.hpp"
+#include "foundation/trigger_stop.hpp"
+
+#include "orvane/components/a11y.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/overlay.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/metrics.hpp"
 #include "ui/window.hpp"
 
 namespace orvane::util {
@@ -124,6 +132,12 @@ void drop_subscription(const ui::Handle<std::optional<ui::Subscription>>& slot, 
     });
 }
 
+// Whether the focus left for a menu opened with the popup (one open flag for both) by a press in it:
+// the popup stays, as a press there is no outside press for it either.
+bool pressed_into_twin(std::uint64_t armed_in, const ui::Window& window, ui::App& app) {
+    return inside_overlay_opened_in(armed_in, window.mouse_position(), window, app);
+}
+
 }  // namespace
 
 void FocusLeave::consume(ui::App& app) const {
@@ -142,14 +156,20 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
     auto state = window.keyed_state<CloseOnBlurState>(element_id::scoped(base, "close-on-blur-state"),
                                                       [] { return CloseOnBlurState{}; });
     FocusLeave watch(subscription, state, scope);
+    // The frame the watch was armed in: the popup opened then, and so did any menu sharing its open flag.
+    auto armed_slot =
+        window.keyed_state<std::uint64_t>(element_id::scoped(base, "close-on-blur-armed-in"), [] { return std::uint64_t{0}; });
 
     if (!armed) {
         if (state.read(app).seen_inside) state.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
         if (subscription.read(app)) subscription.update(app, [](auto& sub) { sub.reset(); });
+        if (armed_slot.read(app) != 0) armed_slot.update(app, [](std::uint64_t& f) { f = 0; });
         return watch;
     }
+    if (armed_slot.read(app) == 0) armed_slot.update(app, [&](std::uint64_t& f) { f = window.frame_count(); });
+    const std::uint64_t armed_in = armed_slot.read(app);
     if (!subscription.read(app)) {
-        auto handler = [weak_state = state.downgrade(), weak_sub = subscription.downgrade(), on_leave](
+        auto handler = [weak_state = state.downgrade(), weak_sub = subscription.downgrade(), on_leave, armed_in](
                            ui::Window& w, ui::App& app) {
             const auto s = weak_state.upgrade();
             const auto sub = weak_sub.upgrade();
@@ -157,6 +177,7 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
             if (sub) drop_subscription(*sub, w, app);  // the next armed frame subscribes again
             if (!s->read(app).seen_inside) return;
             s->update(app, [](CloseOnBlurState& st) { st.seen_inside = false; });
+            if (pressed_into_twin(armed_in, w, app)) return;
             on_leave(w, app);
         };
         auto sub = window.on_focus_out(scope, std::move(handler));
@@ -167,7 +188,7 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
     } else if (state.read(app).seen_inside && focused_is_tab_stop(window)) {
         state.update(app, [](CloseOnBlurState& s) { s.seen_inside = false; });
         drop_subscription(subscription, window, app);
-        on_leave(window, app);
+        if (!pressed_into_twin(armed_in, window, app)) on_leave(window, app);
     }
     return watch;
 }
@@ -219,6 +240,28 @@ ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
         // Stepping past the scope's last stop comes back to its first (and the reverse).
         w.move_focus({.forward = !e.keystroke.modifiers.shift, .within = handle.id()});
     });
+}
+
+// ---- overlay triggers
+
+void trigger_stop(ui::Div& wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,
+                  std::optional<bool> expanded, const ui::Window& window, const ui::App& app) {
+    // In place: the wrapper of every tip of a page comes through here each frame.
+    wrapper.relative().on_children_prepainted([handle](std::span<const ui::Bounds>, ui::Window& w, ui::App&) {
+        (void)handle.tab_stop(!w.holds_tab_stop(handle));
+    });
+    // Read from the last frame's decision: the trigger's parts keep their stops from frame to frame.
+    if (handle.is_tab_stop() && (name || expanded)) {
+        name_a11y(wrapper, a11y::Role::Button, a11y::Name::maybe(std::move(name)));
+        if (expanded) wrapper.accessibility().expanded = *expanded;
+    }
+    if (shows_focus_ring(handle.is_focused(window), app)) wrapper.child(focus_ring_overlay(soft_radius(app), true, app));
+}
+
+void focus_trigger(const ui::FocusHandle& handle, ui::Window& window) {
+    handle.focus(window);
+    if (handle.is_tab_stop()) return;
+    (void)window.move_focus(ui::TabRule{.forward = true, .wrap = false, .within = handle.id(), .outside = {}});
 }
 
 }  // namespace orvane::util

@@ -1,8 +1,11 @@
 #include "orvane/components/overlay.hpp"
 
+#include "foundation/overlay_places.hpp"
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <optional>
 
 #include "ui/style.hpp"
 #include "ui/window.hpp"
@@ -156,6 +159,95 @@ bool is_topmost_overlay(const OverlayToken& token, ui::App& app) {
     if (r.window != token.window || r.phase != OverlayPhase::Open) return false;
     const auto top = highest(app, token.window, [](const Snapshot&) { return true; });
     return top && *top == *reg;
+}
+
+namespace {
+
+// Where one open overlay's panel was placed, for the open period its order names.
+struct PanelPlace {
+    ui::EntityId registration;
+    std::uint64_t window = 0;
+    std::uint64_t order = 0;
+    std::uint64_t opened_in = 0;  // the frame of its first placement in the period
+    std::uint64_t placed_in = 0;
+    ui::Bounds panel;
+};
+struct OverlayPlaces {
+    std::vector<PanelPlace> places;
+};
+
+// The last frame the window built; while it builds one, its renders still read the last one's places.
+std::uint64_t last_built(const ui::Window& window) { return window.frame_count() - (window.is_drawing() ? 1 : 0); }
+
+bool listed_open(const OverlayStack& stack, ui::EntityId id) {
+    return std::any_of(stack.entries.begin(), stack.entries.end(), [&](const auto& weak) { return weak.entity_id() == id; });
+}
+
+// The places of overlays of `window` that are open and were drawn in its last frame.
+template <class F>
+bool any_current_place(const ui::Window& window, ui::App& app, F accepts) {
+    if (!app.has_global<OverlayPlaces>()) return false;
+    const OverlayStack& stack = pruned_stack(app);
+    const std::uint64_t last = last_built(window);
+    for (const PanelPlace& p : app.global<OverlayPlaces>().places)
+        if (p.window == window.id() && p.placed_in >= last && listed_open(stack, p.registration) && accepts(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+void place_overlay_panel(const OverlayToken& token, ui::Bounds bounds, const ui::Window& window, ui::App& app) {
+    const auto reg = token.registration.upgrade();
+    if (!reg) return;
+    const Snapshot r = peek(*reg, app);
+    if (r.phase != OverlayPhase::Open) return;
+    const ui::EntityId id = reg->entity_id();
+    const std::uint64_t frame = window.frame_count();
+    auto& places = app.default_global<OverlayPlaces>().places;
+    auto it = std::find_if(places.begin(), places.end(), [&](const PanelPlace& p) { return p.registration == id; });
+    if (it == places.end()) {
+        const OverlayStack& stack = pruned_stack(app);
+        std::erase_if(places, [&](const PanelPlace& p) { return !listed_open(stack, p.registration); });
+        it = places.insert(places.end(), PanelPlace{id, r.window, r.order, frame, frame, bounds});
+    } else if (it->order != r.order) {
+        *it = PanelPlace{id, r.window, r.order, frame, frame, bounds};
+    }
+    it->placed_in = frame;
+    it->panel = bounds;
+}
+
+bool inside_other_overlay(const OverlayToken& token, ui::Point position, const ui::Window& window, ui::App& app) {
+    const auto self = token.registration.upgrade();
+    if (!self || !app.has_global<OverlayPlaces>()) return false;
+    const ui::EntityId id = self->entity_id();
+    const auto& places = app.global<OverlayPlaces>().places;
+    const auto own = std::find_if(places.begin(), places.end(), [&](const PanelPlace& p) { return p.registration == id; });
+    if (own == places.end() || own->placed_in < last_built(window)) return false;
+    const std::uint64_t opened_in = own->opened_in;
+    return any_current_place(window, app, [&](const PanelPlace& p) {
+        return p.registration != id && p.opened_in == opened_in && p.panel.contains(position);
+    });
+}
+
+bool opened_with_topmost(const OverlayToken& token, const ui::Window& window, ui::App& app) {
+    const auto self = token.registration.upgrade();
+    if (!self || !app.has_global<OverlayPlaces>()) return false;
+    const auto top = highest(app, token.window, [](const Snapshot&) { return true; });
+    if (!top) return false;
+    const auto& places = app.global<OverlayPlaces>().places;
+    const auto place = [&](ui::EntityId id) {
+        return std::find_if(places.begin(), places.end(), [&](const PanelPlace& p) { return p.registration == id; });
+    };
+    const auto own = place(self->entity_id());
+    const auto above = place(top->entity_id());
+    const std::uint64_t last = last_built(window);
+    return own != places.end() && above != places.end() && own->placed_in >= last && above->placed_in >= last &&
+           own->opened_in == above->opened_in && peek(*self, app).phase == OverlayPhase::Open;
+}
+
+bool inside_overlay_opened_in(std::uint64_t frame, ui::Point position, const ui::Window& window, ui::App& app) {
+    return any_current_place(window, app,
+                             [&](const PanelPlace& p) { return p.opened_in == frame && p.panel.contains(position); });
 }
 
 void capture_escape(const OverlayToken& token, EscapeHandler handler, ui::App& app) {

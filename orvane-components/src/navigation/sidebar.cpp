@@ -361,11 +361,12 @@ ui::AnyElement Sidebar::entry(std::size_t group, std::size_t index, const Frame&
         row = util::record_focus_bounds(std::move(row), frame.shared->focus, window, app);
     }
     if (!frame.collapsed) return row;
-    return Tooltip(item.label)
-        .id(keyed(f_.id, "tip", item.key))
-        .placement(TooltipPlacement::Right)
-        .delay(0)
-        .child(std::move(row))
+    // The rows are one stop, the sidebar's: a row's tip adds none.
+    return tooltip_detail::without_own_stop(Tooltip(item.label)
+                                                .id(keyed(f_.id, "tip", item.key))
+                                                .placement(TooltipPlacement::Right)
+                                                .delay(0)
+                                                .child(std::move(row)))
         .render(window, app);
 }
 

@@ -182,6 +182,7 @@ ui::AnyElement AlertDialog::render(ui::Window& window, ui::App& app) && {
         panel.child(actions_row().children(std::move(f_.footer)));
     }
     modal::pin_close_triggers(panel, triggers);
+    panel = modal::ring_while_holding_focus(std::move(panel), *frame, false, window, app);
     if (f_.is_dismissible && close && !frame->exiting) panel = modal::dismiss_on_outside_press(std::move(panel), frame->token, close);
 
     ZoomBox zoom = ZoomBox::panel(INSET, radius).with_padding_x(INSET);

@@ -1,6 +1,9 @@
 #include "orvane/components/dialog.hpp"
 
+#include "foundation/trigger_stop.hpp"
+
 #include "orvane/components/close_button.hpp"
+#include "orvane/components/interaction.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
 #include "ui/window.hpp"
@@ -45,6 +48,18 @@ void CloseTriggerPart::prepaint(ui::Bounds bounds, ui::Window& window, ui::App& 
 
 void CloseTriggerPart::paint(ui::Bounds, ui::Window& window, ui::App& app) {
     inner_.paint(window, app);
+}
+
+// ------------------------------------------------------------------------------------------ open triggers
+
+ui::AnyElement DialogTrigger::render(ui::Window& window, ui::App& app) && {
+    const ui::FocusHandle focus = util::focus_slot(window, f_.id, "focus", false).read(app);
+    ui::Div wrapper = util::cursor_interactive(ui::div().id(f_.id).flex().track_focus(focus), app);
+    // The framework's click: a press and release on the trigger, or Enter or Space released on it.
+    if (f_.on_press) wrapper.on_click(std::move(f_.on_press));
+    for (ui::AnyElement& child : f_.children) wrapper.child(std::move(child));
+    util::trigger_stop(wrapper, focus, std::move(f_.label), std::nullopt, window, app);
+    return ui::AnyElement(std::move(wrapper));
 }
 
 // ------------------------------------------------------------------------------------------ focus return

@@ -4,6 +4,7 @@
 
 #include "orvane/components/dismiss.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/modal.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
@@ -60,6 +61,13 @@ ui::Div heading(const ui::SharedString& title) {
 
 void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers) {
     for (ui::AnyElement& t : triggers) panel.child(ui::div().absolute().top(ui::px(16)).right(ui::px(16)).child(std::move(t)));
+}
+
+ui::Div ring_while_holding_focus(ui::Div panel, const DialogFrame& frame, bool fills_window,
+                                 const ui::Window& window, const ui::App& app) {
+    const bool show = util::shows_focus_ring(frame.focus.is_focused(window), app);
+    if (fills_window) return show ? std::move(panel).child(util::inset_focus_ring(app)) : std::move(panel);
+    return util::ring_painted_body(std::move(panel), show, true, std::nullopt, app);
 }
 
 ui::Div dismiss_on_outside_press(ui::Div panel, const OverlayToken& token, const OnClose& dismiss) {

@@ -56,6 +56,12 @@ struct DialogFrame {
 
 // Each trigger in its own wrapper, 16 px from the panel's top and right edges.
 void pin_close_triggers(ui::Div& panel, std::vector<ui::AnyElement>& triggers);
+// The dialog takes the focus on its own handle when it opens, and holds it until Tab reaches a control
+// inside: meanwhile the panel wears the ring, so a dialog opened from the keyboard shows where the
+// focus is. Painted as the panel's shadow, after its own, so the panel's clip leaves it whole; a panel
+// that fills the window, which has no outside to show, wears it inside its edge.
+[[nodiscard]] ui::Div ring_while_holding_focus(ui::Div panel, const DialogFrame& frame, bool fills_window,
+                                               const ui::Window& window, const ui::App& app);
 // A press outside the panel reports `Backdrop` through `dismiss`.
 [[nodiscard]] ui::Div dismiss_on_outside_press(ui::Div panel, const OverlayToken& token, const OnClose& dismiss);
 

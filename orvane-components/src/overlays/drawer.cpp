@@ -333,6 +333,7 @@ ui::AnyElement Drawer::render(ui::Window& window, ui::App& app) && {
     if (!f_.footer.empty()) panel.child(footer(std::move(f_.footer), has_header || has_body, start));
     if (handles_last) panel.children(std::move(handles));
     modal::pin_close_triggers(panel, triggers);
+    panel = modal::ring_while_holding_focus(std::move(panel), *frame, false, window, app);
     panel = anchor(std::move(panel), placement, offset, viewport);
     if (f_.is_dismissible && !frame->exiting && dismiss) panel = modal::dismiss_on_outside_press(std::move(panel), frame->token, dismiss);
 

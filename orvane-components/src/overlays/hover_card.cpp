@@ -1,6 +1,7 @@
 #include "orvane/components/hover_card.hpp"
 
 #include "foundation/builder_setter.hpp"
+#include "foundation/trigger_stop.hpp"
 
 #include <chrono>
 #include <memory>
@@ -176,6 +177,8 @@ ui::AnyElement HoverCard::render(ui::Window& window, ui::App& app) && {
                 w.stop_propagation();
             });
     wrapper = util::dismiss_on_escape_with_token(std::move(wrapper), token, dismiss);
+    // A card over a picture or a name opens from the keyboard too: the wrapper is then the stop.
+    util::trigger_stop(wrapper, wrap_focus, std::nullopt, std::nullopt, window, app);
     if (phase == OverlayPhase::Closed) return wrapper;
 
     const ThemeColors& colors = ActiveTheme::colors(app);

@@ -202,6 +202,7 @@ ui::AnyElement Modal::render(ui::Window& window, ui::App& app) && {
         panel.child(body(std::move(f_.body), id, has_header, f_.scroll == ModalScroll::Inside, g.body_budget, colors));
     if (!f_.footer.empty()) panel.child(footer(std::move(f_.footer), has_header || has_body));
     modal::pin_close_triggers(panel, triggers);
+    panel = modal::ring_while_holding_focus(std::move(panel), *frame, f_.size == ModalSize::Full, window, app);
     if (f_.is_dismissible && !frame->exiting && dismiss) panel = modal::dismiss_on_outside_press(std::move(panel), frame->token, dismiss);
 
     ZoomBox zoom;

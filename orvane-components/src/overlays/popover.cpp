@@ -1,6 +1,7 @@
 #include "orvane/components/popover.hpp"
 
 #include "foundation/builder_setter.hpp"
+#include "foundation/trigger_stop.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -167,25 +168,14 @@ ui::AnyElement Popover::render(ui::Window& window, ui::App& app) && {
 
     const auto state = std::make_shared<const OpenState>(OpenState{open, open_slot, f_.on_open_change});
     ui::Div trigger = util::cursor_interactive(
-        ui::div().id(element_id::scoped(id, "trigger")).relative().flex().track_focus(trigger_focus), app);
-    // A trigger holding no control of its own (an avatar and a name) would leave the popover out of
-    // reach of the keyboard: its wrapper is then the stop, with the ring. Decided once the trigger's
-    // parts are laid out, before this frame's tab order is read.
-    trigger.on_children_prepainted([trigger_focus](std::span<const ui::Bounds>, ui::Window& w, ui::App&) {
-        (void)trigger_focus.tab_stop(!w.holds_tab_stop(trigger_focus));
-    });
+        ui::div().id(element_id::scoped(id, "trigger")).flex().track_focus(trigger_focus), app);
     // A controlled popover without a callback ignores its trigger.
     if (f_.on_open_change || open_slot)
         trigger = with_toggle(std::move(trigger), state, latch, trigger_focus);
     trigger.child(std::move(f_.trigger));
     // As its own stop, the wrapper is the button that opens the panel, named like the panel.
-    if (trigger_focus.is_tab_stop()) {
-        trigger = a11y_expanded(a11y_named(std::move(trigger), a11y::Role::Button,
-                                           a11y::Name::maybe(f_.aria_label ? f_.aria_label : f_.title)),
-                                open);
-    }
-    trigger = util::ring_overlay_if_focused(std::move(trigger), trigger_focus, true, util::soft_radius(app), {},
-                                            window, app);
+    util::trigger_stop(trigger, trigger_focus, f_.aria_label ? f_.aria_label : f_.title, open,
+                                 window, app);
 
     ui::Div root = ui::div()
                        .relative()

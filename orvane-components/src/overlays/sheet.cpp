@@ -157,6 +157,13 @@ struct Drag {
     float velocity = 0;  // of the last move, pixels per millisecond, positive toward opening
 };
 
+// Where the focused part inside the sheet was last looked at: its focus and its place in the panel.
+struct SeenFocus {
+    ui::FocusId id = 0;
+    ui::Bounds at;
+    friend bool operator==(const SeenFocus&, const SeenFocus&) = default;
+};
+
 // The "position" slot: where the sheet rests or is going, and the transition that takes it there.
 struct Position {
     float rest = 0;  // during a drag, the dragged extent
@@ -168,6 +175,7 @@ struct Position {
     double started_at = 0;
     // The extent the last frame drew; written by the render without notifying.
     std::shared_ptr<float> painted = std::make_shared<float>(0.0f);
+    std::optional<SeenFocus> seen;  // none while the focus is on the sheet itself or outside it
 };
 
 bool is_vertical(DrawerPlacement placement) noexcept {
@@ -328,6 +336,70 @@ ui::AnyElement drag_layer(DragWiring wiring) {
     return modal::drag_capture_layer(
         [shared](const ui::MouseMoveEvent& e, ui::Window&, ui::App& app) { follow_move(*shared, e, app); },
         [shared](const ui::MouseUpEvent&, ui::Window& window, ui::App& app) { release_drag(*shared, window, app); });
+}
+
+// ---- a focused part beyond the window's edge
+
+// How far `target`, with room for its ring, lies beyond the window edge the sheet comes out of.
+float beyond_edge(DrawerPlacement placement, ui::Bounds target, ui::Size viewport) noexcept {
+    const ui::Bounds room = target.inset(-ui::Window::FOCUS_REVEAL_MARGIN);
+    switch (placement) {
+        case DrawerPlacement::Bottom: return room.bottom() - viewport.height;
+        case DrawerPlacement::Top: return -room.top();
+        case DrawerPlacement::Left: return -room.left();
+        case DrawerPlacement::Right: return room.right() - viewport.width;
+    }
+    return 0;
+}
+
+// The nearest resting position that shows `needed`, else the full extent (the list's last entry).
+float position_showing(std::span<const float> snaps, float needed) noexcept {
+    std::optional<float> best;
+    for (const float v : snaps)
+        if (v >= needed - 0.5f && (!best || v < *best)) best = v;
+    return best ? *best : snaps.empty() ? needed : snaps.back();
+}
+
+struct FocusReveal {
+    ui::Handle<Position> slot;
+    ui::FocusHandle sheet_focus;
+    OverlayToken token;
+    DrawerPlacement placement = DrawerPlacement::Bottom;
+};
+
+// Laid over the panel after every part in it, so that its prepaint finds where the focused part
+// inside stands this frame. When the focus, or a list's cursor, moves to a part beyond the window's
+// edge, the sheet comes out to the nearest resting position that shows it (a body at a partial
+// position clips instead of scrolling). A part that stays put while the sheet is dragged away from it
+// is left where it is.
+ui::AnyElement focus_reveal_probe(FocusReveal reveal) {
+    auto prepaint = [r = std::move(reveal)](ui::Bounds panel, ui::Window& window, ui::App& app) {
+        std::optional<SeenFocus> seen;
+        std::optional<ui::Bounds> target;
+        const std::optional<ui::FocusId> focused = window.focused_id();
+        if (focused && *focused != r.sheet_focus.id() && r.sheet_focus.contains_focused(window) &&
+            util::is_topmost_overlay(r.token, app)) {
+            target = util::focused_bounds(window, app);
+            if (!target) target = window.focused_bounds();
+            if (target) seen = SeenFocus{*focused, target->offset(ui::Point{} - panel.origin)};
+        }
+        const Position& p = r.slot.read(app);
+        if (p.drag || p.seen == seen) return;
+        const float needed = *p.painted + (target ? beyond_edge(r.placement, *target, window.viewport_size()) : 0.0f);
+        const bool beyond = target && needed > *p.painted + 0.5f && needed > p.rest + 0.5f;
+        const double now = app.now_ms();
+        r.slot.update(app, [&](Position& q, ui::Context<Position>& cx) {
+            q.seen = seen;
+            const float to = beyond ? position_showing(q.points, needed) : q.rest;
+            if (to <= q.rest + 0.5f) return;  // already there or on its way
+            q.from = *q.painted;
+            q.rest = to;
+            q.started_at = now;
+            ++q.generation;
+            cx.notify();
+        });
+    };
+    return ui::AnyElement(ui::canvas(std::move(prepaint), [](ui::Bounds, ui::Window&, ui::App&) {}).absolute().inset(ui::px(0)));
 }
 
 // ---- the parts
@@ -589,9 +661,13 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     fill_panel(panel, handle_row(id, std::move(grip), open ? std::optional(position) : std::nullopt, f_.placement),
                SheetState{expanded, visible.extent}, open, dismiss);
 
+    if (open && e.has_snap_points) panel.child(focus_reveal_probe({position, focus, token, f_.placement}));
+
+    const modal::DialogFrame frame{token, focus, !open};
     panel = size_and_place(std::move(panel), f_.placement, f_.is_detached, e.has_snap_points || !open, e.full,
                            visible.extent, viewport);
     panel = util::apply_sx(std::move(panel), sx_slot());
+    panel = modal::ring_while_holding_focus(std::move(panel), frame, false, window, app);
     if (open && f_.is_dismissible) panel = modal::dismiss_on_outside_press(std::move(panel), token, dismiss);
 
     ui::Div overlay = ui::div().absolute().inset(ui::px(0));
@@ -602,7 +678,6 @@ ui::AnyElement Sheet::render(ui::Window& window, ui::App& app) && {
     overlay.child(backdrop_layer(id, f_.backdrop, f_.is_nested, sheet::backdrop_fade(e.snaps, visible.extent, e.full), colors));
     overlay.child(std::move(panel));
 
-    const modal::DialogFrame frame{token, focus, !open};
     const OnClose keyboard = open && f_.is_dismissible ? dismiss : OnClose{};
     const util::Sx no_sx;
     return ui::AnyElement(std::move(root).child(modal::finish_overlay(std::move(overlay), frame, keyboard, no_sx, window)));

@@ -68,16 +68,19 @@ namespace {
 enum class FadeEdge : bool { Start, End };
 
 // The flex box that scrolls along the axis and clips the rest; restricted to its own axis, so the
-// other axis goes on to the scrollers around it.
+// other axis goes on to the scrollers around it. With the painted bar it keeps the bar's strip along
+// its trailing edge free, so the thumb never covers the content's last letters.
 ui::Div scroll_container(const ui::ElementId& id, const ui::ScrollHandle& scroll, bool horizontal, float gap,
-                         bool fill_axis, std::optional<float> max_h, std::optional<float> max_w) {
+                         bool fill_axis, std::optional<float> max_h, std::optional<float> max_w, bool bar) {
     ui::Div box = ui::div().id(id).track_scroll(scroll).flex().gap(ui::px(gap));
     if (horizontal) {
         box.flex_row().overflow_x_scroll().overflow_y_hidden();
         if (fill_axis) box.w_full().min_w(ui::px(0));
+        if (bar) box.pb(ui::px(scrollbar::DEFAULT_THICKNESS));
     } else {
         box.flex_col().overflow_y_scroll().overflow_x_hidden();
         if (fill_axis) box.h_full().min_h(ui::px(0));
+        if (bar) box.pr(ui::px(scrollbar::DEFAULT_THICKNESS));
     }
     if (max_h) box.max_h(ui::px(*max_h));
     if (max_w) box.max_w(ui::px(*max_w));
@@ -181,7 +184,8 @@ ui::AnyElement ScrollShadow::render(ui::Window& window, ui::App& app) && {
     });
 
     ui::Div root = ui::div().relative().child(
-        scroll_container(f_.id, scroll, horizontal, f_.gap, f_.fill_axis, f_.max_h, f_.max_w).children(std::move(f_.children)));
+        scroll_container(f_.id, scroll, horizontal, f_.gap, f_.fill_axis, f_.max_h, f_.max_w, !f_.hide_scroll_bar)
+            .children(std::move(f_.children)));
     std::optional<Scrollbar> bar;
     if (!f_.hide_scroll_bar) bar.emplace(Scrollbar(element_id::scoped(f_.id, "scrollbar"), scroll).orientation(f_.orientation));
 

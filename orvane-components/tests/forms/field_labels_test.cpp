@@ -1,5 +1,6 @@
 // Every field control with a label, required and blocking a form's submission: its label wears the
-// danger colour and its required mark stands where every other field's does.
+// danger colour and its required mark stands where every other field's does. The choice controls
+// show it alike: label, mark, their box's danger outline and the message, and nothing before.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "orvane/components/checkbox.hpp"
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/combo_box.hpp"
 #include "orvane/components/date_picker.hpp"
@@ -16,6 +18,7 @@
 #include "orvane/components/form.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/number_field.hpp"
+#include "orvane/components/radio_group.hpp"
 #include "orvane/components/select.hpp"
 #include "orvane/components/switch.hpp"
 #include "orvane/components/time_field.hpp"
@@ -138,6 +141,82 @@ TEST_F(FieldLabels, ABlockedFieldsLabelTurnsAndItsRequiredMarkStandsAlikeInEvery
         ASSERT_GE(painted.size(), 4u) << c.name;  // "Due" and "*"
         for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(painted[i].color, colors().danger.color) << c.name << " glyph " << i;
         EXPECT_FLOAT_EQ(painted[3].bounds.left() - painted[0].bounds.left(), mark_offset) << c.name;
+    }
+}
+
+// A required choice control left empty, before and after a submission it blocks: plain until then,
+// and after it the label and mark in the danger colour with the mark where every field's stands, the
+// box outlined in the danger colour and the message under it.
+TEST_F(FieldLabels, ABlockedChoiceLooksAlikeInEveryChoiceControl) {
+    using element_id::indexed;
+    using element_id::scoped;
+    struct Choice {
+        const char* name;
+        std::function<std::pair<ui::AnyElement, FormField>()> build;
+        ui::ElementId box;  // the control drawn with the danger outline
+    };
+    const std::vector<Choice> cases = {
+        {"checkbox",
+         [] {
+             Checkbox box = Checkbox("c").label("Due").name("f").is_required(true);
+             FormField field = *box.form_field();
+             return std::pair{ui::AnyElement(std::move(box)), std::move(field)};
+         },
+         scoped("c", "control")},
+        {"switch",
+         [] {
+             Switch toggle = Switch("s").label("Due").name("f").is_required(true);
+             FormField field = *toggle.form_field();
+             return std::pair{ui::AnyElement(std::move(toggle)), std::move(field)};
+         },
+         scoped("s", "control")},
+        {"radio group",
+         [] {
+             RadioGroup group = RadioGroup("r", {"Thin", "Deep"}).label("Due").name("f").is_required(true);
+             FormField field = *group.form_field();
+             return std::pair{ui::AnyElement(std::move(group)), std::move(field)};
+         },
+         scoped(indexed("r", "opt", 0), "control")},
+        {"checkbox group",
+         [] {
+             CheckboxGroup group =
+                 CheckboxGroup("g", {{"a", "Alpha"}, {"b", "Beta"}}).label("Due").name("f").is_required(true);
+             FormField field = *group.form_field();
+             return std::pair{ui::AnyElement(std::move(group)), std::move(field)};
+         },
+         scoped(indexed("g", "opt", 0), "control")},
+    };
+    const auto outlined = [&](const ui::ElementId& id) {
+        for (const ui::Quad& q : quads_over(id))
+            if (q.border_widths.top == 1 && q.border_color == colors().danger.color) return true;
+        return false;
+    };
+    show([] { return Label("Due").is_required(true); });
+    const float mark_offset = glyphs().at(3).bounds.left() - glyphs().at(0).bounds.left();
+    for (const Choice& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormHandler submit;
+        show([&]() -> ui::AnyElement {
+            auto [control, field] = c.build();
+            Form form = Form().field(std::move(field));
+            submit = form.submit_handler();
+            return std::move(form).child(std::move(control));
+        });
+        t.advance(400);
+        ASSERT_GE(glyphs().size(), 4u);
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(glyphs()[i].color, colors().foreground) << "before, glyph " << i;
+        EXPECT_FALSE(outlined(c.box));
+        EXPECT_FALSE(t.shows_text("Fill in this field."));
+
+        submit(t.window(), app);
+        t.draw();
+        t.advance(400);
+        const std::vector<ui::MonochromeSprite> painted = glyphs();
+        ASSERT_GE(painted.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(painted[i].color, colors().danger.color) << "glyph " << i;
+        EXPECT_FLOAT_EQ(painted[3].bounds.left() - painted[0].bounds.left(), mark_offset);
+        EXPECT_TRUE(outlined(c.box));
+        EXPECT_TRUE(t.shows_text("Fill in this field."));
     }
 }
 

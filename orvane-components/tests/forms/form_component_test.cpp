@@ -433,15 +433,16 @@ TEST_F(Forms, TheWiredButtonsSubmitBlockAndReset) {
 
 // An empty required select, checkbox group or radio group, or a required checkbox or switch left off,
 // blocks a submission and shows why: each in its message line (the select, which has none, only in
-// its danger border; the checkbox also in its box's). A pick settles it.
+// its danger border; the checkbox and the switch also in their box's). A pick settles it.
 TEST_F(Forms, AnEmptyRequiredChoiceBlocksTheSubmissionAndShowsWhy) {
     using orvane::element_id::indexed;
     using orvane::element_id::scoped;
     const ui::ElementId trigger = scoped("size", "trigger");
     const auto danger_border = [&](const std::optional<ui::ElementId>& part) {
         if (!part) return false;
-        const auto quads = quads_over(*part);
-        return !quads.empty() && quads.front().border_color == colors().danger.color;
+        for (const ui::Quad& q : quads_over(*part))
+            if (q.border_widths.top > 0 && q.border_color == colors().danger.color) return true;
+        return false;
     };
     struct Case {
         std::string_view name;
@@ -453,7 +454,7 @@ TEST_F(Forms, AnEmptyRequiredChoiceBlocksTheSubmissionAndShowsWhy) {
         {"toppings", {indexed("toppings", "opt", 0)}, std::nullopt, true},
         {"crust", {indexed("crust", "opt", 0)}, std::nullopt, true},
         {"terms", {"terms"}, scoped("terms", "control"), true},
-        {"alerts", {"alerts"}, std::nullopt, true},  // a switch's track has no invalid look of its own
+        {"alerts", {"alerts"}, scoped("alerts", "control"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,10 +55,12 @@ TEST(NumberText, ParseNumber) {
         {"(€12.00)", -12},  // accounting form
         {"(-12)", 12},      // its kept minus and the parentheses cancel out
         {"42%", 42},
-        {"1,5", 15},  // the lenient reading: separators are dropped
-        {"1e3", 13},
-        {"5-", 5},
+        {"1,5", 15},  // separators are dropped
+        {"1e3", std::nullopt},  // a letter, or a minus after a digit, is no part of a number
+        {"5-", std::nullopt},
+        {"12abc-3.5e9", std::nullopt},
         {"$-5", -5},
+        {"+5", 5},
         {"  5.  ", 5},
         {"(12)\u00A0", -12},  // any white space is trimmed: still accounting form
         {"\u2003(12)\u3000", -12},
@@ -412,11 +414,11 @@ TEST_F(NumberFields, LeavingTheFieldRewritesTextThatReadsDifferentlyFromTheValue
     show([this] { return NumberField(state).max_value(100).on_change(record); });
     focus_field();
     t.press("ctrl-a");
-    t.type_text("1e3");
-    EXPECT_EQ(value(), 13);
-    EXPECT_EQ(text(), "1e3");  // typing leaves the text alone
+    t.type_text("12.50");
+    EXPECT_EQ(value(), 12.5);
+    EXPECT_EQ(text(), "12.50");  // typing leaves the text alone
     blur();
-    EXPECT_EQ(text(), "13");
+    EXPECT_EQ(text(), "12.5");
     focus_field();
     t.press("ctrl-a");
     t.type_text("0150");
@@ -425,6 +427,81 @@ TEST_F(NumberFields, LeavingTheFieldRewritesTextThatReadsDifferentlyFromTheValue
     EXPECT_EQ(text(), "150");
     EXPECT_EQ(value(), 150);
     EXPECT_EQ(message(), "Enter 100 or less.");
+}
+
+// The field takes only what can make a number as it is typed: a letter, a second point or a minus
+// after a digit is dropped where it is typed, so the text always reads as the value it holds, before
+// and after focus leaves. An edit none of whose chars can stay leaves the text and its selection.
+TEST_F(NumberFields, TypingKeepsOnlyWhatCanMakeANumber) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        double held;
+    } cases[] = {
+        {"12abc-3.5e9", "123.59", 123.59},
+        {"1e3", "13", 13},
+        {"5-", "5", 5},
+        {"-2.5.1", "-2.51", -2.51},
+        {"abc", "1024", 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        state = app.make<NumberState>(app, 1024.0);
+        show([this] { return NumberField(state).label("Width"); });
+        focus_field();
+        t.press("ctrl-a");
+        t.type_text(c.typed);
+        EXPECT_EQ(text(), c.shown);
+        EXPECT_EQ(value(), c.held);
+        blur();
+        EXPECT_EQ(text(), c.shown);
+        EXPECT_EQ(value(), c.held);
+        EXPECT_EQ(message(), std::nullopt);
+    }
+    // Typed one key at a time into a field showing its value, the same: the refused key changes nothing.
+    state = app.make<NumberState>(app, 12.0);
+    show([this] { return NumberField(state).label("Width"); });
+    focus_field();
+    t.press("end");
+    t.type_text("x");
+    EXPECT_EQ(text(), "12");
+    t.type_text(".");
+    t.type_text("-");
+    t.type_text("5");
+    EXPECT_EQ(text(), "12.5");
+    EXPECT_EQ(value(), 12.5);
+}
+
+// A paste that would leave no number is refused whole: the text and value stay, and the field says
+// why in its message line and its danger colours until the next edit; a paste of a number goes in.
+TEST_F(NumberFields, APasteThatIsNoNumberIsRefusedWithTheReason) {
+    state = app.make<NumberState>(app, 1024.0);
+    show([this] { return NumberField(state).label("Width").on_change(record); });
+    const auto label_is_danger = [&] {
+        const auto& glyphs = t.scene().monochrome_sprites();
+        return !glyphs.empty() && glyphs.front().color == colors().danger.color;
+    };
+    focus_field();
+    EXPECT_FALSE(label_is_danger());
+    app.write_to_clipboard("12abc-3.5e9");
+    t.press("ctrl-a");
+    t.press("ctrl-v");
+    t.draw();
+    EXPECT_EQ(text(), "1024");
+    EXPECT_EQ(value(), 1024);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(message(), "Enter a number.");
+    t.advance(400);
+    EXPECT_TRUE(label_is_danger());
+    app.write_to_clipboard("$1,500");
+    t.press("ctrl-a");
+    t.press("ctrl-v");
+    t.draw();
+    EXPECT_EQ(value(), 1500);
+    EXPECT_EQ(changes, (std::vector<double>{1500}));
+    EXPECT_EQ(message(), std::nullopt);
+    t.advance(400);
+    EXPECT_FALSE(label_is_danger());
 }
 
 // A number outside the bounds stays as typed, minus included, and the field says why on blur, Enter or

@@ -7,6 +7,7 @@
 #include "harness.hpp"
 #include "orvane/components/virtual_list.hpp"
 #include "ui/element.hpp"
+#include "ui/wheel.hpp"
 
 namespace {
 
@@ -26,6 +27,10 @@ struct VirtualLists : orvane_test::ComponentTest {
                     return ui::AnyElement(ui::div().id(row_id(ix)).h(ui::px(h)));
                 }).height(height));
         });
+    }
+    // Turns the mouse wheel over the list by that many notches (negative towards the end).
+    void turn_wheel(float notches) {
+        t.send(ui::ScrollWheelInput{t.bounds_of("list")->center(), ui::wheel_notches({0, notches}), {}});
     }
     // Whether the row lies wholly inside the list's viewport in the last frame.
     bool fully_shown(std::size_t ix) {
@@ -113,6 +118,33 @@ TEST_F(VirtualLists, TheWheelScrollsTheList) {
     t.scroll(t.bounds_of("list")->center(), {0, -45});
     EXPECT_EQ(handle.list_state().logical_scroll_top(), (ui::ListOffset{2, 5}));
     EXPECT_FALSE(handle.is_scrolled_to_top());
+}
+
+TEST_F(VirtualLists, NotchesOfTheWheelLandOnTheRowsTheyReach) {
+    // A notch is 60 px: three uniform rows, or three of the variable list's until its 60 px row.
+    struct Case {
+        float notches;
+        std::size_t uniform_top, variable_top;
+    } cases[] = {{1, 3, 3}, {4, 12, 10}, {7, 21, 19}};
+    for (const auto& c : cases) {
+        for (const VirtualListHandle& handle : {VirtualListHandle::uniform(100), VirtualListHandle::with_overdraw(100, 40)}) {
+            SCOPED_TRACE(::testing::Message() << c.notches << " notches, " << (handle.is_uniform() ? "uniform" : "variable"));
+            show_list(handle);
+            turn_wheel(-c.notches);
+            const std::size_t top = handle.is_uniform() ? c.uniform_top : c.variable_top;
+            EXPECT_TRUE(fully_shown(top));
+            EXPECT_FALSE(fully_shown(top - 1));
+        }
+    }
+    // Turned past the end, the list shows its last row; a notch back shows three rows more above.
+    const VirtualListHandle handle = VirtualListHandle::uniform(100);
+    show_list(handle);
+    turn_wheel(-40);
+    EXPECT_TRUE(handle.is_scrolled_to_end());
+    EXPECT_TRUE(fully_shown(95));
+    turn_wheel(1);
+    EXPECT_TRUE(fully_shown(92));
+    EXPECT_FALSE(fully_shown(91));
 }
 
 using VirtualListsDeathTest = VirtualLists;

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "harness.hpp"
 #include "orvane/components/alert_dialog.hpp"
@@ -46,6 +47,31 @@ struct DialogKeyboard : orvane_test::ComponentTest, ::testing::WithParamInterfac
         return ui::AnyElement();
     }
 
+    // Whether the panel wears a ring: the frame with the focus-visible flag on paints something just
+    // beyond the panel's edge that the same frame with the flag off does not.
+    [[nodiscard]] bool panel_ring() {
+        constexpr float REACH = 12;  // a ring's gap and glow
+        const auto panel = t.bounds_of(orvane::element_id::scoped(ui::ElementId("dlg"), "dialog"));
+        if (!panel) return false;
+        const bool was = orvane::util::focus_visible(app);
+        const auto frame_with = [&](bool visible) {
+            orvane::util::set_focus_visible(visible, app);
+            (void)t.redraw();
+            return t.scene();
+        };
+        const ui::Scene without = frame_with(false);
+        const ui::Scene with = frame_with(true);
+        orvane::util::set_focus_visible(was, app);
+        (void)t.redraw();
+        // The panel clips what its controls paint: only its own ring reaches beyond its edge.
+        for (const ui::Bounds& changed : ui::changed_areas(without, with)) {
+            const bool inside = changed.left() >= panel->left() && changed.right() <= panel->right() &&
+                                changed.top() >= panel->top() && changed.bottom() <= panel->bottom();
+            if (changed.intersects(panel->inset(-REACH)) && !inside) return true;
+        }
+        return false;
+    }
+
     void show_page() {
         show([this] {
             return ui::div()
@@ -72,6 +98,29 @@ TEST_P(DialogKeyboard, EveryStopOfTheTabCycleWearsARing) {
             EXPECT_TRUE(ring_at_focus()) << where;
             EXPECT_FALSE(focused("Open") || focused("Before") || focused("After")) << where << ": left the dialog";
         }
+    }
+}
+
+// Opened by Enter, the dialog holds the focus on its own handle, no stop, until the first Tab: its
+// panel wears the ring meanwhile. Tab then goes round the controls inside as it did.
+TEST_P(DialogKeyboard, OpenedByEnterThePanelShowsTheFocusUntilTheFirstTab) {
+    std::vector<std::string> cycle;  // from the first Tab on, the first stop again last
+    switch (GetParam()) {
+        case Kind::Modal:
+        case Kind::Drawer: cycle = {"Inner", "Close", "Inner"}; break;
+        case Kind::AlertDialog: cycle = {"Cancel", "Confirm", "Cancel"}; break;
+        case Kind::Sheet: cycle = {"Inner", "Done", "Inner"}; break;
+    }
+    show_page();
+    tab_to("Open");
+    t.press("enter");
+    t.advance(700);
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(panel_ring());
+    for (const std::string& stop : cycle) {
+        t.press("tab");
+        EXPECT_TRUE(focused(stop)) << stop;
+        EXPECT_FALSE(panel_ring()) << stop;
     }
 }
 

@@ -25,8 +25,9 @@
 
 namespace {
 
-ORVANE_ENUM(Kind, Popover, PopoverWithoutControls, PopoverWithPlainTrigger, CommandPalette, HoverCard, Dropdown,
-            Select, ComboBox, Autocomplete, BareAutocomplete, DatePicker, DateRangePicker, ColorPicker);
+ORVANE_ENUM(Kind, Popover, PopoverWithoutControls, PopoverWithPlainTrigger, CommandPalette, HoverCard,
+            HoverCardWithPlainTrigger, Dropdown, DropdownWithPlainTrigger, Select, ComboBox, Autocomplete,
+            BareAutocomplete, DatePicker, DateRangePicker, ColorPicker);
 
 std::vector<orvane::PickerItem> fruit() { return {{"apple", "Apple"}, {"banana", "Banana"}, {"cherry", "Cherry"}}; }
 
@@ -58,8 +59,15 @@ struct OverlayKeyboard : orvane_test::ComponentTest, ::testing::WithParamInterfa
                 return orvane::HoverCard("card").label("Profile")
                     .content([](ui::Window&, ui::App&) { return ui::AnyElement(Button("inner").label("Inner")); })
                     .child(Button("open").label("Open"));
+            case Kind::HoverCardWithPlainTrigger:
+                return orvane::HoverCard("card").label("Profile")
+                    .content([](ui::Window&, ui::App&) { return ui::AnyElement(Button("inner").label("Inner")); })
+                    .child(ui::div().w(ui::px(120)).h(ui::px(32)).child(ui::Text("Lena")));
             case Kind::Dropdown:
                 return orvane::Dropdown::uncontrolled("menu", Button("open").label("Open"),
+                                                      {orvane::MenuItem("a", "Alpha"), orvane::MenuItem("b", "Beta")});
+            case Kind::DropdownWithPlainTrigger:
+                return orvane::Dropdown::uncontrolled("menu", ui::div().w(ui::px(32)).h(ui::px(32)),
                                                       {orvane::MenuItem("a", "Alpha"), orvane::MenuItem("b", "Beta")});
             case Kind::Select: return orvane::Select("select", fruit()).label("Open");
             case Kind::ComboBox: return orvane::ComboBox(text, fruit()).label("Open");
@@ -80,7 +88,9 @@ TEST_P(OverlayKeyboard, EveryStopOnTheWayThroughWearsARing) {
     if (kind() != Kind::CommandPalette) {
         tab_to("Before");
         t.press("tab");
-        if (kind() != Kind::HoverCard) t.press(kind() == Kind::ComboBox ? "down" : "enter");
+        // A hover card opens on the focus alone.
+        if (kind() != Kind::HoverCard && kind() != Kind::HoverCardWithPlainTrigger)
+            t.press(kind() == Kind::ComboBox ? "down" : "enter");
         t.advance(400);
     }
     ASSERT_FALSE(focused("Before") || focused("After")) << "nothing opened";

@@ -129,6 +129,7 @@ struct Sheets : orvane_test::ComponentTest {
     bool dismissible = true;
     bool with_nested = false;
     bool tall_body = false;
+    bool mid_stop = false;  // a button in the body, past the first snap point
     bool owner_ignores = false;
     std::vector<SheetSnapPoint> snaps{200, SheetSnapPoint::fraction(0.5f)};
     std::vector<std::string> log;
@@ -156,6 +157,7 @@ struct Sheets : orvane_test::ComponentTest {
                           });
             if (controlled) s = std::move(s).is_open(*controlled);
             if (tall_body) s = std::move(s).child(ui::div().id("tall").h(ui::px(2000)));
+            if (mid_stop) s = std::move(s).child(ui::div().h(ui::px(150))).child(orvane::Button("s-mid").label("Mid"));
             if (with_nested)
                 s = std::move(s).nested_child(
                     Sheet("inner").title("Inner").trigger(orvane::Button("inner-trigger").label("Open inner")));
@@ -336,6 +338,46 @@ TEST_F(Sheets, AControlClickedInsideKeepsTheFocusAndTabStaysInside) {
         EXPECT_FALSE(part_focused("before"));
         EXPECT_FALSE(part_focused("after"));
     }
+}
+
+// A stop the keyboard reaches beyond the window's edge brings the sheet out to the nearest resting
+// position that shows it; the sheet dragged back down stays where it is let go.
+TEST_F(Sheets, AStopTabbedToBeyondTheEdgeBringsTheSheetOut) {
+    const struct {
+        const char* stop;
+        const char* id;
+        float rests_at;
+    } cases[] = {
+        {"Mid", "s-mid", 400},     // in the body past the first position: half the extent shows it
+        {"Done", "s-done", 800},   // at the panel's foot: only the full extent does
+    };
+    mid_stop = true;
+    show_sheet();
+    open_by_trigger();
+    ASSERT_FLOAT_EQ(shown(), 200);
+    const auto in_sight = [&](const char* id) {
+        const auto at = t.bounds_of(ui::ElementId(std::string_view(id)));
+        return at && at->top() >= panel()->top() && at->bottom() <= 800;
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(in_sight(c.id)) << c.stop;
+        t.press("tab");
+        ASSERT_TRUE(focused(c.stop)) << c.stop;
+        t.advance(orvane::SHEET_RELEASE_MS);
+        EXPECT_FLOAT_EQ(shown(), c.rests_at) << c.stop;
+        EXPECT_TRUE(in_sight(c.id)) << c.stop;
+    }
+    drag_handle(580, 1000);
+    t.advance(orvane::SHEET_RELEASE_MS);
+    EXPECT_FLOAT_EQ(shown(), 200);
+    EXPECT_TRUE(focused("Done"));
+    // Opened again, the same stop brings it out again.
+    t.press("escape");
+    t.advance(orvane::SHEET_RELEASE_MS);
+    open_by_trigger();
+    t.press("tab");
+    t.advance(orvane::SHEET_RELEASE_MS);
+    EXPECT_FLOAT_EQ(shown(), 400);
 }
 
 TEST_F(Sheets, AFieldInsideTakesClicksAndTyping) {

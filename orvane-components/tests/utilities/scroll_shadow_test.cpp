@@ -158,4 +158,35 @@ TEST_F(ScrollShadows, AHorizontalShadowIgnoresTheVerticalWheelAndScrollsWithShif
     EXPECT_TRUE(fades("fade-start"));
 }
 
+TEST_F(ScrollShadows, ThePaintedBarKeepsAStripBesideTheContentSoItsThumbCoversNothing) {
+    const ui::ElementId bar = orvane::element_id::scoped("ss", "scrollbar");
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        for (const bool hidden : {false, true}) {
+            show([horizontal, hidden] {
+                ScrollShadow shadow = ScrollShadow("ss").hide_scroll_bar(hidden);
+                if (horizontal) shadow = std::move(shadow).orientation(Orientation::Horizontal).max_w(200);
+                for (int i = 0; i < 6; ++i)
+                    shadow.child(ui::div().id(ui::ElementId("item", static_cast<std::uint64_t>(i))).w(ui::px(90)).h(ui::px(60)).flex_shrink_0());
+                return std::move(shadow).max_h(120);
+            });
+            const auto item = t.bounds_of(ui::ElementId("item", 0));
+            const auto box = t.bounds_of("ss");
+            ASSERT_TRUE(item && box);
+            if (hidden) {
+                // No bar, no strip: the box ends where its content does.
+                EXPECT_EQ(horizontal ? box->bottom() : box->right(), horizontal ? item->bottom() : item->right());
+                continue;
+            }
+            const auto strip = t.bounds_of(bar);
+            ASSERT_TRUE(strip);
+            if (horizontal) {
+                EXPECT_LE(item->bottom(), strip->top());
+            } else {
+                EXPECT_LE(item->right(), strip->left());
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -60,6 +60,7 @@ struct FocusState {
     FocusId id = 0;
     bool tab_stop = true;
     int tab_index = 0;
+    bool has_caret = false;
     // The prepaint pass and element that last tracked it: a second element tracking it in the same
     // pass is an id clash (two components given one id share their keyed focus).
     std::uint64_t tracked_pass = 0;
@@ -87,7 +88,14 @@ public:
         state_->tab_index = index;
         return *this;
     }
+    // The element reports a caret while it holds the focus (Window::report_caret): a focus reveal
+    // that cannot show the whole element then waits for the frame that knows where the caret is.
+    FocusHandle with_caret(bool caret) const {
+        state_->has_caret = caret;
+        return *this;
+    }
     [[nodiscard]] bool is_tab_stop() const noexcept { return state_ && state_->tab_stop; }
+    [[nodiscard]] bool has_caret() const noexcept { return state_ && state_->has_caret; }
     [[nodiscard]] int get_tab_index() const noexcept { return state_ ? state_->tab_index : 0; }
 
     void focus(Window& window) const;

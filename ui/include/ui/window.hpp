@@ -520,6 +520,12 @@ public:
     }
     // Room kept beside a focused element scrolled into view, for the focus ring drawn around it.
     static constexpr float FOCUS_REVEAL_MARGIN = 4;
+    // The caret of the element tracking `focus` (window coordinates), reported while it holds the
+    // focus; other reports are ignored. A focus reveal shows the caret along an axis where the whole
+    // element does not fit, and whenever `position` differs from the last one reported (the caret
+    // moved or the text around it changed) the caret alone is scrolled into view, by the least amount.
+    // Nothing else reveals it again: a view scrolled away from a resting caret stays where it is.
+    void report_caret(const FocusHandle& focus, Bounds caret, std::uint64_t position);
     // Inside an invisible subtree: no hitboxes, no focus stops.
     void push_inert() noexcept { ++inert_depth_; }
     void pop_inert() noexcept { --inert_depth_; }
@@ -576,10 +582,11 @@ private:
     // Goes on with a step a list handed on (after prepaint).
     void finish_tab_past();
     // Scrolls the focused element into view after a focus change that was not the pointer's, through
-    // every scroll container around it, innermost first; true when something scrolled. `last_frame`
-    // takes its place from the frame before (at the start of a frame, so the frame that shows the
-    // focus shows it scrolled to), else from this frame's prepaint.
-    bool reveal_focused(bool last_frame);
+    // every scroll container around it, innermost first, or its caret after the caret moved; true
+    // when something scrolled. `last_frame` takes its place from the frame before (at the start of a
+    // frame, so the frame that shows the focus shows it scrolled to), else from this frame's prepaint.
+    // `to_caret` is set when the caret this frame reported took part.
+    bool reveal_focused(bool last_frame, bool* to_caret = nullptr);
     void update_cursor();
     // Tells the platform where the focused text selection is, for the candidate window, and drops
     // the platform's composition when the focused handler no longer holds it.
@@ -747,6 +754,17 @@ private:
     std::shared_ptr<detail::RowTab> tab_past_;
     // The focus moved other than by the pointer: it is scrolled into view at the next prepaint.
     bool reveal_focus_ = false;
+    // The focused element's caret this frame, and the last position it reported (with the focus it
+    // had): a new position asks for the caret to be revealed after this prepaint.
+    struct Caret {
+        FocusId focus = 0;
+        Bounds bounds;
+        std::uint32_t scroller = NO_SCROLLER;
+    };
+    std::optional<Caret> caret_;
+    FocusId caret_focus_ = 0;
+    std::uint64_t caret_position_ = 0;
+    bool reveal_caret_ = false;
     bool pointer_dispatch_ = false;
     struct HoverRecord {
         HitboxId hitbox;

@@ -54,6 +54,11 @@ void EditableText::prepaint(Bounds bounds, Window& window, App& app) {
     const Point origin = text_.bounds().origin;
     if (selection_) place_highlight(*laid, origin);
     if (!caret_.empty()) place_caret(*laid, origin, window, app);
+    if (reported_) {
+        const Point at = laid->position_for_index(reported_->byte);
+        window.report_caret(reported_->focus, Bounds{{origin.x + at.x, origin.y + at.y}, {1, laid->line_height}},
+                            reported_->position);
+    }
 }
 
 // The selected clusters of each row, merged where they touch on screen: a row of one direction

@@ -186,18 +186,7 @@ layout::MeasureOutput TextLeaf::measure(void* self, const layout::MeasureInput& 
     auto& t = *static_cast<TextLeaf*>(self);
     // Like an empty text node, empty text makes no line box.
     if (t.text_.empty()) return {{std::isnan(input.known_width) ? 0.0f : input.known_width, 0}, layout::UNKNOWN};
-    text::WrapOptions options;
-    options.line_height = t.line_height_;
-    options.align = t.align_;
-    if (t.wrap_) {
-        options.width = text::wrap_width(input);
-        // Words stay whole for min-content unless they may break anywhere: under break-word a breakable
-        // word never makes its box narrower.
-        const bool min_content =
-            std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
-        options.overflow_wrap = min_content && t.overflow_wrap_ != OverflowWrap::Anywhere ? OverflowWrap::Normal
-                                                                                         : t.overflow_wrap_;
-    }
+    const text::WrapOptions options = text::measure_wrap(input, t.wrap_, t.overflow_wrap_, t.line_height_, t.align_);
     const auto laid = t.system_->layout(t.text_.view(), t.runs_, t.font_size_, options, t.content_hash_);
     std::size_t lines = laid->lines.size();
     if (t.line_clamp_ && *t.line_clamp_ > 0) lines = std::min<std::size_t>(lines, *t.line_clamp_);

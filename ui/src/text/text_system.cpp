@@ -795,12 +795,22 @@ std::optional<float> wrap_width(const layout::MeasureInput& input) noexcept {
     return std::nullopt;
 }
 
-layout::MeasureOutput TextSystem::measure(std::string_view text, std::span<const FontRun> runs, float font_size,
-                                          float line_height, bool wrap, const layout::MeasureInput& input) {
+WrapOptions measure_wrap(const layout::MeasureInput& input, bool wrap, OverflowWrap overflow_wrap, float line_height,
+                         TextAlign align) noexcept {
     WrapOptions options;
     options.line_height = line_height;
-    if (wrap) options.width = wrap_width(input);
-    const auto laid = layout(text, runs, font_size, options);
+    options.align = align;
+    if (!wrap) return options;
+    options.width = wrap_width(input);
+    const bool min_content = std::isnan(input.known_width) && input.available_width.kind == layout::AvailableKind::MinContent;
+    options.overflow_wrap = min_content && overflow_wrap != OverflowWrap::Anywhere ? OverflowWrap::Normal : overflow_wrap;
+    return options;
+}
+
+layout::MeasureOutput TextSystem::measure(std::string_view text, std::span<const FontRun> runs, float font_size,
+                                          float line_height, bool wrap, const layout::MeasureInput& input,
+                                          OverflowWrap overflow_wrap) {
+    const auto laid = layout(text, runs, font_size, measure_wrap(input, wrap, overflow_wrap, line_height));
     layout::MeasureOutput out;
     out.size.width = std::isnan(input.known_width) ? laid->width : input.known_width;
     out.size.height = laid->height();

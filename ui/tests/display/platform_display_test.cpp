@@ -230,11 +230,12 @@ TEST(SdlPlatform, EventsReachTheWindowAsFrameworkInput) {
     EXPECT_TRUE(page.keystroke.modifiers.control);
     EXPECT_TRUE(page.is_held);
     EXPECT_EQ(page.keystroke.key_char, std::nullopt);
-    // Wheel away from the user scrolls content down (positive); to the right, content moves left.
+    // Wheel away from the user scrolls content down (positive); to the right, content moves left; a
+    // notch is three lines.
     const auto& wheel = std::get<ScrollWheelInput>(seen[9]);
     EXPECT_EQ(wheel.position, (Point{40, 50}));
     EXPECT_EQ(wheel.delta.unit, ScrollDelta::Unit::Lines);
-    EXPECT_EQ(wheel.delta.delta, (Point{-2, 1}));
+    EXPECT_EQ(wheel.delta.delta, (Point{-6, 3}));
 }
 
 TEST(SdlPlatform, FramesRunOnlyWhenAskedFor) {

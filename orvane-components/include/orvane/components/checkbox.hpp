@@ -165,7 +165,7 @@ private:
                                   ui::App& app) const;
     [[nodiscard]] ui::Div checkbox_row(ui::Div control, const CheckboxState& state, const ui::FocusHandle& focus,
                                        const Validity& shown, ui::App& app);
-    [[nodiscard]] ui::AnyElement with_messages(ui::Div row, const Validity& shown, ui::App& app);
+    [[nodiscard]] ui::AnyElement with_messages(ui::Div row, const Validity& shown, ui::Window& window, ui::App& app);
 };
 
 // One option of a checkbox group.

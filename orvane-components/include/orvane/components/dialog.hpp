@@ -83,6 +83,44 @@ public:
     }
 };
 
+// Any element as the trigger of a dialog its owner opens: a press on it, or Enter or Space while it
+// holds the focus, calls `on_press`, which sets the owner's open flag. Unless the element holds a stop
+// of its own (a button), the trigger is the stop, a button called `label`, with the ring; the dialog
+// gives the focus back to it when it closes.
+class [[nodiscard]] DialogTrigger {
+public:
+    explicit DialogTrigger(ui::ElementId id) { f_.id = std::move(id); }
+    DialogTrigger&& on_press(ui::Listener<ui::ClickEvent> handler) && {
+        f_.on_press = std::move(handler);
+        return std::move(*this);
+    }
+    // The accessible name, where the element inside gives none.
+    DialogTrigger&& label(ui::SharedString name) && {
+        f_.label = std::move(name);
+        return std::move(*this);
+    }
+    template <class T>
+        requires ui::IntoElement<T>
+    DialogTrigger&& child(T&& element) && {
+        f_.children.emplace_back(std::forward<T>(element));
+        return std::move(*this);
+    }
+    ui::AnyElement render(ui::Window& window, ui::App& app) &&;
+
+private:
+    struct Fields {
+        ui::ElementId id;
+        ui::Listener<ui::ClickEvent> on_press;
+        std::optional<ui::SharedString> label;
+        std::vector<ui::AnyElement> children;
+    };
+    Fields f_;
+};
+
+using ModalTrigger = DialogTrigger;
+using AlertDialogTrigger = DialogTrigger;
+using DrawerTrigger = DialogTrigger;
+
 namespace dialog_kind {
 struct Modal;
 struct AlertDialog;

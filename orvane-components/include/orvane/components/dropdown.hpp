@@ -3,8 +3,9 @@
 // of `MenuItem` with section labels, separators, icons, descriptions, shortcut keycaps, selection
 // marks and submenus, walked with the keyboard through the list core's cursor and type-ahead. It
 // takes the focus when it opens, reports activations and selections, and closes itself only through
-// its host's `on_dismiss` (refocus false after a keyboard pick: the framework activates the focused
-// element on key release, so handing the focus back inside the key-down would reopen the menu).
+// its host's `on_dismiss` (refocus false after a keyboard pick; the dropdown, the context menu and the
+// menu bar give the focus back after every close, which the framework allows: a key-down that moves the
+// focus arms no click for its release, so the pick's release does not reopen the menu).
 // Submenus render inside their parent's surface and share one list of panel bounds per root menu, so
 // a press between panels of unequal height counts as outside. The panel fades and zooms in and out
 // through its own padding and radius, reversibly.

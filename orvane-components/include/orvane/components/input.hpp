@@ -370,6 +370,10 @@ struct MultilineBody {
     // Rewritten at every layout with each paragraph's laid-out bounds (window coordinates); entries
     // past the current paragraph count are left as they were.
     util::BoundsListCell paragraphs;
+    // While focused, the line box at the cursor is reported to the window as the caret of the
+    // element tracking this handle (ui::Window::report_caret), named by `caret_position`.
+    ui::FocusHandle focus;
+    std::uint64_t caret_position = 0;
 };
 
 namespace input {

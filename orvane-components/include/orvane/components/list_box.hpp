@@ -119,6 +119,12 @@ public:
     ListBox&& escape_key_behavior(EscapeKeyBehavior behavior) &&;
     ListBox&& variant(ListBoxItemVariant variant) &&;
     ListBox&& should_focus_wrap(bool on) &&;
+    // The list's height cap: plain rows scroll beyond it. A virtual list (rows of `row_height`, or of
+    // `estimated_row_height`) is this tall, 400 px when no cap is set, and gives way to a parent of
+    // bounded height. To fill a slot that grows with the window, give it a cap no window reaches and
+    // let it grow into the slot; nothing is worked out from the window each frame:
+    //     o::ListBox("notes", std::move(items)).row_height(36).max_h(100'000).flex_1().min_h(ui::px(0))
+    // (in a column of bounded height; paging follows the height shown).
     ListBox&& max_h(float px) &&;
     // One fixed height for every row: virtualises with uniform rows.
     ListBox&& row_height(float px) &&;

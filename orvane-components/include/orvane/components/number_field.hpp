@@ -37,9 +37,11 @@ namespace orvane {
 // The plain text of a number: a whole number (within 1e-9, below 1e15 in magnitude) as an integer
 // without sign for zero, else the shortest round-trip decimal written out in full; "NaN", "inf", "-inf".
 [[nodiscard]] std::string format_number(double value);
-// Reads typed or formatted text: only the digits, one point and a leading minus are kept, and text in
-// parentheses is negated ("$1,200.00" is 1200, "(€12.00)" is -12). Digits past a double's range read
-// as an infinity (or a zero) of their sign. None when no number remains.
+// Reads typed or formatted text: one number, digits with at most one point and a minus only before
+// them, among signs, separators and spaces, which are dropped; text in parentheses is negated
+// ("$1,200.00" is 1200, "(€12.00)" is -12). A letter, a second point or a minus after a digit makes
+// it no number ("1e3", "1.2.3" and "5-" are none). Digits past a double's range read as an infinity
+// (or a zero) of their sign. None when no digit is there.
 [[nodiscard]] std::optional<double> parse_number(std::string_view text);
 // The nearest point of the grid anchored at `min` (else 0), not below `min`, and the highest grid
 // point not above `max` when it lies past it; rounded to the step's decimals.
@@ -100,6 +102,19 @@ public:
     [[nodiscard]] std::optional<std::string> range_message(LibraryKey) const;
     // Writes the value's display text back, unclamped.
     void show_value(ui::App& app, LibraryKey) { rewrite_text(app); }
+    // Whether `text` is a number or on its way to one, as this state reads it: the letters its format
+    // writes are part of it, no other letter is.
+    [[nodiscard]] bool admits(std::string_view text, LibraryKey) const;
+    // The text and caret a refused edit puts back: the ones before the edit.
+    void hold(const InputState& typed, LibraryKey);
+    [[nodiscard]] bool holds(const InputState& typed, LibraryKey) const noexcept;
+    // The edit the inner input just made: text that can still make a number is read and held, any
+    // other edit is undone (the held text and caret come back). Whether it was taken.
+    bool take_edit(ui::App& app, LibraryKey);
+    // A paste that would have made the text no number, refused: shown until the next edit or value.
+    void refuse_paste(LibraryKey) noexcept { paste_refused_ = true; }
+    void forget_refused_paste(LibraryKey) noexcept { paste_refused_ = false; }
+    [[nodiscard]] bool paste_refused(LibraryKey) const noexcept { return paste_refused_; }
     [[nodiscard]] ValidationDisplay& validation_display(LibraryKey) noexcept { return validation_display_; }
     [[nodiscard]] const ValidationDisplay& validation_display(LibraryKey) const noexcept { return validation_display_; }
     bool commit_validation(LibraryKey) { return validation_display_.commit(); }
@@ -117,6 +132,11 @@ private:
     bool has_max_ = false;
     double step_ = 1;
     std::optional<NumberFormat> format_;
+    std::u32string format_letters_;
+    std::string held_text_;
+    std::size_t held_cursor_ = 0;
+    std::size_t held_anchor_ = 0;
+    bool paste_refused_ = false;
     ValidationDisplay validation_display_;
 };
 

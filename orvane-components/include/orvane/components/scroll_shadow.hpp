@@ -77,6 +77,8 @@ public:
     ScrollShadow&& max_w(float px) &&;
     // The gap between children along the axis.
     ScrollShadow&& gap(float px) &&;
+    // The painted bar keeps a strip of its thickness free along the container's trailing edge (right
+    // or bottom), so its thumb never covers the content; hiding the bar gives the strip back.
     ScrollShadow&& hide_scroll_bar(bool on) &&;
 
     // For composed controls of the library that own an adjacent panel: scroll with the caller's

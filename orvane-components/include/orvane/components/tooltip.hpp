@@ -40,9 +40,13 @@ inline constexpr float OFFSET_WITH_ARROW = 7;
 inline constexpr float OFFSET_WITHOUT_ARROW = 3;
 }  // namespace tooltip
 
+class Tooltip;
 namespace tooltip_detail {
 struct TipLook;
-}
+// For a composite that moves the focus among its own rows (the folded sidebar): its tips never make
+// their wrappers stops of their own.
+[[nodiscard]] Tooltip without_own_stop(Tooltip tip);
+}  // namespace tooltip_detail
 
 class [[nodiscard]] Tooltip : public util::Styled<Tooltip> {
 public:
@@ -90,6 +94,7 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend Tooltip tooltip_detail::without_own_stop(Tooltip tip);
     ui::AnyElement render_scoped(ui::Window& window, ui::App& app) &&;
     ui::AnyElement inline_tip(const ui::ElementId& key, const tooltip_detail::TipLook& look, OverlayPhase phase,
                               const util::BoundsCell& bounds, ui::Window& window, ui::App& app);
@@ -116,6 +121,7 @@ private:
         std::vector<ui::AnyElement> children;
         std::optional<float> radius;
         std::vector<ui::SharedString> recipes;
+        bool own_stop = true;
     };
     util::Record<Fields> f_;
 };

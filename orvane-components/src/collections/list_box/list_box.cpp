@@ -257,26 +257,31 @@ ui::AnyElement ListBox::render(ui::Window& window, ui::App& app) && {
 
     ui::Div root = list_box::root_box(fr, window, app);
     // Plain rows that scroll keep a gutter inside the clip: a row brought to an edge keeps its ring.
-    const bool guttered = frame.f.max_h && !frame.f.row_height && !variable;
+    const bool plain_scroll = frame.f.max_h && !frame.f.row_height && !variable;
     if (frame.f.max_h && !frame.f.row_height) root.max_h(ui::px(*frame.f.max_h));
     if (frame.f.max_h && variable) root.overflow_y_scroll().track_scroll(frame.box_scroll);
     if (!frame.stops.empty() || !frame.selection.empty()) root = list_box::with_key_listener(std::move(root), fr);
 
     const float viewport = frame.f.max_h.value_or(400.0f);
+    // A virtual list clips at its viewport: its rows lie inside a gutter that negative margins take
+    // back, so the rings of the rows at its edges stay whole and every row stays where it was.
+    frame.gutter = frame.f.row_height || variable ? util::focus_ring_gutter(app) : 0.0f;
+    const auto guttered = [g = frame.gutter, viewport](VirtualList list) {
+        return ui::div().flex().flex_col().min_h(ui::px(0)).m(ui::px(-g)).child(std::move(list).height(viewport + 2 * g).padding(g, g, g));
+    };
     if (frame.f.row_height) {
         if (frame.list_scroll.item_count() != count) frame.list_scroll.splice(0, frame.list_scroll.item_count(), count);
         const float h = *frame.f.row_height;
-        root.child(VirtualList(id, frame.list_scroll, [fr, h](std::size_t i, ui::Window& w, ui::App& app) {
-                       return list_box::row(fr, i, h, w, app);
-                   }).height(viewport));
+        root.child(guttered(VirtualList(id, frame.list_scroll, [fr, h](std::size_t i, ui::Window& w, ui::App& app) {
+            return list_box::row(fr, i, h, w, app);
+        })));
     } else if (variable) {
         if (frame.list_state.item_count() != count) frame.list_state.set_item_count(count);
-        root.child(VirtualList(element_id::scoped(id, "variable-rows"), frame.list_state,
-                               [fr](std::size_t i, ui::Window& w, ui::App& app) {
-                                   return list_box::measured_row(fr, i, w, app);
-                               })
-                       .height(viewport));
-    } else if (guttered) {
+        root.child(guttered(VirtualList(element_id::scoped(id, "variable-rows"), frame.list_state,
+                                        [fr](std::size_t i, ui::Window& w, ui::App& app) {
+                                            return list_box::measured_row(fr, i, w, app);
+                                        })));
+    } else if (plain_scroll) {
         auto rows = std::views::iota(std::size_t{0}, count) |
                     std::views::transform([&](std::size_t i) { return list_box::row(fr, i, std::nullopt, window, app); });
         root.child(util::focus_guttered_scroll_viewport(element_id::scoped(id, "rows"), frame.box_scroll, frame.f.gap,

@@ -66,6 +66,8 @@ struct Frame {
     ThemeColors colors;
     LayoutTheme layout;
     float radius = 0;
+    // Above the first and below the last virtual row, inside the list's clip, for their focus rings.
+    float gutter = 0;
 
     [[nodiscard]] bool is_disabled(const ListBoxItem::Option& o) const;
     // Row `row`'s option key, empty for a heading or a separator.

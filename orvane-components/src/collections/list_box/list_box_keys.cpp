@@ -27,7 +27,7 @@ std::optional<std::size_t> last_stop_at_or_before(const std::vector<std::size_t>
 
 // Fixed-height rows: a page is the rows the laid-out viewport shows, less one.
 std::optional<std::size_t> fixed_page(const Frame& fr, std::size_t from, bool down) {
-    const float viewport = fr.list_scroll.viewport_bounds().size.height;
+    const float viewport = fr.list_scroll.viewport_bounds().size.height - 2 * fr.gutter;
     if (!(viewport > 0)) return std::nullopt;
     const auto step = static_cast<std::size_t>(std::max(0.0f, std::ceil(viewport / *fr.f.row_height) - 1.0f));
     if (down) {
@@ -40,7 +40,7 @@ std::optional<std::size_t> fixed_page(const Frame& fr, std::size_t from, bool do
 
 // Measured rows: walk stops, adding the heights of the rows passed, until a viewport is covered.
 std::optional<std::size_t> variable_page(const Frame& fr, std::size_t from, bool down, const ui::App& app) {
-    const float viewport = fr.list_state.list_state().viewport_bounds().size.height;
+    const float viewport = fr.list_state.list_state().viewport_bounds().size.height - 2 * fr.gutter;
     const auto& measured = fr.heights->read(app).heights;
     const auto height = [&](std::size_t i) {
         return i < measured.size() && measured[i] ? *measured[i] : *fr.f.estimated_row_height;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/builder_setter.hpp"
+#include "foundation/trigger_stop.hpp"
 #include "menu_panel.hpp"
 #include "orvane/components/dropdown.hpp"
 #include "orvane/components/focus.hpp"
@@ -132,6 +133,8 @@ ui::Div key_listener(ui::Div wrapper, const OpenerPtr& opener, bool long_press) 
         if (!strategy) return;
         opener->leave(*strategy, app);
         opener->set(true, w, app);
+        // The key opened the menu: its release must not activate the trigger as well.
+        w.prevent_default();
         w.stop_propagation();
     });
 }
@@ -195,6 +198,7 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
         wrapper = f_.trigger_kind == DropdownTrigger::LongPress ? long_press_listeners(std::move(wrapper), opener, hold)
                                                                 : press_listeners(std::move(wrapper), opener);
     wrapper.child(std::move(f_.trigger));
+    util::trigger_stop(wrapper, trigger_focus, std::nullopt, open, window, app);
 
     ui::Div root = ui::div().relative().flex().flex_col().gap(ui::px(4)).items_start();
     // Tab past the open menu closes it where the focus went: left open, it would show its cursor ring
@@ -232,9 +236,10 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
                     }
                 });
         if (listens)
-            menu = std::move(menu).on_dismiss([opener](bool refocus, ui::Window& w, ui::App& app) {
+            // Every close gives the focus back to the trigger, a keyboard pick's too.
+            menu = std::move(menu).on_dismiss([opener](bool, ui::Window& w, ui::App& app) {
                 opener->set(false, w, app);
-                if (refocus) opener->trigger_focus.focus(w);
+                util::focus_trigger(opener->trigger_focus, w);
             });
         root.child(util::floating(
             ui::AnyElement(popover::scrollable_popover(anchor, f_.placement, std::move(menu).render(window, app)))));

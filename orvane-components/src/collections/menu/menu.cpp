@@ -225,6 +225,13 @@ ui::ElementId Panel::open_id(const ui::SharedString& key) const {
 
 namespace {
 
+// The stop a menu shown on its own took the focus from.
+using ReturnFocus = ui::Handle<std::optional<ui::WeakFocusHandle>>;
+ReturnFocus return_focus_slot(const ui::ElementId& id, ui::Window& window) {
+    return window.keyed_state<std::optional<ui::WeakFocusHandle>>(element_id::scoped(id, "return-focus"),
+                                                                 [] { return std::optional<ui::WeakFocusHandle>(); });
+}
+
 // Selection, rows and stops, the dismissal token and action, the submenu slots.
 void resolve_slots(Panel& p, ui::Window& window, ui::App& app) {
     const ui::ElementId& id = p.f.id;
@@ -254,8 +261,13 @@ void resolve_slots(Panel& p, ui::Window& window, ui::App& app) {
                       .second;
     }
     if (p.f.on_dismiss) {
-        p.dismiss = [submenu = p.submenu, submenu_focus = p.submenu_focus, on_dismiss = p.f.on_dismiss](
-                        bool refocus, ui::Window& w, ui::App& app) {
+        // A menu shown on its own (no host hands it a token) gives the focus back to the stop that had it
+        // when the menu took it, as a host gives it back to its trigger.
+        std::optional<ReturnFocus> back;
+        if (!p.f.overlay_token && !p.f.on_back) back = return_focus_slot(id, window);
+        p.dismiss = [submenu = p.submenu, submenu_focus = p.submenu_focus, on_dismiss = p.f.on_dismiss, back,
+                     focus = p.focus](bool refocus, ui::Window& w, ui::App& app) {
+            // Given back after a keyboard pick too (refocus false): the host of such a menu is the caller.
             if (submenu.read(app))
                 submenu.update(app, [](std::optional<ui::ElementId>& v, ui::Context<std::optional<ui::ElementId>>& cx) {
                     v.reset();
@@ -264,6 +276,11 @@ void resolve_slots(Panel& p, ui::Window& window, ui::App& app) {
             submenu_focus.update(app, [](std::optional<OpenFocus>& v) { v.reset(); });
             const OnDismiss report = on_dismiss;
             report(refocus, w, app);
+            if (!back) return;
+            const std::optional<ui::WeakFocusHandle> previous = back->read(app);
+            back->update(app, [](std::optional<ui::WeakFocusHandle>& v) { v.reset(); });
+            if (!previous || !focus.contains_focused(w)) return;
+            if (const std::optional<ui::FocusHandle> target = previous->upgrade()) target->focus(w);
         };
     }
 }
@@ -282,7 +299,16 @@ void resolve_focus(Panel& p, ui::Window& window, ui::App& app) {
     } else if (keyboard) {
         p.focus.focus(window);
     } else if (!p.f.on_back) {
-        util::focus_once(window, app, element_id::scoped(id, "autofocus"), p.focus);
+        const ui::ElementId autofocus = element_id::scoped(id, "autofocus");
+        const bool first = !window.keyed_state<bool>(autofocus, [] { return false; }).read(app);
+        if (first && !p.f.overlay_token && p.f.on_dismiss) {
+            const std::optional<ui::FocusHandle> previous = window.focused();
+            return_focus_slot(id, window).update(app, [&](std::optional<ui::WeakFocusHandle>& v) {
+                v.reset();
+                if (previous && previous->is_tab_stop() && previous->id() != p.focus.id()) v = previous->downgrade();
+            });
+        }
+        util::focus_once(window, app, autofocus, p.focus);
     }
 
     p.core.emplace(ListCore::cursor_state(id, window, app), ListCore::typeahead_state(id, window, app), false,

@@ -45,8 +45,19 @@ void set_input_text(const ui::Handle<InputState>& state, const std::string& text
     });
 }
 
-// Hex text that is not a colour: a form does not take it, and the field says why.
+// Text that is not a colour, hex or a channel's number in its range: a form does not take it, and the
+// field says why, keeping the text until the user mends it.
 const ui::SharedString NOT_A_COLOUR = ui::SharedString::from_static("Enter a valid hex colour");
+const ui::SharedString NOT_A_PERCENT = ui::SharedString::from_static("Enter a number from 0 to 100");
+const ui::SharedString NOT_A_HUE = ui::SharedString::from_static("Enter a number from 0 to 360");
+const ui::SharedString NOT_A_LEVEL = ui::SharedString::from_static("Enter a number from 0 to 255");
+
+const ui::SharedString& not_a_colour(std::optional<ColorChannel> channel) {
+    if (!channel) return NOT_A_COLOUR;
+    if (*channel == ColorChannel::Hue) return NOT_A_HUE;
+    const ChannelRange range = channel->range();
+    return range.max > 1 ? NOT_A_LEVEL : NOT_A_PERCENT;
+}
 
 // Focus left the input: the caller's hook, then the commit when the text changed or parses. The text
 // stays as the user left it; text that is not a colour says so once committed.
@@ -198,7 +209,7 @@ std::string ColorField::display_text() const {
 struct detail::ColorFieldFrame {
     std::optional<PickerColor> value;  // the caller's, or the field's own copy
     OwnColor own;
-    bool not_a_colour = false;  // the editable hex text is neither empty nor a colour
+    bool not_a_colour = false;  // the editable text is neither empty nor a colour (or a channel's value)
     Validity live;     // what a form reads
     Validity display;  // what the field paints
     ui::Handle<ValidationDisplay> validation;
@@ -224,16 +235,17 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
     std::tie(frame.value, frame.own) = util::controlled<Value>(
         window, app, element_id::scoped(f_.id, "field-value"),
         f_.default_value ? std::nullopt : std::optional<Value>(f_.value), f_.default_value.value_or(f_.value));
-    if (f_.state && !f_.channel) {
+    if (f_.state) {
         // Text that reads as the value's own needs no parse.
         frame.display_text = color_field_display_text(frame.value, f_.channel, f_.color_space);
         frame.has_display_text = true;
         const std::string_view text = f_.state->read(app).value();
-        frame.not_a_colour = !text.empty() && text != frame.display_text && !PickerColor::from_hex(text);
+        frame.not_a_colour = !text.empty() && text != frame.display_text &&
+                             !parse_color_field(frame.value.value_or(PickerColor()), f_.channel, f_.color_space, text);
     }
     // Text that is not a colour is what is wrong, not the colour it still holds.
     const std::optional<ui::SharedString> checked =
-        frame.not_a_colour ? std::optional(NOT_A_COLOUR)
+        frame.not_a_colour ? std::optional(not_a_colour(f_.channel))
         : f_.validate && frame.value ? (*f_.validate)(*frame.value)
                                      : std::nullopt;
     frame.live = validation::resolve(f_.is_invalid, f_.validation_errors, checked, std::nullopt);
@@ -408,7 +420,9 @@ ui::AnyElement ColorField::editable(const Frame& frame, ui::Window& window, ui::
     if (f_.font_family) input.font_family(*f_.font_family);
     if (f_.radius) input.radius(*f_.radius);
     // The text's own state knows it too, so a form registered over the text refuses it.
-    if (frame.not_a_colour) input.validate([](std::string_view) { return std::optional(NOT_A_COLOUR); });
+    if (frame.not_a_colour) {
+        input.validate([message = not_a_colour(f_.channel)](std::string_view) { return std::optional(message); });
+    }
     if (!frame.display.messages.empty()) input.error_message(frame.display.messages.front());
     input.placeholder(f_.placeholder ? *f_.placeholder : ui::SharedString(frame.display_text));
     if (f_.label) input.label(*f_.label);

@@ -13,12 +13,25 @@
 
 namespace orvane::table {
 
+namespace {
+
+bool over_cap(const TableColumn& column, const std::optional<float>& measured, std::optional<float> cap) {
+    return cap && !column.allows_resizing() && measured && *measured > *cap;
+}
+
+}  // namespace
+
 ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
-                           const std::optional<FrozenColumns>& frozen) {
+                           const std::optional<FrozenColumns>& frozen, bool selectable) {
     ColumnTracks t;
+    if (state.table_width)
+        t.content_width_cap = std::max(0.0f, *state.table_width - (selectable ? SELECTION_COLUMN_WIDTH : 0.0f));
+    OptionalWidths measured = state.measured_widths_now;
+    for (std::size_t p = 0; p < measured.size() && p < columns.size(); ++p)
+        if (over_cap(columns[p], measured[p], t.content_width_cap)) measured[p] = t.content_width_cap;
     t.resize_limits = column_resize_limits(columns);
     t.effective_widths = effective_column_widths(columns, state.resized_now, t.resize_limits);
-    t.layout_width_bounds = layout_width_bounds(columns, state.measured_widths_now, t.effective_widths, t.resize_limits);
+    t.layout_width_bounds = layout_width_bounds(columns, measured, t.effective_widths, t.resize_limits);
     // A frozen column shares out no free space, so the header's and every row's frozen parts agree; a
     // resizable one stays flexible until it has been measured.
     for (std::size_t p = 0; frozen && p < frozen->count && p < columns.size(); ++p) {
@@ -27,8 +40,14 @@ ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableS
             t.effective_widths[p] = t.layout_width_bounds[p].min;
     }
     t.resize_columns = std::make_shared<const std::vector<TableColumn>>(columns);
-    t.resize_measurements = std::make_shared<const OptionalWidths>(state.measured_widths_now);
+    t.resize_measurements = std::make_shared<const OptionalWidths>(std::move(measured));
     return t;
+}
+
+bool breaks_inside_words(const ColumnTracks& tracks, const std::vector<TableColumn>& columns, const TableState& state,
+                         std::size_t position) {
+    return position < columns.size() && position < state.measured_widths_now.size() &&
+           over_cap(columns[position], state.measured_widths_now[position], tracks.content_width_cap);
 }
 
 void grow_measured_width(const ui::Handle<OptionalWidths>& measured, std::size_t position, float width,

@@ -27,11 +27,14 @@ ui::Div FrozenColumns::frozen_part() const {
         [scroll = scroll](const ui::ScrollWheelEvent& e, ui::Window& w, ui::App&) {
             const ui::Point noted = scroll.offset();
             util::shift_wheel_scroll_x(scroll, e, w);
-            const float line = e.delta.unit == ui::ScrollDelta::Unit::Lines ? w.rem_size() * 1.25f : 1.0f;
-            float dx = e.delta.delta.x * line;
+            // The window's pixels of the event not taken yet: what the columns have no room for goes
+            // on to the scrollers outside, as it does from the scrolling part.
+            float& rest = w.wheel_remaining().x;
+            float dx = rest;
             if (dx == 0) dx = scroll.offset().x - noted.x;
             if (dx == 0) return;
             const float x = std::clamp(noted.x + dx, -scroll.max_offset().width, 0.0f);
+            rest = x == noted.x + dx ? 0 : noted.x + dx - x;
             if (x == noted.x) return;
             scroll.set_offset({x, noted.y});
             w.refresh();

@@ -39,7 +39,7 @@ void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, cons
 
 ui::Div selection_column_cell(ui::ElementId id, ui::Role role) {
     ui::Div cell = ui::div().id(std::move(id)).relative().flex().items_center().justify_center();
-    cell.w(ui::px(44)).flex_shrink_0().py(ui::px(10));
+    cell.w(ui::px(SELECTION_COLUMN_WIDTH)).flex_shrink_0().py(ui::px(10));
     return a11y_column_index(a11y_(std::move(cell), role), 1);
 }
 
@@ -182,9 +182,11 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
                        .items_center()
                        .gap(ui::px(6))
                        .px(ui::px(CELL_PADDING_X))
-                       .py(ui::px(12))
-                       // A word longer than the column wraps in it rather than widening the column.
-                       .wrap_anywhere();
+                       .py(ui::px(12));
+    // A word too long for its line breaks inside; the column is at least as wide as its longest word
+    // unless that is wider than the table (its cells then break words wherever they must).
+    if (track.breaks_inside_words) cell.wrap_anywhere();
+    else cell.break_words();
     if (ctx.secondary) cell.border_b(1).border_color(ctx.cell_separator);
     const bool row_header = c < ctx.row_header_columns.size() && ctx.row_header_columns[c];
     if (row_header) cell.font_weight(ui::FontWeight::medium());

@@ -203,6 +203,7 @@ TableState table_state(const ui::ElementId& base, std::optional<ui::Handle<Selec
         if (kept.widths != s.measured_widths_now) kept.widths = s.measured_widths_now;
         if (const MeasureBasis& basis = s.measure_basis.read(app); kept.basis != basis) kept.basis = basis;
     }
+    s.table_width = s.measure_basis.read(app).width;
     s.drag_now = s.dragging.read(app);
     s.keyboard_resize_now = s.keyboard_resizing.read(app);
     return s;
@@ -396,7 +397,8 @@ std::shared_ptr<const RowCtx> row_ctx(Table::Fields& f, const ui::ElementId& bas
     for (std::size_t c = 0; c < f.columns.size(); ++c) {
         const TableColumn& col = f.columns[c];
         ctx->measure_intrinsic.push_back(!col.allows_resizing());
-        ctx->widths.push_back({tracks.effective_widths[c], tracks.layout_width_bounds[c]});
+        ctx->widths.push_back({tracks.effective_widths[c], tracks.layout_width_bounds[c],
+                               breaks_inside_words(tracks, f.columns, state, c)});
         ctx->row_header_columns.push_back(col.is_row_header());
     }
     ctx->tree_column = f.tree_column;
@@ -608,11 +610,11 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
         header_focus_state(base, f.columns, static_cast<bool>(f.on_sort_change), state, window, app);  // 6
     const bool resizable =
         std::any_of(f.columns.begin(), f.columns.end(), [](const TableColumn& c) { return c.allows_resizing(); });
-    const ColumnTracks tracks = column_tracks(f.columns, state, frozen);                        // 7
+    const bool selectable = f.selection_mode != SelectionMode::None;
+    const ColumnTracks tracks = column_tracks(f.columns, state, frozen, selectable);            // 7
     const ThemeColors colors = ActiveTheme::colors(app);
     const LayoutTheme& layout = ActiveTheme::layout(app);
     const bool secondary = f.variant == TableVariant::Secondary;
-    const bool selectable = f.selection_mode != SelectionMode::None;
     Collections collections = selection_collections(f, vb, selected, base, window, app);       // 8
 
     ui::Div wrapper = ui::div().flex().flex_col().w_full().overflow_hidden().track_focus(state.table_focus);  // 9

@@ -112,6 +112,8 @@ struct ColumnDrag {
 inline constexpr float COLUMN_DRAG_THRESHOLD = 6.0f;
 // The side padding of a header's content and of every body cell.
 inline constexpr float CELL_PADDING_X = 16.0f;
+// The width of the selection column, in the header and every row.
+inline constexpr float SELECTION_COLUMN_WIDTH = 44.0f;
 
 // The reordering of one render, present when allowed with two columns or more.
 struct Reorder {
@@ -172,6 +174,7 @@ struct TableState {
     ui::Handle<TableSelectionRange> selection_range;
     ui::Handle<TableTypeahead> typeahead;
     std::optional<ui::Handle<SelectionValue>> selection_own;
+    std::optional<float> table_width;  // the width the table was last laid out at, once known
 };
 
 // ------------------------------------------------------------------------------------------ columns
@@ -182,9 +185,18 @@ struct ColumnTracks {
     std::vector<WidthBounds> layout_width_bounds;
     std::shared_ptr<const std::vector<TableColumn>> resize_columns;
     std::shared_ptr<const OptionalWidths> resize_measurements;
+    // The widest a column's measured content may make it: the table's width less its selection column,
+    // once the table has been laid out. A word wider than that could not be read without scrolling
+    // sideways along it, so such a column stops there and its words break inside (see
+    // `breaks_inside_words`).
+    std::optional<float> content_width_cap;
 };
 [[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
-                                        const std::optional<FrozenColumns>& frozen);
+                                        const std::optional<FrozenColumns>& frozen, bool selectable);
+// Whether the cells of column `position` break inside a word: only a column whose content measured wider
+// than the cap. The others keep every word whole, and a table too narrow for their words scrolls sideways.
+[[nodiscard]] bool breaks_inside_words(const ColumnTracks& tracks, const std::vector<TableColumn>& columns,
+                                       const TableState& state, std::size_t position);
 // From a cell's prepaint: stores `width` as column `position`'s measured width when it is wider than
 // the one stored (a stored width only grows while the table keeps its width). The columns are laid out
 // again before the frame is painted, so no frame shows them at the widths measured before.
@@ -373,6 +385,7 @@ using RowIsShown = std::function<bool(const ui::SharedString&)>;
 struct RowTrack {
     std::optional<float> width;
     WidthBounds bounds;
+    bool breaks_inside_words = false;
 };
 
 // Everything one body row reads, built once per render and shared by every row of every path.

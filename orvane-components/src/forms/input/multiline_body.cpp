@@ -57,6 +57,13 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
         const std::size_t end = p.first_char + p.chars;
         ui::EditableText text =
             ui::EditableText(ui::SharedString(p.text)).w_full().min_w(ui::px(0)).overflow_wrap(PARAGRAPH_WRAP);
+        // The cursor's paragraph (the first that holds it) says where the caret, or the selection's
+        // moving end, stands.
+        const bool holds_cursor = !caret_placed && body.cursor >= p.first_char && body.cursor <= end;
+        caret_placed = caret_placed || holds_cursor;
+        if (holds_cursor && body.focused && body.focus) {
+            text.report_caret(body.focus, char_to_byte(p.text, body.cursor - p.first_char), body.caret_position);
+        }
         if (body.selection) {
             const std::size_t from = std::max(body.selection->start, p.first_char);
             const std::size_t to = std::min(body.selection->end, end);
@@ -64,9 +71,8 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
                 text.selection(char_to_byte(p.text, from - p.first_char),
                                char_to_byte(p.text, to - p.first_char), highlight(body.selection_bg));
             }
-        } else if (body.focused && !caret_placed && body.cursor >= p.first_char && body.cursor <= end) {
+        } else if (body.focused && holds_cursor) {
             // A caret at a paragraph's end belongs to it, not to the start of the next one.
-            caret_placed = true;
             ui::Div caret = ui::div()
                                 .id(body.caret_id)
                                 .w(ui::px(CARET_WIDTH))

@@ -87,6 +87,20 @@ ui::AnyElement caret(const ui::ElementId& id, float text_size, ui::Hsla color, u
     return anim::caret_blink(std::move(bar), id, app);
 }
 
+// Names where the caret stands and what it stands in: the window reveals the caret when it changes.
+std::uint64_t caret_position(const InputState& s) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull; };
+    mix(s.cursor());
+    mix(s.anchor() ? *s.anchor() + 1 : 0);
+    mix(s.value().size());
+    if (const auto marked = s.marked()) {
+        mix(marked->start + 1);
+        mix(marked->end);
+    }
+    return h;
+}
+
 // The placeholder, one truncated line in its colour.
 ui::Div placeholder_line(const ui::SharedString& text, ui::Hsla color) {
     return ui::div().w_full().min_w(ui::px(0)).text_color(color).truncate().child(ui::Text(text));
@@ -105,6 +119,7 @@ struct RowContent {
     float text_size = TEXT_SIZE;
     ui::Hsla accent;
     util::BoundsListCell paragraphs;
+    const ui::FocusHandle& focus;
 };
 
 // One line drawn from one layout, so no glyph moves with the caret or the selection, shifted by the
@@ -122,6 +137,7 @@ ui::Div single_line(const RowContent& r, ui::App& app) {
     } else if (r.focused) {
         line.caret(byte_of(r.state.cursor()), caret(r.caret_id, r.text_size, r.accent, app));
     }
+    if (r.focused) line.report_caret(r.focus, byte_of(r.state.cursor()), caret_position(r.state));
     return ui::div().flex().items_center().flex_1().min_w(ui::px(0)).overflow_hidden().ml(ui::px(-1)).pl(ui::px(1)).child(
         std::move(line));
 }
@@ -130,10 +146,22 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
     const bool empty_for_display = r.state.is_empty() && !r.state.marked();
     if (empty_for_display && r.placeholder && r.focused) {
         // The caret stands at the placeholder's left edge; the placeholder keeps its x.
+        auto reporter = ui::canvas(
+            [focus = r.focus, position = caret_position(r.state)](ui::Bounds bounds, ui::Window& w, ui::App&) {
+                w.report_caret(focus, bounds, position);
+            },
+            [](ui::Bounds, ui::Window&, ui::App&) {});
         return placeholder_line(*r.placeholder, r.placeholder_color)
             .relative()
-            .child(ui::div().absolute().left(ui::px(0)).top(ui::px(0)).bottom(ui::px(0)).flex().items_center().child(
-                caret(r.caret_id, r.text_size, r.accent, app)));
+            .child(ui::div()
+                       .absolute()
+                       .left(ui::px(0))
+                       .top(ui::px(0))
+                       .bottom(ui::px(0))
+                       .flex()
+                       .items_center()
+                       .child(caret(r.caret_id, r.text_size, r.accent, app))
+                       .child(std::move(reporter).absolute().inset(ui::px(0))));
     }
     if (empty_for_display && r.placeholder) return placeholder_line(*r.placeholder, r.placeholder_color);
     if (!r.multiline) return single_line(r, app);
@@ -145,7 +173,9 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
                        input_field::CARET_SCALE * r.text_size,
                        r.accent,
                        with_alpha(r.accent, SELECTION_ALPHA),
-                       r.paragraphs};
+                       r.paragraphs,
+                       r.focused ? r.focus : ui::FocusHandle(),
+                       r.focused ? caret_position(r.state) : 0};
     return input::multiline_body(body, app);
 }
 
@@ -411,7 +441,7 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         if (focused && pointer.dragging.read(app)) row.child(input_field::drag_listener(pointer));
     }
     row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,
-                           placeholder_color, slot_id("caret"), text_size, colors.accent.color, paragraphs},
+                           placeholder_color, slot_id("caret"), text_size, colors.accent.color, paragraphs, focus},
                           app));
     if (enabled) {
         PlatformTextInput::Options options{edit, f_.input_type, f_.max_length, f_.multiline, {}, font, text_size,

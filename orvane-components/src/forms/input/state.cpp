@@ -145,7 +145,7 @@ std::optional<std::string> slice_selection(std::string_view value, std::optional
 // ------------------------------------------------------------------------------------------ state
 
 InputState::InputState(ui::App& app)
-    : focus_handle_(app.focus_handle()), clear_focus_handle_(app.focus_handle().tab_stop(false)) {}
+    : focus_handle_(app.focus_handle().with_caret(true)), clear_focus_handle_(app.focus_handle().tab_stop(false)) {}
 
 InputState InputState::with_value(ui::App& app, std::string_view value) {
     InputState state(app);

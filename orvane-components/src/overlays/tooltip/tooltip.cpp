@@ -1,6 +1,7 @@
 #include "orvane/components/tooltip.hpp"
 
 #include "foundation/builder_setter.hpp"
+#include "foundation/trigger_stop.hpp"
 
 #include <bit>
 #include <cmath>
@@ -47,6 +48,11 @@ Tooltip&& Tooltip::recipe(ui::SharedString name) && {
 }
 
 namespace tooltip_detail {
+
+Tooltip without_own_stop(Tooltip tip) {
+    tip.f_.own_stop = false;
+    return tip;
+}
 
 // What one render resolved from the builder, the theme's tooltip style and the layout.
 struct TipLook {
@@ -189,6 +195,9 @@ ui::AnyElement Tooltip::render_scoped(ui::Window& window, ui::App& app) && {
     });
     util::capture_escape(token, util::when_topmost(token, dismiss), app);
     wrapper = util::dismiss_on_escape_with_token(std::move(wrapper), token, dismiss);
+    // A tip over a picture or a chip shows to the keyboard too: the wrapper is then the stop.
+    if (f_.own_stop)
+        util::trigger_stop(wrapper, wrap_focus, std::nullopt, std::nullopt, window, app);
     if (!presenter && phase != OverlayPhase::Closed)
         wrapper.child(inline_tip(key, look, phase, bounds, window, app));
     return util::apply_sx(std::move(wrapper), sx_slot());

@@ -11,6 +11,8 @@
 #include "harness.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/list_box.hpp"
+#include "orvane/components/scroll_viewport.hpp"
+#include "orvane/components/virtual_list.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/element.hpp"
@@ -343,6 +345,32 @@ TEST_F(ListBoxes, ARowBroughtToTheEdgeOfAScrollingListKeepsItsRingWhole) {
     EXPECT_GE(ring_clip()->bottom(), t.bounds_of(item_id(19))->bottom() + reach);
 }
 
+// A virtual list clips at its viewport, and its first and last rows still wear their rings whole:
+// the band and the ring line lie inside the clip, beside the rows, above the first and below the last.
+TEST_F(ListBoxes, TheEndRowsOfAVirtualListWearTheirRingsWhole) {
+    const float reach = orvane::ActiveTheme::layout(app).focus_ring_gap + 2;
+    const auto ring_whole = [&](std::size_t i) {
+        const auto row = t.bounds_of(item_id(i));
+        if (!row) return false;
+        const ui::Bounds ring = row->inset(-reach);
+        for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites()) {
+            const ui::Bounds& clip = glow.clip.bounds;
+            if (glow.color == colors().focus && glow.bounds.contains(row->center()))
+                return clip.left() <= ring.left() && clip.top() <= ring.top() && clip.right() >= ring.right() &&
+                       clip.bottom() >= ring.bottom();
+        }
+        return false;
+    };
+    configure = [](ListBox l) { return std::move(l).row_height(36).max_h(180); };
+    show_list();
+    t.press("tab");
+    t.draw();
+    EXPECT_TRUE(ring_whole(0));
+    t.press("end");
+    t.draw();
+    EXPECT_TRUE(ring_whole(rows - 1));
+}
+
 TEST_F(ListBoxes, OptionsReportSelectionAndPositionOnlyOnVirtualPaths) {
     std::vector<ListBoxItem> items;
     items.push_back(ListBoxItem::section("Fruit"));
@@ -369,6 +397,49 @@ TEST_F(ListBoxes, OptionsReportSelectionAndPositionOnlyOnVirtualPaths) {
         } else {
             EXPECT_FALSE(banana->props.set_position.has_value());
         }
+    }
+}
+
+TEST_F(ListBoxes, AVirtualListWithACapNoWindowReachesFillsASlotThatGrowsWithTheWindow) {
+    // 500 rows under a 40 px header, in a column as tall as the window: the list's viewport ends at the
+    // window's bottom (less the list's 4 px padding) as the window grows, and a page is what it shows.
+    std::vector<ListBoxItem> notes;
+    for (int i = 0; i < 500; ++i)
+        notes.emplace_back(ui::SharedString("n" + std::to_string(i)), ui::SharedString("Note " + std::to_string(i)));
+    struct Case {
+        const char* mode;
+        std::function<ListBox(ListBox)> configure;
+        const char* handle;
+    };
+    const std::vector<Case> cases{
+        {"fixed", [](ListBox l) { return std::move(l).row_height(36); }, "list-scroll"},
+        {"measured", [](ListBox l) { return std::move(l).estimated_row_height(36); }, "list-state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        t.resize({800, 600});
+        show([&] {
+            return ui::div().w(ui::px(300)).flex_1().min_h(ui::px(0)).flex_col().child(ui::div().h(ui::px(40)).flex_shrink_0()).child(
+                c.configure(ListBox("lb", notes)).max_h(100'000).flex_1().min_h(ui::px(0)));
+        });
+        const auto list = t.window().keyed_state<orvane::VirtualListHandle>(orvane::element_id::scoped("lb", c.handle), [] {
+            return orvane::VirtualListHandle::uniform(0);
+        }).read(app);
+        for (const float height : {600.0f, 900.0f}) {
+            t.resize({800, height});
+            t.draw();
+            // The rows reach the list's inner edge at the window's bottom; the viewport may take in
+            // the rows' ring gutter beyond it.
+            EXPECT_NEAR(list.viewport_bounds().bottom(), height - 4, orvane::util::focus_ring_gutter(app)) << height;
+        }
+        // Rows of 36 px in a viewport 852 px tall: a page moves as far as the viewport shows (not 11 rows).
+        seat(0);
+        t.draw();
+        t.press("pagedown");
+        EXPECT_EQ(cursor(), std::optional<std::size_t>(23));
+        t.render([](ui::Window&, ui::App&) { return ui::AnyElement(ui::div()); });
+        t.draw();
+        t.draw();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness.hpp"
@@ -14,6 +15,7 @@
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/text/text_elements.hpp"
 #include "ui/window.hpp"
 
 namespace {
@@ -93,17 +95,28 @@ TEST_F(Dropdowns, TriggerKeysOpenOnTheirRow) {
     }
 }
 
-TEST_F(Dropdowns, AKeyboardPickClosesWithoutRefocusAndItsReleaseDoesNotReopen) {
+// Every close by keyboard puts the focus on the trigger's button, with its ring, and the next Tab goes
+// on past it; the release of the key that picked does not reopen the menu.
+TEST_F(Dropdowns, EveryKeyboardCloseGivesTheFocusBackToTheButtonWithItsRing) {
     show_dropdown();
-    focus_button();
-    t.press("down");
-    t.draw();
-    t.key_down("enter");
-    t.key_up("enter");
-    t.advance(200);
-    EXPECT_EQ(log, (std::vector<std::string>{"open:true", "action:new", "open:false"}));
-    EXPECT_FALSE(open());
-    EXPECT_FALSE(trigger_focused());
+    for (const char* key : {"escape", "enter", "space"}) {
+        SCOPED_TRACE(key);
+        focus_button();
+        t.press("enter");
+        t.draw();
+        ASSERT_TRUE(open());
+        t.key_down(key);
+        t.key_up(key);
+        t.advance(200);
+        EXPECT_FALSE(open());
+        const bool picked = std::string_view(key) != "escape";
+        EXPECT_EQ(log, picked ? (std::vector<std::string>{"open:true", "action:new", "open:false"})
+                              : (std::vector<std::string>{"open:true", "open:false"}));
+        EXPECT_TRUE(focused("Actions"));
+        EXPECT_TRUE(ring_at_focus());
+        t.press("tab");
+        EXPECT_TRUE(part_focused("after"));
+    }
 }
 
 TEST_F(Dropdowns, PointerPickEscapeAndOutsidePressRefocusTheTrigger) {
@@ -119,10 +132,37 @@ TEST_F(Dropdowns, PointerPickEscapeAndOutsidePressRefocusTheTrigger) {
         close();
         t.advance(200);
         EXPECT_FALSE(open());
-        EXPECT_TRUE(trigger_focused());
+        EXPECT_TRUE(focused("Actions"));
     }
     t.press("tab");
-    EXPECT_TRUE(focused("Actions"));  // Tab goes on from the trigger's place, not from the window's start
+    EXPECT_TRUE(part_focused("after"));  // Tab goes on past the trigger, not onto it
+}
+
+// A trigger holding no control of its own (a picture) is the stop, with a ring: Enter opens the menu
+// from it and every close gives the focus back to it.
+TEST_F(Dropdowns, ATriggerWithoutAControlIsTheStop) {
+    show([this] {
+        return Dropdown::uncontrolled("d", ui::div().w(ui::px(32)).h(ui::px(32)), plain())
+            .on_open_change([this](bool open, ui::Window&, ui::App&) { log.push_back(fmt::format("open:{}", open)); });
+    });
+    const auto on_trigger = [&] { return t.window().focused_bounds() == t.bounds_of(trigger()); };
+    for (const char* key : {"enter", "space"}) {
+        SCOPED_TRACE(key);
+        tab_to("Before");
+        t.press("tab");
+        ASSERT_TRUE(on_trigger());
+        EXPECT_TRUE(ring_at_focus());
+        t.press(key);
+        t.draw();
+        ASSERT_TRUE(open());
+        EXPECT_EQ(cursor(), "new");
+        t.press("escape");
+        t.advance(200);
+        EXPECT_FALSE(open());
+        EXPECT_TRUE(on_trigger());
+        t.press("tab");
+        EXPECT_TRUE(part_focused("after"));
+    }
 }
 
 // The menu is one stop after its button: Tab from it closes it and goes on to the control after the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness.hpp"
+#include "orvane/components/button.hpp"
 #include "orvane/components/dropdown.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
@@ -440,6 +441,45 @@ TEST_F(Menus, TheEntryZoomsThePaddingAndAReducedExitDrawsNothing) {
     configure = [](Menu m) { return std::move(m).exiting(true); };
     t.redraw();
     EXPECT_FALSE(open());
+}
+
+}  // namespace
+
+namespace {
+
+// A menu shown on its own by a button gives the focus back to that button when it closes, by Escape or
+// by a pick from the keyboard, as a dropdown gives it back to its trigger.
+struct StandaloneMenus : orvane_test::ComponentTest {
+    StandaloneMenus() : ComponentTest(orvane_test::Stage{{800, 600}, orvane_test::TabStops::After}) {}
+    bool shown = false;
+};
+
+TEST_F(StandaloneMenus, ClosingGivesTheFocusBackToTheButtonThatShowedIt) {
+    show([this] {
+        ui::Div column = ui::div().flex_col().child(orvane::Button("show").label("Show menu").on_press(
+            [this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
+                shown = true;
+                w.refresh();
+            }));
+        if (shown)
+            column.child(Menu("standalone", fruit()).on_dismiss([this](bool, ui::Window& w, ui::App&) {
+                shown = false;
+                w.refresh();
+            }));
+        return column;
+    });
+    for (const char* close : {"escape", "enter"}) {
+        SCOPED_TRACE(close);
+        tab_to("Show menu");
+        t.press("enter");
+        t.draw();
+        ASSERT_TRUE(shown);
+        t.press("down");
+        t.press(close);
+        t.draw();
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(focused("Show menu"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The colour field driven like a user: typing reports colours (none for text that is not one), focus
-// leaving keeps the text and commits the shown validation (text that is not a colour says so), Enter
+// leaving keeps the text and commits the shown validation (text that is not a colour, or not a
+// channel's number in range, says so), Enter
 // commits and still reaches the form, which refuses such text, the channel keys and wheel step, a
 // window without focus events commits once, and a form reads, resets and restores the field. Then the
 // read-only display.
@@ -72,6 +73,48 @@ TEST_F(ColorFields, TextThatIsNoColourReportsNoneAndBlurKeepsItAndSaysWhy) {
     t.press("tab");
     EXPECT_FALSE(t.shows_text("Enter a valid hex colour"));
     EXPECT_TRUE(t.shows_text("Pick another"));
+}
+
+// A channel field keeps text that is not its number in range as hex text that is no colour is kept:
+// it reports none, says why once focus leaves, and draws its box in the danger colour, while the
+// colour stays what it was.
+TEST_F(ColorFields, ChannelTextThatIsNoValueIsKeptAndSaysWhy) {
+    struct Case {
+        ColorChannel channel;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {ColorChannel::Saturation, "abc", "Enter a number from 0 to 100"},
+        {ColorChannel::Hue, "400", "Enter a number from 0 to 360"},
+    };
+    const auto outlined = [&](const ui::ElementId& id) {
+        for (const ui::Quad& q : quads_over(id))
+            if (q.border_widths.top >= 1 && q.border_color == colors().danger.color) return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reports.clear();
+        const PickerColor value = PickerColor::hsb(210, 1, 1);
+        const auto state = text_state(orvane::format_color_channel_value(value, c.channel, orvane::ColorSpace::Hsb));
+        show([&] { return ColorField("chan", value).state(state).channel(c.channel).on_change(record()); });
+        focus_input(state);
+        replace_text(c.typed);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back(), std::nullopt);
+        EXPECT_FALSE(t.shows_text(c.message));  // not while typing
+        t.press("tab");
+        t.advance(500);
+        EXPECT_EQ(text_of(state), c.typed);
+        EXPECT_TRUE(t.shows_text(c.message));
+        EXPECT_TRUE(outlined(input_box(state)));
+        focus_input(state);
+        replace_text(orvane::format_color_channel_value(value, c.channel, orvane::ColorSpace::Hsb));
+        t.press("tab");
+        t.advance(500);
+        EXPECT_FALSE(t.shows_text(c.message));
+        EXPECT_FALSE(outlined(input_box(state)));
+    }
 }
 
 TEST_F(ColorFields, ValidTextKeepsItsCaseAndMovesTheOwnColourAtOnce) {

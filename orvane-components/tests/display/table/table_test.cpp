@@ -53,6 +53,7 @@ struct Tables : orvane_test::ComponentTest {
     }
     [[nodiscard]] float left(const ui::ElementId& id) { return t.bounds_of(id)->left(); }
     [[nodiscard]] float width(const ui::ElementId& id) { return t.bounds_of(id)->size.width; }
+    [[nodiscard]] float right_of(const ui::ElementId& id) { return t.bounds_of(id)->right(); }
 };
 
 // ------------------------------------------------------------------------------------------ structure
@@ -146,6 +147,46 @@ TEST_F(Tables, FixedColumnsKeepTheirWidthsInANarrowBoxAndScroll) {
     EXPECT_EQ(width(cell_id(0, 1)), 150);
     EXPECT_EQ(width(cell_id(0, 2)), 170);
     EXPECT_LE(width(scoped(kBase, "scroll-x")), 320);
+}
+
+// Columns share the width, but none gets narrower than its longest word: the address keeps its word
+// while the short columns give way, and a table with no room left for its words scrolls sideways.
+TEST_F(Tables, ColumnsKeepTheirWordsWholeAndATableWithoutRoomScrolls) {
+    constexpr const char* CELLS[] = {"Talia Renwick", "CEO", "On Leave", "talia.renwick@example.com"};
+    float box = 700;
+    show([&] {
+        return ui::div().w(ui::px(box)).child(
+            Table({"Name", "Role", "Status", "Email"}).row(text(CELLS[0]), text(CELLS[1]), text(CELLS[2]), text(CELLS[3])));
+    });
+    ui::text::TextSystem& texts = ui::text_system(app);
+    const ui::text::Font font = texts.ui_font();
+    const auto widest_word = [&](std::string_view s) {
+        float widest = 0;
+        for (std::size_t start = 0; start <= s.size();) {
+            const std::size_t end = std::min(s.find(' ', start), s.size());
+            widest = std::max(widest, texts.line_width(s.substr(start, end - start), font, 14));
+            start = end + 1;
+        }
+        return widest;
+    };
+    for (const float w : {700.0f, 320.0f}) {
+        SCOPED_TRACE(w);
+        box = w;
+        for (int i = 0; i < 4 && (i == 0 || t.window().needs_frame()); ++i) t.redraw();
+        for (std::size_t c = 0; c < 4; ++c)
+            EXPECT_GE(width(cell_id(0, c)), widest_word(CELLS[c]) + 32 - 0.5f) << CELLS[c];
+        const float columns = right_of(cell_id(0, 3)) - left(cell_id(0, 0));
+        const float view = width(scoped(kBase, "scroll-x"));
+        if (w == 700.0f) {
+            // Room for every word: the address on one line, the table as wide as its box.
+            EXPECT_EQ(t.bounds_of(cell_id(0, 3))->size.height, 44);
+            EXPECT_LE(columns, view + 0.5f);
+        } else {
+            EXPECT_GT(columns, view + 1);
+            t.scroll(t.bounds_of(scoped(kBase, "scroll-x"))->center(), {-1000, 0});
+            EXPECT_NEAR(right_of(cell_id(0, 3)), t.bounds_of(scoped(kBase, "scroll-x"))->right(), 0.5f);
+        }
+    }
 }
 
 TEST_F(Tables, MeasuringSettlesAfterOneFrame) {

@@ -261,3 +261,32 @@ TEST_F(Tooltips, DisabledRendersOnlyTheTrigger) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tip over something that holds no control (a picture, a chip) shows to the keyboard too: its
+// wrapper is then the stop, with a ring; a tip over a button adds no stop of its own.
+TEST_F(Tooltips, ATipOverAPlainTriggerIsAStopAndShowsOnFocus) {
+    show([] {
+        return ui::div()
+            .flex()
+            .gap(ui::px(40))
+            .pt(ui::px(200))
+            .pl(ui::px(100))
+            .child(Tooltip("tip picture").delay(0).child(ui::div().id("picture").w(ui::px(32)).h(ui::px(32))))
+            .child(Tooltip("tip button").delay(0).child(orvane::Button("button").label("Button")));
+    });
+    t.window().blur();
+    t.press("tab");
+    t.advance(300);
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(ui::ElementId("tip picture")));
+    EXPECT_TRUE(tip_shown("tip picture"));
+    EXPECT_TRUE(ring_at_focus());
+    t.press("tab");
+    t.advance(300);
+    EXPECT_TRUE(focused("Button"));
+    t.press("tab");
+    EXPECT_TRUE(part_focused("after"));
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 // (font, size, line height, colour) is inherited like any text.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory_resource>
 #include <optional>
 #include <span>
@@ -35,6 +36,10 @@ public:
     // Places `caret` (sized by its own style) with its left edge at the caret position of `byte`,
     // centred on that position's line box.
     UI_SETTER(EditableText, caret(std::size_t byte, AnyElement caret), set_caret(byte, std::move(caret)))
+    // Reports the line box at `byte` (the caret, or the moving end of a selection) as the caret of
+    // the element tracking `focus` (Window::report_caret), with `position` naming where it stands.
+    UI_SETTER(EditableText, report_caret(FocusHandle focus, std::size_t byte, std::uint64_t position),
+              reported_ = Reported{std::move(focus), byte, position})
     UI_SETTER(EditableText, selection(std::size_t start, std::size_t end, SelectionHighlight look),
               if (start < end) selection_ = Range{start, end};
               look_ = look)
@@ -55,6 +60,11 @@ private:
     struct Range {
         std::size_t start, end;
     };
+    struct Reported {
+        FocusHandle focus;
+        std::size_t byte = 0;
+        std::uint64_t position = 0;
+    };
     void set_caret(std::size_t byte, AnyElement caret);
     void place_highlight(const text::WrappedText& laid, Point origin);
     void place_caret(const text::WrappedText& laid, Point origin, Window& window, App& app);
@@ -63,6 +73,7 @@ private:
     AnyElement caret_;  // an absolute wrapper around the caller's caret
     std::size_t caret_byte_ = 0;
     std::optional<Range> selection_;
+    std::optional<Reported> reported_;
     SelectionHighlight look_;
     PartialStyle style_;
     bool wrap_ = true;

@@ -54,6 +54,12 @@ struct WrapOptions {
 // available width, zero (every opportunity) for min-content, none for max-content.
 [[nodiscard]] std::optional<float> wrap_width(const layout::MeasureInput& input) noexcept;
 
+// How a text leaf that wraps (or not, `wrap` false) under `overflow_wrap` lays out to answer a measure
+// request: at wrap_width(). Its min-content width keeps every word whole unless words may break
+// anywhere, so a box sized to its content under break-word grows around a long word.
+[[nodiscard]] WrapOptions measure_wrap(const layout::MeasureInput& input, bool wrap, OverflowWrap overflow_wrap,
+                                       float line_height, TextAlign align = TextAlign::Left) noexcept;
+
 // A byte range painted in another colour than the text's own.
 struct ColorSpan {
     std::size_t start = 0, end = 0;
@@ -118,10 +124,10 @@ public:
                                               float font_size, const WrapOptions& options,
                                               std::size_t content_hash);
 
-    // Answers a layout engine's measure request for a text leaf: wraps at the known or available
-    // width, at every opportunity for min-content, and not at all for max-content.
+    // Answers a layout engine's measure request for a text leaf, laid out as measure_wrap() says.
     layout::MeasureOutput measure(std::string_view text, std::span<const FontRun> runs, float font_size,
-                                  float line_height, bool wrap, const layout::MeasureInput& input);
+                                  float line_height, bool wrap, const layout::MeasureInput& input,
+                                  OverflowWrap overflow_wrap = OverflowWrap::Normal);
 
     // Pushes a sprite per visible glyph. `origin` is the left end of the baseline, in logical
     // pixels; `scale` the window's scale factor. Glyphs in a span take its colour.

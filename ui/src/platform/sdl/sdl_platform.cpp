@@ -31,6 +31,7 @@
 #include "ui/render/renderer.hpp"
 #include "ui/platform/sdl_platform.hpp"
 #include "ui/text/utf8.hpp"
+#include "ui/wheel.hpp"
 
 namespace ui {
 namespace {
@@ -1034,8 +1035,9 @@ void SdlPlatform::dispatch(const SDL_Event& e) {
         SDL_GetMouseState(&mx, &my);
         input.position = {static_cast<float>(mx), static_cast<float>(my)};
 #endif
-        // SDL: positive y is away from the user (content moves down), positive x is to the right.
-        input.delta = {ScrollDelta::Unit::Lines, {-e.wheel.preciseX * flip, e.wheel.preciseY * flip}};
+        // SDL counts notches: positive y is away from the user (content moves down), positive x is to
+        // the right.
+        input.delta = wheel_notches({-e.wheel.preciseX * flip, e.wheel.preciseY * flip});
         input.modifiers = modifiers_from(static_cast<Uint16>(SDL_GetModState()));
         w->handler()->on_input(input);
         break;
@@ -1120,15 +1122,18 @@ void SdlPlatform::run(PlatformLoop& loop) {
 }  // namespace
 
 std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPlatformOptions options) {
-    // SDL's start and the first window's opening come before any text is shaped: the font
-    // configuration loads meanwhile.
-    text::detail::preload_font_config();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Before any thread of ours starts: without a session bus, D-Bus forks (to launch one) while SDL's
+    // video starts, and a child forked while another thread holds an allocator lock can never
+    // allocate, so it never gets to exec and the start waits on it for ever.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
     }
+    // The first window's opening comes before any text is shaped: the font configuration loads
+    // meanwhile.
+    text::detail::preload_font_config();
     set_gl_attributes();
     auto platform = std::make_unique<SdlPlatform>(std::move(options));
     platform->load_gl_library_in_background();

@@ -160,7 +160,6 @@ ui::AnyElement switch_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
                         .is_required(true)
                         .label(ui::div().child(ui::Text("Accept the terms")))
                         .aria_label("Accept the terms")
-                        .is_invalid(!terms)
                         .on_change(change(cx, [](Gallery& g, bool v) { g.set_demo_flag("sw-form", v); }));
                 const std::string outcome = gallery.demo_text_value("sw-form-outcome");
                 const std::optional<o::FormField> field = terms_switch.form_field();

@@ -158,10 +158,9 @@ ui::AnyElement alert_dialog_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Custom Trigger",
         ORVANE_SPECIMEN(stretch_col(
             ui::div().relative().flex().flex_col().items_center().w_full()
-                .child(ui::div()
-                           .id("ad-custom-trigger")
-                           .cursor_pointer()
-                           .on_click(change(cx, [](Gallery& g) { g.set_demo_flag("ad-custom", true); }))
+                .child(o::AlertDialogTrigger("ad-custom-trigger")
+                           .label("Delete account")
+                           .on_press(change(cx, [](Gallery& g) { g.set_demo_flag("ad-custom", true); }))
                            .child(o::Chip()
                                       .color(o::Color::Danger)
                                       .variant(o::ChipVariant::Soft)

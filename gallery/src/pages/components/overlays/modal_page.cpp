@@ -210,10 +210,9 @@ ui::AnyElement modal_page(Gallery& gallery, ui::Context<Gallery>& cx) {
         "Custom Trigger",
         ORVANE_SPECIMEN(stretch_col(
             ui::div().relative().flex().flex_col().items_center().w_full()
-                .child(ui::div()
-                           .id("md-custom-trigger")
-                           .cursor_pointer()
-                           .on_click(change(cx, [](Gallery& g) { g.set_demo_flag("md-custom", true); }))
+                .child(o::ModalTrigger("md-custom-trigger")
+                           .label(DEMO_PERSON)
+                           .on_press(change(cx, [](Gallery& g) { g.set_demo_flag("md-custom", true); }))
                            .child(o::Avatar("md-custom-avatar").name(DEMO_PERSON)))
                 .child(o::Modal()
                            .id("md-custom")

@@ -1,0 +1,170 @@
+// Text fields inside boxes that scroll: the boxes follow the caret wherever it goes, and leave alone a
+// view the user scrolled away from a caret at rest.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "harness.hpp"
+#include "orvane/components/button.hpp"
+#include "orvane/components/input.hpp"
+#include "orvane/components/textarea.hpp"
+#include "orvane/element_id.hpp"
+#include "ui/scroll.hpp"
+
+namespace {
+
+using orvane::InputState;
+using orvane::TextArea;
+using orvane::TextField;
+using ui::px;
+using State = ui::Handle<InputState>;
+
+ui::ElementId caret_of(const State& s) {
+    return orvane::element_id::scoped(ui::ElementId("input", s.entity_id()), "caret");
+}
+
+std::string numbered_lines(int count) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += (i > 1 ? "\n" : "") + ("line " + std::to_string(i));
+    return text;
+}
+
+struct InView : orvane_test::ComponentTest {
+    InView() : ComponentTest({.window = {500, 400}}) {}
+
+    ui::ScrollHandle box;
+    State title = app.make<InputState>(InputState::with_value(app, "Groceries"));
+    State body = app.make<InputState>(InputState::with_value(app, numbered_lines(120)));
+
+    // A note editor: a scroll box filling the window holds a title, a long body and a button.
+    void show_editor() {
+        show([this] {
+            return ui::div()
+                .id("box")
+                .w(px(500))
+                .h(px(400))
+                .flex_col()
+                .gap(px(12))
+                .p(px(8))
+                .overflow_y_scroll()
+                .track_scroll(box)
+                .child(ui::div().flex_shrink_0().child(TextField(title).label("Title")))
+                .child(ui::div().flex_shrink_0().child(TextArea(body).label("Body")))
+                .child(ui::div().flex_shrink_0().child(orvane::Button("save").label("Save")));
+        });
+    }
+    // Whether the caret stands wholly inside the box's viewport.
+    bool caret_shows(const State& s) {
+        const auto caret = t.bounds_of(caret_of(s));
+        const ui::Bounds view = box.bounds();
+        return caret && caret->top() >= view.top() && caret->bottom() <= view.bottom() &&
+               caret->left() >= view.left() && caret->right() <= view.right();
+    }
+    void place(const State& s, std::size_t anchor, std::size_t cursor) {
+        s.update(app, [&](InputState& x, ui::Context<InputState>& cx) {
+            x.select(anchor, cursor);
+            cx.notify();
+        });
+        t.draw();
+    }
+    // The wheel over the box, far enough to reach one end.
+    void wheel_to(bool top) { t.scroll(box.bounds().center(), {0, top ? 100000.0f : -100000.0f}); }
+};
+
+TEST_F(InView, TextTypedAfterTabbingIntoALongTextAreaShows) {
+    show_editor();
+    t.press("tab");
+    t.press("tab");
+    ASSERT_TRUE(body.read(app).focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(caret_shows(body));
+    t.type_text("0123456789");
+    EXPECT_TRUE(body.read(app).value().ends_with("line 1200123456789"));
+    EXPECT_TRUE(caret_shows(body));
+    // The least scroll: the caret's line sits at the bottom, not at the top.
+    EXPECT_GT(t.bounds_of(caret_of(body))->top(), box.bounds().center().y);
+}
+
+// The view scrolled away from the caret stays so while nothing moves the caret; each move brings the
+// caret back into view, above the view or below it.
+TEST_F(InView, EveryCaretMoveBringsTheCaretBackIntoView) {
+    show_editor();
+    t.press("tab");
+    t.press("tab");
+    app.write_to_clipboard("pasted");
+    const std::size_t end = body.read(app).char_count();
+    struct Case {
+        const char* keys;
+        std::size_t at;  // the caret before the key
+        bool view_at_top;
+    } cases[] = {
+        {"x", end, true},          {"backspace", end, true}, {"left", end, true},     {"home", end, true},
+        {"up", end, true},         {"ctrl-v", end, true},    {"ctrl-left", end, true},
+        {"right", 0, false},       {"down", 0, false},       {"end", 0, false},       {"delete", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        place(body, c.at, c.at);
+        wheel_to(c.view_at_top);
+        t.advance(1500);  // frames come and go (the caret blinks): the view stays where the wheel left it
+        const ui::Point offset = box.offset();
+        EXPECT_EQ(offset.y, c.view_at_top ? 0 : -box.max_offset().height);
+        EXPECT_FALSE(caret_shows(body));
+        if (std::string_view(c.keys) == "x") {
+            t.type_text("x");
+        } else {
+            t.press(c.keys);
+        }
+        EXPECT_TRUE(caret_shows(body));
+    }
+    // A selection shows its moving end: Shift+Left at the end brings the last line into view.
+    place(body, end, end);
+    wheel_to(true);
+    t.press("shift-left");
+    const ui::Bounds area = *t.bounds_of(ui::ElementId("input", body.entity_id()));
+    const float last_line_top = area.bottom() - 8 - 20;  // the field's padding, one line
+    EXPECT_GE(last_line_top, box.bounds().top());
+    EXPECT_LE(last_line_top + 20, box.bounds().bottom());
+}
+
+// A click on a line half hidden at the box's edge brings that whole line into view, and what is typed
+// there shows.
+TEST_F(InView, AClickOnALineAtTheEdgeShowsItsCaret) {
+    show_editor();
+    const ui::Bounds view = box.bounds();
+    t.click_at({view.center().x, view.bottom() - 4});
+    ASSERT_TRUE(body.read(app).focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(caret_shows(body));
+    EXPECT_LT(box.offset().y, 0);
+    t.type_text("abc");
+    EXPECT_TRUE(caret_shows(body));
+}
+
+// A field wider than the box that scrolls it sideways: the box follows its caret along the row.
+TEST_F(InView, ASidewaysBoxFollowsTheCaretOfAWideField) {
+    State field = app.make<InputState>(InputState::with_value(app, std::string(50, 'w')));
+    show([&] {
+        return ui::div()
+            .id("box")
+            .w(px(300))
+            .h(px(80))
+            .flex_row()
+            .overflow_x_scroll()
+            .track_scroll(box)
+            .child(ui::div().w(px(700)).flex_shrink_0().child(TextField(field).full_width()));
+    });
+    t.press("tab");
+    ASSERT_TRUE(field.read(app).focus_handle().is_focused(t.window()));
+    EXPECT_TRUE(caret_shows(field));
+    EXPECT_LT(box.offset().x, 0);
+    for (const char* key : {"home", "end", "ctrl-left"}) {
+        SCOPED_TRACE(key);
+        t.press(key);
+        EXPECT_TRUE(caret_shows(field));
+    }
+    t.type_text("typed");
+    EXPECT_TRUE(caret_shows(field));
+}
+
+}  // namespace
