@@ -169,6 +169,15 @@ ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float r
 ui::Div ring_painted_body(ui::Div body, bool show, bool offset, std::optional<float> radius, const ui::App& app) {
     if (!show) return body;
     if (radius) return std::move(body).child(focus_ring_overlay(*radius, offset, app));
+    // A body that clips would cut a ring hung on a box inside it: the ring stays the body's own shadow.
+    const auto& style = body.style_refinement();
+    const auto clips = [](const std::optional<ui::Overflow>& o) { return o && *o != ui::Overflow::Visible; };
+    if (clips(style.overflow_x) || clips(style.overflow_y)) {
+        std::vector<ui::BoxShadow> own;
+        if (const auto& shadows = style.box_shadows) own.assign(shadows->items().begin(), shadows->items().end());
+        apply_focus_ring(body.style_refinement(), true, offset, std::move(own), app);
+        return body;
+    }
     // The shadow ring on a box of the body's own corners over its border box (an absolute box sits
     // inside the border): a shadow shows only outside its box, and raised, it is not covered by the
     // neighbour painted after the body.
