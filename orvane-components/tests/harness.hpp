@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -162,9 +163,21 @@ public:
             return std::abs(a.left() - b.left()) < 0.01f && std::abs(a.top() - b.top()) < 0.01f &&
                    std::abs(a.right() - b.right()) < 0.01f && std::abs(a.bottom() - b.bottom()) < 0.01f;
         };
-        for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites()) {
+        // A long glow is drawn in pieces: its top-left piece says how far it stands off, and the pieces
+        // of its colour inside that reach make it up.
+        const auto& sprites = t.scene().monochrome_sprites();
+        for (const ui::MonochromeSprite& glow : sprites) {
             const float gap = bounds->left() - glow.bounds.left() - GLOW;
-            if (gap < -0.01f || !near(glow.bounds, bounds->inset(-(GLOW + gap)))) continue;
+            const ui::Bounds reach = bounds->inset(-(GLOW + gap));
+            if (gap < -0.01f || std::abs(glow.bounds.top() - reach.top()) > 0.01f) continue;
+            ui::Bounds whole = glow.bounds;
+            for (const ui::MonochromeSprite& piece : sprites)
+                if (piece.color == glow.color && reach.inset(-0.01f).contains(piece.bounds.origin) &&
+                    piece.bounds.right() <= reach.right() + 0.01f && piece.bounds.bottom() <= reach.bottom() + 0.01f)
+                    whole = ui::Bounds::from_corners({std::min(whole.left(), piece.bounds.left()), std::min(whole.top(), piece.bounds.top())},
+                                                     {std::max(whole.right(), piece.bounds.right()),
+                                                      std::max(whole.bottom(), piece.bounds.bottom())});
+            if (!near(whole, reach)) continue;
             Ring ring{gap < 0.01f ? 0 : gap, false};
             for (const ui::Quad& q : t.scene().quads())
                 ring.band = ring.band || (ring.gap > 0 && near(q.bounds, bounds->inset(-ring.gap)) &&

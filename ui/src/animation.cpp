@@ -51,6 +51,13 @@ AnimationProgress animation_progress(Window& window, App& app, const ElementId& 
 
 std::size_t scene_mark(const Window& window) { return window.scene().order().size(); }
 
+void hold_paint_unit(Window& window, bool hold) {
+    if (hold)
+        window.enter_paint_unit();
+    else
+        window.leave_paint_unit();
+}
+
 void add_paint_animation(Window& window, std::size_t first, Bounds bounds, double start_ms, const Animation& animation,
                          std::function<PaintEffect(float, Bounds)> effect) {
     window.add_paint_animation(first, bounds, start_ms, animation, std::move(effect));

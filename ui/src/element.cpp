@@ -69,6 +69,8 @@ Div& Div::operator=(Div&& other) noexcept {
     extras_ = std::move(other.extras_);
     has_text_style_ = other.has_text_style_;
     layered_ = other.layered_;
+    raised_ = other.raised_;
+    raises_ = other.raises_;
     hitbox_ = other.hitbox_;
     identity_ = other.identity_;
     dispatch_node_ = other.dispatch_node_;
@@ -242,6 +244,7 @@ Corners<float> inner_radii(const Corners<float>& r, const Edges<float>& b) {
 
 void Div::paint(Bounds bounds, Window& window, App& app) {
     if (UI_STYLE(display) == Display::None) return;
+    if (raised_ && window.defer_raised(*this, bounds)) return;
     // Interaction states restyle paint properties; layout was settled from the base style. The restyled
     // copy is made only while a state holds: a resting box paints from its own style.
     if (extras_ && (extras_->hover || extras_->active || extras_->focus || !extras_->group_hover.empty()) &&
@@ -311,7 +314,9 @@ void Div::paint_styled(const PartialStyle& style, Bounds bounds, Window& window,
     // Tests read which box holds each painted text.
     const bool holds_text = window.records_painted_ink() && paints && (has_background || has_border);
     if (holds_text) window.push_drawn_box(bounds);
+    if (raises_) window.open_raise_scope();
     for (auto& child : children_) child.paint(window, app);
+    if (raises_) window.close_raise_scope(app);
     if (holds_text) window.pop_drawn_box();
     if (clips) window.pop_content_mask();
 

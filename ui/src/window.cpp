@@ -147,6 +147,9 @@ void Window::draw() {
         painted_texts_.clear();
         deferred_prepaint_.clear();
         deferred_text_styles_.clear();
+        raised_.clear();
+        raise_scopes_.clear();
+        paint_units_ = 0;
         hitboxes_.clear();
         groups_.clear();
         cursors_.clear();
@@ -454,6 +457,36 @@ void Window::pop_layer() {
         open_layers_.pop_back();
     }
     pop_opacity();
+}
+
+void Window::open_raise_scope() {
+    raise_scopes_.push_back({raised_.size(), paint_units_ + static_cast<std::uint32_t>(open_layers_.size())});
+}
+
+void Window::close_raise_scope(App& app) {
+    if (raise_scopes_.empty()) return;
+    const std::size_t first = raise_scopes_.back().first;
+    raise_scopes_.pop_back();
+    // Painted in the order met; one raised inside another paints where it stands in it.
+    const bool was = painting_raised_;
+    painting_raised_ = true;
+    for (std::size_t i = first; i < raised_.size(); ++i) {
+        const RaisedPaint r = raised_[i];
+        masks_.push_back(r.mask);
+        opacities_.push_back(r.opacity);
+        r.element->paint(r.bounds, *this, app);
+        opacities_.pop_back();
+        masks_.pop_back();
+    }
+    painting_raised_ = was;
+    raised_.resize(first);
+}
+
+bool Window::defer_raised(Element& element, Bounds bounds) {
+    if (painting_raised_ || raise_scopes_.empty()) return false;
+    if (raise_scopes_.back().units != paint_units_ + open_layers_.size()) return false;
+    raised_.push_back({&element, bounds, masks_.back(), opacities_.back()});
+    return true;
 }
 
 namespace {

@@ -213,6 +213,32 @@ TEST(Frame, DeferredLayersPaintAfterTheTreeByPriorityThenOrder) {
     EXPECT_EQ(scene.quads()[1].clip.bounds, (Bounds{{0, 0}, {100, 100}}));
 }
 
+TEST(Frame, RaisedBoxesPaintAfterTheChildrenOfTheBoxThatPaintsThemLastWithTheirOwnClip) {
+    ui::TestWindow t({100, 100});
+    const auto colored = [](float hue) { return div().w(px(10)).h(px(10)).bg(ui::hsla(hue, 1, 0.5f, 1)); };
+    t.render([&](Window&, App&) -> AnyElement {
+        return div()
+            .child(div()
+                       .paints_raised_last()
+                       .flex_row()
+                       .child(colored(0.1f).overflow_hidden().child(colored(0.2f).raised().opacity(0.5f)))
+                       .child(colored(0.3f))
+                       // A layer holds what it paints together: painted in place.
+                       .child(colored(0.4f).opacity(0.5f).layered().child(colored(0.5f).raised()))
+                       .child(colored(0.6f)))
+            // Where no box paints them last, a raised box paints in place.
+            .child(colored(0.7f).child(colored(0.8f).raised()))
+            .child(colored(0.9f));
+    });
+    const ui::Scene& scene = t.draw();
+    std::vector<float> hues;
+    for (const auto& q : scene.quads()) hues.push_back(std::round(q.background.color.h * 10) / 10);
+    EXPECT_EQ(hues, (std::vector<float>{0.1f, 0.3f, 0.4f, 0.5f, 0.6f, 0.2f, 0.7f, 0.8f, 0.9f}));
+    // Raised, it keeps the clip and the fade of where it stands.
+    EXPECT_EQ(scene.quads()[5].clip.bounds, (Bounds{{0, 0}, {10, 10}}));
+    EXPECT_FLOAT_EQ(scene.quads()[5].background.color.a, 0.5f);
+}
+
 TEST(Frame, BadNumbersAreClampedOrIgnored) {
     ui::TestWindow t({100, 100});
     t.render([](Window&, App&) -> AnyElement {

@@ -64,7 +64,8 @@ ui::AnyElement ButtonGroup::render(ui::Window&, ui::App& app) && {
     }
     for (ui::AnyElement& c : f_.children) members.push_back({std::move(c), false, std::nullopt});
 
-    ui::Div root = ui::div().flex().justify_center();
+    // A focused member's ring shows above the members painted after it.
+    ui::Div root = ui::div().flex().justify_center().paints_raised_last();
     if (vertical)
         root.flex_col().items_stretch();
     else

@@ -439,7 +439,8 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
                                                                   [] { return ToggleGroupFocusState{}; });
     update_focus_memory(memory, members, window, app);
 
-    ui::Div row = ui::div().id(f_.id).flex().items_center().justify_center();
+    // A focused member's ring shows above the members painted after it.
+    ui::Div row = ui::div().id(f_.id).flex().items_center().justify_center().paints_raised_last();
     if (vertical)
         row.flex_col();
     else

@@ -18,6 +18,9 @@ namespace {
 
 constexpr float ICON_BOX = 12;
 constexpr float UNDERLINE = 1.5f;
+// Room inside the ring on either side: glyphs and the icon reach the ends of the text's box, so a
+// ring hung round that box alone would touch them.
+constexpr float RING_ROOM = 4;
 
 // The icon's 12 px slot: dimmed at rest, full while the ring shows or the pointer is over it.
 ui::Div icon_slot(ui::AnyElement icon, ui::ElementId id, bool focus_visible, ui::Hsla color) {
@@ -70,7 +73,8 @@ ui::AnyElement Link::render(ui::Window& window, ui::App& app) && {
                        .font_weight(ui::FontWeight::medium())
                        .rounded(radius);
     if (interactive) {
-        root.track_focus(focus);
+        // Widened where it paints, not where it is laid out: the text stays where it stood.
+        root.track_focus(focus).px(ui::px(RING_ROOM)).mx(ui::px(-RING_ROOM));
         root = util::ring_overlay_if_focused(std::move(root), focus, true, radius, {}, window, app);
         root = util::cursor_interactive(std::move(root), app)
                    .hover([&](ui::Div::PartialStyleBuilder s) { return std::move(s).underline(decoration(hover_line)); })

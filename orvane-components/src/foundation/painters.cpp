@@ -31,6 +31,62 @@ FocusGlow focus_glow(ui::Size canvas, float e, float radius) {
 }
 
 namespace {
+
+// A glow whose side is at most this many device pixels is rasterised whole.
+constexpr float GLOW_WHOLE_UP_TO = 256;
+// Beyond the corner, room for the blur before the glow's straight middle.
+constexpr float GLOW_BLUR_ROOM = 8;
+
+float glow_raster_length(float length, float corner, float scale) {
+    if (!(length * scale > GLOW_WHOLE_UP_TO) || !(length > 2 * corner + 4)) return length;
+    return 2 * corner;
+}
+
+// Along one axis: where each span is drawn and the texels it takes.
+struct GlowSpan {
+    float at = 0, length = 0;
+    int texel = 0, texels = 0;
+};
+std::size_t glow_spans(float at, float length, float raster, int texels, float scale, std::array<GlowSpan, 3>& out) {
+    if (!(raster < length) || texels < 6) {
+        out[0] = {at, length, 0, texels};
+        return 1;
+    }
+    const int head = texels / 2 - 1;
+    const int tail = texels - head - 2;
+    const float head_length = static_cast<float>(head) / scale, tail_length = static_cast<float>(tail) / scale;
+    out[0] = {at, head_length, 0, head};
+    out[1] = {at + head_length, length - head_length - tail_length, head, 2};
+    out[2] = {at + length - tail_length, tail_length, head + 2, tail};
+    return 3;
+}
+
+}  // namespace
+
+ui::Size focus_glow_raster(ui::Size canvas, float inset, float radius, float scale) {
+    const float w = canvas.width, h = canvas.height;
+    if (!(w > 0) || !(h > 0) || !(scale > 0)) return canvas;
+    const float r = std::min({radius, std::max(w - 10.0f, 0.0f) * 0.5f, std::max(h - 10.0f, 0.0f) * 0.5f});
+    const float corner = inset + std::max(r, 0.0f) + GLOW_BLUR_ROOM;
+    return {glow_raster_length(w, corner, scale), glow_raster_length(h, corner, scale)};
+}
+
+GlowPieces focus_glow_pieces(ui::Bounds canvas, ui::Size raster, int texels_x, int texels_y, float scale) {
+    GlowPieces out;
+    if (!(scale > 0)) scale = 1;
+    std::array<GlowSpan, 3> xs, ys;
+    const std::size_t nx = glow_spans(canvas.origin.x, canvas.size.width, raster.width, texels_x, scale, xs);
+    const std::size_t ny = glow_spans(canvas.origin.y, canvas.size.height, raster.height, texels_y, scale, ys);
+    for (std::size_t j = 0; j < ny; ++j)
+        for (std::size_t i = 0; i < nx; ++i) {
+            if (nx == 3 && ny == 3 && i == 1 && j == 1) continue;  // inside the ring: nothing
+            const GlowSpan &x = xs[i], &y = ys[j];
+            out.pieces[out.count++] = {{{x.at, y.at}, {x.length, y.length}}, x.texel, y.texel, x.texels, y.texels};
+        }
+    return out;
+}
+
+namespace {
 ui::Point lerp(ui::Point a, ui::Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 float distance(ui::Point a, ui::Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
 }  // namespace

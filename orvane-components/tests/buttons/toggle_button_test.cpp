@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "orvane/components/button.hpp"
+#include "orvane/components/button_group.hpp"
 #include "orvane/components/toggle_button.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -342,6 +346,58 @@ TEST_F(Toggles, SeparatorsAreAskedForAndDrawnBeforeEachLaterMember) {
         EXPECT_FLOAT_EQ(lines[0].origin.y, b.origin.y - 1);
         EXPECT_FLOAT_EQ(lines[0].size.height, 1);
         EXPECT_FLOAT_EQ(lines[0].size.width, b.size.width / 2);
+    }
+}
+
+// A focused segment's ring lies over the segment after it: everything of the ring paints after
+// whatever paints on that neighbour. The first member wears the shadow ring, a middle one the overlay.
+TEST_F(Toggles, AFocusedSegmentsRingPaintsOverTheNextSegment) {
+    const auto toggles = [] {
+        return ui::AnyElement(ToggleButtonGroup("g")
+                                  .separators(true)
+                                  .child_toggle(ToggleButton("a").label("A"))
+                                  .child_toggle(ToggleButton("b").label("B"))
+                                  .child_toggle(ToggleButton("c").label("C")));
+    };
+    const auto buttons = [] {
+        return ui::AnyElement(orvane::ButtonGroup()
+                                  .variant(orvane::Variant::Outline)
+                                  .button(orvane::Button("a").label("A"))
+                                  .button(orvane::Button("b").label("B"))
+                                  .button(orvane::Button("c").label("C")));
+    };
+    struct Case {
+        std::function<ui::AnyElement()> group;
+        int tabs;    // past "Before"
+        int rights;  // arrows from the member Tab lands on
+        const char* next;
+    };
+    for (const Case& c : {Case{toggles, 2, 0, "b"}, Case{toggles, 2, 1, "c"}, Case{buttons, 2, 0, "b"},
+                          Case{buttons, 3, 0, "c"}}) {
+        show(c.group);
+        t.window().blur();
+        for (int i = 0; i < c.tabs; ++i) t.press("tab");
+        for (int i = 0; i < c.rights; ++i) t.press("right");
+        t.advance(400);
+        t.draw();
+        const ui::Scene& scene = t.scene();
+        const ui::Bounds next = t.bounds_of(ui::ElementId(std::string_view(c.next)))->inset(-1.5f);
+        const auto within = [&next](const ui::Bounds& b) {
+            return b.left() >= next.left() && b.top() >= next.top() && b.right() <= next.right() && b.bottom() <= next.bottom();
+        };
+        const ui::Hsla focus = colors().focus;
+        std::optional<std::size_t> first_ring, last_next;
+        for (std::size_t i = 0; i < scene.order().size(); ++i) {
+            const ui::Scene::Entry e = scene.order()[i];
+            const bool ring = (e.kind == ui::PrimitiveKind::Shadow && scene.shadows()[e.index].color == focus) ||
+                              (e.kind == ui::PrimitiveKind::MonochromeSprite &&
+                               scene.monochrome_sprites()[e.index].color == focus);
+            if (ring && !first_ring) first_ring = i;
+            // The neighbour's own boxes: its fill, its border and the hairline at its start.
+            if (e.kind == ui::PrimitiveKind::Quad && within(scene.quads()[e.index].bounds)) last_next = i;
+        }
+        ASSERT_TRUE(first_ring && last_next) << c.next;
+        EXPECT_GT(*first_ring, *last_next) << c.next;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,14 +100,15 @@ TEST_F(LinkTest, TheIconSitsAfterTheLabelUnlessFirstAndRestsDimmed) {
     const auto icon = [] { return ui::svg().path(orvane::icons::EXTERNAL_LINK).size(px(12)); };
     show([&] { return Link("l").label("Out").icon(icon()); });
     const ui::ElementId slot = orvane::element_id::scoped("l", "link-icon");
-    EXPECT_FLOAT_EQ(t.bounds_of(slot)->right(), t.bounds_of("l")->right());
+    constexpr float RING_ROOM = 4;  // inside the link's box, between the ring and what it surrounds
+    EXPECT_FLOAT_EQ(t.bounds_of(slot)->right(), t.bounds_of("l")->right() - RING_ROOM);
     const ui::MonochromeSprite glyph = t.scene().monochrome_sprites().back();
     EXPECT_FLOAT_EQ(glyph.color.a, colors().link.a * 0.6f);
     hover(slot);
     EXPECT_FLOAT_EQ(t.scene().monochrome_sprites().back().color.a, colors().link.a);
 
     show([&] { return Link("l").label("Out").icon(icon()).icon_first(true); });
-    EXPECT_FLOAT_EQ(t.bounds_of(slot)->left(), t.bounds_of("l")->left());
+    EXPECT_FLOAT_EQ(t.bounds_of(slot)->left(), t.bounds_of("l")->left() + RING_ROOM);
 }
 
 TEST_F(LinkTest, AContentFunctionSeesTheStateOfTheFrameBeforeAndTheLabelStillNamesIt) {
@@ -143,6 +145,23 @@ TEST_F(LinkTest, TheFocusRingFollowsTheRadiusAndTwoLinksKeepSeparateFocus) {
     EXPECT_TRUE(focused("Second"));
     t.press("shift-tab");
     EXPECT_TRUE(focused("First"));
+}
+
+// The ring stands clear of the icon (and the text) at either end, as it stands clear above and below.
+TEST_F(LinkTest, TheRingStandsClearOfTheIconAtEitherEnd) {
+    for (const bool icon_first : {false, true}) {
+        show([icon_first] {
+            return Link("l").label("Profile").icon(ui::Svg().path(orvane::icons::ARROW_RIGHT)).icon_first(icon_first);
+        });
+        tab_to("Profile");
+        const ui::Bounds icon = *t.bounds_of(orvane::element_id::scoped(ui::ElementId("l"), "link-icon"));
+        std::optional<ui::Bounds> ring;  // the ring's inner edge: the glow reaches five pixels beyond it
+        for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites())
+            if (glow.color == colors().focus) ring = glow.bounds.inset(5);
+        ASSERT_TRUE(ring) << icon_first;
+        const float room = icon_first ? icon.left() - ring->left() : ring->right() - icon.right();
+        EXPECT_GE(room, 4) << icon_first;
+    }
 }
 
 }  // namespace

@@ -25,6 +25,53 @@ TEST(FocusGlow, WritesTheMaskDocumentAndCacheKey) {
     EXPECT_EQ(glow.cache_key, "orvane://focus-ring/100.0x40.0/r8.0");
 }
 
+TEST(FocusGlow, ALongGlowIsRasterisedShortAndDrawnInPiecesThatMeetEdgeToEdge) {
+    struct Case {
+        ui::Size canvas;
+        float scale;
+        ui::Size raster;
+        std::size_t pieces;
+    };
+    for (const Case& c : {
+             Case{{70, 40}, 1, {70, 40}, 1},        // a button's ring: whole
+             Case{{250, 40}, 1, {250, 40}, 1},      // within 256 device pixels: whole
+             Case{{520, 40}, 1, {42, 40}, 3},       // a wide field: ends and a stretched middle
+             Case{{520, 40}, 2, {42, 40}, 3},       // at scale 2, in device pixels alike
+             Case{{130, 2426}, 1, {130, 42}, 3},    // a text area of 120 lines
+             Case{{900, 2426}, 1, {42, 42}, 8},     // long both ways: the empty middle is left out
+             Case{{300, 300}, 1, {300, 300}, 1},    // a circle has no straight middle: whole
+         }) {
+        const float radius = c.canvas.width == 300 ? 150 : 8;
+        const ui::Size raster = util::focus_glow_raster(c.canvas, 5, radius, c.scale);
+        EXPECT_EQ(raster, c.raster) << c.canvas.width << "x" << c.canvas.height;
+        const int tw = static_cast<int>(std::lround(raster.width * c.scale));
+        const int th = static_cast<int>(std::lround(raster.height * c.scale));
+        const ui::Bounds canvas{{10, 20}, c.canvas};
+        const util::GlowPieces plan = util::focus_glow_pieces(canvas, raster, tw, th, c.scale);
+        ASSERT_EQ(plan.count, c.pieces) << c.canvas.width << "x" << c.canvas.height;
+        float area = 0;
+        for (std::size_t i = 0; i < plan.count; ++i) {
+            const util::GlowPiece& p = plan.pieces[i];
+            area += p.dest.size.width * p.dest.size.height;
+            // Every texel taken lies in the raster, and an unstretched piece is one texel a device pixel.
+            EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.width <= tw && p.y + p.height <= th);
+            if (p.width != 2) {
+                EXPECT_NEAR(p.dest.size.width * c.scale, static_cast<float>(p.width), 1e-3f);
+            }
+            if (p.height != 2) {
+                EXPECT_NEAR(p.dest.size.height * c.scale, static_cast<float>(p.height), 1e-3f);
+            }
+        }
+        // The pieces tile the canvas, less the middle left out.
+        const ui::Bounds& last = plan.pieces[plan.count - 1].dest;
+        EXPECT_NEAR(last.right(), canvas.right(), 1e-3f);
+        EXPECT_NEAR(last.bottom(), canvas.bottom(), 1e-3f);
+        if (c.pieces != 8) {
+            EXPECT_NEAR(area, c.canvas.width * c.canvas.height, 0.5f);
+        }
+    }
+}
+
 TEST(CheckStroke, DrawsStrokeByStroke) {
     const ui::Bounds box{{0, 0}, {17, 18}};
     EXPECT_TRUE(util::check_stroke(box, 0).segments.empty());

@@ -71,6 +71,8 @@ double animation_start(Window& window, App& app, const ElementId& id);
 AnimationProgress progress_at(double start_ms, double now_ms, const Animation& animation);
 // Where the next primitive painted will land in the window's scene.
 std::size_t scene_mark(const Window& window);
+// What a paint-only animation paints stays in its range: nothing inside is raised out of it.
+void hold_paint_unit(Window& window, bool hold);
 // Hands the window what an element painted from `first` on, for `effect` at each frame and tick.
 void add_paint_animation(Window& window, std::size_t first, Bounds bounds, double start_ms, const Animation& animation,
                          std::function<PaintEffect(float, Bounds)> effect);
@@ -174,7 +176,9 @@ public:
     void prepaint(Bounds bounds, Window& window, App& app) override { element_.prepaint_at(bounds, window, app); }
     void paint(Bounds bounds, Window& window, App& app) override {
         const std::size_t first = detail::scene_mark(window);
+        detail::hold_paint_unit(window, true);
         element_.paint(window, app);
+        detail::hold_paint_unit(window, false);
         detail::add_paint_animation(window, first, bounds, start_ms_, animation_, effect_);
     }
     void* find(const void* tag) noexcept override {

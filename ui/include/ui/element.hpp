@@ -260,6 +260,13 @@ public:
     // and holds pieces that overlap; otherwise it costs nothing.
     UI_SETTER(Div, layered(bool on = true), layered_ = on)
     [[nodiscard]] bool is_layered() const noexcept { return layered_; }
+    // Paints after the children of the nearest box around it that paints raised boxes last, so it
+    // lies above their siblings there (see Window::defer_raised); for what shows over neighbours and
+    // holds no text, input or ids of its own: a focus ring.
+    UI_SETTER(Div, raised(bool on = true), raised_ = on)
+    // Raised boxes inside paint after this box's children.
+    UI_SETTER(Div, paints_raised_last(bool on = true), raises_ = on)
+    [[nodiscard]] bool is_raised() const noexcept { return raised_; }
     [[nodiscard]] const std::optional<ElementId>& id() const noexcept { return id_; }
     [[nodiscard]] const SharedString& debug_selector() const noexcept { return debug_selector_; }
 
@@ -494,6 +501,8 @@ private:
     std::unique_ptr<Extras, ExtrasDelete> extras_;
     bool has_text_style_ = false;
     bool layered_ = false;
+    bool raised_ = false;
+    bool raises_ = false;
     std::uint32_t hitbox_ = NO_HITBOX;
     std::uint32_t dispatch_node_ = 0xffffffffu;
     layout::NodeId node_ = layout::NO_NODE;

@@ -196,6 +196,19 @@ public:
         return std::forward<F>(fn)();
     }
 
+    // ---- raised boxes (paint)
+    // A box that paints raised (Div::raised) inside one that paints them last (Div::paints_raised_last)
+    // is painted after that box's children, with the clip and opacity it had where it stands: a
+    // focused segment's ring shows above the next segment. It paints in place where no such box is
+    // open, or where a layer or a paint-only animation lies between the two, which hold what they
+    // paint together.
+    void open_raise_scope();
+    void close_raise_scope(App& app);
+    // Whether `element`, about to paint at `bounds`, is kept for the end of the open scope.
+    [[nodiscard]] bool defer_raised(Element& element, Bounds bounds);
+    void enter_paint_unit() noexcept { ++paint_units_; }
+    void leave_paint_unit() noexcept { --paint_units_; }
+
     // Whether something painted in `bounds` here would show: inside the current clip (edges count)
     // and not faded out. Animations ask for frames only then.
     [[nodiscard]] bool paints_visibly(Bounds bounds) const noexcept;
@@ -665,6 +678,20 @@ private:
     };
     static constexpr std::size_t NO_LAYER = ~std::size_t{0};
     std::vector<OpenLayer> open_layers_;
+    struct RaisedPaint {
+        Element* element;
+        Bounds bounds;
+        ContentMask mask;
+        float opacity;
+    };
+    struct RaiseScope {
+        std::size_t first;  // into raised_
+        std::uint32_t units;
+    };
+    std::vector<RaisedPaint> raised_;
+    std::vector<RaiseScope> raise_scopes_;
+    std::uint32_t paint_units_ = 0;  // layers and paint-only animations open
+    bool painting_raised_ = false;
     std::vector<TextStyle> deferred_text_styles_;
     std::vector<EntityId> dependencies_;
     SlotMap slots_;

@@ -268,9 +268,10 @@ struct ColorFocusRingMotionFrame {
     bool animate = false;
 
     // The element with the part's own shadows and the ring overlay as its last child, fading when
-    // the plan says so.
+    // the plan says so. A part lying on a colour (a thumb on its track) names it as `surround`: its
+    // ring is two-toned so that it shows there (`util::ring_tones_on`).
     [[nodiscard]] ui::AnyElement render(ui::Div element, ui::BoxShadows shadows, float radius, bool offset,
-                                        const ui::App& app) const;
+                                        const ui::App& app, std::optional<ui::Hsla> surround = std::nullopt) const;
 };
 
 [[nodiscard]] ColorFocusRingMotionFrame color_focus_ring_motion(const ui::ElementId& part, bool focused,

@@ -59,12 +59,23 @@ struct FocusGlowPainter {
 [[nodiscard]] ui::Div ring_overlay(float radius, bool offset, ui::Hsla color, const ui::App& app);
 // `ring_overlay` in the theme's focus colour.
 [[nodiscard]] ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app);
+// The tones of a ring around a part lying on a colour of its own, a thumb on its track: a light band
+// inside, and outside the focus colour or, where that would not show against `surround` (3:1), black
+// or white, whichever shows more. A translucent surround is taken over the theme's background.
+struct RingTones {
+    ui::Hsla band;
+    ui::Hsla ring;
+    friend bool operator==(const RingTones&, const RingTones&) = default;
+};
+[[nodiscard]] RingTones ring_tones_on(ui::Hsla surround, const ui::App& app);
+// The offset overlay ring in those tones: the band the theme's gap wide, then the ring.
+[[nodiscard]] ui::Div toned_ring_overlay(float radius, RingTones tones, const ui::App& app);
 // A non-empty shadow list replaces the element's; when shown, the focus-ring overlay is its last child.
 [[nodiscard]] ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float radius,
                                               std::vector<ui::BoxShadow> shadows, const ui::App& app);
 // The ring of a part whose layout box may outgrow what it paints (a press slot its parent stretches
 // around a pill that keeps its own width), hung on the painted body itself: the overlay at `radius`
-// when the corners share one, else the shadow ring after the body's own shadows. Call it on the body
+// when the corners share one, else the shadow ring on a raised box of the body's corners. Call it on the body
 // before it goes into its slot.
 [[nodiscard]] ui::Div ring_painted_body(ui::Div body, bool show, bool offset, std::optional<float> radius,
                                         const ui::App& app);

@@ -3,6 +3,7 @@
 // the progress arc and the scrollbar thumb. Pure functions of the canvas bounds and captured inputs;
 // the canvases turn them into paths, discs, quads and an SVG mask when they paint.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,25 @@ struct FocusGlow {
 };
 // `inset` is how far the overlay extends beyond the element on each side; `radius` the ring's corner.
 FocusGlow focus_glow(ui::Size canvas, float inset, float radius);
+
+// A long glow is rasterised short and drawn in pieces: the raster's ends one texel a device pixel and
+// the texels of its straight middle stretched between them, so a ring of any length costs a mask of a
+// few hundred pixels, one a text area keeps while it grows.
+// The canvas size to rasterise for a glow of `canvas` at `scale`: the canvas itself on an axis short
+// enough, else on that axis twice its corner (the inset, the corner radius and room for the blur).
+ui::Size focus_glow_raster(ui::Size canvas, float inset, float radius, float scale);
+// One piece: where it is drawn and the texels of the raster it takes.
+struct GlowPiece {
+    ui::Bounds dest;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The pieces that draw a raster of `texels_x` by `texels_y` device pixels, made for `raster`, over
+// `canvas`: the raster whole when it is the canvas's size; the glow's empty middle is left out.
+struct GlowPieces {
+    std::array<GlowPiece, 9> pieces{};
+    std::size_t count = 0;
+};
+GlowPieces focus_glow_pieces(ui::Bounds canvas, ui::Size raster, int texels_x, int texels_y, float scale);
 
 inline constexpr float CHECK_VIEWBOX_WIDTH = 17.0f;
 inline constexpr float CHECK_VIEWBOX_HEIGHT = 18.0f;

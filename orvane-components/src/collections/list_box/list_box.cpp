@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 #include <utility>
 
 #include "foundation/builder_setter.hpp"
@@ -255,8 +256,10 @@ ui::AnyElement ListBox::render(ui::Window& window, ui::App& app) && {
     frame.radius = util::soft_radius(app);
 
     ui::Div root = list_box::root_box(fr, window, app);
-    if (frame.f.max_h && !frame.f.row_height)
-        root.max_h(ui::px(*frame.f.max_h)).overflow_y_scroll().track_scroll(frame.box_scroll);
+    // Plain rows that scroll keep a gutter inside the clip: a row brought to an edge keeps its ring.
+    const bool plain_scroll = frame.f.max_h && !frame.f.row_height && !variable;
+    if (frame.f.max_h && !frame.f.row_height) root.max_h(ui::px(*frame.f.max_h));
+    if (frame.f.max_h && variable) root.overflow_y_scroll().track_scroll(frame.box_scroll);
     if (!frame.stops.empty() || !frame.selection.empty()) root = list_box::with_key_listener(std::move(root), fr);
 
     const float viewport = frame.f.max_h.value_or(400.0f);
@@ -278,6 +281,11 @@ ui::AnyElement ListBox::render(ui::Window& window, ui::App& app) && {
                                         [fr](std::size_t i, ui::Window& w, ui::App& app) {
                                             return list_box::measured_row(fr, i, w, app);
                                         })));
+    } else if (plain_scroll) {
+        auto rows = std::views::iota(std::size_t{0}, count) |
+                    std::views::transform([&](std::size_t i) { return list_box::row(fr, i, std::nullopt, window, app); });
+        root.child(util::focus_guttered_scroll_viewport(element_id::scoped(id, "rows"), frame.box_scroll, frame.f.gap,
+                                                        util::focus_ring_gutter(app), rows));
     } else {
         for (std::size_t i = 0; i < count; ++i) root.child(list_box::row(fr, i, std::nullopt, window, app));
     }

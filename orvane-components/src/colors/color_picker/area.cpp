@@ -530,20 +530,24 @@ ui::Div border_overlay(float radius, ui::Hsla color, float width, const ui::App&
 }
 
 // The built-in thumb: a white-rimmed disc of the colour (its own alpha), with its depth shadows and,
-// when focus is visible, a concentric ring set off by the theme's gap.
+// when focus is visible, a concentric two-tone ring set off by the theme's gap.
 ui::Div thumb_visual(const PickerColor& value, bool ring, const ui::App& app) {
     constexpr float RADIUS = 12;
     const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     ui::Div visual = ui::div()
                          .relative()
-                         .flex_shrink_0()
+                         .size_full()
                          .rounded(RADIUS)
                          .border(3)
                          .border_color(ui::white())
                          .shadow(outer_shadows(shadows))
                          .bg(value.to_hsla());
     visual = paint_inset_shadows(std::move(visual), shadows, RADIUS);
-    return util::with_focus_ring_overlay(std::move(visual), ring, true, RADIUS, {}, app);
+    // The ring goes round the rim, so it hangs on a box of the thumb's size (inside the rim it would
+    // lie on the rim), and two-toned, it shows on the thumb's own colour, which lies all around it.
+    ui::Div thumb = ui::div().relative().flex_shrink_0().rounded(RADIUS).child(std::move(visual));
+    if (ring) thumb.child(util::toned_ring_overlay(RADIUS, util::ring_tones_on(value.to_hsla(), app), app));
+    return thumb;
 }
 
 ui::Div accessibility_node(const ui::ElementId& id, ColorChannel channel, const PickerColor& value, ColorSpace space,

@@ -458,7 +458,9 @@ ui::Div trigger_field(const Frame& fr, ui::Window& window, ui::App& app) {
     const bool bare = f.field.is_bare;
     const bool focused = fr.focus.is_focused(window);
     if (!bare) trigger = util::apply_field_chrome(std::move(trigger), variant, f.is_invalid, false, std::nullopt, app);
-    if (!bare && f.field.focus_ring.value_or(true) && !f.is_disabled)
+    // A bare trigger draws no box, but a stop shows where the focus is: it keeps the ring unless the
+    // caller turns it off.
+    if (f.field.focus_ring.value_or(true) && !f.is_disabled)
         trigger = util::ring_overlay_if_focused(std::move(trigger), fr.focus, true, radius, {}, window, app);
     const bool focus_fill = focused && util::focus_visible(app);
     if (!bare && (f.is_invalid || focus_fill)) trigger.bg(primary ? fr.colors.field.focus() : fr.colors.default_.color);

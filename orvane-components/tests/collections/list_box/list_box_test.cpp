@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "orvane/components/scroll_viewport.hpp"
 #include "orvane/components/virtual_list.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
 #include "ui/element.hpp"
 
 namespace {
@@ -317,6 +319,30 @@ TEST_F(ListBoxes, PagingInEachLayoutMode) {
         t.press("pageup");
         EXPECT_EQ(cursor(), std::optional<std::size_t>(0));
     }
+}
+
+// A scrolling list brings a row to its edge with room for the row's ring: the ring, two pixels wide
+// past the theme's gap, lies inside the list's clip at the first row and at the last.
+TEST_F(ListBoxes, ARowBroughtToTheEdgeOfAScrollingListKeepsItsRingWhole) {
+    rows = 20;
+    configure = [](ListBox l) { return std::move(l).max_h(220); };
+    show_list();
+    seat(0);
+    for (int i = 0; i < 12; ++i) t.press("down");
+    for (int i = 0; i < 12; ++i) t.press("up");
+    const float reach = orvane::ActiveTheme::layout(app).focus_ring_gap + 2;
+    const auto ring_clip = [&]() -> std::optional<ui::Bounds> {
+        for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites())
+            if (glow.color == colors().focus) return glow.clip.bounds;
+        return std::nullopt;
+    };
+    ASSERT_EQ(cursor(), std::optional<std::size_t>(0));
+    ASSERT_TRUE(ring_clip());
+    EXPECT_LE(ring_clip()->top(), t.bounds_of(item_id(0))->top() - reach);
+    t.press("end");
+    ASSERT_EQ(cursor(), std::optional<std::size_t>(19));
+    ASSERT_TRUE(ring_clip());
+    EXPECT_GE(ring_clip()->bottom(), t.bounds_of(item_id(19))->bottom() + reach);
 }
 
 // A virtual list clips at its viewport, and its first and last rows still wear their rings whole:

@@ -3,9 +3,13 @@
 // assistive technology find it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "orvane/color_math.hpp"
 #include "orvane/components/color_picker.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
@@ -222,6 +226,62 @@ TEST_F(RingFade, ReducedMotionSnapsInTheSameFrame) {
     t.redraw();
     EXPECT_FALSE(frame.animate);
     EXPECT_EQ(*frame.opacity, 1.0f);
+}
+
+// A thumb's ring shows on a colour of the accent's own, in either theme: the ring keeps 3:1 against
+// what the thumb lies on, and a light band keeps it apart from the thumb.
+struct ThumbRings : orvane_test::ComponentTest {
+    static float luminance(ui::Hsla c) {
+        const ui::Rgba rgb = c.to_rgb();
+        return 0.2126f * orvane::srgb_decode(rgb.r) + 0.7152f * orvane::srgb_decode(rgb.g) +
+               0.0722f * orvane::srgb_decode(rgb.b);
+    }
+    static float contrast(ui::Hsla a, ui::Hsla b) {
+        const float x = luminance(a), y = luminance(b);
+        return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+    }
+};
+
+TEST_F(ThumbRings, AThumbsRingShowsOnTheAccentsOwnColourInEitherTheme) {
+    for (const char* theme : {"light", "dark"}) {
+        (void)orvane::use_theme(ui::SharedString(std::string_view(theme)), app);
+        const ui::Rgba accent = colors().focus.to_rgb();
+        const PickerColor value = PickerColor::from_rgb(accent.r, accent.g, accent.b);
+        struct Part {
+            std::function<ui::AnyElement()> build;
+            ui::ElementId thumb;
+        };
+        const std::vector<Part> parts{
+            {[value] { return ui::AnyElement(orvane::ColorSlider("hue", value, orvane::ColorChannel::Hue)); },
+             orvane::element_id::scoped("hue", "slider-thumb")},
+            {[value] { return ui::AnyElement(orvane::ColorSlider("alpha", value, orvane::ColorChannel::Alpha)); },
+             orvane::element_id::scoped("alpha", "slider-thumb")},
+            {[value] { return ui::AnyElement(orvane::ColorArea("area", value)); },
+             orvane::element_id::scoped("area", "area-thumb")},
+        };
+        for (const Part& part : parts) {
+            show(part.build);
+            t.window().blur();
+            t.press("tab");
+            t.advance(400);
+            t.draw();
+            const ui::Bounds thumb = *t.bounds_of(part.thumb);
+            // The glow round the thumb, and the widest two-pixel band there.
+            std::optional<ui::Hsla> ring, band;
+            float widest = 0;
+            for (const ui::MonochromeSprite& glow : t.scene().monochrome_sprites())
+                if (glow.bounds.contains(thumb.center())) ring = glow.color;
+            for (const ui::Quad& q : t.scene().quads())
+                if (q.border_widths == ui::Edges<float>::all(2) && q.bounds.contains(thumb.center()) &&
+                    q.bounds.size.width > widest) {
+                    widest = q.bounds.size.width;
+                    band = q.border_color;
+                }
+            ASSERT_TRUE(ring && band) << theme << " " << part.thumb.to_string();
+            EXPECT_GE(contrast(*ring, colors().focus), 3) << theme << " " << part.thumb.to_string();
+            EXPECT_GE(contrast(*ring, *band), 3) << theme << " " << part.thumb.to_string();
+        }
+    }
 }
 
 }  // namespace

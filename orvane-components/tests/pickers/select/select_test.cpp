@@ -363,6 +363,17 @@ TEST_F(Selects, AssistiveTechnologyReadsStateAndDrivesExpandAndCollapse) {
 
 // ---- values
 
+TEST_F(Selects, ABareTriggerStillWearsItsRingUnlessTheRingIsTurnedOff) {
+    for (const bool ring : {true, false}) {
+        configure = [ring](Select s) { return std::move(s).is_bare(true).focus_ring(ring); };
+        show_select();
+        t.window().blur();
+        t.press("tab");
+        ASSERT_TRUE(part_focused("s"));
+        EXPECT_EQ(ring_around(trigger()).has_value(), ring);
+    }
+}
+
 TEST(SelectValues, NamesJoinAndResolveInRowOrder) {
     using orvane::select::format_selected_names;
     const std::vector<ui::SharedString> four{"A", "B", "C", "D"};
