@@ -188,6 +188,23 @@ public:
         return std::nullopt;
     }
 
+    // The frame with the focus-visible flag off and the same frame with it on, each `settle_ms` after
+    // the flag changes (ring fades run to their end); the flag is put back as it was.
+    [[nodiscard]] std::pair<ui::Scene, ui::Scene> scenes_without_and_with_focus_visible(std::uint64_t settle_ms = 0) {
+        const bool was = orvane::util::focus_visible(app);
+        const auto frame_with = [&](bool visible) {
+            orvane::util::set_focus_visible(visible, app);
+            if (settle_ms) t.advance(settle_ms);
+            (void)t.redraw();
+            return t.scene();
+        };
+        ui::Scene without = frame_with(false);
+        ui::Scene with = frame_with(true);
+        orvane::util::set_focus_visible(was, app);
+        (void)t.redraw();
+        return {std::move(without), std::move(with)};
+    }
+
     // Whether the focused stop wears a ring: the frame with the focus-visible flag on paints something
     // on or around the stop that the same frame with the flag off does not (ring fades run to their
     // end first), or a glow in the focus colour there. False when nothing rendered holds the focus.
@@ -196,17 +213,7 @@ public:
         constexpr float REACH = 12;  // a glow and the gap before it
         const auto at = t.window().focused_bounds();
         if (!at) return false;
-        const bool was = orvane::util::focus_visible(app);
-        const auto frame_with = [&](bool visible) {
-            orvane::util::set_focus_visible(visible, app);
-            t.advance(SETTLE_MS);
-            (void)t.redraw();
-            return t.scene();
-        };
-        const ui::Scene without = frame_with(false);
-        const ui::Scene with = frame_with(true);
-        orvane::util::set_focus_visible(was, app);
-        (void)t.redraw();
+        const auto [without, with] = scenes_without_and_with_focus_visible(SETTLE_MS);
         const ui::Bounds near = at->inset(-REACH);
         for (const ui::Bounds& changed : ui::changed_areas(without, with))
             if (changed.intersects(near)) return true;

@@ -53,16 +53,7 @@ struct DialogKeyboard : orvane_test::ComponentTest, ::testing::WithParamInterfac
         constexpr float REACH = 12;  // a ring's gap and glow
         const auto panel = t.bounds_of(orvane::element_id::scoped(ui::ElementId("dlg"), "dialog"));
         if (!panel) return false;
-        const bool was = orvane::util::focus_visible(app);
-        const auto frame_with = [&](bool visible) {
-            orvane::util::set_focus_visible(visible, app);
-            (void)t.redraw();
-            return t.scene();
-        };
-        const ui::Scene without = frame_with(false);
-        const ui::Scene with = frame_with(true);
-        orvane::util::set_focus_visible(was, app);
-        (void)t.redraw();
+        const auto [without, with] = scenes_without_and_with_focus_visible();
         // The panel clips what its controls paint: only its own ring reaches beyond its edge.
         for (const ui::Bounds& changed : ui::changed_areas(without, with)) {
             const bool inside = changed.left() >= panel->left() && changed.right() <= panel->right() &&
