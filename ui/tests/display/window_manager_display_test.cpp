@@ -285,5 +285,25 @@ TEST_P(WindowManager, HoverFollowsAResizeUnderAStillPointer) {
 INSTANTIATE_TEST_SUITE_P(Desktop, WindowManager, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "UnderOpenbox" : "WithoutOne"; });
 
+// SDL wakes a waiting loop from another thread by sending an event to one of its windows; one that has
+// closed meanwhile answers with BadWindow, and Xlib's own handler would end the program there.
+TEST(X11Errors, AnEventSentToAWindowThatHasGoneEndsNothing) {
+    UI_REQUIRE_DISPLAY();
+    auto platform = make_platform();
+    ASSERT_TRUE(platform);
+    ::Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const ::Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = gone;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    XSendEvent(display, gone, False, NoEventMask, &event);
+    XSync(display, False);  // the error arrives here
+    XCloseDisplay(display);
+}
+
 }  // namespace
 }  // namespace ui

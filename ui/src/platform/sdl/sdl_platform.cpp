@@ -1131,6 +1131,7 @@ std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPla
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
     }
+    detail::x11_tolerate_events_to_gone_windows();
     // The first window's opening comes before any text is shaped: the font configuration loads
     // meanwhile.
     text::detail::preload_font_config();

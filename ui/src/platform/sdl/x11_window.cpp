@@ -10,6 +10,7 @@
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #endif
 
 namespace ui::detail {
@@ -18,6 +19,13 @@ namespace ui::detail {
 namespace {
 
 int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+XErrorHandler handler_before_tolerance = nullptr;
+
+int tolerate_event_to_gone_window(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
+    return handler_before_tolerance ? handler_before_tolerance(display, error) : 0;
+}
 
 // The window `holder` names in its _NET_SUPPORTING_WM_CHECK, or 0.
 ::Window named_check_window(Display* display, ::Window holder, Atom check) {
@@ -174,6 +182,13 @@ bool x11_request_move(SDL_Window* window) {
 #else
     (void)window;
     return false;
+#endif
+}
+
+void x11_tolerate_events_to_gone_windows() {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    const XErrorHandler before = XSetErrorHandler(tolerate_event_to_gone_window);
+    if (before != tolerate_event_to_gone_window) handler_before_tolerance = before;
 #endif
 }
 
