@@ -54,11 +54,28 @@ struct CardIds {
     ui::SharedString code, stage, specimen;
 };
 
+// The specimen centred on its stage by auto margins, which give way when it is wider than the stage:
+// it then starts at the stage's edge and the stage scrolls sideways to its end, where centring would
+// cut both ends. A box takes the margins itself (a wrapper would lay its whole tree out once more);
+// any other element is held by a box as wide as the stage at least, centred in it.
+ui::AnyElement centred_specimen(ui::AnyElement specimen, const ui::SharedString& selector) {
+    if (ui::Div* d = specimen.as<ui::Div>()) {
+        d->mx_auto();
+        if (d->debug_selector().empty()) d->debug_selector(selector);
+        return specimen;
+    }
+    return ui::div()
+        .debug_selector(selector)
+        .mx_auto()
+        .min_w(ui::relative(1))
+        .flex()
+        .flex_col()
+        .items_center()
+        .child(std::move(specimen));
+}
+
 ui::AnyElement specimen_card(ui::AnyElement specimen, const CardIds& ids, const ui::SharedString& code, ui::App& app) {
     const auto& c = orvane::ActiveTheme::colors(app);
-    // The specimen stands centred in a box at least as wide as the stage; a specimen wider than the
-    // stage widens that box, which then starts at the stage's edge (its auto margins give way) and the
-    // stage scrolls sideways to its end, where centring the specimen itself would cut both ends.
     auto stage = ui::div()
                      .id(ids.stage)
                      .relative()
@@ -71,14 +88,7 @@ ui::AnyElement specimen_card(ui::AnyElement specimen, const CardIds& ids, const 
                      .min_h(ui::px(STAGE_MIN_HEIGHT))
                      .overflow_x_scroll()
                      .child(dot_layer(dot_color(c.muted)))
-                     .child(ui::div()
-                                .id(ids.specimen)
-                                .mx_auto()
-                                .min_w(ui::relative(1))
-                                .flex()
-                                .flex_col()
-                                .items_center()
-                                .child(std::move(specimen)));
+                     .child(centred_specimen(std::move(specimen), ids.specimen));
     return card(c, orvane::ActiveTheme::layout(app))
         .flex()
         .flex_col()

@@ -86,8 +86,7 @@ bool section_wanted(std::string_view title, ui::App& app);
 // The ids a component-page section derives from its page and title. Its code block: "<page>-<section>-code".
 [[nodiscard]] std::string section_code_id(std::string_view page_title, std::string_view section_title);
 // The stage a section's specimen stands on, "<page>-<section>-stage", which scrolls sideways when the
-// specimen is wider; and the box the specimen is centred in there, "<page>-<section>-specimen", never
-// narrower than the stage.
+// specimen is wider; and the debug selector of the specimen's box there, "<page>-<section>-specimen".
 [[nodiscard]] std::string section_stage_id(std::string_view page_title, std::string_view section_title);
 [[nodiscard]] std::string section_specimen_id(std::string_view page_title, std::string_view section_title);
 // The text a section's code block shows and copies: the import line, an empty line, then the

@@ -88,9 +88,9 @@ TEST_P(SmallWindowSweep, EverySpecimenFitsItsStageAndEveryTextStaysInItsBox) {
         for (const std::string& section : drawn_sections(t, page.title())) {
             if (!sections.insert(section).second) continue;
             const auto stage = t.bounds_of(ui::ElementId(section + "-stage"));
-            const auto specimen = t.bounds_of(ui::ElementId(section + "-specimen"));
+            const auto specimen = t.bounds_for_selector(section + "-specimen");
             ASSERT_TRUE(stage && specimen) << section;
-            // The specimen's box is as wide as the stage's padded content unless the specimen needs more.
+            // The specimen is no wider than the stage's padded content.
             const float over = specimen->size.width - (stage->size.width - 2 * STAGE_PADDING);
             if (over > 0.5f) ADD_FAILURE() << section << ": the specimen is " << over << " px wider than its stage";
         }
