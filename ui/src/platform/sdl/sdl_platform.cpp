@@ -1125,13 +1125,15 @@ std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPla
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Before SDL's video starts, so that SDL's own error handler hands on to it and puts it back when
+    // it stops, as closing its connections reads the errors still due.
+    detail::x11_tolerate_events_to_gone_windows();
     // Before any thread of ours starts: without a session bus, D-Bus forks (to launch one) while SDL's
     // video starts, and a child forked while another thread holds an allocator lock can never
     // allocate, so it never gets to exec and the start waits on it for ever.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
     }
-    detail::x11_tolerate_events_to_gone_windows();
     // The first window's opening comes before any text is shaped: the font configuration loads
     // meanwhile.
     text::detail::preload_font_config();

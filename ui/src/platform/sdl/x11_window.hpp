@@ -34,10 +34,11 @@ void x11_open_without_focus(SDL_Window* window);
 // Latin-1 text, and leaves _NET_WM_NAME out, outside a UTF-8 locale).
 void x11_set_title(SDL_Window* window, std::string_view title);
 
-// Makes an event sent to a window that has gone harmless, once SDL's video has started (its start puts
-// its own error handler in, which this one hands every other error to). SDL wakes a waiting event loop
-// from another thread by sending an event to one of its windows; one closed meanwhile (a pop-up
-// tooltip's) answers with BadWindow, which Xlib's own handler ends the program for.
+// Makes an event sent to a window that has gone harmless; every other error goes on to the handler
+// before. Called before SDL's video starts: SDL's handler then hands errors on to this one, and SDL
+// puts this one back when it stops. SDL wakes a waiting event loop from another thread by sending an
+// event to one of its windows; one closed meanwhile (a pop-up tooltip's) answers with BadWindow, which
+// Xlib's own handler ends the program for, even while SDL closes its connections at the end.
 void x11_tolerate_events_to_gone_windows();
 
 }  // namespace ui::detail
