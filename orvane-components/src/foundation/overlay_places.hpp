@@ -4,6 +4,8 @@
 // overlay opened later, from inside another (a popover in a dialog), still closes on a press in the
 // panel it was opened from.
 
+#include <cstdint>
+
 #include "orvane/components/overlay.hpp"
 #include "ui/geometry.hpp"
 
