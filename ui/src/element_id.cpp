@@ -43,20 +43,7 @@ ElementId ElementId::child(const ElementId& parent, SharedString name) {
     return id;
 }
 
-bool operator==(const ElementId& a, const ElementId& b) noexcept {
-    if (a.hash_ != b.hash_ || a.kind_ != b.kind_) return false;
-    switch (a.kind_) {
-        case ElementId::Kind::Name:
-            return a.name_ == b.name_;
-        case ElementId::Kind::Integer:
-            return a.integer_ == b.integer_;
-        case ElementId::Kind::NamedInteger:
-            return a.integer_ == b.integer_ && a.name_ == b.name_;
-        case ElementId::Kind::Child:
-            return a.name_ == b.name_ && (a.parent_ == b.parent_ || *a.parent_ == *b.parent_);
-    }
-    return false;
-}
+bool ElementId::same_parent(const ElementId& a, const ElementId& b) noexcept { return *a.parent_ == *b.parent_; }
 
 std::string ElementId::to_string() const {
     switch (kind_) {

@@ -43,9 +43,15 @@ public:
     // Stable text form: "name", "7", "name#7", and "parent/name" for a child.
     [[nodiscard]] std::string to_string() const;
 
-    friend bool operator==(const ElementId& a, const ElementId& b) noexcept;
+    // Inline: slot lookups compare whole id paths, id by id, many times a frame.
+    friend bool operator==(const ElementId& a, const ElementId& b) noexcept {
+        if (a.hash_ != b.hash_ || a.kind_ != b.kind_ || a.integer_ != b.integer_ || !(a.name_ == b.name_)) return false;
+        return a.kind_ != Kind::Child || a.parent_ == b.parent_ || same_parent(a, b);
+    }
 
 private:
+    // Whether two children with equal own fields have equal parents held apart.
+    static bool same_parent(const ElementId& a, const ElementId& b) noexcept;
     // A child's own fields; `child` hashes the name once, into the child's hash.
     ElementId(Kind kind, SharedString name) : kind_(kind), name_(std::move(name)) {}
 

@@ -406,10 +406,12 @@ private:
         using is_transparent = void;
         static std::span<const ElementId> path(const GlobalElementId& id) noexcept { return id.path(); }
         static std::span<const ElementId> path(const SlotKeyView& v) noexcept { return v.path; }
+        // The path's hash first, then its ids from the deepest: paths in one bucket share their roots.
         template <class A, class B>
         bool operator()(const A& a, const B& b) const noexcept {
+            if (SlotHash{}(a) != SlotHash{}(b)) return false;
             const auto pa = path(a), pb = path(b);
-            return std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
+            return std::equal(pa.rbegin(), pa.rend(), pb.rbegin(), pb.rend());
         }
     };
     // A recorded element: its own id's entry in rendered_path_ and the length of its path.
