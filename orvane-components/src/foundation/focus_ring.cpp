@@ -155,8 +155,10 @@ RingTones ring_tones_on(ui::Hsla surround, const ui::App& app) {
     return {ui::white(), ring};
 }
 
-ui::Div toned_ring_overlay(float radius, RingTones tones, const ui::App& app) {
-    return overlay_in(radius, ActiveTheme::layout(app).focus_ring_gap, tones.band, tones.ring);
+ui::Div toned_ring_overlay(float radius, RingTones tones, const ui::App& app, float rim) {
+    ui::Div ring = overlay_in(radius, ActiveTheme::layout(app).focus_ring_gap, tones.band, tones.ring);
+    if (rim > 0) ring.inset(ui::px(-rim));
+    return ring;
 }
 
 ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float radius,

@@ -267,11 +267,14 @@ struct ColorFocusRingMotionFrame {
     std::shared_ptr<float> opacity;
     bool animate = false;
 
+    // Whether a ring is on screen, showing or fading out.
+    [[nodiscard]] bool shows() const { return to > 0 || *opacity > 0; }
     // The element with the part's own shadows and the ring overlay as its last child, fading when
     // the plan says so. A part lying on a colour (a thumb on its track) names it as `surround`: its
-    // ring is two-toned so that it shows there (`util::ring_tones_on`).
+    // ring is two-toned so that it shows there (`util::ring_tones_on`), round a border `rim` wide.
     [[nodiscard]] ui::AnyElement render(ui::Div element, ui::BoxShadows shadows, float radius, bool offset,
-                                        const ui::App& app, std::optional<ui::Hsla> surround = std::nullopt) const;
+                                        const ui::App& app, std::optional<ui::Hsla> surround = std::nullopt,
+                                        float rim = 0) const;
 };
 
 [[nodiscard]] ColorFocusRingMotionFrame color_focus_ring_motion(const ui::ElementId& part, bool focused,

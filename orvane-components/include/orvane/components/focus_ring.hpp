@@ -68,8 +68,9 @@ struct RingTones {
     friend bool operator==(const RingTones&, const RingTones&) = default;
 };
 [[nodiscard]] RingTones ring_tones_on(ui::Hsla surround, const ui::App& app);
-// The offset overlay ring in those tones: the band the theme's gap wide, then the ring.
-[[nodiscard]] ui::Div toned_ring_overlay(float radius, RingTones tones, const ui::App& app);
+// The offset overlay ring in those tones: the band the theme's gap wide, then the ring. Hung on a
+// part with a border (`rim` wide), it goes round the border: an absolute box starts inside it.
+[[nodiscard]] ui::Div toned_ring_overlay(float radius, RingTones tones, const ui::App& app, float rim = 0);
 // A non-empty shadow list replaces the element's; when shown, the focus-ring overlay is its last child.
 [[nodiscard]] ui::Div with_focus_ring_overlay(ui::Div element, bool show, bool offset, float radius,
                                               std::vector<ui::BoxShadow> shadows, const ui::App& app);

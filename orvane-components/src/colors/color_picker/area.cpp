@@ -534,20 +534,20 @@ ui::Div border_overlay(float radius, ui::Hsla color, float width, const ui::App&
 ui::Div thumb_visual(const PickerColor& value, bool ring, const ui::App& app) {
     constexpr float RADIUS = 12;
     const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
+    constexpr float RIM = 3;
     ui::Div visual = ui::div()
                          .relative()
-                         .size_full()
+                         .flex_shrink_0()
                          .rounded(RADIUS)
-                         .border(3)
+                         .border(RIM)
                          .border_color(ui::white())
                          .shadow(outer_shadows(shadows))
                          .bg(value.to_hsla());
     visual = paint_inset_shadows(std::move(visual), shadows, RADIUS);
-    // The ring goes round the rim, so it hangs on a box of the thumb's size (inside the rim it would
-    // lie on the rim), and two-toned, it shows on the thumb's own colour, which lies all around it.
-    ui::Div thumb = ui::div().relative().flex_shrink_0().rounded(RADIUS).child(std::move(visual));
-    if (ring) thumb.child(util::toned_ring_overlay(RADIUS, util::ring_tones_on(value.to_hsla(), app), app));
-    return thumb;
+    // The ring goes round the rim (an absolute box starts inside it), and two-toned, it shows on the
+    // thumb's own colour, which lies all around it.
+    if (ring) visual.child(util::toned_ring_overlay(RADIUS, util::ring_tones_on(value.to_hsla(), app), app, RIM));
+    return visual;
 }
 
 ui::Div accessibility_node(const ui::ElementId& id, ColorChannel channel, const PickerColor& value, ColorSpace space,

@@ -27,6 +27,7 @@ namespace {
 
 constexpr float COLOR_SLIDER_EPSILON = std::numeric_limits<float>::epsilon();
 constexpr float INSET = COLOR_SLIDER_TRACK_INSET_PX;
+constexpr float SLIDER_THUMB_RIM = 3;  // the white border round the thumb
 
 float clamp01(float v) noexcept { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; }
 
@@ -346,9 +347,6 @@ ui::AnyElement ColorSlider::thumb_wrapper(const SliderFrame& frame, ui::Window& 
     const float offset = INSET + travel * (frame.vertical ? 1 - frame.norm : frame.norm) - half;
     const float across = (COLOR_SLIDER_TRACK_PX - COLOR_SLIDER_THUMB_PX) / 2;
     const ui::ElementId thumb_id = element_id::scoped(f_.id, "slider-thumb");
-    // The ring must stand out from what the track shows under the thumb.
-    const ui::Hsla under =
-        display_color(frame.value, f_.channel).with_channel_in(f_.channel, f_.color_space, frame.raw).to_hsla();
 
     const ui::Hsla fill_color = frame.enabled ? state.color.to_hsla() : ActiveTheme::role(app, Color::Default).color;
     ui::Div surface = ui::div()
@@ -356,26 +354,24 @@ ui::AnyElement ColorSlider::thumb_wrapper(const SliderFrame& frame, ui::Window& 
                           .size(ui::px(COLOR_SLIDER_THUMB_PX))
                           .flex_shrink_0()
                           .rounded(COLOR_SLIDER_THUMB_PX)
-                          .border(3)
+                          .border(SLIDER_THUMB_RIM)
                           .border_color(ui::white())
                           .bg(fill_color);
     if (f_.thumb) surface.child(f_.thumb(state));
     const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
-    surface = paint_inset_shadows(std::move(surface), shadows, COLOR_SLIDER_THUMB_PX).shadow(outer_shadows(shadows));
-    // The ring goes round the rim: hung on a box around the surface, not inside the surface's border.
+    surface = paint_inset_shadows(std::move(surface), shadows, COLOR_SLIDER_THUMB_PX);
+    const ColorFocusRingMotionFrame ring = color_focus_ring_motion(thumb_id, state.is_focus_visible, window, app);
+    // The ring must stand out from what the track shows under the thumb.
+    std::optional<ui::Hsla> under;
+    if (ring.shows())
+        under = display_color(frame.value, f_.channel).with_channel_in(f_.channel, f_.color_space, frame.raw).to_hsla();
     ui::Div visual = ui::div()
                          .size(ui::px(COLOR_SLIDER_THUMB_PX))
                          .flex()
                          .items_center()
                          .justify_center()
-                         .child(color_focus_ring_motion(thumb_id, state.is_focus_visible, window, app)
-                                    .render(ui::div()
-                                                .relative()
-                                                .size(ui::px(COLOR_SLIDER_THUMB_PX))
-                                                .flex_shrink_0()
-                                                .rounded(COLOR_SLIDER_THUMB_PX)
-                                                .child(std::move(surface)),
-                                            {}, COLOR_SLIDER_THUMB_PX, true, app, under));
+                         .child(ring.render(std::move(surface), outer_shadows(shadows), COLOR_SLIDER_THUMB_PX, true,
+                                            app, under, SLIDER_THUMB_RIM));
 
     ui::Div wrapper = ui::div().id(thumb_id).absolute().size(ui::px(COLOR_SLIDER_THUMB_PX));
     if (frame.vertical) {

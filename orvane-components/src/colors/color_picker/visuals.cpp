@@ -54,13 +54,14 @@ ColorFocusRingMotionFrame color_focus_ring_motion(const ui::ElementId& part, boo
 }
 
 ui::AnyElement ColorFocusRingMotionFrame::render(ui::Div element, ui::BoxShadows shadows, float radius, bool offset,
-                                                 const ui::App& app, std::optional<ui::Hsla> surround) const {
+                                                 const ui::App& app, std::optional<ui::Hsla> surround,
+                                                 float rim) const {
     element.shadow(std::move(shadows));
     if (!animate) *opacity = to;
     // A hidden ring, settled or faded out, paints nothing, yet its glow would still be described every
     // frame.
-    if (to <= 0 && *opacity <= 0) return element;
-    ui::Div ring = surround ? util::toned_ring_overlay(radius, util::ring_tones_on(*surround, app), app)
+    if (!shows()) return element;
+    ui::Div ring = surround ? util::toned_ring_overlay(radius, util::ring_tones_on(*surround, app), app, rim)
                             : util::focus_ring_overlay(radius, offset, app);
     if (!animate) return std::move(element).child(std::move(ring).opacity(to));
     return std::move(element).child(ui::animate(
