@@ -297,9 +297,14 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
     if (!f_.is_disabled) row.track_focus(focus);
     if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
     // The label and its required mark, as every field draws them; a group's options keep theirs plain.
-    // A label that is neither required nor invalid needs no row of its own: it stands where that row
-    // would, in the row's colour.
-    const bool marked = f_.is_required || shown.is_invalid;
+    // A label in the row's own colour (not invalid) needs no row of its own: it and its mark stand
+    // where that row would put them.
+    const bool single = f_.content || f_.children.size() == 1;
+    if (f_.is_required && !shown.is_invalid && single) {
+        row.child(f_.content ? f_.content(state) : std::move(f_.children.front()));
+        return std::move(row).child(util::required_marker_in_row(checkbox::LABEL_GAP, app));
+    }
+    const bool marked = !f_.is_option && (f_.is_required || shown.is_invalid);
     const auto mark = [&](ui::AnyElement label) {
         return std::move(row).child(
             util::field_label(std::move(label), f_.is_required, shown.is_invalid, text_size, line_height_for(text_size), app));
@@ -442,12 +447,7 @@ ui::AnyElement CheckboxGroup::option_box(std::size_t i, const std::shared_ptr<co
                                          bool focus_target, const ui::App& app) const {
     const CheckboxOption& option = f_.options[i];
     // The group's label says the group is invalid; its options' labels stay plain, as a radio group's do.
-    ui::Div label = ui::div()
-                        .flex()
-                        .flex_col()
-                        .gap(ui::px(4))
-                        .text_color(ActiveTheme::colors(app).foreground)
-                        .child(ui::Text(option.label()));
+    ui::Div label = ui::div().flex().flex_col().gap(ui::px(4)).child(ui::Text(option.label()));
     if (option.description()) {
         label.child(ui::div()
                         .text_size(12)
@@ -477,6 +477,7 @@ ui::AnyElement CheckboxGroup::option_box(std::size_t i, const std::shared_ptr<co
                        .label(std::move(label))
                        .a11y_label(option.label())
                        .on_change(std::move(toggle));
+    box.f_.is_option = true;
     if (focus_target) box.form_focus_target(f_.form_state);
     return box;
 }

@@ -20,7 +20,7 @@ ui::Div field_label(ui::AnyElement label, bool required, bool invalid, float tex
                       .flex()
                       .flex_row()
                       .items_center()
-                      .gap(ui::px(2))
+                      .gap(ui::px(REQUIRED_MARK_GAP))
                       .text_size(text_size)
                       .line_height(ui::LineHeight::pixels(line_height))
                       .font_weight(ui::FontWeight::medium())
@@ -28,6 +28,10 @@ ui::Div field_label(ui::AnyElement label, bool required, bool invalid, float tex
                       .child(std::move(label));
     if (required) row.child(required_marker(app));
     return row;
+}
+
+ui::Div required_marker_in_row(float row_gap, const ui::App& app) {
+    return required_marker(app).ml(ui::px(REQUIRED_MARK_GAP - row_gap));
 }
 
 ui::Div blocked_outline(ui::Div control, const ui::App& app) {

@@ -20,10 +20,16 @@ namespace orvane::util {
 // The "*" after the label of a required field, in the danger colour whatever the label's.
 [[nodiscard]] ui::Div required_marker(const ui::App& app);
 
-// A field's label with its required mark 2 px after it: one medium-weight line of `text_size` on
-// `line_height`, the label in the danger colour while the field shows itself invalid.
+// How far the required mark stands after its label.
+inline constexpr float REQUIRED_MARK_GAP = 2;
+
+// A field's label with its required mark `REQUIRED_MARK_GAP` after it: one medium-weight line of
+// `text_size` on `line_height`, the label in the danger colour while the field shows itself invalid.
 [[nodiscard]] ui::Div field_label(ui::AnyElement label, bool required, bool invalid, float text_size,
                                   float line_height, const ui::App& app);
+// The required mark as the next child after a label in a row whose gap is `row_gap`, standing where
+// `field_label` puts it: for a label in its row's own colour, with no row of its own to lay out.
+[[nodiscard]] ui::Div required_marker_in_row(float row_gap, const ui::App& app);
 
 // A choice control's box (a checkbox's square, a radio's circle, a switch's track) while it shows
 // itself invalid: a 1 px outline in the danger colour.

@@ -138,10 +138,12 @@ public:
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
 private:
+    friend class CheckboxGroup;  // marks its options as a group's
     static ui::AnyElement text_element(ui::SharedString text);
 
     struct Fields : FlagFieldSettings {
         bool is_indeterminate = false;
+        bool is_option = false;  // a group's option: the group's label says why it blocks, not the option's
         bool is_read_only = false;
         FieldVariant variant = FieldVariant::Primary;
         CheckboxRender indicator;
