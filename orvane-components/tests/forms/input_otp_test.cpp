@@ -282,7 +282,9 @@ TEST_F(Otps, ARequiredCodeWithAnEmptyCellIsMissing) {
             form.submit_handler()(t.window(), app);
             const bool whole = std::string_view(cells) == "1234";
             EXPECT_EQ(submitted.size(), whole || !required ? 1u : 0u) << cells << required;
-            if (!submitted.empty()) EXPECT_EQ(submitted.front(), code()) << cells;
+            if (!submitted.empty()) {
+                EXPECT_EQ(submitted.front(), code()) << cells;
+            }
         }
     }
 }

@@ -95,7 +95,9 @@ TEST_P(OverlayKeyboard, EveryStopOnTheWayThroughWearsARing) {
     }
     ASSERT_FALSE(focused("Before") || focused("After")) << "nothing opened";
     // Where the opening put the focus shows it too; the palette's bare search field shows its caret.
-    if (kind() != Kind::CommandPalette) EXPECT_TRUE(ring_at_focus()) << "opened";
+    if (kind() != Kind::CommandPalette) {
+        EXPECT_TRUE(ring_at_focus()) << "opened";
+    }
     for (int step = 1; step <= 6; ++step) {
         t.press(key);
         t.advance(400);

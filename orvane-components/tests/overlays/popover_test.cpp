@@ -137,7 +137,9 @@ TEST_F(PopoversBetweenStops, ATriggerWithoutAControlIsOneStopWithARing) {
         t.press("escape");
         settle();
         EXPECT_FALSE(shown("pop"));
-        if (plain) EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(wrapper));
+        if (plain) {
+            EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(wrapper));
+        }
         t.press("tab");
         EXPECT_TRUE(focused("After"));
     }

@@ -314,7 +314,9 @@ TEST_F(DatePickers, TheSecondaryVariantRestsOnTheDefaultFillNotTheDarkPanels) {
         const orvane::ThemeColors& c = w.colors();
         const bool secondary = variant == orvane::FieldVariant::Secondary;
         EXPECT_EQ(w.fill_of(base()), secondary ? c.default_.color : c.field.background);
-        if (secondary) EXPECT_NE(w.fill_of(base()), c.overlay.background);
+        if (secondary) {
+            EXPECT_NE(w.fill_of(base()), c.overlay.background);
+        }
     }
 }
 
