@@ -43,7 +43,9 @@ ElementId ElementId::child(const ElementId& parent, SharedString name) {
     return id;
 }
 
-bool ElementId::same_parent(const ElementId& a, const ElementId& b) noexcept { return *a.parent_ == *b.parent_; }
+bool ElementId::same_parent(const ElementId& a, const ElementId& b) noexcept {
+    return *a.parent_ == *b.parent_;
+}
 
 std::string ElementId::to_string() const {
     switch (kind_) {

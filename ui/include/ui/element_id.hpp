@@ -45,7 +45,8 @@ public:
 
     // Inline: slot lookups compare whole id paths, id by id, many times a frame.
     friend bool operator==(const ElementId& a, const ElementId& b) noexcept {
-        if (a.hash_ != b.hash_ || a.kind_ != b.kind_ || a.integer_ != b.integer_ || !(a.name_ == b.name_)) return false;
+        if (a.hash_ != b.hash_ || a.kind_ != b.kind_ || a.integer_ != b.integer_ || !(a.name_ == b.name_))
+            return false;
         return a.kind_ != Kind::Child || a.parent_ == b.parent_ || same_parent(a, b);
     }
 

@@ -533,8 +533,8 @@ ui::Div border_overlay(float radius, ui::Hsla color, float width, const ui::App&
 // when focus is visible, a concentric two-tone ring set off by the theme's gap.
 ui::Div thumb_visual(const PickerColor& value, bool ring, const ui::App& app) {
     constexpr float RADIUS = 12;
-    const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     constexpr float RIM = 3;
+    const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     ui::Div visual = ui::div()
                          .relative()
                          .flex_shrink_0()
@@ -546,7 +546,8 @@ ui::Div thumb_visual(const PickerColor& value, bool ring, const ui::App& app) {
     visual = paint_inset_shadows(std::move(visual), shadows, RADIUS);
     // The ring goes round the rim (an absolute box starts inside it), and two-toned, it shows on the
     // thumb's own colour, which lies all around it.
-    if (ring) visual.child(util::toned_ring_overlay(RADIUS, util::ring_tones_on(value.to_hsla(), app), app, RIM));
+    if (ring)
+        visual.child(util::toned_ring_overlay(RADIUS, util::ring_tones_on(value.to_hsla(), app), app, RIM));
     return visual;
 }
 

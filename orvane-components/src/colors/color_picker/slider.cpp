@@ -360,18 +360,21 @@ ui::AnyElement ColorSlider::thumb_wrapper(const SliderFrame& frame, ui::Window& 
     if (f_.thumb) surface.child(f_.thumb(state));
     const std::vector<ColorShadow> shadows = color_thumb_shadows(app);
     surface = paint_inset_shadows(std::move(surface), shadows, COLOR_SLIDER_THUMB_PX);
-    const ColorFocusRingMotionFrame ring = color_focus_ring_motion(thumb_id, state.is_focus_visible, window, app);
+    const ColorFocusRingMotionFrame ring =
+        color_focus_ring_motion(thumb_id, state.is_focus_visible, window, app);
     // The ring must stand out from what the track shows under the thumb.
     std::optional<ui::Hsla> under;
     if (ring.shows())
-        under = display_color(frame.value, f_.channel).with_channel_in(f_.channel, f_.color_space, frame.raw).to_hsla();
+        under = display_color(frame.value, f_.channel)
+                    .with_channel_in(f_.channel, f_.color_space, frame.raw)
+                    .to_hsla();
     ui::Div visual = ui::div()
                          .size(ui::px(COLOR_SLIDER_THUMB_PX))
                          .flex()
                          .items_center()
                          .justify_center()
-                         .child(ring.render(std::move(surface), outer_shadows(shadows), COLOR_SLIDER_THUMB_PX, true,
-                                            app, under, SLIDER_THUMB_RIM));
+                         .child(ring.render(std::move(surface), outer_shadows(shadows), COLOR_SLIDER_THUMB_PX,
+                                            true, app, under, SLIDER_THUMB_RIM));
 
     ui::Div wrapper = ui::div().id(thumb_id).absolute().size(ui::px(COLOR_SLIDER_THUMB_PX));
     if (frame.vertical) {

@@ -53,9 +53,9 @@ ColorFocusRingMotionFrame color_focus_ring_motion(const ui::ElementId& part, boo
     return {part, motion.generation, motion.from, to, motion.opacity, animate};
 }
 
-ui::AnyElement ColorFocusRingMotionFrame::render(ui::Div element, ui::BoxShadows shadows, float radius, bool offset,
-                                                 const ui::App& app, std::optional<ui::Hsla> surround,
-                                                 float rim) const {
+ui::AnyElement ColorFocusRingMotionFrame::render(ui::Div element, ui::BoxShadows shadows, float radius,
+                                                 bool offset, const ui::App& app,
+                                                 std::optional<ui::Hsla> surround, float rim) const {
     element.shadow(std::move(shadows));
     if (!animate) *opacity = to;
     // A hidden ring, settled or faded out, paints nothing, yet its glow would still be described every
