@@ -150,8 +150,8 @@ RingTones ring_tones_on(ui::Hsla surround, const ui::App& app) {
     const float a = std::clamp(surround.a, 0.0f, 1.0f);
     const auto over = [a](float t, float u) { return t * a + u * (1 - a); };
     const ui::Hsla flat = srgb_to_hsla({over(top.r, under.r), over(top.g, under.g), over(top.b, under.b)}, 1);
-    const ui::Hsla ring = contrast(luminance(colors.focus), luminance(flat)) >= SHOWS ? colors.focus
-                                                                                       : contrast_foreground(flat);
+    const ui::Hsla ring =
+        contrast(luminance(colors.focus), luminance(flat)) >= SHOWS ? colors.focus : ui::black();
     return {ui::white(), ring};
 }
 

@@ -60,8 +60,9 @@ struct FocusGlowPainter {
 // `ring_overlay` in the theme's focus colour.
 [[nodiscard]] ui::Div focus_ring_overlay(float radius, bool offset, const ui::App& app);
 // The tones of a ring around a part lying on a colour of its own, a thumb on its track: a light band
-// inside, and outside the focus colour or, where that would not show against `surround` (3:1), black
-// or white, whichever shows more. A translucent surround is taken over the theme's background.
+// inside, and outside the focus colour or, where that would not show against `surround` (3:1), black.
+// The outer tone stays dark so that one of the two shows wherever the ring lies, on the colour or past
+// its edge on the page. A translucent surround is taken over the theme's background.
 struct RingTones {
     ui::Hsla band;
     ui::Hsla ring;

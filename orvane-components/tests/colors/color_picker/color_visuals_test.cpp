@@ -229,7 +229,9 @@ TEST_F(RingFade, ReducedMotionSnapsInTheSameFrame) {
 }
 
 // A thumb's ring shows on a colour of the accent's own, in either theme: the ring keeps 3:1 against
-// what the thumb lies on, and a light band keeps it apart from the thumb.
+// what the thumb lies on, and a light band keeps it apart from the thumb. On a colour the accent does
+// not show on, the ring still stands apart from its band, so one of the two shows past the colour's
+// edge too, on the page.
 struct ThumbRings : orvane_test::ComponentTest {
     static float luminance(ui::Hsla c) {
         const ui::Rgba rgb = c.to_rgb();
@@ -243,10 +245,13 @@ struct ThumbRings : orvane_test::ComponentTest {
 };
 
 TEST_F(ThumbRings, AThumbsRingShowsOnTheAccentsOwnColourInEitherTheme) {
-    for (const char* theme : {"light", "dark"}) {
+    const std::pair<const char*, bool> cases[] = {
+        {"light", true}, {"light", false}, {"dark", true}, {"dark", false}};
+    for (const auto& [theme, own] : cases) {
         (void)orvane::use_theme(ui::SharedString(std::string_view(theme)), app);
         const ui::Rgba accent = colors().focus.to_rgb();
-        const PickerColor value = PickerColor::from_rgb(accent.r, accent.g, accent.b);
+        // A violet the accent shows less than 3:1 on, and white more than black.
+        const PickerColor value = own ? PickerColor::from_rgb(accent.r, accent.g, accent.b) : hex("#7434FF");
         struct Part {
             std::function<ui::AnyElement()> build;
             ui::ElementId thumb;
@@ -278,8 +283,10 @@ TEST_F(ThumbRings, AThumbsRingShowsOnTheAccentsOwnColourInEitherTheme) {
                     band = q.border_color;
                 }
             ASSERT_TRUE(ring && band) << theme << " " << part.thumb.to_string();
-            EXPECT_GE(contrast(*ring, colors().focus), 3) << theme << " " << part.thumb.to_string();
-            EXPECT_GE(contrast(*ring, *band), 3) << theme << " " << part.thumb.to_string();
+            if (own) {
+                EXPECT_GE(contrast(*ring, colors().focus), 3) << theme << " " << part.thumb.to_string();
+            }
+            EXPECT_GE(contrast(*ring, *band), 3) << theme << " " << part.thumb.to_string() << " " << own;
         }
     }
 }
