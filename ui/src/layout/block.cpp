@@ -145,8 +145,8 @@ Output Impl::layout_block(NodeId n, const Inputs& in, int depth) {
             take_reach(c, origin, reach);
         }
         if (!known(out.baseline) && known(co.baseline)) out.baseline = child_y + co.baseline;
-        extent[0] = std::max(extent[0], x + co.size[0] + cr.margin[1]);
-        extent[1] = std::max(extent[1], child_y + co.size[1] + cr.margin[2]);
+        extent[0] = std::max(extent[0], flow_end(x, co.size[0], cr.margin[1]));
+        extent[1] = std::max(extent[1], flow_end(child_y, co.size[1], cr.margin[2]));
     }
 
     if (collapse_bottom && !leading) {

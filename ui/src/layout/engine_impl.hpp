@@ -640,9 +640,16 @@ inline std::array<float, 2> reach_origin(const NodeStyle& s) noexcept {
             s.overflow_y == Overflow::Visible ? NO_REACH / 2 : s.border[0]};
 }
 
+// How far an in-flow child takes its parent's flow along an axis, from where its border box starts, its
+// size and its margin at the far end: to its margin box's end, but never back before its border box's
+// start, where a negative margin would pull it; an empty box counts too (as browsers scroll).
+inline float flow_end(float start, float size, float far_margin) noexcept {
+    return start + std::max(size + far_margin, 0.0f);
+}
+
 // A box's content size (see LayoutBox) of its border-box `size`, from what its children reach (see
-// take_reach()) and, when it has in-flow children (`flowed`), the extent of their margin boxes, both from
-// its border-box origin. A scroll container whose children reach nowhere, and whose padding box and
+// take_reach()) and, when it has in-flow children (`flowed`), how far they take its flow (flow_end()), both
+// from its border-box origin. A scroll container whose children reach nowhere, and whose padding box and
 // in-flow extent together span no area, has nothing to scroll over.
 inline std::array<float, 2> content_extent(const NodeStyle& s, const Resolved& r, const std::array<float, 2>& size,
                                            bool flowed, const std::array<float, 2>& extent,

@@ -827,8 +827,8 @@ private:
                 // The physical right and bottom margins, from the logical main-end and cross-end ones.
                 const float main_far = main_reverse_ ? it.margin[0] : it.margin[1];
                 const float cross_far = wrap_reverse_ ? it.margin[2] : it.margin[3];
-                extent[0] = std::max(extent[0], pos[0] + item_size[0] + (row_ ? main_far : cross_far));
-                extent[1] = std::max(extent[1], pos[1] + item_size[1] + (row_ ? cross_far : main_far));
+                extent[0] = std::max(extent[0], flow_end(pos[0], item_size[0], row_ ? main_far : cross_far));
+                extent[1] = std::max(extent[1], flow_end(pos[1], item_size[1], row_ ? cross_far : main_far));
             }
         }
         out.baseline = known(aligned_baseline) ? aligned_baseline : first_baseline;
