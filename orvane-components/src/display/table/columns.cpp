@@ -16,7 +16,7 @@ namespace orvane::table {
 namespace {
 
 bool over_cap(const TableColumn& column, const std::optional<float>& measured, std::optional<float> cap) {
-    return cap && !column.allows_resizing() && measured && *measured > *cap;
+    return cap && !column.allows_resizing() && measured && *measured - MEASURED_PADDING > *cap;
 }
 
 }  // namespace

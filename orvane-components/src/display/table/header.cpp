@@ -122,7 +122,7 @@ ui::AnyElement column_header_cell(const HeaderParts& parts, const HeaderSort& h,
         cell.on_children_prepainted([measured = parts.state.measured_widths, position, content](
                                         std::span<const ui::Bounds> children, ui::Window& w, ui::App& a) {
             const float extent = intrinsic_children_width(children.first(std::min(children.size(), content)));
-            if (extent > 0) grow_measured_width(measured, position, extent + 32, w, a);
+            if (extent > 0) grow_measured_width(measured, position, extent + MEASURED_PADDING, w, a);
         });
     }
     header_content(cell, h, sorted, column, position, parts, window, app);

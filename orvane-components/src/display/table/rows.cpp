@@ -210,7 +210,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
         // Only the chevron or spacer and the content count; the rings after them never do. A nested
         // row's whole indent comes on top of the ordinary padding. A stored width only grows.
         const std::size_t counted = prefix ? 2 : 1;
-        const float extra = 32 + indent.value_or(0.0f);
+        const float extra = MEASURED_PADDING + indent.value_or(0.0f);
         cell.on_children_prepainted([measured = ctx.measured_widths, c, counted, extra](std::span<const ui::Bounds> children,
                                                                                        ui::Window& w, ui::App& a) {
             const float content = intrinsic_children_width(children.first(std::min(children.size(), counted)));

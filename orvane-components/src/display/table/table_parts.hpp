@@ -112,6 +112,8 @@ struct ColumnDrag {
 inline constexpr float COLUMN_DRAG_THRESHOLD = 6.0f;
 // The side padding of a header's content and of every body cell.
 inline constexpr float CELL_PADDING_X = 16.0f;
+// What a column's measured width adds to the extent of its content: that padding on both sides.
+inline constexpr float MEASURED_PADDING = 2 * CELL_PADDING_X;
 // The width of the selection column, in the header and every row.
 inline constexpr float SELECTION_COLUMN_WIDTH = 44.0f;
 
@@ -185,16 +187,18 @@ struct ColumnTracks {
     std::vector<WidthBounds> layout_width_bounds;
     std::shared_ptr<const std::vector<TableColumn>> resize_columns;
     std::shared_ptr<const OptionalWidths> resize_measurements;
-    // The widest a column's measured content may make it: the table's width less its selection column,
-    // once the table has been laid out. A word wider than that could not be read without scrolling
-    // sideways along it, so such a column stops there and its words break inside (see
-    // `breaks_inside_words`).
+    // The widest content a column keeps whole: the table's width less its selection column, once the
+    // table has been laid out. A word wider than that could not be read without scrolling sideways
+    // along it, so such a column stops at that width and its words break inside (see
+    // `breaks_inside_words`); a word that fits stands whole, its cell's padding scrolling sideways at
+    // most.
     std::optional<float> content_width_cap;
 };
 [[nodiscard]] ColumnTracks column_tracks(const std::vector<TableColumn>& columns, const TableState& state,
                                         const std::optional<FrozenColumns>& frozen, bool selectable);
 // Whether the cells of column `position` break inside a word: only a column whose content measured wider
-// than the cap. The others keep every word whole, and a table too narrow for their words scrolls sideways.
+// than the cap, its padding aside. The others keep every word whole, and a table too narrow for their words
+// scrolls sideways.
 [[nodiscard]] bool breaks_inside_words(const ColumnTracks& tracks, const std::vector<TableColumn>& columns,
                                        const TableState& state, std::size_t position);
 // From a cell's prepaint: stores `width` as column `position`'s measured width when it is wider than

@@ -189,6 +189,46 @@ TEST_F(Tables, ColumnsKeepTheirWordsWholeAndATableWithoutRoomScrolls) {
     }
 }
 
+// A word as wide as the table's view stands whole on one line, its cell's padding scrolling sideways;
+// only a wider one breaks, as the table's view cannot show it at once. The window is the table's width
+// and the tray's 4 px on either side.
+TEST(TableWidths, AWordAsWideAsTheViewStandsWholeAndOnlyAWiderOneBreaks) {
+    const std::string word(60, 'a');
+    float line = 0;
+    {
+        orvane_test::Harness probe;
+        ui::text::TextSystem& texts = ui::text_system(probe.app);
+        line = texts.line_width(word, texts.ui_font(), 14);
+    }
+    struct Case {
+        float window;
+        float row;  // the row's height: one line is 44 px, two are 64
+    };
+    const Case cases[] = {
+        {500, 44},                       // the view is wider than the word
+        {std::ceil(line) + 8, 44},       // the view is the word's width, to the pixel
+        {std::floor(line) + 8 - 1, 64},  // a pixel and more short of it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        orvane_test::Harness h(orvane_test::Stage{{c.window, 300}});
+        h.show([&] {
+            return ui::div()
+                .w(ui::relative(1))
+                .child(Table({"Word", "Role", "Email"})
+                           .row(ui::Text(ui::SharedString(word)), text("Admin"), text("a@example.com")));
+        });
+        for (int i = 0; i < 4 && h.t.window().needs_frame(); ++i) h.t.draw();
+        const ui::Bounds cell = *h.t.bounds_of(cell_id(0, 0));
+        EXPECT_EQ(cell.size.height, c.row);
+        if (c.row == 44) {
+            EXPECT_NEAR(cell.size.width, line + 32, 0.5f);
+        } else {
+            EXPECT_LE(cell.size.width, c.window - 8 + 0.5f);
+        }
+    }
+}
+
 TEST_F(Tables, MeasuringSettlesAfterOneFrame) {
     show([] { return Table({"Name"}).row(text("A rather long person name")); });
     t.draw();
