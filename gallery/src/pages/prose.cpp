@@ -125,23 +125,4 @@ ui::AnyElement lasting_prose_text(std::string_view text, ui::Hsla code_fill) {
     return marked_text(*shown_prose(text), code_fill);
 }
 
-float prose_min_content_width(std::string_view text, const ui::text::Font& base, float size, ui::App& app) {
-    const ParsedProse parsed = parse_prose(text);
-    // The runs marked_text() draws: code in the monospace family, emphasis slanted.
-    std::vector<ui::text::FontRun> runs;
-    std::size_t at = 0;
-    for (const ProseSpan& s : parsed.spans) {
-        if (s.start > at) runs.push_back({s.start - at, base});
-        ui::text::Font marked = base;
-        if (s.mark == ProseMark::Code) marked.family = ui::SharedString::from_static(ui::text::MONO_FONT);
-        else marked.style = ui::text::FontStyle::Italic;
-        runs.push_back({s.end - s.start, std::move(marked)});
-        at = s.end;
-    }
-    if (at < parsed.text.size() || runs.empty()) runs.push_back({parsed.text.size() - at, base});
-    ui::text::WrapOptions every_break;
-    every_break.width = 0.0f;
-    return ui::text_system(app).layout(parsed.text, runs, size, every_break)->width;
-}
-
 }  // namespace gallery::pages

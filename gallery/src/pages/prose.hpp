@@ -10,7 +10,6 @@
 
 #include "ui/color.hpp"
 #include "ui/element.hpp"
-#include "ui/text/font.hpp"
 
 namespace gallery::pages {
 
@@ -39,11 +38,6 @@ struct ParsedProse {
 // The same for a text that lives until the process ends (a table cell of the reference cache): without
 // marks it is shown without a copy. `code_fill` tints its inline code.
 [[nodiscard]] ui::AnyElement lasting_prose_text(std::string_view text, ui::Hsla code_fill);
-
-// The width of the widest word of `text` as its prose element draws it in `base` at `size`: the
-// narrowest its box can be without breaking a word (its min-content width).
-[[nodiscard]] float prose_min_content_width(std::string_view text, const ui::text::Font& base, float size,
-                                            ui::App& app);
 
 // The look of inline code in prose: the tint's corner radius, and how far it reaches past the code's
 // first and last glyph.

@@ -1,7 +1,9 @@
 #pragma once
 // The elements of a component page's API reference: a four-column table with equal-share columns,
 // the builder table with fixed columns, and the note panel that stands in for an empty table. Plain,
-// non-interactive elements built each frame from texts and the active theme's colours.
+// non-interactive elements built each frame from texts and the active theme's colours. Every table
+// stays inside its frame: in a frame narrower than the page column its columns shrink and its texts
+// wrap, nothing is cut off at the frame's edge.
 
 #include <array>
 #include <span>

@@ -277,64 +277,82 @@ TEST(ReferenceTables, BackquotedCodeInACellIsDrawnAsInlineCode) {
     }
 }
 
-// Too narrow for its words, a table keeps every word whole, its columns lined up from piece to piece,
-// and scrolls sideways: all its pieces by one offset.
-TEST(ReferenceTables, ATableTooNarrowForItsWordsKeepsThemAndScrollsSideways) {
+// A table stays inside its frame at every width (658 px is the page column of the smallest window): its
+// four columns stand equal, the pieces lined up, nothing past the frame's padding and nothing to scroll
+// sideways to.
+TEST(ReferenceTables, ATableStaysInsideItsFrameAtEveryWidth) {
     const gallery::Page page(gallery::Page::ComboBox);
     const auto& records = component_references();
     const auto record = std::ranges::find(records, page.import_line(), &gallery::reference::ComponentReference::import_line);
     ASSERT_NE(record, records.end());
     const auto& rows = reference_display(static_cast<std::size_t>(record - records.begin())).props;
     ASSERT_GT(rows.size(), TABLE_PIECE_ROWS);
-    constexpr float WIDTH = 420;
-    PageWindow w({WIDTH + 40, 16000});
-    w.t.window().record_painted_text(true);
-    gallery::control::set_section_filter(w.t.app(), "");
-    w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
-        for (ReferenceSection& s : reference_sections(page.import_line(), {}, app)) {
-            if (s.title != "API Reference") continue;
-            return ui::div().w(ui::px(WIDTH)).child(s.body(app));
+    for (const float width : {PAGE_COLUMN_WIDTH, 658.0f, 420.0f}) {
+        SCOPED_TRACE(width);
+        PageWindow w({width + 40, 16000});
+        w.t.window().record_painted_text(true);
+        gallery::control::set_section_filter(w.t.app(), "");
+        w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+            for (ReferenceSection& s : reference_sections(page.import_line(), {}, app)) {
+                if (s.title != "API Reference") continue;
+                return ui::div().w(ui::px(width)).child(s.body(app));
+            }
+            return ui::div();
+        });
+        // The painted texts in order: the four headings, then each row's cells (an empty one paints none).
+        std::vector<std::size_t> columns;
+        for (const auto& row : rows)
+            for (std::size_t c = 0; c < 4; ++c)
+                if (!parse_prose(row[c]).text.empty()) columns.push_back(c);
+        const auto painted = [&] {
+            std::vector<ui::Bounds> out;
+            for (const auto& text : w.t.window().painted_texts())
+                if (!text.text.empty()) out.push_back(text.bounds);
+            return out;
+        };
+        const std::vector<ui::Bounds> before = painted();
+        ASSERT_EQ(before.size(), 4 + columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const ui::Bounds& box = before[4 + i];
+            EXPECT_NEAR(box.left(), before[columns[i]].left(), 0.01f) << i;  // under its heading
+            EXPECT_LE(box.right(), width - 1 - 14 + 0.5f) << i;              // inside the frame's padding
         }
-        return ui::div();
-    });
-    // The painted texts in order: the four headings, then each row's cells (an empty one paints none).
-    struct Cell {
-        std::string_view text;
-        std::size_t column;
-    };
-    std::vector<Cell> cells;
-    for (const auto& row : rows)
-        for (std::size_t c = 0; c < 4; ++c)
-            if (!parse_prose(row[c]).text.empty()) cells.push_back({row[c], c});
-    const auto painted = [&] {
-        std::vector<ui::Bounds> out;
-        for (const auto& text : w.t.window().painted_texts())
-            if (!text.text.empty()) out.push_back(text.bounds);
-        return out;
-    };
-    const std::vector<ui::Bounds> before = painted();
-    ASSERT_EQ(before.size(), 4 + cells.size());
-    const ui::text::Font code{ui::SharedString(ui::text::MONO_FONT)}, prose{ui::SharedString(ui::text::UI_FONT)};
-    float right = 0;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        const ui::Bounds& box = before[4 + i];
-        // A name longer than a column's share of a full-width table breaks at its joints instead.
-        const float word = std::min(prose_min_content_width(cells[i].text, cells[i].column < 2 ? code : prose, 12.5f, w.t.app()),
-                                    std::floor((PAGE_COLUMN_WIDTH - 2 - 2 * 14 - 3 * 12) / 4));
-        EXPECT_GE(box.size.width, word - 0.5f) << cells[i].text;
-        EXPECT_NEAR(box.left(), before[cells[i].column].left(), 0.01f) << cells[i].text;  // under its heading
-        right = std::max(right, box.right());
+        const float step = before[1].left() - before[0].left();
+        for (std::size_t c = 1; c < 3; ++c) EXPECT_NEAR(before[c + 1].left() - before[c].left(), step, 0.01f);
+        // A sideways wheel over the table moves nothing.
+        w.t.scroll({width / 2, before[0].center().y}, {-2000, 0});
+        w.t.draw();
+        const std::vector<ui::Bounds> after = painted();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.front().left(), before.front().left());
+        EXPECT_EQ(after.back().left(), before.back().left());
     }
-    EXPECT_GT(right, WIDTH + 1);  // wider than the frame
-    // A sideways wheel over the first piece moves every piece alike, as far as the widest row reaches.
-    w.t.scroll({WIDTH / 2, before[0].center().y}, {-2000, 0});
-    w.t.draw();
-    const std::vector<ui::Bounds> after = painted();
-    ASSERT_EQ(after.size(), before.size());
-    const float moved = before[0].left() - after[0].left();
-    EXPECT_GT(moved, 1);
-    EXPECT_FLOAT_EQ(before.back().left() - after.back().left(), moved);
-    EXPECT_NEAR(right - moved, WIDTH - 1 - 14, 1.5f);  // the last column ends at the frame's padding
+}
+
+// The builder table's columns keep their listed widths where the page column has room for them and
+// shrink alike in a narrower frame: every text under its heading and inside the frame's padding.
+TEST(ReferenceTables, TheBuilderTableShrinksIntoANarrowFrame) {
+    for (const float width : {PAGE_COLUMN_WIDTH, 658.0f}) {
+        SCOPED_TRACE(width);
+        PageWindow w({width + 40, 4000});
+        w.t.window().record_painted_text(true);
+        gallery::control::set_section_filter(w.t.app(), "");
+        w.show([&](ui::Window&, ui::App& app) -> ui::AnyElement {
+            for (ReferenceSection& s : reference_sections(SKELETON, {}, app)) {
+                if (s.title != "API Reference") continue;
+                return ui::div().w(ui::px(width)).child(s.body(app));
+            }
+            return ui::div();
+        });
+        std::vector<ui::Bounds> texts;
+        for (const auto& text : w.t.window().painted_texts())
+            if (!text.text.empty()) texts.push_back(text.bounds);
+        ASSERT_GT(texts.size(), 8u);
+        for (std::size_t i = 4; i < texts.size(); ++i) {
+            EXPECT_NEAR(texts[i].left(), texts[(i - 4) % 4].left(), 0.01f) << i;
+            EXPECT_LE(texts[i].right(), width - 1 - 14 + 0.5f) << i;
+        }
+    }
 }
 
 TEST(ReferenceTables, CellTextStaysInsideItsCellAtEveryWidth) {
