@@ -45,6 +45,23 @@ std::optional<float> drag_to(const Drag& drag, float pointer, float length, floa
     return std::isfinite(moved) ? std::clamp(moved, -max, 0.0f) : drag.offset;
 }
 
+std::optional<float> key_offset(std::string_view key, bool ends, float offset, float max) {
+    if (!(max >= 1)) return std::nullopt;
+    float to;
+    if (key == "left") {
+        to = offset + KEY_STEP;
+    } else if (key == "right") {
+        to = offset - KEY_STEP;
+    } else if (ends && key == "home") {
+        to = 0;
+    } else if (ends && key == "end") {
+        to = -max;
+    } else {
+        return std::nullopt;
+    }
+    return std::clamp(to, -max, 0.0f);
+}
+
 }  // namespace scrollbar
 
 // ------------------------------------------------------------------------------------------ builder
@@ -63,6 +80,7 @@ ORVANE_BUILDER_SETTER(Scrollbar, radius, float, radius)
 ORVANE_BUILDER_SETTER(Scrollbar, color, ui::Hsla, color)
 ORVANE_BUILDER_SETTER(Scrollbar, hover_color, ui::Hsla, hover_color)
 ORVANE_BUILDER_SETTER(Scrollbar, auto_hide, bool, auto_hide)
+ORVANE_BUILDER_SETTER(Scrollbar, keep_in_view, bool, keep_in_view)
 
 // ------------------------------------------------------------------------------------------ render
 
@@ -70,6 +88,11 @@ namespace {
 
 using scrollbar::BarState;
 using Slot = ui::Handle<BarState>;
+
+// A sideways cue's strip, and the gap around its thumb: a thin bar that lies in the padding along the
+// bottom of a table or a code block.
+constexpr float SIDEWAYS_THICKNESS = 10.0f;
+constexpr float SIDEWAYS_INSET = 3.0f;
 
 // One axis of the scroll handle.
 struct Axis {
@@ -172,14 +195,17 @@ ui::AnyElement drag_listeners(const ui::ScrollHandle& scroll, const Slot& slot, 
         });
 }
 
-// The strip along the trailing edge, with its press and hover listeners.
+// The strip along the trailing edge, with its press and hover listeners. A strip kept in view is
+// placed by its holder (BarInView) and fills the place it is given.
 ui::Div bar_strip(const ui::ElementId& id, const ui::ScrollHandle& scroll, const Slot& slot, Axis axis,
-                  float thickness) {
-    ui::Div bar = ui::div().id(id).absolute().block_mouse_except_scroll().right(ui::px(0)).bottom(ui::px(0));
-    if (axis.vertical) {
-        bar.top(ui::px(0)).w(ui::px(thickness));
+                  float thickness, bool in_view) {
+    ui::Div bar = ui::div().id(id).block_mouse_except_scroll();
+    if (in_view) {
+        bar.size_full();
+    } else if (axis.vertical) {
+        bar.absolute().top(ui::px(0)).right(ui::px(0)).bottom(ui::px(0)).w(ui::px(thickness));
     } else {
-        bar.left(ui::px(0)).h(ui::px(thickness));
+        bar.absolute().left(ui::px(0)).right(ui::px(0)).bottom(ui::px(0)).h(ui::px(thickness));
     }
     return std::move(bar)
         .on_mouse_down(ui::MouseButton::Left,
@@ -195,11 +221,90 @@ ui::Div bar_strip(const ui::ElementId& id, const ui::ScrollHandle& scroll, const
         });
 }
 
+// What a bar kept in view renders while its scroller has room for its content: nothing that paints,
+// but a zero-size canvas prepainted after the scroller, which asks for the frame that builds the bar
+// once this frame's range has something to scroll (a box that narrowed).
+ui::AnyElement range_watch(const ui::ScrollHandle& scroll, Axis axis) {
+    auto watch = [scroll, axis](ui::Bounds, ui::Window& window, ui::App&) {
+        if (axis.max(scroll) >= 1) window.refresh();
+    };
+    return ui::canvas(std::move(watch), util::detail::NoPaint{}).absolute();
+}
+
+// Holds a strip kept in view. It covers its parent (inset 0) and, at prepaint, when the scroller's
+// range, its viewport and the part of the parent in view are known, lays the strip out as a root of its
+// own over the viewport's span along the axis, against the far edge of what shows of the parent across
+// it, and prepaints it there; with nothing to scroll it draws nothing. The strip is not a child in the
+// tree, so placing it anew each frame leaves the layout of the tree around it alone.
+class BarInView final : public ui::Element {
+public:
+    BarInView(ui::AnyElement strip, ui::ScrollHandle scroll, Axis axis, float thickness)
+        : strip_(std::move(strip)), scroll_(std::move(scroll)), axis_(axis), thickness_(thickness) {}
+
+    ui::layout::NodeId request_layout(ui::Window& window, ui::App&) override {
+        ui::layout::Style style;
+        style.position = ui::layout::Position::Absolute;
+        style.inset = ui::Edges<ui::layout::Length>::all(ui::layout::Length::px(0));
+        return window.request_layout(style, {});
+    }
+
+    void prepaint(ui::Bounds parent, ui::Window& window, ui::App& app) override {
+        shown_ = axis_.max(scroll_) >= 1;
+        if (!shown_) return;
+        const ui::Bounds place = placed(parent, scroll_.bounds(), window.content_mask().bounds);
+        (void)strip_.request_layout(window, app);
+        using Space = ui::layout::AvailableSpace;
+        window.layout_engine().compute(strip_.layout_node(), Space::definite(place.size.width),
+                                       Space::definite(place.size.height));
+        strip_.prepaint_at(place, window, app);
+    }
+
+    void paint(ui::Bounds, ui::Window& window, ui::App& app) override {
+        if (shown_) strip_.paint(window, app);
+    }
+
+    void* find(const void* tag) noexcept override {
+        if (void* self = Element::find(tag)) return self;
+        return strip_.empty() ? nullptr : strip_.get()->find(tag);
+    }
+
+private:
+    // Along the axis: the viewport's span within the parent. Across it: the thickness, against the
+    // parent's far edge or, where that lies past the part in view, the view's, but never before the
+    // parent's near edge.
+    [[nodiscard]] ui::Bounds placed(const ui::Bounds& parent, const ui::Bounds& viewport,
+                                    const ui::Bounds& shown) const {
+        const auto span = [](float start, float length, float lo, float hi) {
+            const float from = std::clamp(start, lo, hi);
+            return std::pair{from, std::clamp(start + length, from, hi) - from};
+        };
+        if (axis_.vertical) {
+            const auto [y, h] = span(viewport.top(), viewport.size.height, parent.top(), parent.bottom());
+            const float right = std::min(parent.right(), shown.right());
+            return {{std::max(right - thickness_, parent.left()), y}, {thickness_, h}};
+        }
+        const auto [x, w] = span(viewport.left(), viewport.size.width, parent.left(), parent.right());
+        const float bottom = std::min(parent.bottom(), shown.bottom());
+        return {{x, std::max(bottom - thickness_, parent.top())}, {w, thickness_}};
+    }
+
+    ui::AnyElement strip_;
+    ui::ScrollHandle scroll_;
+    Axis axis_;
+    float thickness_;
+    bool shown_ = false;
+};
+
 }  // namespace
 
 ui::AnyElement Scrollbar::render(ui::Window& window, ui::App& app) && {
     const Axis axis{!f_.orientation.is_horizontal()};
-    if (!(axis.max(f_.scroll) >= 1)) return ui::div().absolute();
+    if (!(axis.max(f_.scroll) >= 1)) {
+        if (!f_.keep_in_view) return ui::div().absolute();
+        // A scroller measured with room for its content keeps a watch; one not measured yet (its first
+        // frame) gets its bar built, which its holder shows at prepaint if this frame's range says so.
+        if (axis.length(f_.scroll) > 0) return range_watch(f_.scroll, axis);
+    }
 
     const Slot slot = window.keyed_state<BarState>(element_id::scoped(f_.id, "bar"), [] { return BarState{}; });
     const float offset = axis.offset(f_.scroll);
@@ -225,14 +330,31 @@ ui::AnyElement Scrollbar::render(ui::Window& window, ui::App& app) && {
         util::fill_unspecified_corners(util::sx_radius(sx_slot()), f_.radius.value_or(thickness / 2));
     const ui::Corners<float> radii{*corners.top_left, *corners.top_right, *corners.bottom_right, *corners.bottom_left};
 
-    ui::Div bar = bar_strip(f_.id, f_.scroll, slot, axis, thickness);
+    ui::Div bar = bar_strip(f_.id, f_.scroll, slot, axis, thickness, f_.keep_in_view);
     if (visible)
         bar.child(util::scrollbar_thumb_canvas(f_.scroll, thumb_color, radii, f_.inset.value_or(0),
                                                axis.vertical ? util::ScrollAxis::Vertical : util::ScrollAxis::Horizontal)
                       .size_full());
     if (state.drag) bar.child(drag_listeners(f_.scroll, slot, axis));
-    return util::apply_sx(std::move(bar), sx_slot());
+    ui::AnyElement strip = util::apply_sx(std::move(bar), sx_slot());
+    if (!f_.keep_in_view) return strip;
+    return ui::AnyElement(BarInView(std::move(strip), f_.scroll, axis, thickness));
 }
+
+namespace util {
+
+Scrollbar sideways_bar(ui::ElementId id, ui::ScrollHandle scroll, ui::Hsla color, ui::Hsla hover_color) {
+    return Scrollbar(std::move(id), std::move(scroll))
+        .orientation(Orientation::Horizontal)
+        .keep_in_view(true)
+        .auto_hide(false)
+        .thickness(SIDEWAYS_THICKNESS)
+        .inset(SIDEWAYS_INSET)
+        .color(color)
+        .hover_color(hover_color);
+}
+
+}  // namespace util
 
 }  // namespace orvane
 

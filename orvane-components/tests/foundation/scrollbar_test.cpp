@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "harness.hpp"
@@ -118,3 +119,26 @@ TEST_F(Scrollbars, AnIdleThumbHidesEightHundredMillisecondsAfterTheLastScroll) {
 }
 
 }  // namespace
+
+// The keys of a box that scrolls sideways, at an offset of -100 with 300 to go.
+TEST(SidewaysKeys, StepByFortyOrGoToTheEndsWithinTheRange) {
+    using orvane::scrollbar::key_offset;
+    struct Row {
+        std::string_view key;
+        bool ends;
+        float offset, max;
+        std::optional<float> to;
+    };
+    const Row rows[] = {
+        {"right", false, -100, 300, -140.0f},
+        {"left", false, -100, 300, -60.0f},
+        {"left", false, -20, 300, 0.0f},       // not past the start
+        {"right", false, -280, 300, -300.0f},  // nor past the end
+        {"home", true, -100, 300, 0.0f},
+        {"end", true, -100, 300, -300.0f},
+        {"home", false, -100, 300, std::nullopt},  // Home and End mean something else there
+        {"down", true, -100, 300, std::nullopt},
+        {"right", true, 0, 0.5f, std::nullopt},  // nothing to scroll
+    };
+    for (const Row& r : rows) EXPECT_EQ(key_offset(r.key, r.ends, r.offset, r.max), r.to) << r.key;
+}

@@ -7,8 +7,13 @@
 //
 // Its hover, drag and recent-scroll state lives in the slot "bar" under the bar's id. While a drag is
 // on, pointer moves and releases anywhere in the window drive and end it.
+//
+// A bar kept in view (`keep_in_view`) is where the reader looks instead: along the edge of the part of
+// its parent in view, over the span of the scroll viewport, so a container longer than the view (a
+// tall table the page scrolls past) shows its bar at the view's edge, placed anew at every frame.
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "orvane/components/parent.hpp"
@@ -58,6 +63,13 @@ struct PressOutcome {
 [[nodiscard]] std::optional<PressOutcome> press_at(float p, float length, float max, float offset);
 // The offset a drag has reached with the pointer at `pointer`.
 [[nodiscard]] std::optional<float> drag_to(const Drag& drag, float pointer, float length, float max, float offset);
+
+// How far Left and Right move a box that scrolls sideways: a few characters of text.
+inline constexpr float KEY_STEP = 40.0f;
+// The offset a key gives a box scrolling sideways at `offset` with `max` to go: Left and Right by a
+// step, Home and End to its ends when `ends` (a box whose Home and End mean something else leaves them);
+// none for any other key, or when there is nothing to scroll.
+[[nodiscard]] std::optional<float> key_offset(std::string_view key, bool ends, float offset, float max);
 }  // namespace scrollbar
 
 class [[nodiscard]] Scrollbar : public util::Styled<Scrollbar> {
@@ -73,6 +85,7 @@ public:
     Scrollbar&& color(ui::Hsla color) &&;
     Scrollbar&& hover_color(ui::Hsla color) &&;
     Scrollbar&& auto_hide(bool on) &&;
+    Scrollbar&& keep_in_view(bool on) &&;
 
     ui::AnyElement render(ui::Window& window, ui::App& app) &&;
 
@@ -87,8 +100,19 @@ private:
         std::optional<ui::Hsla> color;
         std::optional<ui::Hsla> hover_color;
         bool auto_hide = true;
+        bool keep_in_view = false;
     };
     util::Record<Fields> f_;
 };
+
+// ---- for other components of the library
+
+namespace util {
+// The cue of a box that scrolls sideways (a table, a code block): a horizontal bar kept in view and
+// shown whenever there is more to either side, whose thumb drags and whose strip jumps. It goes in as
+// an absolutely positioned child of the positioned box around the scroller, after it.
+[[nodiscard]] Scrollbar sideways_bar(ui::ElementId id, ui::ScrollHandle scroll, ui::Hsla color,
+                                     ui::Hsla hover_color);
+}  // namespace util
 
 }  // namespace orvane
