@@ -12,6 +12,7 @@
 
 #include "../pages/section_sweep.hpp"
 #include "../shell/shell_fixture.hpp"
+#include "environment.hpp"
 #include "orvane/element_id.hpp"
 #include "pages/components/display/display_pages.hpp"
 #include "pages/scaffold.hpp"
@@ -244,6 +245,42 @@ TEST_F(TablePage, NarrowWidthKeepsItsColumnsAndScrolls) {
         EXPECT_EQ(header->size.width, widths[c]) << c;
     }
     EXPECT_LE(g.t.bounds_of(scoped(base("tbl-narrow-width"), "scroll-x"))->size.width, 320);
+}
+
+// At the smallest window the narrow table shows that Department lies to its right: a bar in view along
+// the part of the table on screen, that drags it in; a keyboard user Tabs to the table and brings it in
+// with Right.
+TEST_F(TablePage, NarrowWidthShowsItsHiddenColumnAndReachesItByDragAndKeys) {
+    g.t.resize(gallery::MIN_WINDOW_SIZE);
+    show("Narrow Width", "tbl-narrow-width");
+    const ui::ElementId department = header_of("tbl-narrow-width", 2);
+    const ui::Bounds view = *g.t.bounds_of(scoped(base("tbl-narrow-width"), "scroll-x"));
+    ASSERT_GT(g.t.bounds_of(department)->right(), view.right() + 100);  // out of sight
+    const auto bar = g.t.bounds_of(scoped(base("tbl-narrow-width"), "scroll-x-bar"));
+    ASSERT_TRUE(bar);
+    EXPECT_LE(bar->bottom(), std::min(view.bottom(), gallery::MIN_WINDOW_SIZE.height) + 0.5f);
+    EXPECT_GE(bar->top(), view.top());
+
+    g.t.mouse_down({bar->left() + 10, bar->center().y});
+    g.t.mouse_move({bar->right(), bar->center().y});
+    g.t.mouse_up({bar->right(), bar->center().y});
+    g.t.redraw();
+    EXPECT_NEAR(g.t.bounds_of(department)->right(), view.right(), 1.0f);  // dragged to the end
+
+    g.t.scroll(view.center(), {1000, 0});  // back to the start
+    g.t.redraw();
+    // The table's one stop is its tray, 320 px wide around the scrolling box.
+    const auto on_table = [&] {
+        const auto focused = g.t.window().focused_bounds();
+        const auto box = g.t.bounds_of(scoped(base("tbl-narrow-width"), "scroll-x"));
+        return focused && box && focused->size.width <= 320 && focused->contains(box->origin) &&
+               focused->contains(box->center());
+    };
+    for (int i = 0; i < 300 && !on_table(); ++i) g.t.press("tab");
+    ASSERT_TRUE(on_table());
+    const float before = g.t.bounds_of(department)->left();
+    g.t.press("right");
+    EXPECT_NEAR(g.t.bounds_of(department)->left(), before - 40, 0.5f);
 }
 
 TEST_F(TablePage, TheEmptyStateAndThePlainSectionsShowTheirContent) {

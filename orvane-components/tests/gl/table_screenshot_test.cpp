@@ -1,7 +1,8 @@
 // A table with a frozen Name column, scrolled sideways by a wheel over the frozen part, drawn through
 // the real GL path in light and dark and compared with reference images: the Name column and the
-// selection column stay while the header's and every row's other columns have moved together. Set
-// ORVANE_UPDATE_REFERENCES=1 to rewrite them (then look before committing).
+// selection column stay while the header's and every row's other columns have moved together, and the
+// bar under the part that scrolls shows it at its end. Set ORVANE_UPDATE_REFERENCES=1 to rewrite them
+// (then look before committing).
 
 #include <gtest/gtest.h>
 

@@ -594,6 +594,21 @@ void load_more(ui::Div& grid, LoadMore lm, const Table::Fields& f, const ui::Ele
     grid.child(std::move(pending));
 }
 
+// Step 26: a keyboard user reaches the columns out of view: Left and Right on the focused body move
+// them sideways, as the bar shows, unless a tree row or the cell selection took the key first.
+ui::Div sideways_keys(ui::Div wrapper, const ui::ScrollHandle& sideways, const ui::FocusHandle& focus) {
+    return std::move(wrapper).on_key_down(
+        [sideways, focus](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+            if (e.keystroke.modifiers.any() || !focus.is_focused(w)) return;
+            const auto to = scrollbar::key_offset(e.keystroke.key.view(), false, sideways.offset().x,
+                                                  sideways.max_offset().width);
+            if (!to) return;
+            sideways.set_offset({*to, sideways.offset().y});
+            util::set_focus_visible(true, a);
+            w.stop_propagation();
+        });
+}
+
 }  // namespace
 }  // namespace table
 
@@ -720,16 +735,26 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     }
     const ui::ScrollHandle scroll_x =                                                           // 26
         slot<ui::ScrollHandle>(window, base, "scroll-x-handle", [] { return ui::ScrollHandle(); }).read(app);
+    const ui::ScrollHandle& sideways = frozen ? frozen->scroll : scroll_x;
+    wrapper = sideways_keys(std::move(wrapper), sideways, state.table_focus);
     wrapper.child(ui::div()
-                      .id(element_id::scoped(base, "scroll-x"))
+                      .relative()
                       .flex()
                       .flex_col()
-                      .items_start()
                       .w_full()
                       .min_h(ui::px(0))
-                      .overflow_x_scroll()
-                      .track_scroll(scroll_x)
-                      .child(std::move(grid)));
+                      .child(ui::div()
+                                 .id(element_id::scoped(base, "scroll-x"))
+                                 .flex()
+                                 .flex_col()
+                                 .items_start()
+                                 .w_full()
+                                 .min_h(ui::px(0))
+                                 .overflow_x_scroll()
+                                 .track_scroll(scroll_x)
+                                 .child(std::move(grid)))
+                      .child(util::sideways_bar(element_id::scoped(base, "scroll-x-bar"), sideways,
+                                                colors.scrollbar, colors.muted)));
     return util::apply_sx(std::move(wrapper), sx_slot());                                           // 27
 }
 

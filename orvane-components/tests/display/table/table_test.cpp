@@ -229,6 +229,62 @@ TEST(TableWidths, AWordAsWideAsTheViewStandsWholeAndOnlyAWiderOneBreaks) {
     }
 }
 
+// A table wider than its box shows that it scrolls: a bar along the bottom of the part of it in view
+// (a table taller than the box the page scrolls it in keeps the bar at that box's bottom edge), its
+// thumb in view at rest. The thumb drags the columns along; Left and Right on the focused body move
+// them too, with frozen columns the part that scrolls.
+TEST_F(Tables, ATableWiderThanItsBoxShowsItsBarWhereItIsSeenAndScrollsByDragAndKeys) {
+    constexpr float PAGE = 300;
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen" : "plain");
+        show([frozen] {
+            Table table =
+                Table({}).columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
+                                   TableColumn("C").width(170), TableColumn("D").width(170)});
+            for (int i = 0; i < 20; ++i)
+                table = std::move(table).row(text("a"), text("b"), text("c"), text("d"));
+            return ui::div().w(ui::px(400)).h(ui::px(PAGE)).overflow_y_scroll().child(std::move(table));
+        });
+        t.redraw();
+        const ui::ElementId bar_id = scoped(kBase, "scroll-x-bar");
+        const auto expect_bar_at_page_bottom = [&] {
+            const auto bar = t.bounds_of(bar_id);
+            ASSERT_TRUE(bar);
+            EXPECT_NEAR(bar->bottom(), PAGE, 0.5f);
+            bool thumb = false;
+            for (const ui::Quad& q : fills())
+                thumb =
+                    thumb || (bar->contains(q.bounds.center()) && q.background.color == colors().scrollbar);
+            EXPECT_TRUE(thumb);
+        };
+        expect_bar_at_page_bottom();
+        t.scroll({200, 150}, {0, -200});
+        t.redraw();
+        expect_bar_at_page_bottom();
+
+        const ui::ElementId moving = cell_id(0, frozen ? 1 : 0);
+        const float start = left(moving), still = left(cell_id(0, 0));
+        const ui::Bounds bar = *t.bounds_of(bar_id);
+        t.mouse_down({bar.left() + 8, bar.center().y});
+        t.mouse_move({bar.left() + 48, bar.center().y});
+        t.mouse_up({bar.left() + 48, bar.center().y});
+        t.redraw();
+        const float dragged = left(moving);
+        EXPECT_LT(dragged, start - 40);
+        if (frozen) {
+            EXPECT_EQ(left(cell_id(0, 0)), still);
+        }
+
+        t.press("tab");
+        ASSERT_TRUE(part_focused(kBase));
+        t.press("right");
+        EXPECT_NEAR(left(moving), dragged - 40, 0.5f);
+        t.press("left");
+        t.press("left");
+        EXPECT_NEAR(left(moving), std::min(start, dragged + 40), 0.5f);
+    }
+}
+
 TEST_F(Tables, MeasuringSettlesAfterOneFrame) {
     show([] { return Table({"Name"}).row(text("A rather long person name")); });
     t.draw();
