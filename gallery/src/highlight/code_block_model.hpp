@@ -52,6 +52,9 @@ inline constexpr std::uint32_t BACKGROUND = 0x18181B;
 inline constexpr std::uint32_t BORDER = 0x27272A;  // border, header rule, footer rule
 inline constexpr std::uint32_t HEADER_TEXT = 0x7F848E;
 inline constexpr std::uint32_t BODY_TEXT = 0xD4D4D8;
+// The thumb of the bar under a body wider than the block, at rest and under the pointer.
+inline constexpr std::uint32_t SCROLL_THUMB = 0x52525B;
+inline constexpr std::uint32_t SCROLL_THUMB_HOVER = 0x71717A;
 inline constexpr float CORNER_RADIUS = 12.0f;
 inline constexpr float HEADER_HEIGHT = 44.0f;
 inline constexpr float HEADER_PADDING_LEFT = 18.0f;

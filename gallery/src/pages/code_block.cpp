@@ -8,7 +8,11 @@
 #include "highlight/code_block_model.hpp"
 #include "highlight/text_memo.hpp"
 #include "orvane/components/button.hpp"
+#include "orvane/components/focus_ring.hpp"
+#include "orvane/components/focus_visible.hpp"
 #include "orvane/components/icons.hpp"
+#include "orvane/components/scrollbar.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/types.hpp"
 #include "ui/text/font.hpp"
@@ -21,17 +25,24 @@ namespace style = code_block_style;
 
 namespace {
 
-// The ids inside a block, made once per block id (blocks are fixed parts of the pages).
+// The ids inside a block, made once per block id (blocks are fixed parts of the pages): its parts, and
+// the slots of its body's sideways scroll and focus.
 struct InnerIds {
-    ui::ElementId copy, content, toggle, expanded;
+    ui::ElementId copy, content, toggle, expanded, bar, scroll, focus;
 };
 
 const InnerIds& inner_ids(std::string_view block_id) {
     static TextMemo<InnerIds> memo;
     return memo.get(block_id, {}, [&] {
         const CodeBlockIds ids = code_block_ids(block_id);
-        return InnerIds{ui::SharedString(ids.copy), ui::SharedString(ids.content), ui::SharedString(ids.toggle),
-                        ui::SharedString(ids.expanded)};
+        const ui::ElementId content(ui::SharedString(ids.content));
+        return InnerIds{ui::SharedString(ids.copy),
+                        content,
+                        ui::SharedString(ids.toggle),
+                        ui::SharedString(ids.expanded),
+                        orvane::element_id::scoped(content, "bar"),
+                        orvane::element_id::scoped(content, "scroll"),
+                        orvane::element_id::scoped(content, "focus")};
     });
 }
 
@@ -106,7 +117,41 @@ ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App
             block_button(ids.copy, style::COPY_LABEL).child(std::move(copy_icon)).on_press(std::move(copy))));
 }
 
-ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped) {
+// A body wider than the block scrolls sideways, as its bar shows, and is a stop of the tab order
+// then, where Left and Right move it by a step and Home and End to its ends: a keyboard reaches every
+// line's end. It wears the focus ring inside the block, whose corners clip anything outside.
+ui::AnyElement sideways(ui::Div box, const InnerIds& ids, ui::Window& window, ui::App& app) {
+    const ui::ScrollHandle scroll =
+        window.keyed_state<ui::ScrollHandle>(ids.scroll, [] { return ui::ScrollHandle(); }).read(app);
+    bool ringed = false;
+    if (scroll.max_offset().width >= 1) {
+        ui::FocusHandle focus =
+            window.keyed_state<ui::FocusHandle>(ids.focus, [&] { return window.focus_handle(); }).read(app);
+        focus.tab_stop(true);
+        box.track_focus(focus).on_key_down(
+            [scroll, focus](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
+                if (e.keystroke.modifiers.any() || !focus.is_focused(w)) return;
+                const auto to = orvane::scrollbar::key_offset(e.keystroke.key.view(), true, scroll.offset().x,
+                                                              scroll.max_offset().width);
+                if (!to) return;
+                scroll.set_offset({*to, scroll.offset().y});
+                orvane::util::set_focus_visible(true, a);
+                w.stop_propagation();
+            });
+        ringed = orvane::util::shows_focus_ring(focus.is_focused(window), app);
+    }
+    ui::Div holder = ui::div()
+                         .relative()
+                         .w_full()
+                         .child(std::move(box).overflow_x_scroll().track_scroll(scroll))
+                         .child(orvane::util::sideways_bar(ids.bar, scroll, ui::rgb(style::SCROLL_THUMB),
+                                                           ui::rgb(style::SCROLL_THUMB_HOVER)));
+    if (ringed) holder.child(orvane::util::inset_focus_ring(app));
+    return holder;
+}
+
+ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped, ui::Window& window,
+                    ui::App& app) {
     const ShownCode& shown = clipped ? collapsed_code(code) : shown_code(code);
     auto text = ui::StyledText(shown.text).with_highlights(shown.highlights);
     auto box = ui::div()
@@ -121,11 +166,9 @@ ui::AnyElement body(const InnerIds& ids, std::string_view code, bool clipped) {
                    .text_size(style::BODY_TEXT_SIZE)
                    .line_height(ui::LineHeight::pixels(style::BODY_LINE_HEIGHT))
                    .text_color(ui::rgb(style::BODY_TEXT));
-    if (clipped)
-        box.max_h(ui::px(style::COLLAPSED_MAX_HEIGHT)).overflow_hidden();
-    else
-        box.overflow_x_scroll();
-    return std::move(box).child(ui::div().min_w(ui::relative(1)).flex_shrink(0).child(std::move(text)));
+    box.child(ui::div().min_w(ui::relative(1)).flex_shrink(0).child(std::move(text)));
+    if (clipped) return std::move(box).max_h(ui::px(style::COLLAPSED_MAX_HEIGHT)).overflow_hidden();
+    return sideways(std::move(box), ids, window, app);
 }
 
 ui::AnyElement footer(const InnerIds& ids, const ui::Handle<bool>& expanded_flag, bool expanded) {
@@ -165,7 +208,7 @@ ui::AnyElement DocsCodeBlock::render(ui::Window& window, ui::App& app) && {
                      .bg(ui::rgb(style::BACKGROUND))
                      .overflow_hidden()
                      .child(header(ids, code_, app))
-                     .child(body(ids, code_, collapsible_ && !expanded));
+                     .child(body(ids, code_, collapsible_ && !expanded, window, app));
     if (flag) block.child(footer(ids, *flag, expanded));
     return block;
 }

@@ -12,6 +12,7 @@
 #include "highlight/prebuilt.hpp"
 #include "highlight/snippet.hpp"
 #include "orvane/components/button.hpp"
+#include "orvane/element_id.hpp"
 #include "orvane/types.hpp"
 #include "pages/code_block.hpp"
 #include "pages/scaffold.hpp"
@@ -406,6 +407,56 @@ TEST(CodeBlock, WideLinesNeverWrapAndStayInsideTheBody) {
             EXPECT_LE(sprite.clip.bounds.origin.x + sprite.clip.bounds.size.width, body.origin.x + body.size.width + 0.01f);
         }
     }
+}
+
+// A body with lines wider than the block shows that it scrolls: a bar along the bottom of the part of
+// it in view (a block taller than the window keeps it at the window's bottom edge) whose thumb drags
+// the lines along; the body takes the focus, and Left, Right, Home and End move it.
+TEST(CodeBlock, ABodyWiderThanTheBlockShowsItsBarAndScrollsByDragAndKeys) {
+    constexpr float WINDOW = 300;
+    PageWindow w({600, WINDOW});
+    w.t.window().record_painted_text(true);
+    std::string code = "auto value = " + std::string(200, 'x') + ";";
+    for (int i = 0; i < 30; ++i) code += "\nint line" + std::to_string(i) + ";";
+    w.show([&](ui::Window&, ui::App&) {
+        return ui::div().w(ui::px(500)).child(DocsCodeBlock("wide", ui::SharedString(code), false));
+    });
+    const ui::ElementId bar_id = orvane::element_id::scoped(ui::ElementId("wide-content"), "bar");
+    const auto bar = w.t.bounds_of(bar_id);
+    ASSERT_TRUE(bar);
+    EXPECT_NEAR(bar->bottom(), WINDOW, 0.5f);
+    const ui::Bounds body = w.bounds("wide-content");
+    EXPECT_NEAR(bar->left(), body.left(), 0.5f);
+    EXPECT_NEAR(bar->right(), body.right(), 0.5f);
+    const auto first_line = [&] {
+        for (const auto& text : w.t.window().painted_texts())
+            if (text.text.view().starts_with("auto value")) return text.bounds;
+        ADD_FAILURE() << "the code is not drawn";
+        return ui::Bounds{};
+    };
+    const float start = first_line().left();
+
+    w.t.mouse_down({bar->left() + 8, bar->center().y});
+    w.t.mouse_move({bar->left() + 108, bar->center().y});
+    w.t.mouse_up({bar->left() + 108, bar->center().y});
+    w.t.redraw();
+    const float dragged = first_line().left();
+    EXPECT_LT(dragged, start - 100);
+
+    // The Copy button, then the body: a stop of the tab order.
+    w.t.window().blur();
+    (void)w.t.window().focus_next();
+    (void)w.t.window().focus_next();
+    w.t.redraw();
+    EXPECT_EQ(w.t.window().focused_bounds(), body);
+    w.t.press("home");
+    EXPECT_NEAR(first_line().left(), start, 0.5f);
+    w.t.press("right");
+    EXPECT_NEAR(first_line().left(), start - 40, 0.5f);
+    w.t.press("end");
+    EXPECT_NEAR(first_line().right(), body.right() - 18, 1.0f);  // the line's end at the body's padding
+    w.t.press("left");
+    EXPECT_NEAR(first_line().right(), body.right() - 18 + 40, 1.0f);
 }
 
 }  // namespace
