@@ -128,16 +128,7 @@ ui::AnyElement sideways(ui::Div box, const InnerIds& ids, ui::Window& window, ui
         ui::FocusHandle focus =
             window.keyed_state<ui::FocusHandle>(ids.focus, [&] { return window.focus_handle(); }).read(app);
         focus.tab_stop(true);
-        box.track_focus(focus).on_key_down(
-            [scroll, focus](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
-                if (e.keystroke.modifiers.any() || !focus.is_focused(w)) return;
-                const auto to = orvane::scrollbar::key_offset(e.keystroke.key.view(), true, scroll.offset().x,
-                                                              scroll.max_offset().width);
-                if (!to) return;
-                scroll.set_offset({*to, scroll.offset().y});
-                orvane::util::set_focus_visible(true, a);
-                w.stop_propagation();
-            });
+        box.track_focus(focus).on_key_down(orvane::util::sideways_keys(scroll, focus, true));
         ringed = orvane::util::shows_focus_ring(focus.is_focused(window), app);
     }
     ui::Div holder = ui::div()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "builder_setter.hpp"
+#include "orvane/components/focus_visible.hpp"
 #include "orvane/components/measure.hpp"
 #include "orvane/components/painters.hpp"
 #include "orvane/element_id.hpp"
@@ -352,6 +353,19 @@ Scrollbar sideways_bar(ui::ElementId id, ui::ScrollHandle scroll, ui::Hsla color
         .inset(SIDEWAYS_INSET)
         .color(color)
         .hover_color(hover_color);
+}
+
+ui::Listener<ui::KeyDownEvent> sideways_keys(ui::ScrollHandle scroll, ui::FocusHandle focus, bool ends) {
+    return [scroll = std::move(scroll), focus = std::move(focus), ends](const ui::KeyDownEvent& e,
+                                                                        ui::Window& w, ui::App& a) {
+        if (e.keystroke.modifiers.any() || !focus.is_focused(w)) return;
+        const auto to =
+            scrollbar::key_offset(e.keystroke.key.view(), ends, scroll.offset().x, scroll.max_offset().width);
+        if (!to) return;
+        scroll.set_offset({*to, scroll.offset().y});
+        set_focus_visible(true, a);
+        w.stop_propagation();
+    };
 }
 
 }  // namespace util

@@ -22,6 +22,7 @@
 #include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/events.hpp"
 #include "ui/scroll.hpp"
 
 namespace ui {
@@ -113,6 +114,11 @@ namespace util {
 // an absolutely positioned child of the positioned box around the scroller, after it.
 [[nodiscard]] Scrollbar sideways_bar(ui::ElementId id, ui::ScrollHandle scroll, ui::Hsla color,
                                      ui::Hsla hover_color);
+// The keys of such a box, for a key-down listener on the element of `focus`: while it holds the focus
+// itself, the keys of `scrollbar::key_offset` move `scroll` (the focus then shows as a keyboard's) and
+// are taken; other keys pass on.
+[[nodiscard]] ui::Listener<ui::KeyDownEvent> sideways_keys(ui::ScrollHandle scroll, ui::FocusHandle focus,
+                                                           bool ends);
 }  // namespace util
 
 }  // namespace orvane

@@ -594,21 +594,6 @@ void load_more(ui::Div& grid, LoadMore lm, const Table::Fields& f, const ui::Ele
     grid.child(std::move(pending));
 }
 
-// Step 26: a keyboard user reaches the columns out of view: Left and Right on the focused body move
-// them sideways, as the bar shows, unless a tree row or the cell selection took the key first.
-ui::Div sideways_keys(ui::Div wrapper, const ui::ScrollHandle& sideways, const ui::FocusHandle& focus) {
-    return std::move(wrapper).on_key_down(
-        [sideways, focus](const ui::KeyDownEvent& e, ui::Window& w, ui::App& a) {
-            if (e.keystroke.modifiers.any() || !focus.is_focused(w)) return;
-            const auto to = scrollbar::key_offset(e.keystroke.key.view(), false, sideways.offset().x,
-                                                  sideways.max_offset().width);
-            if (!to) return;
-            sideways.set_offset({*to, sideways.offset().y});
-            util::set_focus_visible(true, a);
-            w.stop_propagation();
-        });
-}
-
 }  // namespace
 }  // namespace table
 
@@ -736,7 +721,9 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     const ui::ScrollHandle scroll_x =                                                           // 26
         slot<ui::ScrollHandle>(window, base, "scroll-x-handle", [] { return ui::ScrollHandle(); }).read(app);
     const ui::ScrollHandle& sideways = frozen ? frozen->scroll : scroll_x;
-    wrapper = sideways_keys(std::move(wrapper), sideways, state.table_focus);
+    // A keyboard user reaches the columns out of view: Left and Right on the focused body move them, as
+    // the bar shows, unless a tree row or the cell selection took the key first.
+    wrapper.on_key_down(util::sideways_keys(sideways, state.table_focus, false));
     wrapper.child(ui::div()
                       .relative()
                       .flex()
