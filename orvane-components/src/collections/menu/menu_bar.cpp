@@ -240,11 +240,14 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
     }
 
     ui::Div root = ui::div().relative().flex().flex_row().child(std::move(row));
-    // Tab past the open menu closes it where the focus went (see Dropdown).
-    if (phase != OverlayPhase::Closed)
-        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open, [bar](ui::Window& w, ui::App& app) {
+    // The focus leaving closes the open menu where the focus went (see Dropdown).
+    std::optional<util::FocusLeave> blur;
+    if (phase != OverlayPhase::Closed) {
+        blur = util::on_focus_leave(window, app, id, phase == OverlayPhase::Open, [bar](ui::Window& w, ui::App& app) {
             bar->update_open(std::nullopt, false, w, app);
-        }));
+        });
+        root.track_focus(blur->focus_handle());
+    }
     root = std::move(root).on_key_down(
         [bar](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) { root_key_down(*bar, e, w, app); });
     if (phase != OverlayPhase::Closed && shown && *shown < n) {
@@ -256,7 +259,8 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
                          .disabled_keys(menu.disabled_keys())
                          .overlay_token(token)
                          .panel_debug_label("menu-bar-menu")
-                         .on_dismiss([bar](bool, ui::Window& w, ui::App& app) {
+                         .on_dismiss([bar, blur](bool, ui::Window& w, ui::App& app) {
+                             if (blur) blur->consume(app);
                              const Position was = bar->open.read(app);
                              bar->update_open(std::nullopt, false, w, app);
                              if (!was) return;
