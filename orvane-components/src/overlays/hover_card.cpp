@@ -218,8 +218,10 @@ ui::AnyElement HoverCard::render(ui::Window& window, ui::App& app) && {
         phase == OverlayPhase::Exiting
             ? anim::exiting(std::move(card), element_id::scoped(id, "card-out"), zoom, Motion::LIST_OUT, app)
             : anim::entering_zoom(std::move(card), element_id::scoped(id, "card-in"), zoom, Motion::POPOVER_IN, app);
-    wrapper.child(util::floating(ui::AnyElement(popover::popover_with_resolved_placement(
-        bounds, f_.placement, f_.offset, std::nullopt, std::move(animated)))));
+    // A card is read whole: where neither side of its trigger holds it, it moves along over the trigger.
+    wrapper.child(util::floating(ui::AnyElement(
+        popover::popover_with_resolved_placement(bounds, f_.placement, f_.offset, std::nullopt, std::move(animated))
+            .keep_whole(true))));
     return wrapper;
 }
 
