@@ -201,7 +201,12 @@ ui::layout::NodeId PopoverTriggerMeasure::request_layout(ui::Window& window, ui:
 }
 
 void PopoverTriggerMeasure::prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) {
-    if (bounds_ && *bounds_ != bounds) *bounds_ = bounds;
+    // A trigger scrolled out of the box it scrolls in anchors nothing: its panel would stand over what
+    // lies around the box (a window's header) with nothing to point at. Unmeasured, it is not drawn
+    // until the trigger shows again.
+    const std::optional<ui::Bounds> shown =
+        bounds.intersects(window.content_mask().bounds) ? std::optional(bounds) : std::nullopt;
+    if (bounds_ && *bounds_ != shown) *bounds_ = shown;
     child_.prepaint_at(bounds, window, app);
 }
 

@@ -150,7 +150,8 @@ struct PlacementOptions {
 }  // namespace popover
 
 // Wraps the trigger: lays out, prepaints and paints exactly as its child, and at prepaint writes the
-// child's bounds into the cell when they differ from what it holds.
+// child's bounds into the cell when they differ from what it holds; nothing while the child lies wholly
+// outside the clip it is drawn in (scrolled out of its box), so its panel is not drawn then.
 class PopoverTriggerMeasure final : public ui::Element {
 public:
     PopoverTriggerMeasure(ui::AnyElement child, util::BoundsCell bounds)

@@ -11,7 +11,6 @@
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
-#include "orvane/components/measure.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
@@ -222,8 +221,7 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
                             .px(ui::px(10))
                             .rounded(radius)
                             .text_color(colors.foreground)
-                            .child(ui::Text(menu.title()))
-                            .child(util::record_probe([cell = bounds[i]](ui::Bounds b) { *cell = b; }));
+                            .child(ui::Text(menu.title()));
         title = a11y_named(std::move(title), a11y::Role::MenuItem, a11y::Name::labelled(menu.title()));
         if (!bar->enabled[i]) {
             row.child(std::move(title).opacity(0.5f));
@@ -236,7 +234,7 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
         title = util::with_focus_ring_overlay(std::move(title), util::shows_focus_ring(focus.is_focused(window), app),
                                               false, radius, {}, app);
         title = util::record_focus_bounds(std::move(title), focus, window, app);
-        row.child(title_listeners(std::move(title), bar, i));
+        row.child(PopoverTriggerMeasure(title_listeners(std::move(title), bar, i), bounds[i]));
     }
 
     ui::Div root = ui::div().relative().flex().flex_row().child(std::move(row));
