@@ -1,8 +1,10 @@
 #include "orvane/components/field_chrome.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "orvane/color_math.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/text/text_elements.hpp"
@@ -10,6 +12,40 @@
 #include "ui/window.hpp"
 
 namespace orvane::util {
+
+namespace {
+
+// Whether two opaque colours read as one: closer in OKLab than a hairline-free box can be told from its
+// ground (the midnight preset's field and panel fills are 0.02 to 0.03 apart).
+bool indistinct(ui::Hsla a, ui::Hsla b) {
+    constexpr float APART = 0.04f;
+    const auto lab = [](ui::Hsla c) {
+        const ui::Rgba rgb = c.to_rgb();
+        return srgb_to_oklab({rgb.r, rgb.g, rgb.b});
+    };
+    const Oklab x = lab(a), y = lab(b);
+    return std::hypot(x.l - y.l, x.a - y.a, x.b - y.b) < APART;
+}
+
+// Whether a fill is one the theme's panels have (cards, sidebars, modals, popovers), so a field
+// filled so shows no box on them unless something else draws its edge. Asked by every field every
+// frame with the same few colours: the last answer is kept.
+bool blends_into_panels(ui::Hsla fill, const ThemeColors& colors) {
+    struct Memo {
+        ui::Hsla fill, surface, overlay;
+        bool blends = false;
+        bool used = false;
+    };
+    thread_local Memo memo;
+    if (memo.used && memo.fill == fill && memo.surface == colors.surface.background &&
+        memo.overlay == colors.overlay.background)
+        return memo.blends;
+    const bool blends = indistinct(fill, colors.surface.background) || indistinct(fill, colors.overlay.background);
+    memo = {fill, colors.surface.background, colors.overlay.background, blends, true};
+    return blends;
+}
+
+}  // namespace
 
 float field_radius(const ui::App& app) { return LayoutTheme::capped(ActiveTheme::layout(app).field_radius); }
 
@@ -46,17 +82,26 @@ ui::Div apply_field_chrome_ringless(ui::Div element, FieldVariant variant, bool 
     ui::PartialStyle& style = element.style_refinement();
     style.corner_radii = ui::Corners<ui::AbsoluteLength>::all(ui::AbsoluteLength::pixels(radius ? *radius : field_radius(app)));
     const bool primary = variant == FieldVariant::Primary;
-    style.background = ui::Background::solid(primary ? colors.field.background : colors.default_.color);
+    const ui::Hsla fill = primary ? colors.field.background : colors.default_.color;
+    const bool shadowed = primary && !layout.field_shadow.empty();
+    const bool caller_shadowed = style.box_shadows && !style.box_shadows->empty();
+    const float hairline = std::max(layout.border_width, 1.0f);
+    style.background = ui::Background::solid(fill);
     if (focused && show_focus_ring) {
         // The ring takes the border's place.
     } else if (is_invalid) {
-        style.border_widths = ui::Edges<float>::all(std::max(layout.border_width, 1.0f));
+        style.border_widths = ui::Edges<float>::all(hairline);
         style.border_color = colors.danger.color;
     } else if (layout.field_border_width > 0) {
         style.border_widths = ui::Edges<float>::all(layout.field_border_width);
         style.border_color = colors.field.border;
+    } else if (!shadowed && !caller_shadowed && blends_into_panels(fill, colors)) {
+        // With no shadow and no border, a field filled as the panel it sits on would be a bare label
+        // there: a hairline in the theme's border colour keeps its box in sight. Drawn as a shadow
+        // spread that far, it takes no room, so the field's content sits where it always does.
+        style.box_shadows = ui::BoxShadows{{colors.border, {0, 0}, 0, hairline}};
     }
-    if (primary && !layout.field_shadow.empty()) style.box_shadows = ui::BoxShadows(layout.field_shadow);
+    if (shadowed) style.box_shadows = ui::BoxShadows(layout.field_shadow);
     return element;
 }
 

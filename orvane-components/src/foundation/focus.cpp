@@ -242,6 +242,20 @@ ui::Div trap_tab(ui::Div element, ui::FocusHandle handle) {
     });
 }
 
+ui::Div close_on_tab_out(ui::Div element, ui::FocusHandle scope, WindowCallback close) {
+    return std::move(element).on_key_down(
+        [scope = std::move(scope), close = std::move(close)](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) {
+            if (e.keystroke.key != "tab" || !scope.contains_focused(w)) return;
+            w.stop_propagation();
+            set_focus_visible(true, app);
+            const bool forward = !e.keystroke.modifiers.shift;
+            const WindowCallback run = close;
+            run(w, app);
+            if (forward || scope.contains_focused(w))
+                (void)w.move_focus({.forward = forward, .wrap = true, .within = {}, .outside = scope.id()});
+        });
+}
+
 // ---- overlay triggers
 
 void trigger_stop(ui::Div& wrapper, const ui::FocusHandle& handle, std::optional<ui::SharedString> name,

@@ -114,11 +114,11 @@ ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bo
     }
 
     // The cross axis always stays in the window; the main axis only where the panel may flip and is not
-    // capped (a capped panel already fits its side).
+    // capped to its side (a capped panel already fits there; one kept whole moves over its trigger).
     const float inset = options.constrain_height ? EDGE_MARGIN : 0;
     const float max_x = std::max(viewport.width - panel.width - inset, inset);
     const float max_y = std::max(viewport.height - panel.height - inset, inset);
-    const bool clamp_main = options.should_flip && !options.constrain_height;
+    const bool clamp_main = options.should_flip && (!options.constrain_height || options.keep_whole);
     if (is_vertical(side) || clamp_main) p.x = clamp_into(p.x, inset, max_x);
     if (!is_vertical(side) || clamp_main) p.y = clamp_into(p.y, inset, max_y);
     return p;
@@ -126,8 +126,9 @@ ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bo
 
 float height_cap(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger,
                  ui::Point natural_origin, ui::Size viewport) noexcept {
-    const float cap = is_vertical(side) ? available(side, trigger, viewport, true) - options.offset
-                                        : viewport.height - natural_origin.y - EDGE_MARGIN;
+    const float cap = options.keep_whole   ? viewport.height - 2 * EDGE_MARGIN
+                      : is_vertical(side) ? available(side, trigger, viewport, true) - options.offset
+                                          : viewport.height - natural_origin.y - EDGE_MARGIN;
     return cap > 0 ? cap : 0;
 }
 
@@ -200,7 +201,12 @@ ui::layout::NodeId PopoverTriggerMeasure::request_layout(ui::Window& window, ui:
 }
 
 void PopoverTriggerMeasure::prepaint(ui::Bounds bounds, ui::Window& window, ui::App& app) {
-    if (bounds_ && *bounds_ != bounds) *bounds_ = bounds;
+    // A trigger scrolled out of the box it scrolls in anchors nothing: its panel would stand over what
+    // lies around the box (a window's header) with nothing to point at. Unmeasured, it is not drawn
+    // until the trigger shows again.
+    const std::optional<ui::Bounds> shown =
+        bounds.intersects(window.content_mask().bounds) ? std::optional(bounds) : std::nullopt;
+    if (bounds_ && *bounds_ != shown) *bounds_ = shown;
     child_.prepaint_at(bounds, window, app);
 }
 
@@ -261,6 +267,10 @@ PopoverPositioner&& PopoverPositioner::with_resolved_placement(ResolvedPlacement
 }
 PopoverPositioner&& PopoverPositioner::constrain_height(bool on) && {
     options_.constrain_height = on;
+    return std::move(*this);
+}
+PopoverPositioner&& PopoverPositioner::keep_whole(bool on) && {
+    options_.keep_whole = on;
     return std::move(*this);
 }
 PopoverPositioner&& PopoverPositioner::cross_start(bool on) && {

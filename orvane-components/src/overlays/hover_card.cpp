@@ -161,12 +161,6 @@ ui::AnyElement HoverCard::render(ui::Window& window, ui::App& app) && {
             .relative()
             .flex()
             .children(std::move(f_.children))
-            .child(ui::canvas([bounds](ui::Bounds b, ui::Window&, ui::App&) {
-                       if (*bounds != b) *bounds = b;
-                   },
-                              [](ui::Bounds, ui::Window&, ui::App&) {})
-                       .absolute()
-                       .inset(ui::px(0)))
             .on_hover([state, setter, open_delay, close_delay](bool over, ui::Window& w, ui::App& app) {
                 state.update(app, [&](HoverCardState& s) { s.trigger_hovered = over; });
                 schedule_open(state, setter, over, over ? open_delay : close_delay, w, app);
@@ -179,7 +173,11 @@ ui::AnyElement HoverCard::render(ui::Window& window, ui::App& app) && {
     wrapper = util::dismiss_on_escape_with_token(std::move(wrapper), token, dismiss);
     // A card over a picture or a name opens from the keyboard too: the wrapper is then the stop.
     util::trigger_stop(wrapper, wrap_focus, std::nullopt, std::nullopt, window, app);
-    if (phase == OverlayPhase::Closed) return wrapper;
+    // Measured as every anchored panel's trigger is: scrolled out of its box, it shows no card.
+    const auto measured = [&bounds](ui::Div trigger) {
+        return ui::AnyElement(PopoverTriggerMeasure(std::move(trigger), bounds));
+    };
+    if (phase == OverlayPhase::Closed) return measured(std::move(wrapper));
 
     const ThemeColors& colors = ActiveTheme::colors(app);
     const LayoutTheme& layout = ActiveTheme::layout(app);
@@ -218,9 +216,11 @@ ui::AnyElement HoverCard::render(ui::Window& window, ui::App& app) && {
         phase == OverlayPhase::Exiting
             ? anim::exiting(std::move(card), element_id::scoped(id, "card-out"), zoom, Motion::LIST_OUT, app)
             : anim::entering_zoom(std::move(card), element_id::scoped(id, "card-in"), zoom, Motion::POPOVER_IN, app);
-    wrapper.child(util::floating(ui::AnyElement(popover::popover_with_resolved_placement(
-        bounds, f_.placement, f_.offset, std::nullopt, std::move(animated)))));
-    return wrapper;
+    // A card is read whole: where neither side of its trigger holds it, it moves along over the trigger.
+    wrapper.child(util::floating(ui::AnyElement(
+        popover::popover_with_resolved_placement(bounds, f_.placement, f_.offset, std::nullopt, std::move(animated))
+            .keep_whole(true))));
+    return measured(std::move(wrapper));
 }
 
 }  // namespace orvane

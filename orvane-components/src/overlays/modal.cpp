@@ -162,13 +162,17 @@ ui::Div panel_box(ModalSize size, ModalScroll scroll, ModalPlacement placement, 
     return panel;
 }
 
-// The overlay root ("scroll"): with outside scrolling a scrolling column whose panel places itself by
-// its auto margins (centring an oversized child would give it an origin no scroll offset reaches).
+// The full-window root holding scrim and panel. The overlay root ("scroll") places the panel; with
+// outside scrolling it is a scrolling column whose panel places itself by its auto margins (centring
+// an oversized child would give it an origin no scroll offset reaches), and the scrim stays behind it
+// in a box of its own: scrolled with the panel, it would leave the window's bottom undimmed while a
+// press there still only dismisses.
 ui::Div overlay_root(const ui::ElementId& id, ModalScroll scroll, ModalPlacement placement, float margin,
-                     const ui::FocusHandle& focus) {
+                     const ui::FocusHandle& focus, ui::AnyElement scrim, ui::AnyElement panel) {
     ui::Div root = modal::placed_root(element_id::scoped(id, "scroll"), placement, margin, focus);
-    if (scroll == ModalScroll::Outside) return std::move(root).justify_start().overflow_y_scroll();
-    return root;
+    if (scroll == ModalScroll::Inside) return std::move(root).child(std::move(scrim)).child(std::move(panel));
+    root = std::move(root).justify_start().overflow_y_scroll().child(std::move(panel));
+    return ui::div().absolute().inset(ui::px(0)).child(std::move(scrim)).child(std::move(root));
 }
 
 }  // namespace
@@ -211,9 +215,9 @@ ui::AnyElement Modal::render(ui::Window& window, ui::App& app) && {
         zoom.radius = g.radius;
         if (const float dy = modal::placement_entry_offset(f_.placement).second; dy != 0) zoom.slide_y = dy;
     }
-    ui::Div root = overlay_root(id, f_.scroll, f_.placement, g.scrim_margin, frame->focus)
-                       .child(modal::scrim(id, f_.backdrop, frame->exiting, MOTION, colors, app))
-                       .child(modal::panel_motion(std::move(panel), id, zoom, frame->exiting, MOTION, app));
+    ui::Div root = overlay_root(id, f_.scroll, f_.placement, g.scrim_margin, frame->focus,
+                                modal::scrim(id, f_.backdrop, frame->exiting, MOTION, colors, app),
+                                modal::panel_motion(std::move(panel), id, zoom, frame->exiting, MOTION, app));
     return modal::finish_overlay(std::move(root), *frame, keyboard, sx_slot(), window);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "orvane/color_math.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/testing.hpp"
@@ -68,12 +69,58 @@ TEST_F(Chrome, FillBorderAndShadowFollowVariantValidityAndRing) {
     }
 }
 
+// A field whose fill sets it off its panels shows its box by that fill alone.
 TEST_F(Chrome, EmptyThemeShadowKeepsCallersAndZeroFieldBorderDrawsNone) {
-    use(1, 0, {});
+    Theme theme = Theme::light();
+    theme.layout.border_width = 1;
+    theme.layout.field_shadow = {};
+    theme.colors.field.background = theme.colors.surface_secondary;
+    ThemeProvider::init_with(std::move(theme), app);
     ui::Div d = util::apply_field_chrome_ringless(ui::div().shadow({CALLER_SHADOW}), FieldVariant::Primary, false,
                                                   false, false, std::nullopt, app);
     EXPECT_EQ((*d.style_refinement().box_shadows)[0], CALLER_SHADOW);
     EXPECT_FALSE(d.style_refinement().border_widths.has_value());
+}
+
+// A field filled as the panels it sits on (a dark modal, card or sidebar), with no shadow and no border
+// of its own, would show no box there: it keeps a hairline in the theme's border colour, a shadow
+// spread one pixel that takes no room.
+TEST_F(Chrome, AFieldFilledAsItsPanelsKeepsAHairline) {
+    Theme midnight = Theme::dark();  // panels a shade off the field's fill
+    midnight.colors.surface.background = orvane::oklch(0.21f, 0.025f, 265);
+    midnight.colors.overlay.background = orvane::oklch(0.23f, 0.025f, 265);
+    Theme shadowless = Theme::light();
+    shadowless.layout.field_shadow = {};
+    struct Case {
+        const char* what;
+        Theme theme;
+        FieldVariant variant;
+        bool invalid, ringed;
+        bool hairline;
+    } cases[] = {
+        {"dark, primary", Theme::dark(), FieldVariant::Primary, false, false, true},
+        {"dark, secondary: its own fill", Theme::dark(), FieldVariant::Secondary, false, false, false},
+        {"dark, invalid: the danger edge", Theme::dark(), FieldVariant::Primary, true, false, false},
+        {"dark, ringed: the ring", Theme::dark(), FieldVariant::Primary, false, true, false},
+        {"light: the field's shadow", Theme::light(), FieldVariant::Primary, false, false, false},
+        {"light without the shadow", shadowless, FieldVariant::Primary, false, false, true},
+        {"panels a shade off", midnight, FieldVariant::Primary, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThemeProvider::init_with(c.theme, app);
+        ui::Div d = util::apply_field_chrome_ringless(ui::div(), c.variant, c.invalid, c.ringed, c.ringed,
+                                                      std::nullopt, app);
+        const ui::PartialStyle& s = d.style_refinement();
+        const ui::BoxShadows hairline{{colors().border, {0, 0}, 0, 1}};
+        EXPECT_EQ(s.box_shadows == hairline, c.hairline);
+        EXPECT_EQ(s.border_widths.has_value(), c.invalid);
+    }
+    // A shadow the caller gave the field is its edge already.
+    ThemeProvider::init_with(Theme::dark(), app);
+    ui::Div d = util::apply_field_chrome_ringless(ui::div().shadow({CALLER_SHADOW}), FieldVariant::Primary, false,
+                                                  false, false, std::nullopt, app);
+    EXPECT_EQ(*d.style_refinement().box_shadows, ui::BoxShadows{CALLER_SHADOW});
 }
 
 TEST_F(Chrome, RadiusIsCappedByDefaultButAGivenRadiusIsUsedAsGiven) {

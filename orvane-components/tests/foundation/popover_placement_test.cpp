@@ -24,7 +24,13 @@ constexpr ui::Size VIEWPORT{800, 600};
 
 PlacementOptions opts(P placement, float offset = 8, bool flip = true, bool arrow = false, bool cap = false,
                       bool cross_start = false) {
-    return {placement, offset, flip, arrow, cap, cross_start};
+    return {placement, offset, flip, arrow, cap, cross_start, false};
+}
+// Capped, and kept whole where neither side holds it.
+PlacementOptions whole(P placement) {
+    PlacementOptions o = opts(placement, 8, true, false, true);
+    o.keep_whole = true;
+    return o;
 }
 
 ui::Bounds rect(float x, float y, float w, float h) { return {{x, y}, {w, h}}; }
@@ -92,6 +98,12 @@ TEST(PopoverPlacement, OriginAndClamps) {
         // Wider than the window: the inset wins over the far edge.
         {opts(P::Bottom), S::Bottom, t, {900, 100}, {0, 138}},
         {opts(P::Bottom, 8, true, false, true), S::Bottom, t, {900, 100}, {12, 138}},
+        // Kept whole: a panel its side cannot hold moves along over its trigger, 12 px off the edge;
+        // one that fits stays where it was put.
+        {whole(P::Bottom), S::Bottom, rect(300, 250, 80, 30), {200, 400}, {240, 188}},
+        {whole(P::Top), S::Top, rect(300, 250, 80, 30), {200, 400}, {240, 12}},
+        {whole(P::Bottom), S::Bottom, t, {200, 100}, {240, 138}},
+        {whole(P::Bottom), S::Bottom, t, {200, 700}, {240, 12}},  // taller than the window: from the top
     };
     for (const Case& c : cases) {
         const ui::Point p = popover::origin(c.options, c.side, c.trigger, c.panel, VIEWPORT);
@@ -154,6 +166,9 @@ TEST(PopoverPlacement, HeightCap) {
     for (const Case& c : cases) {
         const PlacementOptions capped = opts(P::Bottom, 8, true, false, true);
         EXPECT_EQ(popover::height_cap(capped, c.side, c.trigger, c.natural_origin, VIEWPORT), c.expected)
+            << c.side.name();
+        // A panel kept whole may take the window's height, less its margins, wherever its trigger is.
+        EXPECT_EQ(popover::height_cap(whole(P::Bottom), c.side, c.trigger, c.natural_origin, VIEWPORT), 576)
             << c.side.name();
     }
 }

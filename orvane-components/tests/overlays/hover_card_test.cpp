@@ -117,4 +117,29 @@ TEST_F(HoverCards, KeyboardFocusOpensAtOnce) {
     EXPECT_TRUE(card_shown());
 }
 
+// A card opened from the keyboard stays open while its trigger scrolls out of the box it scrolls in,
+// but is drawn there only while the trigger shows.
+TEST_F(HoverCards, ACardWhoseTriggerScrollsOutOfItsBoxIsNotDrawn) {
+    const ui::ScrollHandle scroll;
+    show([&] {
+        return ui::div()
+            .mt(ui::px(200))
+            .h(ui::px(200))
+            .w(ui::px(400))
+            .flex_col()
+            .overflow_y_scroll()
+            .track_scroll(scroll)
+            .child(HoverCard("card").label("Profile").child(orvane::Button("trigger").label("@ada")))
+            .child(ui::div().h(ui::px(800)).flex_shrink_0());
+    });
+    tab_to("@ada");
+    ASSERT_TRUE(card_shown());
+    scroll.set_offset({0, -300});
+    t.redraw();
+    EXPECT_FALSE(card_shown());
+    scroll.set_offset({0, 0});
+    t.redraw();
+    EXPECT_TRUE(card_shown());
+}
+
 }  // namespace

@@ -219,6 +219,22 @@ TEST_F(Modals, ALongBodyScrollsWithinTheViewportLessItsMargins) {
     EXPECT_EQ(t.bounds_of(part("dialog"))->size.height, 600 - 80);
 }
 
+// With outside scrolling the overlay scrolls its long panel, and the scrim dims the whole window
+// however far it went: the window's bottom never shows undimmed.
+TEST_F(Modals, ScrolledOutsideTheScrimStillCoversTheWindow) {
+    show([this] {
+        return Modal().id("m").is_open(true).scroll(ModalScroll::Outside).child(ui::div().h(ui::px(2000)));
+    });
+    t.advance(300);
+    const ui::Bounds window{{0, 0}, {800, 600}};
+    ASSERT_EQ(t.bounds_of(part("backdrop")), window);
+    const float top = t.bounds_of(part("dialog"))->top();
+    for (int step = 0; step < 3; ++step) t.scroll({400, 300}, {0, -500});
+    t.advance(300);
+    ASSERT_LT(t.bounds_of(part("dialog"))->top(), top - 1000);  // the panel went up with the overlay
+    EXPECT_EQ(t.bounds_of(part("backdrop")), window);
+}
+
 // A small form in a modal used as a new user does, typing before reaching for the pointer: every press
 // inside the modal or its date picker's calendar turns the rings off, so the part it focuses shows
 // none, and neither does the opener the modal hands the focus back to when a click closes it.

@@ -2,7 +2,8 @@
 // Focus helpers every focusable part shares: handles that survive frames, first-frame focusing, the
 // registry of the focused element's bounds, the focus root of each window (Tab traversal,
 // focus-visible switching, Escape routed to overlays, the end of keyboard presses), the close-on-blur
-// watch of popups, the focus claim and hand-back of panels, and the Tab trap of dialogs.
+// watch of popups, the focus claim and hand-back of panels, the Tab trap of dialogs and the Tab out of
+// menus and lists.
 
 #include <optional>
 #include <unordered_map>
@@ -109,6 +110,12 @@ FocusLeave on_focus_leave(ui::Window& window, ui::App& app, const ui::ElementId&
 
 // Keeps Tab and Shift+Tab inside the element tracking `handle` (the caller tracks it).
 [[nodiscard]] ui::Div trap_tab(ui::Div element, ui::FocusHandle handle);
+
+// Tab and Shift+Tab leave a menu or a list, which closes on the way: a Tab going down in the element
+// while the focus is inside the element tracking `scope` runs `close` (which may give the focus back
+// to the trigger), then moves the focus out past `scope`, forward to the stop after it, back to the
+// stop before it (unless `close` already put the focus out there, on the trigger that comes first).
+[[nodiscard]] ui::Div close_on_tab_out(ui::Div element, ui::FocusHandle scope, WindowCallback close);
 
 }  // namespace util
 }  // namespace orvane

@@ -93,6 +93,10 @@ struct PlacementOptions {
     bool has_arrow = false;
     bool constrain_height = false;
     bool cross_start = false;
+    // A capped panel that must be seen whole (a calendar, a colour editor): where neither side holds
+    // it, it moves along over its trigger into the window rather than scroll inside; only a panel taller
+    // than the window is capped, to the window.
+    bool keep_whole = false;
 
     // The distance from trigger to panel: the offset, plus the arrow's room.
     [[nodiscard]] float gap() const noexcept { return offset + (has_arrow ? ARROW_SIZE : 0); }
@@ -117,7 +121,8 @@ struct PlacementOptions {
 [[nodiscard]] ui::Point origin(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger,
                                ui::Size panel, ui::Size viewport,
                                const std::optional<ui::Bounds>& clear = std::nullopt) noexcept;
-// The height a capped panel may take on `side`, from the origin its natural size gave; never below 0.
+// The height a capped panel may take on `side`, from the origin its natural size gave (a panel kept
+// whole, the window's less its margins); never below 0.
 [[nodiscard]] float height_cap(const PlacementOptions& options, PopoverSide side, const ui::Bounds& trigger,
                                ui::Point natural_origin, ui::Size viewport) noexcept;
 // Where the 12 px arrow sits for a panel on `side`: against the panel's edge facing the trigger,
@@ -145,7 +150,8 @@ struct PlacementOptions {
 }  // namespace popover
 
 // Wraps the trigger: lays out, prepaints and paints exactly as its child, and at prepaint writes the
-// child's bounds into the cell when they differ from what it holds.
+// child's bounds into the cell when they differ from what it holds; nothing while the child lies wholly
+// outside the clip it is drawn in (scrolled out of its box), so its panel is not drawn then.
 class PopoverTriggerMeasure final : public ui::Element {
 public:
     PopoverTriggerMeasure(ui::AnyElement child, util::BoundsCell bounds)
@@ -175,6 +181,8 @@ public:
     PopoverPositioner&& with_resolved_placement(ResolvedPlacementHandle handle) &&;
     // Caps the panel's height to the room on its side; the panel scrolls inside itself.
     PopoverPositioner&& constrain_height(bool on) &&;
+    // A capped panel kept whole where neither side holds it (see PlacementOptions::keep_whole).
+    PopoverPositioner&& keep_whole(bool on) &&;
     // A side panel lines its top edge up with the trigger's top, whatever the alignment.
     PopoverPositioner&& cross_start(bool on) &&;
     // Measures the panel at the trigger's width instead of its max-content width.

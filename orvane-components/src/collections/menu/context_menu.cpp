@@ -122,18 +122,19 @@ ui::AnyElement ContextMenu::render(ui::Window& window, ui::App& app) && {
     if (!f_.is_disabled) area = area_listeners(std::move(area), st);
 
     ui::Div root = ui::div().relative().child(std::move(area));
-    // Tab past the open menu closes it where the focus went (see Dropdown).
-    if (phase != OverlayPhase::Closed)
-        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open,
-                                             [st](ui::Window& w, ui::App& app) { st->set_open(false, w, app); }));
+    // The focus leaving closes the open menu where the focus went (see Dropdown).
     if (phase != OverlayPhase::Closed) {
+        const util::FocusLeave blur = util::on_focus_leave(
+            window, app, id, phase == OverlayPhase::Open, [st](ui::Window& w, ui::App& app) { st->set_open(false, w, app); });
+        root.track_focus(blur.focus_handle());
         Menu menu = Menu(element_id::scoped(id, "menu"), std::move(f_.items))
                         .focus_first(st->focus_first)
                         .exiting(phase == OverlayPhase::Exiting)
                         .disabled_keys(f_.disabled_keys)
                         .overlay_token(token)
                         .panel_debug_label("context-menu")
-                        .on_dismiss([st](bool, ui::Window& w, ui::App& app) {
+                        .on_dismiss([st, blur](bool, ui::Window& w, ui::App& app) {
+                            blur.consume(app);
                             st->set_open(false, w, app);
                             std::optional<ui::FocusHandle> saved = std::exchange(*st->restore, std::nullopt);
                             if (saved) saved->focus(w);

@@ -201,11 +201,15 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
     util::trigger_stop(wrapper, trigger_focus, std::nullopt, open, window, app);
 
     ui::Div root = ui::div().relative().flex().flex_col().gap(ui::px(4)).items_start();
-    // Tab past the open menu closes it where the focus went: left open, it would show its cursor ring
-    // beside the focused control, and no key would reach its Escape. A closed menu needs no watch.
-    if (listens && phase != OverlayPhase::Closed)
-        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open,
-                                             [opener](ui::Window& w, ui::App& app) { opener->set(false, w, app); }));
+    // The focus leaving for good (a press elsewhere) closes the menu where the focus went: left open, it
+    // would show its cursor ring beside the focused control, and no key would reach its Escape. A closed
+    // menu needs no watch.
+    std::optional<util::FocusLeave> blur;
+    if (listens && phase != OverlayPhase::Closed) {
+        blur = util::on_focus_leave(window, app, id, phase == OverlayPhase::Open,
+                                    [opener](ui::Window& w, ui::App& app) { opener->set(false, w, app); });
+        root.track_focus(blur->focus_handle());
+    }
     root.child(PopoverTriggerMeasure(std::move(wrapper), anchor));
     if (phase != OverlayPhase::Closed) {
         Menu menu = Menu(element_id::scoped(id, "menu"), std::move(f_.items))
@@ -236,8 +240,10 @@ ui::AnyElement Dropdown::render(ui::Window& window, ui::App& app) && {
                     }
                 });
         if (listens)
-            // Every close gives the focus back to the trigger, a keyboard pick's too.
-            menu = std::move(menu).on_dismiss([opener](bool, ui::Window& w, ui::App& app) {
+            // Every close gives the focus back to the trigger, a keyboard pick's too; the focus then
+            // leaving with a Tab closes nothing twice.
+            menu = std::move(menu).on_dismiss([opener, blur](bool, ui::Window& w, ui::App& app) {
+                if (blur) blur->consume(app);
                 opener->set(false, w, app);
                 util::focus_trigger(opener->trigger_focus, w);
             });

@@ -359,6 +359,8 @@ struct RowState {
     bool has_submenu = false;
     bool highlighted = false;
     bool is_cursor = false;
+    bool child_open = false;  // the row's submenu is the open one
+    bool ringed = false;      // the cursor row of the panel holding the focus
     std::optional<ui::Hsla> highlight_fg;
     ui::Hsla text;
     std::optional<util::InteractionHandle> slot;
@@ -377,7 +379,9 @@ RowState row_state(const Panel& p, std::size_t index, const MenuItem::Item& item
                                    window, app);
         bits = s.slot->read(app);
     }
-    s.highlighted = !s.disabled && (s.is_cursor || (s.has_submenu && p.open_child == p.open_id(item.key)) || bits.hovered);
+    s.child_open = s.has_submenu && p.open_child == p.open_id(item.key);
+    s.highlighted = !s.disabled && (s.is_cursor || s.child_open || bits.hovered);
+    s.ringed = s.is_cursor && p.focus.is_focused(window);
     if (s.highlighted && p.m.row_hover_foreground) s.highlight_fg = p.m.row_hover_foreground;
     s.text = s.highlight_fg        ? *s.highlight_fg
              : s.disabled         ? p.colors.muted
@@ -544,7 +548,10 @@ ui::AnyElement item_row(const PanelPtr& pp, std::size_t index, const MenuItem::I
     }
     if (s.selected) row.bg(p.colors.accent.color.fade(0.14f)).text_color(s.highlight_fg.value_or(p.colors.accent.color));
     if (s.highlighted && s.highlight_fg) row.bg(p.m.row_hover_bg).text_color(*s.highlight_fg);
-    row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.is_cursor, app), true, soft, {}, app);
+    // The ring shows where the keys go: a row whose open child holds the focus is filled instead, as the
+    // row the child belongs to.
+    if (s.child_open && !s.disabled && !s.ringed) row.bg(p.m.row_hover_bg);
+    row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.ringed, app), true, soft, {}, app);
 
     fit_row_text(row, false);
     std::optional<ui::AnyElement> cell = indicator_cell(p, item, s);
@@ -681,6 +688,15 @@ ui::Div with_dismissals(ui::Div panel, const PanelPtr& pp) {
         });
 }
 
+// Tab from any of the menu's panels leaves the whole menu, closed, as it leaves a desktop menu: the
+// surface, holding them all, is the scope it leaves.
+ui::Div tab_out(ui::Div surface, const PanelPtr& pp, ui::Window& window, ui::App& app) {
+    const ui::FocusHandle scope = util::focus_slot(window, pp->id(), "surface-focus", false).read(app);
+    surface.track_focus(scope);
+    return util::close_on_tab_out(std::move(surface), scope,
+                                  [pp](ui::Window& w, ui::App& app) { pp->dismiss(true, w, app); });
+}
+
 }  // namespace
 
 ui::AnyElement Panel::render(Menu::Fields fields, util::Sx sx, ui::Window& window, ui::App& app) {
@@ -727,6 +743,7 @@ ui::AnyElement Panel::render(Menu::Fields fields, util::Sx sx, ui::Window& windo
             pp->dismiss(true, w, app);
             return DismissResult(DismissResult::Handled);
         });
+    if (p.is_root() && p.dismiss) surface = tab_out(std::move(surface), pp, window, app);
     surface = util::apply_sx(std::move(surface), p.sx);
     // A host's panel reaches the floating layer through the host's positioner; only a standalone
     // root lifts itself.

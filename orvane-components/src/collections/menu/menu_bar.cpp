@@ -11,7 +11,6 @@
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/interaction.hpp"
-#include "orvane/components/measure.hpp"
 #include "orvane/components/popover_placement.hpp"
 #include "orvane/components/records.hpp"
 #include "orvane/element_id.hpp"
@@ -222,8 +221,7 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
                             .px(ui::px(10))
                             .rounded(radius)
                             .text_color(colors.foreground)
-                            .child(ui::Text(menu.title()))
-                            .child(util::record_probe([cell = bounds[i]](ui::Bounds b) { *cell = b; }));
+                            .child(ui::Text(menu.title()));
         title = a11y_named(std::move(title), a11y::Role::MenuItem, a11y::Name::labelled(menu.title()));
         if (!bar->enabled[i]) {
             row.child(std::move(title).opacity(0.5f));
@@ -236,15 +234,18 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
         title = util::with_focus_ring_overlay(std::move(title), util::shows_focus_ring(focus.is_focused(window), app),
                                               false, radius, {}, app);
         title = util::record_focus_bounds(std::move(title), focus, window, app);
-        row.child(title_listeners(std::move(title), bar, i));
+        row.child(PopoverTriggerMeasure(title_listeners(std::move(title), bar, i), bounds[i]));
     }
 
     ui::Div root = ui::div().relative().flex().flex_row().child(std::move(row));
-    // Tab past the open menu closes it where the focus went (see Dropdown).
-    if (phase != OverlayPhase::Closed)
-        root.track_focus(util::close_on_blur(window, app, id, phase == OverlayPhase::Open, [bar](ui::Window& w, ui::App& app) {
+    // The focus leaving closes the open menu where the focus went (see Dropdown).
+    std::optional<util::FocusLeave> blur;
+    if (phase != OverlayPhase::Closed) {
+        blur = util::on_focus_leave(window, app, id, phase == OverlayPhase::Open, [bar](ui::Window& w, ui::App& app) {
             bar->update_open(std::nullopt, false, w, app);
-        }));
+        });
+        root.track_focus(blur->focus_handle());
+    }
     root = std::move(root).on_key_down(
         [bar](const ui::KeyDownEvent& e, ui::Window& w, ui::App& app) { root_key_down(*bar, e, w, app); });
     if (phase != OverlayPhase::Closed && shown && *shown < n) {
@@ -256,7 +257,8 @@ ui::AnyElement MenuBar::render(ui::Window& window, ui::App& app) && {
                          .disabled_keys(menu.disabled_keys())
                          .overlay_token(token)
                          .panel_debug_label("menu-bar-menu")
-                         .on_dismiss([bar](bool, ui::Window& w, ui::App& app) {
+                         .on_dismiss([bar, blur](bool, ui::Window& w, ui::App& app) {
+                             if (blur) blur->consume(app);
                              const Position was = bar->open.read(app);
                              bar->update_open(std::nullopt, false, w, app);
                              if (!was) return;

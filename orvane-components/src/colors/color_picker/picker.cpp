@@ -311,8 +311,10 @@ ui::AnyElement ColorPicker::panel(const Frame& frame, ui::App& app) const {
     if (slide.y != 0) zoom.slide_y = slide.y;
     ui::AnyElement animated = fully_open ? anim::entering_zoom(std::move(body), slot("panel-anim"), zoom, Motion::LIST_IN, app)
                                          : anim::exiting(std::move(body), slot("panel-anim-out"), zoom, Motion::LIST_OUT, app);
+    // An editor is kept whole where neither side of its trigger holds it.
     PopoverPositioner positioner = popover::scrollable_popover_with_resolved_placement(
-        frame.anchor, f_.placement, frame.resolved, std::move(animated));
+                                       frame.anchor, f_.placement, frame.resolved, std::move(animated))
+                                       .keep_whole(true);
     if (frame.field) positioner = std::move(positioner).field_panel(*frame.field);
     return util::floating(ui::AnyElement(std::move(positioner)));
 }

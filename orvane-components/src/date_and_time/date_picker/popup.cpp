@@ -158,8 +158,11 @@ ui::AnyElement picker_popover(ui::Div panel, const PopoverFrame& frame, const Pr
                                          Motion::LIST_IN, app)
                    : anim::exiting(std::move(panel), element_id::scoped(frame.base, "panel-out"), zoom,
                                    Motion::LIST_OUT, app);
-    PopoverPositioner positioner = popover::popover_with_resolved_placement(
-        frame.anchor, frame.placement, PICKER_POPOVER_OFFSET, frame.resolved, std::move(animated));
+    // A calendar cut by the window would hide its heading or the focused day: it is kept whole.
+    PopoverPositioner positioner = popover::popover_with_resolved_placement(frame.anchor, frame.placement,
+                                                                            PICKER_POPOVER_OFFSET, frame.resolved,
+                                                                            std::move(animated))
+                                       .keep_whole(true);
     if (frame.field) positioner = std::move(positioner).field_panel(*frame.field);
     return util::floating(ui::AnyElement(std::move(positioner)));
 }

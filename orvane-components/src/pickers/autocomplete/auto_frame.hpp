@@ -14,6 +14,7 @@
 #include "../picker/picker_frame.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/autocomplete.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/list_core.hpp"
 #include "orvane/components/overlay.hpp"
@@ -28,7 +29,7 @@ namespace orvane::autocomplete {
 
 struct Frame : picker::FrameBase {
     Autocomplete::Fields f;
-    ui::FocusHandle blur_scope;
+    std::optional<util::FocusLeave> blur;  // the watch on trigger and panel together
     std::optional<ui::FocusHandle> focus;  // the trigger's tab stop; none while disabled
     ui::UniformListScrollHandle list_scroll;
     ui::Handle<std::optional<bool>> query_edit;

@@ -8,6 +8,7 @@
 #include "auto_frame.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/dismiss.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/interaction.hpp"
@@ -126,6 +127,12 @@ ui::AnyElement popover(const FramePtr& frp, ui::Window&, ui::App& app) {
         frp->set_open(false, w, app);
         return DismissResult(DismissResult::Handled);
     });
+    // The list is the search field's: Tab and Shift+Tab from the field close it, once.
+    panel = util::close_on_tab_out(std::move(panel), fr.f.state.read(app).focus_handle(),
+                                   [frp](ui::Window& w, ui::App& app) {
+                                       frp->blur->consume(app);
+                                       frp->set_open(false, w, app);
+                                   });
     panel.child(search_row(frp)).child(rows_list(frp, app));
     if (fr.matches->empty()) {
         ui::Hsla faint = fr.colors.overlay.foreground;

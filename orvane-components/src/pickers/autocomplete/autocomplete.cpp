@@ -256,7 +256,7 @@ void sync_form(const Frame& fr) {
 void build_frame(Frame& fr, ui::Window& window, ui::App& app) {
     const Fields& f = fr.f;
     picker::resolve_look(fr, f.placement, window, app);
-    fr.blur_scope = util::close_on_blur(window, app, fr.base, fr.open_state,
+    fr.blur = util::on_focus_leave(window, app, fr.base, fr.open_state,
                                         [open_own = fr.open_own, report = f.on_open_change](ui::Window& w,
                                                                                             ui::App& app) {
                                             if (open_own)
@@ -463,7 +463,7 @@ ui::Div field_root(ui::AnyElement trigger, const Frame& fr) {
     }
     return std::move(root)
         .child(popover::measured_field(std::move(column), fr.field_panel))
-        .track_focus(fr.blur_scope);
+        .track_focus(fr.blur->focus_handle());
 }
 
 ui::Div root_escape(ui::Div root, const FramePtr& frp) {

@@ -35,16 +35,17 @@ ui::ElementId row(std::size_t i) { return eid::indexed(menu_id(), "item", i); }
 ui::ElementId trigger() { return eid::scoped("d", "trigger"); }
 
 struct Dropdowns : orvane_test::ComponentTest {
-    explicit Dropdowns(ui::Size window = {800, 600})
-        : ComponentTest(orvane_test::Stage{window, orvane_test::TabStops::Around}) {}
+    explicit Dropdowns(ui::Size window = {800, 600}, orvane_test::TabStops stops = orvane_test::TabStops::Around)
+        : ComponentTest(orvane_test::Stage{window, stops}) {}
 
     std::vector<std::string> log;
+    std::vector<MenuItem> items = plain();
     std::function<Dropdown(Dropdown)> configure = [](Dropdown d) { return d; };
 
     void show_dropdown() {
         show([this] {
             return configure(
-                Dropdown::uncontrolled("d", orvane::Button("btn").label("Actions"), plain())
+                Dropdown::uncontrolled("d", orvane::Button("btn").label("Actions"), items)
                     .on_open_change([this](bool open, ui::Window&, ui::App&) { log.push_back(fmt::format("open:{}", open)); })
                     .on_action([this](const ui::SharedString& k, ui::Window&, ui::App&) {
                         log.push_back("action:" + std::string(k.view()));
@@ -166,7 +167,7 @@ TEST_F(Dropdowns, ATriggerWithoutAControlIsTheStop) {
 }
 
 // The menu is one stop after its button: Tab from it closes it and goes on to the control after the
-// dropdown; Shift+Tab from it goes back to the button and leaves it open.
+// dropdown; Shift+Tab from it closes it too and goes back to the button. Each reports one close.
 TEST_F(Dropdowns, TabFromTheOpenMenuClosesItAndGoesOnPastTheButton) {
     show_dropdown();
     focus_button();
@@ -180,11 +181,58 @@ TEST_F(Dropdowns, TabFromTheOpenMenuClosesItAndGoesOnPastTheButton) {
 
     t.press("shift-tab");
     ASSERT_TRUE(focused("Actions"));
+    log.clear();
     t.press("enter");
     t.press("shift-tab");
     t.advance(200);
-    EXPECT_TRUE(open());
+    EXPECT_FALSE(open());
     EXPECT_TRUE(focused("Actions"));
+    EXPECT_EQ(log, (std::vector<std::string>{"open:true", "open:false"}));
+}
+
+// Tab and Shift+Tab from an open submenu close the whole menu and leave it as from the menu itself.
+TEST_F(Dropdowns, TabFromAnOpenSubmenuClosesTheWholeMenu) {
+    items = {MenuItem("new", "New file"), MenuItem("share", "Share").submenu({MenuItem("sms", "SMS")})};
+    show_dropdown();
+    const ui::ElementId child_row = eid::indexed(eid::scoped(eid::scoped(eid::scoped(menu_id(), "sub"), "share"), "menu"), "item", 0);
+    for (const char* key : {"tab", "shift-tab"}) {
+        SCOPED_TRACE(key);
+        focus_button();
+        t.press("up");
+        t.press("right");
+        t.draw();
+        ASSERT_TRUE(t.bounds_of(child_row));
+        t.press(key);
+        t.advance(200);
+        EXPECT_FALSE(open());
+        EXPECT_FALSE(t.bounds_of(child_row));
+        EXPECT_TRUE(std::string_view(key) == "tab" ? part_focused("after") : focused("Actions"));
+        EXPECT_EQ(log, (std::vector<std::string>{"open:true", "open:false"}));
+    }
+}
+
+// A picture trigger and its menu as the window's only stops: Tab from the menu comes round to the
+// trigger, and the menu closes on the way, so no cursor ring stays beside the trigger's.
+struct LoneDropdowns : Dropdowns {
+    LoneDropdowns() : Dropdowns({800, 600}, orvane_test::TabStops::None) {}
+};
+
+TEST_F(LoneDropdowns, TabRoundToTheTriggerClosesTheMenu) {
+    show([this] {
+        return Dropdown::uncontrolled("d", ui::div().w(ui::px(32)).h(ui::px(32)), plain())
+            .on_open_change([this](bool open, ui::Window&, ui::App&) { log.push_back(fmt::format("open:{}", open)); });
+    });
+    t.window().blur();
+    t.press("tab");
+    ASSERT_EQ(t.window().focused_bounds(), t.bounds_of(trigger()));
+    t.press("enter");
+    t.draw();
+    ASSERT_TRUE(open());
+    t.press("tab");
+    t.advance(200);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(t.window().focused_bounds(), t.bounds_of(trigger()));
+    EXPECT_EQ(log, (std::vector<std::string>{"open:true", "open:false"}));
 }
 
 TEST_F(Dropdowns, OnePressOnTheTriggerOfAnOpenMenuClosesIt) {

@@ -126,7 +126,7 @@ TEST_F(Menus, KeysMoveTheCursorAsTheTableSays) {
         {{"shift-b"}, {}, "banana"},                        // Shift is allowed
         {{"ctrl-b"}, {}, "none"},                           // Control is not
         {{"z"}, {}, "none"},                                // no match moves nothing
-        {{"tab"}, {}, "none"},                              // the panel handles no Tab
+        {{"tab"}, {}, "none"},                              // Tab moves no cursor: it leaves the menu
     };
     int n = 0;
     show_menu();
@@ -364,6 +364,23 @@ TEST_F(Submenus, RightOpensWithTheCursorOnTheFirstRowAndLeftReturns) {
     EXPECT_TRUE(open());
 }
 
+// With the focus in an open child, its cursor row alone wears the ring; the row that opened it keeps
+// the hover fill, as the row the child belongs to.
+TEST_F(Submenus, OnlyTheFocusedPanelsCursorRowWearsTheRing) {
+    show_menu();
+    t.press("down");
+    t.press("down");
+    t.press("right");
+    t.advance(200);
+    ASSERT_TRUE(part_focused(share()));
+    EXPECT_TRUE(ring_around(menu_row_id(share(), 0)));
+    EXPECT_FALSE(ring_around(menu_row_id(id, 1)));
+    EXPECT_TRUE(paints(menu_row_id(id, 1), colors().default_.color));
+    t.press("left");
+    t.advance(200);
+    EXPECT_TRUE(ring_around(menu_row_id(id, 1)));
+}
+
 TEST_F(Submenus, EnterOpensASubmenuAndAPickInItClosesTheWholeMenu) {
     show_menu();
     t.press("down");
@@ -479,6 +496,38 @@ TEST_F(StandaloneMenus, ClosingGivesTheFocusBackToTheButtonThatShowedIt) {
         t.draw();
         EXPECT_FALSE(shown);
         EXPECT_TRUE(focused("Show menu"));
+    }
+}
+
+// Tab leaves the menu, from its submenu too: both panels close, and the focus goes on past the menu;
+// Shift+Tab goes back to the button that showed it.
+TEST_F(StandaloneMenus, TabFromASubmenuClosesTheMenuAndGoesOnPastIt) {
+    show([this] {
+        ui::Div column = ui::div().flex_col().child(orvane::Button("show").label("Show menu").on_press(
+            [this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
+                shown = true;
+                w.refresh();
+            }));
+        if (shown)
+            column.child(Menu("standalone", {MenuItem("tools", "Tools").submenu({MenuItem("copy", "Copy")})})
+                             .on_dismiss([this](bool, ui::Window& w, ui::App&) {
+                                 shown = false;
+                                 w.refresh();
+                             }));
+        return column;
+    });
+    for (const char* key : {"tab", "shift-tab"}) {
+        SCOPED_TRACE(key);
+        tab_to("Show menu");
+        t.press("enter");
+        t.press("down");
+        t.press("enter");
+        t.draw();
+        ASSERT_TRUE(part_focused(child_id("standalone", "tools")));
+        t.press(key);
+        t.draw();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(std::string_view(key) == "tab" ? part_focused("after") : focused("Show menu"), true);
     }
 }
 

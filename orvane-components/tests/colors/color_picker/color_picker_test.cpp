@@ -243,6 +243,44 @@ TEST_F(ColorPickers, TheEditorsMoveTheOwnColourShownByTheTrigger) {
     EXPECT_EQ(changes.back().to_hex().size(), 9u);
 }
 
+// A panel held open is drawn against its trigger only while the trigger shows in the box it scrolls
+// in: scrolled out, the panel is drawn nowhere (its shadow neither) over what lies around the box,
+// and scrolled back it is drawn again.
+TEST_F(ColorPickers, AnOpenPanelWhoseTriggerScrollsOutOfItsBoxIsHiddenUntilItComesBack) {
+    const ui::ScrollHandle scroll;
+    show([&] {
+        return ui::div()
+            .id("box")
+            .mt(ui::px(150))
+            .w(ui::px(400))
+            .h(ui::px(300))
+            .flex_col()
+            .overflow_y_scroll()
+            .track_scroll(scroll)
+            .child(ui::div().h(ui::px(100)).flex_shrink_0())
+            .child(ColorPicker(PICKER, PickerColor()).is_open(true).on_open_change(record_open()))
+            .child(ui::div().h(ui::px(900)).flex_shrink_0());
+    });
+    ASSERT_TRUE(panel_shown());
+    const ui::Bounds box = *t.bounds_of(ui::ElementId("box"));
+    for (const float offset : {-200.0f, -300.0f, -600.0f}) {
+        SCOPED_TRACE(offset);
+        scroll.set_offset({0, offset});
+        t.redraw();
+        ASSERT_FALSE(t.bounds_of(part("trigger"))->intersects(box));
+        EXPECT_FALSE(panel_shown());
+        for (const ui::Shadow& shadow : t.scene().shadows()) {
+            const ui::Bounds seen = shadow.bounds.intersect(shadow.clip.bounds);
+            if (seen.empty()) continue;
+            EXPECT_TRUE(seen.top() >= box.top() && seen.bottom() <= box.bottom())
+                << "a shadow at y " << seen.top() << ".." << seen.bottom();
+        }
+    }
+    scroll.set_offset({0, 0});
+    t.redraw();
+    EXPECT_TRUE(panel_shown());
+}
+
 struct LowPickers : ColorPickers {};
 
 TEST_F(LowPickers, APanelFlippedAboveItsTriggerEntersFromBelow) {

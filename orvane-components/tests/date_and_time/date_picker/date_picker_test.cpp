@@ -444,6 +444,24 @@ TEST_F(DatePickers, TopNearTheWindowsTopPaintsBelowAndAShortWindowCapsThePanel) 
     EXPECT_LE(capped->bottom(), 240.0f);
 }
 
+// In the smallest window neither side of a field part way down holds the calendar: it is moved along
+// over its field instead, whole inside the window, its heading and its focused day (the last row's)
+// in sight.
+TEST_F(DatePickers, AtTheSmallestWindowThePanelShiftsOverTheFieldAndShowsItsFocusedDay) {
+    t.resize({962, 400});
+    w.show([this] { return ui::div().mt(ui::px(120)).child(make().default_value(d(2026, 1, 31))); });
+    t.click(part("trigger"));
+    t.advance(300);
+    const auto panel = t.bounds_of(part("popover"));
+    const auto focused_day = t.bounds_of(ui::ElementId(ui::SharedString(day(2026, 1, 31))));
+    ASSERT_TRUE(panel && focused_day);
+    EXPECT_GE(panel->top(), 0.0f);
+    EXPECT_LE(panel->bottom(), 400.0f);
+    EXPECT_TRUE(panel->contains(focused_day->origin));
+    EXPECT_LE(focused_day->bottom(), panel->bottom());
+    EXPECT_TRUE(t.shows_text("January 2026"));
+}
+
 TEST_F(DatePickers, ContentReplacesTheAnatomyAndFormsStillReadTheText) {
     std::vector<orvane::DatePickerRenderState> seen;
     std::optional<orvane::FormData> submitted;

@@ -219,6 +219,28 @@ TEST_F(Autocompletes, EscapeClosesAndFocusesTheTrigger) {
     EXPECT_TRUE(trigger_focused());
 }
 
+// The list closes once the search field loses the focus to Tab or Shift+Tab, after an Enter pick of a
+// multiple list that stayed open too: Tab goes on past the autocomplete, Shift+Tab to its trigger.
+TEST_F(Autocompletes, TabOrShiftTabFromTheSearchFieldClosesTheList) {
+    configure = [](Autocomplete a) { return std::move(a).selection_mode(SelectionMode::Multiple); };
+    show_auto();
+    for (const char* key : {"tab", "shift-tab"}) {
+        SCOPED_TRACE(key);
+        focus_trigger();
+        t.press("down");
+        t.press("down");
+        t.press("enter");
+        t.draw();
+        ASSERT_TRUE(open());
+        log.clear();
+        t.press(key);
+        t.advance(300);
+        EXPECT_FALSE(open());
+        EXPECT_TRUE(std::string_view(key) == "tab" ? part_focused("after") : trigger_focused());
+        EXPECT_EQ(log, std::vector<std::string>{"open:false"});
+    }
+}
+
 TEST_F(Autocompletes, TheClearButtonHidesAtOnceFadesInAndNeverToggles) {
     configure = [](Autocomplete a) { return std::move(a).default_value(Keys{"grape"}); };
     show_auto();
