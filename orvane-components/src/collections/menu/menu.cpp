@@ -545,6 +545,7 @@ ui::AnyElement item_row(const PanelPtr& pp, std::size_t index, const MenuItem::I
     if (s.selected) row.bg(p.colors.accent.color.fade(0.14f)).text_color(s.highlight_fg.value_or(p.colors.accent.color));
     if (s.highlighted && s.highlight_fg) row.bg(p.m.row_hover_bg).text_color(*s.highlight_fg);
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.is_cursor, app), true, soft, {}, app);
+    if (s.is_cursor) row = util::report_cursor_row(std::move(row), p.focus, index, app);
 
     fit_row_text(row, false);
     std::optional<ui::AnyElement> cell = indicator_cell(p, item, s);

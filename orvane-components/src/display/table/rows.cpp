@@ -342,7 +342,7 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     }
     row = row_press(shared, std::move(row), p, app);
     if (p.is_disabled) row.opacity(ctx.disabled_opacity);
-    if (ctx.cursor_key == key && ctx.focus.is_focused(window)) row = util::record_focus_bounds(std::move(row), ctx.focus, window, app);
+    if (ctx.cursor_key == key) row = util::record_cursor_bounds(std::move(row), ctx.focus, i, window, app);
     return row;
 }
 
