@@ -471,7 +471,9 @@ RowKeyboard row_keyboard_inputs(const Table::Fields& f, const ui::ElementId& bas
 void body_rows(ui::Div& body, Table::Fields& f, const ui::ElementId& base, std::shared_ptr<const RowCtx> ctx,
                std::vector<FlatRow> flat, const VirtualBody& vb, std::size_t row_count, ui::Window& window,
                ui::App& app) {
-    const float height = f.max_h.value_or(400.0f);
+    // A virtual body of no rows keeps its list (the load-more sentinel reads it) but no blank height:
+    // the empty state stands under the header as a plain table's does.
+    const float height = row_count == 0 ? 0.0f : f.max_h.value_or(400.0f);
     if (f.row_height && f.virtual_rows) {
         if (vb.scroll_now.item_count() != row_count) vb.scroll_now.splice(0, vb.scroll_now.item_count(), row_count);
         VirtualRowBuilder builder = [ctx, visible = vb.projection->visible, make = f.virtual_rows->row,
