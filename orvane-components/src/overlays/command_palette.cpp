@@ -363,9 +363,11 @@ ui::AnyElement command_row(const PaletteFrame& frame, const std::shared_ptr<cons
     }
     if (item.is_disabled()) return std::move(row).opacity(look.layout.disabled_opacity);
     const ui::SharedString id = item.id();
+    // The pointer's own movement highlights: a row that slides under a resting pointer (the query
+    // changed, the list scrolled) leaves the highlight where the keys put it.
     return util::cursor_interactive(std::move(row), app)
-        .on_hover([cursor = frame.cursor, id](bool entered, ui::Window&, ui::App& app) {
-            if (entered) write_cursor(cursor, id, app);
+        .on_mouse_move([cursor = frame.cursor, id](const ui::MouseMoveEvent&, ui::Window&, ui::App& app) {
+            write_cursor(cursor, id, app);
         })
         .on_click([shared, command](const ui::ClickEvent&, ui::Window& window, ui::App& app) {
             shared->select->select(command, window, app);
