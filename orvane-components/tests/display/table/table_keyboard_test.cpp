@@ -400,6 +400,19 @@ struct TableStops : orvane_test::ComponentTest {
                 .child(ui::div().flex_shrink_0().child(std::move(table)));
         });
     }
+    // Runs `story` on a plain body and on a virtual one, each shown afresh under `initial` and Tabbed into.
+    template <class F>
+    void from_the_body(F story, std::optional<SortDescriptor> initial = std::nullopt) {
+        for (const bool virtual_body : {false, true}) {
+            SCOPED_TRACE(virtual_body ? "virtual" : "plain");
+            virtual_rows = virtual_body;
+            sort = initial;
+            show_table();
+            t.click("before");
+            t.press("tab");
+            story();
+        }
+    }
     [[nodiscard]] bool body_focused() { return part_focused(kBase); }
     // Row i lies inside the page's view and the body's, and wears the ring's strips.
     [[nodiscard]] bool shown_with_ring(std::size_t i) {
@@ -419,12 +432,7 @@ struct TableStops : orvane_test::ComponentTest {
 };
 
 TEST_F(TableStops, OneTabLeavesTheTableAndItsBoxesStillAnswerThePointer) {
-    for (const bool virtual_body : {false, true}) {
-        SCOPED_TRACE(virtual_body ? "virtual" : "plain");
-        virtual_rows = virtual_body;
-        show_table();
-        t.click("before");
-        t.press("tab");
+    from_the_body([this] {
         EXPECT_TRUE(body_focused());
         t.press("tab");
         EXPECT_TRUE(part_focused("after"));
@@ -437,16 +445,11 @@ TEST_F(TableStops, OneTabLeavesTheTableAndItsBoxesStillAnswerThePointer) {
         ASSERT_EQ(selections, (std::vector<K>{{"r01"}}));
         t.press("shift-down");
         EXPECT_EQ(selections.back(), (K{"r01", "r02"}));
-    }
+    });
 }
 
 TEST_F(TableStops, ShiftTabBackShowsTheCursorRowWithItsRing) {
-    for (const bool virtual_body : {false, true}) {
-        SCOPED_TRACE(virtual_body ? "virtual" : "plain");
-        virtual_rows = virtual_body;
-        show_table();
-        t.click("before");
-        t.press("tab");
+    from_the_body([this] {
         t.press("end");
         EXPECT_TRUE(shown_with_ring(kRows - 1));
         t.press("tab");
@@ -458,25 +461,21 @@ TEST_F(TableStops, ShiftTabBackShowsTheCursorRowWithItsRing) {
         t.press("shift-tab");
         ASSERT_TRUE(body_focused());
         EXPECT_TRUE(shown_with_ring(kRows - 1));
-    }
+    });
 }
 
 TEST_F(TableStops, AfterASortTheCursorRowIsShownWithItsRing) {
     sortable = true;
-    for (const bool virtual_body : {false, true}) {
-        SCOPED_TRACE(virtual_body ? "virtual" : "plain");
-        virtual_rows = virtual_body;
-        sort = SortDescriptor("Name", SortDirection::Ascending);
-        show_table();
-        t.click("before");
-        t.press("tab");
-        for (int i = 0; i < 3; ++i) t.press("down");
-        ASSERT_TRUE(shown_with_ring(2));
-        t.press("tab");  // the sortable header
-        t.press("enter");
-        ASSERT_EQ(sort->direction, SortDirection::Descending);
-        t.press("shift-tab");
-        ASSERT_TRUE(body_focused());
-        EXPECT_TRUE(shown_with_ring(kRows - 3));  // "r02", now near the end
-    }
+    from_the_body(
+        [this] {
+            for (int i = 0; i < 3; ++i) t.press("down");
+            ASSERT_TRUE(shown_with_ring(2));
+            t.press("tab");  // the sortable header
+            t.press("enter");
+            ASSERT_EQ(sort->direction, SortDirection::Descending);
+            t.press("shift-tab");
+            ASSERT_TRUE(body_focused());
+            EXPECT_TRUE(shown_with_ring(kRows - 3));  // "r02", now near the end
+        },
+        SortDescriptor("Name", SortDirection::Ascending));
 }
