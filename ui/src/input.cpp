@@ -782,84 +782,113 @@ void Window::push_scroller(const ListState& list) {
     enter_scroller();
 }
 
-void Window::report_caret(const FocusHandle& focus, Bounds caret, std::uint64_t position) {
+void Window::report_mark(FocusMark& mark, const FocusHandle& focus, Bounds bounds, std::uint64_t position) {
     if (inert_depth_ != 0 || !focused_ || focus.id() != *focused_) return;
-    caret_ = Caret{*focused_, caret, current_scroller()};
-    if (caret_focus_ == *focused_ && caret_position_ == position) return;
-    caret_focus_ = *focused_;
-    caret_position_ = position;
-    reveal_caret_ = true;
+    mark.now = FocusMark::Report{*focused_, bounds, current_scroller()};
+    if (mark.focus == *focused_ && mark.position == position) return;
+    mark.focus = *focused_;
+    mark.position = position;
+    mark.moved = true;
+}
+
+void Window::report_caret(const FocusHandle& focus, Bounds caret, std::uint64_t position) {
+    report_mark(caret_, focus, caret, position);
+}
+
+void Window::report_cursor(const FocusHandle& focus, Bounds row, std::uint64_t position) {
+    report_mark(cursor_, focus, row, position);
 }
 
 bool Window::reveal_focused(bool last_frame, bool* to_caret) {
     const bool on_focus = reveal_focus_;
-    const bool caret_moved = !last_frame && reveal_caret_;
+    const bool caret_moved = !last_frame && caret_.moved;
+    const bool cursor_moved = !last_frame && cursor_.moved;
     // After prepaint the requests are spent whatever happens; before, the frame still checks.
-    if (!last_frame) reveal_focus_ = reveal_caret_ = false;
-    if ((!on_focus && !caret_moved) || !focused_) return false;
+    if (!last_frame) reveal_focus_ = caret_.moved = cursor_.moved = false;
+    if ((!on_focus && !caret_moved && !cursor_moved) || !focused_) return false;
     const auto record = std::ranges::find_if(focusables_, [&](const FocusRecord& r) {
         return r.mark == NO_MARK && r.handle.id() == *focused_;
     });
     const FocusRecord* element = record != focusables_.end() ? &*record : nullptr;
-    const Caret* caret = caret_ && caret_->focus == *focused_ ? &*caret_ : nullptr;
-    // A caret that moved is shown by itself; a focus that arrived shows its element.
-    if (on_focus ? !element : !caret) return false;
-    const std::uint32_t innermost = caret ? caret->scroller : element->scroller;
-    const auto view_of = [&](const Scroller& s) { return s.scroll ? s.scroll->viewport.size : s.list->viewport.size; };
-    const auto too_long = [&](const Scroller& s, const Bounds& b) {
-        const Size view = view_of(s);
-        const bool x = s.scroll && s.scroll->scrolls_x, y = !s.scroll || s.scroll->scrolls_y;
-        return std::pair(x && b.size.width > view.width, y && b.size.height > view.height);
+    const auto reported = [&](const FocusMark& m) {
+        return m.now && m.now->focus == *focused_ ? &*m.now : nullptr;
     };
-    Bounds whole = element ? element->bounds.inset(-FOCUS_REVEAL_MARGIN) : Bounds{};
-    Bounds mark = caret ? caret->bounds.inset(-FOCUS_REVEAL_MARGIN) : whole;
-    if (last_frame) {
-        // Between frames a container's owner may have let its state go: then the frame reveals it.
-        for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent)
-            if (scrollers_[s].alive.expired()) return false;
-        // Where the element does not fit, its caret is what shows, and this frame learns where it is.
-        if (!caret && element->handle.has_caret()) {
-            for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent) {
-                const auto [wide, tall] = too_long(scrollers_[s], whole);
-                if (wide || tall) return false;
+    const FocusMark::Report* caret = reported(caret_);
+    const FocusMark::Report* cursor = reported(cursor_);
+    // A focus that arrived shows its element; a caret or cursor row that moved is shown by itself.
+    if (on_focus && !element) return false;
+    bool moved = false;
+    if (on_focus) {
+        const std::uint32_t innermost = caret ? caret->scroller : element->scroller;
+        const Bounds whole = element->bounds.inset(-FOCUS_REVEAL_MARGIN);
+        if (last_frame) {
+            // Between frames a container's owner may have let its state go: then the frame reveals it.
+            for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent)
+                if (scrollers_[s].alive.expired()) return false;
+            // Where the element does not fit, its caret is what shows, and this frame learns where it is.
+            if (!caret && element->handle.has_caret()) {
+                for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent) {
+                    const auto [wide, tall] = too_long(scrollers_[s], whole);
+                    if (wide || tall) return false;
+                }
             }
         }
+        moved =
+            scroll_into_view(innermost, whole,
+                             caret ? std::optional(caret->bounds.inset(-FOCUS_REVEAL_MARGIN)) : std::nullopt);
+    } else if (caret_moved && caret) {
+        moved = scroll_into_view(caret->scroller, caret->bounds.inset(-FOCUS_REVEAL_MARGIN), std::nullopt);
     }
-    if (to_caret) *to_caret = caret != nullptr;
-    // Innermost container first; each moves the target by what it scrolled before the next looks.
+    // A cursor row lies in scroll containers of its own (a popup list's beside its text field): it is
+    // shown after the element that arrived, wherever that left it, and by itself when it moved.
+    const bool to_cursor = !last_frame && cursor && (on_focus || cursor_moved);
+    if (to_cursor)
+        moved =
+            scroll_into_view(cursor->scroller, cursor->bounds.inset(-FOCUS_REVEAL_MARGIN), std::nullopt) ||
+            moved;
+    if (to_caret) *to_caret = (caret && (on_focus || caret_moved)) || to_cursor;
+    return moved;
+}
+
+std::pair<bool, bool> Window::too_long(const Scroller& s, const Bounds& b) {
+    const Size view = s.scroll ? s.scroll->viewport.size : s.list->viewport.size;
+    const bool x = s.scroll && s.scroll->scrolls_x, y = !s.scroll || s.scroll->scrolls_y;
+    return {x && b.size.width > view.width, y && b.size.height > view.height};
+}
+
+bool Window::scroll_into_view(std::uint32_t innermost, Bounds target, std::optional<Bounds> part) {
     bool moved = false;
     for (std::uint32_t s = innermost; s != NO_SCROLLER; s = scrollers_[s].parent) {
         const Scroller& scroller = scrollers_[s];
-        // The element along each axis where it fits whole, its caret where it does not.
-        Bounds target = mark;
-        if (on_focus && caret) {
-            const auto [wide, tall] = too_long(scroller, whole);
-            target = Bounds::from_corners({wide ? mark.left() : whole.left(), tall ? mark.top() : whole.top()},
-                                          {wide ? mark.right() : whole.right(), tall ? mark.bottom() : whole.bottom()});
-        } else if (on_focus) {
-            target = whole;
+        // The target along each axis where it fits whole, its part where it does not.
+        Bounds shown = target;
+        if (part) {
+            const auto [wide, tall] = too_long(scroller, target);
+            shown = Bounds::from_corners(
+                {wide ? part->left() : target.left(), tall ? part->top() : target.top()},
+                {wide ? part->right() : target.right(), tall ? part->bottom() : target.bottom()});
         }
         Point shift;
         if (scroller.scroll) {
             // From the offset the bounds were taken at: a scroll_to_item after prepaint may have moved it.
             detail::ScrollState& state = *scroller.scroll;
-            state.reveal(target.offset(Point{} - state.viewport.origin - scroller.offset));
+            state.reveal(shown.offset(Point{} - state.viewport.origin - scroller.offset));
             shift = state.offset - scroller.offset;
         } else {
             detail::ListStateData& state = *scroller.list;
             const Bounds& view = state.viewport;
-            if (target.top() < view.top()) {
-                shift.y = view.top() - target.top();
-            } else if (target.bottom() > view.bottom()) {
-                shift.y = std::max(view.bottom() - target.bottom(), view.top() - target.top());
+            if (shown.top() < view.top()) {
+                shift.y = view.top() - shown.top();
+            } else if (shown.bottom() > view.bottom()) {
+                shift.y = std::max(view.bottom() - shown.bottom(), view.top() - shown.top());
             }
             const ListOffset before = state.top;
             state.top.offset_in_item -= shift.y;
             state.normalize();
             if (state.top == before) shift.y = 0;  // at the list's start already
         }
-        whole = whole.offset(shift);
-        mark = mark.offset(shift);
+        target = target.offset(shift);
+        if (part) part = part->offset(shift);
         moved = moved || shift != Point{};
     }
     return moved;

@@ -194,7 +194,8 @@ void Window::draw() {
             tab_order_built_ = false;
             scrollers_.clear();
             scroller_stack_.clear();
-            caret_.reset();
+            caret_.now.reset();
+            cursor_.now.reset();
             root.prepaint(Point{0, 0}, *this, *app_);
 
             // Deferred layers: prepainted (so their hitboxes lie on top) and painted after the tree,

@@ -467,6 +467,66 @@ TEST(FocusReveal, AnElementTallerThanItsBoxesShowsItsCaretOnFocusAndWhenTheCaret
     EXPECT_NEAR(t.bounds_of(ElementId("caret"))->bottom() + Window::FOCUS_REVEAL_MARGIN, inner.bounds().bottom(), 0.5f);
 }
 
+// A list scrolling inside a page reports its cursor row: a row the cursor moves to is shown through
+// the list's box and the page's, and a row at rest leaves a view scrolled away alone. A text field
+// beside it reports a caret of the same focus, which neither hides the row's reveal nor moves itself.
+TEST(FocusReveal, ACursorRowThatMovesIsShownThroughEveryBoxAroundIt) {
+    ui::TestWindow t({300, 300});
+    ui::ScrollHandle page, list;
+    const ui::FocusHandle field = t.app().focus_handle();
+    std::size_t cursor = 0;
+    constexpr float ROW = 40;
+    t.render([&](Window&, App&) {
+        auto caret = ui::canvas([&](ui::Bounds b, Window& w, App&) { w.report_caret(field, b, 7); },
+                                [](ui::Bounds, Window&, App&) {});
+        auto rows =
+            div().id("list").h(px(200)).flex_shrink_0().flex_col().overflow_y_scroll().track_scroll(list);
+        for (std::size_t i = 0; i < 20; ++i) {
+            auto row = div().id(ElementId("row", i)).h(px(ROW)).flex_shrink_0();
+            if (i == cursor) {
+                row.child(ui::canvas([&, i](ui::Bounds b, Window& w, App&) { w.report_cursor(field, b, i); },
+                                     [](ui::Bounds, Window&, App&) {})
+                              .absolute()
+                              .inset(px(0)));
+            }
+            rows.child(std::move(row));
+        }
+        return div().h(px(300)).flex_col().overflow_y_scroll().track_scroll(page).child(
+            div()
+                .flex_col()
+                .flex_shrink_0()
+                .track_focus(field)
+                .child(div().id("field").h(px(20)).flex_shrink_0().child(
+                    std::move(caret).absolute().left(px(4)).w(px(2)).h(px(16))))
+                .child(div().h(px(150)).flex_shrink_0())
+                .child(std::move(rows))
+                .child(div().h(px(300)).flex_shrink_0()));
+    });
+    t.draw();
+    field.focus(t.window());
+    t.draw();
+    EXPECT_EQ(page.offset().y, 0);  // the field came into view; its first row was never out of it
+    const auto shown = [&](std::size_t i) {
+        const ui::Bounds at = *t.bounds_of(ElementId("row", i));
+        const ui::Bounds in = list.bounds(), out = page.bounds();
+        return at.top() >= std::max(in.top(), out.top()) &&
+               at.bottom() <= std::min(in.bottom(), out.bottom());
+    };
+    cursor = 3;  // inside the list's box, below the page's view
+    t.redraw();
+    EXPECT_TRUE(shown(3));
+    EXPECT_EQ(list.offset().y, 0);
+    EXPECT_LT(page.offset().y, 0);
+    cursor = 15;  // below both
+    t.redraw();
+    EXPECT_TRUE(shown(15));
+    EXPECT_LT(list.offset().y, 0);
+    page.set_offset({0, 0});
+    t.redraw();
+    t.redraw();
+    EXPECT_EQ(page.offset().y, 0);
+}
+
 // Three groups of two stops: a trap keeps Tab inside its group, leaving a group skips its other stops,
 // and without wrapping the window's ends stop the step.
 TEST(TabRules, WithinOutsideAndWrap) {

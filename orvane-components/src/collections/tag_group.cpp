@@ -334,7 +334,7 @@ ui::AnyElement chip(const std::shared_ptr<const Frame>& frp, std::size_t i, cons
             click_tag(*frp, key, e, w, app);
         });
     box = util::with_focus_ring_overlay(std::move(box), focused && util::focus_visible(app), true, fr.radius, {}, app);
-    if (!disabled && is_cursor) box = util::record_focus_bounds(std::move(box), fr.focus, window, app);
+    if (!disabled && is_cursor) box = util::record_cursor_bounds(std::move(box), fr.focus, i, window, app);
     return box;
 }
 

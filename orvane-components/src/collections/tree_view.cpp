@@ -364,7 +364,8 @@ ui::AnyElement tree_row(const std::shared_ptr<const Frame>& frp, std::size_t i, 
                 f.press_row(i, w, app);
             }
         });
-    if (fr.cursor_row == i && fr.has_focus) row = util::record_focus_bounds(std::move(row), fr.focus, window, app);
+    if (fr.cursor_row == i && fr.has_focus)
+        row = util::record_cursor_bounds(std::move(row), fr.focus, i, window, app);
     return ui::div().w_full().h(ui::px(TreeView::ROW_SLOT)).child(std::move(row));
 }
 

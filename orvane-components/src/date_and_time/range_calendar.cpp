@@ -297,7 +297,7 @@ ui::AnyElement day_cell(const RangeFrame& fr, const Date& date, bool outside, bo
         circle.on_hover(listen.hover).on_click(listen.click);
     }
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
-        circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
+        calendar_parts::ring_focused_day(circle, fr.chrome.slots.focus, fr.cell, day, app);
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
     // Without a band or a dot the circle takes its seventh of the row itself: one box fewer per cell.

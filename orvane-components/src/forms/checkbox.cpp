@@ -204,6 +204,7 @@ ORVANE_BUILDER_SETTER(Checkbox, variant, FieldVariant, variant)
 ORVANE_BUILDER_SETTER_PAIR(Checkbox, on_change, BoolChange, on_change)
 ORVANE_BUILDER_SETTER(Checkbox, a11y_label, ui::SharedString, label_text)
 ORVANE_BUILDER_SETTER_PAIR(Checkbox, form_focus_target, LiveFormCell, form_focus_target)
+ORVANE_BUILDER_SETTER(Checkbox, takes_focus, bool, takes_focus)
 
 std::optional<FormField> Checkbox::form_field() const { return flag_field::form_field(f_, f_.error_message); }
 
@@ -216,9 +217,13 @@ ui::AnyElement Checkbox::render(ui::Window& window, ui::App& app) && {
     flag_field::bind_restore(f_, own);
     auto [display, shown] = flag_field::check(f_, checked, f_.error_message, window, app);
 
-    const ui::FocusHandle focus = util::tab_stop_handle(element_id::scoped(id, "focus"), window, app);
-    f_.form_state->focus = focus;
-    if (f_.form_focus_target) f_.form_focus_target->focus = focus;
+    const ui::FocusHandle focus = f_.takes_focus
+                                      ? util::tab_stop_handle(element_id::scoped(id, "focus"), window, app)
+                                      : ui::FocusHandle();
+    if (f_.takes_focus) {
+        f_.form_state->focus = focus;
+        if (f_.form_focus_target) f_.form_focus_target->focus = focus;
+    }
 
     const CheckboxState state{checked, f_.is_indeterminate, f_.is_disabled, f_.is_read_only, shown.is_invalid,
                               f_.is_required};
@@ -294,7 +299,7 @@ ui::Div Checkbox::checkbox_row(ui::Div control, const CheckboxState& state, cons
     const a11y::Name name =
         a11y::Name::field(f_.aria_label ? f_.aria_label : f_.label_text, f_.description, shown);
     row = a11y_checked(a11y_named(std::move(row), a11y::Role::CheckBox, name), state.is_selected, f_.is_indeterminate);
-    if (!f_.is_disabled) row.track_focus(focus);
+    if (!f_.is_disabled && f_.takes_focus) row.track_focus(focus);
     if (!f_.is_disabled && !f_.is_read_only) row = util::cursor_interactive(std::move(row), app);
     // The label and its required mark, as every field draws them; a group's options keep theirs plain.
     // A label in the row's own colour (not invalid) needs no row of its own: it and its mark stand

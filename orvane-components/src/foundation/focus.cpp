@@ -51,14 +51,40 @@ ui::FocusHandle panel_restore_focus(ui::Window& window, ui::App& app, const ui::
 
 // ---- focus bounds
 
-ui::Div record_focus_bounds(ui::Div element, const ui::FocusHandle& handle, ui::Window& window, ui::App&) {
-    if (!handle.is_focused(window)) return element;
+namespace {
+
+// An invisible child over the element that, at prepaint, records its bounds as the focused element's
+// when `record` says so, and reports them as the cursor row at `cursor` when there is one.
+ui::Div with_bounds_recorder(ui::Div element, const ui::FocusHandle& handle, bool record,
+                             std::optional<std::uint64_t> cursor) {
     auto recorder = ui::canvas(
-        [weak = handle.downgrade()](ui::Bounds bounds, ui::Window& w, ui::App& app) {
-            app.default_global<FocusBoundsRegistry>().by_window[w.id()] = {weak, bounds};
+        [handle, record, cursor](ui::Bounds bounds, ui::Window& w, ui::App& app) {
+            if (record)
+                app.default_global<FocusBoundsRegistry>().by_window[w.id()] = {handle.downgrade(), bounds};
+            if (cursor) w.report_cursor(handle, bounds, *cursor);
         },
         [](ui::Bounds, ui::Window&, ui::App&) {});
     return std::move(element).child(std::move(recorder).absolute().inset(ui::px(0)));
+}
+
+}  // namespace
+
+ui::Div record_focus_bounds(ui::Div element, const ui::FocusHandle& handle, ui::Window& window, ui::App&) {
+    if (!handle.is_focused(window)) return element;
+    return with_bounds_recorder(std::move(element), handle, true, std::nullopt);
+}
+
+ui::Div report_cursor_row(ui::Div row, const ui::FocusHandle& focus, std::uint64_t position,
+                          const ui::App& app) {
+    if (!focus_visible(app)) return row;
+    return with_bounds_recorder(std::move(row), focus, false, position);
+}
+
+ui::Div record_cursor_bounds(ui::Div row, const ui::FocusHandle& focus, std::uint64_t position,
+                             ui::Window& window, ui::App& app) {
+    if (!focus.is_focused(window)) return row;
+    const std::optional<std::uint64_t> cursor = focus_visible(app) ? std::optional(position) : std::nullopt;
+    return with_bounds_recorder(std::move(row), focus, true, cursor);
 }
 
 std::optional<ui::Bounds> focused_bounds(const ui::Window& window, const ui::App& app) {

@@ -272,6 +272,7 @@ struct PaletteFrame {
     std::vector<std::size_t> stops;
     ui::Handle<std::optional<ui::SharedString>> cursor;
     ui::ScrollHandle scroll;
+    ui::FocusHandle keys;  // the search field, which takes the list's keys
 };
 
 void palette_key_down(const PaletteFrame& frame, const ui::KeyDownEvent& e, ui::Window& window,
@@ -352,7 +353,10 @@ ui::AnyElement command_row(const PaletteFrame& frame, const std::shared_ptr<cons
                       .text_color(look.colors.foreground);
     row = a11y_named(std::move(row), a11y::Role::ListBoxOption, a11y::Name{item.label(), item.description()});
     row = a11y_selected(std::move(row), highlighted);
-    if (highlighted) row.bg(look.colors.default_.color);
+    if (highlighted) {
+        row.bg(look.colors.default_.color);
+        row = util::report_cursor_row(std::move(row), frame.keys, command, app);
+    }
     if (item.icon())
         row.child(ui::Svg().path(*item.icon()).color(look.colors.muted).size(ui::px(16)).flex_shrink_0());
     row.child(row_text(item, look));
@@ -363,9 +367,11 @@ ui::AnyElement command_row(const PaletteFrame& frame, const std::shared_ptr<cons
     }
     if (item.is_disabled()) return std::move(row).opacity(look.layout.disabled_opacity);
     const ui::SharedString id = item.id();
+    // The pointer's own movement highlights: a row that slides under a resting pointer (the query
+    // changed, the list scrolled) leaves the highlight where the keys put it.
     return util::cursor_interactive(std::move(row), app)
-        .on_hover([cursor = frame.cursor, id](bool entered, ui::Window&, ui::App& app) {
-            if (entered) write_cursor(cursor, id, app);
+        .on_mouse_move([cursor = frame.cursor, id](const ui::MouseMoveEvent&, ui::Window&, ui::App& app) {
+            write_cursor(cursor, id, app);
         })
         .on_click([shared, command](const ui::ClickEvent&, ui::Window& window, ui::App& app) {
             shared->select->select(command, window, app);
@@ -485,8 +491,8 @@ ui::AnyElement CommandPalette::render(ui::Window& window, ui::App& app) && {
 
     auto select = std::make_shared<const SelectContext>(
         SelectContext{f_.items, own_open, f_.on_open_change, f_.on_select, f_.should_close_on_select});
-    auto frame = std::make_shared<const PaletteFrame>(
-        PaletteFrame{select, layout.rows, std::move(stops), cursor_slot, scroll});
+    auto frame = std::make_shared<const PaletteFrame>(PaletteFrame{
+        select, layout.rows, std::move(stops), cursor_slot, scroll, query.read(app).focus_handle()});
     const util::DismissHandler close = [select](ui::Window& w, ui::App& app) {
         select->close(w, app);
         return DismissResult::Handled;

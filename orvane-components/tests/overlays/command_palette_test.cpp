@@ -238,6 +238,24 @@ TEST_F(Palette, MovingTheHighlightScrollsItIntoViewAndHoveringDoesNot) {
     EXPECT_EQ(highlighted(), "Card");
 }
 
+// A pointer resting on the third row while the query changes: the row that slides under it takes no
+// highlight, which goes to the first match, and Enter runs that.
+TEST_F(Palette, TheHighlightFollowsThePointerOnlyWhenThePointerMoves) {
+    commands = {CommandItem("alpha", "Alpha"), CommandItem("beta", "Beta"), CommandItem("gamma", "Gamma"),
+                CommandItem("delta", "Delta"), CommandItem("zeta", "Zeta"), CommandItem("theta", "Theta")};
+    show_palette();
+    set_open(true);
+    hover(row("gamma"));
+    EXPECT_EQ(highlighted(), "Gamma");
+    const ui::Point resting = t.bounds_of(row("gamma"))->center();
+    t.type_text("ta");
+    ASSERT_EQ(listed(), (std::vector<std::string>{"Beta", "Delta", "Zeta", "Theta"}));
+    ASSERT_TRUE(t.bounds_of(row("zeta"))->contains(resting));
+    EXPECT_EQ(highlighted(), "Beta");
+    t.press("enter");
+    EXPECT_EQ(log, (std::vector<std::string>{"open:false", "select:beta"}));
+}
+
 // At rest the list ends on a whole command: none is cut across the panel's bottom edge, and a group
 // title never stands last with its commands all below it.
 TEST_F(Palette, TheListStopsAtTheLastWholeCommandUnderItsCap) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ui/accessibility.hpp"
@@ -528,6 +529,12 @@ public:
     // moved or the text around it changed) the caret alone is scrolled into view, by the least amount.
     // Nothing else reveals it again: a view scrolled away from a resting caret stays where it is.
     void report_caret(const FocusHandle& focus, Bounds caret, std::uint64_t position);
+    // The cursor row of a collection whose keys the element tracking `focus` takes (window
+    // coordinates), reported while it holds the focus; other reports are ignored. Revealed as a moved
+    // caret is, by itself and by the least amount through every scroll container around the row,
+    // whenever `position` differs from the last one reported, and in the frame a focus that was not
+    // the pointer's arrives in, after its element. A text field that shows a list reports both marks.
+    void report_cursor(const FocusHandle& focus, Bounds row, std::uint64_t position);
     // Inside an invisible subtree: no hitboxes, no focus stops.
     void push_inert() noexcept { ++inert_depth_; }
     void pop_inert() noexcept { --inert_depth_; }
@@ -584,11 +591,17 @@ private:
     // Goes on with a step a list handed on (after prepaint).
     void finish_tab_past();
     // Scrolls the focused element into view after a focus change that was not the pointer's, through
-    // every scroll container around it, innermost first, or its caret after the caret moved; true
-    // when something scrolled. `last_frame` takes its place from the frame before (at the start of a
-    // frame, so the frame that shows the focus shows it scrolled to), else from this frame's prepaint.
-    // `to_caret` is set when the caret this frame reported took part.
+    // every scroll container around it, innermost first, and its caret or cursor row after it moved;
+    // true when something scrolled. `last_frame` takes its place from the frame before (at the start
+    // of a frame, so the frame that shows the focus shows it scrolled to), else from this frame's
+    // prepaint. `to_caret` is set when a mark this frame reported took part.
     bool reveal_focused(bool last_frame, bool* to_caret = nullptr);
+    // Scrolls `target` into view through the scroll containers from `innermost` out, each moving it by
+    // what it scrolled before the next looks; along an axis where it does not fit a container,
+    // `part` (within it) is shown instead. True when something scrolled.
+    bool scroll_into_view(std::uint32_t innermost, Bounds target, std::optional<Bounds> part);
+    // Whether `b` is wider, and taller, than the view of a container scrolling along that axis.
+    [[nodiscard]] static std::pair<bool, bool> too_long(const Scroller& scroller, const Bounds& b);
     void update_cursor();
     // Tells the platform where the focused text selection is, for the candidate window, and drops
     // the platform's composition when the focused handler no longer holds it.
@@ -756,17 +769,22 @@ private:
     std::shared_ptr<detail::RowTab> tab_past_;
     // The focus moved other than by the pointer: it is scrolled into view at the next prepaint.
     bool reveal_focus_ = false;
-    // The focused element's caret this frame, and the last position it reported (with the focus it
-    // had): a new position asks for the caret to be revealed after this prepaint.
-    struct Caret {
+    // A mark of the focused element (its caret, its collection's cursor row) this frame, and the last
+    // position it reported (with the focus it had): a new position asks for the mark to be revealed
+    // after this prepaint.
+    struct FocusMark {
+        struct Report {
+            FocusId focus = 0;
+            Bounds bounds;
+            std::uint32_t scroller = NO_SCROLLER;
+        };
+        std::optional<Report> now;
         FocusId focus = 0;
-        Bounds bounds;
-        std::uint32_t scroller = NO_SCROLLER;
+        std::uint64_t position = 0;
+        bool moved = false;
     };
-    std::optional<Caret> caret_;
-    FocusId caret_focus_ = 0;
-    std::uint64_t caret_position_ = 0;
-    bool reveal_caret_ = false;
+    FocusMark caret_, cursor_;
+    void report_mark(FocusMark& mark, const FocusHandle& focus, Bounds bounds, std::uint64_t position);
     bool pointer_dispatch_ = false;
     struct HoverRecord {
         HitboxId hitbox;

@@ -130,6 +130,10 @@ public:
     Checkbox&& a11y_label(ui::SharedString text) &&;
     Checkbox& form_focus_target(LiveFormCell target) &;
     Checkbox&& form_focus_target(LiveFormCell target) &&;
+    // Used by the table: off, the box answers the pointer but takes no focus and is no tab stop; a
+    // press focuses the part around it, whose keys stand in for the box's (the rows the table's
+    // keyboard selects).
+    Checkbox&& takes_focus(bool on) &&;
 
     // The field this box submits; none without a name. Writes the builder's value into the live
     // state the render keeps rewriting.
@@ -159,6 +163,7 @@ private:
         std::optional<ui::SharedString> error_message;
         std::vector<ui::AnyElement> children;
         LiveFormCell form_focus_target;
+        bool takes_focus = true;
     };
     util::Record<Fields> f_;
 

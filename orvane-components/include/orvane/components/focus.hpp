@@ -5,6 +5,7 @@
 // watch of popups, the focus claim and hand-back of panels, the Tab trap of dialogs and the Tab out of
 // menus and lists.
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -70,6 +71,17 @@ void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const
 // its bounds at prepaint for `focused_bounds`.
 [[nodiscard]] ui::Div record_focus_bounds(ui::Div element, const ui::FocusHandle& handle, ui::Window& window,
                                           ui::App& app);
+// The cursor row of a collection whose keys `focus` takes: while that is the window's focused handle
+// and the keyboard is in use (focus-visible), the row reports itself to the window at `position`
+// (its place in the collection), so a row the keys move to is scrolled into view through every
+// scroll container around it, however the collection scrolls inside. A cursor the pointer moves (a
+// press, a hover) scrolls nothing. `report_cursor_row` leaves the focused element's bounds where its
+// own element records them (a popup list's row, a day of a grid); `record_cursor_bounds` records the
+// row's (record_focus_bounds), for a collection whose focused element is the row's list.
+[[nodiscard]] ui::Div report_cursor_row(ui::Div row, const ui::FocusHandle& focus, std::uint64_t position,
+                                        const ui::App& app);
+[[nodiscard]] ui::Div record_cursor_bounds(ui::Div row, const ui::FocusHandle& focus, std::uint64_t position,
+                                           ui::Window& window, ui::App& app);
 // The bounds recorded for the window's focused handle; nothing when it recorded none.
 [[nodiscard]] std::optional<ui::Bounds> focused_bounds(const ui::Window& window, const ui::App& app);
 [[nodiscard]] inline std::optional<ui::Bounds> focused_element_bounds(const ui::Window& window, const ui::App& app) {

@@ -209,7 +209,7 @@ ui::AnyElement option_row(const std::shared_ptr<const Frame>& frp, const ListBox
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(facts.focused, app), true, fr.radius, {},
                                         app);
     if (!facts.disabled) row = option_listeners(std::move(row), frp, index, o.key);
-    if (fr.anchor_at == index) row = util::record_focus_bounds(std::move(row), fr.focus, window, app);
+    if (fr.anchor_at == index) row = util::record_cursor_bounds(std::move(row), fr.focus, index, window, app);
     return row;
 }
 

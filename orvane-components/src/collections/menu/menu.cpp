@@ -552,6 +552,7 @@ ui::AnyElement item_row(const PanelPtr& pp, std::size_t index, const MenuItem::I
     // row the child belongs to.
     if (s.child_open && !s.disabled && !s.ringed) row.bg(p.m.row_hover_bg);
     row = util::with_focus_ring_overlay(std::move(row), util::shows_focus_ring(s.ringed, app), true, soft, {}, app);
+    if (s.is_cursor) row = util::report_cursor_row(std::move(row), p.focus, index, app);
 
     fit_row_text(row, false);
     std::optional<ui::AnyElement> cell = indicator_cell(p, item, s);

@@ -212,7 +212,7 @@ ui::AnyElement day_cell(const CalendarFrame& fr, const Date& date, bool outside,
     day_look(circle, fr, d, outside, app);
     if (d.selectable) circle.on_click(fr.listeners->of(date, day));
     if (util::shows_focus_ring(!c.inert && !outside && fr.ring == date, app))
-        circle.child(util::focus_ring_overlay(fr.cell / 2, true, app));
+        calendar_parts::ring_focused_day(circle, fr.chrome.slots.focus, fr.cell, day, app);
 
     const bool marked = c.cell_indicator && c.cell_indicator(date);
     // The circle is as wide as its seventh of the row already: it takes the seventh itself, one box

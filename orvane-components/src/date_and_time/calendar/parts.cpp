@@ -662,6 +662,12 @@ ui::Div day_circle(ui::ElementId name, float cell, ui::AnyElement content, const
     return circle;
 }
 
+void ring_focused_day(ui::Div& circle, const ui::FocusHandle& focus, float cell, std::int64_t day,
+                      const ui::App& app) {
+    circle.child(util::focus_ring_overlay(cell / 2, true, app));
+    circle = util::report_cursor_row(std::move(circle), focus, static_cast<std::uint64_t>(day), app);
+}
+
 ui::AnyElement as_cell_slot(ui::Div circle, float cell, bool month) {
     // A seventh of a row of seven cells `cell` wide is `cell` wide: growing from nothing lands where
     // the definite width and minimum already put it. A month grid's row is never wider (its column has

@@ -227,6 +227,10 @@ void as_cell_box(ui::Div& box, float cell, bool month);
 // with the listener that takes the press (under reduced motion the fill alone). No press slot keeps a
 // footprint around it: a day keeps its bounds while held, so it needs none, and is a box smaller.
 void day_press(ui::Div& circle, float cell, float scale, std::optional<ui::Hsla> fill, ui::App& app);
+// The focus ring of the grid's focused day (`day`, its day number), whose circle `focus` takes the
+// keys for: the window keeps it in view as the grid's cursor, through every box the grid scrolls in.
+void ring_focused_day(ui::Div& circle, const ui::FocusHandle& focus, float cell, std::int64_t day,
+                      const ui::App& app);
 // A day of a neighbouring month is drawn at half strength.
 inline constexpr float OUTSIDE_OPACITY = 0.5f;
 // Fades an outside day's circle itself, on top of any fade of its own, as a box around it would.

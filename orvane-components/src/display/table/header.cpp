@@ -45,10 +45,12 @@ ui::AnyElement select_all_header_cell(const HeaderParts& parts, const SelectAll&
     ORVANE_INVARIANT(select_all.selectable != nullptr, "multiple Tables have selectable keys");
 
     const SelectAllFlags flags = select_all.flags;
+    // No stop of its own: the body is the table's one stop, where Control+A and Escape stand in for it.
     Checkbox box = Checkbox(element_id::scoped(parts.base_id, "select-all"))
                        .is_selected(flags.all)
                        .is_indeterminate(flags.indeterminate)
-                       .aria_label(i18n::ui_string(UiString::SelectAll, app));
+                       .aria_label(i18n::ui_string(UiString::SelectAll, app))
+                       .takes_focus(false);
     if (select_all.own || select_all.on_change) {
         box.on_change([flags, s = select_all](bool, ui::Window& w, ui::App& a) {
             if (flags.all && s.disallow_empty) return;

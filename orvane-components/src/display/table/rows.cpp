@@ -95,6 +95,15 @@ void select_row(const RowCtx& ctx, const ui::SharedString& key, const ui::Modifi
 
 namespace {
 
+void write_row_cursor(const ui::Handle<std::optional<ui::SharedString>>& cursor, const ui::SharedString& key,
+                      ui::App& app) {
+    cursor.update(app,
+                  [&](std::optional<ui::SharedString>& v, ui::Context<std::optional<ui::SharedString>>& cx) {
+                      v = key;
+                      cx.notify();
+                  });
+}
+
 // One row's facts for this render.
 struct RowPaint {
     std::size_t i = 0;
@@ -129,15 +138,24 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
         if (p.round_top) cell.rounded_tr(*p.round_top);
         if (p.round_bottom) cell.rounded_br(*p.round_bottom);
     }
-    cell.on_mouse_down(ui::MouseButton::Left, [](const ui::MouseDownEvent&, ui::Window& w, ui::App&) { w.stop_propagation(); });
+    // The row press does not run for the box, which toggles its row itself; the press still puts the
+    // cursor there (the framework focuses the body), so the keys go on from the row the pointer chose.
+    cell.on_mouse_down(ui::MouseButton::Left,
+                       [cursor = ctx.cursor_own, key = p.key, enabled = !p.is_disabled](
+                           const ui::MouseDownEvent&, ui::Window& w, ui::App& a) {
+                           w.stop_propagation();
+                           if (enabled) write_row_cursor(cursor, key, a);
+                       });
 
     // The primary look's rows lie on the surface, where a field-filled box would vanish in the dark
-    // theme: the flat look is the one made for a surface.
+    // theme: the flat look is the one made for a surface. The box is no stop: the body is the table's
+    // one stop, and its keys select the rows.
     Checkbox box = Checkbox(element_id::indexed(ctx.id, "select", p.i))
                        .variant(ctx.secondary ? FieldVariant::Primary : FieldVariant::Secondary)
                        .is_selected(p.is_selected)
                        .is_disabled(p.is_disabled)
-                       .aria_label(i18n::ui_string(UiString::Select, app));
+                       .aria_label(i18n::ui_string(UiString::Select, app))
+                       .takes_focus(false);
     if (!p.is_disabled && (ctx.on_selection_change || ctx.selection_own)) {
         box.on_change([selected = ctx.selected, key = p.key, was = p.is_selected, mode = ctx.selection_mode,
                        disallow = ctx.disallow_empty_selection, own = ctx.selection_own,
@@ -286,10 +304,7 @@ ui::Div row_press(std::shared_ptr<const RowCtx> ctx, ui::Div row, const RowPaint
     row.on_mouse_down(ui::MouseButton::Left, [ctx, key = p.key](const ui::MouseDownEvent&, ui::Window& w, ui::App& a) {
         if (w.default_prevented()) return;
         ctx->focus.focus(w);
-        ctx->cursor_own.update(a, [&](std::optional<ui::SharedString>& v, ui::Context<std::optional<ui::SharedString>>& cx) {
-            v = key;
-            cx.notify();
-        });
+        write_row_cursor(ctx->cursor_own, key, a);
     });
     row.on_click([ctx, p](const ui::ClickEvent& e, ui::Window& w, ui::App& a) { click_row(*ctx, p, e, w, a); });
     return row;
@@ -342,7 +357,7 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     }
     row = row_press(shared, std::move(row), p, app);
     if (p.is_disabled) row.opacity(ctx.disabled_opacity);
-    if (ctx.cursor_key == key && ctx.focus.is_focused(window)) row = util::record_focus_bounds(std::move(row), ctx.focus, window, app);
+    if (ctx.cursor_key == key) row = util::record_cursor_bounds(std::move(row), ctx.focus, i, window, app);
     return row;
 }
 

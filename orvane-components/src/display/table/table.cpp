@@ -471,7 +471,9 @@ RowKeyboard row_keyboard_inputs(const Table::Fields& f, const ui::ElementId& bas
 void body_rows(ui::Div& body, Table::Fields& f, const ui::ElementId& base, std::shared_ptr<const RowCtx> ctx,
                std::vector<FlatRow> flat, const VirtualBody& vb, std::size_t row_count, ui::Window& window,
                ui::App& app) {
-    const float height = f.max_h.value_or(400.0f);
+    // A virtual body of no rows keeps its list (the load-more sentinel reads it) but no blank height:
+    // the empty state stands under the header as a plain table's does.
+    const float height = row_count == 0 ? 0.0f : f.max_h.value_or(400.0f);
     if (f.row_height && f.virtual_rows) {
         if (vb.scroll_now.item_count() != row_count) vb.scroll_now.splice(0, vb.scroll_now.item_count(), row_count);
         VirtualRowBuilder builder = [ctx, visible = vb.projection->visible, make = f.virtual_rows->row,
@@ -509,6 +511,34 @@ void body_rows(ui::Div& body, Table::Fields& f, const ui::ElementId& base, std::
     for (std::size_t i = 0; i < flat.size(); ++i) {
         FlatRow& r = flat[i];
         body.child(row_element(ctx, i, std::move(r.row), r.depth, r.has_children, r.key, std::nullopt, window, app));
+    }
+}
+
+// What the body last showed of its cursor: whether it held the focus, and under which sort.
+struct CursorWatch {
+    bool focused = false;
+    std::optional<SortDescriptor> sort;
+};
+
+// Step 21a: a virtual body scrolls its cursor's row into its view when the keys bring the focus
+// back to it (Tab, Shift+Tab) and when a new sort moves the row: the row is then built, wears the
+// ring and is shown through the scrollers around the table as the window reveals a cursor row.
+void reveal_cursor_on_return(const Table::Fields& f, const VirtualBody& vb, const RowCollection& rc,
+                             const TableState& state, const ui::ElementId& base, ui::Window& window,
+                             ui::App& app) {
+    auto watch = slot<CursorWatch>(window, base, "cursor-watch", [] { return CursorWatch{}; });
+    const CursorWatch now{state.table_focus.is_focused(window), f.sort_descriptor};
+    const CursorWatch& before = watch.read(app);
+    const bool returned = now.focused && !before.focused && util::focus_visible(app);
+    const bool resorted = now.sort != before.sort;
+    if (before.focused != now.focused || resorted) watch.update(app, [&](CursorWatch& w) { w = now; });
+    if (!(returned || resorted) || !rc.cursor_key || !vb.projection) return;
+    const std::optional<std::size_t> at = vb.projection->position_of(*rc.cursor_key);
+    if (!at) return;
+    if (f.row_height && f.virtual_rows) {
+        vb.scroll_now.scroll_to_item(*at, VirtualListScroll::Reveal);
+    } else if (vb.list_state && f.virtual_rows) {
+        vb.list_state->scroll_to_item(*at, VirtualListScroll::Reveal);
     }
 }
 
@@ -673,6 +703,7 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     const bool virtual_path = f.virtual_rows && (f.row_height || f.estimated_row_height);     // 20
     const std::size_t row_count = virtual_path ? vb.visible_count : rc.flat.size();
     body_rows(body, f, base, ctx, std::move(rc.flat), vb, row_count, window, app);             // 21
+    reveal_cursor_on_return(f, vb, rc, state, base, window, app);
     // The uniform list's rows are computed, not measured, so its scroll geometry can show as a bar.
     if (f.row_height && f.virtual_rows) {
         body.child(Scrollbar(element_id::scoped(base, "scrollbar"), vb.scroll_now.uniform_scroll()->scroll_handle())

@@ -48,9 +48,11 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
         r = fr.list_core().seat_on_hover(std::move(r), item.key());
     }
     const picker::OptionState state{
+        .index = index,
         .selected = selected,
         .is_cursor = fr.cursor_at == index,
-        .position = fr.f.row_height ? std::optional(std::pair(index, fr.matches->size())) : std::nullopt};
+        .position = fr.f.row_height ? std::optional(std::pair(index, fr.matches->size())) : std::nullopt,
+        .keys = fr.f.state.read(app).focus_handle()};
     r = picker::option_content(std::move(r), item.label(), std::move(mark), state, radius, app);
     if (interactive)
         r = std::move(r).on_click([frp, key = item.key()](const ui::ClickEvent&, ui::Window& w, ui::App& app) {

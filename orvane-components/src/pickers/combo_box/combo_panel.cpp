@@ -63,9 +63,11 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
                                                     });
     }
     const picker::OptionState state{
+        .index = index,
         .selected = selected,
         .is_cursor = fr.cursor_at == index,
-        .position = fr.f.row_height ? std::optional(std::pair(index, fr.matches->size())) : std::nullopt};
+        .position = fr.f.row_height ? std::optional(std::pair(index, fr.matches->size())) : std::nullopt,
+        .keys = fr.focus};
     row = picker::option_content(std::move(row), item.label(), std::move(mark), state, radius, app);
     if (!disabled && !fr.f.is_read_only && interactive) row = attach(std::move(row), frp, item.key());
     return picker::option_slot(std::move(row), fixed_height, picker::heading_for(fr.f.sections, item.key()),

@@ -5,6 +5,7 @@
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/field_chrome.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/icons.hpp"
@@ -106,7 +107,8 @@ ui::Div option_content(ui::Div row, const ui::SharedString& label, std::optional
     if (mark) row.child(std::move(*mark));
     row = a11y_named(std::move(row), a11y::Role::ListBoxOption, a11y::Name::labelled(label));
     row = a11y_selected(std::move(row), state.selected);
-    if (state.is_cursor) row = a11y_active_descendant(std::move(row));
+    if (state.is_cursor)
+        row = util::report_cursor_row(a11y_active_descendant(std::move(row)), state.keys, state.index, app);
     if (state.position)
         row = a11y_set_position(std::move(row), state.position->first, state.position->second);
     return row;

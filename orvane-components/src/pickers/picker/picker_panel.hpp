@@ -19,6 +19,7 @@
 #include "ui/color.hpp"
 #include "ui/element.hpp"
 #include "ui/element_id.hpp"
+#include "ui/events.hpp"
 #include "ui/shared_string.hpp"
 
 namespace orvane::picker {
@@ -82,12 +83,15 @@ inline constexpr float MARK_GUTTER = 28;  // a row's end padding when its list c
 [[nodiscard]] ui::Div option_pointer(ui::Div row, ui::Hsla hover, ui::App& app);
 
 struct OptionState {
+    std::size_t index = 0;
     bool selected = false;
     bool is_cursor = false;
     std::optional<std::pair<std::size_t, std::size_t>> position;  // index and count, in a virtual list
+    ui::FocusHandle keys;                                         // the field that takes the list's keys
 };
 // The row's focus ring while it holds the cursor, its label and mark, and what assistive technology
-// reads of it: an option, selected or not, the active descendant while it holds the cursor.
+// reads of it: an option, selected or not, the active descendant while it holds the cursor. The
+// cursor's row is the field's cursor row (util::report_cursor_row).
 [[nodiscard]] ui::Div option_content(ui::Div row, const ui::SharedString& label,
                                      std::optional<ui::AnyElement> mark, const OptionState& state,
                                      float radius, ui::App& app);

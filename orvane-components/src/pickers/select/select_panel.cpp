@@ -7,10 +7,12 @@
 #include <memory_resource>
 #include <utility>
 
+#include "../picker/picker_panel.hpp"
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/collection.hpp"
 #include "orvane/components/dismiss.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/icons.hpp"
@@ -18,7 +20,6 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/metrics.hpp"
 #include "orvane/theme/provider.hpp"
-#include "../picker/picker_panel.hpp"
 #include "select_frame.hpp"
 #include "ui/arena.hpp"
 #include "ui/drawing/drawing.hpp"
@@ -295,7 +296,8 @@ ui::AnyElement row(const FramePtr& frp, std::size_t index, std::optional<float> 
     row = a11y_named(std::move(row), a11y::Role::ListBoxOption, a11y::Name::labelled(item.label()));
     row = a11y_selected(std::move(row), selected);
     if (fr.f.row_height) row = a11y_set_position(std::move(row), index, fr.f.items.size());
-    if (is_cursor) row = a11y_active_descendant(std::move(row));
+    if (is_cursor)
+        row = util::report_cursor_row(a11y_active_descendant(std::move(row)), fr.focus, index, app);
 
     if (!disabled && interactive) {
         const anim::PressBox box{.height = fixed_height.value_or(util::FIELD_HEIGHT),

@@ -345,6 +345,52 @@ TEST_F(ListBoxes, ARowBroughtToTheEdgeOfAScrollingListKeepsItsRingWhole) {
     EXPECT_GE(ring_clip()->bottom(), t.bounds_of(item_id(19))->bottom() + reach);
 }
 
+// A list in a page shorter than itself: End, then Home and Down, bring the cursor's row into the
+// page's view as well as the list's own, in every layout mode.
+TEST_F(ListBoxes, TheCursorRowComesIntoViewThroughTheBoxTheListScrollsIn) {
+    rows = 40;
+    struct Case {
+        const char* mode;
+        std::function<ListBox(ListBox)> configure;
+    };
+    const std::vector<Case> cases{
+        {"plain", [](ListBox l) { return l; }},
+        {"capped", [](ListBox l) { return std::move(l).max_h(180); }},
+        {"fixed", [](ListBox l) { return std::move(l).row_height(36).max_h(180); }},
+        {"measured", [](ListBox l) { return std::move(l).estimated_row_height(36).max_h(180); }},
+    };
+    ui::ScrollHandle page;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        t.render([](ui::Window&, ui::App&) { return ui::AnyElement(ui::div()); });
+        t.draw();
+        t.draw();
+        page.set_offset({0, 0});
+        show([&] {
+            return ui::div()
+                .w(ui::px(300))
+                .h(ui::px(150))
+                .flex_col()
+                .overflow_y_scroll()
+                .track_scroll(page)
+                .child(ui::div().h(ui::px(20)).flex_shrink_0())
+                .child(ui::div().flex_shrink_0().child(c.configure(ListBox("lb", letters(rows)))));
+        });
+        const auto in_page = [&](std::size_t i) {
+            const auto row = t.bounds_of(item_id(i));
+            return row && row->top() >= page.bounds().top() && row->bottom() <= page.bounds().bottom();
+        };
+        t.press("tab");
+        t.press("end");
+        ASSERT_EQ(cursor(), std::optional<std::size_t>(rows - 1));
+        EXPECT_TRUE(in_page(rows - 1));
+        t.press("home");
+        for (int i = 0; i < 8; ++i) t.press("down");
+        ASSERT_EQ(cursor(), std::optional<std::size_t>(8));
+        EXPECT_TRUE(in_page(8));
+    }
+}
+
 // A virtual list clips at its viewport, and its first and last rows still wear their rings whole:
 // the band and the ring line lie inside the clip, beside the rows, above the first and below the last.
 TEST_F(ListBoxes, TheEndRowsOfAVirtualListWearTheirRingsWhole) {

@@ -4,12 +4,18 @@
 // keys move by the viewport, and Right and Left open, close and climb tree rows.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
-#include "table_ids.hpp"
 #include "orvane/components/table.hpp"
 #include "orvane/element_id.hpp"
+#include "table_ids.hpp"
+#include "ui/scroll.hpp"
 #include "ui/text/text_elements.hpp"
 
 namespace {
@@ -336,3 +342,140 @@ TEST_F(TableKeyboard, AChevronPressPutsTheCursorOnItsRow) {
 }
 
 }  // namespace
+
+// A selectable table of many rows between two stops, in a page box shorter than the table: its rows'
+// boxes are for the pointer, the body is the one stop, and its cursor row is what the keys see.
+struct TableStops : orvane_test::ComponentTest {
+    TableStops() : ComponentTest({{800, 600}, orvane_test::TabStops::Around}) {}
+    static constexpr std::size_t kRows = 40;
+    ui::ScrollHandle page;
+    bool virtual_rows = false;
+    bool sortable = false;
+    std::optional<SortDescriptor> sort;
+    std::vector<K> selections;
+
+    static ui::SharedString label(std::size_t i) { return ui::SharedString(fmt::format("r{:02}", i)); }
+    // The caller's order: by label, descending when the sort says so.
+    [[nodiscard]] std::size_t source(std::size_t i) const {
+        return sort && sort->direction == SortDirection::Descending ? kRows - 1 - i : i;
+    }
+    void show_table() {
+        t.render([](ui::Window&, ui::App&) { return ui::AnyElement(ui::div()); });
+        t.draw();
+        t.draw();
+        page.set_offset({0, 0});
+        show([this] {
+            Table table = Table({})
+                              .column(TableColumn("Name").allows_sorting(sortable))
+                              .selection_mode(SelectionMode::Multiple)
+                              .on_selection_change([this](const K& keys, ui::Window&, ui::App&) {
+                                  selections.push_back(keys);
+                              });
+            if (sortable) {
+                table =
+                    std::move(table).on_sort_change([this](const SortDescriptor& s, ui::Window& w, ui::App&) {
+                        sort = s;
+                        w.refresh();
+                    });
+            }
+            if (sort) table = std::move(table).sort_descriptor(*sort);
+            if (virtual_rows) {
+                const bool descending = sort && sort->direction == SortDirection::Descending;
+                table = std::move(table).row_height(44).max_h(176).virtual_rows(
+                    kRows, descending ? "names-descending" : "names",
+                    [this](std::size_t i) { return label(source(i)); },
+                    [this](std::size_t i) { return TableRow(ui::Text(label(source(i)))); });
+            } else {
+                for (std::size_t i = 0; i < kRows; ++i) {
+                    const ui::SharedString key = label(source(i));
+                    table = std::move(table).tree_row(TableRow(ui::Text(key)).key(key));
+                }
+            }
+            return ui::div()
+                .w(ui::px(400))
+                .h(ui::px(300))
+                .flex_col()
+                .overflow_y_scroll()
+                .track_scroll(page)
+                .child(ui::div().flex_shrink_0().child(std::move(table)));
+        });
+    }
+    // Runs `story` on a plain body and on a virtual one, each shown afresh under `initial` and Tabbed into.
+    template <class F>
+    void from_the_body(F story, std::optional<SortDescriptor> initial = std::nullopt) {
+        for (const bool virtual_body : {false, true}) {
+            SCOPED_TRACE(virtual_body ? "virtual" : "plain");
+            virtual_rows = virtual_body;
+            sort = initial;
+            show_table();
+            t.click("before");
+            t.press("tab");
+            story();
+        }
+    }
+    [[nodiscard]] bool body_focused() { return part_focused(kBase); }
+    // Row i lies inside the page's view and the body's, and wears the ring's strips.
+    [[nodiscard]] bool shown_with_ring(std::size_t i) {
+        const auto row = t.bounds_of(row_id(i));
+        const auto body = t.bounds_of(scoped(kBase, "body"));
+        if (!row || !body) return false;
+        const ui::Bounds view = page.bounds();
+        const bool in_view = row->top() >= std::max(view.top(), body->top()) - 0.5f &&
+                             row->bottom() <= std::min(view.bottom(), body->bottom()) + 0.5f;
+        int strips = 0;
+        for (const ui::Quad& q : t.scene().quads())
+            if (!q.background.is_transparent() && q.background.color == colors().focus &&
+                row->contains(q.bounds.center()))
+                ++strips;
+        return in_view && strips >= 2;
+    }
+};
+
+TEST_F(TableStops, OneTabLeavesTheTableAndItsBoxesStillAnswerThePointer) {
+    from_the_body([this] {
+        EXPECT_TRUE(body_focused());
+        t.press("tab");
+        EXPECT_TRUE(part_focused("after"));
+        t.press("shift-tab");
+        EXPECT_TRUE(body_focused());
+        // A press on a box selects its row and hands the keys to the body, from that row on.
+        selections.clear();
+        t.click(indexed(kBase, "select", 1));
+        EXPECT_TRUE(body_focused());
+        ASSERT_EQ(selections, (std::vector<K>{{"r01"}}));
+        t.press("shift-down");
+        EXPECT_EQ(selections.back(), (K{"r01", "r02"}));
+    });
+}
+
+TEST_F(TableStops, ShiftTabBackShowsTheCursorRowWithItsRing) {
+    from_the_body([this] {
+        t.press("end");
+        EXPECT_TRUE(shown_with_ring(kRows - 1));
+        t.press("tab");
+        ASSERT_TRUE(part_focused("after"));
+        // The user scrolls back to the top of the page, and of the list.
+        t.scroll(t.bounds_of(scoped(kBase, "body"))->center(), {0, 5000});
+        page.set_offset({0, 0});
+        t.redraw();
+        t.press("shift-tab");
+        ASSERT_TRUE(body_focused());
+        EXPECT_TRUE(shown_with_ring(kRows - 1));
+    });
+}
+
+TEST_F(TableStops, AfterASortTheCursorRowIsShownWithItsRing) {
+    sortable = true;
+    from_the_body(
+        [this] {
+            for (int i = 0; i < 3; ++i) t.press("down");
+            ASSERT_TRUE(shown_with_ring(2));
+            t.press("tab");  // the sortable header
+            t.press("enter");
+            ASSERT_EQ(sort->direction, SortDirection::Descending);
+            t.press("shift-tab");
+            ASSERT_TRUE(body_focused());
+            EXPECT_TRUE(shown_with_ring(kRows - 3));  // "r02", now near the end
+        },
+        SortDescriptor("Name", SortDirection::Ascending));
+}

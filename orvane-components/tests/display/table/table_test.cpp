@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "harness.hpp"
@@ -67,6 +68,30 @@ TEST_F(Tables, AnEmptyTableShowsItsHeaderAndTheEmptyState) {
     EXPECT_EQ(node(header_id(1))->props.column_index, 2u);
     EXPECT_TRUE(t.shows_text("Name") && t.shows_text("Role") && t.shows_text("Nothing here"));
     EXPECT_EQ(node(row_id(0)), nullptr);
+}
+
+// A virtual collection of no rows shows its empty state where a plain table does: under the header,
+// with no blank list above it.
+TEST_F(Tables, AnEmptyVirtualTableShowsTheEmptyStateUnderItsHeader) {
+    const std::function<Table(Table)> paths[] = {
+        [](Table table) { return std::move(table).row_height(40); },
+        [](Table table) { return std::move(table).estimated_row_height(40); },
+    };
+    for (const auto& path : paths) {
+        show([&] {
+            return path(Table({"Name"}))
+                .max_h(200)
+                .virtual_rows(
+                    0, "none", [](std::size_t i) { return ui::SharedString("k" + std::to_string(i)); },
+                    [](std::size_t) { return TableRow(text("x")); })
+                .empty_state(ui::div().id("empty").child(text("Nothing here")));
+        });
+        const auto body = t.bounds_of(scoped(kBase, "body"));
+        const auto empty = t.bounds_of(ui::ElementId("empty"));
+        ASSERT_TRUE(body && empty);
+        EXPECT_EQ(empty->top(), body->top() + 28);
+        EXPECT_EQ(body->bottom(), empty->bottom() + 28);
+    }
 }
 
 TEST_F(Tables, HeadersKeepTheirCaseAndAreMutedUntilSorted) {
