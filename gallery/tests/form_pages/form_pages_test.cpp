@@ -354,11 +354,12 @@ TEST(LabelAndMessagesPage, TheFullPageCreatesEveryTextStateAndPreviewsOnlyItsOwn
 
 TEST(LabelAndMessagesPage, FixedMessagesShowInOrderAndTheEmptyErrorRowTakesNoHeight) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::FieldSlots);
-    // A field's error row shows its messages in order, joined by spaces.
+    // A field's error row shows its messages in order, each on a line of its own: two never read as one
+    // sentence.
     g.filter("multiple error messages", std::nullopt, true);
-    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters Include an uppercase letter Include a digit"));
+    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters\nInclude an uppercase letter\nInclude a digit"));
     g.filter("dynamic", std::nullopt, true);
-    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters Include a digit"));
+    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters\nInclude a digit"));
 
     // The preview centres the column of the two error rows: with the empty row taking no height, the
     // column is the message row and one gap.

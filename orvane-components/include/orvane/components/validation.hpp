@@ -27,8 +27,11 @@ struct Validity {
     Messages messages;
     bool is_invalid = false;
 
-    // The text of the field's error row: the messages joined with one space.
+    // The messages joined with one space, as the accessible description reads them.
     [[nodiscard]] std::string joined() const;
+    // The text of the field's error row: each message on a line of its own, so that two never read as
+    // one sentence.
+    [[nodiscard]] std::string error_row() const;
     friend bool operator==(const Validity&, const Validity&) = default;
 };
 
