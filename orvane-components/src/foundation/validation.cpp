@@ -57,6 +57,14 @@ bool ValidationDisplay::commit() {
     return true;
 }
 
+bool ValidationDisplay::withdraw(const ui::SharedString& message) {
+    const auto shown = std::find(displayed_.messages.begin(), displayed_.messages.end(), message);
+    if (shown == displayed_.messages.end()) return false;
+    displayed_.messages.erase(shown);
+    if (displayed_.messages.empty()) displayed_.is_invalid = false;
+    return true;
+}
+
 bool ValidationDisplay::reset() {
     const bool shown = queued_ || !displayed_.messages.empty() || displayed_.is_invalid;
     ++resets_;
