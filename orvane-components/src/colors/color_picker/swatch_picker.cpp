@@ -110,6 +110,7 @@ struct detail::SwatchPickerFrame {
     bool grid = true;
     bool commits = false;  // the picker keeps its own selection or reports choices
     ui::BoxShadows field_shadow;
+    std::vector<ColorShadow> hairline;  // where a swatch's colour meets whatever lies around it
     ui::Hsla surface;
     float disabled_opacity = 0.5f;
 };
@@ -237,12 +238,13 @@ ui::AnyElement colour_surface(const ui::ElementId& item, const anim::Tween<float
     if (!scale.animates(f.reduced)) {
         scale.settle();
         const float s = scale.target();
-        return box(s).child(ui::div().size_full().rounded(r * s).bg(colour));
+        return box(s).child(paint_inset_shadows(ui::div().size_full().rounded(r * s).bg(colour), f.hairline, r * s));
     }
     const ui::Animation motion{std::chrono::milliseconds(SWATCH_SCALE_TRANSITION_MS), anim::ease_out};
     const ui::ElementId id = element_id::indexed(item, "swatch-scale", scale.generation());
     const float from = scale.from(), to = scale.target();
-    auto fill = ui::animate(ui::div().size_full().bg(colour), element_id::scoped(id, "fill"), motion,
+    auto fill = ui::animate(paint_inset_shadows(ui::div().size_full().bg(colour), f.hairline, r * to),
+                            element_id::scoped(id, "fill"), motion,
                             [from, to, r](ui::Div d, float p) { return std::move(d).rounded(r * (from + (to - from) * p)); });
     return ui::animate(box(from).child(std::move(fill)), id, motion,
                        [cell = scale.value(), from, to, r](ui::Div d, float p) {
@@ -363,6 +365,7 @@ ui::AnyElement ColorSwatchPicker::render(ui::Window& window, ui::App& app) && {
     f.commits = f.own.has_value() || static_cast<bool>(f_.on_change);
     const LayoutTheme& layout = ActiveTheme::layout(app);
     f.field_shadow = ui::BoxShadows(layout.field_shadow);
+    f.hairline = color_inner_shadow(app);
     f.surface = ActiveTheme::colors(app).surface_secondary;
     f.disabled_opacity = layout.disabled_opacity;
 
