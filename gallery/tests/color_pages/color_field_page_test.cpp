@@ -1,9 +1,9 @@
 // The Color Field page in the headless gallery: every section answers its title and every specimen
 // key a preview (the Full Width section has none and shows under any key); typing a colour into the
-// controlled field moves the shared colour into every display, while text that is no colour, the own
-// copies and the channel fields leave it alone; the Form Example refuses text that is no colour and
-// takes a typed one; the empty Required Field shows no colour; the blur log and the render
-// function's line follow the focus.
+// controlled field, or a channel into a channel field, moves the shared colour into every display,
+// while text that is no colour and the own copies leave it alone; the Form Example refuses text that
+// is no colour and takes a typed one; the empty Required Field shows no colour; the blur log and the
+// render function's line follow the focus.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -119,14 +119,27 @@ TEST_F(ColorFieldPage, TheChannelFieldsShareOneRow) {
     EXPECT_LT(sat->right(), light->left());
 }
 
-TEST_F(ColorFieldPage, ChannelFieldsAndTheUsageFieldLeaveTheSharedColourAlone) {
-    const PickerColor shared = g.gallery().picker_color;
-    type_into("cf-ch-sat", "20");
-    type_into("cf-usage", "#FF0000");
+// Channel Editing keeps what a reader types: each in-range edit moves the shared colour (and the swatch
+// beside the fields), and stays once focus leaves; the Usage field keeps its own colour.
+TEST_F(ColorFieldPage, ChannelEditsMoveTheSharedColourAndTheUsageFieldLeavesItAlone) {
+    type_into("cf-ch-sat", "40");
+    g.t.press("tab");
+    EXPECT_NEAR(g.gallery().picker_color.saturation(), 0.40f, 1e-4f);
+    EXPECT_EQ(value_of("cf-ch-sat"), "40");
+    type_into("cf-ch-light", "50.5");
+    g.t.press("tab");
+    EXPECT_EQ(value_of("cf-ch-light"), "50.5");
+    EXPECT_NEAR(g.gallery().picker_color.channel_in(orvane::ColorChannel::Lightness, orvane::ColorSpace::Hsl), 0.505f,
+                1e-3f);
     g.t.click(input_of("cf-ch-hue"));
     g.t.press("up");
+    g.t.press("tab");
+    EXPECT_EQ(value_of("cf-ch-hue"), "208");
+    EXPECT_TRUE(g.t.shows_text("Value: " + g.gallery().picker_color.to_hex()));
+
+    const PickerColor shared = g.gallery().picker_color;
+    type_into("cf-usage", "#FF0000");
     EXPECT_EQ(g.gallery().picker_color, shared);
-    EXPECT_TRUE(g.t.shows_text("Value: #0085F5"));
 }
 
 // The Form Example's Save submits as Enter does: an emptied required field is refused, takes the

@@ -3,6 +3,7 @@
 // specimens that share the Gallery's state write it and show it back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "orvane/components/civil_date.hpp"
 #include "pages/components/date_and_time/date_and_time_pages.hpp"
 #include "pages/scaffold.hpp"
+#include "ui/scene.hpp"
 
 namespace {
 
@@ -215,6 +217,26 @@ TEST(CalendarPage, ConstrainedCalendarsRefuseTheirDays) {
         g.t.click(g.cal_day(c.key, c.day));
         EXPECT_EQ(g.selected(g.cal_day(c.key, c.day)), c.picks) << c.key << " " << orvane::calendar::format_iso(c.day);
     }
+}
+
+// The Constraints note says what its cells show: the days outside the range struck through, the
+// unavailable days inside it only dimmed.
+TEST(CalendarPage, TheConstraintsNoteSaysWhatItsCellsShow) {
+    DatePage g(Page::Calendar);
+    g.filter("constraints");
+    EXPECT_TRUE(g.t.shows_text(
+        "minValue/maxValue strike through the days outside the range; isDateUnavailable dims the ones it rejects."));
+    const auto struck = [&](Date day) {
+        const std::string cell = g.cal_day("cal-constraints", day);
+        EXPECT_TRUE(g.scroll_to_show(cell)) << cell;
+        const ui::Bounds box = g.bounds(cell);
+        return std::ranges::any_of(g.t.scene().underlines(),
+                                   [&](const ui::Underline& u) { return box.contains(u.origin); });
+    };
+    EXPECT_TRUE(struck(Date(2026, 1, 4)));    // before the range
+    EXPECT_TRUE(struck(Date(2026, 1, 25)));   // after it
+    EXPECT_FALSE(struck(Date(2026, 1, 14)));  // unavailable
+    EXPECT_FALSE(struck(Date(2026, 1, 13)));
 }
 
 TEST(CalendarPage, HeadingOffsetNamesTheNextMonthOverTheSameGrid) {

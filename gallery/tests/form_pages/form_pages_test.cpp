@@ -354,11 +354,12 @@ TEST(LabelAndMessagesPage, TheFullPageCreatesEveryTextStateAndPreviewsOnlyItsOwn
 
 TEST(LabelAndMessagesPage, FixedMessagesShowInOrderAndTheEmptyErrorRowTakesNoHeight) {
     HeadlessGallery g(gallery_test::env({}), orvane::Theme::light(), Page::FieldSlots);
-    // A field's error row shows its messages in order, joined by spaces.
+    // A field's error row shows its messages in order, each on a line of its own: two never read as one
+    // sentence.
     g.filter("multiple error messages", std::nullopt, true);
-    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters Include an uppercase letter Include a digit"));
+    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters\nInclude an uppercase letter\nInclude a digit"));
     g.filter("dynamic", std::nullopt, true);
-    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters Include a digit"));
+    EXPECT_TRUE(g.t.shows_text("Use at least 8 characters\nInclude a digit"));
 
     // The preview centres the column of the two error rows: with the empty row taking no height, the
     // column is the message row and one gap.
@@ -424,12 +425,19 @@ TEST(CheckboxGroupPage, TheFiveSharedSpecimensMoveTogether) {
     };
     email_everywhere(ui::Toggled::True);
     EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::Mixed);
-    EXPECT_TRUE(g.t.shows_text("Selected: email"));
+    // The Controlled caption names what its own group has selected, not the other groups' keys.
+    EXPECT_TRUE(g.t.shows_text("Selected: None"));
 
     // "Coding" in the Controlled group joins the shared set.
     g.t.click(option_of("cbg-controlled", 0));
     EXPECT_EQ(g.gallery().checkbox_group, (gallery::KeySet{"email", "coding"}));
-    EXPECT_TRUE(g.t.shows_text("Selected: coding, email"));
+    EXPECT_TRUE(g.t.shows_text("Selected: coding"));
+    // In the group's order, whatever the order of the clicks.
+    g.t.click(option_of("cbg-controlled", 2));
+    g.t.click(option_of("cbg-controlled", 1));
+    EXPECT_TRUE(g.t.shows_text("Selected: coding, design, writing"));
+    g.t.click(option_of("cbg-controlled", 2));
+    g.t.click(option_of("cbg-controlled", 1));
     EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::Mixed);
 
     // "Email" in the vertical group leaves it; every channel group follows.
@@ -447,7 +455,7 @@ TEST(CheckboxGroupPage, TheFiveSharedSpecimensMoveTogether) {
     EXPECT_EQ(checked_of(g, ui::ElementId("cbg-all")), ui::Toggled::False);
     g.t.click(ui::ElementId("cbg-all"));
     EXPECT_EQ(g.gallery().checkbox_group, (gallery::KeySet{"email", "sms", "push"}));
-    EXPECT_TRUE(g.t.shows_text("Selected: email, push, sms"));
+    EXPECT_TRUE(g.t.shows_text("Selected: None"));
     // The disabled "Push" shows ticked in every channel group.
     for (const char* group : {"cbg-ind", "cbg-validate", "cbg-v", "cbg-h"})
         EXPECT_EQ(checked_of(g, option_of(group, 2)), ui::Toggled::True) << group;

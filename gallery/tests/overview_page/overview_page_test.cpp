@@ -362,6 +362,30 @@ TEST(OverviewPreviews, OverlayPanelsStayOnTheStageAndTheDrawerTouchesThreeEdges)
     }
 }
 
+// In the dark theme an overlay panel's fill all but matches its stage: each small panel draws the
+// hairline edge its real panel draws, so that the Drawer, Sheet and Tooltip cards tell apart. The light
+// theme's panels, set off by their shadow, keep no edge.
+TEST(OverviewPreviews, DarkOverlayPanelsDrawTheRealPanelsHairline) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const orvane::Theme theme = dark ? orvane::Theme::dark() : orvane::Theme::light();
+        Overview g(theme);
+        for (const char* title : {"Alert Dialog", "Drawer", "Sheet", "Modal", "Popover", "Toast", "Tooltip"}) {
+            SCOPED_TRACE(title);
+            std::optional<ui::Quad> panel;
+            for (const ui::Quad& q : fills_in(g, title))
+                if (q.background.color == theme.colors.overlay.background && q.bounds.size.height < 88 + 1) panel = q;
+            ASSERT_TRUE(panel);
+            if (dark) {
+                EXPECT_EQ(panel->border_color, *theme.layout.overlay_hairline);
+                EXPECT_EQ(panel->border_widths.top, theme.layout.border_width);
+            } else {
+                EXPECT_EQ(panel->border_widths.top, 0);
+            }
+        }
+    }
+}
+
 TEST(OverviewPreviews, RowsHighlightTheirOneItem) {
     Overview g;
     const orvane::ThemeColors c = orvane::ThemeColors::light();

@@ -408,6 +408,8 @@ ui::Div member_slot(ToggleButton member, std::size_t index, std::size_t count, s
     member.group_edge(GroupPlace{edge, cx.vertical});
 
     ui::Div slot = ui::div().relative();
+    // A column's members take its width, as a button group's do: no staircase of label widths.
+    if (cx.vertical) slot.flex().flex_col().items_stretch();
     // A full-width row is shared equally: growing from a zero basis, not from each label's width.
     if (cx.full_width) {
         if (cx.vertical)
@@ -440,11 +442,11 @@ ui::AnyElement ToggleButtonGroup::render(ui::Window& window, ui::App& app) && {
     update_focus_memory(memory, members, window, app);
 
     // A focused member's ring shows above the members painted after it.
-    ui::Div row = ui::div().id(f_.id).flex().items_center().justify_center().paints_raised_last();
+    ui::Div row = ui::div().id(f_.id).flex().justify_center().paints_raised_last();
     if (vertical)
-        row.flex_col();
+        row.flex_col().items_stretch();
     else
-        row.flex_row();
+        row.flex_row().items_center();
     row.gap(ui::px(f_.is_detached ? 4 : 0));
     if (f_.full_width) row.w_full();
     row = a11y_(std::move(row), f_.selection_mode == SelectionMode::Single ? a11y::Role::RadioGroup : a11y::Role::Toolbar);

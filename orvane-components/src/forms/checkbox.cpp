@@ -56,6 +56,9 @@ namespace {
 
 using checkbox::FILL_BG_MS;
 
+// The strength of the flat box's edge in the dark theme: the foreground at this alpha.
+constexpr float RESTING_EDGE_ALPHA = 0.15f;
+
 float line_height_for(float text_size) { return util::leading_for(text_size).value_or(20.0f); }
 
 // A colour eased from its start to its target at eased progress p, written into the tween's cell.
@@ -150,6 +153,17 @@ std::optional<ui::AnyElement> check_layer(const ui::ElementId& id, const anim::T
                            *cell = from + (to - from) * e;
                            return c;
                        });
+}
+
+// The flat box is made for a surface, yet in the dark theme its fill is all but the surface's own
+// colour (a table's rows): unchecked, it takes an edge where fill and ground meet.
+bool flat_box_needs_edge(FieldVariant variant, bool filled, const ui::App& app) {
+    return variant == FieldVariant::Secondary && !filled && ActiveTheme::appearance(app) == Appearance::Dark;
+}
+
+ui::Div resting_edge(float radius, const ThemeColors& colors) {
+    return ui::div().absolute().inset(ui::px(0)).rounded(radius).border(1).border_color(
+        with_alpha(colors.foreground, RESTING_EDGE_ALPHA));
 }
 
 // The caller's indicator, else the dash of an indeterminate box, else the drawn check.
@@ -277,6 +291,7 @@ ui::Div Checkbox::control(const CheckboxState& state, const ui::FocusHandle& foc
     if (state.is_invalid && !checked && !f_.is_indeterminate) box = util::blocked_outline(std::move(box), app);
     if (!f_.is_disabled) box = util::track_interaction(std::move(box), interaction);
     box.child(easing_bg_layer(id, control_bg, radius, reduced, window, app));
+    if (flat_box_needs_edge(f_.variant, checked || f_.is_indeterminate, app)) box.child(resting_edge(radius, colors));
     if (auto layer = fill_layer(id, std::move(fill), side, radius, reduced)) box.child(std::move(*layer));
     box.child(mark_layer(id, state, f_.indicator, f_.size, check_motion, role.foreground, reduced));
 

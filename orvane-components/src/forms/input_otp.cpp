@@ -546,7 +546,7 @@ ui::AnyElement InputOTP::render(ui::Window& window, ui::App& app) && {
 
     // ---- the message
     std::optional<ui::SharedString> message;
-    if (!shown.messages.empty()) message = ui::SharedString(shown.joined());
+    if (!shown.messages.empty()) message = ui::SharedString(shown.error_row());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) {
         ui::Div column = ui::div().flex().flex_col().gap(ui::px(MESSAGE_GAP)).child(std::move(row)).child(std::move(*panel));
         return util::apply_sx(std::move(column), sx_slot());

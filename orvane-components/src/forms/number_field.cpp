@@ -640,7 +640,7 @@ ui::AnyElement NumberField::build(const Frame& frame, ui::Window& window, ui::Ap
     }
     column.child(std::move(holder));
     std::optional<ui::SharedString> message;
-    if (!frame.displayed.messages.empty()) message = ui::SharedString(frame.displayed.joined());
+    if (!frame.displayed.messages.empty()) message = ui::SharedString(frame.displayed.error_row());
     if (auto panel = anim::field_error_panel(frame.base, std::move(message), window, app)) {
         column.child(std::move(*panel));
     } else if (f_.description) {

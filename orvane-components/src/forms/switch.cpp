@@ -216,6 +216,13 @@ ui::Hsla thumb_color(bool on, bool disabled, const ThemeColors& colors) {
     return c;
 }
 
+// What an untinted glyph in the thumb is drawn in: the accent when on (the glyph reads as the track
+// seen through the thumb), else black or white against the thumb. The page's foreground it would
+// otherwise take is white in the dark theme, on a white thumb.
+ui::Hsla thumb_glyph_color(bool on, ui::Hsla thumb, const ThemeColors& colors) {
+    return on ? colors.accent.color : contrast_foreground(thumb);
+}
+
 // The track: its resting colour under the fill layer that eases to `fill`. Track, fill and thumb each
 // carry the corners, because the track clips rectangularly.
 ui::Div track_layer(const ui::ElementId& id, const switch_::Geometry& g, const util::SxCorners& corners, ui::Hsla base,
@@ -309,9 +316,11 @@ ui::AnyElement Switch::render(ui::Window& window, ui::App& app) && {
     const bool hot = enabled && !f_.is_read_only && (pair.hovered || pair.pressed);
     const ui::Hsla fill = hot ? f_.hover_bg.value_or(role.hover()) : role.color;
     ui::Div track = track_layer(id, g, corners, role.color, track_motion(id, fill, window, app), enabled, app);
-    const TrackMotionFrame thumb_colors = thumb_color_motion(id, thumb_color(on, f_.is_disabled, colors), window, app);
+    const ui::Hsla thumb_fill = thumb_color(on, f_.is_disabled, colors);
+    const TrackMotionFrame thumb_colors = thumb_color_motion(id, thumb_fill, window, app);
     ui::Div thumb = thumb_layer(g, corners, on, f_.is_disabled, std::move(on ? f_.thumb_on : f_.thumb_off),
-                                ActiveTheme::layout(app));
+                                ActiveTheme::layout(app))
+                        .text_color(thumb_glyph_color(on, thumb_fill, colors));
     ui::Div thumb_slot = ui::div()
                              .w(ui::px(g.thumb_width))
                              .h(ui::px(g.thumb_height))

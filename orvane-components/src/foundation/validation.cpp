@@ -10,16 +10,20 @@ std::uint64_t next_revision() noexcept {
     return counter.fetch_add(1, std::memory_order_relaxed);
 }
 
-}  // namespace
-
-std::string Validity::joined() const {
+std::string joined_with(const Messages& messages, char separator) {
     std::string text;
     for (std::size_t i = 0; i < messages.size(); ++i) {
-        if (i > 0) text += ' ';  // between every two, an empty message too
+        if (i > 0) text += separator;  // between every two, an empty message too
         text += messages[i].view();
     }
     return text;
 }
+
+}  // namespace
+
+std::string Validity::joined() const { return joined_with(messages, ' '); }
+
+std::string Validity::error_row() const { return joined_with(messages, '\n'); }
 
 ValidationErrors::ValidationErrors() : revision_(next_revision()) {}
 
@@ -50,6 +54,14 @@ bool ValidationDisplay::commit() {
     queued_ = false;
     if (pending_ == displayed_) return false;
     displayed_ = pending_;
+    return true;
+}
+
+bool ValidationDisplay::withdraw(const ui::SharedString& message) {
+    const auto shown = std::find(displayed_.messages.begin(), displayed_.messages.end(), message);
+    if (shown == displayed_.messages.end()) return false;
+    displayed_.messages.erase(shown);
+    if (displayed_.messages.empty()) displayed_.is_invalid = false;
     return true;
 }
 

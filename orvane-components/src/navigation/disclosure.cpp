@@ -44,6 +44,8 @@ ui::AnyElement Disclosure::render(ui::Window& window, ui::App& app) && {
     const ui::ElementId panel_id = element_id::scoped(f_.id, "panel");
 
     ui::Div body = ui::div().flex().flex_col().p(ui::px(8)).gap(ui::px(6));
+    // Dimmed as the disabled trigger is: the section is disabled, not only its title.
+    if (f_.is_disabled) body.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (f_.content) {
         body.child(f_.content(DisclosureRenderState{expanded, f_.is_disabled}));
     } else {

@@ -295,7 +295,7 @@ struct Tabs::Frame {
     float control_radius = 0, hairline_radius = 0, container_radius = 0;
     std::optional<float> radius;
     float list_padding = LIST_PADDING;
-    float disabled_opacity = 1, border_width = 1;
+    float disabled_opacity = 1, border_width = 1, hover_opacity = 1;
     bool indicator_shadow = true, hover_fill = true;
     std::vector<ui::BoxShadow> surface_shadow;
     std::optional<ui::Hsla> list_fill;
@@ -518,10 +518,9 @@ ui::Div Tabs::tab(TabItem& item, std::size_t index, const Frame& frame, ui::Wind
                                         frame.secondary ? 0.0f : frame.control_radius, {}, app);
     if (!selected && !disabled) {
         if (frame.hover_fill) {
-            tab = anim::hover_fade(std::move(tab), scoped(f_.id, "tab-hover-" + std::string(item.key)),
-                                   frame.rest, frame.overlay, std::nullopt, std::nullopt,
-                                   [r = frame.control_radius](ui::Div fill) { return std::move(fill).rounded(r); },
-                                   window, app);
+            // The hovered tab dims to the theme's hover opacity: a wash in the tray's own colour over the
+            // tray would change nothing a reader sees.
+            tab.hover([dimmed = frame.hover_opacity](auto st) { return std::move(st).opacity(dimmed); });
         } else {
             tab.hover([fg = frame.foreground](auto st) { return std::move(st).text_color(fg); });
         }
@@ -840,6 +839,7 @@ void Tabs::resolve_look(Frame& frame, const ThemeColors& colors, const LayoutThe
     frame.hairline_radius = util::hairline_radius(app);
     frame.container_radius = std::fmin(layout.radius_lg() * 2.5f, 32.0f);
     frame.disabled_opacity = layout.disabled_opacity;
+    frame.hover_opacity = layout.tabs_hover_opacity;
     frame.border_width = layout.border_width;
     frame.surface_shadow = layout.surface_shadow;
     frame.default_fill = colors.default_.color;

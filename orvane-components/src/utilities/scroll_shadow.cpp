@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "foundation/builder_setter.hpp"
 #include "orvane/color_math.hpp"
@@ -9,6 +11,7 @@
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "orvane/theme/theme.hpp"
+#include "ui/scene.hpp"
 #include "ui/window.hpp"
 
 namespace orvane {
@@ -87,14 +90,54 @@ ui::Div scroll_container(const ui::ElementId& id, const ui::ScrollHandle& scroll
     return box;
 }
 
-// A fade pinned to one edge: opaque background at the edge, clear towards the middle. Fading to the
-// background's own colour at alpha 0 (not to transparent black) keeps the middle from greying.
-ui::Div fade(const ui::ElementId& id, FadeEdge edge, bool horizontal, float size, float offset, ui::Hsla background) {
-    const ui::Hsla clear = with_alpha(background, 0);
+// How many quads the scene held when the shadow began to paint: what lies under it, before its own
+// content. Kept in a slot so that the fades, painted after the content, read what the mark wrote in the
+// same frame without an allocation.
+using GroundMark = ui::Handle<std::size_t>;
+
+ui::AnyElement ground_mark_probe(GroundMark mark) {
+    auto paint = [mark = std::move(mark)](ui::Bounds, ui::Window& window, ui::App& app) {
+        const std::size_t painted = window.scene().quads().size();
+        if (mark.read(app) != painted) mark.update(app, [&](std::size_t& m) { m = painted; });
+    };
+    return ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint)).absolute().w(ui::px(0)).h(ui::px(0));
+}
+
+// The colour painted under `box` before the shadow: the topmost opaque solid fill of the first `count`
+// quads that covers it (a card, a panel, the stage), else `fallback`.
+ui::Hsla ground_under(const ui::Bounds& box, const std::vector<ui::Quad>& quads, std::size_t count, ui::Hsla fallback) {
+    const auto covers = [&](const ui::Bounds& b) {
+        return b.left() <= box.left() && b.right() >= box.right() && b.top() <= box.top() && b.bottom() >= box.bottom();
+    };
+    for (std::size_t i = std::min(count, quads.size()); i-- > 0;) {
+        const ui::Background& fill = quads[i].background;
+        if (fill.kind == ui::Background::Kind::Solid && fill.color.a >= 1 && covers(quads[i].bounds)) return fill.color;
+    }
+    return fallback;
+}
+
+// A fade pinned to one edge: opaque at the edge, clear towards the middle, in the colour of the surface
+// the shadow sits on, so it melts into a card as into the page. Fading to that colour at alpha 0 (not
+// to transparent black) keeps the middle from greying.
+ui::Div fade(const ui::ElementId& id, FadeEdge edge, bool horizontal, float size, float offset, ui::Hsla background,
+             GroundMark mark) {
     const bool start = edge == FadeEdge::Start;
-    const ui::Background fill = ui::Background::linear_gradient(horizontal ? 90 : 180, start ? background : clear, 0,
-                                                                start ? clear : background, 1);
-    ui::Div box = ui::div().id(element_id::scoped(id, ui::SharedString(std::string_view(start ? "fade-start" : "fade-end")))).absolute().bg(fill);
+    auto paint = [start, horizontal, background, mark = std::move(mark)](ui::Bounds bounds, ui::Window& window,
+                                                                         ui::App& app) {
+        const ui::Hsla ground = ground_under(bounds, window.scene().quads(), mark.read(app), background);
+        const ui::Hsla clear = with_alpha(ground, 0);
+        ui::Quad quad;
+        quad.bounds = bounds;
+        quad.background = ui::Background::linear_gradient(horizontal ? 90 : 180, start ? ground : clear, 0,
+                                                          start ? clear : ground, 1);
+        window.paint_quad(quad);
+    };
+    ui::Div box = ui::div()
+                      .id(element_id::scoped(id, ui::SharedString(std::string_view(start ? "fade-start" : "fade-end"))))
+                      .absolute()
+                      .child(ui::canvas([](ui::Bounds, ui::Window&, ui::App&) {}, std::move(paint))
+                                 .absolute()
+                                 .inset(ui::px(0)));
     if (horizontal) {
         box.top(ui::px(0)).bottom(ui::px(0)).w(ui::px(size));
         if (start) box.left(ui::px(offset)); else box.right(ui::px(offset));
@@ -183,29 +226,39 @@ ui::AnyElement ScrollShadow::render(ui::Window& window, ui::App& app) && {
         return ScrollShadowVisibility(UNMEASURED);
     });
 
-    ui::Div root = ui::div().relative().child(
-        scroll_container(f_.id, scroll, horizontal, f_.gap, f_.fill_axis, f_.max_h, f_.max_w, !f_.hide_scroll_bar)
-            .children(std::move(f_.children)));
+    const bool fades = f_.is_enabled && f_.visibility != ScrollShadowVisibility::None;
+    const bool first_frame = fades && f_.visibility == ScrollShadowVisibility::Auto && reported.read(app) == UNMEASURED;
+    ScrollShadowVisibility resolved(ScrollShadowVisibility::None);
+    if (fades && !first_frame) {
+        const float axis_offset = horizontal ? scroll.offset().x : scroll.offset().y;
+        const float max = horizontal ? scroll.max_offset().width : scroll.max_offset().height;
+        resolved = f_.visibility == ScrollShadowVisibility::Auto
+                       ? scroll_shadow::resolve_auto(f_.orientation, axis_offset, max, f_.offset)
+                       : f_.visibility;
+    }
+
+    ui::Div root = ui::div().relative();
+    std::optional<GroundMark> mark;
+    if (first_frame || resolved.shows_start(f_.orientation) || resolved.shows_end(f_.orientation)) {
+        mark = window.keyed_state<std::size_t>(element_id::scoped(f_.id, "ground-mark"), [] { return std::size_t{0}; });
+        root.child(ground_mark_probe(*mark));
+    }
+    root.child(scroll_container(f_.id, scroll, horizontal, f_.gap, f_.fill_axis, f_.max_h, f_.max_w, !f_.hide_scroll_bar)
+                   .children(std::move(f_.children)));
     std::optional<Scrollbar> bar;
     if (!f_.hide_scroll_bar) bar.emplace(Scrollbar(element_id::scoped(f_.id, "scrollbar"), scroll).orientation(f_.orientation));
 
-    if (f_.is_enabled && f_.visibility != ScrollShadowVisibility::None) {
-        const float axis_offset = horizontal ? scroll.offset().x : scroll.offset().y;
-        const float max = horizontal ? scroll.max_offset().width : scroll.max_offset().height;
-        const ScrollShadowVisibility resolved =
-            f_.visibility == ScrollShadowVisibility::Auto
-                ? scroll_shadow::resolve_auto(f_.orientation, axis_offset, max, f_.offset)
-                : f_.visibility;
+    if (fades) {
         const ui::Hsla background = ActiveTheme::colors(app).background;
-        if (f_.visibility == ScrollShadowVisibility::Auto && reported.read(app) == UNMEASURED) {
+        const auto edge_fade = [&](FadeEdge edge) {
+            return fade(f_.id, edge, horizontal, f_.size, f_.offset, background, *mark);
+        };
+        if (first_frame) {
             for (const FadeEdge edge : {FadeEdge::Start, FadeEdge::End})
-                root.child(FirstFrameFade(fade(f_.id, edge, horizontal, f_.size, f_.offset, background), scroll,
-                                          f_.orientation, f_.offset, edge));
+                root.child(FirstFrameFade(edge_fade(edge), scroll, f_.orientation, f_.offset, edge));
         } else {
-            if (resolved.shows_start(f_.orientation))
-                root.child(fade(f_.id, FadeEdge::Start, horizontal, f_.size, f_.offset, background));
-            if (resolved.shows_end(f_.orientation))
-                root.child(fade(f_.id, FadeEdge::End, horizontal, f_.size, f_.offset, background));
+            if (resolved.shows_start(f_.orientation)) root.child(edge_fade(FadeEdge::Start));
+            if (resolved.shows_end(f_.orientation)) root.child(edge_fade(FadeEdge::End));
         }
         if (bar) root.child(std::move(*bar));
         if (f_.visibility == ScrollShadowVisibility::Auto)

@@ -226,6 +226,23 @@ TEST_F(Toggles, AFullWidthGroupSharesItsRowEqually) {
     for (const std::string_view member : {"a", "b", "c"}) EXPECT_NEAR(t.bounds_of(member)->size.width, 200, 0.5f) << member;
 }
 
+// A vertical group is one column: its members share the widest one's width, as a button group's do,
+// their labels centred, instead of a staircase of label widths.
+TEST_F(Toggles, AVerticalGroupStretchesItsMembersToOneWidth) {
+    show([] {
+        return ui::div().flex().flex_row().items_start().child(ToggleButtonGroup("g")
+                                                                   .orientation(orvane::Orientation::Vertical)
+                                                                   .child_toggle(ToggleButton("a").label("Top"))
+                                                                   .child_toggle(ToggleButton("b").label("A much longer label"))
+                                                                   .child_toggle(ToggleButton("c").label("Bottom")));
+    });
+    const float widest = t.bounds_of("b")->size.width;
+    for (const std::string_view member : {"a", "c"}) {
+        EXPECT_NEAR(t.bounds_of(member)->size.width, widest, 0.5f) << member;
+        EXPECT_NEAR(t.bounds_of(member)->left(), t.bounds_of("b")->left(), 0.5f) << member;
+    }
+}
+
 TEST_F(Toggles, AStandaloneToggleShrinksOnPressWhileGroupMembersDoNot) {
     struct Case {
         bool grouped;

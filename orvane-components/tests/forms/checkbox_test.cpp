@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "orvane/components/checkbox.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
 
 #include "harness.hpp"
@@ -88,6 +90,33 @@ TEST_F(Checkboxes, ACheckedBoxPaintsTheAccentFillAndStrokesTheMark) {
     const auto control = t.bounds_of(orvane::element_id::scoped("p", "control"));
     ASSERT_TRUE(control);
     EXPECT_FLOAT_EQ(control->size.width, 16);
+}
+
+// The flat box a table's rows use lies on a surface its dark fill all but matches: unchecked, it is
+// edged where fill and ground meet. The light theme's faint box and a checked box keep their look.
+TEST_F(Checkboxes, AnUncheckedFlatBoxIsEdgedInTheDarkTheme) {
+    struct Case {
+        bool dark, checked;
+        orvane::FieldVariant variant;
+        bool edged;
+    } cases[] = {
+        {true, false, orvane::FieldVariant::Secondary, true},
+        {true, true, orvane::FieldVariant::Secondary, false},
+        {false, false, orvane::FieldVariant::Secondary, false},
+        {true, false, orvane::FieldVariant::Primary, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "dark " << c.dark << " checked " << c.checked);
+        orvane::ThemeProvider::init_with(c.dark ? orvane::Theme::dark() : orvane::Theme::light(), app);
+        show([&](Window&, App&) -> AnyElement {
+            return Checkbox("p").is_selected(c.checked).variant(c.variant).aria_label("Select");
+        });
+        t.advance(500);
+        const bool edged = std::ranges::any_of(quads_over(orvane::element_id::scoped("p", "control")), [](const ui::Quad& q) {
+            return q.border_widths.top >= 1 && q.border_color.a > 0;
+        });
+        EXPECT_EQ(edged, c.edged);
+    }
 }
 
 TEST_F(Checkboxes, ReducedMotionLandsTheFillInTheSameFrame) {

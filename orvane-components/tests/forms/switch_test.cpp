@@ -5,12 +5,16 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "orvane/components/icons.hpp"
 #include "orvane/components/switch.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
 #include "ui/accessibility.hpp"
+#include "ui/drawing/drawing.hpp"
+#include "ui/scene.hpp"
 #include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
@@ -84,6 +88,29 @@ TEST_F(Switches, ASwitchFirstShownOnPaintsItsEndStateWithoutMotion) {
     show([](Window&, App&) -> AnyElement { return Switch("s").default_selected(true); });
     EXPECT_FLOAT_EQ(thumb_offset("s"), 14);
     EXPECT_EQ(thumb()->background.color, ActiveTheme::colors(app).accent.foreground);
+}
+
+// An untinted thumb icon stands out from the thumb in both themes and both states, though the page
+// around it draws its text in the theme's foreground (white on the white thumb, in the dark theme).
+TEST_F(Switches, UntintedThumbIconsContrastWithTheThumb) {
+    const auto glyph = [] { return ui::svg().path(orvane::icons::SUN).size(ui::px(12)); };
+    for (const bool dark : {false, true}) {
+        orvane::ThemeProvider::init_with(dark ? orvane::Theme::dark() : orvane::Theme::light(), app);
+        for (const bool on : {false, true}) {
+            SCOPED_TRACE(std::string(dark ? "dark" : "light") + (on ? " on" : " off"));
+            show([&](Window&, App& a) -> AnyElement {
+                return ui::div().text_color(ActiveTheme::colors(a).foreground).child(
+                    Switch("s").is_selected(on).thumb_icons(glyph(), glyph()));
+            });
+            const auto fill = thumb();
+            ASSERT_TRUE(fill);
+            std::optional<ui::Hsla> icon;
+            for (const ui::MonochromeSprite& g : t.scene().monochrome_sprites())
+                if (fill->bounds.contains(g.bounds.center())) icon = g.color;
+            ASSERT_TRUE(icon);
+            EXPECT_GT(std::fabs(icon->l - fill->background.color.l), 0.3f);
+        }
+    }
 }
 
 TEST_F(Switches, TheThumbSlidesOverItsTransitionAndReversesFromWhereItIs) {

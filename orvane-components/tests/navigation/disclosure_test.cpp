@@ -6,6 +6,7 @@
 
 #include "orvane/components/disclosure.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
 #include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
@@ -82,6 +83,25 @@ TEST_F(DisclosureTest, ContentSeesTheStateAndReplacesChildren) {
     EXPECT_FALSE(t.shows_text("static"));
     t.click(trigger("d"));  // a disabled trigger takes no press
     EXPECT_EQ(seen.back(), (DisclosureRenderState{true, true}));
+}
+
+// A disabled disclosure dims its open panel as it dims its title: a body drawn at full strength under a
+// dimmed title reads as enabled.
+TEST_F(DisclosureTest, ADisabledDisclosureDimsItsPanelAsItsTitle) {
+    const ui::Hsla fill = ui::hsla(0.3f, 0.5f, 0.5f, 1);
+    for (const bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled);
+        show([&] {
+            return Disclosure("d", "Details")
+                .default_expanded(true)
+                .is_disabled(disabled)
+                .child(ui::div().id("probe").w(ui::px(40)).h(ui::px(10)).bg(fill));
+        });
+        settle();
+        const float dimmed = orvane::ActiveTheme::layout(app).disabled_opacity;
+        // A fill carries every opacity above it in its colour.
+        EXPECT_FLOAT_EQ(fill_of(ui::ElementId("probe")).value_or(ui::Hsla{}).a, disabled ? dimmed : 1.0f);
+    }
 }
 
 struct GroupTest : DisclosureTest {

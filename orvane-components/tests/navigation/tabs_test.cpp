@@ -9,6 +9,7 @@
 #include "orvane/components/tabs.hpp"
 #include "orvane/element_id.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/scene.hpp"
 #include "ui/text/text_elements.hpp"
 
 #include "harness.hpp"
@@ -124,6 +125,29 @@ TEST_F(TabsTest, UncontrolledPressSelectsOnMouseDownAndReportsEveryPress) {
     t.mouse_up(c->center());
     press("c");  // the selected tab reports again
     EXPECT_EQ(reported, (std::vector<std::string>{"c", "c"}));
+}
+
+// Hovering an unselected tab is seen: its label dims to the theme's hover opacity, and comes back when
+// the pointer leaves. The selected tab does not change.
+TEST_F(TabsTest, AHoveredUnselectedTabDims) {
+    show([&] { return Tabs("t", abcd(), "a"); });
+    t.advance(500);
+    const auto label_alpha = [&](std::string_view key) {
+        const ui::Bounds tab = *t.bounds_of(tab_id(key));
+        float alpha = 0;
+        for (const ui::MonochromeSprite& glyph : t.scene().monochrome_sprites())
+            if (tab.contains(glyph.bounds.center())) alpha = glyph.color.a;
+        return alpha;
+    };
+    const float rest = label_alpha("b"), selected = label_alpha("a");
+    ASSERT_GT(rest, 0);
+    t.mouse_move(t.bounds_of(tab_id("b"))->center());
+    t.advance(500);
+    EXPECT_NEAR(label_alpha("b"), rest * orvane::ActiveTheme::layout(app).tabs_hover_opacity, 0.01f);
+    t.mouse_move(t.bounds_of(tab_id("a"))->center());
+    t.advance(500);
+    EXPECT_NEAR(label_alpha("b"), rest, 0.01f);
+    EXPECT_NEAR(label_alpha("a"), selected, 0.01f);
 }
 
 TEST_F(TabsTest, ControlledPressOnlyReports) {

@@ -1,8 +1,10 @@
-// A list of rows in a scroll shadow, scrolled with the wheel: which edges fade, what the change
-// callback hears, and what the fixed and switched-off settings leave.
+// A list of rows in a scroll shadow, scrolled with the wheel: which edges fade, in the colour of the
+// surface under them, what the change callback hears, and what the fixed and switched-off settings
+// leave.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness.hpp"
@@ -107,6 +109,25 @@ TEST_F(ScrollShadows, ScrollingReportsBottomThenBothThenTopOneFrameEach) {
     EXPECT_EQ(start->background.color, background);
     EXPECT_EQ(start->background.color2.a, 0);
     EXPECT_EQ(start->bounds.size.height, 40);
+}
+
+// On a card, the fades melt into the card's own colour, not into the page's background, whatever the
+// content scrolling under them paints.
+TEST_F(ScrollShadows, FadesTakeTheColourOfTheSurfaceTheShadowSitsOn) {
+    const ui::Hsla card = ui::hsla(0.6f, 0.5f, 0.3f, 1);
+    const ui::Hsla row = ui::hsla(0.1f, 0.5f, 0.5f, 1);
+    show([&] {
+        ScrollShadow shadow = ScrollShadow("ss").max_h(120).gap(0).visibility(V::Both);
+        for (int i = 0; i < 10; ++i) shadow.child(ui::div().w(ui::px(200)).h(ui::px(60)).flex_shrink_0().bg(row));
+        return ui::div().p(ui::px(12)).bg(card).child(std::move(shadow));
+    });
+    t.draw();
+    for (const char* edge : {"fade-start", "fade-end"}) {
+        const auto quad = fill_quad(orvane::element_id::scoped("ss", edge));
+        ASSERT_TRUE(quad) << edge;
+        const ui::Hsla opaque = std::string_view(edge) == "fade-start" ? quad->background.color : quad->background.color2;
+        EXPECT_EQ(opaque, card) << edge;
+    }
 }
 
 // A container that overflows when first built shows its fade in that first frame: the fade is decided

@@ -107,6 +107,13 @@ ui::AnyElement disclosure_rows(const Ink& ink) {
     return column;
 }
 
+// The hairline edge an overlay's real panel draws in the dark theme, where its fill all but matches
+// what lies under it.
+ui::Div overlay_edge(ui::Div panel, const Ink& ink) {
+    if (ink.layout.overlay_hairline) panel.border(ink.layout.border_width).border_color(*ink.layout.overlay_hairline);
+    return panel;
+}
+
 // Where each overlay's panel sits on the 168 × 88 stage: left, top, width, height.
 struct PanelPlace {
     float left, top, width, height;
@@ -234,21 +241,22 @@ ui::AnyElement overlays(Page page, const Ink& ink) {
         .h(px(88))
         .rounded(10)
         .bg(c.default_.soft())
-        .child(ui::div()
-                   .absolute()
-                   .left(px(at.left))
-                   .top(px(at.top))
-                   .w(px(at.width))
-                   .h(px(at.height))
-                   .p(px(9))
-                   .rounded(10)
-                   .bg(c.overlay.background)
-                   .shadow(ink.layout.overlay_shadow)
-                   .flex()
-                   .flex_col()
-                   .gap(px(7))
-                   .child(bar(at.width - 34, c.overlay.foreground))
-                   .child(bar(at.width - 48, c.muted)));
+        .child(overlay_edge(ui::div()
+                                .absolute()
+                                .left(px(at.left))
+                                .top(px(at.top))
+                                .w(px(at.width))
+                                .h(px(at.height))
+                                .p(px(9))
+                                .rounded(10)
+                                .bg(c.overlay.background)
+                                .shadow(ink.layout.overlay_shadow)
+                                .flex()
+                                .flex_col()
+                                .gap(px(7))
+                                .child(bar(at.width - 34, c.overlay.foreground))
+                                .child(bar(at.width - 48, c.muted)),
+                            ink));
 }
 
 ui::AnyElement pickers(Page page, const Ink& ink) {
@@ -258,16 +266,17 @@ ui::AnyElement pickers(Page page, const Ink& ink) {
         .flex_col()
         .gap(px(5))  // Autocomplete, Combo Box
         .child(select_field(ink))
-        .child(ui::div()
-                   .w(px(166))
-                   .p(px(7))
-                   .rounded(8)
-                   .bg(ink.c.overlay.background)
-                   .flex()
-                   .flex_col()
-                   .gap(px(6))
-                   .child(bar(84, ink.c.muted))
-                   .child(bar(62, ink.c.muted)));
+        .child(overlay_edge(ui::div()
+                                .w(px(166))
+                                .p(px(7))
+                                .rounded(8)
+                                .bg(ink.c.overlay.background)
+                                .flex()
+                                .flex_col()
+                                .gap(px(6))
+                                .child(bar(84, ink.c.muted))
+                                .child(bar(62, ink.c.muted)),
+                            ink));
 }
 
 ui::AnyElement typography(Page page, const Ink& ink) {

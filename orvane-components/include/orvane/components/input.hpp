@@ -174,6 +174,8 @@ public:
     [[nodiscard]] bool commit_queued(LibraryKey) const noexcept { return validation_display_.is_queued(); }
     // Back to showing nothing, dropping a queued commit; whether anything changed.
     bool reset_display(LibraryKey) { return validation_display_.reset(); }
+    // Takes back a shown message whose fault is mended; whether it was shown.
+    bool withdraw_display(const ui::SharedString& message, LibraryKey) { return validation_display_.withdraw(message); }
     [[nodiscard]] std::uint32_t display_resets(LibraryKey) const noexcept { return validation_display_.resets(); }
     [[nodiscard]] bool is_successful(LibraryKey) const noexcept { return is_successful_; }
     void set_successful(bool successful, LibraryKey) noexcept { is_successful_ = successful; }

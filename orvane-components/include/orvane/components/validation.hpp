@@ -27,8 +27,11 @@ struct Validity {
     Messages messages;
     bool is_invalid = false;
 
-    // The text of the field's error row: the messages joined with one space.
+    // The messages joined with one space, as the accessible description reads them.
     [[nodiscard]] std::string joined() const;
+    // The text of the field's error row: each message on a line of its own, so that two never read as
+    // one sentence.
+    [[nodiscard]] std::string error_row() const;
     friend bool operator==(const Validity&, const Validity&) = default;
 };
 
@@ -70,6 +73,9 @@ public:
     bool commit();
     // Clears what is shown; true when something was shown or queued.
     bool reset();
+    // Takes back a shown message whose fault is mended, without waiting for a commit; true when it was
+    // shown. With no message left the display is valid again.
+    bool withdraw(const ui::SharedString& message);
     // How many resets the display has had: a focus visit it saw one go by counts from there.
     [[nodiscard]] std::uint32_t resets() const noexcept { return resets_; }
     void queue_commit() noexcept { queued_ = true; }

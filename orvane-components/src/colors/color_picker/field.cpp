@@ -2,6 +2,7 @@
 // two validities, keep the form's live state and hooks current, hand over to a caller's content, and
 // draw either the read-only display or the editable input with its blur commit, Enter commit and
 // channel steps.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -91,6 +92,20 @@ struct BlurCommit {
         input::commit_text_display(*input, app);
     }
 };
+
+// Text that reads as a colour again takes its message with it, from the field's display and from its
+// text's; a fault that appears still waits for a commit. Read back in this same frame: no frame to ask for.
+void withdraw_mended_text(const ui::Handle<ValidationDisplay>& validation, const ui::Handle<InputState>& state,
+                          std::optional<ColorChannel> channel, ui::App& app) {
+    const ui::SharedString& message = not_a_colour(channel);
+    const auto shows = [&](const Validity& v) {
+        return std::find(v.messages.begin(), v.messages.end(), message) != v.messages.end();
+    };
+    if (shows(validation.read(app).displayed()))
+        validation.update(app, [&](ValidationDisplay& d) { d.withdraw(message); });
+    if (shows(state.read(app).displayed(library_key())))
+        state.update(app, [&](InputState& s) { s.withdraw_display(message, library_key()); });
+}
 
 // What the channel keys and wheel of one frame step from and report to.
 struct ChannelSteps {
@@ -255,6 +270,7 @@ ColorField::Frame ColorField::resolve(ui::Window& window, ui::App& app) const {
     frame.validation.update(app, [&](ValidationDisplay& d) {
         d.sync(validation::resolve(false, {}, form::check_or_missing(checked, missing, {}), std::nullopt));
     });
+    if (f_.state && !frame.not_a_colour) withdraw_mended_text(frame.validation, *f_.state, f_.channel, app);
     frame.display = validation::display_validity(f_.validation_behavior, frame.live, f_.is_invalid,
                                                  f_.validation_errors, frame.validation.read(app).displayed(),
                                                  std::nullopt);

@@ -110,6 +110,7 @@ struct detail::SwatchPickerFrame {
     bool grid = true;
     bool commits = false;  // the picker keeps its own selection or reports choices
     ui::BoxShadows field_shadow;
+    ColorShadow hairline;  // where a swatch's colour meets whatever lies around it, drawn as its border
     ui::Hsla surface;
     float disabled_opacity = 0.5f;
 };
@@ -226,6 +227,11 @@ ui::Div wire_pointer(ui::Div cell, std::size_t i, const util::InteractionHandle&
         .on_click([commit](const ui::ClickEvent&, ui::Window& window, ui::App& app) { commit(window, app); });
 }
 
+// A swatch's colour with the lone swatch's inset hairline as its own border: one box, no overlay.
+ui::Div edged_fill(ui::Hsla colour, const SwatchPickerFrame& f) {
+    return ui::div().size_full().bg(colour).border(f.hairline.shadow.spread_radius).border_color(f.hairline.shadow.color);
+}
+
 // The built-in colour surface at scale s: the theme's secondary surface behind the swatch's colour.
 ui::AnyElement colour_surface(const ui::ElementId& item, const anim::Tween<float>& scale, ui::Hsla colour,
                               const SwatchPickerFrame& f) {
@@ -237,12 +243,12 @@ ui::AnyElement colour_surface(const ui::ElementId& item, const anim::Tween<float
     if (!scale.animates(f.reduced)) {
         scale.settle();
         const float s = scale.target();
-        return box(s).child(ui::div().size_full().rounded(r * s).bg(colour));
+        return box(s).child(edged_fill(colour, f).rounded(r * s));
     }
     const ui::Animation motion{std::chrono::milliseconds(SWATCH_SCALE_TRANSITION_MS), anim::ease_out};
     const ui::ElementId id = element_id::indexed(item, "swatch-scale", scale.generation());
     const float from = scale.from(), to = scale.target();
-    auto fill = ui::animate(ui::div().size_full().bg(colour), element_id::scoped(id, "fill"), motion,
+    auto fill = ui::animate(edged_fill(colour, f), element_id::scoped(id, "fill"), motion,
                             [from, to, r](ui::Div d, float p) { return std::move(d).rounded(r * (from + (to - from) * p)); });
     return ui::animate(box(from).child(std::move(fill)), id, motion,
                        [cell = scale.value(), from, to, r](ui::Div d, float p) {
@@ -363,6 +369,7 @@ ui::AnyElement ColorSwatchPicker::render(ui::Window& window, ui::App& app) && {
     f.commits = f.own.has_value() || static_cast<bool>(f_.on_change);
     const LayoutTheme& layout = ActiveTheme::layout(app);
     f.field_shadow = ui::BoxShadows(layout.field_shadow);
+    f.hairline = color_inner_shadow(app).front();
     f.surface = ActiveTheme::colors(app).surface_secondary;
     f.disabled_opacity = layout.disabled_opacity;
 

@@ -290,7 +290,7 @@ ui::AnyElement DatePicker::anatomy(const Frame& frame, ui::Window& window, ui::A
     column.child(PopoverTriggerMeasure(std::move(box), anchor));
     // The red outline alone would not say why a submission was refused: the shown messages follow it.
     std::optional<ui::SharedString> message;
-    if (frame.display.is_invalid && !frame.display.messages.empty()) message = ui::SharedString(frame.display.joined());
+    if (frame.display.is_invalid && !frame.display.messages.empty()) message = ui::SharedString(frame.display.error_row());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) column.child(std::move(*panel));
     ui::Div root = util::field_width(ui::div().relative(), false, util::FIELD_WIDTH, date_picker::PICKER_MAX_WIDTH)
                        .track_focus(scope);

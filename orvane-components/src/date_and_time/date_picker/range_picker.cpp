@@ -467,7 +467,7 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     // The red outline alone would not say why a submission was refused: one line under the group says
     // it for both ends.
     std::optional<ui::SharedString> message;
-    if (shown.is_invalid && !shown.messages.empty()) message = ui::SharedString(shown.joined());
+    if (shown.is_invalid && !shown.messages.empty()) message = ui::SharedString(shown.error_row());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) root.child(std::move(*panel));
     if (f_.is_disabled) root.opacity(ActiveTheme::layout(app).disabled_opacity).layered();
     if (phase == OverlayPhase::Closed) return util::apply_sx(std::move(root), sx_slot());

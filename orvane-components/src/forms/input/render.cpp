@@ -248,7 +248,7 @@ ui::Div label_column(ui::AnyElement box, const Column& c, const ui::ElementId& b
     if (c.label) column.child(label_row(*c.label, c.is_required, c.displayed.is_invalid, app));
     column.child(std::move(box));
     std::optional<ui::SharedString> message;
-    if (!c.displayed.messages.empty()) message = ui::SharedString(c.displayed.joined());
+    if (!c.displayed.messages.empty()) message = ui::SharedString(c.displayed.error_row());
     if (auto panel = anim::field_error_panel(base, std::move(message), window, app)) {
         column.child(c.multiline ? std::move(*panel) : util::field_message(std::move(*panel)));
     } else if (c.description) {

@@ -1,9 +1,8 @@
 // The colour field driven like a user: typing reports colours (none for text that is not one), focus
 // leaving keeps the text and commits the shown validation (text that is not a colour, or not a
-// channel's number in range, says so), Enter
-// commits and still reaches the form, which refuses such text, the channel keys and wheel step, a
-// window without focus events commits once, and a form reads, resets and restores the field. Then the
-// read-only display.
+// channel's number in range, says so until it is mended), Enter commits and still reaches the form,
+// which refuses such text, the channel keys and wheel step, a window without focus events commits
+// once, and a form reads, resets and restores the field. Then the read-only display.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -43,6 +42,12 @@ struct ColorFields : orvane_test::ComponentTest {
         t.press("ctrl-a");
         t.press("backspace");
         if (!text.empty()) t.type_text(text);
+    }
+    // Whether the box is drawn with the danger outline of an invalid field.
+    bool outlined(const ui::ElementId& id) {
+        for (const ui::Quad& q : quads_over(id))
+            if (q.border_widths.top >= 1 && q.border_color == colors().danger.color) return true;
+        return false;
     }
     orvane::OnColorFieldChange record() {
         return [this](const Reported& c, ui::Window&, ui::App&) { reports.push_back(c); };
@@ -87,11 +92,6 @@ TEST_F(ColorFields, ChannelTextThatIsNoValueIsKeptAndSaysWhy) {
         {ColorChannel::Saturation, "abc", "Enter a number from 0 to 100"},
         {ColorChannel::Hue, "400", "Enter a number from 0 to 360"},
     };
-    const auto outlined = [&](const ui::ElementId& id) {
-        for (const ui::Quad& q : quads_over(id))
-            if (q.border_widths.top >= 1 && q.border_color == colors().danger.color) return true;
-        return false;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         reports.clear();
@@ -114,6 +114,43 @@ TEST_F(ColorFields, ChannelTextThatIsNoValueIsKeptAndSaysWhy) {
         t.advance(500);
         EXPECT_FALSE(t.shows_text(c.message));
         EXPECT_FALSE(outlined(input_box(state)));
+    }
+}
+
+// The message goes with its fault: once committed text that is no colour is mended, the message goes
+// as the text reads as a colour again, before any commit; a new fault still waits for one.
+TEST_F(ColorFields, MendedTextTakesItsMessageAwayAtOnce) {
+    struct Case {
+        std::optional<ColorChannel> channel;
+        const char* bad;
+        const char* good;
+        const char* message;
+    } cases[] = {
+        {std::nullopt, "xyz", "#123456", "Enter a valid hex colour"},
+        {ColorChannel::Hue, "400", "40", "Enter a number from 0 to 360"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        const auto state = text_state("");
+        show([&] {
+            ColorField field = ColorField("mend", PickerColor::hsb(210, 1, 1)).state(state).on_change(record());
+            if (c.channel) field = std::move(field).channel(*c.channel);
+            return field;
+        });
+        focus_input(state);
+        replace_text(c.bad);
+        t.press("enter");
+        t.advance(500);
+        ASSERT_TRUE(t.shows_text(c.message));
+        replace_text(c.good);
+        t.advance(500);
+        EXPECT_FALSE(t.shows_text(c.message));
+        replace_text(c.bad);
+        t.advance(500);
+        EXPECT_FALSE(t.shows_text(c.message));  // not before a commit
+        t.press("enter");
+        t.advance(500);
+        EXPECT_TRUE(t.shows_text(c.message));
     }
 }
 

@@ -2,6 +2,7 @@
 // Enter or Space, roving the cursor with the arrow keys over a measured grid, and one tab stop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "orvane/components/color_picker.hpp"
 #include "orvane/components/focus.hpp"
 #include "orvane/element_id.hpp"
+#include "orvane/theme/provider.hpp"
+#include "ui/scene.hpp"
 #include "ui/window.hpp"
 
 #include "harness.hpp"
@@ -88,6 +91,22 @@ TEST_F(SwatchPicker, SelectionMatchesByHexTextAlphaByteIncluded) {
             return p;
         });
         for (std::size_t i = 0; i < swatches.size(); ++i) EXPECT_EQ(selected(i), c.selected[i]) << i;
+    }
+}
+
+// An unselected swatch's colour is edged where it meets its ground, so that a swatch of the stage's own
+// colour still shows, in either theme.
+TEST_F(SwatchPicker, AnUnselectedSwatchIsEdgedWhereItsColourMeetsTheGround) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        orvane::ThemeProvider::init_with(dark ? orvane::Theme::dark() : orvane::Theme::light(), app);
+        show_picker([&] { return ColorSwatchPicker("p", {hex("#18181B"), hex("#FF0000")}).value(hex("#FF0000")); });
+        const ui::Bounds swatch = *t.bounds_of(cell(0));
+        const bool edged = std::ranges::any_of(t.scene().quads(), [&](const ui::Quad& q) {
+            return swatch.contains(q.bounds.center()) && q.border_widths.top > 0 && q.border_color.a > 0 &&
+                   q.bounds.size.width < swatch.size.width;
+        });
+        EXPECT_TRUE(edged);
     }
 }
 

@@ -77,8 +77,8 @@ ui::AnyElement tag_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) 
         ORVANE_SPECIMEN(specimen_body(
             "tg-variants",
             col(o::TagGroup("tg-default", tags()), o::TagGroup("tg-surface", tags()).variant(o::TagVariant::Surface)), app)),
-        "The default variant draws each tag as its own bordered pill; the surface variant tints the tag group so it "
-        "reads inside a panel.");
+        "The default variant fills each tag with the default colour; the surface variant fills each tag with the "
+        "surface colour, for tags that sit on a panel.");
     sections.emplace_back(
         "Disabled", ORVANE_SPECIMEN(specimen_body(
                         "tg-disabled",

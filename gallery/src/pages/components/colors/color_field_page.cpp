@@ -1,8 +1,8 @@
 // The Color Field page: the field's look and states (variants, a surface, description, required,
-// disabled, full width, validation), then its channel editing, the two fields that write the Gallery's
-// `picker_color`, a form, a caller-built render function, the empty value, the box and root styling
-// options, the blur behaviour and the display-only field. Every field but "Usage" and "Empty Value" is
-// created with `picker_color`; the texts live in the Gallery's demo text states.
+// disabled, full width, validation), then its channel editing, whose three fields write the Gallery's
+// `picker_color` as the two fields after it do, a form, a caller-built render function, the empty value,
+// the box and root styling options, the blur behaviour and the display-only field. Every field but
+// "Usage" and "Empty Value" is created with `picker_color`; the texts live in the Gallery's demo text states.
 #include <optional>
 #include <string>
 #include <vector>
@@ -115,15 +115,18 @@ ui::AnyElement color_field_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                              .color_space(o::ColorSpace::Hsl)
                              .channel(o::ColorChannel::Hue)
                              .suffix(ui::div().child("\u00B0"))
-                             .label("Hue"),
+                             .label("Hue")
+                             .on_change(on_color),
                          o::ColorField("cf-ch-sat", value)
                              .state(gallery.demo_text("cf-ch-sat", "", app))
                              .channel(o::ColorChannel::Saturation)
-                             .label("Saturation"),
+                             .label("Saturation")
+                             .on_change(on_color),
                          o::ColorField("cf-ch-light", value)
                              .state(gallery.demo_text("cf-ch-light", "", app))
                              .channel(o::ColorChannel::Lightness)
-                             .label("Lightness"),
+                             .label("Lightness")
+                             .on_change(on_color),
                          o::ColorSwatch(value))),
             app)),
         "Edit individual HSL channels:");

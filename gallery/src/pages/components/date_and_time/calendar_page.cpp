@@ -209,7 +209,7 @@ ui::AnyElement calendar_page(Gallery& gallery, ui::Context<Gallery>& cx) {
                                               .max_value(o::Date(today.year, today.month, 24))
                                               .is_date_unavailable([](const o::Date& d) { return d.day % 7 == 0; })),
                                       app)),
-        "minValue/maxValue mute the days outside the range; isDateUnavailable strikes through the ones it rejects.");
+        "minValue/maxValue strike through the days outside the range; isDateUnavailable dims the ones it rejects.");
     sections.emplace_back(
         "First day of week",
         ORVANE_SPECIMEN(specimen_body(

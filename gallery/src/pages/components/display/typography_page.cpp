@@ -89,7 +89,7 @@ ui::AnyElement typography_page(ui::App& app) {
     sections.emplace_back(
         "Render Props",
         ORVANE_SPECIMEN(col(o::Prose().child(o::Typography::paragraph(
-            o::ParagraphSize::Base, "A paragraph inside `Prose` carries its own body metrics.")))),
+            o::ParagraphSize::Base, "A paragraph inside Prose carries its own body metrics.")))),
         "`Prose` supplies only the foreground text colour; the framework has no per-tag selectors, so the per-tag "
         "descendant styles of a typographic stylesheet (headings h1 to h6, paragraphs, code, links, lists) cannot be "
         "inherited; children must already be semantic elements.");

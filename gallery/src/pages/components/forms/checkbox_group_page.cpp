@@ -1,7 +1,6 @@
 // The Checkbox Group page: eleven sections of checkbox groups. Five specimens (Indeterminate,
 // Controlled, Validation, Vertical, Horizontal & invalid) show and edit the Gallery's one shared
 // selection, `checkbox_group`; every other group and checkbox keeps its own state.
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +33,23 @@ std::vector<o::CheckboxOption> group_options() {
     options.push_back(o::CheckboxOption("sms", "SMS"));
     options.push_back(o::CheckboxOption("push", "Push").is_disabled(true));
     return options;
+}
+
+// The skills of the Controlled group, a new list on every call.
+std::vector<o::CheckboxOption> skill_options() {
+    std::vector<o::CheckboxOption> options;
+    options.push_back(o::CheckboxOption("coding", "Coding"));
+    options.push_back(o::CheckboxOption("design", "Design"));
+    options.push_back(o::CheckboxOption("writing", "Writing"));
+    return options;
+}
+
+// What a group has selected, in its options' order: the shared selection also holds other groups' keys.
+std::string selected_caption(const KeySet& selected, const std::vector<o::CheckboxOption>& options) {
+    std::vector<std::string_view> keys;
+    for (const o::CheckboxOption& option : options)
+        if (selected.contains(option.key())) keys.push_back(option.key().view());
+    return fmt::format("Selected: {}", keys.empty() ? std::string("None") : fmt::format("{}", fmt::join(keys, ", ")));
 }
 
 }  // namespace
@@ -93,19 +109,11 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(
             "cbg-controlled",
-            col(o::CheckboxGroup("cbg-controlled",
-                                 {o::CheckboxOption("coding", "Coding"), o::CheckboxOption("design", "Design"),
-                                  o::CheckboxOption("writing", "Writing")})
+            col(o::CheckboxGroup("cbg-controlled", skill_options())
                     .label("Your skills")
                     .value(selected)
                     .on_change(change(cx, [](Gallery& g, const o::KeySet& keys) { g.checkbox_group = keys; })),
-                para(fmt::format("Selected: {}",
-                                 [&] {
-                                     std::vector<std::string_view> keys(selected.begin(), selected.end());
-                                     std::ranges::sort(keys);
-                                     return keys.empty() ? std::string("None") : fmt::format("{}", fmt::join(keys, ", "));
-                                 }()),
-                     app)),
+                para(selected_caption(selected, skill_options()), app)),
             app)),
         "The selected set lives in the caller and is fed back through `value`; the caption prints the live set.");
     sections.emplace_back(

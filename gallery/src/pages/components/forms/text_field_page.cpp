@@ -119,7 +119,7 @@ ui::AnyElement text_field_page(Gallery& g, ui::App& app) {
                                                                       .label("Bio")
                                                                       .placeholder("Write your message here...")
                                                                       .rows(4)
-                                                                      .description("A `TextField` whose input is multi-line")),
+                                                                      .description("A TextField whose input is multi-line")),
                                                         app)));
     sections.emplace_back("Input Types",
                           ORVANE_SPECIMEN(specimen_body("tf-input-types",
