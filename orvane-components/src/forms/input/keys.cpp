@@ -36,7 +36,7 @@ auto edit_state(const ui::Handle<InputState>& state, ui::App& app, F&& fn) {
 // Keys the field takes for itself before handling them, so no ancestor sees them.
 bool owned(std::string_view key, bool command, bool alt, bool multiline) {
     if (alt) return false;
-    if (command) return key == "a" || key == "left" || key == "right";
+    if (command) return key == "a" || key == "left" || key == "right" || key == "home" || key == "end";
     if (key == "backspace" || key == "delete" || key == "left" || key == "right") return true;
     return multiline && (key == "up" || key == "down" || key == "home" || key == "end" || key == "enter");
 }
@@ -84,6 +84,10 @@ Outcome with_command(const Keys& k, std::string_view key, bool alt, bool shift, 
     }
     if (key == "left" || key == "right") {
         edit_state(k.state, app, [&](InputState& s) { move_word(s, key == "right", shift, masks); });
+    }
+    // The start and the end of the whole text, in a text area too.
+    if (key == "home" || key == "end") {
+        edit_state(k.state, app, [&](InputState& s) { key == "home" ? s.move_home(shift) : s.move_end(shift); });
     }
     return {};
 }

@@ -160,6 +160,43 @@ TEST_F(Fields, APasswordIsOneWordAndIsNeverCopied) {
     EXPECT_EQ(node(field_id(state))->props.role, ui::Role::PasswordInput);
 }
 
+// Command with Home or End goes to the start or the end of the whole text, a text area's too; Shift
+// extends the selection, and without it the selection goes, so what is typed next adds to the text.
+TEST_F(Fields, CommandHomeAndEndGoToTheEndsOfTheWholeText) {
+    struct Case {
+        const char* key;
+        std::size_t anchor, cursor;
+    };
+    for (const bool multiline : {false, true}) {
+        SCOPED_TRACE(multiline ? "text area" : "field");
+        int ancestor = 0;
+        State st = make("");
+        set(st, multiline ? "hello\nbig\nworld" : "hello big world", 7, 7);
+        show([&]() -> AnyElement {
+            return ui::div()
+                .on_key_down([&](const ui::KeyDownEvent&, Window&, App&) { ++ancestor; })
+                .child(Input(st).multiline(multiline, orvane::library_key()));
+        });
+        focus(st);
+        const Case cases[] = {
+            {"ctrl-end", 15, 15},        {"ctrl-shift-home", 15, 0}, {"ctrl-home", 0, 0},
+            {"ctrl-shift-end", 0, 15},   {"ctrl-shift-home", 0, 0},  {"shift-end", 0, multiline ? 5u : 15u},
+        };
+        for (const Case& c : cases) {
+            t.press(c.key);
+            EXPECT_EQ(s(st).anchor().value_or(s(st).cursor()), c.anchor) << c.key;
+            EXPECT_EQ(s(st).cursor(), c.cursor) << c.key;
+        }
+        // The field's own motion: an ancestor (a combo box's list) is not moved by them as well.
+        EXPECT_EQ(ancestor, multiline ? 0 : 1);  // only the plain Shift+End of a single line goes on
+        set(st, "hello world", 11, 11);
+        t.press("shift-home");
+        t.press("ctrl-end");
+        t.type_text("X");
+        EXPECT_EQ(value(st), "hello worldX");
+    }
+}
+
 TEST_F(Fields, ATextAreaMovesByLinesAndEnterInsertsANewline) {
     set(state, "abcdef\nxy", 5, 5);
     show([&] { return TextArea(state).on_change(logging("")); });
