@@ -38,7 +38,8 @@ bool owned(std::string_view key, bool command, bool alt, bool multiline) {
     if (alt) return false;
     if (command) return key == "a" || key == "left" || key == "right" || key == "home" || key == "end";
     if (key == "backspace" || key == "delete" || key == "left" || key == "right") return true;
-    return multiline && (key == "up" || key == "down" || key == "home" || key == "end" || key == "enter");
+    return multiline && (key == "up" || key == "down" || key == "home" || key == "end" || key == "enter" ||
+                         key == "pageup" || key == "pagedown");
 }
 
 // A password's text is one word: its word motion goes to an end.
@@ -92,7 +93,19 @@ Outcome with_command(const Keys& k, std::string_view key, bool alt, bool shift, 
     return {};
 }
 
-Outcome plain(const Keys& k, std::string_view key, bool shift, ui::App& app) {
+// A page up or down: by the height of the text the window shows (the field's, or the part of it a
+// scroll box around it shows), at the caret's x.
+void move_page(const Keys& k, bool down, bool shift, ui::Window& window, ui::App& app) {
+    const Pages& pages = k.pages;
+    if (!pages.paragraphs) return;
+    const float shown = pages.view && *pages.view ? (*pages.view)->size.height : 0.0f;  // none before a paint
+    const std::string value = input::displayed_value(k.state.read(app), k.input_type.masks());
+    const auto target = page_target(value, k.state.read(app).cursor(), *pages.paragraphs,
+                                    std::max(shown, LINE_HEIGHT), down, pages.font, pages.text_size, window);
+    if (target) edit_state(k.state, app, [&](InputState& s) { s.move_to(*target, shift); });
+}
+
+Outcome plain(const Keys& k, std::string_view key, bool shift, ui::Window& window, ui::App& app) {
     if (key == "backspace" || key == "delete") {
         if (k.is_read_only) return {};
         const bool back = key == "backspace";
@@ -118,6 +131,10 @@ Outcome plain(const Keys& k, std::string_view key, bool shift, ui::App& app) {
     }
     if (key == "up" || key == "down") {
         if (k.multiline) edit_state(k.state, app, [&](InputState& s) { s.move_vertical(key == "down", shift); });
+        return {};
+    }
+    if (key == "pageup" || key == "pagedown") {
+        if (k.multiline) move_page(k, key == "pagedown", shift, window, app);
         return {};
     }
     if (key == "enter") {
@@ -165,7 +182,7 @@ void on_key_down(const Keys& k, const ui::KeyDownEvent& event, ui::Window& windo
     if (command) {
         outcome = with_command(k, key, m.alt, m.shift, app);
     } else if (!m.alt) {
-        outcome = plain(k, key, m.shift, app);
+        outcome = plain(k, key, m.shift, window, app);
     }
 
     if (outcome.text_changed) {

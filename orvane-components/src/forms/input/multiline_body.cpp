@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "field.hpp"
 #include "orvane/components/anim.hpp"
 #include "orvane/components/input.hpp"
 #include "ui/text/editable_text.hpp"
@@ -96,6 +97,21 @@ std::size_t char_at_x(std::string_view value, float x, const ui::text::Font& fon
     return byte_to_char(value, byte);
 }
 
+namespace {
+
+// Paragraph `p` wrapped as the body drew it in `frame`.
+std::shared_ptr<const ui::text::WrappedText> laid_out(const Paragraph& p, const ui::Bounds& frame,
+                                                      const ui::text::Font& font, float font_size, float line_height,
+                                                      ui::Window& window) {
+    ui::text::WrapOptions wrap;
+    wrap.width = std::max(frame.size.width, 1.0f);
+    wrap.line_height = line_height;
+    wrap.overflow_wrap = PARAGRAPH_WRAP;
+    return ui::text_system(window.app()).layout(p.text, font, font_size, wrap);
+}
+
+}  // namespace
+
 std::optional<std::size_t> char_at_point(std::string_view value, ui::Point point,
                                          const std::vector<ui::Bounds>& paragraphs, const ui::text::Font& font,
                                          float font_size, float line_height, ui::Window& window) {
@@ -132,11 +148,7 @@ std::optional<std::size_t> char_at_point(std::string_view value, ui::Point point
             return false;
         }
         const ui::Bounds frame = paragraphs[*hit];
-        ui::text::WrapOptions wrap;
-        wrap.width = std::max(frame.size.width, 1.0f);
-        wrap.line_height = line_height;
-        wrap.overflow_wrap = PARAGRAPH_WRAP;
-        const auto laid = ui::text_system(window.app()).layout(p.text, font, font_size, wrap);
+        const auto laid = laid_out(p, frame, font, font_size, line_height, window);
         if (!laid || laid->lines.empty()) return false;
         const std::size_t byte = laid->index_for_point({point.x - frame.left(), point.y - frame.top()});
         result = p.first_char + std::min(byte_to_char(p.text, byte), p.chars);
@@ -146,3 +158,35 @@ std::optional<std::size_t> char_at_point(std::string_view value, ui::Point point
 }
 
 }  // namespace orvane::input
+
+namespace orvane::input_field {
+
+std::optional<std::size_t> page_target(std::string_view value, std::size_t cursor,
+                                       const std::vector<ui::Bounds>& paragraphs, float page, bool down,
+                                       const ui::text::Font& font, float font_size, ui::Window& window) {
+    // The middle of the caret's line box: in its paragraph as last laid out, on the caret's row.
+    std::optional<ui::Point> caret;
+    std::size_t count = 0, chars = 0;
+    input::for_each_paragraph(value, [&](const input::Paragraph& p) {
+        if (!caret && cursor <= p.first_char + p.chars && count < paragraphs.size()) {
+            const ui::Bounds& frame = paragraphs[count];
+            ui::Point at{};
+            if (const auto laid = p.text.empty() ? nullptr : input::laid_out(p, frame, font, font_size, LINE_HEIGHT, window))
+                at = laid->position_for_index(input::char_to_byte(p.text, cursor - p.first_char));
+            caret = ui::Point{frame.left() + at.x, frame.top() + at.y + LINE_HEIGHT / 2};
+        }
+        ++count;
+        chars = p.first_char + p.chars;
+        return true;
+    });
+    if (!caret) return std::nullopt;
+    // A page past either end of the text goes to that end, as Up on the first line and Down on the
+    // last one do.
+    const float y = caret->y + (down ? page : -page);
+    const ui::Bounds& last = paragraphs[std::min(count, paragraphs.size()) - 1];
+    if (y < paragraphs.front().top()) return 0;
+    if (y >= last.top() + std::max(last.size.height, LINE_HEIGHT)) return chars;
+    return input::char_at_point(value, {caret->x, y}, paragraphs, font, font_size, LINE_HEIGHT, window);
+}
+
+}  // namespace orvane::input_field

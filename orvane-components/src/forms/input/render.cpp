@@ -443,6 +443,9 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,
                            placeholder_color, slot_id("caret"), text_size, colors.accent.color, paragraphs, focus},
                           app));
+    // The part of a multi-line text the window shows, which Page Up and Page Down move by.
+    util::BoundsCell view;
+    if (f_.multiline) view = util::bounds_cell_slot(window, base, "view").read(app);
     if (enabled) {
         PlatformTextInput::Options options{edit, f_.input_type, f_.max_length, f_.multiline, {}, font, text_size,
                                            paragraphs};
@@ -454,7 +457,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         row.child(
             ui::canvas(
                 [](ui::Bounds, ui::Window&, ui::App&) {},
-                [state, focus, options = std::move(options)](ui::Bounds bounds, ui::Window& w, ui::App&) {
+                [state, focus, view, options = std::move(options)](ui::Bounds bounds, ui::Window& w, ui::App&) {
+                    if (view) *view = bounds.intersect(w.content_mask().bounds);
                     PlatformTextInput::Options o = options;
                     o.bounds = bounds;
                     w.handle_input(focus, std::make_shared<PlatformTextInput>(state, std::move(o)));
@@ -474,7 +478,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     if (f_.end_content) box.child(std::move(*f_.end_content));
     box.on_key_down(
         [keys = input_field::Keys{state, f_.input_type, f_.max_length, f_.multiline, f_.is_read_only,
-                                  f_.is_disabled, f_.clear_on_escape, f_.on_submit, f_.on_clear, edit}](
+                                  f_.is_disabled, f_.clear_on_escape, f_.on_submit, f_.on_clear, edit,
+                                  {paragraphs, view, font, text_size}}](
             const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
             input_field::on_key_down(keys, event, w, app);
         });

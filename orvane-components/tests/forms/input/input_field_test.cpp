@@ -197,6 +197,30 @@ TEST_F(Fields, CommandHomeAndEndGoToTheEndsOfTheWholeText) {
     }
 }
 
+// A text area shown whole is a page: Page Down and Page Up go to its ends (Shift extending). A
+// single-line field leaves both keys to what is around it (an open list pages its rows).
+TEST_F(Fields, PageKeysInATextAreaShownWholeGoToItsEnds) {
+    int ancestor = 0;
+    bool multiline = true;
+    set(state, "one\ntwo\nthree", 5, 5);
+    show([&]() -> AnyElement {
+        return ui::div()
+            .on_key_down([&](const ui::KeyDownEvent&, Window&, App&) { ++ancestor; })
+            .child(Input(state).multiline(multiline, orvane::library_key()));
+    });
+    focus(state);
+    t.press("pagedown");
+    EXPECT_EQ(s(state).cursor(), 13u);
+    t.press("shift-pageup");
+    EXPECT_EQ(s(state).selection(), (CharRange{0, 13}));
+    EXPECT_EQ(ancestor, 0);
+    multiline = false;
+    set(state, "one two", 3, 3);
+    for (const char* key : {"pagedown", "pageup"}) t.press(key);
+    EXPECT_EQ(s(state).cursor(), 3u);
+    EXPECT_EQ(ancestor, 2);
+}
+
 TEST_F(Fields, ATextAreaMovesByLinesAndEnterInsertsANewline) {
     set(state, "abcdef\nxy", 5, 5);
     show([&] { return TextArea(state).on_change(logging("")); });
