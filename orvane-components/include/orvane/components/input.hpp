@@ -274,6 +274,10 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
 // composed and pasted text and the newline of Enter all pass through it.
 [[nodiscard]] std::string accepted_text(std::string_view text, const InputState& state, InputType type,
                                         std::optional<std::size_t> max_length, bool multiline);
+// Pasted text as a field takes it: each line break (CRLF, CR or LF) becomes a newline, or a space in a
+// single-line field (which would otherwise run the lines together), then `accepted_text`.
+[[nodiscard]] std::string pasted_text(std::string_view text, const InputState& state, InputType type,
+                                      std::optional<std::size_t> max_length, bool multiline);
 
 // The constraint check of a whole value, rules in order: empty is valid; the pattern; the minimum
 // length in chars; for Number values, text that does not read as a number, then the bounds

@@ -53,13 +53,13 @@ void copy_selection(const InputState& s, ui::App& app) {
     if (auto text = input::slice_selection(s.value(), s.selection())) app.write_to_clipboard(*text);
 }
 
-// The clipboard's text as the field takes it: controls dropped (a line feed kept in a multi-line
-// field, so CRLF arrives as LF), then the type's filter and the room under the maximum length.
+// The clipboard's text as the field takes it: line breaks as the field keeps them, other controls
+// dropped, then the type's filter and the room under the maximum length.
 bool paste(const Keys& k, ui::App& app) {
     const auto clipboard = app.read_from_clipboard();
     if (!clipboard) return false;
     return edit_state(k.state, app, [&](InputState& s) {
-        const std::string accepted = input::accepted_text(*clipboard, s, k.input_type, k.max_length, k.multiline);
+        const std::string accepted = input::pasted_text(*clipboard, s, k.input_type, k.max_length, k.multiline);
         if (accepted.empty()) return false;
         s.insert_text(accepted);
         return true;

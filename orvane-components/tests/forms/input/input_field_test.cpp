@@ -328,8 +328,13 @@ TEST_F(Fields, PastedTextPassesTheFieldsFilters) {
         {"max length keeps the first accepted", InputType::Text, 4, false, "", 0, 0, "0123456789", "0123"},
         // The selection is free room for the first char; W finds none left.
         {"a selection is free room", InputType::Text, 5, false, "abcde", 1, 4, "XYZW", "aXYZe"},
-        {"single-line drops controls", InputType::Text, {}, false, "", 0, 0, "a\tb\r\nc", "abc"},
-        {"multi-line takes CRLF as LF", InputType::Text, {}, true, "", 0, 0, "a\r\nb\tc\rd", "a\nbcd"},
+        // Each line break (CRLF, CR, LF) is one space: the lines do not run together.
+        {"single-line drops controls", InputType::Text, {}, false, "", 0, 0, "a\tb\r\nc", "ab c"},
+        {"single-line joins lines with spaces", InputType::Text, {}, false, "", 0, 0, "Pasted 1\nPasted 2\rPasted 3\n",
+         "Pasted 1 Pasted 2 Pasted 3 "},
+        {"a space counts against the maximum", InputType::Text, 3, false, "", 0, 0, "a\nbc", "a b"},
+        {"number keeps the digits of each line", InputType::Number, {}, false, "", 0, 0, "12\r\n34", "1234"},
+        {"multi-line takes CRLF and CR as LF", InputType::Text, {}, true, "", 0, 0, "a\r\nb\tc\rd", "a\nbc\nd"},
     };
     for (const Case& c : cases) {
         State st = make("");
