@@ -17,24 +17,22 @@ namespace orvane::input {
 
 namespace {
 
-// One paragraph of the value: its bytes and the char index it starts at.
+// One paragraph of the value: its bytes and the byte offset it starts at.
 struct Paragraph {
     std::string_view text;
-    std::size_t first_char = 0;
-    std::size_t chars = 0;
+    std::size_t first_byte = 0;
+    [[nodiscard]] std::size_t end_byte() const noexcept { return first_byte + text.size(); }
 };
 
 // Splits at each newline (a trailing newline leaves an empty last paragraph) and calls
-// fn(paragraph) for each in order; fn returns false to stop.
+// fn(paragraph) for each in order; fn returns false to stop. Nothing is decoded: a frame walks every
+// paragraph of a long text.
 template <class F>
 void for_each_paragraph(std::string_view value, F&& fn) {
-    std::size_t at = 0, first_char = 0;
+    std::size_t at = 0;
     while (true) {
-        const std::size_t newline = value.find('\n', at);
-        const std::string_view text = value.substr(at, newline == std::string_view::npos ? value.size() - at : newline - at);
-        const Paragraph paragraph{text, first_char, ui::text::char_count(text)};
-        if (!fn(paragraph) || newline == std::string_view::npos) return;
-        first_char += paragraph.chars + 1;
+        const std::size_t newline = std::min(value.find('\n', at), value.size());
+        if (!fn(Paragraph{value.substr(at, newline - at), at}) || newline == value.size()) return;
         at = newline + 1;
     }
 }
@@ -45,6 +43,13 @@ constexpr ui::SelectionHighlight highlight(ui::Hsla fill) { return {fill, 4.0f, 
 }  // namespace
 
 ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
+    // The positions in bytes, each found once: the paragraphs compare them as they go.
+    const std::string_view value = body.value;
+    const std::size_t cursor = char_to_byte(value, body.cursor);
+    std::optional<std::pair<std::size_t, std::size_t>> selection;
+    if (body.selection) {
+        selection.emplace(char_to_byte(value, body.selection->start), char_to_byte(value, body.selection->end));
+    }
     ui::Div column = ui::div().flex().flex_col().items_start().w_full();
     if (body.paragraphs) {
         column.on_children_prepainted(
@@ -54,24 +59,20 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
             });
     }
     bool caret_placed = false;
-    for_each_paragraph(body.value, [&](const Paragraph& p) {
-        const std::size_t end = p.first_char + p.chars;
+    for_each_paragraph(value, [&](const Paragraph& p) {
         ui::EditableText text =
             ui::EditableText(ui::SharedString(p.text)).w_full().min_w(ui::px(0)).overflow_wrap(PARAGRAPH_WRAP);
         // The cursor's paragraph (the first that holds it) says where the caret, or the selection's
         // moving end, stands.
-        const bool holds_cursor = !caret_placed && body.cursor >= p.first_char && body.cursor <= end;
+        const bool holds_cursor = !caret_placed && cursor >= p.first_byte && cursor <= p.end_byte();
         caret_placed = caret_placed || holds_cursor;
         if (holds_cursor && body.focused && body.focus) {
-            text.report_caret(body.focus, char_to_byte(p.text, body.cursor - p.first_char), body.caret_position);
+            text.report_caret(body.focus, cursor - p.first_byte, body.caret_position);
         }
-        if (body.selection) {
-            const std::size_t from = std::max(body.selection->start, p.first_char);
-            const std::size_t to = std::min(body.selection->end, end);
-            if (from < to) {
-                text.selection(char_to_byte(p.text, from - p.first_char),
-                               char_to_byte(p.text, to - p.first_char), highlight(body.selection_bg));
-            }
+        if (selection) {
+            const std::size_t from = std::max(selection->first, p.first_byte);
+            const std::size_t to = std::min(selection->second, p.end_byte());
+            if (from < to) text.selection(from - p.first_byte, to - p.first_byte, highlight(body.selection_bg));
         } else if (body.focused && holds_cursor) {
             // A caret at a paragraph's end belongs to it, not to the start of the next one.
             ui::Div caret = ui::div()
@@ -80,8 +81,7 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
                                 .h(ui::px(body.caret_height))
                                 .flex_none()
                                 .bg(body.caret_color);
-            text.caret(char_to_byte(p.text, body.cursor - p.first_char),
-                       anim::caret_blink(std::move(caret), body.caret_id, app));
+            text.caret(cursor - p.first_byte, anim::caret_blink(std::move(caret), body.caret_id, app));
         }
         column.child(std::move(text));
         return true;
@@ -143,15 +143,14 @@ std::optional<std::size_t> char_at_point(std::string_view value, ui::Point point
     std::size_t index = 0;
     for_each_paragraph(value, [&](const Paragraph& p) {
         if (index++ < *hit) return true;
-        if (p.text.empty()) {
-            result = p.first_char;
-            return false;
+        std::size_t byte = 0;
+        if (!p.text.empty()) {
+            const ui::Bounds frame = paragraphs[*hit];
+            const auto laid = laid_out(p, frame, font, font_size, line_height, window);
+            if (!laid || laid->lines.empty()) return false;
+            byte = std::min(laid->index_for_point({point.x - frame.left(), point.y - frame.top()}), p.text.size());
         }
-        const ui::Bounds frame = paragraphs[*hit];
-        const auto laid = laid_out(p, frame, font, font_size, line_height, window);
-        if (!laid || laid->lines.empty()) return false;
-        const std::size_t byte = laid->index_for_point({point.x - frame.left(), point.y - frame.top()});
-        result = p.first_char + std::min(byte_to_char(p.text, byte), p.chars);
+        result = byte_to_char(value, p.first_byte + byte);
         return false;
     });
     return result;
@@ -165,18 +164,18 @@ std::optional<std::size_t> page_target(std::string_view value, std::size_t curso
                                        const std::vector<ui::Bounds>& paragraphs, float page, bool down,
                                        const ui::text::Font& font, float font_size, ui::Window& window) {
     // The middle of the caret's line box: in its paragraph as last laid out, on the caret's row.
+    const std::size_t byte = input::char_to_byte(value, cursor);
     std::optional<ui::Point> caret;
-    std::size_t count = 0, chars = 0;
+    std::size_t count = 0;
     input::for_each_paragraph(value, [&](const input::Paragraph& p) {
-        if (!caret && cursor <= p.first_char + p.chars && count < paragraphs.size()) {
+        if (!caret && byte <= p.end_byte() && count < paragraphs.size()) {
             const ui::Bounds& frame = paragraphs[count];
             ui::Point at{};
             if (const auto laid = p.text.empty() ? nullptr : input::laid_out(p, frame, font, font_size, LINE_HEIGHT, window))
-                at = laid->position_for_index(input::char_to_byte(p.text, cursor - p.first_char));
+                at = laid->position_for_index(byte - p.first_byte);
             caret = ui::Point{frame.left() + at.x, frame.top() + at.y + LINE_HEIGHT / 2};
         }
         ++count;
-        chars = p.first_char + p.chars;
         return true;
     });
     if (!caret) return std::nullopt;
@@ -185,7 +184,7 @@ std::optional<std::size_t> page_target(std::string_view value, std::size_t curso
     const float y = caret->y + (down ? page : -page);
     const ui::Bounds& last = paragraphs[std::min(count, paragraphs.size()) - 1];
     if (y < paragraphs.front().top()) return 0;
-    if (y >= last.top() + std::max(last.size.height, LINE_HEIGHT)) return chars;
+    if (y >= last.top() + std::max(last.size.height, LINE_HEIGHT)) return input::byte_to_char(value, value.size());
     return input::char_at_point(value, {caret->x, y}, paragraphs, font, font_size, LINE_HEIGHT, window);
 }
 

@@ -430,10 +430,13 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     ui::Div row = ui::div().relative().flex().flex_grow().flex_shrink().min_w(ui::px(0));
     // A standalone field's text has no width of its own: the column's width rule decides it.
     if (!f_.multiline && !in_group) row.w(ui::px(0));
-    std::string shown;
+    // A multi-line text is drawn where it is; only bullets are made.
+    std::string bullets;
+    std::string_view shown;
     std::optional<RowSlice> slice;
     if (f_.multiline) {
-        shown = input::displayed_value(state.read(app), masks);
+        if (masks) bullets = input::displayed_value(state.read(app), true);
+        shown = masks ? std::string_view(bullets) : state.read(app).value();
         row.flex_col().items_start().w_full();
     } else {
         slice = single_line_slice(pointer, base, focused, window, app);
