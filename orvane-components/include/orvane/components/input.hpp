@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -361,9 +362,13 @@ private:
 
 // ---- the multi-line body
 
+namespace input_field {
+struct ShownBody;
+}
+
 // Everything the body of a multi-line field needs for one frame.
 struct MultilineBody {
-    std::string_view value;  // the displayed text
+    ui::SharedString value;  // the displayed text
     std::size_t cursor = 0;
     std::optional<CharRange> selection;
     bool focused = false;  // the caret is drawn only then
@@ -378,6 +383,10 @@ struct MultilineBody {
     // element tracking this handle (ui::Window::report_caret), named by `caret_position`.
     ui::FocusHandle focus;
     std::uint64_t caret_position = 0;
+    // What the body showed in the last frame. With it, a frame builds the paragraphs in and around the
+    // part of the body the window showed, the caret's and the ones an edit changed, and stands the
+    // others in by the heights they had; without it, every paragraph.
+    std::shared_ptr<input_field::ShownBody> shown;
 };
 
 namespace input {
@@ -387,7 +396,8 @@ namespace input {
 inline constexpr ui::OverflowWrap PARAGRAPH_WRAP = ui::OverflowWrap::BreakWord;
 
 // The value split at newlines into paragraphs, each wrapping inside the field's width and drawn from
-// one layout, with the caret (when focused and nothing is selected) or the selection highlight.
+// one layout, with the caret (when focused and nothing is selected) or the selection highlight. With
+// a record of what it showed, a long text costs a frame what the part in view costs.
 [[nodiscard]] ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app);
 
 // The char a window point lands on: in the paragraph whose recorded band holds it (else the nearest

@@ -4,6 +4,7 @@
 // earlier frame still edits the same state.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,22 @@ inline constexpr float CARET_WIDTH = 1.5f;
 // The caret is this many times the text size tall.
 inline constexpr float CARET_SCALE = 1.3f;
 
+// What a multi-line body showed in the last frame (MultilineBody::shown): the text its paragraph
+// heights belong to, the width they were laid out at, and the part of the body the window showed
+// (window coordinates, clipped by the field's box and every scroll box around it).
+struct ShownBody {
+    ui::SharedString value;
+    std::vector<float> heights;  // by paragraph
+    float width = 0;
+    float top = 0;  // the body's top edge, window coordinates
+    std::optional<ui::Bounds> view;
+    std::vector<float> recording;  // this frame's heights while they are gathered, kept for its capacity
+};
+
 // What Page Up and Page Down in a multi-line field measure with, as the last frame laid it out.
 struct Pages {
     util::BoundsListCell paragraphs;
-    util::BoundsCell view;  // the part of the text the window showed: clipped by the box and its scrollers
+    std::shared_ptr<ShownBody> shown;  // the part of the text the window showed
     ui::text::Font font;
     float text_size = 14;
 };

@@ -98,7 +98,7 @@ Outcome with_command(const Keys& k, std::string_view key, bool alt, bool shift, 
 void move_page(const Keys& k, bool down, bool shift, ui::Window& window, ui::App& app) {
     const Pages& pages = k.pages;
     if (!pages.paragraphs) return;
-    const float shown = pages.view && *pages.view ? (*pages.view)->size.height : 0.0f;  // none before a paint
+    const float shown = pages.shown && pages.shown->view ? pages.shown->view->size.height : 0.0f;
     const std::string value = input::displayed_value(k.state.read(app), k.input_type.masks());
     const auto target = page_target(value, k.state.read(app).cursor(), *pages.paragraphs,
                                     std::max(shown, LINE_HEIGHT), down, pages.font, pages.text_size, window);

@@ -1,8 +1,12 @@
 // The body of a multi-line field and the hit testing of its paragraphs and of a single line.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <span>
+#include <utility>
 
 #include "field.hpp"
 #include "orvane/components/anim.hpp"
@@ -40,6 +44,177 @@ void for_each_paragraph(std::string_view value, F&& fn) {
 constexpr float CARET_WIDTH = 1.5f;
 constexpr ui::SelectionHighlight highlight(ui::Hsla fill) { return {fill, 4.0f, 1.0f}; }
 
+std::size_t newlines(std::string_view s) noexcept {
+    std::size_t n = 0;
+    for (std::size_t at = s.find('\n'); at != std::string_view::npos; at = s.find('\n', at + 1)) ++n;
+    return n;
+}
+
+// The bytes two texts share at their start, and at their end (at most `limit` of them): block by block
+// first, which the library compares fast.
+constexpr std::size_t BLOCK = 256;
+std::size_t common_prefix(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i + BLOCK <= n && std::memcmp(a.data() + i, b.data() + i, BLOCK) == 0) i += BLOCK;
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+std::size_t common_suffix(std::string_view a, std::string_view b, std::size_t limit) noexcept {
+    std::size_t i = 0;
+    while (i + BLOCK <= limit && std::memcmp(a.end() - i - BLOCK, b.end() - i - BLOCK, BLOCK) == 0) i += BLOCK;
+    while (i < limit && a[a.size() - 1 - i] == b[b.size() - 1 - i]) ++i;
+    return i;
+}
+
+// Which paragraphs of this frame's text the last frame laid out as they are: the first `head` and the
+// last `tail`, around an edit (the tail ones `shift` places further on than they were).
+struct Kept {
+    std::size_t count = 0;  // this frame's paragraphs
+    std::size_t head = 0, tail = 0;
+    std::ptrdiff_t shift = 0;
+    [[nodiscard]] std::optional<std::size_t> old_index(std::size_t i) const noexcept {
+        if (i < head) return i;
+        if (i + tail >= count) return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(i) - shift);
+        return std::nullopt;
+    }
+};
+
+Kept kept_paragraphs(const input_field::ShownBody& shown, const ui::SharedString& value) {
+    const std::size_t count = newlines(value) + 1;
+    if (shown.heights.empty()) return {count, 0, 0, 0};
+    if (shown.value == value) return {count, count, 0, 0};
+    const std::string_view old = shown.value.view(), now = value.view();
+    const std::size_t prefix = common_prefix(old, now);
+    const std::size_t suffix = common_suffix(old, now, std::min(old.size(), now.size()) - prefix);
+    return {count, newlines(now.substr(0, prefix)), newlines(now.substr(now.size() - suffix)),
+            static_cast<std::ptrdiff_t>(count) - static_cast<std::ptrdiff_t>(shown.heights.size())};
+}
+
+// What a frame builds of the body: runs of paragraphs built, and runs stood in for by one box as tall
+// as they were. A body needs a few (the part in view, the caret's paragraph, an edit's); past this
+// many it builds everything.
+struct Run {
+    std::uint32_t first = 0, end = 0;
+    bool built = false;
+};
+constexpr std::size_t MAX_RUNS = 8;
+struct Plan {
+    std::array<Run, MAX_RUNS> runs{};
+    std::size_t size = 0;
+    bool too_many = false;
+    Kept kept;
+    void add(std::size_t paragraph, bool built) {
+        const auto at = static_cast<std::uint32_t>(paragraph);
+        if (size > 0 && runs[size - 1].built == built) {
+            runs[size - 1].end = at + 1;
+        } else if (size < MAX_RUNS) {
+            runs[size++] = {at, at + 1, built};
+        } else {
+            too_many = true;
+        }
+    }
+    void build_all() {
+        runs[0] = {0, static_cast<std::uint32_t>(kept.count), true};
+        size = 1;
+    }
+};
+
+// Builds the paragraphs in and around the part of the body the window showed last frame, a view's height
+// around a focused caret (the window scrolls to it when it moves), and the ones whose height is not
+// known; the others stand in by their last heights.
+Plan plan_body(const MultilineBody& body, std::size_t cursor) {
+    Plan plan;
+    const input_field::ShownBody* shown = body.shown.get();
+    plan.kept = shown ? kept_paragraphs(*shown, body.value) : Kept{newlines(body.value) + 1, 0, 0, 0};
+    if (!shown || !shown->view || plan.kept.head + plan.kept.tail == 0) {
+        plan.build_all();
+        return plan;
+    }
+    // The part in view and a little more on each side (a wheel's step), in the body's own coordinates.
+    const ui::Bounds view = *shown->view;
+    const float margin = std::max(view.size.height / 4, 5 * input_field::LINE_HEIGHT);
+    const float top = shown->top;
+    const float lo = view.top() - top - margin, hi = view.bottom() - top + margin;
+    const auto height_of = [&](std::size_t i) {
+        const auto old = plan.kept.old_index(i);
+        return old ? shown->heights[*old] : input_field::LINE_HEIGHT;
+    };
+    std::optional<float> caret;
+    if (body.focused) {
+        float y = 0;
+        std::size_t index = 0;
+        for_each_paragraph(body.value, [&](const Paragraph& p) {
+            if (cursor <= p.end_byte()) caret = y;
+            y += height_of(index++);
+            return !caret;
+        });
+    }
+    float y = 0;
+    std::size_t index = 0;
+    for_each_paragraph(body.value, [&](const Paragraph& p) {
+        const float height = height_of(index);
+        const bool holds_cursor = cursor >= p.first_byte && cursor <= p.end_byte();
+        const bool in_view = y < hi && y + height > lo;
+        const bool near_caret = caret && y < *caret + view.size.height && y + height > *caret - view.size.height;
+        plan.add(index, !plan.kept.old_index(index) || holds_cursor || in_view || near_caret);
+        y += height;
+        ++index;
+        return true;
+    });
+    if (plan.too_many) plan.build_all();
+    return plan;
+}
+
+// After layout: each paragraph's bounds (a stood-in one's from its run's box and the height it had),
+// its height for the next frame, and the part of the body the window shows. Stood-in paragraphs in
+// view, or at a width other than the one they were laid out at, lay the frame out again before it is
+// painted, building what shows.
+void record_body(std::span<const ui::Bounds> laid, const Plan& plan, const ui::SharedString& value,
+                 std::vector<ui::Bounds>& cell, input_field::ShownBody* shown, ui::Window& window) {
+    if (cell.size() < plan.kept.count) cell.resize(plan.kept.count);
+    if (!shown) {
+        std::copy(laid.begin(), laid.end(), cell.begin());
+        return;
+    }
+    std::vector<float>& heights = shown->recording;
+    heights.resize(plan.kept.count);
+    const ui::Bounds body = ui::Bounds::from_corners(laid.front().origin, {laid.front().right(), laid.back().bottom()});
+    const ui::Bounds visible = body.intersect(window.content_mask().bounds);
+    bool stood_in_view = false, stood_in = false;
+    std::size_t child = 0;
+    for (std::size_t r = 0; r < plan.size; ++r) {
+        const Run& run = plan.runs[r];
+        if (run.built) {
+            for (std::size_t i = run.first; i < run.end; ++i) {
+                cell[i] = laid[child++];
+                heights[i] = cell[i].size.height;
+            }
+            continue;
+        }
+        const ui::Bounds box = laid[child++];
+        stood_in = true;
+        stood_in_view = stood_in_view || (!visible.empty() && box.intersects(visible));
+        float y = box.top();
+        for (std::size_t i = run.first; i < run.end; ++i) {
+            heights[i] = shown->heights[*plan.kept.old_index(i)];
+            cell[i] = {{box.left(), y}, {box.size.width, heights[i]}};
+            y += heights[i];
+        }
+    }
+    const bool resized = shown->width != body.size.width;
+    std::swap(shown->heights, heights);
+    shown->value = value;
+    shown->width = body.size.width;
+    shown->top = body.top();
+    shown->view = visible.empty() ? std::nullopt : std::optional<ui::Bounds>(visible);
+    if (!stood_in || !(stood_in_view || resized)) return;
+    if (resized) shown->heights.clear();
+    // Built again at once; should this be the frame's second build, the next frame builds it.
+    window.settle_before_paint();
+    window.refresh();
+}
+
 }  // namespace
 
 ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
@@ -50,16 +225,28 @@ ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app) {
     if (body.selection) {
         selection.emplace(char_to_byte(value, body.selection->start), char_to_byte(value, body.selection->end));
     }
+    const Plan plan = plan_body(body, cursor);
     ui::Div column = ui::div().flex().flex_col().items_start().w_full();
     if (body.paragraphs) {
         column.on_children_prepainted(
-            [cell = body.paragraphs](std::span<const ui::Bounds> laid, ui::Window&, ui::App&) {
-                if (cell->size() < laid.size()) cell->resize(laid.size());
-                std::copy(laid.begin(), laid.end(), cell->begin());
+            [cell = body.paragraphs, shown = body.shown, value = body.value, plan](std::span<const ui::Bounds> laid,
+                                                                                  ui::Window& window, ui::App&) {
+                record_body(laid, plan, value, *cell, shown.get(), window);
             });
     }
+    std::size_t index = 0, run = 0;
+    float skipped = 0;  // the height of the run of paragraphs not built so far
     bool caret_placed = false;
     for_each_paragraph(value, [&](const Paragraph& p) {
+        while (index >= plan.runs[run].end) ++run;
+        const bool built = plan.runs[run].built;
+        const bool last_of_run = index + 1 == plan.runs[run].end;
+        const std::size_t i = index++;
+        if (!built) {
+            skipped += body.shown->heights[*plan.kept.old_index(i)];
+            if (last_of_run) column.child(ui::div().w_full().flex_none().h(ui::px(std::exchange(skipped, 0.0f))));
+            return true;
+        }
         ui::EditableText text =
             ui::EditableText(ui::SharedString(p.text)).w_full().min_w(ui::px(0)).overflow_wrap(PARAGRAPH_WRAP);
         // The cursor's paragraph (the first that holds it) says where the caret, or the selection's

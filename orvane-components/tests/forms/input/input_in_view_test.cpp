@@ -188,6 +188,44 @@ TEST_F(InView, PageKeysMoveTheCaretByTheHeightOfTheTextInView) {
     EXPECT_TRUE(cursor_line_shows());
 }
 
+// A long text area builds the paragraphs in and around the view and the caret's, standing the others
+// in by their heights: a jump to the far end draws what shows there at once, where the text lies (also
+// after an edit above it moved every later line), and a click there lands on the line drawn.
+TEST_F(InView, ALongTextAreaBuildsWhatShowsAndKeepsTheRestInPlace) {
+    show_editor();
+    t.press("tab");
+    t.press("tab");
+    t.window().record_painted_text(true);
+    const auto painted = [&](std::string_view text) -> std::optional<ui::Bounds> {
+        for (const ui::Window::PaintedText& p : t.window().painted_texts())
+            if (p.text == text) return p.bounds;
+        return std::nullopt;
+    };
+    place(body, 8, 8);  // the end of line 2
+    wheel_to(true);
+    t.redraw();
+    EXPECT_TRUE(painted("line 2"));
+    EXPECT_FALSE(painted("line 60"));
+    t.press("enter");
+    t.press("enter");  // every later line two further down
+    wheel_to(false);
+    EXPECT_TRUE(painted("line 100"));
+    const auto last = painted("line 120");
+    ASSERT_TRUE(last);
+    const ui::Bounds area = *t.bounds_of(ui::ElementId("input", body.entity_id()));
+    EXPECT_FLOAT_EQ(last->bottom(), area.bottom() - 8);  // the field's padding under its last line
+    EXPECT_FALSE(painted("line 2"));
+    const auto line = painted("line 110");
+    ASSERT_TRUE(line);
+    t.click_at({line->left() + 2, line->center().y});
+    const std::string text(body.read(app).value());
+    EXPECT_EQ(text.substr(text.rfind('\n', body.read(app).cursor() - 1) + 1, 8), "line 110");
+    // The caret moved far above the view: the box scrolls to it, and the lines around it are drawn.
+    place(body, 3, 3);
+    EXPECT_TRUE(caret_shows(body));
+    for (const char* shown : {"line 1", "line 5", "line 12"}) EXPECT_TRUE(painted(shown)) << shown;
+}
+
 // A field wider than the box that scrolls it sideways: the box follows its caret along the row.
 TEST_F(InView, ASidewaysBoxFollowsTheCaretOfAWideField) {
     State field = app.make<InputState>(InputState::with_value(app, std::string(50, 'w')));
