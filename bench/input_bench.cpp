@@ -1,7 +1,9 @@
 // The text model under long values: a 100,000-char paste through the input-method handler, one
 // keystroke at the end of a 100 KB value, a keystroke typed into a focused single-line field (with
-// the frame that shows it) at the end of values from 1 KB to 1 MB, and the frame cost of a multi-line
-// body of 2,000 paragraphs (against the same text drawn as plain text leaves as the baseline).
+// the frame that shows it) at the end of values from 1 KB to 1 MB, a keystroke at the end of a mail
+// body in a text area (50 to 50,000 chars; bench/keystroke_instructions.sh counts its instructions),
+// and the frame cost of a multi-line body of 2,000 paragraphs (against the same text drawn as plain
+// text leaves as the baseline).
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "orvane/components/input.hpp"
+#include "orvane/components/textarea.hpp"
 #include "orvane/theme/provider.hpp"
+#include "ui/scroll.hpp"
 #include "ui/testing.hpp"
 #include "ui/text/text_elements.hpp"
 
@@ -99,6 +103,79 @@ void BM_SingleLineKeystroke(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_SingleLineKeystroke)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// `chars` chars of a mail body: paragraphs of about 400 chars (sentences of prose) with a blank line
+// between them.
+std::string mail_body(std::size_t chars) {
+    std::string out;
+    std::size_t paragraph = 0;
+    while (out.size() < chars) {
+        const std::string sentence = "The figures for the third quarter are in the sheet attached. ";
+        out += sentence;
+        paragraph += sentence.size();
+        if (paragraph >= 400) {
+            out += "\n\n";
+            paragraph = 0;
+        }
+    }
+    out.resize(chars);
+    return out;
+}
+
+// One keystroke as a user types it (key press, committed text, release) with the frames that show it.
+// Its own function, so bench/keystroke_instructions.sh counts the timed keystroke alone.
+[[gnu::noinline]] void type_a_key(ui::TestWindow& t, std::string_view key) { t.type_text(key); }
+
+// A mail client's compose pane: a window-filling scroll box holding a subject field and a full-width
+// text area with `range(0)` chars of mail body, focused with the caret at its end (the view scrolled
+// to it). Each iteration types one char there, frames included; every 64 keystrokes (untimed) the
+// body is put back.
+void BM_TextAreaKeystroke(benchmark::State& bench) {
+    ui::TestWindow t({800, 600});
+    orvane::ThemeProvider::init_with(orvane::Theme::light(), t.app());
+    ui::App& app = t.app();
+    const std::string value = mail_body(static_cast<std::size_t>(bench.range(0)));
+    const ui::Handle<InputState> subject = app.make<InputState>(InputState::with_value(app, "Quarterly figures"));
+    const ui::Handle<InputState> body = app.make<InputState>(InputState::with_value(app, value));
+    const ui::ScrollHandle scroll;
+    t.render([&](ui::Window&, ui::App&) -> ui::AnyElement {
+        return ui::div()
+            .w_full()
+            .h_full()
+            .flex()
+            .flex_col()
+            .gap(ui::px(12))
+            .p(ui::px(16))
+            .overflow_y_scroll()
+            .track_scroll(scroll)
+            .child(ui::div().flex_shrink_0().child(orvane::TextField(subject).label("Subject")))
+            .child(ui::div().flex_shrink_0().child(orvane::TextArea(body).label("Body").full_width()));
+    });
+    t.draw();
+    t.window().focus(body.read(app).focus_handle());
+    t.draw();
+    const std::string keys = "qwertyuiopasdfghjklzxcvbnm";
+    std::size_t typed = 0;
+    const auto next_key = [&] { return std::string_view(keys).substr(typed++ % keys.size(), 1); };
+    for (int i = 0; i < 3; ++i) t.type_text(next_key());  // warm: caches, the caret's reveal
+    std::uint64_t frames = 0;
+    for (auto _ : bench) {
+        const std::uint64_t before = t.window().frame_count();
+        type_a_key(t, next_key());
+        frames += t.window().frame_count() - before;
+        if (typed % 64 == 0) {
+            bench.PauseTiming();
+            body.update(app, [&](InputState& s, ui::Context<InputState>& cx) {
+                s.set_value(value);
+                cx.notify();
+            });
+            t.draw();
+            bench.ResumeTiming();
+        }
+    }
+    bench.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TextAreaKeystroke)->Arg(50)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 // Args: paragraphs, body (0: the same paragraphs as plain text leaves).
 void BM_BodyFrame(benchmark::State& bench) {

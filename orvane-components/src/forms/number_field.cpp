@@ -141,7 +141,7 @@ const ui::SharedString NOT_A_NUMBER = ui::SharedString::from_static("Enter a num
 // The text `typed` would hold with `text` pasted over its selection, as the input pastes it.
 std::string pasted_over(const InputState& typed, std::string_view text) {
     const LibraryKey key = library_key();
-    const std::string accepted = input::accepted_text(text, typed, InputType::Text, std::nullopt, false);
+    const std::string accepted = input::pasted_text(text, typed, InputType::Text, std::nullopt, false);
     const auto selection = typed.selection();
     const std::size_t from = typed.byte_of(selection ? selection->start : typed.cursor(), key);
     const std::size_t to = typed.byte_of(selection ? selection->end : typed.cursor(), key);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/shared_string.hpp"
 #include "ui/text/unicode.hpp"
 
 namespace ui::text::detail {
@@ -97,7 +98,20 @@ bool clings_to_previous(char32_t ch) noexcept {
            (ch >= 0xE0020 && ch <= 0xE007F);
 }
 
+// Where the word from `at` ends: after the spaces that follow it (a mark on the last of them stays
+// with it), or at `end`.
+std::size_t word_end(std::string_view text, std::size_t at, std::size_t end) {
+    while (true) {
+        while (at < end && text[at] != ' ') ++at;
+        while (at < end && text[at] == ' ') ++at;
+        if (at >= end || static_cast<unsigned char>(text[at]) < 0x80 || !clings_to_previous(decode_utf8(text, at).ch))
+            return at;
+    }
+}
+
 }  // namespace
+
+std::size_t Shaper::WordHash::operator()(std::string_view key) const noexcept { return hash_bytes(key); }
 
 Shaper::Shaper(FontDb& fonts) : fonts_(fonts), buffer_(hb_buffer_create()) {}
 Shaper::~Shaper() { hb_buffer_destroy(buffer_); }
@@ -158,6 +172,71 @@ void Shaper::set_features(const Item& item) {
     }
 }
 
+void Shaper::shape_stretch(std::string_view context, std::size_t start, std::size_t end, const Item& item,
+                           float font_size, std::vector<Glyph>& out) {
+    const FaceFile& file = fonts_.file(item.face);
+    const float k = font_size / file.units_per_em;
+    hb_buffer_clear_contents(buffer_);
+    hb_buffer_add_utf8(buffer_, context.data(), static_cast<int>(context.size()), static_cast<unsigned>(start),
+                       static_cast<int>(end - start));
+    hb_buffer_set_direction(buffer_, item.rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer_, item.script);
+    hb_buffer_set_language(buffer_, hb_language_get_default());
+    hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES);
+    hb_shape(file.hb, buffer_, features_.data(), static_cast<unsigned>(features_.size()));
+    unsigned count = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
+    for (unsigned g = 0; g < count; ++g) {
+        const Decoded d = decode_utf8(context, info[g].cluster);
+        Glyph glyph;
+        glyph.glyph = info[g].codepoint;
+        glyph.cluster = static_cast<std::uint32_t>(info[g].cluster - start);
+        glyph.advance = static_cast<float>(pos[g].x_advance) * k;
+        glyph.x_offset = static_cast<float>(pos[g].x_offset) * k;
+        glyph.y = -static_cast<float>(pos[g].y_offset) * k;
+        glyph.drawn = !is_control(d.ch) && !blank_space(info, count, g, d, end, item.rtl);
+        if (is_control(d.ch)) {
+            // Controls draw nothing; a tab advances like a space.
+            glyph.glyph = 0;
+            glyph.advance = 0;
+            if (d.ch == U'\t') {
+                hb_position_t space = 0;
+                hb_codepoint_t space_glyph = 0;
+                if (hb_font_get_nominal_glyph(file.hb, U' ', &space_glyph)) {
+                    space = hb_font_get_glyph_h_advance(file.hb, space_glyph);
+                }
+                glyph.advance = static_cast<float>(space) * k * 4;
+            }
+        }
+        out.push_back(glyph);
+    }
+}
+
+const std::vector<Shaper::Glyph>& Shaper::word(std::string_view text, std::size_t start, std::size_t end,
+                                               const Item& item, float font_size) {
+    // The word's bytes, then what else decides its glyphs.
+    const std::string_view bytes = text.substr(start, end - start);
+    word_key_.assign(bytes);
+    const auto append = [this](const auto& value) {
+        word_key_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    append(item.face);
+    append(font_size);
+    append(item.script);
+    for (const hb_feature_t& f : features_) {
+        append(f.tag);
+        append(f.value);
+    }
+    append(bytes.size());
+    if (const auto found = words_.find(std::string_view(word_key_)); found != words_.end()) return found->second;
+    if (words_.size() >= MAX_WORDS) words_.clear();
+    std::vector<Glyph> glyphs;
+    // Shaped on its own: a cached word must not depend on the text around it.
+    shape_stretch(bytes, 0, bytes.size(), item, font_size, glyphs);
+    return words_.emplace(word_key_, std::move(glyphs)).first->second;
+}
+
 ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t end, std::span<const ResolvedRun> runs,
                          float font_size) {
     ShapedLine line;
@@ -180,53 +259,37 @@ ShapedLine Shaper::shape(std::string_view text, std::size_t start, std::size_t e
     std::vector<Extent> extents;
     std::vector<Item> items;
     float pen = 0;
+    const auto place = [&](const Item& item, std::span<const Glyph> glyphs, std::size_t from) {
+        for (const Glyph& g : glyphs) {
+            ShapedGlyph out;
+            out.face = g.drawn ? item.face : 0;
+            out.glyph = g.glyph;
+            out.x = pen + g.x_offset;
+            out.y = g.y;
+            out.advance = g.advance;
+            out.font_size = font_size;
+            out.byte_index = static_cast<std::uint32_t>(from + g.cluster);
+            line.glyphs.push_back(out);
+            extents.push_back({pen, pen + g.advance, item.rtl});
+            pen += g.advance;
+        }
+    };
     for (const VisualRun& vrun : visual_runs(text, start, end)) {
         items.clear();
         itemize(text, vrun.start, vrun.end, vrun.rtl, runs, items);
         if (vrun.rtl) std::reverse(items.begin(), items.end());
         for (const Item& item : items) {
-            const FaceFile& file = fonts_.file(item.face);
-            const float k = font_size / file.units_per_em;
-            hb_buffer_clear_contents(buffer_);
-            hb_buffer_add_utf8(buffer_, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(item.start),
-                               static_cast<int>(item.end - item.start));
-            hb_buffer_set_direction(buffer_, item.rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-            hb_buffer_set_script(buffer_, item.script);
-            hb_buffer_set_language(buffer_, hb_language_get_default());
-            hb_buffer_set_cluster_level(buffer_, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_GRAPHEMES);
             set_features(item);
-            hb_shape(file.hb, buffer_, features_.data(), static_cast<unsigned>(features_.size()));
-            unsigned count = 0;
-            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer_, &count);
-            const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer_, &count);
-            for (unsigned g = 0; g < count; ++g) {
-                const Decoded d = decode_utf8(text, info[g].cluster);
-                float advance = static_cast<float>(pos[g].x_advance) * k;
-                std::uint32_t glyph = info[g].codepoint;
-                if (is_control(d.ch)) {
-                    // Controls draw nothing; a tab advances like a space.
-                    glyph = 0;
-                    advance = 0;
-                    if (d.ch == U'\t') {
-                        hb_position_t space = 0;
-                        hb_codepoint_t space_glyph = 0;
-                        if (hb_font_get_nominal_glyph(file.hb, U' ', &space_glyph)) {
-                            space = hb_font_get_glyph_h_advance(file.hb, space_glyph);
-                        }
-                        advance = static_cast<float>(space) * k * 4;
-                    }
-                }
-                ShapedGlyph out;
-                out.face = is_control(d.ch) || blank_space(info, count, g, d, item.end, item.rtl) ? 0 : item.face;
-                out.glyph = glyph;
-                out.x = pen + static_cast<float>(pos[g].x_offset) * k;
-                out.y = -static_cast<float>(pos[g].y_offset) * k;
-                out.advance = advance;
-                out.font_size = font_size;
-                out.byte_index = info[g].cluster;
-                line.glyphs.push_back(out);
-                extents.push_back({pen, pen + advance, item.rtl});
-                pen += advance;
+            if (item.rtl) {
+                glyphs_.clear();
+                shape_stretch(text, item.start, item.end, item, font_size, glyphs_);
+                place(item, glyphs_, item.start);
+                continue;
+            }
+            for (std::size_t a = item.start; a < item.end;) {
+                const std::size_t b = word_end(text, a, item.end);
+                place(item, word(text, a, b, item, font_size), a);
+                a = b;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <unicode/ucasemap.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace ui::text {
@@ -137,6 +138,13 @@ std::optional<std::size_t> grapheme_boundary_after(std::string_view text, std::s
 std::vector<std::size_t> grapheme_boundaries(std::string_view text) {
     std::vector<std::size_t> out{0};
     if (text.empty()) return out;
+    // Each ASCII char is a cluster of its own but CR before LF: most text needs no break iterator.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.reserve(text.size() + 1);
+        for (std::size_t i = 1; i <= text.size(); ++i)
+            if (i == text.size() || text[i - 1] != '\r' || text[i] != '\n') out.push_back(i);
+        return out;
+    }
     return with_iterator(UBRK_CHARACTER, text, [&](UBreakIterator* it) {
         if (!it) {
             for (std::size_t i = 0; i < text.size();) out.push_back(i += decode_utf8(text, i).length);

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -276,6 +277,10 @@ inline constexpr char32_t MASK_CHAR = U'\u2022';
 // composed and pasted text and the newline of Enter all pass through it.
 [[nodiscard]] std::string accepted_text(std::string_view text, const InputState& state, InputType type,
                                         std::optional<std::size_t> max_length, bool multiline);
+// Pasted text as a field takes it: each line break (CRLF, CR or LF) becomes a newline, or a space in a
+// single-line field (which would otherwise run the lines together), then `accepted_text`.
+[[nodiscard]] std::string pasted_text(std::string_view text, const InputState& state, InputType type,
+                                      std::optional<std::size_t> max_length, bool multiline);
 
 // The constraint check of a whole value, rules in order: empty is valid; the pattern; the minimum
 // length in chars; for Number values, text that does not read as a number, then the bounds
@@ -359,9 +364,13 @@ private:
 
 // ---- the multi-line body
 
+namespace input_field {
+struct ShownBody;
+}
+
 // Everything the body of a multi-line field needs for one frame.
 struct MultilineBody {
-    std::string_view value;  // the displayed text
+    ui::SharedString value;  // the displayed text
     std::size_t cursor = 0;
     std::optional<CharRange> selection;
     bool focused = false;  // the caret is drawn only then
@@ -376,6 +385,10 @@ struct MultilineBody {
     // element tracking this handle (ui::Window::report_caret), named by `caret_position`.
     ui::FocusHandle focus;
     std::uint64_t caret_position = 0;
+    // What the body showed in the last frame. With it, a frame builds the paragraphs in and around the
+    // part of the body the window showed, the caret's and the ones an edit changed, and stands the
+    // others in by the heights they had; without it, every paragraph.
+    std::shared_ptr<input_field::ShownBody> shown;
 };
 
 namespace input {
@@ -385,7 +398,8 @@ namespace input {
 inline constexpr ui::OverflowWrap PARAGRAPH_WRAP = ui::OverflowWrap::BreakWord;
 
 // The value split at newlines into paragraphs, each wrapping inside the field's width and drawn from
-// one layout, with the caret (when focused and nothing is selected) or the selection highlight.
+// one layout, with the caret (when focused and nothing is selected) or the selection highlight. With
+// a record of what it showed, a long text costs a frame what the part in view costs.
 [[nodiscard]] ui::AnyElement multiline_body(const MultilineBody& body, ui::App& app);
 
 // The char a window point lands on: in the paragraph whose recorded band holds it (else the nearest

@@ -4,7 +4,10 @@
 // earlier frame still edits the same state.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "orvane/components/input.hpp"
 #include "row.hpp"
@@ -19,6 +22,32 @@ inline constexpr float CARET_WIDTH = 1.5f;
 // The caret is this many times the text size tall.
 inline constexpr float CARET_SCALE = 1.3f;
 
+// What a multi-line body showed in the last frame (MultilineBody::shown): the text its paragraph
+// heights belong to, the width they were laid out at, and the part of the body the window showed
+// (window coordinates, clipped by the field's box and every scroll box around it).
+struct ShownBody {
+    ui::SharedString value;
+    std::vector<float> heights;  // by paragraph
+    float width = 0;
+    float top = 0;  // the body's top edge, window coordinates
+    std::optional<ui::Bounds> view;
+    std::vector<float> recording;  // this frame's heights while they are gathered, kept for its capacity
+};
+
+// What Page Up and Page Down in a multi-line field measure with, as the last frame laid it out.
+struct Pages {
+    util::BoundsListCell paragraphs;
+    std::shared_ptr<ShownBody> shown;  // the part of the text the window showed
+    ui::text::Font font;
+    float text_size = 14;
+};
+
+// The char a page (`page` pixels) above or below the caret lands on, at the caret's x; past either end
+// of the text, that end. None before the paragraphs were laid out.
+[[nodiscard]] std::optional<std::size_t> page_target(std::string_view value, std::size_t cursor,
+                                                     const std::vector<ui::Bounds>& paragraphs, float page, bool down,
+                                                     const ui::text::Font& font, float font_size, ui::Window& window);
+
 // What the key listener works with.
 struct Keys {
     ui::Handle<InputState> state;
@@ -31,6 +60,7 @@ struct Keys {
     TextCallback on_submit;
     ClearCallback on_clear;
     TextCallback edit;  // clears routed messages, refreshes the stored validity, reports on_change
+    Pages pages;        // multi-line only
 };
 
 // Where the pointer of a drag held in a single-line field was last seen (window x), and when the row

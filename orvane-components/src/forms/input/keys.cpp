@@ -36,9 +36,10 @@ auto edit_state(const ui::Handle<InputState>& state, ui::App& app, F&& fn) {
 // Keys the field takes for itself before handling them, so no ancestor sees them.
 bool owned(std::string_view key, bool command, bool alt, bool multiline) {
     if (alt) return false;
-    if (command) return key == "a" || key == "left" || key == "right";
+    if (command) return key == "a" || key == "left" || key == "right" || key == "home" || key == "end";
     if (key == "backspace" || key == "delete" || key == "left" || key == "right") return true;
-    return multiline && (key == "up" || key == "down" || key == "home" || key == "end" || key == "enter");
+    return multiline && (key == "up" || key == "down" || key == "home" || key == "end" || key == "enter" ||
+                         key == "pageup" || key == "pagedown");
 }
 
 // A password's text is one word: its word motion goes to an end.
@@ -52,13 +53,13 @@ void copy_selection(const InputState& s, ui::App& app) {
     if (auto text = input::slice_selection(s.value(), s.selection())) app.write_to_clipboard(*text);
 }
 
-// The clipboard's text as the field takes it: controls dropped (a line feed kept in a multi-line
-// field, so CRLF arrives as LF), then the type's filter and the room under the maximum length.
+// The clipboard's text as the field takes it: line breaks as the field keeps them, other controls
+// dropped, then the type's filter and the room under the maximum length.
 bool paste(const Keys& k, ui::App& app) {
     const auto clipboard = app.read_from_clipboard();
     if (!clipboard) return false;
     return edit_state(k.state, app, [&](InputState& s) {
-        const std::string accepted = input::accepted_text(*clipboard, s, k.input_type, k.max_length, k.multiline);
+        const std::string accepted = input::pasted_text(*clipboard, s, k.input_type, k.max_length, k.multiline);
         if (accepted.empty()) return false;
         s.insert_text(accepted);
         return true;
@@ -85,10 +86,26 @@ Outcome with_command(const Keys& k, std::string_view key, bool alt, bool shift, 
     if (key == "left" || key == "right") {
         edit_state(k.state, app, [&](InputState& s) { move_word(s, key == "right", shift, masks); });
     }
+    // The start and the end of the whole text, in a text area too.
+    if (key == "home" || key == "end") {
+        edit_state(k.state, app, [&](InputState& s) { key == "home" ? s.move_home(shift) : s.move_end(shift); });
+    }
     return {};
 }
 
-Outcome plain(const Keys& k, std::string_view key, bool shift, ui::App& app) {
+// A page up or down: by the height of the text the window shows (the field's, or the part of it a
+// scroll box around it shows), at the caret's x.
+void move_page(const Keys& k, bool down, bool shift, ui::Window& window, ui::App& app) {
+    const Pages& pages = k.pages;
+    if (!pages.paragraphs) return;
+    const float shown = pages.shown && pages.shown->view ? pages.shown->view->size.height : 0.0f;
+    const std::string value = input::displayed_value(k.state.read(app), k.input_type.masks());
+    const auto target = page_target(value, k.state.read(app).cursor(), *pages.paragraphs,
+                                    std::max(shown, LINE_HEIGHT), down, pages.font, pages.text_size, window);
+    if (target) edit_state(k.state, app, [&](InputState& s) { s.move_to(*target, shift); });
+}
+
+Outcome plain(const Keys& k, std::string_view key, bool shift, ui::Window& window, ui::App& app) {
     if (key == "backspace" || key == "delete") {
         if (k.is_read_only) return {};
         const bool back = key == "backspace";
@@ -114,6 +131,10 @@ Outcome plain(const Keys& k, std::string_view key, bool shift, ui::App& app) {
     }
     if (key == "up" || key == "down") {
         if (k.multiline) edit_state(k.state, app, [&](InputState& s) { s.move_vertical(key == "down", shift); });
+        return {};
+    }
+    if (key == "pageup" || key == "pagedown") {
+        if (k.multiline) move_page(k, key == "pagedown", shift, window, app);
         return {};
     }
     if (key == "enter") {
@@ -161,7 +182,7 @@ void on_key_down(const Keys& k, const ui::KeyDownEvent& event, ui::Window& windo
     if (command) {
         outcome = with_command(k, key, m.alt, m.shift, app);
     } else if (!m.alt) {
-        outcome = plain(k, key, m.shift, app);
+        outcome = plain(k, key, m.shift, window, app);
     }
 
     if (outcome.text_changed) {

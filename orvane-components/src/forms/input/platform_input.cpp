@@ -130,16 +130,23 @@ std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range ran
         const float top = o_.bounds.top() + (o_.bounds.size.height - LINE_HEIGHT) / 2;
         return ui::Bounds{{o_.bounds.left() + left, top}, {std::max(right - left, 1.0f), LINE_HEIGHT}};
     }
-    const std::string shown = input::displayed_value(s, o_.input_type.masks());
-    // The paragraph holding the start, and the start's offset in it.
-    const std::size_t prefix = input::char_to_byte(shown, start);
-    const std::string_view before = std::string_view(shown).substr(0, prefix);
-    const std::size_t paragraph = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-    const std::size_t newline = before.rfind('\n');
-    const std::size_t from = newline == std::string_view::npos ? 0 : newline + 1;
-    const std::size_t offset = ui::text::char_count(before.substr(from));
-    const std::size_t to = std::string_view(shown).find('\n', prefix);
-    const std::string_view line = std::string_view(shown).substr(from, (to == std::string_view::npos ? shown.size() : to) - from);
+    // The window asks after every frame: the range's bytes come from the nearer end of the text (the
+    // caret usually stands near its end), and an unmasked text is read where it is, not copied.
+    const bool masks = o_.input_type.masks();
+    const std::string masked = masks ? input::displayed_value(s, true) : std::string();
+    const std::string_view shown = masks ? std::string_view(masked) : s.value();
+    const auto byte_of = [&](std::size_t index) {
+        return masks ? input::char_to_byte(shown, index) : s.byte_of(index, library_key());
+    };
+    // The paragraph holding the start, and where the range lies in it.
+    const std::size_t prefix = byte_of(start);
+    std::size_t paragraph = 0, from = 0;
+    for (std::size_t at = shown.find('\n'); at < prefix; at = shown.find('\n', at + 1)) {
+        ++paragraph;
+        from = at + 1;
+    }
+    const std::size_t to = std::min(shown.find('\n', prefix), shown.size());
+    const std::string_view line = shown.substr(from, to - from);
     if (!o_.paragraphs || paragraph >= o_.paragraphs->size()) return std::nullopt;
     const ui::Bounds frame = (*o_.paragraphs)[paragraph];
     ui::text::WrapOptions wrap;
@@ -148,9 +155,8 @@ std::optional<ui::Bounds> PlatformTextInput::bounds_for_range(ui::Utf16Range ran
     wrap.overflow_wrap = input::PARAGRAPH_WRAP;
     const auto laid = ui::text_system(app).layout(line, o_.font, o_.text_size, wrap);
     if (!laid || laid->lines.empty()) return std::nullopt;
-    const std::size_t length = end > start ? end - start : 0;
-    const ui::Point left = laid->position_for_index(input::char_to_byte(line, offset));
-    const ui::Point right = laid->position_for_index(input::char_to_byte(line, offset + length));
+    const ui::Point left = laid->position_for_index(prefix - from);
+    const ui::Point right = laid->position_for_index(std::min(byte_of(std::max(start, end)), to) - from);
     const float width = left.y == right.y ? std::max(right.x - left.x, 1.0f) : 1.0f;
     return ui::Bounds{{frame.left() + left.x, frame.top() + left.y}, {width, LINE_HEIGHT}};
 }

@@ -109,7 +109,7 @@ ui::Div placeholder_line(const ui::SharedString& text, ui::Hsla color) {
 // What the text row shows.
 struct RowContent {
     const InputState& state;
-    std::string_view shown;  // multi-line: the text as drawn (bullets for a masking type)
+    ui::SharedString shown;  // multi-line: the text as drawn (bullets for a masking type)
     const RowSlice* slice = nullptr;  // single-line: the part of it drawn, and where
     bool focused = false;
     bool multiline = false;
@@ -120,6 +120,7 @@ struct RowContent {
     ui::Hsla accent;
     util::BoundsListCell paragraphs;
     const ui::FocusHandle& focus;
+    std::shared_ptr<input_field::ShownBody> shown_body;
 };
 
 // One line drawn from one layout, so no glyph moves with the caret or the selection, shifted by the
@@ -175,7 +176,8 @@ ui::AnyElement row_content(const RowContent& r, ui::App& app) {
                        with_alpha(r.accent, SELECTION_ALPHA),
                        r.paragraphs,
                        r.focused ? r.focus : ui::FocusHandle(),
-                       r.focused ? caret_position(r.state) : 0};
+                       r.focused ? caret_position(r.state) : 0,
+                       r.shown_body};
     return input::multiline_body(body, app);
 }
 
@@ -314,6 +316,13 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         window.keyed_state<util::BoundsListCell>(slot_id("paragraphs"), [] {
             return std::make_shared<std::vector<ui::Bounds>>();
         }).read(app);
+    // What a multi-line body showed last frame: it builds only what shows of a long text.
+    std::shared_ptr<input_field::ShownBody> shown_body;
+    if (f_.multiline) {
+        shown_body = window.keyed_state<std::shared_ptr<input_field::ShownBody>>(slot_id("shown"), [] {
+            return std::make_shared<input_field::ShownBody>();
+        }).read(app);
+    }
     ui::TextStyle text_style = window.text_style();
     if (f_.font_family) text_style.font_family = *f_.font_family;
     const ui::text::Font font = ui::text_font(text_style);
@@ -430,10 +439,11 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     ui::Div row = ui::div().relative().flex().flex_grow().flex_shrink().min_w(ui::px(0));
     // A standalone field's text has no width of its own: the column's width rule decides it.
     if (!f_.multiline && !in_group) row.w(ui::px(0));
-    std::string shown;
+    // A multi-line text is drawn as it is shared; only bullets are made.
+    ui::SharedString shown;
     std::optional<RowSlice> slice;
     if (f_.multiline) {
-        shown = input::displayed_value(state.read(app), masks);
+        shown = masks ? ui::SharedString(input::displayed_value(state.read(app), true)) : text;
         row.flex_col().items_start().w_full();
     } else {
         slice = single_line_slice(pointer, base, focused, window, app);
@@ -441,7 +451,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
         if (focused && pointer.dragging.read(app)) row.child(input_field::drag_listener(pointer));
     }
     row.child(row_content({state.read(app), shown, slice ? &*slice : nullptr, focused, f_.multiline, f_.placeholder,
-                           placeholder_color, slot_id("caret"), text_size, colors.accent.color, paragraphs, focus},
+                           placeholder_color, slot_id("caret"), text_size, colors.accent.color, paragraphs, focus,
+                           shown_body},
                           app));
     if (enabled) {
         PlatformTextInput::Options options{edit, f_.input_type, f_.max_length, f_.multiline, {}, font, text_size,
@@ -474,7 +485,8 @@ ui::AnyElement Input::render(ui::Window& window, ui::App& app) && {
     if (f_.end_content) box.child(std::move(*f_.end_content));
     box.on_key_down(
         [keys = input_field::Keys{state, f_.input_type, f_.max_length, f_.multiline, f_.is_read_only,
-                                  f_.is_disabled, f_.clear_on_escape, f_.on_submit, f_.on_clear, edit}](
+                                  f_.is_disabled, f_.clear_on_escape, f_.on_submit, f_.on_clear, edit,
+                                  {paragraphs, shown_body, font, text_size}}](
             const ui::KeyDownEvent& event, ui::Window& w, ui::App& app) {
             input_field::on_key_down(keys, event, w, app);
         });

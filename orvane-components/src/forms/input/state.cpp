@@ -1,6 +1,8 @@
 // The input state and its editing operations, and the pure position helpers they are built from.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "orvane/components/input.hpp"
@@ -20,9 +22,32 @@ std::size_t char_length(std::string_view s, std::size_t byte) noexcept {
     return static_cast<unsigned char>(s[byte]) < 0x80 ? 1 : text::decode_utf8(s, byte).length;
 }
 
+// How many bytes from `byte` on are plain ASCII in a block of 32, or of 8, up to `most`: as many chars.
+// A long value is walked a block at a time where it is ASCII.
+std::size_t ascii_block_at(std::string_view s, std::size_t byte, std::size_t most) noexcept {
+    const auto ascii = [&](std::size_t n) {
+        if (n > most || byte + n > s.size()) return false;
+        std::uint64_t any = 0;
+        for (std::size_t i = 0; i < n; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + byte + i, 8);
+            any |= word;
+        }
+        return (any & 0x8080808080808080ull) == 0;
+    };
+    return ascii(32) ? 32 : ascii(8) ? 8 : 0;
+}
+
 std::size_t count_chars(std::string_view s) noexcept {
     std::size_t count = 0;
-    for (std::size_t byte = 0; byte < s.size(); ++count) byte += char_length(s, byte);
+    for (std::size_t byte = 0; byte < s.size(); ++count) {
+        if (const std::size_t block = ascii_block_at(s, byte, s.size())) {
+            byte += block;
+            count += block - 1;
+        } else {
+            byte += char_length(s, byte);
+        }
+    }
     return count;
 }
 
@@ -30,7 +55,11 @@ std::size_t count_chars(std::string_view s) noexcept {
 
 std::size_t char_to_byte(std::string_view s, std::size_t char_index) noexcept {
     std::size_t byte = 0;
-    for (std::size_t i = 0; i < char_index && byte < s.size(); ++i) byte += char_length(s, byte);
+    for (std::size_t left = char_index; left > 0 && byte < s.size();) {
+        const std::size_t block = ascii_block_at(s, byte, left);
+        byte += block ? block : char_length(s, byte);
+        left -= block ? block : 1;
+    }
     return byte;
 }
 

@@ -69,6 +69,23 @@ std::string accepted_text(std::string_view text, const InputState& state, InputT
     return out;
 }
 
+std::string pasted_text(std::string_view text, const InputState& state, InputType type,
+                        std::optional<std::size_t> max_length, bool multiline) {
+    // CR and LF bytes never stand inside a longer UTF-8 sequence.
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            lines += c;
+            continue;
+        }
+        lines += multiline ? '\n' : ' ';
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return accepted_text(lines, state, type, max_length, multiline);
+}
+
 namespace {
 
 bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }

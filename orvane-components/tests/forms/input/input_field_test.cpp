@@ -160,6 +160,67 @@ TEST_F(Fields, APasswordIsOneWordAndIsNeverCopied) {
     EXPECT_EQ(node(field_id(state))->props.role, ui::Role::PasswordInput);
 }
 
+// Command with Home or End goes to the start or the end of the whole text, a text area's too; Shift
+// extends the selection, and without it the selection goes, so what is typed next adds to the text.
+TEST_F(Fields, CommandHomeAndEndGoToTheEndsOfTheWholeText) {
+    struct Case {
+        const char* key;
+        std::size_t anchor, cursor;
+    };
+    for (const bool multiline : {false, true}) {
+        SCOPED_TRACE(multiline ? "text area" : "field");
+        int ancestor = 0;
+        State st = make("");
+        set(st, multiline ? "hello\nbig\nworld" : "hello big world", 7, 7);
+        show([&]() -> AnyElement {
+            return ui::div()
+                .on_key_down([&](const ui::KeyDownEvent&, Window&, App&) { ++ancestor; })
+                .child(Input(st).multiline(multiline, orvane::library_key()));
+        });
+        focus(st);
+        const Case cases[] = {
+            {"ctrl-end", 15, 15},        {"ctrl-shift-home", 15, 0}, {"ctrl-home", 0, 0},
+            {"ctrl-shift-end", 0, 15},   {"ctrl-shift-home", 0, 0},  {"shift-end", 0, multiline ? 5u : 15u},
+        };
+        for (const Case& c : cases) {
+            t.press(c.key);
+            EXPECT_EQ(s(st).anchor().value_or(s(st).cursor()), c.anchor) << c.key;
+            EXPECT_EQ(s(st).cursor(), c.cursor) << c.key;
+        }
+        // The field's own motion: an ancestor (a combo box's list) is not moved by them as well.
+        EXPECT_EQ(ancestor, multiline ? 0 : 1);  // only the plain Shift+End of a single line goes on
+        set(st, "hello world", 11, 11);
+        t.press("shift-home");
+        t.press("ctrl-end");
+        t.type_text("X");
+        EXPECT_EQ(value(st), "hello worldX");
+    }
+}
+
+// A text area shown whole is a page: Page Down and Page Up go to its ends (Shift extending). A
+// single-line field leaves both keys to what is around it (an open list pages its rows).
+TEST_F(Fields, PageKeysInATextAreaShownWholeGoToItsEnds) {
+    int ancestor = 0;
+    bool multiline = true;
+    set(state, "one\ntwo\nthree", 5, 5);
+    show([&]() -> AnyElement {
+        return ui::div()
+            .on_key_down([&](const ui::KeyDownEvent&, Window&, App&) { ++ancestor; })
+            .child(Input(state).multiline(multiline, orvane::library_key()));
+    });
+    focus(state);
+    t.press("pagedown");
+    EXPECT_EQ(s(state).cursor(), 13u);
+    t.press("shift-pageup");
+    EXPECT_EQ(s(state).selection(), (CharRange{0, 13}));
+    EXPECT_EQ(ancestor, 0);
+    multiline = false;
+    set(state, "one two", 3, 3);
+    for (const char* key : {"pagedown", "pageup"}) t.press(key);
+    EXPECT_EQ(s(state).cursor(), 3u);
+    EXPECT_EQ(ancestor, 2);
+}
+
 TEST_F(Fields, ATextAreaMovesByLinesAndEnterInsertsANewline) {
     set(state, "abcdef\nxy", 5, 5);
     show([&] { return TextArea(state).on_change(logging("")); });
@@ -267,8 +328,13 @@ TEST_F(Fields, PastedTextPassesTheFieldsFilters) {
         {"max length keeps the first accepted", InputType::Text, 4, false, "", 0, 0, "0123456789", "0123"},
         // The selection is free room for the first char; W finds none left.
         {"a selection is free room", InputType::Text, 5, false, "abcde", 1, 4, "XYZW", "aXYZe"},
-        {"single-line drops controls", InputType::Text, {}, false, "", 0, 0, "a\tb\r\nc", "abc"},
-        {"multi-line takes CRLF as LF", InputType::Text, {}, true, "", 0, 0, "a\r\nb\tc\rd", "a\nbcd"},
+        // Each line break (CRLF, CR, LF) is one space: the lines do not run together.
+        {"single-line drops controls", InputType::Text, {}, false, "", 0, 0, "a\tb\r\nc", "ab c"},
+        {"single-line joins lines with spaces", InputType::Text, {}, false, "", 0, 0, "Pasted 1\nPasted 2\rPasted 3\n",
+         "Pasted 1 Pasted 2 Pasted 3 "},
+        {"a space counts against the maximum", InputType::Text, 3, false, "", 0, 0, "a\nbc", "a b"},
+        {"number keeps the digits of each line", InputType::Number, {}, false, "", 0, 0, "12\r\n34", "1234"},
+        {"multi-line takes CRLF and CR as LF", InputType::Text, {}, true, "", 0, 0, "a\r\nb\tc\rd", "a\nbc\nd"},
     };
     for (const Case& c : cases) {
         State st = make("");

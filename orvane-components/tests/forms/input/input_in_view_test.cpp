@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -139,6 +140,90 @@ TEST_F(InView, AClickOnALineAtTheEdgeShowsItsCaret) {
     EXPECT_LT(box.offset().y, 0);
     t.type_text("abc");
     EXPECT_TRUE(caret_shows(body));
+}
+
+// Page Down and Page Up move the caret by the height of the text the box shows, on the caret's column,
+// and the box follows it; Shift extends the selection; less than a page from an end, they go to that end.
+TEST_F(InView, PageKeysMoveTheCaretByTheHeightOfTheTextInView) {
+    show_editor();
+    t.press("tab");
+    t.press("tab");
+    const std::string text(body.read(app).value());
+    const auto at = [&](int line, std::size_t column) {
+        std::size_t index = 0;
+        for (int n = 1; n < line; ++n) index = text.find('\n', index) + 1;
+        return index + column;
+    };
+    const auto line_of = [&](std::size_t index) {
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(index), '\n'));
+    };
+    const auto column_of = [&](std::size_t index) { return index - at(line_of(index), 0); };
+    const int lines_shown = static_cast<int>(box.bounds().size.height / 20);
+    // Whether the line holding the caret (the moving end of a selection) lies in the box's view.
+    const auto cursor_line_shows = [&] {
+        const ui::Bounds area = *t.bounds_of(ui::ElementId("input", body.entity_id()));
+        const float top = area.top() + 8 + 20.0f * static_cast<float>(line_of(body.read(app).cursor()) - 1);
+        return top >= box.bounds().top() && top + 20 <= box.bounds().bottom();
+    };
+
+    place(body, at(40, 3), at(40, 3));
+    t.press("pagedown");
+    const std::size_t down = body.read(app).cursor();
+    EXPECT_NEAR(line_of(down) - 40, lines_shown, 1);
+    EXPECT_EQ(column_of(down), 3u);
+    EXPECT_FALSE(body.read(app).selection());
+    EXPECT_TRUE(caret_shows(body));
+    t.press("shift-pageup");
+    EXPECT_EQ(body.read(app).anchor(), down);
+    EXPECT_EQ(body.read(app).cursor(), at(40, 3));
+    EXPECT_TRUE(cursor_line_shows());
+
+    place(body, at(3, 3), at(3, 3));
+    t.press("pageup");
+    EXPECT_EQ(body.read(app).cursor(), 0u);
+    place(body, at(115, 3), at(115, 3));
+    t.press("shift-pagedown");
+    EXPECT_EQ(body.read(app).anchor(), at(115, 3));
+    EXPECT_EQ(body.read(app).cursor(), body.read(app).char_count());
+    EXPECT_TRUE(cursor_line_shows());
+}
+
+// A long text area builds the paragraphs in and around the view and the caret's, standing the others
+// in by their heights: a jump to the far end draws what shows there at once, where the text lies (also
+// after an edit above it moved every later line), and a click there lands on the line drawn.
+TEST_F(InView, ALongTextAreaBuildsWhatShowsAndKeepsTheRestInPlace) {
+    show_editor();
+    t.press("tab");
+    t.press("tab");
+    t.window().record_painted_text(true);
+    const auto painted = [&](std::string_view text) -> std::optional<ui::Bounds> {
+        for (const ui::Window::PaintedText& p : t.window().painted_texts())
+            if (p.text == text) return p.bounds;
+        return std::nullopt;
+    };
+    place(body, 8, 8);  // the end of line 2
+    wheel_to(true);
+    t.redraw();
+    EXPECT_TRUE(painted("line 2"));
+    EXPECT_FALSE(painted("line 60"));
+    t.press("enter");
+    t.press("enter");  // every later line two further down
+    wheel_to(false);
+    EXPECT_TRUE(painted("line 100"));
+    const auto last = painted("line 120");
+    ASSERT_TRUE(last);
+    const ui::Bounds area = *t.bounds_of(ui::ElementId("input", body.entity_id()));
+    EXPECT_FLOAT_EQ(last->bottom(), area.bottom() - 8);  // the field's padding under its last line
+    EXPECT_FALSE(painted("line 2"));
+    const auto line = painted("line 110");
+    ASSERT_TRUE(line);
+    t.click_at({line->left() + 2, line->center().y});
+    const std::string text(body.read(app).value());
+    EXPECT_EQ(text.substr(text.rfind('\n', body.read(app).cursor() - 1) + 1, 8), "line 110");
+    // The caret moved far above the view: the box scrolls to it, and the lines around it are drawn.
+    place(body, 3, 3);
+    EXPECT_TRUE(caret_shows(body));
+    for (const char* shown : {"line 1", "line 5", "line 12"}) EXPECT_TRUE(painted(shown)) << shown;
 }
 
 // A field wider than the box that scrolls it sideways: the box follows its caret along the row.

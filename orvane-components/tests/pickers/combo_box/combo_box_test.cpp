@@ -259,6 +259,24 @@ TEST_F(ComboBoxes, DownSkipsDisabledRowsAndWrapsOnlyWhenAsked) {
     }
 }
 
+// The field keeps its caret keys while the list is open: Command with Home or End goes to an end of
+// the text (Shift extending) and leaves the list's cursor where it is.
+TEST_F(ComboBoxes, CommandHomeAndEndMoveTheTextCaretAndLeaveTheListCursor) {
+    configure = [](ComboBox c) { return std::move(c).menu_trigger(MenuTrigger::Input); };
+    show_combo();
+    focus_field();
+    t.type_text("o");  // Cow and Dog
+    t.press("down");
+    t.press("down");
+    ASSERT_EQ(cursor(), "dog");
+    t.press("ctrl-home");
+    EXPECT_EQ(state.read(app).cursor(), 0u);
+    t.press("ctrl-shift-end");
+    EXPECT_EQ(state.read(app).selection(), (orvane::CharRange{0, 1}));
+    EXPECT_EQ(cursor(), "dog");
+    EXPECT_TRUE(open());
+}
+
 // Far down a long list the cursor is found by key, not by a walk from the top: it still follows its
 // item's removal to the neighbour and is dropped when its item is disabled.
 TEST_F(ComboBoxes, ACursorFarDownALongListFollowsRemovalAndDisabling) {
