@@ -35,23 +35,6 @@ std::vector<o::CheckboxOption> group_options() {
     return options;
 }
 
-// The skills of the Controlled group, a new list on every call.
-std::vector<o::CheckboxOption> skill_options() {
-    std::vector<o::CheckboxOption> options;
-    options.push_back(o::CheckboxOption("coding", "Coding"));
-    options.push_back(o::CheckboxOption("design", "Design"));
-    options.push_back(o::CheckboxOption("writing", "Writing"));
-    return options;
-}
-
-// What a group has selected, in its options' order: the shared selection also holds other groups' keys.
-std::string selected_caption(const KeySet& selected, const std::vector<o::CheckboxOption>& options) {
-    std::vector<std::string_view> keys;
-    for (const o::CheckboxOption& option : options)
-        if (selected.contains(option.key())) keys.push_back(option.key().view());
-    return fmt::format("Selected: {}", keys.empty() ? std::string("None") : fmt::format("{}", fmt::join(keys, ", ")));
-}
-
 }  // namespace
 
 ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>& cx) {
@@ -109,11 +92,21 @@ ui::AnyElement checkbox_group_page(const Gallery& gallery, ui::Context<Gallery>&
         "Controlled",
         ORVANE_SPECIMEN(specimen_body(
             "cbg-controlled",
-            col(o::CheckboxGroup("cbg-controlled", skill_options())
+            col(o::CheckboxGroup("cbg-controlled",
+                                 {o::CheckboxOption("coding", "Coding"), o::CheckboxOption("design", "Design"),
+                                  o::CheckboxOption("writing", "Writing")})
                     .label("Your skills")
                     .value(selected)
                     .on_change(change(cx, [](Gallery& g, const o::KeySet& keys) { g.checkbox_group = keys; })),
-                para(selected_caption(selected, skill_options()), app)),
+                para(fmt::format("Selected: {}",
+                                 [&] {
+                                     // The set is shared with other groups: name this group's keys only.
+                                     std::vector<std::string_view> keys;
+                                     for (const char* key : {"coding", "design", "writing"})
+                                         if (selected.contains(key)) keys.push_back(key);
+                                     return keys.empty() ? std::string("None") : fmt::format("{}", fmt::join(keys, ", "));
+                                 }()),
+                     app)),
             app)),
         "The selected set lives in the caller and is fed back through `value`; the caption prints the live set.");
     sections.emplace_back(
