@@ -46,7 +46,7 @@ ReferenceRow state_row(const StateReference& state) {
 
 ReferenceRow style_row(const StyleReference& style) {
     // A target without utilities is shown alone, not followed by a dash beside a dash.
-    std::string target = translate_reference_text(style.target);
+    std::string target = translate_style_target(style.target);
     const std::string utilities = translate_reference_text(style.utilities);
     if (!utilities.empty() && utilities != "—") target += " — " + utilities;
     return {std::move(target), translate_phrases(style.mapping), std::string(status_text(style.status)),

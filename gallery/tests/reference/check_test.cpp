@@ -199,6 +199,9 @@ TEST(ReferenceDisplay, RowsAndHeader) {
     EXPECT_EQ(style_row(style)[0], "dropdown — flex flex-col (upstream CSS)");
     style.utilities = "—";
     EXPECT_EQ(style_row(style)[0], "dropdown");
+    style.target = "text-sm";
+    style.utilities = "text-sm";
+    EXPECT_EQ(style_row(style)[0], "text sm — (upstream CSS)");
     PartReference part{"Dropdown.Trigger", "dropdown-trigger", "", "Dropdown", ReferenceStatus::Partial};
     EXPECT_EQ(part_row(part), (ReferenceRow{"Dropdown · dropdown trigger", "dropdown trigger", "Partial", ""}));
 
@@ -214,4 +217,20 @@ TEST(ReferenceDisplay, RowsAndHeader) {
     EXPECT_EQ(reference_header(r, count_source_links(r)),
               (ReferenceRow{"Pinned contract", "Velora v3.2.7", "4 pinned source links",
                             "Dropdown · source module dropdown · 1 required compound part · pinned upstream: d · s +  + t · c"}));
+}
+
+TEST(ReferenceDisplay, AListTypeKeepsItsArrayMark) {
+    PropReference prop{"CheckboxGroup",
+                       "value",
+                       "string[]",
+                       "[]",
+                       "The checked keys.",
+                       "CheckboxGroup",
+                       "value(const R& keys)",
+                       ReferenceStatus::Implemented,
+                       false};
+    EXPECT_EQ(prop_row(prop)[1], "string[]");
+    EXPECT_EQ(prop_row(prop)[3], "Default: [] — The checked keys.");
+    prop.upstream_type = "(value: string[]) => void";
+    EXPECT_EQ(prop_row(prop)[1], "Fn(value: string[]) -> ()");
 }
