@@ -234,3 +234,30 @@ TEST(ReferenceDisplay, AListTypeKeepsItsArrayMark) {
     prop.upstream_type = "(value: string[]) => void";
     EXPECT_EQ(prop_row(prop)[1], "Fn(value: string[]) -> ()");
 }
+
+TEST(ReferenceDisplay, PropsOfOneNameFromDifferentPartsSayTheirPart) {
+    ComponentReference r;
+    r.name = "Disclosure";
+    const auto prop = [](std::string part, std::string name, ReferenceStatus status) {
+        return PropReference{std::move(part),
+                             std::move(name),
+                             "string",
+                             "—",
+                             "Extra styling.",
+                             "Disclosure",
+                             "—",
+                             status,
+                             false};
+    };
+    r.props = {prop("Disclosure", "className", ReferenceStatus::Partial),
+               prop("Disclosure.Trigger", "className", ReferenceStatus::WebOnly),
+               prop("Disclosure.Content", "className", ReferenceStatus::WebOnly),
+               prop("Disclosure.Content", "render", ReferenceStatus::WebOnly)};
+    const ReferenceDisplay d = reference_display_of(r);
+    ASSERT_EQ(d.props.size(), 4u);
+    EXPECT_EQ(d.props[0][0], "Disclosure::style_class");
+    EXPECT_EQ(d.props[1][0], "Disclosure::style_class · disclosure trigger");
+    EXPECT_EQ(d.props[2][0], "Disclosure::style_class · disclosure content");
+    // A name no other row shares needs no part.
+    EXPECT_EQ(d.props[3][0], "Disclosure::render");
+}
