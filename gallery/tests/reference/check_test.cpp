@@ -129,6 +129,58 @@ TEST(RecordCheck, AnImportLineNamingATypeItsHeaderLacksFails) {
               "does not declare");
 }
 
+// A record of one prop and one styling target, with the keys that fit it, for what the rows show.
+CheckInput shown(std::string_view prop, std::string_view type, std::string_view description,
+                 std::string_view target = ".widget") {
+    const std::string keys = std::string(
+                                 "record\tWidget\ndocumentation\t(layout)/widget\nlinks\t1\t1\t1\n"
+                                 "compound\tWidget\nparts\tWidget\nstates\nprop\tWidget\t") +
+                             std::string(prop) + "\nstyle\t" + std::string(target) + "\n";
+    const std::string props = std::string("prop\tWidget\t") + std::string(prop) + "\t" + std::string(type) +
+                              "\t—\t" + std::string(description) + "\tWidget\t—\tWebOnly\n";
+    CheckInput in = input(
+        record(props, std::string("style\t") + std::string(target) + "\tp-2\tThe root.\t—\tImplemented\n"));
+    in.keys = *parse_keys(keys);
+    return in;
+}
+
+TEST(RecordCheck, LeftoversOfAGarbledTranslationFail) {
+    constexpr std::string_view ROW = "record widget.tsv (Widget), props row 1 (Widget · isDisabled): ";
+    const struct {
+        CheckInput in;
+        std::string problem;
+    } cases[] = {
+        {shown("isDisabled", "boolean", "Dims the field field."),
+         std::string(ROW) + "\"field\" twice in \"Default: none — Dims the field field.\""},
+        {shown("isDisabled", "boolean", "Dims the group__item."),
+         std::string(ROW) + "a dangling \"__\" in \"Default: none — Dims the group__item.\""},
+        {shown("isDisabled", "boolean", "Dims it (while set."),
+         std::string(ROW) + "a stray or spaced parenthesis in \"Default: none — Dims it (while set.\""},
+        {shown("isDisabled", "`boolean[]`", "Dims it."),
+         std::string(ROW) + "the type \"(upstream CSS)\" lost an array mark of \"`boolean[]`\""},
+        {shown("isDisabled / (legacy)", "boolean", "Dims it."),
+         "record widget.tsv (Widget), props row 1 (Widget · isDisabled / (legacy)): the name \"(legacy)\" is "
+         "no "
+         "snake_case identifier"},
+        {shown("isDisabled", "boolean", "Dims it.", "`[data-x]`"),
+         "record widget.tsv (Widget), styles row 1 (`[data-x]`): the target names nothing: \"(upstream CSS) "
+         "— "
+         "(upstream CSS)\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(problem(c.in), c.problem);
+    EXPECT_EQ(problem(shown("isDisabled", "boolean[]", "Dims it.")), "passed");
+}
+
+TEST(RecordCheck, TwoPropsShownUnderOneNameFail) {
+    CheckInput in =
+        input(record("prop\tWidget\tisDisabled\tboolean\tfalse\tDisables it.\tWidget\n"
+                     "prop\tWidget\tis-disabled\tboolean\tfalse\tDisables it too.\tWidget\t—\tWebOnly\n"));
+    in.keys = *parse_keys(std::string(KEYS).replace(std::string(KEYS).find("className"), 9, "is-disabled"));
+    EXPECT_EQ(problem(in),
+              "record widget.tsv (Widget), props row 2 (Widget · is-disabled): reads \"Widget::is_disabled\" "
+              "like props row 1");
+}
+
 TEST(RecordCheck, TheRealTreePasses) {
     namespace fs = std::filesystem;
     const fs::path root = ORVANE_SOURCE_DIR;
