@@ -27,6 +27,21 @@ std::string native_props(std::string_view owner, std::string_view props) {
     return std::string(owner) + "::" + each_piece(props, native_prop_name);
 }
 
+// The words of an upstream part after those it shares with the start of its owner's name: under
+// owner Disclosure, "Disclosure.Trigger" is the trigger; under ToastViewport, "Toast.Provider" the
+// provider. Nothing when the part is the owner's own.
+std::string part_beside(std::string_view owner, std::string_view part) {
+    const std::string owner_words = humanize_identifier(owner) + ' ';
+    std::string words = humanize_identifier(part);
+    std::size_t shared = 0;
+    for (std::size_t at = words.find(' '); at != std::string::npos; at = words.find(' ', at + 1)) {
+        if (!owner_words.starts_with(std::string_view(words).substr(0, at + 1))) break;
+        shared = at + 1;
+    }
+    if ((words + ' ') == owner_words) return {};
+    return words.substr(shared);
+}
+
 // Props of different upstream parts often share one native name ("className" under most parts): a row
 // of a shared name whose part is not its owner's own says which part it belongs to, so a reader can
 // tell the builders apart.
@@ -35,9 +50,10 @@ void name_the_parts_of_shared_names(std::vector<ReferenceRow>& rows,
     std::map<std::string, int, std::less<>> uses;
     for (const ReferenceRow& row : rows) ++uses[row[0]];
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string part = each_piece(props[i].upstream_part, humanize_identifier);
-        if (uses.find(rows[i][0])->second > 1 && part != humanize_identifier(props[i].owner))
-            rows[i][0] += " · " + part;
+        const std::string_view owner = props[i].owner;
+        const std::string part = each_piece(
+            props[i].upstream_part, [owner](std::string_view piece) { return part_beside(owner, piece); });
+        if (uses.find(rows[i][0])->second > 1 && !part.empty()) rows[i][0] += " · " + part;
     }
 }
 

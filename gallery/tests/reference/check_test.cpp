@@ -308,8 +308,8 @@ TEST(ReferenceDisplay, PropsOfOneNameFromDifferentPartsSayTheirPart) {
     const ReferenceDisplay d = reference_display_of(r);
     ASSERT_EQ(d.props.size(), 4u);
     EXPECT_EQ(d.props[0][0], "Disclosure::style_class");
-    EXPECT_EQ(d.props[1][0], "Disclosure::style_class · disclosure trigger");
-    EXPECT_EQ(d.props[2][0], "Disclosure::style_class · disclosure content");
+    EXPECT_EQ(d.props[1][0], "Disclosure::style_class · trigger");
+    EXPECT_EQ(d.props[2][0], "Disclosure::style_class · content");
     // A name no other row shares needs no part.
     EXPECT_EQ(d.props[3][0], "Disclosure::render");
 }
