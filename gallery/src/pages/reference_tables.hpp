@@ -25,7 +25,7 @@ using ColumnTitles = std::array<std::string_view, 4>;
 // A table is built in pieces of this many body rows, each a row of the page's list, so a long one is
 // built only where it is seen. Stacked without a gap, the pieces draw the whole table: the first has
 // the heading and the top of the frame, the last its bottom.
-inline constexpr std::size_t TABLE_PIECE_ROWS = 12;
+inline constexpr std::size_t TABLE_PIECE_ROWS = 6;
 // The pieces of a table of `body_rows` rows (one at least).
 [[nodiscard]] std::size_t table_pieces(std::size_t body_rows);
 

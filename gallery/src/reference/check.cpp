@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "reference/builder_scan.hpp"
+#include "reference/display.hpp"
 #include "reference/translate.hpp"
 
 namespace gallery::reference {
@@ -161,6 +163,108 @@ struct HeaderIndex {
     }
 };
 
+// ---- leftovers of a translation that garbled: what a reader must never be shown
+
+bool ascii_letter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The first word that stands twice in a row ("key key"), or nothing.
+std::optional<std::string_view> doubled_word(std::string_view text) {
+    std::string_view previous;
+    std::size_t previous_end = std::string_view::npos;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!ascii_letter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && ascii_letter(text[end])) ++end;
+        const std::string_view word = text.substr(i, end - i);
+        const bool apart_by_a_space =
+            previous_end != std::string_view::npos && i == previous_end + 1 && text[previous_end] == ' ';
+        const bool whole =
+            (i == 0 || !ident_char(text[i - 1])) && (end == text.size() || !ident_char(text[end]));
+        if (apart_by_a_space && whole && word == previous) return word;
+        previous = whole ? word : std::string_view();
+        previous_end = end;
+        i = end;
+    }
+    return std::nullopt;
+}
+
+// Whether every "(" is closed and no parenthesis has a space on its inside ("not( focus").
+bool tidy_parentheses(std::string_view text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') {
+            ++depth;
+            if (i + 1 < text.size() && text[i + 1] == ' ') return false;
+        } else if (text[i] == ')') {
+            if (--depth < 0 || (i > 0 && text[i - 1] == ' ')) return false;
+        }
+    }
+    return depth == 0;
+}
+
+// What reads wrong in one cell of any column.
+std::vector<std::string> cell_faults(std::string_view cell) {
+    std::vector<std::string> faults;
+    if (cell.find("__") != std::string_view::npos)
+        faults.push_back(fmt::format("a dangling \"__\" in \"{}\"", cell));
+    if (!tidy_parentheses(cell))
+        faults.push_back(fmt::format("a stray or spaced parenthesis in \"{}\"", cell));
+    return faults;
+}
+
+// What reads wrong in a sentence (a description, a default, a type), where no word is meant twice.
+void add_sentence_faults(std::vector<std::string>& faults, std::string_view text) {
+    if (const auto word = doubled_word(text))
+        faults.push_back(fmt::format("\"{}\" twice in \"{}\"", *word, text));
+}
+
+// The native names of a props row's first column ("Owner::a / b · part"): each one identifier.
+void add_name_faults(std::vector<std::string>& faults, std::string_view cell) {
+    const std::string_view names = cell.substr(0, cell.find(" · "));
+    const std::size_t owner_end = names.find("::");
+    const std::string_view props = owner_end == std::string_view::npos ? names : names.substr(owner_end + 2);
+    for (const std::string& name : split_on(props, " / ")) {
+        const bool identifier = !name.empty() && std::ranges::all_of(name, [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        });
+        if (!identifier) faults.push_back(fmt::format("the name \"{}\" is no snake_case identifier", name));
+    }
+}
+
+// A styling target that reads as nothing but upstream CSS ("(upstream CSS) — (upstream CSS)").
+void add_target_faults(std::vector<std::string>& faults, std::string_view cell) {
+    std::string target(cell.substr(0, cell.find(" — ")));
+    for (std::size_t at = target.find("(upstream CSS)"); at != std::string::npos;
+         at = target.find("(upstream CSS)"))
+        target.erase(at, std::string_view("(upstream CSS)").size());
+    if (std::ranges::none_of(target, [](char c) { return ascii_letter(c) || (c >= '0' && c <= '9'); }))
+        faults.push_back(fmt::format("the target names nothing: \"{}\"", cell));
+}
+
+std::size_t array_marks(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("[]"); at != std::string_view::npos; at = text.find("[]", at + 2))
+        ++count;
+    return count;
+}
+
+// What reads wrong in a props row beyond its cells: its names, and its type (a list that reads as one
+// value among them).
+std::vector<std::string> prop_faults(const PropReference& prop, const ReferenceRow& row) {
+    std::vector<std::string> faults;
+    add_name_faults(faults, row[0]);
+    add_sentence_faults(faults, row[1]);
+    if (array_marks(row[1]) != array_marks(prop.upstream_type))
+        faults.push_back(
+            fmt::format("the type \"{}\" lost an array mark of \"{}\"", row[1], prop.upstream_type));
+    return faults;
+}
+
 const BuilderEntry* find_builder(const HeaderIndex::Type& type, std::string_view name) {
     const auto it = std::ranges::find_if(type.builders, [&](const BuilderEntry& e) { return e.name == name; });
     return it == type.builders.end() ? nullptr : &*it;
@@ -257,7 +361,40 @@ private:
             const PartReference& p = r.parts[i];
             check_owner(r, fmt::format("parts row {} ({})", i + 1, p.upstream_part), p.owner);
         }
+        if (errors_.size() == before) check_display(r);
         return errors_.size() == before;
+    }
+
+    // The rows a reader is shown, for leftovers of a translation that garbled.
+    void check_display(const ComponentReference& r) {
+        const ReferenceDisplay d = reference_display_of(r);
+        const auto report = [&](std::string_view what, std::size_t i, std::string_view key,
+                                const ReferenceRow& row, std::vector<std::string> faults) {
+            for (const std::string& cell : row)
+                std::ranges::move(cell_faults(cell), std::back_inserter(faults));
+            add_sentence_faults(faults, row[3]);
+            for (const std::string& fault : faults)
+                error(where(r, fmt::format("{} row {} ({}): {}", what, i + 1, key, fault)));
+        };
+        std::map<std::string_view, std::size_t> first_row_of_name;
+        for (std::size_t i = 0; i < d.props.size(); ++i) {
+            const PropReference& p = r.props[i];
+            std::vector<std::string> faults = prop_faults(p, d.props[i]);
+            const auto [first, fresh] = first_row_of_name.try_emplace(d.props[i][0], i);
+            if (!fresh)
+                faults.push_back(
+                    fmt::format("reads \"{}\" like props row {}", d.props[i][0], first->second + 1));
+            report("props", i, p.upstream_part + " · " + p.prop, d.props[i], std::move(faults));
+        }
+        for (std::size_t i = 0; i < d.parts.size(); ++i)
+            report("parts", i, r.parts[i].upstream_part, d.parts[i], {});
+        for (std::size_t i = 0; i < d.states.size(); ++i)
+            report("states", i, r.states[i].state, d.states[i], {});
+        for (std::size_t i = 0; i < d.styles.size(); ++i) {
+            std::vector<std::string> faults;
+            add_target_faults(faults, d.styles[i][0]);
+            report("styles", i, r.styles[i].target, d.styles[i], std::move(faults));
+        }
     }
 
     void resolve_page(ComponentReference& r) {

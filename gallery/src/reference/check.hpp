@@ -3,8 +3,10 @@
 // catalogue and the record table's fixed keys. It fills every prop row that leaves its builder to the
 // headers from the owner's builder of the prop's native name, and refuses, with a message naming the
 // record, the row and the header, a row whose owner, builder, constructor or library function the
-// headers do not declare; a record whose keys or counts differ from the table's; and a catalogue
-// import line naming a header that lacks a type its comment lists.
+// headers do not declare; a record whose keys or counts differ from the table's; a catalogue import
+// line naming a header that lacks a type its comment lists; and a display row a reader could not trust:
+// a styling target that names nothing, a word twice in a row, a dangling "__", a stray or spaced
+// parenthesis, a name that is no identifier, a type that lost its array mark, or two props under one name.
 
 #include <expected>
 #include <string>

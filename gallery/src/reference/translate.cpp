@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -89,12 +90,14 @@ constexpr std::array<Phrase, 80> PHRASE_TABLE = {{
     {"status-disabled", "the disabled status flag"},
     {"opacity-100", "full opacity"},
     {"opacity-0", "zero opacity"},
-    {"preventDefault() to customize that focus", "the web-only cancelable-event mechanism to customize that focus"},
+    {"preventDefault() to customize that focus",
+     "the web-only cancelable-event mechanism to customize that focus"},
     {"the FormData", "the submitted name/value record"},
     {"FormData", "a submitted name/value record"},
     {"PressEvent", "press event"},
     {"SyntheticEvent", "web event"},
-    {"FormEvent", "form submit event"},
+    // A form event is a submission, a reset or an invalid report alike.
+    {"FormEvent", "form event"},
     {"ChangeEvent", "change event"},
     {"MouseEvent", "mouse event"},
     {"--tooltip-close-delay", "the pinned tooltip close-delay token"},
@@ -102,7 +105,7 @@ constexpr std::array<Phrase, 80> PHRASE_TABLE = {{
 }};
 
 constexpr std::array<Phrase, 25> TYPE_TABLE = {{
-    {"FormEvent<HTMLFormElement>", "form submit event"},
+    {"FormEvent<HTMLFormElement>", "form event"},
     {"ChangeEvent<HTMLInputElement>", "change event"},
     {"ChangeEvent<HTMLTextAreaElement>", "change event"},
     {"SyntheticEvent<HTMLImageElement>", "web image event"},
@@ -187,6 +190,16 @@ bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 bool upper_char(char c) { return c >= 'A' && c <= 'Z'; }
 bool space_char(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
+// How a utility-class token reads: as the "(upstream CSS)" mark (in lists of utilities), or spelled out
+// as words where it is itself the thing named (a styling target such as "text-sm").
+enum class UtilityReading : std::uint8_t { Marked, Spelled };
+
+// A value a record leaves open inside a name: "{color}", "{left,right,top,bottom}".
+bool is_placeholder(std::string_view s) {
+    return s.size() > 2 && s.front() == '{' && s.back() == '}' &&
+           std::ranges::all_of(s.substr(1, s.size() - 2), [](char c) { return is_lower(c) || c == ','; });
+}
+
 std::string_view stripped(std::string_view s) {
     while (!s.empty() && space_char(s.front())) s.remove_prefix(1);
     while (!s.empty() && space_char(s.back())) s.remove_suffix(1);
@@ -197,6 +210,21 @@ std::string replace_all(std::string_view text, std::string_view pattern, std::st
     std::string out;
     std::size_t from = 0;
     for (std::size_t at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern, from)) {
+        out.append(text.substr(from, at - from)).append(replacement);
+        from = at + pattern.size();
+    }
+    out.append(text.substr(from));
+    return out;
+}
+
+// Like replace_all, but an occurrence for which `left_alone(text, at)` holds stays as it is.
+template <class Pred>
+std::string replace_unless(std::string_view text, std::string_view pattern, std::string_view replacement,
+                           Pred left_alone) {
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(pattern); at != std::string_view::npos; at = text.find(pattern, at + 1)) {
+        if (at < from || left_alone(text, at)) continue;
         out.append(text.substr(from, at - from)).append(replacement);
         from = at + pattern.size();
     }
@@ -231,37 +259,64 @@ bool replace_while(std::string& text, std::string_view pattern, std::string_view
     return changed;
 }
 
-// Whether a u-word starts with a consonant sound ("unique", "user").
+// Whether a word starts with a vowel sound: not a u-word such as "unique" or "user", nor "one".
 bool vowel_sound(std::string_view run) {
     const char first = run.front();
+    if (run == "one" || run.starts_with("once")) return false;
     if (first == 'a' || first == 'e' || first == 'i' || first == 'o') return true;
     if (first != 'u') return false;
     return std::ranges::none_of(U_CONSONANT_STARTS, [&](std::string_view s) { return run.starts_with(s); });
 }
 
-// The argument list of an arrow type, rewritten to `Fn(args) -> result`.
-std::string rewrite_arrows(std::string_view text) {
-    std::string out;
-    while (true) {
-        const std::size_t arrow = text.find("=>");
-        if (arrow == std::string_view::npos) {
-            out.append(text);
-            return out;
-        }
-        const std::size_t open = text.substr(0, arrow).rfind('(');
-        if (open == std::string_view::npos) {
-            out.append(text.substr(0, arrow + 2));
-            text.remove_prefix(arrow + 2);
+// Where the "(" that the ")" at `close` closes stands, or npos.
+std::size_t opening_paren(std::string_view text, std::size_t close) {
+    int depth = 0;
+    for (std::size_t i = close + 1; i-- > 0;) {
+        if (text[i] == ')')
+            ++depth;
+        else if (text[i] == '(' && --depth == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+// Where the result of an arrow type that starts at `from` ends: at the ")" or "," that closes the
+// list around the arrow, or at the end.
+std::size_t arrow_result_end(std::string_view text, std::size_t from) {
+    int depth = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '(')
+            ++depth;
+        else if (text[i] == ')' && depth-- == 0)
+            return i;
+        else if (text[i] == ',' && depth == 0)
+            return i;
+    }
+    return text.size();
+}
+
+// Arrow types rewritten to `Fn(args) -> result`, the innermost first, so that a callback taking or
+// giving a callback reads as one throughout ("(fn: () => void) => void" → "Fn(fn: Fn() -> ()) -> ()").
+// An arrow without an argument list before it ("a => b") stays.
+std::string rewrite_arrows(std::string_view type) {
+    std::string text(type);
+    for (std::size_t from = 0;;) {
+        const std::size_t arrow = text.find("=>", from);
+        if (arrow == std::string::npos) return text;
+        std::size_t close = arrow;
+        while (close > 0 && space_char(text[close - 1])) --close;
+        const std::size_t open =
+            close > 0 && text[close - 1] == ')' ? opening_paren(text, close - 1) : std::string::npos;
+        if (open == std::string::npos) {
+            from = arrow + 2;
             continue;
         }
-        out.append(text.substr(0, open)).append("Fn(");
-        std::string_view args = stripped(text.substr(open + 1, arrow - open - 1));
-        if (args.ends_with(")")) args.remove_suffix(1);
-        out.append(args).append(") -> ");
-        const std::size_t close = text.find(')', arrow + 2);
-        const std::size_t result_end = close == std::string_view::npos ? text.size() : close;
-        out.append(stripped(text.substr(arrow + 2, result_end - arrow - 2)));
-        text.remove_prefix(result_end);
+        const std::size_t end = arrow_result_end(text, arrow + 2);
+        const std::string_view view(text);
+        const std::string fn = "Fn(" + std::string(stripped(view.substr(open + 1, close - 1 - open - 1))) +
+                               ") -> " + std::string(stripped(view.substr(arrow + 2, end - arrow - 2)));
+        text.replace(open, end - open, fn);
+        from = 0;
     }
 }
 
@@ -306,6 +361,26 @@ std::string element_tag_pass(std::string_view text) {
     return out;
 }
 
+bool attribute_name_char(char c) {
+    return is_alnum(c) || c == '-' || c == '_' || c == '|';
+}
+
+// The words of an attribute name: "data-" and "aria-" go, and alternatives ("a|b") read "a / b".
+std::string attribute_words(std::string_view names) {
+    std::string out;
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = names.find('|', from);
+        std::string_view name =
+            names.substr(from, bar == std::string_view::npos ? std::string_view::npos : bar - from);
+        if (name.size() >= 5 && (name.starts_with("data-") || name.starts_with("aria-")))
+            name.remove_prefix(5);
+        if (!out.empty()) out += " / ";
+        out += humanize_identifier(name);
+        if (bar == std::string_view::npos) return out;
+        from = bar + 1;
+    }
+}
+
 std::string attribute_selector_pass(std::string_view text) {
     std::string out;
     std::size_t i = 0;
@@ -314,16 +389,19 @@ std::string attribute_selector_pass(std::string_view text) {
         if (open == std::string_view::npos) break;
         const std::size_t close = text.find(']', open + 1);
         if (close == std::string_view::npos) break;
-        if (open > 0 && text[open - 1] == '-') {  // a utility's arbitrary value ("scale-[0.97]"): no selector
+        const std::string_view inside = stripped(text.substr(open + 1, close - open - 1));
+        const std::size_t eq = inside.find('=');
+        const std::string_view name = stripped(inside.substr(0, eq));
+        // A utility's arbitrary value ("scale-[0.97]"), an array mark ("string[]") and a list
+        // (["altKey", "KeyT"]) are no selectors: they stay as written.
+        const bool arbitrary_value = open > 0 && text[open - 1] == '-';
+        if (arbitrary_value || name.empty() || !std::ranges::all_of(name, attribute_name_char)) {
             out.append(text.substr(i, close + 1 - i));
             i = close + 1;
             continue;
         }
         out.append(text.substr(i, open - i));
         if (!out.empty() && is_alnum(out.back())) out += ' ';
-        const std::string_view inside = stripped(text.substr(open + 1, close - open - 1));
-        const std::size_t eq = inside.find('=');
-        std::string_view name = inside.substr(0, eq);
         std::string_view value;
         const bool has_value = eq != std::string_view::npos;
         if (has_value) {
@@ -333,16 +411,87 @@ std::string attribute_selector_pass(std::string_view text) {
             while (!value.empty() && value.front() == '\'') value.remove_prefix(1);
             while (!value.empty() && value.back() == '\'') value.remove_suffix(1);
         }
-        if (name.size() >= 5 && (name.starts_with("data-") || name.starts_with("aria-"))) name.remove_prefix(5);
-        out += humanize_identifier(name);
-        if (has_value && !value.empty() && value != "true") {
-            out += ' ';
+        const std::string words = attribute_words(name);
+        const bool shown_value = has_value && !value.empty() && value != "true";
+        if (words == "slot" && shown_value) {
+            // A slot attribute names a part: "[data-slot=field-error]" is the field error slot.
             out += humanize_identifier(value);
+            out += " slot";
+        } else {
+            out += words;
+            if (shown_value) {
+                out += ' ';
+                out += humanize_identifier(value);
+            }
         }
         i = close + 1;
     }
     out.append(text.substr(i));
     return out;
+}
+
+bool class_char(char c) {
+    return is_alnum(c) || c == '-' || c == '_';
+}
+
+// The length of the placeholder that starts at `at`, or 0.
+std::size_t placeholder_at(std::string_view text, std::size_t at) {
+    if (text[at] != '{') return 0;
+    const std::size_t close = text.find('}', at);
+    return close != std::string_view::npos && is_placeholder(text.substr(at, close + 1 - at)) ? close + 1 - at
+                                                                                              : 0;
+}
+
+// Where a class name that starts at `from` ends: letters, digits, "-", "_" and placeholders
+// ("badge--{color}").
+std::size_t class_name_end(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size()) {
+        if (class_char(text[end]))
+            ++end;
+        else if (const std::size_t n = placeholder_at(text, end))
+            end += n;
+        else
+            break;
+    }
+    return end;
+}
+
+// After a modified class ("a--sm") the sibling modifiers named alone (" / --lg"), each " / " and its
+// words onto `out`; returns where they end.
+std::size_t sibling_modifiers(std::string_view text, std::size_t end, std::string& out) {
+    constexpr std::string_view SIBLING = " / --";
+    while (text.substr(end).starts_with(SIBLING) && end + SIBLING.size() < text.size() &&
+           is_lower(text[end + SIBLING.size()])) {
+        const std::size_t from = end + SIBLING.size();
+        std::size_t stop = from;
+        while (stop < text.size() && (is_alnum(text[stop]) || text[stop] == '-')) ++stop;
+        out += " / ";
+        out += humanize_identifier(text.substr(from, stop - from));
+        end = stop;
+    }
+    return end;
+}
+
+// The words of a class name; a placeholder stays one, set off by spaces ("badge {color}").
+std::string class_words(std::string_view name) {
+    std::string out;
+    auto add = [&](std::string_view piece) {
+        if (piece.empty()) return;
+        if (!out.empty()) out += ' ';
+        out.append(piece);
+    };
+    for (std::size_t from = 0;;) {
+        const std::size_t open = name.find('{', from);
+        if (open == std::string_view::npos) {
+            add(humanize_identifier(name.substr(from)));
+            return out;
+        }
+        const std::size_t close = name.find('}', open);
+        add(humanize_identifier(name.substr(from, open - from)));
+        add(name.substr(open, close + 1 - open));
+        from = close + 1;
+    }
 }
 
 std::string class_name_pass(std::string_view text) {
@@ -353,42 +502,54 @@ std::string class_name_pass(std::string_view text) {
         // A class directly after another (".a.b", both on one element) starts where that one ended.
         const bool compound = i == class_end;
         const bool start_ok = i == 0 || compound || !(text[i - 1] == ')' || is_alnum(text[i - 1]));
-        if (c == '.' && start_ok && i + 1 < text.size() && is_lower(text[i + 1])) {
-            std::size_t end = i + 1;
-            while (end < text.size() && (is_alnum(text[end]) || text[end] == '-' || text[end] == '_')) ++end;
-            if (end < text.size() && text[end] == '(') {
-                out += c;
-                ++i;
-                continue;
-            }
-            if (compound) out += ' ';
-            const std::string_view name = text.substr(i + 1, end - i - 1);
-            out += humanize_identifier(name);
-            // A modified class ("a--sm") may name sibling modifiers alone after it: ".a--sm / --lg".
-            constexpr std::string_view SIBLING = " / --";
-            const bool modified = name.find("--") != std::string_view::npos;
-            while (modified && text.substr(end).starts_with(SIBLING) && end + SIBLING.size() < text.size() &&
-                   is_lower(text[end + SIBLING.size()])) {
-                const std::size_t from = end + SIBLING.size();
-                std::size_t stop = from;
-                while (stop < text.size() && (is_alnum(text[stop]) || text[stop] == '-')) ++stop;
-                out += " / ";
-                out += humanize_identifier(text.substr(from, stop - from));
-                end = stop;
-            }
-            i = end;
-            class_end = end;
+        const bool dot_class = c == '.' && start_ok && i + 1 < text.size() && is_lower(text[i + 1]);
+        // An element name alone ("__suffix" after ".group__prefix / ") is the element of the block before.
+        const bool element = text.substr(i).starts_with("__") && (i == 0 || !class_char(text[i - 1])) &&
+                             i + 2 < text.size() && is_lower(text[i + 2]);
+        if (!dot_class && !element) {
+            out += c;
+            ++i;
             continue;
         }
-        out += c;
-        ++i;
+        const std::size_t name_start = i + (dot_class ? 1 : 2);
+        std::size_t end = class_name_end(text, name_start);
+        if (end < text.size() && text[end] == '(') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (compound) out += ' ';
+        const std::string_view name = text.substr(name_start, end - name_start);
+        out += class_words(name);
+        if (name.find("--") != std::string_view::npos) end = sibling_modifiers(text, end, out);
+        i = end;
+        class_end = end;
     }
     return out;
 }
 
+// Where the ")" that closes the "(" at `open` stands, or npos.
+std::size_t matching_paren(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(')
+            ++depth;
+        else if (text[i] == ')' && --depth == 0)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 std::string pseudo_class_pass(std::string_view text) {
     std::string out;
+    std::vector<std::size_t> dropped_closes;  // the ")" of functional pseudo-classes read as words
     for (std::size_t i = 0; i < text.size();) {
+        if (!dropped_closes.empty() && i == dropped_closes.back()) {
+            dropped_closes.pop_back();
+            ++i;
+            if (i < text.size() && is_alnum(text[i])) out += ' ';
+            continue;
+        }
         if (text[i] != ':') {
             out += text[i++];
             continue;
@@ -403,8 +564,21 @@ std::string pseudo_class_pass(std::string_view text) {
         }
         const std::string_view name = text.substr(after, end - after);
         const auto found = std::ranges::find(PSEUDO_CLASS_WORDS, name, &Phrase::pattern);
-        if (found != PSEUDO_CLASS_WORDS.end()) out += found->replacement;
-        else out.append(text.substr(i, end - i));
+        if (found == PSEUDO_CLASS_WORDS.end()) {
+            out.append(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        out += found->replacement;
+        // A functional pseudo-class reads as its word and its argument: ":not(:focus-within)" is
+        // "not focus within".
+        const std::size_t close =
+            end < text.size() && text[end] == '(' ? matching_paren(text, end) : std::string_view::npos;
+        if (close != std::string_view::npos) {
+            dropped_closes.push_back(close);
+            out += ' ';
+            ++end;
+        }
         i = end;
     }
     return out;
@@ -428,7 +602,7 @@ std::string custom_property_pass(std::string_view text) {
 
 bool token_char(char c) { return is_lower(c) || is_digit(c) || c == '-' || c == '.' || c == '/' || c == '%'; }
 
-std::string utility_token_pass(std::string_view text) {
+std::string utility_token_pass(std::string_view text, UtilityReading reading) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const bool word_start = i == 0 || !(is_alnum(text[i - 1]) || text[i - 1] == '-');
@@ -459,6 +633,8 @@ std::string utility_token_pass(std::string_view text) {
             const char c = text[end];
             if (is_alnum(c) || c == '%' || c == '-') ++end;
             else if ((c == '.' || c == '/') && end + 1 < text.size() && is_digit(text[end + 1])) ++end;
+            else if (const std::size_t n = placeholder_at(text, end))
+                end += n;
             else break;
         }
         // An arbitrary value in brackets after a stem ("scale-[0.97]", "w-[200px]") makes it a utility.
@@ -473,7 +649,12 @@ std::string utility_token_pass(std::string_view text) {
         const std::string_view token = text.substr(at, end - at);
         const bool accepted = arbitrary || is_utility_token(token) ||
                               (prefixed && !token.empty() && std::ranges::all_of(token, token_char));
-        if (accepted) {
+        if (accepted && reading == UtilityReading::Spelled) {
+            // Its words, numbers whole: "size-3.5" reads "size 3.5", "motion-reduce:animate-none"
+            // "motion reduce animate none".
+            for (const char c : text.substr(start, end - start)) out += c == '-' || c == ':' ? ' ' : c;
+            i = end;
+        } else if (accepted) {
             constexpr std::string_view MARK = "(upstream CSS)";
             std::string_view before = out;
             if (before.ends_with(' ')) before.remove_suffix(1);
@@ -519,6 +700,40 @@ std::string code_span(std::string_view span) {
     return "(upstream CSS)";
 }
 
+std::string prose(std::string_view text, UtilityReading reading) {
+    std::string out = translate_phrases(text);
+    out = link_attribute_pass(out);
+    out = element_tag_pass(out);
+    out = attribute_selector_pass(out);
+    out = class_name_pass(out);
+    out = pseudo_class_pass(out);
+    out = custom_property_pass(out);
+    out = utility_token_pass(out, reading);
+    return fix_articles(out);
+}
+
+std::string reference_text(std::string_view text, UtilityReading reading) {
+    std::string out;
+    std::string_view rest = text;
+    for (;;) {
+        const std::size_t open = rest.find('`');
+        if (open == std::string_view::npos) {
+            out += prose(rest, reading);
+            break;
+        }
+        out += prose(rest.substr(0, open), reading);
+        const std::size_t close = rest.find('`', open + 1);
+        if (close == std::string_view::npos) {
+            out += '`';
+            rest.remove_prefix(open + 1);
+            continue;
+        }
+        out += code_span(rest.substr(open + 1, close - open - 1));
+        rest.remove_prefix(close + 1);
+    }
+    return std::string(stripped(fix_articles(out)));
+}
+
 }  // namespace
 
 // ---- phrases and word tests
@@ -526,9 +741,25 @@ std::string code_span(std::string_view span) {
 std::string translate_phrases(std::string_view text) {
     std::string out(text);
     for (const Phrase& row : PHRASE_TABLE) {
-        const bool whole_word = std::ranges::all_of(row.pattern, is_alnum);
-        out = whole_word ? replace_whole_word(out, row.pattern, row.replacement)
-                         : replace_all(out, row.pattern, row.replacement);
+        const std::size_t end = row.pattern.size();
+        if (std::ranges::all_of(row.pattern, is_alnum)) {
+            out = replace_whole_word(out, row.pattern, row.replacement);
+        } else if (row.pattern.starts_with("data-")) {
+            // An attribute selector ("[data-slot=...]") is left whole for the selector pass.
+            out = replace_unless(out, row.pattern, row.replacement, [](std::string_view t, std::size_t at) {
+                return at > 0 && t[at - 1] == '[';
+            });
+        } else if (is_digit(row.pattern.back())) {
+            // A utility's number is whole: "px-1" is not the start of "px-1.5".
+            out =
+                replace_unless(out, row.pattern, row.replacement, [end](std::string_view t, std::size_t at) {
+                    const std::string_view after = t.substr(at + end);
+                    return !after.empty() && (is_digit(after[0]) ||
+                                              (after.size() > 1 && after[0] == '.' && is_digit(after[1])));
+                });
+        } else {
+            out = replace_all(out, row.pattern, row.replacement);
+        }
     }
     out = replace_all(out, "RenderProps", " render props");
     return fix_articles(out);
@@ -629,6 +860,12 @@ bool is_utility_token(std::string_view word) {
         const std::size_t next = rest.find('-');
         const std::string_view segment = rest.substr(0, next);
         if (segment.empty()) return false;
+        if (is_placeholder(segment)) {  // "bg-{color}": a value the record leaves open
+            signal = true;
+            if (next == std::string_view::npos) break;
+            rest.remove_prefix(next + 1);
+            continue;
+        }
         for (char c : segment) {
             if (!(is_alnum(c) || c == '%' || c == '.' || c == '/')) return false;
         }
@@ -668,37 +905,15 @@ bool is_element_tag_at(std::string_view text, std::size_t open, std::size_t clos
 // ---- text translation
 
 std::string translate_reference_text(std::string_view text) {
-    std::string out;
-    std::string_view rest = text;
-    for (;;) {
-        const std::size_t open = rest.find('`');
-        if (open == std::string_view::npos) {
-            out += translate_prose(rest);
-            break;
-        }
-        out += translate_prose(rest.substr(0, open));
-        const std::size_t close = rest.find('`', open + 1);
-        if (close == std::string_view::npos) {
-            out += '`';
-            rest.remove_prefix(open + 1);
-            continue;
-        }
-        out += code_span(rest.substr(open + 1, close - open - 1));
-        rest.remove_prefix(close + 1);
-    }
-    return std::string(stripped(fix_articles(out)));
+    return reference_text(text, UtilityReading::Marked);
+}
+
+std::string translate_style_target(std::string_view text) {
+    return reference_text(text, UtilityReading::Spelled);
 }
 
 std::string translate_prose(std::string_view text) {
-    std::string out = translate_phrases(text);
-    out = link_attribute_pass(out);
-    out = element_tag_pass(out);
-    out = attribute_selector_pass(out);
-    out = class_name_pass(out);
-    out = pseudo_class_pass(out);
-    out = custom_property_pass(out);
-    out = utility_token_pass(out);
-    return fix_articles(out);
+    return prose(text, UtilityReading::Marked);
 }
 
 bool has_web_evidence(std::string_view text) {

@@ -30,6 +30,9 @@ namespace gallery::reference {
 
 // Documentation text with code spans, translated and trimmed.
 [[nodiscard]] std::string translate_reference_text(std::string_view text);
+// A styling target, translated like documentation text except that a utility class in it is the
+// thing named and reads as its words ("text-sm" → "text sm") rather than as "(upstream CSS)".
+[[nodiscard]] std::string translate_style_target(std::string_view text);
 // Text without code spans, translated (not trimmed).
 [[nodiscard]] std::string translate_prose(std::string_view text);
 // Whether a translated text still holds a web-only construct.

@@ -129,6 +129,32 @@ TEST(ReferenceRecords, EachRecordReadOnItsOwnDisplaysAsWhenAllAreReadTogether) {
     }
 }
 
+TEST(ReferenceRecords, ListTypesOfThePinnedRecordsReadAsLists) {
+    const auto& records = component_references();
+    // The type column of the row whose first column reads `name` in record `record`.
+    const auto type_of = [&](std::string_view record, std::string_view name) -> std::string {
+        const auto it = std::ranges::find(records, record, &gallery::reference::ComponentReference::name);
+        if (it == records.end()) return "no record";
+        for (const auto& row : reference_display(static_cast<std::size_t>(it - records.begin())).props) {
+            if (row[0] == name) return row[1];
+        }
+        return "no row";
+    };
+    const struct {
+        std::string_view record, name, type;
+    } rows[] = {
+        {"NumberField", "NumberField::validation_errors", "string[]"},
+        {"ComboBox", "ComboBox::value", "Key[]"},
+        {"ComboBox", "ComboBox::selected_items", "T[]"},
+        {"Toast", "ToastViewport::hotkey", "string[]"},
+        {"CheckboxGroup", "CheckboxGroup::value", "string[]"},
+        {"CheckboxGroup", "CheckboxGroup::default_value", "string[]"},
+        {"CheckboxGroup", "CheckboxGroup::on_change", "Fn(value: string[]) -> ()"},
+        {"Form", "Form::on_reset", "Fn(e: form event) -> ()"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(type_of(r.record, r.name), r.type) << r.record << " " << r.name;
+}
+
 TEST_F(Reference, AnImportLineOffByASpaceTakesTheDerivedPath) {
     const std::string spaced = std::string(SURFACE) + " ";
     EXPECT_EQ(titles_for(spaced), (std::vector<std::string_view>{"Styling Reference", "API Reference",

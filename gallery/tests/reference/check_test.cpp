@@ -129,6 +129,58 @@ TEST(RecordCheck, AnImportLineNamingATypeItsHeaderLacksFails) {
               "does not declare");
 }
 
+// A record of one prop and one styling target, with the keys that fit it, for what the rows show.
+CheckInput shown(std::string_view prop, std::string_view type, std::string_view description,
+                 std::string_view target = ".widget") {
+    const std::string keys = std::string(
+                                 "record\tWidget\ndocumentation\t(layout)/widget\nlinks\t1\t1\t1\n"
+                                 "compound\tWidget\nparts\tWidget\nstates\nprop\tWidget\t") +
+                             std::string(prop) + "\nstyle\t" + std::string(target) + "\n";
+    const std::string props = std::string("prop\tWidget\t") + std::string(prop) + "\t" + std::string(type) +
+                              "\t—\t" + std::string(description) + "\tWidget\t—\tWebOnly\n";
+    CheckInput in = input(
+        record(props, std::string("style\t") + std::string(target) + "\tp-2\tThe root.\t—\tImplemented\n"));
+    in.keys = *parse_keys(keys);
+    return in;
+}
+
+TEST(RecordCheck, LeftoversOfAGarbledTranslationFail) {
+    constexpr std::string_view ROW = "record widget.tsv (Widget), props row 1 (Widget · isDisabled): ";
+    const struct {
+        CheckInput in;
+        std::string problem;
+    } cases[] = {
+        {shown("isDisabled", "boolean", "Dims the field field."),
+         std::string(ROW) + "\"field\" twice in \"Default: none — Dims the field field.\""},
+        {shown("isDisabled", "boolean", "Dims the group__item."),
+         std::string(ROW) + "a dangling \"__\" in \"Default: none — Dims the group__item.\""},
+        {shown("isDisabled", "boolean", "Dims it (while set."),
+         std::string(ROW) + "a stray or spaced parenthesis in \"Default: none — Dims it (while set.\""},
+        {shown("isDisabled", "`boolean[]`", "Dims it."),
+         std::string(ROW) + "the type \"(upstream CSS)\" lost an array mark of \"`boolean[]`\""},
+        {shown("isDisabled / (legacy)", "boolean", "Dims it."),
+         "record widget.tsv (Widget), props row 1 (Widget · isDisabled / (legacy)): the name \"(legacy)\" is "
+         "no "
+         "snake_case identifier"},
+        {shown("isDisabled", "boolean", "Dims it.", "`[data-x]`"),
+         "record widget.tsv (Widget), styles row 1 (`[data-x]`): the target names nothing: \"(upstream CSS) "
+         "— "
+         "(upstream CSS)\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(problem(c.in), c.problem);
+    EXPECT_EQ(problem(shown("isDisabled", "boolean[]", "Dims it.")), "passed");
+}
+
+TEST(RecordCheck, TwoPropsShownUnderOneNameFail) {
+    CheckInput in =
+        input(record("prop\tWidget\tisDisabled\tboolean\tfalse\tDisables it.\tWidget\n"
+                     "prop\tWidget\tis-disabled\tboolean\tfalse\tDisables it too.\tWidget\t—\tWebOnly\n"));
+    in.keys = *parse_keys(std::string(KEYS).replace(std::string(KEYS).find("className"), 9, "is-disabled"));
+    EXPECT_EQ(problem(in),
+              "record widget.tsv (Widget), props row 2 (Widget · is-disabled): reads \"Widget::is_disabled\" "
+              "like props row 1");
+}
+
 TEST(RecordCheck, TheRealTreePasses) {
     namespace fs = std::filesystem;
     const fs::path root = ORVANE_SOURCE_DIR;
@@ -199,6 +251,9 @@ TEST(ReferenceDisplay, RowsAndHeader) {
     EXPECT_EQ(style_row(style)[0], "dropdown — flex flex-col (upstream CSS)");
     style.utilities = "—";
     EXPECT_EQ(style_row(style)[0], "dropdown");
+    style.target = "text-sm";
+    style.utilities = "text-sm";
+    EXPECT_EQ(style_row(style)[0], "text sm — (upstream CSS)");
     PartReference part{"Dropdown.Trigger", "dropdown-trigger", "", "Dropdown", ReferenceStatus::Partial};
     EXPECT_EQ(part_row(part), (ReferenceRow{"Dropdown · dropdown trigger", "dropdown trigger", "Partial", ""}));
 
@@ -214,4 +269,47 @@ TEST(ReferenceDisplay, RowsAndHeader) {
     EXPECT_EQ(reference_header(r, count_source_links(r)),
               (ReferenceRow{"Pinned contract", "Velora v3.2.7", "4 pinned source links",
                             "Dropdown · source module dropdown · 1 required compound part · pinned upstream: d · s +  + t · c"}));
+}
+
+TEST(ReferenceDisplay, AListTypeKeepsItsArrayMark) {
+    PropReference prop{"CheckboxGroup",
+                       "value",
+                       "string[]",
+                       "[]",
+                       "The checked keys.",
+                       "CheckboxGroup",
+                       "value(const R& keys)",
+                       ReferenceStatus::Implemented,
+                       false};
+    EXPECT_EQ(prop_row(prop)[1], "string[]");
+    EXPECT_EQ(prop_row(prop)[3], "Default: [] — The checked keys.");
+    prop.upstream_type = "(value: string[]) => void";
+    EXPECT_EQ(prop_row(prop)[1], "Fn(value: string[]) -> ()");
+}
+
+TEST(ReferenceDisplay, PropsOfOneNameFromDifferentPartsSayTheirPart) {
+    ComponentReference r;
+    r.name = "Disclosure";
+    const auto prop = [](std::string part, std::string name, ReferenceStatus status) {
+        return PropReference{std::move(part),
+                             std::move(name),
+                             "string",
+                             "—",
+                             "Extra styling.",
+                             "Disclosure",
+                             "—",
+                             status,
+                             false};
+    };
+    r.props = {prop("Disclosure", "className", ReferenceStatus::Partial),
+               prop("Disclosure.Trigger", "className", ReferenceStatus::WebOnly),
+               prop("Disclosure.Content", "className", ReferenceStatus::WebOnly),
+               prop("Disclosure.Content", "render", ReferenceStatus::WebOnly)};
+    const ReferenceDisplay d = reference_display_of(r);
+    ASSERT_EQ(d.props.size(), 4u);
+    EXPECT_EQ(d.props[0][0], "Disclosure::style_class");
+    EXPECT_EQ(d.props[1][0], "Disclosure::style_class · trigger");
+    EXPECT_EQ(d.props[2][0], "Disclosure::style_class · content");
+    // A name no other row shares needs no part.
+    EXPECT_EQ(d.props[3][0], "Disclosure::render");
 }

@@ -25,6 +25,15 @@ TEST(TranslateType, KeepsItsNotationAndExamples) {
         // An arrow with no "(" before it is copied as it stands.
         {"a => b", "a => b"},
         {"boolean", "bool"},
+        // An array type stays a list.
+        {"string[]", "string[]"},
+        {"Key | Key[] | null", "Key | Key[] | null"},
+        {"(number | string)[]", "(number | string)[]"},
+        {"(value: string[]) => void", "Fn(value: string[]) -> ()"},
+        // A callback that takes or gives a callback reads as one throughout.
+        {"(fn: () => void) => () => void", "Fn(fn: Fn() -> ()) -> Fn() -> ()"},
+        // A form event is not always a submission.
+        {"(e: FormEvent) => void", "Fn(e: form event) -> ()"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(translate_type(c.input), c.expected) << c.input;
 }
@@ -81,8 +90,40 @@ TEST(TranslateProse, WebConstructsBecomePlainWords) {
         // A run of utilities is one mark; utilities apart stay apart.
         {"h-8 px-3 text-sm", "(upstream CSS)"},
         {"h-8 / h-10", "(upstream CSS) / (upstream CSS)"},
+        // A slot attribute names a part.
+        {"[data-invalid] [data-slot=field-error]", "invalid field error slot"},
+        {".input-group:has([data-slot=\"input-group-textarea\"])",
+         "input group has input group textarea slot"},
+        // A functional pseudo-class reads as its word and its argument.
+        {".input-group:hover:not(:focus-within)", "input group hover not focus within"},
+        {".table__row:is(:focus-visible, [data-focus-visible]) cells",
+         "table row is keyboard focus, focus visible cells"},
+        // An element name alone is the element of the block before it.
+        {".input-group__prefix / __suffix", "input group prefix / suffix"},
+        {".input-group:has(textarea) __prefix / __suffix", "input group has textarea prefix / suffix"},
+        // A list is no attribute selector; alternatives in one are.
+        {"[\"altKey\", \"KeyT\"]", "[\"altKey\", \"KeyT\"]"},
+        {"[]", "[]"},
+        {".drawer[data-entering|data-exiting]", "drawer entering / exiting"},
+        // A placeholder stays one, in a class name and in a utility.
+        {".chip--{color}.chip--soft", "chip {color} chip soft"},
+        {"bg-{color}-soft text-{color}", "(upstream CSS)"},
+        // A phrase for a utility's number does not take the start of a longer number.
+        {"inline-flex px-1.5", "inline-flex (upstream CSS)"},
+        {"flex px-1 gap-2", "flex a 4px horizontal inset (upstream CSS)"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(translate_reference_text(c.input), c.expected) << c.input;
+}
+
+TEST(TranslateStyleTarget, AUtilityThatIsTheTargetReadsAsItsWords) {
+    const TextCase cases[] = {
+        {"text-sm", "text sm"},
+        {"motion-reduce:animate-none", "motion reduce animate none"},
+        {"size-3.5 / size-5", "size 3.5 / size 5"},
+        {".tooltip max-w-xs", "tooltip max w xs"},
+        {"text-sm / .header", "text sm / header"},
+    };
+    for (const TextCase& c : cases) EXPECT_EQ(translate_style_target(c.input), c.expected) << c.input;
 }
 
 TEST(TranslatePhrases, OrderedRowsAndWholeWords) {
@@ -119,6 +160,9 @@ TEST(FixArticles, AgreesWithTheNextWord) {
         {"ends with a ", "ends with a "},
         {"banana an", "banana an"},
         {"a an apple", "an apple"},
+        // "one" sounds like a consonant.
+        {"an one-week view", "a one-week view"},
+        {"an once-off", "a once-off"},
     };
     for (const TextCase& c : cases) EXPECT_EQ(fix_articles(c.input), c.expected) << c.input;
 }
