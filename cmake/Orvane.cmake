@@ -135,12 +135,11 @@ function(orvane_tests target)
     else()
         set(properties PROCESSORS 2)
     endif()
-    # SDL, D-Bus and the GL driver keep allocations to the end of the process, some in driver modules
-    # already unloaded by then, which LeakSanitizer can neither name nor suppress: sanitized suites that
-    # open real windows or GL contexts are checked for memory errors and undefined behaviour, and the
-    # headless suites, which run the same framework and component code, for leaks too.
-    if(ORVANE_SANITIZE AND ("display" IN_LIST ARG_LABELS OR "gl" IN_LIST ARG_LABELS))
-        list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    # Sanitized suites are checked for leaks, those that open windows or GL contexts too: the test main
+    # keeps every library loaded to the end (its dlclose, which the libraries must reach) and names
+    # the system libraries whose start-up allocations last as long as the process.
+    if(ORVANE_SANITIZE)
+        target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
     endif()
     set(labels ${target} ${ARG_LABELS})
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
