@@ -82,21 +82,37 @@ endfunction()
 # about a tenth of their compile time.
 set(ORVANE_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g0>)
 
-# orvane_reuse_pch(<target> <host>): compiles <target> against <host>'s precompiled header, unless a
-# library it links defines macros on the command line (SDL's -D_REENTRANT, which the standard library's
-# headers read), with which the header cannot be used. Call it once the target's libraries are linked.
-# A header that cannot be used fails the build rather than slowing it down unnoticed.
+# The command-line macros (-D..., and -pthread's) that the given libraries bring.
+function(orvane_linked_macros out)
+    set(macros)
+    foreach(library ${ARGN})
+        if(TARGET ${library})
+            get_target_property(options ${library} INTERFACE_COMPILE_OPTIONS)
+            foreach(option ${options})
+                if(option MATCHES "^(-D|-pthread)")
+                    list(APPEND macros ${option})
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    set(${out} ${macros} PARENT_SCOPE)
+endfunction()
+
+# orvane_reuse_pch(<target> <host> <host's libraries>...): compiles <target> against <host>'s
+# precompiled header, unless a library it links defines a macro on the command line that none of the
+# host's libraries does (SDL's -D_REENTRANT, which the standard library's headers read): the header
+# cannot be used with it. Call it once the target's libraries are linked. A header that cannot be used
+# fails the build rather than slowing it down unnoticed.
 function(orvane_reuse_pch target host)
     if(NOT ORVANE_PRECOMPILED_HEADERS)
         return()
     endif()
-    get_target_property(deps ${target} LINK_LIBRARIES)
-    foreach(dep ${deps})
-        if(TARGET ${dep})
-            get_target_property(options ${dep} INTERFACE_COMPILE_OPTIONS)
-            if(options MATCHES "(^|;)(-D|-pthread)")
-                return()
-            endif()
+    orvane_linked_macros(host_macros ${ARGN})
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    orvane_linked_macros(macros ${libraries})
+    foreach(macro ${macros})
+        if(NOT macro IN_LIST host_macros)
+            return()
         endif()
     endforeach()
     target_precompile_headers(${target} REUSE_FROM ${host})
@@ -186,7 +202,7 @@ function(orvane_tests target)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} orvane_test_main GTest::gtest GTest::gmock orvane_build_flags)
     target_compile_options(${target} PRIVATE ${ORVANE_TEST_OPTIONS})
-    orvane_reuse_pch(${target} orvane_test_main)
+    orvane_reuse_pch(${target} orvane_test_main GTest::gtest)
     orvane_fast_link(${target})
     # Tests find their fixtures through the source tree's absolute path, whatever the working directory.
     target_compile_definitions(${target} PRIVATE ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
