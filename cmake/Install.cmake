@@ -6,7 +6,8 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(orvane_exported ui orvane_core orvane_theme orvane_icons orvane_components orvane)
+set(orvane_exported_libraries ui orvane_core orvane_theme orvane_icons orvane_components)
+set(orvane_exported ${orvane_exported_libraries} orvane_front)
 # The public headers are C++23: a program linking any of the libraries is compiled as C++23 at least,
 # whatever standard it asks for itself.
 foreach(target ${orvane_exported})
@@ -17,6 +18,21 @@ foreach(target ${orvane_exported})
         target_compile_features(${target} PUBLIC cxx_std_23)
     endif()
 endforeach()
+
+# `cmake --build <dir> --target orvane`, the name a program links, builds what `cmake --install`
+# installs and nothing else.
+add_custom_target(orvane)
+add_dependencies(orvane ${orvane_exported_libraries})
+# An install from a tree that has not built them says how to, before anything is copied.
+set(orvane_check_built "")
+foreach(library ${orvane_exported_libraries})
+    string(APPEND orvane_check_built "
+if(NOT EXISTS \"$<TARGET_FILE:${library}>\")
+    message(FATAL_ERROR \"$<TARGET_FILE_NAME:${library}> is not built: build the package's libraries with \"
+                        \"cmake --build ${PROJECT_BINARY_DIR} --target orvane\")
+endif()")
+endforeach()
+install(CODE "${orvane_check_built}")
 
 set(orvane_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Orvane)
 install(TARGETS ${orvane_exported} EXPORT OrvaneTargets

@@ -42,6 +42,83 @@ if(ORVANE_UNITY_BUILD)
                            $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
 endif()
 
+# The test build's precompiled headers. Nearly every test, gallery source and benchmark includes the
+# framework's core headers (a component's header brings them), which with the standard library they
+# pull in cost a few seconds a source to parse; GoogleTest adds about a second to every test. The dev
+# and sanitizer builds parse them once per family of targets that share flags: the tests share one
+# (made with the test main), the gallery and the benchmarks another (made with gallery_core). The
+# libraries' sources compile without one, and so does every source of the Release build, so a source
+# that leans on a header it does not include still fails there. Names in angle brackets, so the header
+# reads alike in every checkout and the compiler cache can share what uses it.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(orvane_precompile_default OFF)
+else()
+    set(orvane_precompile_default ON)
+endif()
+option(ORVANE_PRECOMPILED_HEADERS "Precompile the common headers of the tests, the gallery and the benchmarks"
+       ${orvane_precompile_default})
+set(ORVANE_PCH_FRAMEWORK <ui/app.hpp> <ui/element.hpp> <ui/style.hpp> <ui/window.hpp>)
+set(ORVANE_PCH_TESTS ${ORVANE_PCH_FRAMEWORK} <gtest/gtest.h> <gmock/gmock.h>)
+if(ORVANE_PRECOMPILED_HEADERS AND CCACHE_PROGRAM)
+    # The compiler cache takes a source compiled against a precompiled header only with these.
+    find_program(ORVANE_ENV env REQUIRED)
+    set(launcher ${ORVANE_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+# lld links the tree's many test and benchmark executables in a third of the CPU time GNU ld takes (the
+# docs pages' tests: 1.8 seconds against 6); the gallery links with it too.
+find_program(ORVANE_LLD ld.lld PATHS /usr/lib/llvm-16/bin NO_DEFAULT_PATH)
+function(orvane_fast_link target)
+    if(ORVANE_LLD)
+        get_filename_component(lld_dir ${ORVANE_LLD} DIRECTORY)
+        target_link_options(${target} PRIVATE -B${lld_dir} -fuse-ld=lld)
+    endif()
+endfunction()
+
+# The dev build's tests carry no debug info of their own (their failures name file and line without it,
+# the libraries they test keep theirs, and the sanitizer build's tests keep theirs for its reports):
+# about a tenth of their compile time.
+set(ORVANE_TEST_OPTIONS $<$<CONFIG:RelWithDebInfo>:-g0>)
+
+# The command-line macros (-D..., and -pthread's) that the given libraries bring.
+function(orvane_linked_macros out)
+    set(macros)
+    foreach(library ${ARGN})
+        if(TARGET ${library})
+            get_target_property(options ${library} INTERFACE_COMPILE_OPTIONS)
+            foreach(option ${options})
+                if(option MATCHES "^(-D|-pthread)")
+                    list(APPEND macros ${option})
+                endif()
+            endforeach()
+        endif()
+    endforeach()
+    set(${out} ${macros} PARENT_SCOPE)
+endfunction()
+
+# orvane_reuse_pch(<target> <host> <host's libraries>...): compiles <target> against <host>'s
+# precompiled header, unless a library it links defines a macro on the command line that none of the
+# host's libraries does (SDL's -D_REENTRANT, which the standard library's headers read): the header
+# cannot be used with it. Call it once the target's libraries are linked. A header that cannot be used
+# fails the build rather than slowing it down unnoticed.
+function(orvane_reuse_pch target host)
+    if(NOT ORVANE_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    orvane_linked_macros(host_macros ${ARGN})
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    orvane_linked_macros(macros ${libraries})
+    foreach(macro ${macros})
+        if(NOT macro IN_LIST host_macros)
+            return()
+        endif()
+    endforeach()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Werror=invalid-pch>)
+endfunction()
+
 # orvane_unity_batches(<dir>): puts the sources of every unity-built target under <dir> into batches by
 # a hash of each source's path, so a source added or removed changes only its own batch and a merge
 # cannot regroup the others. A target has the largest power of two of batches that leaves about six
@@ -124,6 +201,9 @@ function(orvane_tests target)
     endif()
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} orvane_test_main GTest::gtest GTest::gmock orvane_build_flags)
+    target_compile_options(${target} PRIVATE ${ORVANE_TEST_OPTIONS})
+    orvane_reuse_pch(${target} orvane_test_main GTest::gtest)
+    orvane_fast_link(${target})
     # Tests find their fixtures through the source tree's absolute path, whatever the working directory.
     target_compile_definitions(${target} PRIVATE ORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     # A test on an X display has the display to itself (windows mapped by another test would steal its
@@ -135,12 +215,11 @@ function(orvane_tests target)
     else()
         set(properties PROCESSORS 2)
     endif()
-    # SDL, D-Bus and the GL driver keep allocations to the end of the process, some in driver modules
-    # already unloaded by then, which LeakSanitizer can neither name nor suppress: sanitized suites that
-    # open real windows or GL contexts are checked for memory errors and undefined behaviour, and the
-    # headless suites, which run the same framework and component code, for leaks too.
-    if(ORVANE_SANITIZE AND ("display" IN_LIST ARG_LABELS OR "gl" IN_LIST ARG_LABELS))
-        list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    # Sanitized suites are checked for leaks, those that open windows or GL contexts too: the test main
+    # keeps every library loaded to the end (its dlclose, which the libraries must reach) and names
+    # the system libraries whose start-up allocations last as long as the process.
+    if(ORVANE_SANITIZE)
+        target_link_options(${target} PRIVATE -Wl,--export-dynamic-symbol=dlclose)
     endif()
     set(labels ${target} ${ARG_LABELS})
     set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)

@@ -3,7 +3,8 @@
 // - a suite whose every test skipped exits with SKIPPED, which ctest counts as skipped, not passed;
 // - a test given one of scripts/test's X displays by ctest's resource allocation points DISPLAY at
 //   it before anything opens a display, for itself and for every program it starts;
-// - under AddressSanitizer, leaks that system libraries make inside themselves are not reported.
+// - under AddressSanitizer, libraries stay loaded to the end and the leaks that system libraries make
+//   inside themselves are not reported, so a leak of ours fails a suite that opens windows too.
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,24 @@ void use_allotted_display() {
 }  // namespace
 
 #ifdef __SANITIZE_ADDRESS__
+// Libraries stay loaded to the end of the process: the GL driver, which the GL loader unloads at exit,
+// keeps allocations its own globals still hold, and LeakSanitizer, which cannot name an unloaded
+// module, would report them as leaks of no one's. Every test executable exports this (Orvane.cmake),
+// so the libraries it loads call it rather than the C library's.
+extern "C" int dlclose(void*) { return 0; }
+
 // LeakSanitizer reads these before it reports. fontconfig keeps its configuration for the life of the
 // process (only FcFini frees it, which nothing may call while other libraries share it) and loses part
-// of what its parser allocated; libxml2, under librsvg, keeps its parser's global state. Their frames
-// have no frame pointers, so such a stack ends in the library.
+// of what its parser allocated; libxml2, under librsvg, keeps its parser's global state. SDL's video
+// start leaves what it read of the X server's settings and input devices, D-Bus the buffer of its
+// session-bus connection (SDL never closes it), Xlib a few replies of the first connection. Their
+// frames have no frame pointers, so such a stack ends in the library: none of ours matches.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
-           "leak:libxml2.so\n";
+           "leak:libxml2.so\n"
+           "leak:libSDL2-2.0.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libX11.so\n";
 }
 #endif
 

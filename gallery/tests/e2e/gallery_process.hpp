@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -74,19 +75,27 @@ inline std::string centre_of(const ui::Bounds& b) {
 }
 
 // Starts the gallery on the X display with software GL, the ORVANE_* options of `options` and none
-// of this process's, the locale pinned, its standard error going to `log`. The pid, or -1.
+// of this process's, the locale pinned, its standard error going to `log`. Any other variable
+// `options` sets (DISPLAY, SDL_VIDEODRIVER...) replaces this process's. The pid, or -1.
 inline pid_t spawn_gallery(const std::vector<std::string>& options, const std::string& log) {
+    const auto name_of = [](std::string_view var) { return var.substr(0, var.find('=')); };
+    const auto given = [&](std::string_view var) {
+        return std::any_of(options.begin(), options.end(),
+                           [&](const std::string& o) { return name_of(o) == name_of(var); });
+    };
     std::vector<std::string> vars;
     for (char** e = environ; *e; ++e) {
         const std::string_view v(*e);
-        if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("LC_ALL=")) continue;
+        if (v.starts_with("ORVANE_") || v.starts_with("SDL_VIDEODRIVER=") || v.starts_with("LC_ALL=") ||
+            given(v))
+            continue;
         vars.emplace_back(v);
     }
     // The calendars take their week start and names from the locale: pin it.
-    vars.emplace_back("LC_ALL=en_US.UTF-8");
+    for (const char* fixed : {"LC_ALL=en_US.UTF-8", "SDL_VIDEODRIVER=x11", "LIBGL_ALWAYS_SOFTWARE=1"}) {
+        if (!given(fixed)) vars.emplace_back(fixed);
+    }
     vars.insert(vars.end(), options.begin(), options.end());
-    vars.emplace_back("SDL_VIDEODRIVER=x11");
-    vars.emplace_back("LIBGL_ALWAYS_SOFTWARE=1");
     std::vector<char*> envp;
     for (auto& v : vars) envp.push_back(v.data());
     envp.push_back(nullptr);

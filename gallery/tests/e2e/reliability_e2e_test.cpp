@@ -1,8 +1,10 @@
 // The program against odd start options, oversized files and sequences that once crashed it: it
 // starts, answers and says once what it refused, whatever it is given.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gallery_process.hpp"
@@ -58,6 +60,34 @@ TEST_F(Reliability, OddWindowSizesStartAtASensibleSizeAndNeverAbort) {
             << c.value << ": " << g.log();
         EXPECT_EQ(g.log().find("window size out of range"), std::string::npos) << c.value;
     }
+}
+
+// An X display name no server listens on (no socket, no lock file).
+std::string display_without_server() {
+    for (int n = 500;; ++n) {
+        const std::string number = std::to_string(n);
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
+            !std::filesystem::exists("/tmp/.X" + number + "-lock")) {
+            return ":" + number;
+        }
+    }
+}
+
+// With DISPLAY naming no server and no video driver chosen, the program stops with a status that says
+// so and names the display, instead of running on an offscreen driver with a window nobody sees.
+TEST_F(Reliability, ADisplayWithNoServerEndsTheProgramNamingTheDisplay) {
+    const std::string display = display_without_server();
+    StartedGallery g({"DISPLAY=" + display, "SDL_VIDEODRIVER=", "ORVANE_REDUCE_MOTION=1"});
+    ASSERT_GT(g.pid, 0);
+    int status = 0;
+    pid_t ended = 0;
+    const auto until = std::chrono::steady_clock::now() + REPLY_LIMIT;
+    while ((ended = ::waitpid(g.pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(ended, g.pid) << "still running with no display: " << g.log();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "status " << status;
+    EXPECT_NE(g.log().find("DISPLAY=\"" + display + "\""), std::string::npos) << g.log();
 }
 
 TEST_F(Reliability, HugeRequestAndThemeFilesAreRefusedOnceUnread) {

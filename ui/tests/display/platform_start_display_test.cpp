@@ -1,6 +1,7 @@
 // The desktop platform's start forks only while no thread of its own runs. Without a session bus,
 // D-Bus forks to launch one while SDL's video starts; a child forked while another thread holds an
 // allocator lock can never allocate, never gets to exec, and the start waits on it for ever.
+// And with no display to reach, the start fails rather than open windows nobody sees.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -10,6 +11,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "display_fixture.hpp"
 
@@ -29,6 +32,17 @@ int thread_count() {
     status[n] = '\0';
     const char* line = std::strstr(status, "\nThreads:");
     return line ? std::atoi(line + 9) : -1;
+}
+
+// An X display name no server listens on (no socket, no lock file).
+std::string display_without_server() {
+    for (int n = 500;; ++n) {
+        const std::string number = std::to_string(n);
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
+            !std::filesystem::exists("/tmp/.X" + number + "-lock")) {
+            return ":" + number;
+        }
+    }
 }
 
 }  // namespace
@@ -61,6 +75,39 @@ TEST(PlatformStart, ForksOnlyWhileNoThreadOfItsOwnRuns) {
     ASSERT_TRUE(platform);
     ASSERT_GT(forks.load(), 0) << "nothing forked: the start never asked for the session bus";
     EXPECT_EQ(threads_at_fork.load(), before);
+}
+
+// Where DISPLAY names no server, SDL would fall back to its offscreen driver and the program would run
+// with windows nobody sees: the start fails and names the display, unless the caller or the user
+// (SDL_VIDEODRIVER) asked for a driver that shows nothing.
+TEST(PlatformStartWithoutDisplay, FailsNamingTheDisplayUnlessAnOffscreenDriverIsAsked) {
+    const std::string display = display_without_server();
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    struct Case {
+        const char* video_driver;  // SDL_VIDEODRIVER, or null for unset
+        bool allow_offscreen;
+        bool starts;
+    };
+    for (const Case c : {Case{nullptr, false, false}, Case{"", false, false}, Case{nullptr, true, true},
+                         Case{"offscreen", false, true}}) {
+        const std::string what = std::string("SDL_VIDEODRIVER=") +
+                                 (c.video_driver ? c.video_driver : "(unset)") +
+                                 (c.allow_offscreen ? ", offscreen allowed" : "");
+        if (c.video_driver) {
+            ::setenv("SDL_VIDEODRIVER", c.video_driver, 1);
+        } else {
+            ::unsetenv("SDL_VIDEODRIVER");
+        }
+        SdlPlatformOptions options;
+        options.allow_offscreen = c.allow_offscreen;
+        auto platform = create_sdl_platform(std::move(options));
+        EXPECT_EQ(bool(platform), c.starts) << what;
+        if (!platform) {
+            EXPECT_NE(platform.error().find("DISPLAY=\"" + display + "\""), std::string::npos)
+                << what << ": " << platform.error();
+        }
+    }
 }
 
 }  // namespace

@@ -249,6 +249,13 @@ public:
     Table&& column(TableColumn column) &&;
     Table&& variant(TableVariant variant) &&;
     Table&& row_height(float px) &&;
+    // The height of a virtual body (rows of `row_height`, or of `estimated_row_height`): it is this
+    // tall, 400 px when unset, and gives way only to a parent of bounded height; it does not grow with
+    // its slot. Plain rows take no height from it. To fill a slot that grows with the window, give it
+    // a height no window reaches and let the table grow into the slot; nothing is worked out from the
+    // window each frame:
+    //     o::Table({"Name", "Email"}).row_height(40).virtual_rows(...).max_h(100'000).flex_1().min_h(ui::px(0))
+    // (in a column of bounded height; paging follows the height shown).
     Table&& max_h(float px) &&;
     Table&& gap(float px) &&;
     Table&& padding(float px) &&;

@@ -14,9 +14,13 @@ namespace ui {
 struct SdlPlatformOptions {
     // The desktop's URL opener, found on PATH and run with the URL as its only argument.
     std::string url_opener = "xdg-open";
+    // Whether SDL may fall back to a driver that shows nothing (offscreen, dummy) when no display
+    // answers. SDL_VIDEODRIVER, when set, chooses the drivers whatever this says.
+    bool allow_offscreen = false;
 };
 
-// Starts SDL's video subsystem; fails with SDL's message when there is no display to talk to.
+// Starts SDL's video subsystem on a driver that shows windows; fails, naming the display it could not
+// open, when there is none to talk to.
 std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPlatformOptions options = {});
 
 // The framework's lower-case name of an SDL keycode ("up", "pageup", "enter", "f1", "a", "1", "shift"),

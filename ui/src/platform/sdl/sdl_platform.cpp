@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
@@ -1119,6 +1120,53 @@ void SdlPlatform::run(PlatformLoop& loop) {
     quit_requested_ = false;
 }
 
+// SDL's drivers that show nothing: with no display to reach, SDL falls back to the first of them and
+// every window opens unseen.
+bool shows_nothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// What the start failed to reach, naming the displays the environment gave.
+std::string no_display_message() {
+    const auto named = [](const char* variable) -> std::string {
+        const char* value = std::getenv(variable);
+        return value && *value ? std::string(variable) + "=\"" + value + "\"" : std::string();
+    };
+    const std::string x11 = named("DISPLAY");
+    const std::string wayland = named("WAYLAND_DISPLAY");
+    if (x11.empty() && wayland.empty())
+        return "cannot start SDL video: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::string message = "cannot start SDL video: cannot open the display " + (x11.empty() ? wayland : x11);
+    if (!x11.empty() && !wayland.empty()) message += " nor " + wayland;
+    return message;
+}
+
+// Starts SDL's video on a driver that shows windows. Unless the user names drivers in SDL_VIDEODRIVER
+// (or the caller allows it), SDL is handed every driver it has but those that show nothing.
+std::expected<void, std::string> start_sdl_video(bool allow_offscreen) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, or SDL_VIDEODRIVER
+    const bool restrict_drivers = !allow_offscreen && !(asked && *asked);
+    if (restrict_drivers) {
+        std::string showing;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            const std::string_view driver = SDL_GetVideoDriver(i);
+            if (shows_nothing(driver)) continue;
+            if (!showing.empty()) showing += ',';
+            showing += driver;
+        }
+        // Over an empty SDL_VIDEODRIVER too, which SDL reads as no choice.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, showing.c_str(), SDL_HINT_OVERRIDE);
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (restrict_drivers) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        // SDL's own error names no display when every driver declined (and may be stale then).
+        return std::unexpected(restrict_drivers ? no_display_message()
+                                                : std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    return {};
+}
+
 }  // namespace
 
 std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPlatformOptions options) {
@@ -1131,9 +1179,8 @@ std::expected<std::unique_ptr<Platform>, std::string> create_sdl_platform(SdlPla
     // Before any thread of ours starts: without a session bus, D-Bus forks (to launch one) while SDL's
     // video starts, and a child forked while another thread holds an allocator lock can never
     // allocate, so it never gets to exec and the start waits on it for ever.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return std::unexpected(std::string("cannot start SDL video: ") + SDL_GetError());
-    }
+    if (auto started = start_sdl_video(options.allow_offscreen); !started)
+        return std::unexpected(started.error());
     // The first window's opening comes before any text is shaped: the font configuration loads
     // meanwhile.
     text::detail::preload_font_config();
