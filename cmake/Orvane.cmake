@@ -47,8 +47,9 @@ endif()
 # pull in cost a few seconds a source to parse; GoogleTest adds about a second to every test. The dev
 # and sanitizer builds parse them once per family of targets that share flags: the tests share one
 # (made with the test main), the gallery and the benchmarks another (made with gallery_core). The
-# libraries' sources compile without one, and so does every source of the Release build, so a source
-# that leans on a header it does not include still fails there. Names in angle brackets, so the header
+# libraries' sources compile without one, and so does every source of the Release build; in the dev
+# build, tools/include-check (a stage of scripts/test) fails a source that leans on one of the header's
+# headers without including it. Names in angle brackets, so the header
 # reads alike in every checkout and the compiler cache can share what uses it.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(orvane_precompile_default OFF)
@@ -58,7 +59,7 @@ endif()
 option(ORVANE_PRECOMPILED_HEADERS "Precompile the common headers of the tests, the gallery and the benchmarks"
        ${orvane_precompile_default})
 set(ORVANE_PCH_FRAMEWORK <ui/app.hpp> <ui/element.hpp> <ui/style.hpp> <ui/window.hpp>)
-set(ORVANE_PCH_TESTS ${ORVANE_PCH_FRAMEWORK} <gtest/gtest.h> <gmock/gmock.h>)
+set(ORVANE_PCH_TESTS ${ORVANE_PCH_FRAMEWORK} <gtest/gtest.h>)
 if(ORVANE_PRECOMPILED_HEADERS AND CCACHE_PROGRAM)
     # The compiler cache takes a source compiled against a precompiled header only with these.
     find_program(ORVANE_ENV env REQUIRED)
