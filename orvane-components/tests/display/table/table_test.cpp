@@ -361,6 +361,33 @@ TEST_F(Tables, ASidewaysScrolledBodyKeepsBothSidesOfItsRingInView) {
     }
 }
 
+// A user who scrolled a wide table sideways to read a column goes on reading it row by row: the
+// cursor row, wider than the view and already across it, is shown where it is.
+TEST_F(Tables, MovingTheCursorKeepsTheColumnsScrolledSidewaysWhereTheUserPutThem) {
+    for (const bool frozen : {false, true}) {
+        const char* name = frozen ? "frozen" : "plain";
+        SCOPED_TRACE(name);
+        const ui::ElementId base{ui::SharedString(std::string_view(name))};
+        show([frozen, name] {
+            Table table = Table({}).id(ui::SharedString(std::string_view(name)))
+                              .columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
+                                        TableColumn("C").width(170), TableColumn("D").width(170)});
+            for (int i = 0; i < 12; ++i) table = std::move(table).row(text("a"), text("b"), text("c"), text("d"));
+            return ui::div().w(ui::px(400)).h(ui::px(300)).overflow_y_scroll().child(std::move(table));
+        });
+        const ui::ElementId last_column = indexed(indexed(base, "row", 0), "cell", 3);
+        t.press("tab");
+        ASSERT_TRUE(part_focused(base));
+        t.press("down");
+        for (int i = 0; i < 3; ++i) t.press("right");
+        const float read_at = left(last_column);
+        for (const char* key : {"down", "down", "up", "end", "home"}) {
+            t.press(key);
+            EXPECT_NEAR(left(last_column), read_at, 0.5f) << key;
+        }
+    }
+}
+
 TEST_F(Tables, MeasuringSettlesAfterOneFrame) {
     show([] { return Table({"Name"}).row(text("A rather long person name")); });
     t.draw();
