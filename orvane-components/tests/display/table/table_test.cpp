@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "harness.hpp"
@@ -51,6 +52,19 @@ struct Tables : orvane_test::ComponentTest {
     [[nodiscard]] bool selected(std::size_t i) {
         const ui::AccessNode* n = node(row_id(i));
         return n && n->props.selected.value_or(false);
+    }
+    // Under the id `name`, `rows` rows of four columns 670 px wide in a 400 px box (`height` tall and
+    // scrolling when given), its first column frozen when asked.
+    void show_wide(const char* name, bool frozen, int rows, std::optional<float> height) {
+        show([=] {
+            Table table = Table({}).id(ui::SharedString(std::string_view(name)))
+                              .columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
+                                        TableColumn("C").width(170), TableColumn("D").width(170)});
+            for (int i = 0; i < rows; ++i) table = std::move(table).row(text("a"), text("b"), text("c"), text("d"));
+            ui::Div box = ui::div().w(ui::px(400));
+            if (height) box.h(ui::px(*height)).overflow_y_scroll();
+            return std::move(box).child(std::move(table));
+        });
     }
     [[nodiscard]] float left(const ui::ElementId& id) { return t.bounds_of(id)->left(); }
     [[nodiscard]] float width(const ui::ElementId& id) { return t.bounds_of(id)->size.width; }
@@ -342,13 +356,7 @@ TEST_F(Tables, ASidewaysScrolledBodyKeepsBothSidesOfItsRingInView) {
         const char* name = frozen ? "frozen" : "plain";
         SCOPED_TRACE(name);
         const ui::ElementId base{ui::SharedString(std::string_view(name))};
-        show([frozen, name] {
-            Table table = Table({}).id(ui::SharedString(std::string_view(name)))
-                              .columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
-                                        TableColumn("C").width(170), TableColumn("D").width(170)});
-            for (int i = 0; i < 3; ++i) table = std::move(table).row(text("a"), text("b"), text("c"), text("d"));
-            return ui::div().w(ui::px(400)).child(std::move(table));
-        });
+        show_wide(name, frozen, 3, std::nullopt);
         t.press("tab");
         ASSERT_TRUE(part_focused(base));
         t.press("right");
@@ -368,13 +376,7 @@ TEST_F(Tables, MovingTheCursorKeepsTheColumnsScrolledSidewaysWhereTheUserPutThem
         const char* name = frozen ? "frozen" : "plain";
         SCOPED_TRACE(name);
         const ui::ElementId base{ui::SharedString(std::string_view(name))};
-        show([frozen, name] {
-            Table table = Table({}).id(ui::SharedString(std::string_view(name)))
-                              .columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
-                                        TableColumn("C").width(170), TableColumn("D").width(170)});
-            for (int i = 0; i < 12; ++i) table = std::move(table).row(text("a"), text("b"), text("c"), text("d"));
-            return ui::div().w(ui::px(400)).h(ui::px(300)).overflow_y_scroll().child(std::move(table));
-        });
+        show_wide(name, frozen, 12, 300);
         const ui::ElementId last_column = indexed(indexed(base, "row", 0), "cell", 3);
         t.press("tab");
         ASSERT_TRUE(part_focused(base));
