@@ -16,8 +16,10 @@ void ScrollState::clamp() noexcept {
 
 namespace {
 // The offset along one axis that shows [start, end) within a viewport of `length` (start first when
-// the target is longer than the viewport).
+// the target is longer than the viewport). A target that already lies across the whole viewport is in
+// view and stays: a row wider than its table, scrolled sideways to a column, stays where it was put.
 float reveal_axis(float offset, float start, float end, float length) {
+    if (start + offset < 0 && end + offset > length) return offset;
     if (start + offset < 0) return -start;
     if (end + offset > length) return std::max(-start, length - end);
     return offset;

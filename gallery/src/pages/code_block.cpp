@@ -1,7 +1,9 @@
 #include "pages/code_block.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,6 +119,39 @@ ui::AnyElement header(const InnerIds& ids, const ui::SharedString& code, ui::App
             block_button(ids.copy, style::COPY_LABEL).child(std::move(copy_icon)).on_press(std::move(copy))));
 }
 
+// Whether each body scrolled sideways when it was last measured, and at what window size, kept past
+// the block's own slots: a block built again (a page row scrolled back into view, or one a Shift+Tab
+// step builds to find its last stop) is the same stop in its first frame, before it is measured.
+struct SidewaysBodies {
+    struct Key {
+        std::uint64_t window;
+        ui::ElementId body;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const noexcept {
+            return k.body.hash() ^ static_cast<std::size_t>(k.window * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+    struct Seen {
+        bool scrolls = false;
+        ui::Size viewport;
+    };
+    std::unordered_map<Key, Seen, KeyHash> by_body;
+};
+
+bool scrolls_sideways(const ui::ScrollHandle& scroll, const ui::ElementId& body, ui::Window& window, ui::App& app) {
+    auto& seen = app.default_global<SidewaysBodies>().by_body;
+    const SidewaysBodies::Key key{window.id(), body};
+    if (scroll.bounds().size.width > 0) {
+        const bool scrolls = scroll.max_offset().width >= 1;
+        seen.insert_or_assign(key, SidewaysBodies::Seen{scrolls, window.viewport_size()});
+        return scrolls;
+    }
+    const auto it = seen.find(key);
+    return it != seen.end() && it->second.scrolls && it->second.viewport == window.viewport_size();
+}
+
 // A body wider than the block scrolls sideways, as its bar shows, and is a stop of the tab order
 // then, where Left and Right move it by a step and Home and End to its ends: a keyboard reaches every
 // line's end. It wears the focus ring inside the block, whose corners clip anything outside.
@@ -124,7 +159,7 @@ ui::AnyElement sideways(ui::Div box, const InnerIds& ids, ui::Window& window, ui
     const ui::ScrollHandle scroll =
         window.keyed_state<ui::ScrollHandle>(ids.scroll, [] { return ui::ScrollHandle(); }).read(app);
     bool ringed = false;
-    if (scroll.max_offset().width >= 1) {
+    if (scrolls_sideways(scroll, ids.scroll, window, app)) {
         ui::FocusHandle focus =
             window.keyed_state<ui::FocusHandle>(ids.focus, [&] { return window.focus_handle(); }).read(app);
         focus.tab_stop(true);

@@ -459,4 +459,27 @@ TEST(CodeBlock, ABodyWiderThanTheBlockShowsItsBarAndScrollsByDragAndKeys) {
     EXPECT_NEAR(first_line().right(), body.right() - 18 + 40, 1.0f);
 }
 
+// Built again after frames without it (a page row scrolled back into view, or one a Shift+Tab step
+// builds to find its last stop), a body that scrolled sideways is a stop in its very first frame.
+TEST(CodeBlock, ABodyBuiltAgainIsAStopInItsFirstFrame) {
+    PageWindow w({600, 300});
+    const std::string wide = "auto value = " + std::string(200, 'x') + ";";
+    bool visible = true;
+    w.show([&](ui::Window&, ui::App&) {
+        auto root = ui::div().w(ui::px(500));
+        if (visible) root.child(DocsCodeBlock("wide", ui::SharedString(wide), false));
+        return root;
+    });
+    w.t.redraw();
+    visible = false;
+    w.t.redraw();
+    w.t.redraw();
+    visible = true;
+    w.t.redraw();
+    w.t.window().blur();
+    (void)w.t.window().focus_next();
+    (void)w.t.window().focus_next();
+    EXPECT_EQ(w.t.window().focused_bounds(), w.bounds("wide-content"));
+}
+
 }  // namespace

@@ -212,6 +212,33 @@ ui::Div with_field_ring_overlay(ui::Div element, std::optional<ui::Hsla> color, 
     return std::move(element).child(ring_overlay(radius, false, *color, app));
 }
 
+namespace {
+
+// The ring of `inset_ring_in_view`: the host's bounds cut at the sides to the clip it is painted in.
+struct InViewRingPainter {
+    ui::Hsla color;
+    float radius = 0;
+    void operator()(ui::Bounds bounds, ui::Window& window, ui::App&) const {
+        constexpr float WIDTH = 2;
+        const ui::Bounds& clip = window.content_mask().bounds;
+        const float left = std::max(bounds.left(), clip.left()), right = std::min(bounds.right(), clip.right());
+        if (right - left < 2 * WIDTH) return;
+        ui::Quad quad;
+        quad.bounds = ui::Bounds{{left, bounds.top()}, {right - left, bounds.size.height}};
+        quad.background = ui::Background::solid(ui::transparent_black());
+        quad.border_color = color;
+        quad.border_widths = ui::Edges<float>::all(WIDTH);
+        quad.corner_radii = ui::Corners<float>::all(radius);
+        window.paint_quad(quad);
+    }
+};
+
+}  // namespace
+
+ui::AnyElement inset_ring_in_view(ui::Hsla color, float radius) {
+    return ui::canvas(NoPrepaint{}, InViewRingPainter{color, radius}).absolute().inset(ui::px(0));
+}
+
 ui::Div inset_focus_ring(const ui::App& app) {
     return ui::div()
         .absolute()

@@ -814,7 +814,12 @@ ui::AnyElement Tabs::render(ui::Window& window, ui::App& app) && {
         root.flex_col();
     }
     root.child(container(tab_list(frame, window, app), frame, window, app));
-    if (auto shown = panel(frame)) root.child(std::move(*shown));
+    if (auto shown = panel(frame)) {
+        // A panel with nothing to focus inside takes the focus itself, and shows that it holds it.
+        if (util::shows_focus_ring(frame.shared->panel_focus.is_focused(window), app))
+            shown->relative().child(util::inset_focus_ring(app));
+        root.child(std::move(*shown));
+    }
     return util::apply_sx(std::move(root), sx_slot());
 }
 

@@ -301,12 +301,14 @@ TEST_F(TabsTest, TabGoesIntoThePanelAndShiftTabComesBack) {
     EXPECT_TRUE(part_focused(ui::ElementId("t")));
 }
 
-TEST_F(TabsTest, APanelWithoutFocusablesTakesFocusItself) {
+// The panel holding the focus wears a ring, as every stop does: a keyboard user sees where Tab went.
+TEST_F(TabsTest, APanelWithoutFocusablesTakesFocusItselfAndWearsTheRing) {
     show([&] { return Tabs("t", abcd(false, true), "a"); });
     enter_list();
     t.press("tab");
     const ui::FocusHandle panel = orvane::util::tab_stop_handle(part("panel-focus"), t.window(), app);
     EXPECT_TRUE(panel.is_focused(t.window()));
+    EXPECT_TRUE(ring_at_focus());
 }
 
 TEST_F(TabsTest, FocusInThePanelMovesToTheRootWhenTheSelectionChanges) {

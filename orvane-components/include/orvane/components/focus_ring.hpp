@@ -96,5 +96,9 @@ struct RingTones {
 // A 2 px focus-coloured border over the whole host (absolutely placed at inset 0), with the theme's
 // capped base radius. The host must be positioned.
 [[nodiscard]] ui::Div inset_focus_ring(const ui::App& app);
+// A 2 px ring in `color` over the whole host (absolutely placed at inset 0), drawn round the part of
+// the host its clip shows across: a row or body wider than the scroller it sits in keeps both sides
+// of its ring in view however far the scroller has moved it.
+[[nodiscard]] ui::AnyElement inset_ring_in_view(ui::Hsla color, float radius);
 
 }  // namespace orvane::util

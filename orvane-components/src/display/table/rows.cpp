@@ -1,5 +1,5 @@
-// Body rows: the row element, its selection and data cells, fills, the focus ring split over the
-// cells, and the row press. One builder serves the plain rows and both virtual paths.
+// Body rows: the row element, its selection and data cells, fills, the focus ring over the part of
+// the row in view, and the row press. One builder serves the plain rows and both virtual paths.
 
 #include <algorithm>
 #include <string>
@@ -7,6 +7,7 @@
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/checkbox.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/interaction.hpp"
 #include "orvane/components/measure.hpp"
@@ -41,22 +42,6 @@ ui::Div selection_column_cell(ui::ElementId id, ui::Role role) {
     ui::Div cell = ui::div().id(std::move(id)).relative().flex().items_center().justify_center();
     cell.w(ui::px(SELECTION_COLUMN_WIDTH)).flex_shrink_0().py(ui::px(10));
     return a11y_column_index(a11y_(std::move(cell), role), 1);
-}
-
-ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool last) {
-    auto strip = [&] { return ui::div().absolute().bg(color); };
-    ui::Div top = strip().top(ui::px(0)).left(ui::px(0)).right(ui::px(0)).h(ui::px(2));
-    ui::Div bottom = strip().bottom(ui::px(0)).left(ui::px(0)).right(ui::px(0)).h(ui::px(2));
-    if (first) top.rounded_tl(radius), bottom.rounded_bl(radius);
-    if (last) top.rounded_tr(radius), bottom.rounded_br(radius);
-    ui::Div ring = ui::div().absolute().inset(ui::px(0)).child(std::move(top)).child(std::move(bottom));
-    if (first) {
-        ring.child(strip().top(ui::px(0)).bottom(ui::px(0)).left(ui::px(0)).w(ui::px(2)).rounded_tl(radius).rounded_bl(radius));
-    }
-    if (last) {
-        ring.child(strip().top(ui::px(0)).bottom(ui::px(0)).right(ui::px(0)).w(ui::px(2)).rounded_tr(radius).rounded_br(radius));
-    }
-    return ring;
 }
 
 void select_row(const RowCtx& ctx, const ui::SharedString& key, const ui::Modifiers& mods, ui::Window& w, ui::App& a) {
@@ -175,7 +160,6 @@ ui::AnyElement select_cell(const RowCtx& ctx, const RowPaint& p, ui::App& app) {
         });
     }
     cell.child(std::move(box));
-    if (p.row_focused) cell.child(table_cell_focus_ring(ctx.focus_color, ctx.ring_radius, true, p.data_count == 0));
     return cell;
 }
 
@@ -239,13 +223,8 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
                              c + (ctx.selectable ? 2 : 1));
     if (prefix) cell.child(std::move(*prefix));
     cell.child(std::move(content));
-    if (ctx.cell) {
-        // The selected cell's ring stands in for the row's.
-        cell = ctx.cell->decorate(std::move(cell), p.key, c, p.is_disabled, app);
-    } else if (p.row_focused) {
-        const std::size_t s = ctx.selectable ? 1 : 0;
-        cell.child(table_cell_focus_ring(ctx.focus_color, ctx.ring_radius, c + s == 0, c + s + 1 == p.data_count + s));
-    }
+    // The selected cell's ring stands in for the row's.
+    if (ctx.cell) cell = ctx.cell->decorate(std::move(cell), p.key, c, p.is_disabled, app);
     return cell;
 }
 
@@ -355,6 +334,8 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
         if (ctx.selectable) row.child(select_cell(ctx, p, app));
         for (std::size_t c = 0; c < cells.size(); ++c) row.child(data_cell(ctx, p, c, std::move(cells[c]), app));
     }
+    // One ring over the whole row, round the part of it the table shows.
+    if (p.row_focused && !ctx.cell) row.relative().child(util::inset_ring_in_view(ctx.focus_color, ctx.ring_radius));
     row = row_press(shared, std::move(row), p, app);
     if (p.is_disabled) row.opacity(ctx.disabled_opacity);
     if (ctx.cursor_key == key) row = util::record_cursor_bounds(std::move(row), ctx.focus, i, window, app);

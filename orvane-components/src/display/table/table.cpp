@@ -9,6 +9,7 @@
 
 #include "orvane/components/a11y.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/i18n.hpp"
 #include "orvane/components/measure.hpp"
@@ -723,13 +724,12 @@ ui::AnyElement Table::render(ui::Window& window, ui::App& app) && {
     // The body took the focus by Tab and no row wears the cursor ring yet: the body wears one, so the
     // stop is seen before the first arrow key.
     if (!ctx->cursor && window.is_window_active() && state.table_focus.is_focused(window) && util::focus_visible(app)) {
+        const float radius = secondary ? util::key_radius(app) : LayoutTheme::capped(layout.radius_2xl());
         body.child(ui::div()
                        .id(element_id::scoped(base, "body-focus"))
                        .absolute()
                        .inset(ui::px(0))
-                       .border(2)
-                       .border_color(colors.focus)
-                       .rounded(secondary ? util::key_radius(app) : LayoutTheme::capped(layout.radius_2xl())));
+                       .child(util::inset_ring_in_view(colors.focus, radius)));
     }
     grid.child(std::move(body));                                                                // 23
     if (f.is_pending || f.on_load_more) {                                                       // 24

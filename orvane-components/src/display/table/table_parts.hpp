@@ -504,7 +504,4 @@ void commit_selection(const std::optional<ui::Handle<SelectionValue>>& own, cons
 // The 44 px cell of the selection column, in the header and in every row: first in its row.
 [[nodiscard]] ui::Div selection_column_cell(ui::ElementId id, ui::Role role);
 
-// The 2 px ring strips of one cell.
-[[nodiscard]] ui::Div table_cell_focus_ring(ui::Hsla color, float radius, bool first, bool last);
-
 }  // namespace orvane::table

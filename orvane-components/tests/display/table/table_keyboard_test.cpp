@@ -414,7 +414,7 @@ struct TableStops : orvane_test::ComponentTest {
         }
     }
     [[nodiscard]] bool body_focused() { return part_focused(kBase); }
-    // Row i lies inside the page's view and the body's, and wears the ring's strips.
+    // Row i lies inside the page's view and the body's, and wears the ring.
     [[nodiscard]] bool shown_with_ring(std::size_t i) {
         const auto row = t.bounds_of(row_id(i));
         const auto body = t.bounds_of(scoped(kBase, "body"));
@@ -422,12 +422,11 @@ struct TableStops : orvane_test::ComponentTest {
         const ui::Bounds view = page.bounds();
         const bool in_view = row->top() >= std::max(view.top(), body->top()) - 0.5f &&
                              row->bottom() <= std::min(view.bottom(), body->bottom()) + 0.5f;
-        int strips = 0;
+        bool ringed = false;
         for (const ui::Quad& q : t.scene().quads())
-            if (!q.background.is_transparent() && q.background.color == colors().focus &&
-                row->contains(q.bounds.center()))
-                ++strips;
-        return in_view && strips >= 2;
+            ringed = ringed || (q.border_color == colors().focus && q.border_widths.left > 0 &&
+                                row->contains(q.bounds.center()));
+        return in_view && ringed;
     }
 };
 

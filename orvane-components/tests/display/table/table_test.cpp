@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "harness.hpp"
@@ -51,6 +52,19 @@ struct Tables : orvane_test::ComponentTest {
     [[nodiscard]] bool selected(std::size_t i) {
         const ui::AccessNode* n = node(row_id(i));
         return n && n->props.selected.value_or(false);
+    }
+    // Under the id `name`, `rows` rows of four columns 670 px wide in a 400 px box (`height` tall and
+    // scrolling when given), its first column frozen when asked.
+    void show_wide(const char* name, bool frozen, int rows, std::optional<float> height) {
+        show([=] {
+            Table table = Table({}).id(ui::SharedString(std::string_view(name)))
+                              .columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
+                                        TableColumn("C").width(170), TableColumn("D").width(170)});
+            for (int i = 0; i < rows; ++i) table = std::move(table).row(text("a"), text("b"), text("c"), text("d"));
+            ui::Div box = ui::div().w(ui::px(400));
+            if (height) box.h(ui::px(*height)).overflow_y_scroll();
+            return std::move(box).child(std::move(table));
+        });
     }
     [[nodiscard]] float left(const ui::ElementId& id) { return t.bounds_of(id)->left(); }
     [[nodiscard]] float width(const ui::ElementId& id) { return t.bounds_of(id)->size.width; }
@@ -307,6 +321,72 @@ TEST_F(Tables, ATableWiderThanItsBoxShowsItsBarWhereItIsSeenAndScrollsByDragAndK
         t.press("left");
         t.press("left");
         EXPECT_NEAR(left(moving), std::min(start, dragged + 40), 0.5f);
+    }
+}
+
+// Scrolled sideways, the focused body and its cursor row keep both sides of their ring in view: the
+// ring goes round the part of them the table shows, not round columns scrolled away.
+TEST_F(Tables, ASidewaysScrolledBodyKeepsBothSidesOfItsRingInView) {
+    // Whether focus-coloured paint stands, within the clip it is painted in, at both side edges of
+    // what `id` shows through the table's scroller, over the middle of its height.
+    const auto sides_seen = [&](const ui::ElementId& base, const ui::ElementId& id) {
+        const auto part = t.bounds_of(id);
+        const auto view = t.bounds_of(scoped(base, "scroll-x"));
+        if (!part || !view) return false;
+        const float l = std::max(part->left(), view->left()), r = std::min(part->right(), view->right());
+        const float y = part->center().y;
+        bool at_left = false, at_right = false;
+        for (const ui::Quad& q : t.scene().quads()) {
+            const ui::Bounds seen = q.bounds.intersect(q.clip.bounds);
+            if (seen.size.width <= 0 || seen.top() > y || seen.bottom() < y) continue;
+            const bool filled = q.background.color == colors().focus && !q.background.is_transparent();
+            const bool edged = q.border_color == colors().focus;
+            const auto paints_at = [&](float x) {
+                if (x < seen.left() - 0.5f || x > seen.right() + 0.5f) return false;
+                if (filled) return true;
+                return edged && ((q.border_widths.left > 0 && x <= q.bounds.left() + q.border_widths.left + 0.5f) ||
+                                 (q.border_widths.right > 0 && x >= q.bounds.right() - q.border_widths.right - 0.5f));
+            };
+            at_left = at_left || paints_at(l + 1);
+            at_right = at_right || paints_at(r - 1);
+        }
+        return at_left && at_right;
+    };
+    for (const bool frozen : {false, true}) {
+        const char* name = frozen ? "frozen" : "plain";
+        SCOPED_TRACE(name);
+        const ui::ElementId base{ui::SharedString(std::string_view(name))};
+        show_wide(name, frozen, 3, std::nullopt);
+        t.press("tab");
+        ASSERT_TRUE(part_focused(base));
+        t.press("right");
+        t.press("right");
+        EXPECT_TRUE(sides_seen(base, scoped(base, "body-focus")));
+        t.press("down");
+        EXPECT_TRUE(sides_seen(base, indexed(base, "row", 0)));
+        for (int i = 0; i < 10; ++i) t.press("right");
+        EXPECT_TRUE(sides_seen(base, indexed(base, "row", 0)));
+    }
+}
+
+// A user who scrolled a wide table sideways to read a column goes on reading it row by row: the
+// cursor row, wider than the view and already across it, is shown where it is.
+TEST_F(Tables, MovingTheCursorKeepsTheColumnsScrolledSidewaysWhereTheUserPutThem) {
+    for (const bool frozen : {false, true}) {
+        const char* name = frozen ? "frozen" : "plain";
+        SCOPED_TRACE(name);
+        const ui::ElementId base{ui::SharedString(std::string_view(name))};
+        show_wide(name, frozen, 12, 300);
+        const ui::ElementId last_column = indexed(indexed(base, "row", 0), "cell", 3);
+        t.press("tab");
+        ASSERT_TRUE(part_focused(base));
+        t.press("down");
+        for (int i = 0; i < 3; ++i) t.press("right");
+        const float read_at = left(last_column);
+        for (const char* key : {"down", "down", "up", "end", "home"}) {
+            t.press(key);
+            EXPECT_NEAR(left(last_column), read_at, 0.5f) << key;
+        }
     }
 }
 
