@@ -184,6 +184,37 @@ TEST(PaintAnimation, TicksWithoutRenderingOrLayingOutAndPresentsOnlyWhereItMoved
     EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 15);
 }
 
+// Two groups of moving bars far apart (eight at the top, two at the bottom, as a list of placeholders
+// above a code block and a grid below it): a tick repaints each group, never the still page between.
+TEST(PaintAnimation, ATickRepaintsPlacesFarApartEachOnItsOwn) {
+    ui::TestWindow t({400, 800});
+    t.render([](Window&, App&) -> AnyElement {
+        const auto bars = [](float top, int count) {
+            ui::Div group = div().absolute().left(px(0)).top(px(top)).flex_col().gap(px(8));
+            for (int i = 0; i < count; ++i) {
+                group.child(ui::animate_paint(div().w(px(40)).h(px(12)).bg(red), "sweep", {100ms, ui::linear, true},
+                                              [](float p, ui::Bounds) { return ui::PaintEffect{{20 * p, 0}, 1, 0}; }));
+            }
+            return group;
+        };
+        return div().size_full().child(bars(0, 8)).child(div().absolute().top(px(200)).w(px(400)).h(px(400)).bg(blue)).child(
+            bars(700, 2));
+    });
+    t.draw();
+    t.advance(25);
+    const auto areas = t.window().changed_areas();
+    ASSERT_TRUE(areas);
+    float repainted = 0;
+    for (const ui::Bounds& a : *areas) {
+        EXPECT_TRUE(a.bottom() <= 200 || a.top() >= 600) << "an area reaches into the still box between";
+        repainted += a.size.width * a.size.height;
+    }
+    // At most each bar where it was and is now (5 px on, a pixel round for antialiasing) and the
+    // 8 px gaps within a group.
+    constexpr float bar = (40 + 5 + 2) * (12 + 2), gap = 8 * (40 + 5 + 2);
+    EXPECT_LE(repainted, 10 * bar + 8 * gap);
+}
+
 TEST(PaintAnimation, ATickedSceneIsTheSceneAFrameDrawsAtTheSameTime) {
     // Nested effects, over quads, a border, a shadow and a box clipped inside the moving one.
     ui::TestWindow t({200, 200});
