@@ -183,8 +183,15 @@ inline void blend(std::uint32_t& dst, const Rgba& s) {
     dst = ch(a, 24) | ch(r, 16) | ch(g, 8) | ch(b, 0);
 }
 
+// A colour as 8-bit premultiplied channels, rounded as blend() rounds it: blending that value
+// with blend_packed() gives what blend() gives.
+std::uint32_t packed(const Rgba& c) {
+    return static_cast<std::uint32_t>(channel(c.a * 255)) << 24 | static_cast<std::uint32_t>(channel(c.r * 255)) << 16 |
+           static_cast<std::uint32_t>(channel(c.g * 255)) << 8 | static_cast<std::uint32_t>(channel(c.b * 255));
+}
+
 // An 8-bit premultiplied source over dst.
-void blend_packed(std::uint32_t& dst, std::uint32_t src) {
+inline void blend_packed(std::uint32_t& dst, std::uint32_t src) {
     const std::uint32_t a = src >> 24;
     if (a == 255) {
         dst = src;
@@ -383,6 +390,18 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
                                           b[1] + b[3] - border[2], rmax)
                                   : cross(b[0], b[1], b[0] + b[2], b[1] + b[3], rmax);
     const Solid solid(color);
+    // A ramp that moves (by far less than a level) from the top row to the bottom one, such as a
+    // horizontal one, gives each column one colour: worked out once, then blended as 8-bit values.
+    std::array<std::uint32_t, 2048> column_colours;
+    const bool per_column = gradient && span > 1e-5f && r.x1 - r.x0 <= static_cast<int>(column_colours.size()) &&
+                            std::abs(dir_y) * b[3] / (len * span) < 1.0f / 4096;
+    if (per_column) {
+        const float inv_len = 1 / len, inv_span = 1 / span;
+        for (int x = r.x0; x < r.x1; ++x) {
+            const float t = (static_cast<float>(x) + 0.5f - cx) * dir_x * inv_len + 0.5f;
+            column_colours[static_cast<std::size_t>(x - r.x0)] = packed(mix(color, color2, saturate((t - grad[2]) * inv_span)));
+        }
+    }
     const auto shade_run = [&](std::uint32_t* row, int x0, int x1, float py) {
         for (int x = x0; x < x1; ++x) blend(row[x], shade(static_cast<float>(x) + 0.5f, py));
     };
@@ -422,6 +441,9 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
         shade_run(row, r.x0, c0, py);
         if (!gradient) {
             solid.run(row + c0, c1 - c0);
+        } else if (per_column) {
+            const std::uint32_t* colours = column_colours.data() + (c0 - r.x0);
+            for (int x = c0; x < c1; ++x) blend_packed(row[x], colours[x - c0]);
         } else if (span > 1e-5f) {
             // Along a row the ramp's position moves by a constant step: no division per pixel.
             const float inv_len = 1 / len, inv_span = 1 / span;
@@ -691,10 +713,7 @@ void draw_layer(const Canvas& canvas, const Rect& area, const Row* in, const Can
     }
 }
 
-std::uint32_t packed(const std::array<float, 4>& c) {
-    return static_cast<std::uint32_t>(channel(c[3] * 255)) << 24 | static_cast<std::uint32_t>(channel(c[0] * 255)) << 16 |
-           static_cast<std::uint32_t>(channel(c[1] * 255)) << 8 | static_cast<std::uint32_t>(channel(c[2] * 255));
-}
+std::uint32_t packed(const std::array<float, 4>& c) { return packed(rgba(c)); }
 
 // Every region of the list (the target, or each area: cleared unless its backdrop is drawn, then
 // drawn over), cut to the rows [y0, y1). `canvases` are the frame's and then its layer targets'.
