@@ -63,9 +63,14 @@ int frames_per_cycle(SkeletonAnimation kind, const ThemeColors& colors) noexcept
     // the sheen's full strength over the box; the pulse fades the box at its steepest.
     float levels = 0;
     switch (kind) {
-        case SkeletonAnimation::None: return 0;
-        case SkeletonAnimation::Shimmer: levels = 6 * (1 - BOX_ALPHA) * levels_from_surfaces(colors); break;
-        case SkeletonAnimation::Pulse: levels = steepest_pulse() * BOX_ALPHA * levels_from_surfaces(colors); break;
+        case SkeletonAnimation::None:
+            return 0;
+        case SkeletonAnimation::Shimmer:
+            levels = 6 * (1 - BOX_ALPHA) * levels_from_surfaces(colors);
+            break;
+        case SkeletonAnimation::Pulse:
+            levels = steepest_pulse() * BOX_ALPHA * levels_from_surfaces(colors);
+            break;
     }
     const int frames = std::max(1, static_cast<int>(std::ceil(levels)));
     return frames < REFRESHES_PER_CYCLE ? frames : 0;
@@ -75,21 +80,12 @@ int frames_per_cycle(SkeletonAnimation kind, const ThemeColors& colors) noexcept
 
 namespace {
 
-// The cycle drawn in `frames` evenly spaced steps (every refresh when 0): frames are asked for at
-// those instants only, and `stepped` holds the look between them, whatever else draws.
+// The cycle drawn in `frames` steps (every refresh when 0), which every skeleton of the window
+// shares whenever its own clock started.
 ui::Animation cycle(int frames) {
     ui::Animation a{std::chrono::milliseconds(skeleton::CYCLE_MS), ui::linear, true};
-    if (frames > 0) {
-        const auto n = static_cast<float>(frames);
-        a.next_change = [n](float t) { return (std::floor(t * n) + 1) / n; };
-    }
+    a.steps = frames;
     return a;
-}
-
-float stepped(float delta, int frames) noexcept {
-    if (frames <= 0) return delta;
-    const auto n = static_cast<float>(frames);
-    return std::floor(delta * n) / n;
 }
 
 // The band: a box as wide as its clip, clear at both ends and sheen in the middle.
@@ -133,8 +129,8 @@ ui::AnyElement Skeleton::render(ui::Window&, ui::App& app) && {
             return util::apply_sx(std::move(box), sx_slot());
         case SkeletonAnimation::Pulse:
             return ui::animate_paint(util::apply_sx(std::move(box), sx_slot()), f_.id, cycle(frames),
-                                     [frames](float delta, ui::Bounds) {
-                                         return ui::PaintEffect{{}, skeleton::pulse_opacity(stepped(delta, frames)), 0};
+                                     [](float delta, ui::Bounds) {
+                                         return ui::PaintEffect{{}, skeleton::pulse_opacity(delta), 0};
                                      });
         case SkeletonAnimation::Shimmer:
             break;
@@ -142,11 +138,10 @@ ui::AnyElement Skeleton::render(ui::Window&, ui::App& app) && {
     // The clip stays a radius in from each end, so the band's square ends never cross the box's
     // rounded corners. The band is laid out over the clip and only painted moved along it, so its
     // sweep ticks without laying anything out.
-    ui::AnyElement band = ui::animate_paint(shimmer_band(tint).left(ui::px(0)), f_.id, cycle(frames),
-                                            [frames](float delta, ui::Bounds b) {
-                                                return ui::PaintEffect{
-                                                    {skeleton::shimmer_left(stepped(delta, frames)) * b.size.width, 0}, 1, 0};
-                                            });
+    ui::AnyElement band = ui::animate_paint(
+        shimmer_band(tint).left(ui::px(0)), f_.id, cycle(frames), [](float delta, ui::Bounds b) {
+            return ui::PaintEffect{{skeleton::shimmer_left(delta) * b.size.width, 0}, 1, 0};
+        });
     ui::Div clip = ui::div()
                        .absolute()
                        .top(ui::px(0))

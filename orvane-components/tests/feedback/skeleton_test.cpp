@@ -58,7 +58,8 @@ struct SkeletonTest : orvane_test::ComponentTest {
     float held(SkeletonAnimation kind, double at_ms) {
         const float delta = static_cast<float>(at_ms / orvane::skeleton::CYCLE_MS);
         const int frames = orvane::skeleton::frames_per_cycle(kind, colors());
-        return frames == 0 ? delta : std::floor(delta * static_cast<float>(frames)) / static_cast<float>(frames);
+        return frames == 0 ? delta
+                           : std::floor(delta * static_cast<float>(frames)) / static_cast<float>(frames);
     }
     // The most an 8-bit channel differs between the tint and the theme's background or surface.
     float levels_from_surfaces() {
