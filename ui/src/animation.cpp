@@ -27,8 +27,9 @@ AnimationProgress progress_at(double start_ms, double now, const Animation& anim
     // A zero (or nonsensical) duration has nothing to animate: it is at its end at once.
     if (!(duration > 0)) return {1.0f, false};
     // A stepped animation stands where it was at the clock's last step (its start, before the first).
+    // A frame asked for at a step may come a rounding error before it: it is that step's.
     const double step = animation.steps > 0 ? duration / animation.steps : 0;
-    const double last_step = step > 0 ? std::floor(now / step) * step : now;
+    const double last_step = step > 0 ? std::floor(now / step + 1e-6) * step : now;
     const double elapsed = std::max(last_step, start_ms) - start_ms;
     double t = elapsed / duration;
     double cycle_start = start_ms;

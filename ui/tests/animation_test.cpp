@@ -373,6 +373,25 @@ TEST(PaintAnimation, SteppedAnimationsOfOneDurationChangeTogetherWhateverTheirSt
     EXPECT_FLOAT_EQ(quad_of(t.scene(), blue).bounds.origin.x, 40);
 }
 
+// Steps of no whole number of milliseconds (61 in two seconds): one tick each, never a second one a
+// rounding error later.
+TEST(PaintAnimation, ASteppedAnimationTicksOncePerStep) {
+    ui::TestWindow t;
+    t.advance(7777);  // the clock has run a while
+    t.render([](Window&, App&) -> AnyElement {
+        ui::Animation stepped{2000ms, ui::linear, true};
+        stepped.steps = 61;
+        return div().size_full().child(ui::animate_paint(div().w(px(20)).h(px(20)).bg(red), "slide", stepped,
+                                                         [](float p, ui::Bounds) {
+                                                             return ui::PaintEffect{{100 * p, 0}, 1, 0};
+                                                         }));
+    });
+    t.draw();
+    const auto ticks = t.window().tick_count();
+    for (int i = 0; i < 120; ++i) t.advance(1000.0 / 60);
+    EXPECT_EQ(t.window().tick_count(), ticks + 61);
+}
+
 TEST(PaintAnimation, APathTurnsAboutTheCentreOfTheElementsBounds) {
     // A stroke from the middle of a 40 px box to its right edge, turning once every 400 ms.
     ui::TestWindow t;
