@@ -318,16 +318,18 @@ struct Canvas {
 
 constexpr float pi = 3.14159265f;
 
-// Whether device rows from `top` to `bottom` certainly miss the area: most instances, for a band.
-bool misses_rows(float top, float bottom, const Rect& area) {
-    return !(bottom + 1 > static_cast<float>(area.y0) && top - 1 < static_cast<float>(area.y1));
+// Whether the device pixels from (left, top) to (right, bottom) certainly miss the area: most
+// instances, for a band of rows or a small area, found before their mask is worked out.
+bool misses(float left, float top, float right, float bottom, const Rect& area) {
+    return !(bottom + 1 > static_cast<float>(area.y0) && top - 1 < static_cast<float>(area.y1) &&
+             right + 1 > static_cast<float>(area.x0) && left - 1 < static_cast<float>(area.x1));
 }
 
 // ---- Programs: each draws one instance into the pixels of `area`. ----
 
 void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &grad = in[4], &border = in[6], &radii = in[7];
-    if (misses_rows(b[1] - 1, b[1] + b[3] + 1, area)) return;
+    if (misses(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1, area)) return;
     const Mask mask(clip, in + 8);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1));
     if (r.empty()) return;
@@ -476,7 +478,7 @@ inline float erf_approx(float x) {
 void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &params = in[4], &shade_area = in[5], &box = in[6],
               &box_radii = in[7];
-    if (misses_rows(shade_area[1], shade_area[1] + shade_area[3], area)) return;
+    if (misses(shade_area[0], shade_area[1], shade_area[0] + shade_area[2], shade_area[1] + shade_area[3], area)) return;
     const Mask mask(clip, in + 8);
     const Rect r = intersect(intersect(area, mask.reach), covered(shade_area[0], shade_area[1], shade_area[0] + shade_area[2],
                                                                   shade_area[1] + shade_area[3]));
@@ -555,7 +557,11 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
 
 void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page& page, Tint& tint) {
     const Row &b = in[0], &clip = in[1], &uv = in[3], &params = in[4];
-    if (misses_rows(b[1] + b[3] * 0.5f - (b[2] + b[3]), b[1] + b[3] * 0.5f + (b[2] + b[3]), area)) return;
+    // However turned, it stays within its width and height of its centre.
+    const float reach = b[2] + b[3];
+    if (misses(b[0] + b[2] * 0.5f - reach, b[1] + b[3] * 0.5f - reach, b[0] + b[2] * 0.5f + reach,
+               b[1] + b[3] * 0.5f + reach, area))
+        return;
     const Mask mask(clip, in + 5);
     const Rgba color = rgba(in[2]);
     const float rotation = params[0];
@@ -611,6 +617,8 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = canvas.row(y);
         const float py = static_cast<float>(y) + 0.5f;
+        int c0 = r.x0, c1 = r.x1;  // the columns the mask covers whole
+        mask.narrow(y, c0, c1);
         for (int x = r.x0; x < r.x1; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
             // Back through the rotation to the unit square of the quad.
@@ -618,7 +626,7 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
             const float lx = c * dx + s * dy, ly = -s * dx + c * dy;
             const float ux = lx / b[2] + 0.5f, uy = ly / b[3] + 0.5f;
             if (rotation != 0 && (ux < 0 || ux >= 1 || uy < 0 || uy >= 1)) continue;
-            const float m = mask.coverage(px, py);
+            const float m = x >= c0 && x < c1 ? 1.0f : mask.coverage(px, py);
             if (m <= 0) continue;
             const float t = page.red(uv[0] + ux * uv[2], uv[1] + uy * uv[3]);
             if (t <= 0) continue;
@@ -629,7 +637,7 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
 
 void draw_poly(const Canvas& canvas, const Rect& area, const Row* in, const Page& page) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &uv = in[3], &params = in[4];
-    if (misses_rows(b[1], b[1] + b[3], area)) return;
+    if (misses(b[0], b[1], b[0] + b[2], b[1] + b[3], area)) return;
     const Mask mask(clip, in + 5);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0], b[1], b[0] + b[2], b[1] + b[3]));
     if (r.empty() || !(b[2] > 0) || !(b[3] > 0)) return;
@@ -658,7 +666,7 @@ void draw_poly(const Canvas& canvas, const Rect& area, const Row* in, const Page
 
 void draw_underline(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &params = in[3];
-    if (misses_rows(b[1] - 1, b[1] + b[3] + 1, area)) return;
+    if (misses(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1, area)) return;
     const Mask mask(clip, in + 4);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1));
     if (r.empty()) return;
