@@ -23,10 +23,14 @@ double animation_start(Window& window, App& app, const ElementId& id) {
 }
 
 AnimationProgress progress_at(double start_ms, double now, const Animation& animation) {
-    const double elapsed = now - start_ms;
     const double duration = animation.duration.count();
     // A zero (or nonsensical) duration has nothing to animate: it is at its end at once.
     if (!(duration > 0)) return {1.0f, false};
+    // A stepped animation stands where it was at the clock's last step (its start, before the first).
+    // A frame asked for at a step may come a rounding error before it: it is that step's.
+    const double step = animation.steps > 0 ? duration / animation.steps : 0;
+    const double last_step = step > 0 ? std::floor(now / step + 1e-6) * step : now;
+    const double elapsed = std::max(last_step, start_ms) - start_ms;
     double t = elapsed / duration;
     double cycle_start = start_ms;
     if (animation.repeat) {
@@ -37,7 +41,9 @@ AnimationProgress progress_at(double start_ms, double now, const Animation& anim
         return {1.0f, false};
     }
     AnimationProgress progress{static_cast<float>(t), true};
-    if (animation.next_change) {
+    if (step > 0) {
+        progress.next_frame_ms = std::max(last_step + step, now + 1);
+    } else if (animation.next_change) {
         // Never at or before now: a change due this very instant is drawn by this frame.
         const double next = cycle_start + static_cast<double>(animation.next_change(progress.t)) * duration;
         progress.next_frame_ms = std::max(next, now + 1);

@@ -214,6 +214,74 @@ void add_layer_changes(const Scene& before, const Scene& after, std::size_t head
     }
 }
 
+float pixels(const Bounds& b) noexcept { return b.size.width * b.size.height; }
+
+// What joining two areas into their hull repaints that neither needs.
+float waste(const Bounds& a, const Bounds& b) noexcept {
+    return pixels(hull(a, b)) - pixels(a) - pixels(b) + pixels(a.intersect(b));
+}
+
+// An area repainted on its own costs a pass over what a frame draws there: a gap this small between
+// two changes is cheaper to repaint than a second area.
+constexpr float joined_gap_pixels = 256;
+
+// The areas a frame repaints: each change joins an area it overlaps or nearly touches, and past
+// `most` areas the two whose hull takes in the fewest still pixels become one, so changes in two
+// places far apart stay two areas however many small ones each holds.
+class Areas {
+public:
+    explicit Areas(std::size_t most) : most_(std::max<std::size_t>(most, 1)) {}
+
+    void add(const Bounds& area) {
+        if (area.empty()) return;
+        areas_.push_back(area);
+        join_neighbours(areas_.size() - 1);
+        while (areas_.size() > most_) join_closest_pair();
+    }
+
+    std::vector<Bounds> take() && { return std::move(areas_); }
+
+private:
+    static bool joins(const Bounds& a, const Bounds& b) noexcept {
+        return a.intersects(b) || waste(a, b) <= joined_gap_pixels;
+    }
+    // Area `i` takes in every other that joins it, until none does.
+    void join_neighbours(std::size_t i) {
+        for (std::size_t j = 0; j < areas_.size();) {
+            if (j == i || !joins(areas_[i], areas_[j])) {
+                ++j;
+                continue;
+            }
+            i = merge(i, j);
+            j = 0;
+        }
+    }
+    void join_closest_pair() {
+        std::size_t best_i = 0, best_j = 1;
+        float least = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < areas_.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas_.size(); ++j) {
+                if (const float w = waste(areas_[i], areas_[j]); w < least) {
+                    least = w;
+                    best_i = i;
+                    best_j = j;
+                }
+            }
+        }
+        join_neighbours(merge(best_i, best_j));
+    }
+    // Joins areas i and j into one; returns where it now stands.
+    std::size_t merge(std::size_t i, std::size_t j) {
+        areas_[i] = hull(areas_[i], areas_[j]);
+        areas_[j] = areas_.back();
+        areas_.pop_back();
+        return i == areas_.size() ? j : i;
+    }
+
+    std::size_t most_;
+    std::vector<Bounds> areas_;
+};
+
 }  // namespace
 
 std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most) {
@@ -226,34 +294,8 @@ std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::
            same(before, a[a.size() - 1 - tail], after, b[b.size() - 1 - tail])) {
         ++tail;
     }
-    most = std::max<std::size_t>(most, 1);
-    std::vector<Bounds> areas;
-    const auto add = [&](const Scene& scene, Scene::Entry e) {
-        const Bounds area = touched_by(scene, e);
-        if (area.empty()) return;
-        // Into an area it overlaps; else a new one while there may be more; else into the one it
-        // grows least.
-        std::size_t into = areas.size();
-        for (std::size_t i = 0; i < areas.size() && into == areas.size(); ++i) {
-            if (areas[i].intersects(area)) into = i;
-        }
-        if (into == areas.size() && areas.size() < most) {
-            areas.push_back(area);
-            return;
-        }
-        if (into == areas.size()) {
-            float least = std::numeric_limits<float>::infinity();
-            for (std::size_t i = 0; i < areas.size(); ++i) {
-                const Bounds u = hull(areas[i], area);
-                const float growth = u.size.width * u.size.height - areas[i].size.width * areas[i].size.height;
-                if (growth < least) {
-                    least = growth;
-                    into = i;
-                }
-            }
-        }
-        areas[into] = hull(areas[into], area);
-    };
+    Areas areas(most);
+    const auto add = [&](const Scene& scene, Scene::Entry e) { areas.add(touched_by(scene, e)); };
     const std::size_t middle_a = a.size() - tail - head, middle_b = b.size() - tail - head;
     const bool layered = !before.layers().empty() || !after.layers().empty();
     std::vector<std::uint32_t> differing;  // where pairs differ, with the same number between
@@ -271,7 +313,7 @@ std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::
         for (std::size_t i = head; i < b.size() - tail; ++i) add(after, b[i]);
     }
     if (layered) add_layer_changes(before, after, head, tail, differing, add);
-    return areas;
+    return std::move(areas).take();
 }
 
 Bounds changed_area(const Scene& before, const Scene& after) {

@@ -184,6 +184,42 @@ TEST(PaintAnimation, TicksWithoutRenderingOrLayingOutAndPresentsOnlyWhereItMoved
     EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 15);
 }
 
+// Two groups of moving bars far apart (eight at the top, two at the bottom, as a list of placeholders
+// above a code block and a grid below it): a tick repaints each group, never the still page between.
+TEST(PaintAnimation, ATickRepaintsPlacesFarApartEachOnItsOwn) {
+    ui::TestWindow t({400, 800});
+    t.render([](Window&, App&) -> AnyElement {
+        const auto bars = [](float top, int count) {
+            ui::Div group = div().absolute().left(px(0)).top(px(top)).flex_col().gap(px(8));
+            for (int i = 0; i < count; ++i) {
+                group.child(ui::animate_paint(div().w(px(40)).h(px(12)).bg(red), "sweep",
+                                              {100ms, ui::linear, true}, [](float p, ui::Bounds) {
+                                                  return ui::PaintEffect{{20 * p, 0}, 1, 0};
+                                              }));
+            }
+            return group;
+        };
+        return div()
+            .size_full()
+            .child(bars(0, 8))
+            .child(div().absolute().top(px(200)).w(px(400)).h(px(400)).bg(blue))
+            .child(bars(700, 2));
+    });
+    t.draw();
+    t.advance(25);
+    const auto areas = t.window().changed_areas();
+    ASSERT_TRUE(areas);
+    float repainted = 0;
+    for (const ui::Bounds& a : *areas) {
+        EXPECT_TRUE(a.bottom() <= 200 || a.top() >= 600) << "an area reaches into the still box between";
+        repainted += a.size.width * a.size.height;
+    }
+    // At most each bar where it was and is now (5 px on, a pixel round for antialiasing) and the
+    // 8 px gaps within a group.
+    constexpr float bar = (40 + 5 + 2) * (12 + 2), gap = 8 * (40 + 5 + 2);
+    EXPECT_LE(repainted, 10 * bar + 8 * gap);
+}
+
 TEST(PaintAnimation, ATickedSceneIsTheSceneAFrameDrawsAtTheSameTime) {
     // Nested effects, over quads, a border, a shadow and a box clipped inside the moving one.
     ui::TestWindow t({200, 200});
@@ -299,6 +335,61 @@ TEST(PaintAnimation, ALookThatChangesAtSomeInstantsTicksAtThoseOnly) {
     EXPECT_EQ(t.window().tick_count(), 4u);
     EXPECT_EQ(renders, rendered);
     EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 40);
+}
+
+// Two stepped slides, the second starting 10 ms after the first: both change at the clock's steps (every
+// 25 ms), each standing where its own clock was at the last step, and hold between.
+TEST(PaintAnimation, SteppedAnimationsOfOneDurationChangeTogetherWhateverTheirStart) {
+    ui::TestWindow t;
+    bool second = false;
+    t.render([&](Window&, App&) -> AnyElement {
+        ui::Animation stepped{100ms, ui::linear, true};
+        stepped.steps = 4;
+        const auto slide = [&](ui::ElementId id, ui::Hsla colour) {
+            return ui::animate_paint(div().w(px(20)).h(px(20)).bg(colour), std::move(id), stepped, [](float p, ui::Bounds) {
+                return ui::PaintEffect{{100 * p, 0}, 1, 0};
+            });
+        };
+        ui::Div page = div().size_full().child(slide("first", red));
+        if (second) page.child(slide("second", blue));
+        return page;
+    });
+    t.draw();
+    t.advance(10);
+    second = true;
+    t.redraw();
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 0);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), blue).bounds.origin.x, 0);  // before its first step: at its start
+    const auto ticks = t.window().tick_count();
+    t.advance(14);  // 24 ms: no step yet
+    EXPECT_EQ(t.window().tick_count(), ticks);
+    t.advance(1);  // 25 ms
+    EXPECT_EQ(t.window().tick_count(), ticks + 1);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 25);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), blue).bounds.origin.x, 15);
+    t.advance(45);  // 70 ms: the step at 50 ms alone
+    EXPECT_EQ(t.window().tick_count(), ticks + 2);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), red).bounds.origin.x, 50);
+    EXPECT_FLOAT_EQ(quad_of(t.scene(), blue).bounds.origin.x, 40);
+}
+
+// Steps of no whole number of milliseconds (61 in two seconds): one tick each, never a second one a
+// rounding error later.
+TEST(PaintAnimation, ASteppedAnimationTicksOncePerStep) {
+    ui::TestWindow t;
+    t.advance(7777);  // the clock has run a while
+    t.render([](Window&, App&) -> AnyElement {
+        ui::Animation stepped{2000ms, ui::linear, true};
+        stepped.steps = 61;
+        return div().size_full().child(ui::animate_paint(div().w(px(20)).h(px(20)).bg(red), "slide", stepped,
+                                                         [](float p, ui::Bounds) {
+                                                             return ui::PaintEffect{{100 * p, 0}, 1, 0};
+                                                         }));
+    });
+    t.draw();
+    const auto ticks = t.window().tick_count();
+    for (int i = 0; i < 120; ++i) t.advance(1000.0 / 60);
+    EXPECT_EQ(t.window().tick_count(), ticks + 61);
 }
 
 TEST(PaintAnimation, APathTurnsAboutTheCentreOfTheElementsBounds) {

@@ -257,6 +257,7 @@ TEST(ChangedAreas, KeepFarChangesApartUpToTheLimit) {
         {"two far apart", {20, 200}, {100}, false, 6, 2},
         {"two touching", {20, 30}, {100}, false, 6, 1},
         {"four past a limit of two", {20, 80, 140, 200}, {}, false, 2, 2},
+        {"eight close together and one far, past a limit of six", {20, 34, 48, 62, 76, 90, 104, 118, 400}, {250}, false, 6, 2},
         {"one added", {20, 200}, {100}, true, 6, 4},
     };
     for (const Case& c : cases) {

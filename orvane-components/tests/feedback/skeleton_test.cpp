@@ -1,6 +1,8 @@
 // The skeleton: its box, the pulse and the shimmer on the manual clock, and reduced motion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -51,6 +53,24 @@ struct SkeletonTest : orvane_test::ComponentTest {
             if (q.background.kind == ui::Background::Kind::LinearGradient) out.push_back(q);
         return out;
     }
+    // Cycle progress where the look of `kind` stands at `at_ms`: the last of the frames its cycle
+    // needs (all of them when it needs every refresh).
+    float held(SkeletonAnimation kind, double at_ms) {
+        const float delta = static_cast<float>(at_ms / orvane::skeleton::CYCLE_MS);
+        const int frames = orvane::skeleton::frames_per_cycle(kind, colors());
+        return frames == 0 ? delta
+                           : std::floor(delta * static_cast<float>(frames)) / static_cast<float>(frames);
+    }
+    // The most an 8-bit channel differs between the tint and the theme's background or surface.
+    float levels_from_surfaces() {
+        const ui::Rgba tint = colors().surface_tertiary.to_rgb();
+        float most = 0;
+        for (const ui::Hsla surface : {colors().background, colors().surface.background}) {
+            const ui::Rgba c = surface.to_rgb();
+            most = std::max({most, std::abs(tint.r - c.r), std::abs(tint.g - c.g), std::abs(tint.b - c.b)});
+        }
+        return most * 255;
+    }
 };
 
 TEST_F(SkeletonTest, HeightIs24UnlessChildrenOrAnExplicitHeightSayOtherwise) {
@@ -84,7 +104,11 @@ TEST_F(SkeletonTest, PulseFadesToHalfAndBackEveryTwoSeconds) {
         t.advance(s.at_ms - now);
         now = s.at_ms;
         ASSERT_EQ(boxes().size(), 1u);
-        EXPECT_NEAR(boxes().front().background.color.a, 0.7f * s.opacity, 1e-3) << s.at_ms;
+        EXPECT_NEAR(boxes().front().background.color.a,
+                    0.7f * orvane::skeleton::pulse_opacity(held(SkeletonAnimation::Pulse, s.at_ms)), 1e-3)
+            << s.at_ms;
+        // Held at the cycle's last frame, within the 10 % of a half cycle its frames step by at most.
+        EXPECT_NEAR(boxes().front().background.color.a, 0.7f * s.opacity, 0.7f * 0.05f) << s.at_ms;
     }
 }
 
@@ -110,7 +134,9 @@ TEST_F(SkeletonTest, TheShimmerSweepsThreeWidthsInsideTheRadiusStrips) {
             continue;
         }
         ASSERT_EQ(halves.size(), 2u);
-        EXPECT_NEAR(halves.front().bounds.origin.x, clip_left + *s.left * clip_width, 0.5f);
+        const float shown = orvane::skeleton::shimmer_left(held(SkeletonAnimation::Shimmer, s.at_ms));
+        EXPECT_NEAR(halves.front().bounds.origin.x, clip_left + shown * clip_width, 0.5f);
+        EXPECT_NEAR(shown, *s.left, 0.1f);  // a frame steps by a few hundredths of the sweep
         for (const ui::Quad& q : halves) {
             EXPECT_GE(q.clip.bounds.origin.x, clip_left - 1e-3);
             EXPECT_LE(q.clip.bounds.origin.x + q.clip.bounds.size.width, clip_left + clip_width + 1e-3);
@@ -122,6 +148,51 @@ TEST_F(SkeletonTest, TheShimmerSweepsThreeWidthsInsideTheRadiusStrips) {
     ASSERT_EQ(halves.size(), 2u);
     EXPECT_EQ(halves[0].background.color2, colors().surface_tertiary);
     EXPECT_EQ(halves[0].background.color, orvane::with_alpha(colors().surface_tertiary, 0));
+}
+
+// A cycle draws a frame each time a pixel of its look moves by an 8-bit level, not every display
+// refresh: the built-in themes' faint sheen and pulse need far fewer, in light and dark alike, and
+// the look holds between them.
+TEST_F(SkeletonTest, EachKindDrawsAsManyFramesAsItsLookChangesByALevel) {
+    constexpr double refresh_ms = 1000.0 / 60;
+    for (const orvane::Theme& theme : {orvane::Theme::light(), orvane::Theme::dark()}) {
+        orvane::set_theme(theme, app);
+        for (const SkeletonAnimation kind : {SkeletonAnimation::Shimmer, SkeletonAnimation::Pulse}) {
+            SCOPED_TRACE(kind.name());
+            show([kind] { return Skeleton().w(300).h(40).radius(0).animation_type(kind); });
+            const ui::Window& w = t.window();
+            // Where the look stands after each update: the band's left edge (none while it lies
+            // outside the box), or the box's alpha.
+            const auto look = [&]() -> std::optional<float> {
+                if (kind == SkeletonAnimation::Pulse) return boxes().front().background.color.a;
+                const auto halves = band();
+                if (halves.empty()) return std::nullopt;
+                return halves.front().bounds.origin.x;
+            };
+            std::optional<float> last = look();
+            float most = 0;
+            int updates = 0;
+            for (int i = 0; i < 120; ++i) {
+                const auto before = w.frame_count() + w.tick_count();
+                t.advance(refresh_ms);
+                if (w.frame_count() + w.tick_count() == before) continue;
+                ++updates;
+                const std::optional<float> now = look();
+                // The band moving back is the next cycle starting over.
+                if (now && last && (kind == SkeletonAnimation::Pulse || *now > *last))
+                    most = std::max(most, std::abs(*now - *last));
+                last = now;
+            }
+            EXPECT_LT(updates, 120) << "fewer frames than display refreshes";
+            EXPECT_GE(updates, orvane::skeleton::frames_per_cycle(kind, colors()) - 1);
+            // A frame's step in levels: the band moves its ramp (clear to sheen over half its 300 px)
+            // over the box, where the sheen stands 30 % of the tint's distance from the surface; the
+            // pulse moves the box's alpha over the surface.
+            const float step = kind == SkeletonAnimation::Shimmer ? most / 150 * 0.3f * levels_from_surfaces()
+                                                                  : most * levels_from_surfaces();
+            EXPECT_LE(step, 1.05f);
+        }
+    }
 }
 
 TEST_F(SkeletonTest, ACompositeShimmerRunsOneBandOverItsStillChildren) {

@@ -44,6 +44,12 @@ struct Animation {
     // 1 for a change in the next one). Frames are then asked for at those instants only; unset, at
     // every display refresh.
     std::function<float(float t)> next_change;
+    // For a look that needs fewer frames than the display shows (a faint sweep that moves a pixel by
+    // a level only every few refreshes): above 0, the animation is drawn as it stands at the steps of
+    // a grid on the app's clock, `steps` per duration, and holds between them, so that animations of
+    // one duration and step count change together whenever each started. Frames are asked for at
+    // those steps only (`next_change` aside).
+    int steps = 0;
 };
 
 // What a paint-only animation does to what its element painted: moved by `offset`, its colours

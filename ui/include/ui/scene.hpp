@@ -229,7 +229,8 @@ private:
 // they paint the same.
 [[nodiscard]] Bounds changed_area(const Scene& before, const Scene& after);
 // The same as at most `most` rectangles, each covering changes near one another: a frame that moves
-// a few things far apart repaints those places, not all between them. Empty when nothing differs.
-[[nodiscard]] std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most = 6);
+// things in places far apart repaints those places, not all between them, however many small changes
+// each place holds. Empty when nothing differs.
+[[nodiscard]] std::vector<Bounds> changed_areas(const Scene& before, const Scene& after, std::size_t most = 16);
 
 }  // namespace ui

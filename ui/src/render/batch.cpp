@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -203,7 +204,7 @@ Box on_device_pixels(const Box& b, float scale) {
 class Planner {
 public:
     Planner(const Scene& scene, const PlanOptions& options)
-        : scene_(scene), within_(options.within),
+        : scene_(scene), within_(options.within), areas_(options.areas),
           scale_(options.scale > 0 && std::isfinite(options.scale) ? options.scale : 1.0f) {
         first_ = static_cast<std::uint32_t>(std::min(options.first, scene.order().size()));
     }
@@ -300,7 +301,7 @@ private:
             // big boxes then cover a few grid cells instead of all of them.
             if (within_) {
                 const Box w(*within_);
-                if (!item.area.intersects(w)) continue;
+                if (!item.area.intersects(w) || !touches_an_area(item.area)) continue;
                 item.area = Box(item.area.bounds().intersect(*within_));
             }
             if (is_layer(item.key)) {
@@ -380,8 +381,14 @@ private:
         batches.push_back(std::move(blended));
     }
 
+    bool touches_an_area(const Box& area) const noexcept {
+        return areas_.empty() ||
+               std::any_of(areas_.begin(), areas_.end(), [&](const Bounds& a) { return area.intersects(Box(a)); });
+    }
+
     const Scene& scene_;
     std::optional<Bounds> within_;
+    std::span<const Bounds> areas_;
     float scale_ = 1;
     std::uint32_t first_ = 0;
     std::vector<Group> groups_;

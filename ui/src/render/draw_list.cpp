@@ -413,6 +413,7 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
                      int device_width, int device_height, float scale, Hsla clear,
                      std::optional<std::span<const Bounds>> only) {
     list.scissors.clear();
+    list.scissor_bounds.clear();
     list.draws.clear();
     list.clears.clear();
     list.layer_levels = 0;
@@ -427,10 +428,13 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
     std::optional<Bounds> within;
     if (only) {
         int left = device_width, top = device_height, right = 0, bottom = 0;
+        const auto logical = [scale](int v) { return static_cast<float>(v) / scale; };
         for (const Bounds& area : *only) {
             const DeviceRect d = device_rect(area, scale, device_width, device_height);
             if (d.empty()) continue;
             list.scissors.push_back(d);
+            list.scissor_bounds.push_back(
+                Bounds::from_corners({logical(d.left), logical(d.top)}, {logical(d.right), logical(d.bottom)}));
             left = std::min(left, d.left);
             top = std::min(top, d.top);
             right = std::max(right, d.right);
@@ -438,8 +442,7 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
         }
         if (list.scissors.empty()) return;
         list.target = {left, top, right, bottom};
-        within = Bounds::from_corners({static_cast<float>(left) / scale, static_cast<float>(top) / scale},
-                                      {static_cast<float>(right) / scale, static_cast<float>(bottom) / scale});
+        within = Bounds::from_corners({logical(left), logical(top)}, {logical(right), logical(bottom)});
     }
     list.empty = false;
     std::optional<Backdrop> backdrop = find_backdrop(scene, scale, list.target, device_width, device_height);
@@ -447,7 +450,7 @@ void build_draw_list(DrawList& list, PathMasks& paths, const Scene& scene, const
     // did, rather than clearing each area to it (a clipped clear costs a draw of its own anyway).
     list.draw_backdrop = backdrop && !list.scissors.empty() && !backdrop->whole;
     const std::size_t first = !backdrop ? 0 : list.draw_backdrop ? backdrop->at : backdrop->at + 1;
-    const std::vector<DrawBatch> batches = plan_batches(scene, PlanOptions{within, scale, first});
+    const std::vector<DrawBatch> batches = plan_batches(scene, PlanOptions{within, scale, first, list.scissor_bounds});
     list.clear = premultiplied(backdrop ? backdrop->color : clear);
 
     if (!scene.paths().empty()) paths.rasterise(scene, scale, device_width, device_height, within);

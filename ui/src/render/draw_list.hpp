@@ -80,8 +80,10 @@ struct DrawList {
     std::vector<Draw> draws;                            // in order
     std::vector<DeviceRect> clears;                     // the layers' areas their targets are cleared in
     std::uint8_t layer_levels = 0;                      // how many layer targets deep the frame draws
-    // Where to draw: the whole target (no scissors) or each area on its own, in order.
+    // Where to draw: the whole target (no scissors) or each area on its own, in order; and those
+    // areas in logical pixels.
     std::vector<DeviceRect> scissors;
+    std::vector<Bounds> scissor_bounds;
     DeviceRect target;
     std::array<float, 4> clear{};  // premultiplied: the whole target, or each area unless `draw_backdrop`
     bool draw_backdrop = false;    // the areas are drawn over their backdrop quad instead of cleared

@@ -183,8 +183,15 @@ inline void blend(std::uint32_t& dst, const Rgba& s) {
     dst = ch(a, 24) | ch(r, 16) | ch(g, 8) | ch(b, 0);
 }
 
+// A colour as 8-bit premultiplied channels, rounded as blend() rounds it: blending that value
+// with blend_packed() gives what blend() gives.
+std::uint32_t packed(const Rgba& c) {
+    return static_cast<std::uint32_t>(channel(c.a * 255)) << 24 | static_cast<std::uint32_t>(channel(c.r * 255)) << 16 |
+           static_cast<std::uint32_t>(channel(c.g * 255)) << 8 | static_cast<std::uint32_t>(channel(c.b * 255));
+}
+
 // An 8-bit premultiplied source over dst.
-void blend_packed(std::uint32_t& dst, std::uint32_t src) {
+inline void blend_packed(std::uint32_t& dst, std::uint32_t src) {
     const std::uint32_t a = src >> 24;
     if (a == 255) {
         dst = src;
@@ -311,16 +318,18 @@ struct Canvas {
 
 constexpr float pi = 3.14159265f;
 
-// Whether device rows from `top` to `bottom` certainly miss the area: most instances, for a band.
-bool misses_rows(float top, float bottom, const Rect& area) {
-    return !(bottom + 1 > static_cast<float>(area.y0) && top - 1 < static_cast<float>(area.y1));
+// Whether the device pixels from (left, top) to (right, bottom) certainly miss the area: most
+// instances, for a band of rows or a small area, found before their mask is worked out.
+bool misses(float left, float top, float right, float bottom, const Rect& area) {
+    return !(bottom + 1 > static_cast<float>(area.y0) && top - 1 < static_cast<float>(area.y1) &&
+             right + 1 > static_cast<float>(area.x0) && left - 1 < static_cast<float>(area.x1));
 }
 
 // ---- Programs: each draws one instance into the pixels of `area`. ----
 
 void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &grad = in[4], &border = in[6], &radii = in[7];
-    if (misses_rows(b[1] - 1, b[1] + b[3] + 1, area)) return;
+    if (misses(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1, area)) return;
     const Mask mask(clip, in + 8);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1));
     if (r.empty()) return;
@@ -383,6 +392,18 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
                                           b[1] + b[3] - border[2], rmax)
                                   : cross(b[0], b[1], b[0] + b[2], b[1] + b[3], rmax);
     const Solid solid(color);
+    // A ramp that moves (by far less than a level) from the top row to the bottom one, such as a
+    // horizontal one, gives each column one colour: worked out once, then blended as 8-bit values.
+    std::array<std::uint32_t, 2048> column_colours;
+    const bool per_column = gradient && span > 1e-5f && r.x1 - r.x0 <= static_cast<int>(column_colours.size()) &&
+                            std::abs(dir_y) * b[3] / (len * span) < 1.0f / 4096;
+    if (per_column) {
+        const float inv_len = 1 / len, inv_span = 1 / span;
+        for (int x = r.x0; x < r.x1; ++x) {
+            const float t = (static_cast<float>(x) + 0.5f - cx) * dir_x * inv_len + 0.5f;
+            column_colours[static_cast<std::size_t>(x - r.x0)] = packed(mix(color, color2, saturate((t - grad[2]) * inv_span)));
+        }
+    }
     const auto shade_run = [&](std::uint32_t* row, int x0, int x1, float py) {
         for (int x = x0; x < x1; ++x) blend(row[x], shade(static_cast<float>(x) + 0.5f, py));
     };
@@ -422,6 +443,9 @@ void draw_quad(const Canvas& canvas, const Rect& area, const Row* in) {
         shade_run(row, r.x0, c0, py);
         if (!gradient) {
             solid.run(row + c0, c1 - c0);
+        } else if (per_column) {
+            const std::uint32_t* colours = column_colours.data() + (c0 - r.x0);
+            for (int x = c0; x < c1; ++x) blend_packed(row[x], colours[x - c0]);
         } else if (span > 1e-5f) {
             // Along a row the ramp's position moves by a constant step: no division per pixel.
             const float inv_len = 1 / len, inv_span = 1 / span;
@@ -454,7 +478,7 @@ inline float erf_approx(float x) {
 void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &params = in[4], &shade_area = in[5], &box = in[6],
               &box_radii = in[7];
-    if (misses_rows(shade_area[1], shade_area[1] + shade_area[3], area)) return;
+    if (misses(shade_area[0], shade_area[1], shade_area[0] + shade_area[2], shade_area[1] + shade_area[3], area)) return;
     const Mask mask(clip, in + 8);
     const Rect r = intersect(intersect(area, mask.reach), covered(shade_area[0], shade_area[1], shade_area[0] + shade_area[2],
                                                                   shade_area[1] + shade_area[3]));
@@ -533,7 +557,11 @@ void draw_shadow(const Canvas& canvas, const Rect& area, const Row* in) {
 
 void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page& page, Tint& tint) {
     const Row &b = in[0], &clip = in[1], &uv = in[3], &params = in[4];
-    if (misses_rows(b[1] + b[3] * 0.5f - (b[2] + b[3]), b[1] + b[3] * 0.5f + (b[2] + b[3]), area)) return;
+    // However turned, it stays within its width and height of its centre.
+    const float reach = b[2] + b[3];
+    if (misses(b[0] + b[2] * 0.5f - reach, b[1] + b[3] * 0.5f - reach, b[0] + b[2] * 0.5f + reach,
+               b[1] + b[3] * 0.5f + reach, area))
+        return;
     const Mask mask(clip, in + 5);
     const Rgba color = rgba(in[2]);
     const float rotation = params[0];
@@ -589,6 +617,8 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
     for (int y = r.y0; y < r.y1; ++y) {
         std::uint32_t* row = canvas.row(y);
         const float py = static_cast<float>(y) + 0.5f;
+        int c0 = r.x0, c1 = r.x1;  // the columns the mask covers whole
+        mask.narrow(y, c0, c1);
         for (int x = r.x0; x < r.x1; ++x) {
             const float px = static_cast<float>(x) + 0.5f;
             // Back through the rotation to the unit square of the quad.
@@ -596,7 +626,7 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
             const float lx = c * dx + s * dy, ly = -s * dx + c * dy;
             const float ux = lx / b[2] + 0.5f, uy = ly / b[3] + 0.5f;
             if (rotation != 0 && (ux < 0 || ux >= 1 || uy < 0 || uy >= 1)) continue;
-            const float m = mask.coverage(px, py);
+            const float m = x >= c0 && x < c1 ? 1.0f : mask.coverage(px, py);
             if (m <= 0) continue;
             const float t = page.red(uv[0] + ux * uv[2], uv[1] + uy * uv[3]);
             if (t <= 0) continue;
@@ -607,7 +637,7 @@ void draw_mono(const Canvas& canvas, const Rect& area, const Row* in, const Page
 
 void draw_poly(const Canvas& canvas, const Rect& area, const Row* in, const Page& page) {
     const Row &b = in[0], &clip = in[1], &radii = in[2], &uv = in[3], &params = in[4];
-    if (misses_rows(b[1], b[1] + b[3], area)) return;
+    if (misses(b[0], b[1], b[0] + b[2], b[1] + b[3], area)) return;
     const Mask mask(clip, in + 5);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0], b[1], b[0] + b[2], b[1] + b[3]));
     if (r.empty() || !(b[2] > 0) || !(b[3] > 0)) return;
@@ -636,7 +666,7 @@ void draw_poly(const Canvas& canvas, const Rect& area, const Row* in, const Page
 
 void draw_underline(const Canvas& canvas, const Rect& area, const Row* in) {
     const Row &b = in[0], &clip = in[1], &params = in[3];
-    if (misses_rows(b[1] - 1, b[1] + b[3] + 1, area)) return;
+    if (misses(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1, area)) return;
     const Mask mask(clip, in + 4);
     const Rect r = intersect(intersect(area, mask.reach), covered(b[0] - 1, b[1] - 1, b[0] + b[2] + 1, b[1] + b[3] + 1));
     if (r.empty()) return;
@@ -691,10 +721,7 @@ void draw_layer(const Canvas& canvas, const Rect& area, const Row* in, const Can
     }
 }
 
-std::uint32_t packed(const std::array<float, 4>& c) {
-    return static_cast<std::uint32_t>(channel(c[3] * 255)) << 24 | static_cast<std::uint32_t>(channel(c[0] * 255)) << 16 |
-           static_cast<std::uint32_t>(channel(c[1] * 255)) << 8 | static_cast<std::uint32_t>(channel(c[2] * 255));
-}
+std::uint32_t packed(const std::array<float, 4>& c) { return packed(rgba(c)); }
 
 // Every region of the list (the target, or each area: cleared unless its backdrop is drawn, then
 // drawn over), cut to the rows [y0, y1). `canvases` are the frame's and then its layer targets'.

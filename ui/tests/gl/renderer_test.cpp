@@ -329,7 +329,9 @@ TEST(Renderer, AFrameDrawnInSeveralAreasMatchesOneDrawnWhole) {
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_FALSE(areas[0].intersects({{50, 30}, {20, 20}}));
     EXPECT_FALSE(areas[1].intersects({{50, 30}, {20, 20}}));
-    expect_areas_drawn_as_whole(before, after, areas, {120, 80});
+    const auto stats = expect_areas_drawn_as_whole(before, after, areas, {120, 80});
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->instances, 2u);  // the two boxes that changed, not the one between them
 }
 
 // A path that moved is redrawn in its areas, one that stood still elsewhere is left as it was, and the

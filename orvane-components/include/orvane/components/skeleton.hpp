@@ -30,6 +30,10 @@ inline constexpr std::uint64_t CYCLE_MS = 2000;
 [[nodiscard]] float pulse_opacity(float delta) noexcept;
 // The shimmer band's left edge at cycle progress `delta`, in widths of its clip: -1 to +2.
 [[nodiscard]] float shimmer_left(float delta) noexcept;
+// The frames one cycle of `kind` needs in `colors`: one each time a pixel of its look moves by an
+// 8-bit level, on the theme's background or surface; 0 where that is at least one per display
+// refresh (60 a second), which it then draws. The look holds between those frames.
+[[nodiscard]] int frames_per_cycle(SkeletonAnimation kind, const ThemeColors& colors) noexcept;
 }  // namespace skeleton
 
 class [[nodiscard]] Skeleton : public util::StyledParent<Skeleton> {

@@ -67,12 +67,16 @@ struct PlanOptions {
     float scale = 1;
     // Primitives before this place in paint order are left out (an opaque backdrop hides them).
     std::size_t first = 0;
+    // The places within `within` a partial frame draws, when several: what touches none of them is
+    // left out too, though it lies between them.
+    std::span<const Bounds> areas;
 };
 
 // Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
 // paint order, and so share a draw call, as long as every pair that overlaps keeps its order.
 // Primitives clipped away entirely, or transparent, are dropped, and so are those that touch nothing
-// of `within` when it is given; then only overlaps inside `within` keep their order.
+// of `within` (or of its `areas`) when it is given; then only overlaps inside `within` keep their
+// order.
 // Paths are listed as PathMask batches with page 0; the renderer rasterises them per frame.
 // A layer (Scene::layers) whose primitives overlap is drawn apart and blended back; one whose
 // primitives do not is drawn as they are, which paints the same. Layers apart from one another, at
