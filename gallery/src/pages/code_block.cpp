@@ -240,8 +240,16 @@ ui::AnyElement DocsCodeBlock::render(ui::Window& window, ui::App& app) && {
 }
 
 DocsCodeBlock code_block(std::string_view text) {
-    CodeBlockModel model = plain_code_block(text);
-    return DocsCodeBlock(ui::SharedString(std::move(model.id)), ui::SharedString(std::move(model.code)), false);
+    // Pages pass fixed texts, built into a block every frame: each is checked and named once.
+    struct Named {
+        ui::SharedString id, code;
+    };
+    static TextMemo<Named> memo;
+    const Named& named = memo.get(text, {}, [&] {
+        CodeBlockModel model = plain_code_block(text);
+        return Named{ui::SharedString(std::move(model.id)), ui::SharedString(std::move(model.code))};
+    });
+    return DocsCodeBlock(named.id, named.code, false);
 }
 
 void toggle_code_expanded(const ui::Handle<bool>& expanded, ui::App& app) {
