@@ -55,6 +55,9 @@ public:
         (void)g.update(app, [&](gallery::Gallery& s) { s.current_page = page; });
         t_.render_view(app.make<gallery::GalleryWindow>(gallery::GalleryWindow{g}));
         t_.draw();
+        // One thread, as the window draws the small changes it leaves to the CPU (and so callgrind,
+        // which counts only the thread it was toggled in, counts all of the drawing).
+        renderer_.limit_threads(1);
         pixels_.resize(static_cast<std::size_t>(window_size.width * window_size.height));
         renderer_.draw(t_.scene(), ui::sprite_atlases(app), static_cast<int>(window_size.width),
                        static_cast<int>(window_size.height), 1, ui::white(), std::nullopt, pixels_);
