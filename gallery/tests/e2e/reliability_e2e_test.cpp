@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gallery_process.hpp"
+#include "ui/testing_display.hpp"
 
 namespace {
 
@@ -62,21 +63,10 @@ TEST_F(Reliability, OddWindowSizesStartAtASensibleSizeAndNeverAbort) {
     }
 }
 
-// An X display name no server listens on (no socket, no lock file).
-std::string display_without_server() {
-    for (int n = 500;; ++n) {
-        const std::string number = std::to_string(n);
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
-            !std::filesystem::exists("/tmp/.X" + number + "-lock")) {
-            return ":" + number;
-        }
-    }
-}
-
 // With DISPLAY naming no server and no video driver chosen, the program stops with a status that says
 // so and names the display, instead of running on an offscreen driver with a window nobody sees.
 TEST_F(Reliability, ADisplayWithNoServerEndsTheProgramNamingTheDisplay) {
-    const std::string display = display_without_server();
+    const std::string display = ui::display_without_server();
     StartedGallery g({"DISPLAY=" + display, "SDL_VIDEODRIVER=", "ORVANE_REDUCE_MOTION=1"});
     ASSERT_GT(g.pid, 0);
     int status = 0;

@@ -11,10 +11,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "display_fixture.hpp"
+#include "ui/testing_display.hpp"
 
 namespace {
 
@@ -32,17 +32,6 @@ int thread_count() {
     status[n] = '\0';
     const char* line = std::strstr(status, "\nThreads:");
     return line ? std::atoi(line + 9) : -1;
-}
-
-// An X display name no server listens on (no socket, no lock file).
-std::string display_without_server() {
-    for (int n = 500;; ++n) {
-        const std::string number = std::to_string(n);
-        if (!std::filesystem::exists("/tmp/.X11-unix/X" + number) &&
-            !std::filesystem::exists("/tmp/.X" + number + "-lock")) {
-            return ":" + number;
-        }
-    }
 }
 
 }  // namespace
@@ -81,7 +70,7 @@ TEST(PlatformStart, ForksOnlyWhileNoThreadOfItsOwnRuns) {
 // with windows nobody sees: the start fails and names the display, unless the caller or the user
 // (SDL_VIDEODRIVER) asked for a driver that shows nothing.
 TEST(PlatformStartWithoutDisplay, FailsNamingTheDisplayUnlessAnOffscreenDriverIsAsked) {
-    const std::string display = display_without_server();
+    const std::string display = ui::display_without_server();
     ::setenv("DISPLAY", display.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
     struct Case {
