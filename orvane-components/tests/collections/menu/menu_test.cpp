@@ -469,22 +469,27 @@ namespace {
 struct StandaloneMenus : orvane_test::ComponentTest {
     StandaloneMenus() : ComponentTest(orvane_test::Stage{{800, 600}, orvane_test::TabStops::After}) {}
     bool shown = false;
+
+    // A "Show menu" button, and the menu of `items` while it is shown; the menu's dismissal hides it.
+    void show_menu_of(std::vector<MenuItem> items) {
+        show([this, items = std::move(items)] {
+            ui::Div column = ui::div().flex_col().child(orvane::Button("show").label("Show menu").on_press(
+                [this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
+                    shown = true;
+                    w.refresh();
+                }));
+            if (shown)
+                column.child(Menu("standalone", items).on_dismiss([this](bool, ui::Window& w, ui::App&) {
+                    shown = false;
+                    w.refresh();
+                }));
+            return column;
+        });
+    }
 };
 
 TEST_F(StandaloneMenus, ClosingGivesTheFocusBackToTheButtonThatShowedIt) {
-    show([this] {
-        ui::Div column = ui::div().flex_col().child(orvane::Button("show").label("Show menu").on_press(
-            [this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
-                shown = true;
-                w.refresh();
-            }));
-        if (shown)
-            column.child(Menu("standalone", fruit()).on_dismiss([this](bool, ui::Window& w, ui::App&) {
-                shown = false;
-                w.refresh();
-            }));
-        return column;
-    });
+    show_menu_of(fruit());
     for (const char* close : {"escape", "enter"}) {
         SCOPED_TRACE(close);
         tab_to("Show menu");
@@ -502,20 +507,7 @@ TEST_F(StandaloneMenus, ClosingGivesTheFocusBackToTheButtonThatShowedIt) {
 // Tab leaves the menu, from its submenu too: both panels close, and the focus goes on past the menu;
 // Shift+Tab goes back to the button that showed it.
 TEST_F(StandaloneMenus, TabFromASubmenuClosesTheMenuAndGoesOnPastIt) {
-    show([this] {
-        ui::Div column = ui::div().flex_col().child(orvane::Button("show").label("Show menu").on_press(
-            [this](const ui::ClickEvent&, ui::Window& w, ui::App&) {
-                shown = true;
-                w.refresh();
-            }));
-        if (shown)
-            column.child(Menu("standalone", {MenuItem("tools", "Tools").submenu({MenuItem("copy", "Copy")})})
-                             .on_dismiss([this](bool, ui::Window& w, ui::App&) {
-                                 shown = false;
-                                 w.refresh();
-                             }));
-        return column;
-    });
+    show_menu_of({MenuItem("tools", "Tools").submenu({MenuItem("copy", "Copy")})});
     for (const char* key : {"tab", "shift-tab"}) {
         SCOPED_TRACE(key);
         tab_to("Show menu");
