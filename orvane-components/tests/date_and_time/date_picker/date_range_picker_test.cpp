@@ -164,6 +164,19 @@ TEST_F(DateRangePickers, TheFocusedCalendarButtonShowsTheGroupsRingAlone) {
     EXPECT_TRUE(w.ring_around(base()));
 }
 
+// An invalid group's ring is the danger colour and would not say where the focus is.
+TEST_F(DateRangePickers, TheFocusedCalendarButtonOfAnInvalidRangeWearsItsOwnFocusRing) {
+    w.show([this] { return make().is_invalid(true); });
+    t.click(part("trigger"));
+    t.draw();
+    t.press("escape");
+    t.press("5");  // a key turns the keyboard's rings on
+    t.advance(300);
+    ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
+    EXPECT_TRUE(w.ring_around(part("trigger")));
+    EXPECT_FALSE(w.ring_around(base()));
+}
+
 TEST_F(DateRangePickers, TypedEndsAreStoredAsTypedAndReportedOneByOne) {
     w.show([this] { return make().max_value(d(2026, 6, 30)); });
     t.click(seg(false, 0));
