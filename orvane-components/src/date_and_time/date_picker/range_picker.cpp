@@ -4,6 +4,7 @@
 
 #include "orvane/components/date_picker/range_picker.hpp"
 
+#include <array>
 #include <map>
 #include <new>
 
@@ -460,6 +461,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     const Validity shown = frame.shown();
     group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::field(f_.label, std::nullopt, shown));
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
+    const std::array parts{frame.start.focus, frame.end.focus, trigger_focus};
+    group = util::reveal_whole_box(std::move(group), parts, window, app);
 
     // The group fills the root; where that is narrower than both whole dates the fields give way.
     ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(ROOT_GAP)), false,

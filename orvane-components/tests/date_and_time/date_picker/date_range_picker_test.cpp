@@ -439,3 +439,41 @@ TEST_F(DateRangePickers, ContentModeStillMirrorsTheFormStates) {
 }
 
 }  // namespace
+
+
+// The keyboard's focus on a field or the button brings the whole group into view, ring included, at
+// either edge of the scroller it lies in, whichever ring shows the focus.
+TEST_F(DateRangePickers, TheFocusBringsTheWholeGroupAndItsRingIntoView) {
+    constexpr float RING = 2;
+    for (const bool invalid : {false, true}) {
+        SCOPED_TRACE(invalid ? "invalid" : "valid");
+        w.show([&] {
+            return ui::div()
+                .id("scroller")
+                .h(ui::px(200))
+                .flex()
+                .flex_col()
+                .overflow_y_scroll()
+                .child(ui::div().flex_shrink_0().h(ui::px(400)))
+                .child(make().is_invalid(invalid))
+                .child(ui::div().flex_shrink_0().h(ui::px(400)));
+        });
+        const auto group_in_view = [&] {
+            const ui::Bounds ring = t.bounds_of(base())->inset(-RING), view = *t.bounds_of("scroller");
+            return ring.top() >= view.top() && ring.bottom() <= view.bottom();
+        };
+        t.click("before");
+        for (const char* part : {"start", "end", "trigger"}) {
+            SCOPED_TRACE(part);
+            t.press("tab");
+            t.draw();
+            EXPECT_TRUE(group_in_view());
+        }
+        t.scroll(t.bounds_of("scroller")->center(), {0, -1e5f});
+        t.click("after");
+        t.press("shift-tab");
+        t.draw();
+        ASSERT_EQ(t.window().focused_bounds(), t.bounds_of(part("trigger")));
+        EXPECT_TRUE(group_in_view());
+    }
+}
