@@ -16,6 +16,7 @@
 #include "control/globals.hpp"
 #include "orvane/components/button.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/icons.hpp"
 #include "orvane/components/link.hpp"
 #include "orvane/components/picker_item.hpp"
@@ -162,28 +163,32 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
         const ui::ElementId id(page_id("docs-tab-", landing));
-        row.child(ui::div()
-                      .id(id)
-                      .track_focus(o::util::tab_stop_handle(id, window, cx.app()))
-                      .h_full()
-                      .px(ui::px(4))
-                      .border_b(2)
-                      .border_color(on ? c.accent.color : ui::transparent_black())
-                      .flex()
-                      .flex_row()
-                      .items_center()
-                      .text_size(13)
-                      .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
-                      .text_color(on ? c.foreground : c.muted)
-                      .cursor_pointer()
-                      .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
-                      .when(!on,
-                            [&](auto d) {
-                                return std::move(d).hover(
-                                    [&](auto s) { return std::move(s).text_color(c.foreground); });
-                            })
-                      .on_click(select_tab(cx, landing))
-                      .child(label(tab.label)));
+        const ui::FocusHandle focus = o::util::tab_stop_handle(id, window, cx.app());
+        ui::Div element = ui::div()
+                              .id(id)
+                              .track_focus(focus)
+                              .relative()
+                              .h_full()
+                              .px(ui::px(4))
+                              .border_b(2)
+                              .border_color(on ? c.accent.color : ui::transparent_black())
+                              .flex()
+                              .flex_row()
+                              .items_center()
+                              .text_size(13)
+                              .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
+                              .text_color(on ? c.foreground : c.muted)
+                              .cursor_pointer()
+                              .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
+                              .when(!on,
+                                    [&](auto d) {
+                                        return std::move(d).hover(
+                                            [&](auto s) { return std::move(s).text_color(c.foreground); });
+                                    })
+                              .on_click(select_tab(cx, landing))
+                              .child(label(tab.label));
+        // The focus fill alone hardly shows on the chrome's background: the keyboard's focus wears the ring.
+        row.child(o::util::ring_overlay_if_focused(std::move(element), focus, true, 0, {}, window, cx.app()));
     }
     return row;
 }
@@ -193,6 +198,7 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
 // the group's 1 px gap above it, so the rows stack as the groups' flex columns would.
 constexpr float SIDEBAR_GROUP_GAP = 20;
 constexpr float SIDEBAR_ENTRY_GAP = 1;
+constexpr float SIDEBAR_ENTRY_RADIUS = 6;
 // Rows laid out beyond the sidebar's viewport, so Tab finds the next entries built.
 constexpr float SIDEBAR_OVERDRAW = 64;
 
@@ -223,13 +229,15 @@ ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Galle
                              ui::App& app, const o::ThemeColors& c) {
     const bool is_current = page == current;
     const ui::ElementId id(page_id("nav-", page));
-    return ui::div().pt(ui::px(SIDEBAR_ENTRY_GAP)).child(
+    const ui::FocusHandle focus = o::util::tab_stop_handle(id, window, app);
+    ui::Div entry =
         ui::div()
             .id(id)
-            .track_focus(o::util::tab_stop_handle(id, window, app))
+            .track_focus(focus)
+            .relative()
             .px(ui::px(10))
             .py(ui::px(5))
-            .rounded(6)
+            .rounded(SIDEBAR_ENTRY_RADIUS)
             .text_size(13)
             .cursor_pointer()
             .focus([&](auto s) { return std::move(s).bg(c.default_.hover()); })
@@ -245,7 +253,10 @@ ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Galle
                     g.dropdown_open = false;
                 });
             })
-            .child(label(page.title())));
+            .child(label(page.title()));
+    // As on the docs tabs, the keyboard's focus wears the ring over the fill.
+    return ui::div().pt(ui::px(SIDEBAR_ENTRY_GAP)).child(
+        o::util::ring_overlay_if_focused(std::move(entry), focus, true, SIDEBAR_ENTRY_RADIUS, {}, window, app));
 }
 
 ui::AnyElement sidebar_row(const SidebarRow& row, Page current, const ui::WeakHandle<Gallery>& gallery,

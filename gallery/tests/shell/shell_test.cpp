@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "control/globals.hpp"
 #include "orvane/element_id.hpp"
@@ -185,6 +186,39 @@ TEST(Shell, TabMovesFocusAndEnterOrSpaceActivatesOnRelease) {
     EXPECT_EQ(h.gallery().current_page, Page::Installation);
     h.t.key_up("space");
     EXPECT_EQ(h.gallery().current_page, Page::Introduction);
+}
+
+// Whether a glow in the theme's focus colour lies round the element `name`.
+bool wears_focus_ring(HeadlessGallery& h, const std::string& name) {
+    constexpr float REACH = 12;  // the ring's gap and glow
+    const ui::Bounds near = h.bounds(name).inset(-REACH);
+    const ui::Hsla focus = orvane::ActiveTheme::colors(h.app()).focus;
+    for (const ui::MonochromeSprite& glow : h.t.scene().monochrome_sprites())
+        if (glow.color == focus && glow.bounds.intersects(near)) return true;
+    return false;
+}
+
+// The chrome's focus fill is all but the chrome's own colour in every theme: Tab must be seen to land.
+TEST(Shell, TheDocsTabsAndSidebarEntriesWearTheFocusRingUnderTheKeyboard) {
+    // The header's four controls come first, then the three docs tabs and the sidebar's entries.
+    const std::pair<int, const char*> stops[] = {{5, "docs-tab-Introduction"}, {6, "docs-tab-AllComponents"},
+                                                 {7, "docs-tab-Releases"},     {8, "nav-Introduction"},
+                                                 {9, "nav-Installation"}};
+    for (const char* theme : {"light", "dark", "ocean", "forest", "midnight", "rose"}) {
+        SCOPED_TRACE(theme);
+        HeadlessGallery h;
+        ASSERT_FALSE(orvane::use_theme(ui::SharedString(theme), h.app()));  // a registered theme
+        h.t.draw();
+        int pressed = 0;
+        for (const auto& [presses, name] : stops) {
+            SCOPED_TRACE(name);
+            for (; pressed < presses; ++pressed) h.t.press("tab");
+            ASSERT_EQ(h.t.window().focused_bounds(), h.bounds(name));
+            EXPECT_TRUE(wears_focus_ring(h, name));
+        }
+        h.t.click(id("docs-tab-Releases"));  // the pointer's focus shows no ring
+        EXPECT_FALSE(wears_focus_ring(h, "docs-tab-Releases"));
+    }
 }
 
 TEST(Shell, TheRepositoryLinkOpensTheRepositoryAddress) {

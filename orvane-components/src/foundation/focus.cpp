@@ -87,6 +87,13 @@ ui::Div record_cursor_bounds(ui::Div row, const ui::FocusHandle& focus, std::uin
     return with_bounds_recorder(std::move(row), focus, true, cursor);
 }
 
+ui::Div reveal_whole_box(ui::Div box, std::span<const ui::FocusHandle> parts, const ui::Window& window,
+                         const ui::App& app) {
+    for (std::size_t at = 0; at < parts.size(); ++at)
+        if (parts[at].is_focused(window)) return report_cursor_row(std::move(box), parts[at], at, app);
+    return box;
+}
+
 std::optional<ui::Bounds> focused_bounds(const ui::Window& window, const ui::App& app) {
     const auto focused = window.focused_id();
     if (!focused || !app.has_global<FocusBoundsRegistry>()) return std::nullopt;

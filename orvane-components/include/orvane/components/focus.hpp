@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "ui/callback.hpp"
@@ -82,6 +83,11 @@ void focus_once(ui::Window& window, ui::App& app, const ui::ElementId& id, const
                                         const ui::App& app);
 [[nodiscard]] ui::Div record_cursor_bounds(ui::Div row, const ui::FocusHandle& focus, std::uint64_t position,
                                            ui::Window& window, ui::App& app);
+// A box whose parts take the focus one at a time and whose ring stands for any of them (a range's two
+// fields and its button): while the keyboard has one of `parts` focused, the box reports itself as
+// that part's cursor mark, so the whole box and its ring come into view, not the part alone.
+[[nodiscard]] ui::Div reveal_whole_box(ui::Div box, std::span<const ui::FocusHandle> parts, const ui::Window& window,
+                                       const ui::App& app);
 // The bounds recorded for the window's focused handle; nothing when it recorded none.
 [[nodiscard]] std::optional<ui::Bounds> focused_bounds(const ui::Window& window, const ui::App& app);
 [[nodiscard]] inline std::optional<ui::Bounds> focused_element_bounds(const ui::Window& window, const ui::App& app) {

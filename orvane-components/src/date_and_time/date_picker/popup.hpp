@@ -83,7 +83,7 @@ using PressedCell = util::SharedCell<bool>;
 // The trigger's listeners for a picker that is neither disabled nor read-only: the pressed latch, its
 // own focus on a left press (the field does not take it), the toggle on click (after `on_click`
 // marks the initiator) and its recorded bounds. Its ring is the caller's: the date picker hangs one on
-// the trigger, while the range picker's field group shows its own ring for it.
+// the trigger, while the range picker's field group shows its own ring for it unless shown invalid.
 [[nodiscard]] ui::Div interactive_trigger(ui::Div trigger, const PickerOpenRef& state, const PressedCell& pressed,
                                           const ui::FocusHandle& focus, util::WindowCallback on_click,
                                           ui::Window& window, ui::App& app);

@@ -4,6 +4,7 @@
 
 #include "orvane/components/date_picker/range_picker.hpp"
 
+#include <array>
 #include <map>
 #include <new>
 
@@ -15,6 +16,7 @@
 #include "orvane/components/field.hpp"
 #include "orvane/components/field_chrome.hpp"
 #include "orvane/components/focus.hpp"
+#include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/input.hpp"
 #include "orvane/components/interaction.hpp"
@@ -417,12 +419,17 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     };
     ui::AnyElement start = end_field(frame, false, open_from(0));
     ui::AnyElement end = end_field(frame, true, open_from(1));
+    // The group's ring stands for the focused trigger while it is the focus colour. An invalid group's
+    // ring is the danger colour, which says nothing of where the focus is: there the trigger wears its
+    // own ring, as the date picker's does, and the group keeps its invalid border.
+    const bool invalid = frame.shown_invalid();
     ui::Div trigger = date_picker::picker_trigger(element_id::scoped(base, "trigger"), std::move(f_.trigger_indicator),
                                                   colors.field.placeholder, open, app);
     if (interactive) {
         trigger = date_picker::interactive_trigger(
             std::move(trigger), frame.open, pressed, trigger_focus,
             [initiator](ui::Window&, ui::App& a) { initiator.update(a, [](std::uint32_t& i) { i = 2; }); }, window, app);
+        if (invalid) trigger = util::ring_overlay_if_focused(std::move(trigger), trigger_focus, true, 0, {}, window, app);
     }
     ui::Div separator = ui::div().flex_none().px(ui::px(4)).text_color(colors.field.placeholder);
     if (f_.range_separator) {
@@ -431,7 +438,7 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
         separator.child(ui::Text(" - "));
     }
     const bool focused = frame.start.focus.contains_focused(window) || frame.end.focus.contains_focused(window) ||
-                         trigger_focus.is_focused(window);
+                         (!invalid && trigger_focus.is_focused(window));
     ui::Div group = ui::div()
                         .id(base)
                         .relative()
@@ -444,7 +451,7 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
                         .px(ui::px(GROUP_PADDING_X))
                         .text_size(util::FIELD_TEXT)
                         .whitespace_nowrap();
-    group = util::apply_field_chrome_overlay(std::move(group), f_.variant, frame.shown_invalid(), focused, true,
+    group = util::apply_field_chrome_overlay(std::move(group), f_.variant, invalid, focused, true,
                                              std::nullopt, app);
     if (interactive && !open) {
         const ui::Hsla hover = f_.trigger_hover_bg.value_or(f_.variant == FieldVariant::Primary ? colors.field.hover()
@@ -454,6 +461,8 @@ ui::AnyElement DateRangePicker::anatomy(const Frame& frame, ui::Window& window, 
     const Validity shown = frame.shown();
     group = a11y_named(std::move(group), a11y::Role::Group, a11y::Name::field(f_.label, std::nullopt, shown));
     group.child(std::move(start)).child(std::move(separator)).child(std::move(end)).child(std::move(trigger));
+    const std::array parts{frame.start.focus, frame.end.focus, trigger_focus};
+    group = util::reveal_whole_box(std::move(group), parts, window, app);
 
     // The group fills the root; where that is narrower than both whole dates the fields give way.
     ui::Div root = util::field_width(ui::div().relative().flex().flex_col().items_start().gap(ui::px(ROOT_GAP)), false,

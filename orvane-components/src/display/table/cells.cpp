@@ -3,8 +3,10 @@
 // row. A press or the cell keys select; each new cell is reported once, after the frame.
 
 #include <algorithm>
+#include <cstdint>
 
 #include "orvane/components/a11y.hpp"
+#include "orvane/components/focus.hpp"
 #include "orvane/components/focus_ring.hpp"
 #include "orvane/components/focus_visible.hpp"
 #include "orvane/components/state.hpp"
@@ -85,11 +87,15 @@ std::optional<CellCtx> cell_selection_state(const CellSelection& config, const u
     return ctx;
 }
 
-ui::Div CellCtx::decorate(ui::Div cell, const ui::SharedString& key, std::size_t position, bool row_disabled,
-                          ui::App& app) const {
+ui::Div CellCtx::decorate(ui::Div cell, const ui::SharedString& key, std::size_t row, std::size_t position,
+                          bool row_disabled, ui::App& app) const {
     const bool is_selected = selected && selected->first == key && selected->second == position;
     cell = a11y_selected(std::move(cell), is_selected);
-    if (is_selected) cell.child(util::inset_focus_ring(app));
+    if (is_selected) {
+        cell.child(util::inset_focus_ring(app));
+        const std::uint64_t mark = (static_cast<std::uint64_t>(row) << 32) | position;
+        cell = util::report_cursor_row(std::move(cell), focus, mark, app);
+    }
     if (row_disabled) return cell;
     // Not stopped: the row's own press selects or activates the row as well.
     cell.on_mouse_down(ui::MouseButton::Left, [column = column, cursor = cursor, focus = focus, key,

@@ -224,7 +224,7 @@ ui::AnyElement data_cell(const RowCtx& ctx, const RowPaint& p, std::size_t c, ui
     if (prefix) cell.child(std::move(*prefix));
     cell.child(std::move(content));
     // The selected cell's ring stands in for the row's.
-    if (ctx.cell) cell = ctx.cell->decorate(std::move(cell), p.key, c, p.is_disabled, app);
+    if (ctx.cell) cell = ctx.cell->decorate(std::move(cell), p.key, p.i, c, p.is_disabled, app);
     return cell;
 }
 
@@ -338,7 +338,11 @@ ui::AnyElement row_element(const std::shared_ptr<const RowCtx>& shared, std::siz
     if (p.row_focused && !ctx.cell) row.relative().child(util::inset_ring_in_view(ctx.focus_color, ctx.ring_radius));
     row = row_press(shared, std::move(row), p, app);
     if (p.is_disabled) row.opacity(ctx.disabled_opacity);
-    if (ctx.cursor_key == key) row = util::record_cursor_bounds(std::move(row), ctx.focus, i, window, app);
+    // Under cell selection the selected cell is the cursor mark, not its row.
+    if (ctx.cursor_key == key) {
+        row = ctx.cell ? util::record_focus_bounds(std::move(row), ctx.focus, window, app)
+                       : util::record_cursor_bounds(std::move(row), ctx.focus, i, window, app);
+    }
     return row;
 }
 

@@ -365,9 +365,10 @@ struct CellCtx {
     ui::FocusHandle focus;
 
     // The data cell marked selected or not for assistive technology, ringed when selected, and
-    // pressable into selection unless its row is disabled.
-    [[nodiscard]] ui::Div decorate(ui::Div cell, const ui::SharedString& key, std::size_t position, bool row_disabled,
-                                   ui::App& app) const;
+    // pressable into selection unless its row is disabled. The selected cell is the body's cursor
+    // mark (at row `row`), so the keys bring it into view through every scroller around it.
+    [[nodiscard]] ui::Div decorate(ui::Div cell, const ui::SharedString& key, std::size_t row, std::size_t position,
+                                   bool row_disabled, ui::App& app) const;
 };
 
 // Whether a row key names a shown, enabled row.

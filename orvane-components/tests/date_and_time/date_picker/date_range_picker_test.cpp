@@ -164,6 +164,19 @@ TEST_F(DateRangePickers, TheFocusedCalendarButtonShowsTheGroupsRingAlone) {
     EXPECT_TRUE(w.ring_around(base()));
 }
 
+// An invalid group's ring is the danger colour and would not say where the focus is.
+TEST_F(DateRangePickers, TheFocusedCalendarButtonOfAnInvalidRangeWearsItsOwnFocusRing) {
+    w.show([this] { return make().is_invalid(true); });
+    t.click(part("trigger"));
+    t.draw();
+    t.press("escape");
+    t.press("5");  // a key turns the keyboard's rings on
+    t.advance(300);
+    ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
+    EXPECT_TRUE(w.ring_around(part("trigger")));
+    EXPECT_FALSE(w.ring_around(base()));
+}
+
 TEST_F(DateRangePickers, TypedEndsAreStoredAsTypedAndReportedOneByOne) {
     w.show([this] { return make().max_value(d(2026, 6, 30)); });
     t.click(seg(false, 0));
@@ -426,3 +439,41 @@ TEST_F(DateRangePickers, ContentModeStillMirrorsTheFormStates) {
 }
 
 }  // namespace
+
+
+// The keyboard's focus on a field or the button brings the whole group into view, ring included, at
+// either edge of the scroller it lies in, whichever ring shows the focus.
+TEST_F(DateRangePickers, TheFocusBringsTheWholeGroupAndItsRingIntoView) {
+    constexpr float RING = 2;
+    for (const bool invalid : {false, true}) {
+        SCOPED_TRACE(invalid ? "invalid" : "valid");
+        w.show([&] {
+            return ui::div()
+                .id("scroller")
+                .h(ui::px(200))
+                .flex()
+                .flex_col()
+                .overflow_y_scroll()
+                .child(ui::div().flex_shrink_0().h(ui::px(400)))
+                .child(make().is_invalid(invalid))
+                .child(ui::div().flex_shrink_0().h(ui::px(400)));
+        });
+        const auto group_in_view = [&] {
+            const ui::Bounds ring = t.bounds_of(base())->inset(-RING), view = *t.bounds_of("scroller");
+            return ring.top() >= view.top() && ring.bottom() <= view.bottom();
+        };
+        t.click("before");
+        for (const char* part : {"start", "end", "trigger"}) {
+            SCOPED_TRACE(part);
+            t.press("tab");
+            t.draw();
+            EXPECT_TRUE(group_in_view());
+        }
+        t.scroll(t.bounds_of("scroller")->center(), {0, -1e5f});
+        t.click("after");
+        t.press("shift-tab");
+        t.draw();
+        ASSERT_EQ(t.window().focused_bounds(), t.bounds_of(part("trigger")));
+        EXPECT_TRUE(group_in_view());
+    }
+}

@@ -108,6 +108,45 @@ TEST_F(Cells, TheCellKeysMoveAlongTheRowAndTheRowKeysCarryTheColumn) {
     for (const std::string& key : outer) EXPECT_TRUE(key != "left" && key != "right" && key != "home" && key != "end") << key;
 }
 
+// In a table wider and taller than the box it scrolls in, the keys bring the selected cell into view:
+// sideways through the table (its frozen split's scrolling part too) and up or down through the box.
+TEST_F(Cells, TheSelectedCellComesIntoViewThroughEveryScroller) {
+    constexpr int ROWS = 12;
+    for (const bool frozen : {false, true}) {
+        SCOPED_TRACE(frozen ? "frozen" : "plain");
+        show([frozen] {
+            Table table = Table({})
+                              .id(ui::SharedString(std::string_view(frozen ? "frozen" : "plain")))
+                              .columns({TableColumn("A").width(180).frozen(frozen), TableColumn("B").width(150),
+                                        TableColumn("C").width(170), TableColumn("D").width(170)})
+                              .cell_selectable(true)
+                              .default_selected_cell(TableCell("0", 0));
+            for (int i = 0; i < ROWS; ++i)
+                table = std::move(table).row(ui::Text("a"), ui::Text("b"), ui::Text("c"), ui::Text("d"));
+            return ui::div().id("box").w(ui::px(400)).h(ui::px(160)).overflow_y_scroll().child(std::move(table));
+        });
+        const ui::ElementId base(std::string_view(frozen ? "frozen" : "plain"));
+        focus_body();
+        const struct {
+            const char* key;
+            std::size_t row, column;
+        } steps[] = {{"right", 0, 1},        {"right", 0, 2}, {"right", 0, 3},     {"ctrl-end", ROWS - 1, 3},
+                     {"home", ROWS - 1, 0}, {"end", ROWS - 1, 3}, {"ctrl-home", 0, 3}, {"left", 0, 2},
+                     {"home", 0, 0}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.key);
+            t.press(step.key);
+            const ui::ElementId cell_of = indexed(indexed(base, "row", step.row), "cell", step.column);
+            ASSERT_EQ(node(cell_of)->props.selected, std::optional(true));
+            const ui::Bounds cell = *t.bounds_of(cell_of), box = *t.bounds_of("box");
+            EXPECT_GE(cell.left(), box.left());
+            EXPECT_LE(cell.right(), box.right());
+            EXPECT_GE(cell.top(), box.top());
+            EXPECT_LE(cell.bottom(), box.bottom());
+        }
+    }
+}
+
 TEST_F(Cells, RightWithoutACursorStartsOnTheFirstEnabledRow) {
     show_table([this] { return grid().disabled_keys({"a"}).on_cell_select(record()); });
     focus_body();
