@@ -152,29 +152,21 @@ TEST_F(DateRangePickers, EnterOnTheFocusedTriggerTogglesItThroughTheKeyboardClic
     EXPECT_TRUE(panel_shown());
 }
 
-TEST_F(DateRangePickers, TheFocusedCalendarButtonShowsTheGroupsRingAlone) {
-    w.show([this] { return make(); });
-    t.click(part("trigger"));
-    t.draw();
-    t.press("escape");
-    t.press("5");  // a key turns the keyboard's rings on
-    t.advance(300);
-    ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
-    EXPECT_FALSE(w.ring_around(part("trigger")));
-    EXPECT_TRUE(w.ring_around(base()));
-}
-
-// An invalid group's ring is the danger colour and would not say where the focus is.
-TEST_F(DateRangePickers, TheFocusedCalendarButtonOfAnInvalidRangeWearsItsOwnFocusRing) {
-    w.show([this] { return make().is_invalid(true); });
-    t.click(part("trigger"));
-    t.draw();
-    t.press("escape");
-    t.press("5");  // a key turns the keyboard's rings on
-    t.advance(300);
-    ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
-    EXPECT_TRUE(w.ring_around(part("trigger")));
-    EXPECT_FALSE(w.ring_around(base()));
+// The focused calendar button shows the group's ring alone, unless the range is invalid: the group's
+// ring is the danger colour then and would not say where the focus is, so the button wears its own.
+TEST_F(DateRangePickers, TheFocusedCalendarButtonShowsTheGroupsRingOrItsOwnWhenInvalid) {
+    for (const bool invalid : {false, true}) {
+        SCOPED_TRACE(invalid ? "invalid" : "valid");
+        w.show([this, invalid] { return make().is_invalid(invalid); });
+        t.click(part("trigger"));
+        t.draw();
+        t.press("escape");
+        t.press("5");  // a key turns the keyboard's rings on
+        t.advance(300);
+        ASSERT_TRUE(w.slot_focused(part("trigger-focus")));
+        EXPECT_EQ(w.ring_around(part("trigger")).has_value(), invalid);
+        EXPECT_EQ(w.ring_around(base()).has_value(), !invalid);
+    }
 }
 
 TEST_F(DateRangePickers, TypedEndsAreStoredAsTypedAndReportedOneByOne) {
