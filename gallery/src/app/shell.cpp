@@ -156,6 +156,14 @@ ui::AnyElement header(ui::Context<Gallery>& cx, const o::ThemeColors& c) {
         .child(std::move(controls));
 }
 
+// The ring a docs tab or sidebar entry wears while the keyboard focuses it: its focus fill alone
+// hardly shows on the chrome's background.
+auto keyboard_ring(float radius, const ui::App& app) {
+    return [radius, &app](ui::Div stop) {
+        return std::move(stop).relative().child(o::util::focus_ring_overlay(radius, true, app));
+    };
+}
+
 ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page current, const o::ThemeColors& c) {
     const Page active = current.docs_tab();
     auto row = ui::div().h(ui::px(38)).px(ui::px(20)).flex().flex_row().items_center().gap(ui::px(18));
@@ -163,32 +171,31 @@ ui::AnyElement tabs_row(ui::Window& window, ui::Context<Gallery>& cx, Page curre
         const bool on = tab.landing == active;
         const Page landing = tab.landing;
         const ui::ElementId id(page_id("docs-tab-", landing));
-        const ui::FocusHandle focus = o::util::tab_stop_handle(id, window, cx.app());
-        ui::Div element = ui::div()
-                              .id(id)
-                              .track_focus(focus)
-                              .relative()
-                              .h_full()
-                              .px(ui::px(4))
-                              .border_b(2)
-                              .border_color(on ? c.accent.color : ui::transparent_black())
-                              .flex()
-                              .flex_row()
-                              .items_center()
-                              .text_size(13)
-                              .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
-                              .text_color(on ? c.foreground : c.muted)
-                              .cursor_pointer()
-                              .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
-                              .when(!on,
-                                    [&](auto d) {
-                                        return std::move(d).hover(
-                                            [&](auto s) { return std::move(s).text_color(c.foreground); });
-                                    })
-                              .on_click(select_tab(cx, landing))
-                              .child(label(tab.label));
-        // The focus fill alone hardly shows on the chrome's background: the keyboard's focus wears the ring.
-        row.child(o::util::ring_overlay_if_focused(std::move(element), focus, true, 0, {}, window, cx.app()));
+        ui::FocusHandle focus = o::util::tab_stop_handle(id, window, cx.app());
+        const bool ringed = o::util::shows_focus_ring(focus.is_focused(window), cx.app());
+        row.child(ui::div()
+                      .id(id)
+                      .track_focus(std::move(focus))
+                      .h_full()
+                      .px(ui::px(4))
+                      .border_b(2)
+                      .border_color(on ? c.accent.color : ui::transparent_black())
+                      .flex()
+                      .flex_row()
+                      .items_center()
+                      .text_size(13)
+                      .font_weight(on ? ui::FontWeight::semibold() : ui::FontWeight::normal())
+                      .text_color(on ? c.foreground : c.muted)
+                      .cursor_pointer()
+                      .focus([&](auto s) { return std::move(s).bg(c.default_.soft()); })
+                      .when(!on,
+                            [&](auto d) {
+                                return std::move(d).hover(
+                                    [&](auto s) { return std::move(s).text_color(c.foreground); });
+                            })
+                      .on_click(select_tab(cx, landing))
+                      .child(label(tab.label))
+                      .when(ringed, keyboard_ring(0, cx.app())));
     }
     return row;
 }
@@ -229,12 +236,12 @@ ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Galle
                              ui::App& app, const o::ThemeColors& c) {
     const bool is_current = page == current;
     const ui::ElementId id(page_id("nav-", page));
-    const ui::FocusHandle focus = o::util::tab_stop_handle(id, window, app);
-    ui::Div entry =
+    ui::FocusHandle focus = o::util::tab_stop_handle(id, window, app);
+    const bool ringed = o::util::shows_focus_ring(focus.is_focused(window), app);
+    return ui::div().pt(ui::px(SIDEBAR_ENTRY_GAP)).child(
         ui::div()
             .id(id)
-            .track_focus(focus)
-            .relative()
+            .track_focus(std::move(focus))
             .px(ui::px(10))
             .py(ui::px(5))
             .rounded(SIDEBAR_ENTRY_RADIUS)
@@ -253,10 +260,8 @@ ui::AnyElement sidebar_entry(Page page, Page current, const ui::WeakHandle<Galle
                     g.dropdown_open = false;
                 });
             })
-            .child(label(page.title()));
-    // As on the docs tabs, the keyboard's focus wears the ring over the fill.
-    return ui::div().pt(ui::px(SIDEBAR_ENTRY_GAP)).child(
-        o::util::ring_overlay_if_focused(std::move(entry), focus, true, SIDEBAR_ENTRY_RADIUS, {}, window, app));
+            .child(label(page.title()))
+            .when(ringed, keyboard_ring(SIDEBAR_ENTRY_RADIUS, app)));
 }
 
 ui::AnyElement sidebar_row(const SidebarRow& row, Page current, const ui::WeakHandle<Gallery>& gallery,
