@@ -69,7 +69,7 @@ struct PlanOptions {
     std::size_t first = 0;
     // The places within `within` a partial frame draws, when several: what touches none of them is
     // left out too, though it lies between them.
-    std::span<const Bounds> areas;
+    std::span<const Bounds> areas{};
 };
 
 // Groups the scene into as few draw batches as paint order allows: primitives may be drawn out of
